@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Benchmarks register themselves with KV_BENCH(name) { ... } and print one
+// line per figure through report().
+struct BenchRegistry
+{
+    using Fn = std::function<void()>;
+    static std::vector<std::pair<QString, Fn>> &all();
+    static bool add(const QString &name, Fn fn);
+    // Prints "name: value unit" as one line.
+    static void report(const QString &figure, double value, const QString &unit);
+    // Peak resident memory of this process in MB.
+    static double peakMemoryMb();
+};
+
+#define KV_BENCH_CAT2(a, b) a##b
+#define KV_BENCH_CAT(a, b) KV_BENCH_CAT2(a, b)
+#define KV_BENCH(name)                                                                \
+    static void KV_BENCH_CAT(bench_fn_, __LINE__)();                                  \
+    static const bool KV_BENCH_CAT(bench_reg_, __LINE__) =                            \
+        BenchRegistry::add(QStringLiteral(name), &KV_BENCH_CAT(bench_fn_, __LINE__)); \
+    static void KV_BENCH_CAT(bench_fn_, __LINE__)()

@@ -1,0 +1,49 @@
+#include "BenchRegistry.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+
+std::vector<std::pair<QString, BenchRegistry::Fn>> &BenchRegistry::all()
+{
+    static std::vector<std::pair<QString, Fn>> list;
+    return list;
+}
+
+bool BenchRegistry::add(const QString &name, Fn fn)
+{
+    all().emplace_back(name, std::move(fn));
+    return true;
+}
+
+void BenchRegistry::report(const QString &figure, double value, const QString &unit)
+{
+    std::printf("%s: %.3f %s\n", qPrintable(figure), value, qPrintable(unit));
+    std::fflush(stdout);
+}
+
+double BenchRegistry::peakMemoryMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Usage: kv_bench [name-filter]
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    for (const auto &b : BenchRegistry::all()) {
+        if (!filter.isEmpty() && !b.first.contains(filter))
+            continue;
+        b.second();
+    }
+    return 0;
+}

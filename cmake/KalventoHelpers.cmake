@@ -1,0 +1,49 @@
+# Shared build helpers: one static library per source folder, one test
+# executable per test file, one precompiled Qt header reused everywhere.
+
+set(KV_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::Concurrent)
+
+# The precompiled header is built once and reused by every library and test,
+# so all of them must share the same compile flags and definitions.
+add_library(kv_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
+target_link_libraries(kv_pch PUBLIC ${KV_QT_LIBS})
+target_precompile_headers(kv_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/kv_pch.h)
+
+add_library(kv_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
+target_link_libraries(kv_test_pch PUBLIC ${KV_QT_LIBS} Qt5::Test)
+target_precompile_headers(kv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/kv_test_pch.h)
+
+# kv_add_library(<name> [DEPS <targets...>] [QT <extra Qt targets...>])
+# Collects every .cpp/.h/.ui/.qrc below the current source folder.
+function(kv_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;QT;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  foreach(_ex ${ARG_EXCLUDE})
+    list(FILTER _src EXCLUDE REGEX "${_ex}")
+  endforeach()
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${KV_QT_LIBS} ${ARG_QT} ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
+  target_precompile_headers(${name} REUSE_FROM kv_pch)
+endfunction()
+
+# kv_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB])
+# Registers a Qt Test executable with CTest on the offscreen platform
+# (or under Xvfb for tests that need a real display, e.g. web views).
+function(kv_add_test name)
+  cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS;QT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kv_testsupport ${KV_QT_LIBS} Qt5::Test ${ARG_QT})
+  target_precompile_headers(${name} REUSE_FROM kv_test_pch)
+  if(ARG_XVFB)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_QPA_PLATFORM=xcb")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,1 @@
+// placeholder until the folder gets its first class

@@ -1,0 +1,140 @@
+#include "ServiceEndpoints.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSettings>
+
+namespace {
+
+// Built-in addresses of every outside peer. Later subsystems add theirs here.
+struct UrlDefault { const char *name; const char *value; };
+const UrlDefault kUrlDefaults[] = {
+    { "kvapiurl", "https://api.kalvento.de/v2/" },
+    { "helpurl", "https://hilfe.kalvento.de/" },
+    { "downloadurl", "https://www.kalvento.de/download/" },
+    { "updatefeed", "https://www.kalvento.de/update/appcast.xml" },
+    { "betafeed", "https://www.kalvento.de/update/beta.xml" },
+    { "chatserver", "wss://chat.kalvento.de/ws" },
+    { "ebayklapi", "https://api.kleinanzeigen.de/api/" },
+    { "ebayklweb", "https://www.kleinanzeigen.de/" },
+    { "marktdeapi", "https://api.markt.de/" },
+    { "kalaydoapi", "https://api.kalaydo.de/" },
+    { "quokaapi", "https://api.quoka.de/" },
+    { "shpockapi", "https://api.shpock.com/graphql" },
+    { "willhabenweb", "https://www.willhaben.at/" },
+    { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
+};
+
+struct TimeoutDefault { const char *name; int ms; };
+const TimeoutDefault kTimeoutDefaults[] = {
+    { "api", 30000 },
+    { "download", 10000 },
+};
+
+// Secrets the program shipped with; everything else must be configured.
+struct SecretDefault { const char *name; const char *value; };
+const SecretDefault kSecretDefaults[] = {
+    { "dummy", "" },
+};
+
+} // namespace
+
+ServiceEndpoints &ServiceEndpoints::instance()
+{
+    static ServiceEndpoints endpoints;
+    return endpoints;
+}
+
+ServiceEndpoints::ServiceEndpoints()
+{
+    reload();
+}
+
+void ServiceEndpoints::reload()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_urls.clear();
+        m_timeouts.clear();
+        m_secrets.clear();
+        loadDefaults();
+    }
+    const QString endpoints = qEnvironmentVariable("KALVENTO_ENDPOINTS");
+    if (!endpoints.isEmpty())
+        loadFile(endpoints, false);
+
+    QString secrets = qEnvironmentVariable("KALVENTO_SECRETS");
+    if (secrets.isEmpty() && QCoreApplication::instance())
+        secrets = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("secrets.ini"));
+    if (!secrets.isEmpty() && QFileInfo::exists(secrets))
+        loadFile(secrets, true);
+}
+
+void ServiceEndpoints::loadDefaults()
+{
+    for (const auto &d : kUrlDefaults)
+        m_urls.insert(QString::fromLatin1(d.name), QString::fromLatin1(d.value));
+    for (const auto &d : kTimeoutDefaults)
+        m_timeouts.insert(QString::fromLatin1(d.name), d.ms);
+    for (const auto &d : kSecretDefaults)
+        m_secrets.insert(QString::fromLatin1(d.name), QString::fromLatin1(d.value));
+}
+
+void ServiceEndpoints::loadFile(const QString &path, bool secrets)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    QMutexLocker lock(&m_mutex);
+    if (secrets) {
+        ini.beginGroup(QStringLiteral("secrets"));
+        for (const QString &key : ini.childKeys())
+            m_secrets.insert(key, ini.value(key).toString());
+        ini.endGroup();
+        return;
+    }
+    ini.beginGroup(QStringLiteral("endpoints"));
+    for (const QString &key : ini.childKeys())
+        m_urls.insert(key, ini.value(key).toString());
+    ini.endGroup();
+    ini.beginGroup(QStringLiteral("timeouts"));
+    for (const QString &key : ini.childKeys())
+        m_timeouts.insert(key, ini.value(key).toInt());
+    ini.endGroup();
+}
+
+QString ServiceEndpoints::url(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_urls.value(name);
+}
+
+int ServiceEndpoints::timeoutMs(const QString &name, int fallback) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_timeouts.value(name, fallback);
+}
+
+QString ServiceEndpoints::secret(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_secrets.value(name);
+}
+
+void ServiceEndpoints::setUrl(const QString &name, const QString &value)
+{
+    QMutexLocker lock(&m_mutex);
+    m_urls.insert(name, value);
+}
+
+void ServiceEndpoints::setTimeoutMs(const QString &name, int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_timeouts.insert(name, ms);
+}
+
+void ServiceEndpoints::setSecret(const QString &name, const QString &value)
+{
+    QMutexLocker lock(&m_mutex);
+    m_secrets.insert(name, value);
+}

@@ -1,0 +1,194 @@
+#include "FakeHttpServer.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <zlib.h>
+
+QByteArray FakeHttpServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return QByteArray();
+}
+
+FakeHttpServer::FakeHttpServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeHttpServer::onNewConnection);
+    if (!m_server.listen(QHostAddress::LocalHost, 0))
+        qFatal("FakeHttpServer: cannot listen on 127.0.0.1");
+}
+
+FakeHttpServer::~FakeHttpServer()
+{
+    m_server.close();
+}
+
+quint16 FakeHttpServer::port() const
+{
+    return m_server.serverPort();
+}
+
+QString FakeHttpServer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+}
+
+FakeHttpServer::Route &FakeHttpServer::on(const QByteArray &method, const QString &path, const Reply &reply)
+{
+    Route r;
+    r.method = method;
+    r.path = path;
+    r.reply = reply;
+    m_routes.append(r);
+    return m_routes.last();
+}
+
+FakeHttpServer::Route &FakeHttpServer::on(const QByteArray &method, const QString &path, int status,
+                                          const QByteArray &body, const QByteArray &contentType)
+{
+    Reply reply;
+    reply.status = status;
+    reply.body = body;
+    reply.headers.append({ "Content-Type", contentType });
+    return on(method, path, reply);
+}
+
+void FakeHttpServer::clearRoutes()
+{
+    m_routes.clear();
+}
+
+int FakeHttpServer::requestCount(const QString &path) const
+{
+    int n = 0;
+    for (const auto &r : m_requests)
+        if (r.path == path)
+            ++n;
+    return n;
+}
+
+QByteArray FakeHttpServer::gzipCompress(const QByteArray &data)
+{
+    z_stream zs {};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out;
+    out.resize(int(deflateBound(&zs, uLong(data.size()))) + 32);
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(int(zs.total_out));
+    deflateEnd(&zs);
+    return out;
+}
+
+void FakeHttpServer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void FakeHttpServer::onReadyRead(QTcpSocket *socket)
+{
+    QByteArray &buf = m_buffers[socket];
+    buf += socket->readAll();
+    for (;;) {
+        const int headerEnd = buf.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QByteArray head = buf.left(headerEnd);
+        const QList<QByteArray> lines = head.split('\n');
+        Request req;
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        req.method = first.value(0);
+        const QUrl target(QString::fromLatin1(first.value(1)));
+        req.path = target.path();
+        req.query = QUrlQuery(target.query(QUrl::FullyEncoded));
+        qsizetype contentLength = 0;
+        for (int i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const int colon = line.indexOf(':');
+            if (colon <= 0)
+                continue;
+            const QByteArray name = line.left(colon).trimmed();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            req.headers.append({ name, value });
+            if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                contentLength = value.toLongLong();
+        }
+        if (buf.size() < headerEnd + 4 + contentLength)
+            return;
+        req.body = buf.mid(headerEnd + 4, int(contentLength));
+        req.raw = buf.left(headerEnd + 4 + int(contentLength));
+        buf.remove(0, headerEnd + 4 + int(contentLength));
+        m_requests.append(req);
+        answer(socket, req);
+    }
+}
+
+void FakeHttpServer::answer(QTcpSocket *socket, const Request &req)
+{
+    for (Route &route : m_routes) {
+        if (!route.method.isEmpty() && route.method != req.method)
+            continue;
+        if (route.path != req.path)
+            continue;
+        bool ok = true;
+        for (const auto &q : route.query)
+            if (!req.query.hasQueryItem(q.first) || req.query.queryItemValue(q.first, QUrl::FullyDecoded) != q.second)
+                ok = false;
+        for (const auto &h : route.headers)
+            if (req.header(h.first) != h.second)
+                ok = false;
+        if (!ok || route.reply.times == 0)
+            continue;
+        if (route.reply.times > 0)
+            --route.reply.times;
+        const Reply reply = route.reply;
+        if (reply.delayMs > 0) {
+            QPointer<QTcpSocket> guard(socket);
+            QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
+                if (guard)
+                    sendReply(guard, reply);
+            });
+        } else {
+            sendReply(socket, reply);
+        }
+        return;
+    }
+    Reply notFound;
+    notFound.status = 404;
+    notFound.body = "not found";
+    sendReply(socket, notFound);
+}
+
+void FakeHttpServer::sendReply(QTcpSocket *socket, const Reply &reply)
+{
+    const QByteArray body = reply.gzip ? gzipCompress(reply.body) : reply.body;
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+    for (const auto &h : reply.headers)
+        out += h.first + ": " + h.second + "\r\n";
+    if (reply.gzip)
+        out += "Content-Encoding: gzip\r\n";
+    if (!reply.location.isEmpty())
+        out += "Location: " + reply.location + "\r\n";
+    if (reply.neverFinish) {
+        // Announce more than we send, so the reply never completes.
+        out += "Content-Length: " + QByteArray::number(body.size() + 100000) + "\r\n\r\n";
+        out += body;
+        socket->write(out);
+        return;
+    }
+    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    out += "Connection: keep-alive\r\n\r\n";
+    out += body;
+    socket->write(out);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QTcpServer>
+#include <QUrl>
+#include <QUrlQuery>
+
+class QTcpSocket;
+
+// A scripted HTTP/1.1 server on 127.0.0.1 (ephemeral port) for tests.
+// Routes match method and path, optionally query items and headers; the
+// first matching route (in the order added) answers. Unmatched requests get
+// 404. Every request is logged raw for assertions.
+class FakeHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Reply {
+        int status = 200;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        bool gzip = false;          // send body gzip-encoded with Content-Encoding
+        int delayMs = 0;            // wait before answering
+        bool neverFinish = false;   // send headers and part of the body, then stall
+        QByteArray location;        // Location header (for redirects)
+        int times = -1;             // how often this route answers (-1: always)
+    };
+
+    struct Route {
+        QByteArray method;          // empty: any
+        QString path;
+        QList<QPair<QString, QString>> query;    // items that must be present
+        QList<QPair<QByteArray, QByteArray>> headers; // headers that must match (case-insensitive name)
+        Reply reply;
+    };
+
+    struct Request {
+        QByteArray method;
+        QString path;
+        QUrlQuery query;
+        QList<QPair<QByteArray, QByteArray>> headers; // in order received
+        QByteArray body;
+        QByteArray raw;
+        QByteArray header(const QByteArray &name) const;
+    };
+
+    explicit FakeHttpServer(QObject *parent = nullptr);
+    ~FakeHttpServer() override;
+
+    quint16 port() const;
+    // "http://127.0.0.1:<port>" followed by path.
+    QString url(const QString &path = QString()) const;
+
+    Route &on(const QByteArray &method, const QString &path, const Reply &reply);
+    Route &on(const QByteArray &method, const QString &path, int status, const QByteArray &body,
+              const QByteArray &contentType = "text/html; charset=utf-8");
+    void clearRoutes();
+
+    const QList<Request> &requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+    int requestCount(const QString &path) const;
+
+    static QByteArray gzipCompress(const QByteArray &data);
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Request &req);
+    void sendReply(QTcpSocket *socket, const Reply &reply);
+
+    QTcpServer m_server;
+    QList<Route> m_routes;
+    QList<Request> m_requests;
+    QMap<QTcpSocket *, QByteArray> m_buffers;
+};
