@@ -1,1 +1,0 @@
-// placeholder until the folder gets its first class
