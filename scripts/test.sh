@@ -12,5 +12,10 @@ env_line="$("$ROOT/scripts/mariadb.sh" start "$DBDIR" | tail -n 1)"
 export $env_line
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
+# The benchmark figures (in CI, or on request); a benchmark is no test, so a
+# failing run is reported but does not fail the test command.
+if [ "${KV_RUN_BENCH:-${CI:-false}}" = "1" ] || [ "${KV_RUN_BENCH:-${CI:-false}}" = "true" ]; then
+  echo "== Benchmarks"
+  timeout 900 "$BUILD/bin/kv_bench" 2>/dev/null || echo "benchmark run failed (exit $?)"
+fi
 ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
-if [ "${KV_RUN_BENCH:-0}" = "1" ]; then "$BUILD/bin/kv_bench"; fi

@@ -12,8 +12,14 @@ namespace {
 struct UrlDefault { const char *name; const char *value; };
 const UrlDefault kUrlDefaults[] = {
     { "kvapiurl", "https://api.kalvento.de/v2/" },
+    // Hosted MySQL service: two former addresses and the current host name.
+    { "mysqlhosted.former1", "85.13.140.20" },
+    { "mysqlhosted.former2", "mysql.kalvento.de" },
+    { "mysqlhosted.current", "db.kalvento.de" },
     { "helpurl", "https://hilfe.kalvento.de/" },
+    { "supportmail", "support@kalvento.de" },
     { "downloadurl", "https://www.kalvento.de/download/" },
+    { "downloadpage", "https://www.kalvento.de/kalvento-download/" },
     { "updatefeed", "https://www.kalvento.de/update/appcast.xml" },
     { "betafeed", "https://www.kalvento.de/update/beta.xml" },
     { "chatserver", "wss://chat.kalvento.de/ws" },
@@ -24,6 +30,10 @@ const UrlDefault kUrlDefaults[] = {
     { "quokaapi", "https://api.quoka.de/" },
     { "shpockapi", "https://api.shpock.com/graphql" },
     { "willhabenweb", "https://www.willhaben.at/" },
+    { "quokaweb", "https://www.quoka.de/" },
+    { "marktdeweb", "https://www.markt.de/" },
+    { "gebrauchtweb", "https://www.gebraucht.de/" },
+    { "shpockweb", "https://www.shpock.com/" },
     { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
 };
 
@@ -37,6 +47,11 @@ const TimeoutDefault kTimeoutDefaults[] = {
 struct SecretDefault { const char *name; const char *value; };
 const SecretDefault kSecretDefaults[] = {
     { "dummy", "" },
+    // Keys of the credential cipher: the values installations were shipped
+    // with, so stored passwords and tokens stay readable.
+    { "cipherkey.accounts", "0x5a3c91e7d2b46f08" },
+    { "cipherkey.shops", "0x1f7e2c9a4b6d8035" },
+    { "cipherkey.settings", "0x6c2a9e41b7d35f90" },
 };
 
 } // namespace

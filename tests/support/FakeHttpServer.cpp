@@ -22,6 +22,12 @@ FakeHttpServer::FakeHttpServer(QObject *parent)
 
 FakeHttpServer::~FakeHttpServer()
 {
+    // Sockets outlive us as children of the server; detach their handlers
+    // first so a late disconnect does not touch the buffers being destroyed.
+    for (auto it = m_buffers.keyBegin(); it != m_buffers.keyEnd(); ++it)
+        disconnect(*it, nullptr, this, nullptr);
+    for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+        disconnect(socket, nullptr, this, nullptr);
     m_server.close();
 }
 

@@ -1,0 +1,163 @@
+#include "BenchRegistry.h"
+#include "TestDataDir.h"
+
+#include "adlist/ItemListDelegate.h"
+#include "adlist/ItemListFilter.h"
+#include "adlist/ItemListQueryBuilder.h"
+#include "adlist/ItemListReader.h"
+#include "adlist/ItemListWidget.h"
+#include "db/Dbfunc.h"
+#include "folders/AdListState.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+void resetPeakMemory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// 50 000 ads in the active folder, about two platform rows each.
+void fillAds(Dbfunc &db, int count)
+{
+    db.database.transaction();
+    QSqlQuery item(db.database);
+    item.prepare(QStringLiteral(
+        "INSERT INTO items (id, title, `desc`, notes, postalcode, folder, folderactive, price, pricetype, "
+        "starttime, enddate, ebay_active, state, itemid, account, marktde_active, marktdestate, marker, "
+        "viewcount, totalviewcount, totalwatchcount, image, sku) "
+        "VALUES (?, ?, ?, ?, ?, -9, 0, ?, 1, ?, ?, 1, 'ACTIVE', ?, 1, ?, 'ACTIVE', ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery platform(db.database);
+    platform.prepare(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype, ip_active, "
+                                    "ip_account, ip_state, ip_itemid, ip_viewcount) VALUES (?, ?, 1, 2, 'ACTIVE', ?, ?)"));
+    const QString desc = QStringLiteral("Gut erhaltenes Stück aus Nichtraucherhaushalt, Abholung bevorzugt. ").repeated(6);
+    for (int i = 1; i <= count; ++i) {
+        item.addBindValue(i);
+        item.addBindValue(QStringLiteral("Anzeige Nummer %1 Sofa Lampe Tisch").arg(i));
+        item.addBindValue(desc);
+        item.addBindValue(i % 7 == 0 ? QStringLiteral("Notiz %1").arg(i) : QString());
+        item.addBindValue(QStringLiteral("%1 Köln [Ehrenfeld]").arg(50000 + i % 900));
+        item.addBindValue(i % 500);
+        item.addBindValue(QStringLiteral("2024-03-%1 10:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        item.addBindValue(QStringLiteral("2024-04-%1 10:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        item.addBindValue(QString::number(2000000000 + i));
+        item.addBindValue(i % 3 == 0 ? 1 : 0);
+        item.addBindValue(i % 6);
+        item.addBindValue(i % 40);
+        item.addBindValue(i % 40);
+        item.addBindValue(i % 9);
+        item.addBindValue(QStringLiteral("pic_%1.jpg").arg(i));
+        item.addBindValue(QStringLiteral("SKU-%1").arg(i));
+        item.exec();
+        const int platforms = i % 2 ? 3 : 1; // two on average
+        for (int p = 0; p < platforms; ++p) {
+            platform.addBindValue(i);
+            platform.addBindValue(p == 1 ? QStringLiteral("willhaben.at") : QStringLiteral("shpock"));
+            platform.addBindValue(QString::number(900000 + i));
+            platform.addBindValue(i % 11);
+            platform.exec();
+        }
+    }
+    db.database.commit();
+}
+
+double rawSelect(Dbfunc &db, const ItemListQuery &query)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q(db.database);
+    q.setForwardOnly(true);
+    q.prepare(query.sql);
+    for (const QVariant &v : query.values)
+        q.addBindValue(v);
+    q.exec();
+    const int columns = q.record().count();
+    qint64 sink = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            sink += q.value(c).toString().size();
+    }
+    Q_UNUSED(sink)
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+KV_BENCH("adlist")
+{
+    TestDataDir dir;
+    qApp->setProperty("datadir", dir.path());
+    Dbfunc db(dir.path(), nullptr);
+    fillAds(db, 50000);
+    db.setOption(QStringLiteral("viewstyle"), QStringLiteral("0"));
+
+    AdListState state;
+    state.accountNames = {{"1", "Shop"}, {"2", "Privat"}};
+    ItemListFilter filter;
+    const ItemListQuery query = ItemListQueryBuilder::build(state, filter, db, FolderIdLookup());
+
+    QElapsedTimer t;
+    t.start();
+    int rows = 0;
+    ItemListReader::run(db, query, nullptr, [&](const QSqlQuery &) { ++rows; });
+    BenchRegistry::report(QStringLiteral("adlist query folder -9 (%1 result rows)").arg(rows), t.nsecsElapsed() / 1e6,
+                          QStringLiteral("ms"));
+
+    const double raw = rawSelect(db, query);
+    BenchRegistry::report(QStringLiteral("adlist raw select of the same columns"), raw, QStringLiteral("ms"));
+
+    ItemListWidget list;
+    list.setDatabase(&db);
+    list.setState(&state);
+    list.resize(900, 700);
+    resetPeakMemory();
+    const double before = BenchRegistry::peakMemoryMb();
+    t.restart();
+    list.reloadData();
+    const double reload = t.nsecsElapsed() / 1e6;
+    BenchRegistry::report(QStringLiteral("adlist full reload folder -9 (%1 ads)").arg(list.topLevelItemCount()), reload,
+                          QStringLiteral("ms"));
+    BenchRegistry::report(QStringLiteral("adlist reload / raw select"), reload / raw, QStringLiteral("x"));
+    BenchRegistry::report(QStringLiteral("adlist reload peak memory"), BenchRegistry::peakMemoryMb(), QStringLiteral("MB"));
+    BenchRegistry::report(QStringLiteral("adlist reload memory growth"), BenchRegistry::peakMemoryMb() - before,
+                          QStringLiteral("MB"));
+
+    state.currentFolder = -9;
+    filter.searchText = QStringLiteral("Nummer 4711");
+    filter.searchInDescription = true;
+    const ItemListQuery search = ItemListQueryBuilder::build(state, filter, db, FolderIdLookup());
+    t.restart();
+    rows = 0;
+    ItemListReader::run(db, search, nullptr, [&](const QSqlQuery &) { ++rows; });
+    BenchRegistry::report(QStringLiteral("adlist search text over all ads (%1 rows)").arg(rows), t.nsecsElapsed() / 1e6,
+                          QStringLiteral("ms"));
+
+    // Scrolling the compact view: every row painted once, a screen at a time.
+    ItemListDelegate delegate(&list);
+    const int height = delegate.rowHeight();
+    QImage screen(900, height * 10, QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionViewItem option;
+    option.palette = list.palette();
+    t.restart();
+    const int count = list.topLevelItemCount();
+    for (int first = 0; first < count; first += 10) {
+        QPainter painter(&screen);
+        for (int r = first; r < qMin(first + 10, count); ++r) {
+            option.rect = QRect(0, (r - first) * height, 900, height);
+            delegate.paint(&painter, option, list.model()->index(r, 0));
+        }
+    }
+    const double scroll = t.nsecsElapsed() / 1e6;
+    BenchRegistry::report(QStringLiteral("adlist compact scroll through all rows"), scroll, QStringLiteral("ms"));
+    BenchRegistry::report(QStringLiteral("adlist compact paint per row"), scroll * 1000 / qMax(1, count),
+                          QStringLiteral("us"));
+}

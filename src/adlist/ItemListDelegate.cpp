@@ -1,0 +1,550 @@
+#include "ItemListDelegate.h"
+
+#include "ItemListRole.h"
+#include "ItemPictureCache.h"
+#include "MarkerColors.h"
+#include "common/BrowserOpener.h"
+#include "common/PriceHelpers.h"
+#include "common/ServiceEndpoints.h"
+#include "common/TextBetween.h"
+#include "StoredDateTime.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QScrollBar>
+#include <QTreeView>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QPixmap cachedIcon(const QString &path, const QString &key)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap.load(path);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+bool darkPalette()
+{
+    const QPalette p = QGuiApplication::palette();
+    return p.color(QPalette::Current, QPalette::Window).lightness()
+           < p.color(QPalette::Current, QPalette::WindowText).lightness();
+}
+
+QString webBase(const char *endpoint)
+{
+    QString base = ServiceEndpoints::instance().url(QLatin1String(endpoint));
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
+// The row's own address when it is an https page on the domain.
+QString checkedRowUrl(const QString &seoUrl, const QString &domain)
+{
+    const QString address = seoUrl.contains(QLatin1String("||")) ? seoUrl.section(QStringLiteral("||"), 0, 0) : seoUrl;
+    const QUrl url(address, QUrl::StrictMode);
+    const QString host = url.host().toLower();
+    if (url.scheme() != QLatin1String("https") || (host != domain && !host.endsWith(QLatin1Char('.') + domain)))
+        return QString();
+    return address;
+}
+
+void drawIcon(QPainter *p, const QString &resource, const QRect &square)
+{
+    const QPixmap icon = ItemPictureCache::resource(resource, square.size(), ItemPictureCache::AlwaysFit);
+    if (!icon.isNull())
+        p->drawPixmap(square.topLeft(), icon);
+}
+
+QString trimmedRole(const QModelIndex &i, int role)
+{
+    return i.data(role).toString().trimmed();
+}
+
+} // namespace
+
+ItemListDelegate::ItemListDelegate(QTreeView *view) : QAbstractItemDelegate(nullptr), view(view)
+{
+    charHeight = QFontMetrics(view->font()).boundingRect(QStringLiteral("A")).height();
+    viewsIcon = cachedIcon(QStringLiteral(":/image32/images32/Eye.png"), QStringLiteral(":/image32/images32/Eye.png__img"));
+    watchersIcon = cachedIcon(QStringLiteral(":/smallimages/images32/Star.png"),
+                              QStringLiteral(":/smallimages/images32/Star.png__img"));
+    messagesIcon = cachedIcon(QStringLiteral(":/smallimages/images/paper-plane.png"),
+                              QStringLiteral(":/smallimages/images/paper-plane.png__img"));
+    quantityIcon = cachedIcon(QStringLiteral(":/image32/images32/price-tag-2.png"),
+                              QStringLiteral(":/image32/images32/price-tag-2.png"));
+    planningIcon = cachedIcon(QStringLiteral(":/image32/images32/Schedule.png"),
+                              QStringLiteral(":/image32/images32/Schedule.png_24_img"));
+}
+
+ItemListDelegate::~ItemListDelegate() = default;
+
+QSize ItemListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return QSize(400, 8 * charHeight);
+}
+
+QFont ItemListDelegate::bigBoldFont() const
+{
+    QFont font = view->font();
+    font.setPointSize(font.pointSize() + 2);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+BadgeBand ItemListDelegate::badgesFor(const QRect &rowRect, const QModelIndex &index) const
+{
+    return MarketplaceBadges::layout(rowRect, index, bigBoldFont());
+}
+
+void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    ebayRect = marktRect = quokaRect = shpockRect = gLetterRect = willhabenRect = QRect();
+    shpockIds.clear();
+    willhabenIds.clear();
+    if (!index.isValid() || !index.model())
+        return;
+    const QModelIndex i = index.sibling(index.row(), 0);
+    const QRect R = option.rect;
+    const int L = R.left(), T = R.top(), Rr = R.right(), Rb = R.bottom(), W = R.width(), H = R.height();
+    const QFont base = view->font();
+    const int P = base.pointSize();
+    QFont normal(base.family(), P, QFont::Normal);
+    QFont bold(base.family(), P, QFont::Bold);
+    QFont bigBold(base.family(), P + 2, QFont::Bold);
+    QFont bigNormal(base.family(), P + 2, QFont::Normal);
+    QFont small(base.family(), P - 1);
+    QFont note(base.family(), 10, QFont::Bold, true);
+    const int Wt = H + 30;
+    const int x0 = Wt + 20;
+    const int y3 = 2 * QFontMetrics(base).height() + 18;
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool dark = darkPalette();
+    const QPalette appPalette = QGuiApplication::palette();
+
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p->setFont(normal);
+    const QColor gridColour = dark ? appPalette.color(QPalette::Current, QPalette::Window).lighter(150) : QColor(211, 211, 211);
+    const QPen gridPen(gridColour, 1);
+    const QPen framePen(dark ? gridColour : QColor(Qt::white));
+    const QString state = trimmedRole(i, StateRole);
+    QPen textPen(appPalette.color(QPalette::Current, QPalette::Text));
+    if (!trimmedRole(i, QuestionInfoRole).isEmpty()
+        || (state == QLatin1String("DELETEDAGENT") && trimmedRole(i, AccountRole) == QLatin1String("0")
+            && i.data(ExtraPlatformStatesRole).toString().isEmpty()))
+        textPen = QPen(QColor(140, 140, 140));
+
+    // Frame.
+    p->setPen(framePen);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(R);
+    if (!dark) {
+        p->setPen(gridPen);
+        p->drawLine(L, Rb, Rr, Rb);
+    }
+    p->setPen(textPen);
+
+    // Background band.
+    const QString lastError = trimmedRole(i, LastErrorRole);
+    const bool pendingWord = lastError.contains(QLatin1String("WILLSEND")) || lastError.contains(QLatin1String("WILLUPDATE"))
+                             || lastError.contains(QLatin1String("PROGRESS"));
+    QColor top, bottom;
+    bool band = false, markerBand = false;
+    QPen bandPen(Qt::black);
+    if (i.data(MessageUnreadRole).toInt() >= 1) {
+        top = QColor(160, 213, 243);
+        bottom = QColor(134, 201, 240);
+        if (dark) {
+            top = top.darker(120);
+            bottom = bottom.darker(120);
+        }
+        band = true;
+    } else if (!lastError.isEmpty() && !pendingWord) {
+        top = QColor(255, 164, 164);
+        bottom = QColor(255, 125, 125);
+        band = true;
+    } else if (MarkerColors::band(i.data(MarkerRole).toInt(), top, bottom)) {
+        band = markerBand = true;
+        bandPen = QPen(MarkerColors::brightness(top) < 130 ? QColor(Qt::white) : QColor(Qt::black));
+    }
+    if (band) {
+        QLinearGradient gradient(L, T, L, Rb + 1);
+        gradient.setColorAt(0, top);
+        gradient.setColorAt(1, bottom);
+        p->fillRect(R, gradient);
+        p->setPen(framePen);
+        p->drawRect(R);
+        p->setPen(gridPen);
+        p->drawLine(L, Rb, Rr, Rb);
+        textPen = bandPen;
+        p->setPen(textPen);
+    }
+
+    // Selection.
+    if (selected) {
+        const QColor highlight = option.palette.color(QPalette::Current, QPalette::Highlight);
+        QRect area = R;
+        if (markerBand)
+            area.setRight(area.right() - 6);
+        p->fillRect(area, highlight);
+        p->setPen(framePen);
+        p->drawRect(area);
+        p->setPen(highlight);
+        p->drawLine(L, Rb, Rr, Rb);
+        textPen = QPen(option.palette.color(QPalette::Current, QPalette::HighlightedText));
+        p->setPen(textPen);
+    }
+
+    // Thumbnail.
+    const QRect box(QPoint(L + 5, T + 5), QPoint(L + 5 + Wt, Rb - 5));
+    const QSize fit(Wt, H - 10);
+    QString picturePath = i.data(Qt::DecorationRole).toString();
+    if (picturePath.isEmpty())
+        picturePath = i.data(AltPictureRole).toString();
+    QPixmap picture;
+    if (picturePath.isEmpty()) {
+        picture = ItemPictureCache::resource(QStringLiteral(":/image32/images/no_photo.png"), fit, ItemPictureCache::AlwaysFit);
+    } else {
+        picture = ItemPictureCache::picture(picturePath, fit, ItemPictureCache::ShrinkOnly);
+        if (picture.isNull())
+            picture = ItemPictureCache::resource(QStringLiteral(":/image32/images32/no_photo_found.png"), fit,
+                                                 ItemPictureCache::ShrinkOnly);
+    }
+    if (!picture.isNull()) {
+        p->save();
+        if (state == QLatin1String("DELETEDAGENT") && !selected)
+            p->setOpacity(0.4);
+        if (appPalette.color(QPalette::Current, QPalette::Text).name().contains(QLatin1String("#fff"))) {
+            p->setPen(Qt::white);
+            p->setBrush(Qt::transparent);
+            p->drawRect(box);
+        } else {
+            p->fillRect(box, Qt::white);
+        }
+        p->drawPixmap(box.width() / 2 + box.left() - picture.width() / 2,
+                      box.height() / 2 + box.top() - picture.height() / 2, picture);
+        p->setBrush(Qt::transparent);
+        if (selected || markerBand)
+            p->setPen(Qt::white);
+        else
+            p->setPen(gridPen);
+        p->drawRect(box);
+        p->restore();
+    }
+
+    // Paid-feature strip.
+    const QString features = i.data(FeaturesRole).toString().toUpper();
+    if (!features.isEmpty()) {
+        struct Strip { const char *word; QColor colour; const char *label; };
+        const Strip strips[] = {{"TOPAD", QColor(1, 110, 210), "Top Ad"},
+                                {"GALLERY", QColor(221, 181, 22), "Galerie"},
+                                {"HIGHLIGHT", QColor(235, 115, 40), "Highlight"},
+                                {"AD_MULTI_BUMP_UP", QColor(134, 184, 23), "Hochschieben"}};
+        for (const Strip &strip : strips) {
+            if (!features.contains(QLatin1String(strip.word)))
+                continue;
+            p->save();
+            const QRect area(box.left(), box.bottom() - 25, Wt, 25);
+            p->setBrush(strip.colour);
+            p->setPen(Qt::white);
+            p->drawRect(area);
+            p->setFont(normal);
+            p->drawText(QRect(QPoint(box.left(), area.top()), QPoint(box.right() - 1, area.bottom())),
+                        Qt::AlignCenter, tr(strip.label));
+            p->restore();
+            break;
+        }
+    }
+
+    // Badges.
+    const BadgeBand badges = MarketplaceBadges::layout(R, i, bigBold);
+    MarketplaceBadges::paint(p, badges, bigBold);
+    for (const MarketplaceBadge &badge : badges.badges) {
+        switch (badge.platform) {
+        case MarketplaceBadge::Ebay: ebayRect = badge.rect; break;
+        case MarketplaceBadge::Markt: marktRect = badge.rect; break;
+        case MarketplaceBadge::Quoka: quokaRect = badge.rect; break;
+        case MarketplaceBadge::Shpock: shpockRect = badge.rect; shpockIds += badge.adId; break;
+        case MarketplaceBadge::GLetter: gLetterRect = badge.rect; break;
+        case MarketplaceBadge::Willhaben: willhabenRect = badge.rect; willhabenIds += badge.adId; break;
+        case MarketplaceBadge::None: break;
+        }
+    }
+    const int Bw = badges.width;
+
+    // Title and subtitle.
+    p->setFont(bigBold);
+    const QRect titleRect = R.adjusted(x0, 5, -20 - Bw, -40);
+    p->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop,
+                QFontMetrics(bigBold).elidedText(i.data(Qt::DisplayRole).toString(), Qt::ElideRight, titleRect.width() - 1));
+    p->setFont(normal);
+    const QRect subRect = R.adjusted(x0, QFontMetrics(bigBold).height() + 8, -20 - Bw, -40);
+    QString subtitle = i.data(DescExcerptRole).toString();
+    const QString sku = i.data(SkuRole).toString();
+    if (!sku.isEmpty() && sku != QLatin1String("0"))
+        subtitle = sku + QStringLiteral(": ") + subtitle;
+    p->drawText(subRect, Qt::AlignLeft | Qt::AlignTop,
+                QFontMetrics(normal).elidedText(subtitle, Qt::ElideRight, subRect.width()));
+
+    // Status line.
+    const QString soldOn = i.data(SaleOnRole).toString();
+    const int folder = i.data(FolderRole).toInt();
+    const QRect statusRect = R.adjusted(x0, y3, -20, -11);
+    auto statusIcon = [&](int s, const QString &resource) { drawIcon(p, resource, QRect(L + x0, T + y3, s, s)); };
+    if (!lastError.isEmpty() && soldOn.isEmpty()) {
+        const int s = QFontMetrics(normal).height() + 4;
+        const bool update = lastError.contains(QLatin1String("WILLUPDATE")) || lastError.contains(QLatin1String("WILLSEND"));
+        const bool progress = lastError.contains(QLatin1String("PROGRESS"));
+        QString text = lastError;
+        text.remove(QStringLiteral("WILLSEND"));
+        text.remove(QStringLiteral("WILLUPDATE"));
+        text.remove(QStringLiteral("PROGRESS"));
+        if (!update || folder == -2) {
+            p->save();
+            p->setFont(bold);
+            if (!update && !progress && !selected)
+                p->setPen(QColor(255, 255, 0));
+            const QRect area = statusRect.adjusted(s + 8, 0, 0, 0);
+            statusIcon(s, update ? QStringLiteral(":/image32/images32/Order.png")
+                                 : progress ? QStringLiteral(":/smallimages/images/Clock.png")
+                                            : QStringLiteral(":/image32/images32/Warning.png"));
+            p->drawText(area, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(bold).elidedText(text, Qt::ElideRight, area.width()));
+            p->restore();
+        }
+    } else if (!trimmedRole(i, QuestionInfoRole).isEmpty() && state != QLatin1String("DELETEDAGENT") && soldOn.isEmpty()) {
+        p->save();
+        p->setFont(bold);
+        const int s = QFontMetrics(bold).height() + 4;
+        statusIcon(s, QStringLiteral(":/smallimages/images/paper-plane.png"));
+        p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, trimmedRole(i, QuestionInfoRole));
+        p->restore();
+    } else if (i.data(CanExtendRole).toInt() == 1 && (folder == -9 || folder == -7) && soldOn.isEmpty()) {
+        p->save();
+        p->setFont(bigBold);
+        const int s = QFontMetrics(bigBold).height() + 4;
+        statusIcon(s, QStringLiteral(":/image32/images32/Go-into.png"));
+        p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                    tr("Anzeige kann verlängert werden").trimmed());
+        p->restore();
+    } else if (!trimmedRole(i, NotesRole).isEmpty()) {
+        p->save();
+        p->setFont(note);
+        if (!selected)
+            p->setPen(QColor(155, 22, 179));
+        p->drawText(statusRect, Qt::AlignLeft | Qt::AlignTop,
+                    QFontMetrics(note).elidedText(trimmedRole(i, NotesRole), Qt::ElideRight, statusRect.width() - 16));
+        p->restore();
+    } else if (state == QLatin1String("DELETEDAGENT")) {
+        p->save();
+        p->setFont(bigBold);
+        const int s = QFontMetrics(bigBold).height() + 2;
+        statusIcon(s, QStringLiteral(":/image32/images32/Warning.png"));
+        p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, tr("Anzeige nicht mehr verfügbar"));
+        p->restore();
+    }
+
+    // Account tags.
+    const QString tags = i.data(AccountTagsRole).toString();
+    if (!tags.isEmpty()) {
+        p->setFont(small);
+        const int d = QFontMetrics(small).boundingRect(QStringLiteral("D")).height();
+        const QRect area = R.adjusted(x0, y3 + d + 12, -20 - Bw, -11);
+        p->drawText(area, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(small).elidedText(tags, Qt::ElideRight, area.width()));
+    }
+
+    // Counters.
+    p->setFont(normal);
+    const QFontMetrics nfm(normal);
+    const int d = nfm.boundingRect(QStringLiteral("D")).height();
+    const int step = d + 15 + 5 * nfm.capHeight();
+    const int s = d + 12;
+    const QString planning = i.data(PlanningRole).toString();
+    const int squareTop = Rb - d - 20;
+    bool counterDrawn = false;
+    auto counter = [&](int offset, const QPixmap &icon, const QString &text) {
+        const QRect square(L + x0 + offset, squareTop, s, s);
+        if (!icon.isNull())
+            p->drawPixmap(square, icon.scaled(square.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        p->drawText(square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        counterDrawn = true;
+    };
+    if (soldOn.isEmpty()) {
+        if (planning.isEmpty()) {
+            if (i.data(TotalViewCountRole).toInt() >= 1)
+                counter(0, viewsIcon, i.data(TotalViewCountRole).toString());
+            if (i.data(TotalWatchCountRole).toInt() >= 1)
+                counter(step, watchersIcon, i.data(TotalWatchCountRole).toString());
+            if (i.data(MessageCountRole).toInt() >= 1)
+                counter(2 * step, messagesIcon, i.data(MessageCountRole).toString());
+        }
+        if (!i.data(ExternalIdRole).toString().isEmpty())
+            counter(planning.isEmpty() ? 3 * step : nfm.horizontalAdvance(planning) + step, quantityIcon,
+                    i.data(QuantityRole).toString());
+    }
+
+    // Price.
+    p->setFont(bigNormal);
+    const QFontMetrics pfm(bigNormal);
+    QRect priceRect = R.adjusted(0, 0, -20, 0);
+    priceRect.setTop(Rb - pfm.height() - 10);
+    priceRect.setHeight(pfm.height());
+    QString currency = i.data(CurrencyRole).toString().toLower();
+    if (currency.isEmpty() || currency == QLatin1String("eur"))
+        currency = QStringLiteral("€");
+    else if (currency == QLatin1String("usd"))
+        currency = QStringLiteral("$");
+    else if (currency == QLatin1String("gbp"))
+        currency = QStringLiteral("£");
+    else
+        currency = i.data(CurrencyRole).toString();
+    QString priceText = priceTypeSuffix(i.data(PriceTypeRole).toString(), i.data(PriceRole).toString());
+    priceText.replace(QStringLiteral("€"), currency);
+    if (i.data(SalePriceRole).toInt() > 0)
+        priceText = (QString::number(i.data(SalePriceRole).toInt()) + QLatin1Char(' ') + currency).trimmed();
+    p->drawText(priceRect, Qt::AlignRight | Qt::AlignVCenter, priceText);
+    const int pw = pfm.boundingRect(priceText).width();
+
+    // Bottom line.
+    p->setFont(normal);
+    if (!planning.trimmed().isEmpty()) {
+        const QRect square(L + x0, squareTop, s, s);
+        if (!planningIcon.isNull())
+            p->drawPixmap(square, planningIcon.scaled(square.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        p->drawText(QRect(QPoint(square.left() + s + 4, square.top()), QPoint(W - 28, square.bottom())),
+                    Qt::AlignLeft | Qt::AlignVCenter, planning);
+    } else if (lastError.isEmpty()) {
+        const QRect square(counterDrawn ? L + x0 + 4 * step : L + x0, squareTop, s, s);
+        QString text = i.data(LocationDatesRole).toString();
+        bool online = false;
+        const int times = i.data(HasOnlineRole).toInt();
+        if (times >= 1 && (folder > 0 || folder == -10)) {
+            text = tr("Online seit %1").arg(i.data(HasOnlineSinceRole).toString());
+            if (times > 1)
+                text += QStringLiteral(" (") + QString::number(times) + QStringLiteral("x)");
+            online = true;
+        }
+        const int salePrice = i.data(SalePriceRole).toInt();
+        if (salePrice > 0) {
+            const QDateTime sold = StoredDateTime::parse(i.data(SaleDateTimeRole).toString());
+            if (sold.isValid())
+                text = StoredDateTime::dayMonthYear(sold.date());
+            const QDateTime paid = StoredDateTime::parse(i.data(SalePayDateTimeRole).toString());
+            if (paid.isValid())
+                text += tr(", bezahlt am ") + StoredDateTime::dayMonthYear(paid.date());
+            const QDateTime shipped = StoredDateTime::parse(i.data(SaleShipDateTimeRole).toString());
+            if (shipped.isValid())
+                text += tr(", versendet am ") + StoredDateTime::dayMonthYear(shipped.date());
+        }
+        if (!text.isEmpty() && square.right() < W - pw - 44) {
+            QString icon;
+            if (online)
+                icon = QStringLiteral(":/smallimages/images/Flag1-green.png");
+            else if (salePrice > 0)
+                icon = QStringLiteral(":/smallimages/images/sale.png");
+            else if (!i.data(LocationRole).toString().isEmpty())
+                icon = QStringLiteral(":/image32/images32/Home.png");
+            QRect area;
+            if (!icon.isEmpty()) {
+                drawIcon(p, icon, square);
+                area = QRect(QPoint(square.left() + s + 4, square.top()), QPoint(W - 28, square.bottom()));
+            } else {
+                area = QRect(QPoint(square.left(), square.top()), QPoint(W + s - 24, square.bottom()));
+            }
+            p->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                        nfm.elidedText(text, Qt::ElideRight, area.width() - pw));
+        }
+    }
+}
+
+bool ItemListDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index)
+{
+    if (!index.isValid() || !index.model())
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        bool overBadge = false;
+        for (const MarketplaceBadge &badge : badgesFor(option.rect, index).badges)
+            overBadge = overBadge || (badge.platform != MarketplaceBadge::None && badge.rect.contains(mouse->pos()));
+        view->setCursor(overBadge ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        clickBadge(option.rect, index, static_cast<QMouseEvent *>(event)->pos());
+    }
+    return false;
+}
+
+bool ItemListDelegate::clickBadge(const QRect &rowRect, const QModelIndex &index, const QPoint &pos)
+{
+    if (!index.isValid() || !index.model())
+        return false;
+    const QModelIndex i = index.sibling(index.row(), 0);
+    const BadgeBand band = badgesFor(rowRect, i);
+    for (const MarketplaceBadge &badge : band.badges) {
+        if (badge.platform == MarketplaceBadge::None || !badge.rect.contains(pos))
+            continue;
+        const bool activeFolder = i.data(FolderRole).toInt() == -9;
+        auto ownPlatform = [&](int idRole, int stateRole, const char *endpoint, const QString &pathBefore,
+                               const QString &pathAfter, const QString &platform) {
+            const QVariant idValue = i.data(idRole);
+            const QString id = idValue.toString().remove(QStringLiteral("S_"));
+            const QString state = i.data(stateRole).toString();
+            if (!idValue.isValid() || idValue.toString().isEmpty())
+                return false;
+            if (state.contains(QLatin1String("ACTIVE")))
+                return openUrlInBrowser(webBase(endpoint) + pathBefore + id + pathAfter);
+            if (activeFolder && !state.contains(QLatin1String("PAUSED"))) {
+                emit askReinsert(id, platform);
+                return true;
+            }
+            return false;
+        };
+        switch (badge.platform) {
+        case MarketplaceBadge::Ebay:
+            return ownPlatform(ItemIdRole, StateRole, "ebayklweb", QStringLiteral("/s-anzeige/adId/"), QString(),
+                               QStringLiteral("eBay Kleinanzeigen"));
+        case MarketplaceBadge::Markt:
+            return ownPlatform(MarktdeIdRole, MarktdeStateRole, "marktdeweb", QStringLiteral("/x/x/a/"),
+                               QStringLiteral("/"), QStringLiteral("markt.de"));
+        case MarketplaceBadge::Quoka:
+            return ownPlatform(QuokaIdRole, QuokaStateRole, "quokaweb", QStringLiteral("/a/a/c0a"),
+                               QStringLiteral("/seite.html"), QStringLiteral("Quoka"));
+        case MarketplaceBadge::Shpock: {
+            const QString seo = i.data(SeoUrlRole).toString();
+            if (!seo.contains(MarketplaceBadges::shpockDomain())) {
+                if (badge.adId.isEmpty())
+                    return false;
+                return openUrlInBrowser(webBase("shpockweb") + QStringLiteral("/i/")
+                                        + QString::fromUtf8(QUrl::toPercentEncoding(badge.adId)));
+            }
+            const QString own = checkedRowUrl(seo, MarketplaceBadges::shpockDomain());
+            return !own.isEmpty() && openUrlInBrowser(own);
+        }
+        case MarketplaceBadge::Willhaben: {
+            if (badge.adId.isEmpty()) {
+                // A search result keeps its own address before the first "||".
+                const QString own = checkedRowUrl(i.data(SeoUrlRole).toString(), MarketplaceBadges::willhabenDomain());
+                return !own.isEmpty() && openUrlInBrowser(own);
+            }
+            QUrl url(webBase("willhabenweb") + QStringLiteral("/iad/object"));
+            QUrlQuery query;
+            query.addQueryItem(QStringLiteral("adId"), badge.adId);
+            url.setQuery(query);
+            return openUrlInBrowser(url.toString());
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
+}

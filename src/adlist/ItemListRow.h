@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ItemListRole.h"
+
+#include <QTreeWidgetItem>
+#include <QVariant>
+
+// One ad of the ad list. The roles of column 0 (ItemListRole and the
+// picture) sit in a fixed array instead of the item's searched list, which
+// keeps filling and painting tens of thousands of rows cheap. Everything else
+// behaves as a plain QTreeWidgetItem of type 0; code that makes plain items
+// for the list works the same.
+class ItemListRow : public QTreeWidgetItem
+{
+public:
+    ItemListRow() : QTreeWidgetItem(0) {}
+
+    QVariant data(int column, int role) const override
+    {
+        const int slot = column == 0 ? slotOf(role) : -1;
+        return slot >= 0 ? roles[slot] : QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant &value) override
+    {
+        const int slot = column == 0 ? slotOf(role) : -1;
+        if (slot < 0) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        if (roles[slot] == value && roles[slot].userType() == value.userType())
+            return;
+        roles[slot] = value;
+        if (treeWidget())
+            emitDataChanged();
+    }
+
+private:
+    static int slotOf(int role)
+    {
+        if (role >= DescExcerptRole && role <= SaleShipDateTimeRole)
+            return role - DescExcerptRole;
+        if (role == ExtraPlatformStatesRole)
+            return 60;
+        if (role == Qt::DecorationRole)
+            return 61;
+        return -1;
+    }
+
+    QVariant roles[62];
+};

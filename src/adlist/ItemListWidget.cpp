@@ -1,0 +1,426 @@
+#include "ItemListWidget.h"
+
+#include "ItemListQueryBuilder.h"
+#include "ItemListReader.h"
+#include "ItemListRole.h"
+#include "ItemListRow.h"
+#include "ThumbnailQueue.h"
+#include "db/Dbfunc.h"
+#include "folders/AccountList.h"
+#include "folders/AdListState.h"
+#include "folders/FolderModel.h"
+#include "folders/FolderTreeItem.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDrag>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPixmap>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QDebug>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+void setVisibleIf(QWidget *widget, bool visible)
+{
+    if (widget)
+        widget->setVisible(visible);
+}
+bool checked(const QCheckBox *box)
+{
+    return box && box->isChecked();
+}
+} // namespace
+
+ItemListWidget::ItemListWidget(QWidget *parent)
+    : QTreeWidget(parent), filler(nullptr), thumbnails(new ThumbnailQueue(this))
+{
+    setObjectName(QStringLiteral("itemlist"));
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTextElideMode(Qt::ElideNone);
+    setAutoScroll(true);
+    setFrameShape(QFrame::NoFrame);
+    setMinimumSize(450, 0);
+
+    filler.setThumbnailQueue(thumbnails);
+    connect(thumbnails, &ThumbnailQueue::thumbnailReady, this, &ItemListWidget::repaintThumbnail);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &ItemListWidget::on_itemlist_itemSelectionChanged);
+    connect(this, &QAbstractItemView::doubleClicked, this, &ItemListWidget::on_itemlist_doubleClicked);
+
+    // Keep the id index in step with rows that others add or remove.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                if (parent.isValid())
+                    return;
+                for (int i = first; i <= last; ++i) {
+                    QTreeWidgetItem *row = topLevelItem(i);
+                    const QString id = row ? row->data(0, IdRole).toString() : QString();
+                    if (rowsById.value(id) == row)
+                        rowsById.remove(id);
+                }
+            });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
+        if (parent.isValid())
+            return;
+        for (int i = first; i <= last; ++i) {
+            QTreeWidgetItem *row = topLevelItem(i);
+            if (row)
+                rowsById.insert(row->data(0, IdRole).toString(), row);
+        }
+    });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this]() { rowsById.clear(); });
+}
+
+ItemListWidget::~ItemListWidget()
+{
+    // The rows go after this object's members; the index must not hear of it.
+    model()->disconnect(this);
+    thumbnails->waitForDone();
+}
+
+void ItemListWidget::setDatabase(Dbfunc *database)
+{
+    db = database;
+    if (db)
+        filler.setPictureFolders(db->thumbnailsPath(), db->adImagesPath(), db->agentImagesPath());
+}
+
+void ItemListWidget::setState(AdListState *state)
+{
+    listState = state;
+    filler = ItemRowFiller(state);
+    filler.setThumbnailQueue(thumbnails);
+    setDatabase(db);
+}
+
+ItemListFilter ItemListWidget::currentFilter() const
+{
+    ItemListFilter f;
+    if (accountList) {
+        f.accountFilter = accountList->accountFilter();
+        if (QToolButton *button = accountList->filterMenuButton())
+            f.markerFilterId = button->property("markerid").toString();
+    }
+    if (controls.searchEdit)
+        f.searchText = controls.searchEdit->text();
+    f.searchInDescription = checked(controls.searchInText);
+    f.showUnread = checked(controls.showUnread);
+    f.showMarkOrQuestion = checked(controls.showMarkOrQuestion);
+    f.onlyAvail = checked(controls.onlyAvail);
+    f.onlyNotAvail = checked(controls.onlyNotAvail);
+    if (controls.limitor && controls.limitor->currentIndex() >= 0)
+        f.rowLimit = controls.limitor->currentData(Qt::UserRole).toInt();
+    return f;
+}
+
+ItemListQuery ItemListWidget::getReloadQueryString()
+{
+    if (!db || !listState)
+        return ItemListQuery();
+    FolderIdLookup lookup;
+    if (folderModel) {
+        FolderModel *m = folderModel;
+        lookup.descendants = [m](int id) {
+            QList<int> ids;
+            if (FolderTreeItem *node = m->findFolder(id)) {
+                QStringList list;
+                m->collectChildFolderIds(node, list);
+                for (const QString &text : qAsConst(list))
+                    ids << text.toInt();
+            }
+            return ids;
+        };
+        lookup.children = [m](int id) {
+            QList<int> ids;
+            if (FolderTreeItem *node = m->findFolder(id)) {
+                for (int i = 0; i < node->childCount(); ++i)
+                    ids << node->child(i)->id;
+            }
+            return ids;
+        };
+    }
+    const ItemListQuery query = ItemListQueryBuilder::build(*listState, currentFilter(), *db, lookup);
+    emit sortWayChanged(listState->sortWay);
+    return query;
+}
+
+bool ItemListWidget::reloadIfChanged()
+{
+    const ItemListQuery query = getReloadQueryString();
+    if (query == lastQuery)
+        return false;
+    reloadData(query);
+    return true;
+}
+
+void ItemListWidget::reloadData(const ItemListQuery &staticQuery)
+{
+    if (reloading) {
+        // Input handled while the list was empty asked for another reload:
+        // run it once, after this one, from the state of that moment.
+        reloadAgain = true;
+        return;
+    }
+    reloading = true;
+    ItemListQuery query = staticQuery;
+    do {
+        reloadAgain = false;
+        runReload(query);
+        query = ItemListQuery();
+    } while (reloadAgain);
+    reloading = false;
+}
+
+void ItemListWidget::updateFolderControls(bool agents)
+{
+    setVisibleIf(controls.showUnread, agents);
+    setVisibleIf(controls.showMarkOrQuestion, agents);
+    setVisibleIf(controls.onlyAvail, agents);
+    setVisibleIf(controls.onlyNotAvail, agents);
+    setVisibleIf(controls.limitor, agents && db && db->isMySql);
+    if (accountList) {
+        const QList<QToolButton *> buttons = accountList->accountFilterButtons();
+        for (QToolButton *button : buttons)
+            button->setVisible(!agents);
+    }
+}
+
+void ItemListWidget::runReload(const ItemListQuery &staticQuery)
+{
+    if (!db || !listState)
+        return;
+    AdListState &s = *listState;
+    const bool saleStage = ItemListFilter::isSaleStageFolder(s.currentFolder);
+    s.listPriceTotal = 0;
+    s.selectedPriceTotal = 0;
+
+    clear();
+    rowsById.clear();
+    QCoreApplication::processEvents();
+
+    const bool agents = s.isSearchAgentFolder();
+    updateFolderControls(agents);
+
+    const ItemListQuery query = staticQuery.isEmpty() ? getReloadQueryString() : staticQuery;
+
+    QList<QTreeWidgetItem *> rows;
+    ItemRowFiller::Columns *columns = nullptr;
+    ItemListRow *last = nullptr;
+    QString lastId;
+    ItemListReader::run(
+        *db, query, [&](const QSqlRecord &record) { columns = new ItemRowFiller::Columns(record); },
+        [&](const QSqlQuery &q) {
+            const ItemRowFiller::Record record = ItemRowFiller::readRecord(q, *columns);
+            const QString id = record.text(0);
+            ItemListRow *row = nullptr;
+            if (last && id == lastId) {
+                row = last;
+            } else if (QTreeWidgetItem *seen = rowsById.value(id)) {
+                // A platform row of an ad listed earlier: the ad keeps one row.
+                row = static_cast<ItemListRow *>(seen);
+            } else {
+                row = new ItemListRow;
+                filler.fill(row, record);
+                rows << row;
+                rowsById.insert(id, row);
+                s.listPriceTotal += saleStage ? row->data(0, SalePriceRole).toInt()
+                                              : row->data(0, PriceRole).toString().trimmed().toInt();
+            }
+            filler.fillPlatform(row, record);
+            last = row;
+            lastId = id;
+        });
+    delete columns;
+
+    const QString error = db->lastError;
+    if (!error.isEmpty() && error.contains(QLatin1String("malformed"))) {
+        showMessage(nullptr,
+                    tr("Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts "
+                       "an und wähle Senden an -> ZIP. Schicke diese als Anhang an ")
+                        + QStringLiteral("support@kalvento.de") + tr(", wir versuchen sie zu reparieren."),
+                    2);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(db->dataPath()));
+    }
+    lastQuery = query;
+    s.lastReloadQuery = query.sql;
+
+    setUpdatesEnabled(false);
+    setAnimated(false);
+    addTopLevelItems(rows);
+    setUpdatesEnabled(true);
+
+    if (topLevelItemCount() > 0) {
+        setCurrentIndex(model()->index(0, 0));
+        setFocus(Qt::OtherFocusReason);
+    }
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDragEnabled(true);
+    setAcceptDrops(false);
+    emit updateButtonsRequested();
+    showItemTotals();
+
+    if (controls.searchEdit && !controls.searchEdit->text().isEmpty()) {
+        if (controls.filterWidgetText)
+            controls.filterWidgetText->setText(tr("Die Ansicht gefiltert nach %1 und ergab %2 Treffer")
+                                                   .arg(controls.searchEdit->text().trimmed())
+                                                   .arg(topLevelItemCount()));
+        setVisibleIf(controls.filterWidget, true);
+    } else {
+        setVisibleIf(controls.filterWidget, false);
+    }
+    const int buttons = accountList ? accountList->accountFilterButtons().size() : 0;
+    setVisibleIf(controls.accountBar, buttons > 1 || agents);
+}
+
+void ItemListWidget::fillItemRow(QTreeWidgetItem *row, const QVariantMap &record)
+{
+    filler.fillItemRow(row, record);
+}
+
+void ItemListWidget::fillItemRowPlatforms(QTreeWidgetItem *row, const QList<QVariantMap> &rows, int start)
+{
+    filler.fillItemRowPlatforms(row, rows, start);
+}
+
+QTreeWidgetItem *ItemListWidget::findRowById(const QString &id) const
+{
+    QTreeWidgetItem *row = rowsById.value(id);
+    if (row && row->data(0, IdRole).toString() == id)
+        return row;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->data(0, IdRole).toString() == id)
+            return topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QString ItemListWidget::totalsText() const
+{
+    const int listTotal = listState ? listState->listPriceTotal : 0;
+    const int selectedTotal = listState ? listState->selectedPriceTotal : 0;
+    return tr("%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€")
+        .arg(topLevelItemCount())
+        .arg(selectedItems().size())
+        .arg(listTotal)
+        .arg(selectedTotal);
+}
+
+void ItemListWidget::showItemTotals()
+{
+    emit totalsChanged(totalsText());
+}
+
+void ItemListWidget::on_itemlist_itemSelectionChanged()
+{
+    if (!listState)
+        return;
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    if (listState->isSearchAgentFolder() && !selected.isEmpty()) {
+        QTreeWidgetItem *first = selected.first();
+        if (first->data(0, MessageUnreadRole).toInt() >= 1) {
+            first->setData(0, MessageUnreadRole, 0);
+            emit doSetReaded(first->data(0, IdRole).toString(), first->data(0, FolderRole).toInt());
+        }
+    }
+    const bool saleStage = ItemListFilter::isSaleStageFolder(listState->currentFolder);
+    int total = 0;
+    for (QTreeWidgetItem *row : selected)
+        total += saleStage ? row->data(0, SalePriceRole).toInt() : row->data(0, PriceRole).toString().trimmed().toInt();
+    listState->selectedPriceTotal = total;
+    emit updateButtonsRequested();
+    showItemTotals();
+}
+
+void ItemListWidget::on_itemlist_doubleClicked(const QModelIndex &)
+{
+    emit editRequested();
+}
+
+void ItemListWidget::startDrag(Qt::DropActions)
+{
+    QTreeWidgetItem *current = currentItem();
+    if (!current)
+        return;
+    const int shownKind = current->data(0, ShownFolderKindRole).toInt();
+    const int shown = current->data(0, ShownFolderRole).toInt();
+    // Search-agent results (an agent, the root or a group of agents), the
+    // outbox and the planned ads stay where they are.
+    if (shownKind == -5 || shownKind == -1 || shown == -5 || shown == -2 || shown == -3)
+        return;
+    QStringList entries;
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    for (QTreeWidgetItem *row : selected)
+        entries << row->data(0, IdRole).toString() + QLatin1Char('|') + row->data(0, FolderRole).toString();
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("application/x-itemlist"), entries.join(QLatin1Char(',')).toUtf8());
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    const QPixmap picture(QStringLiteral(":/smallimages/images/Unit.png"));
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+bool ItemListWidget::setSelectionMarker(int marker)
+{
+    if (!db)
+        return false;
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return true;
+    QVariantList ids;
+    for (QTreeWidgetItem *row : selected)
+        ids << row->data(0, IdRole).toString().toLongLong();
+
+    // One statement for the whole selection, in chunks of bound ids.
+    bool ok = true;
+    const int chunk = 500;
+    const bool ownTransaction = db->database.transaction();
+    for (int at = 0; at < ids.size() && ok; at += chunk) {
+        const QVariantList part = ids.mid(at, chunk);
+        QStringList marks;
+        for (int i = 0; i < part.size(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery q(db->database);
+        ok = q.prepare(QStringLiteral("UPDATE items SET marker=? WHERE id IN (") + marks.join(QLatin1Char(','))
+                       + QLatin1Char(')'));
+        if (ok) {
+            q.addBindValue(marker);
+            for (const QVariant &id : part)
+                q.addBindValue(id);
+            ok = q.exec();
+        }
+        if (!ok)
+            db->lastError = q.lastError().text();
+    }
+    if (ownTransaction)
+        ok = ok ? db->database.commit() : (db->database.rollback(), false);
+    if (!ok) {
+        qWarning() << "SQL Error: " << db->lastError << " from query: marker update";
+        return false;
+    }
+
+    setUpdatesEnabled(false);
+    const bool blocked = blockSignals(true);
+    for (QTreeWidgetItem *row : selected)
+        row->setData(0, MarkerRole, marker);
+    blockSignals(blocked);
+    setUpdatesEnabled(true);
+    for (QTreeWidgetItem *row : selected)
+        emit markerChanged(row->data(0, IdRole).toString(), marker);
+    return true;
+}
+
+void ItemListWidget::repaintThumbnail(const QString &)
+{
+    viewport()->update();
+}

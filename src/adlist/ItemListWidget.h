@@ -1,0 +1,132 @@
+#pragma once
+
+#include "ItemListFilter.h"
+#include "ItemListQuery.h"
+#include "ItemRowFiller.h"
+
+#include "folders/AccountList.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTreeWidget>
+
+struct AdListState;
+class AccountList;
+class Dbfunc;
+class FolderModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class ThumbnailQueue;
+
+// The main window's widgets that belong to the ad list but sit in the
+// window's form. Any of them may be missing (null).
+struct ItemListControlWidgets
+{
+    QLineEdit *searchEdit = nullptr;        // SearchBarWidgetEdit
+    QCheckBox *searchInText = nullptr;      // SearchBarWidgetDescBox "In Text suchen"
+    QCheckBox *showUnread = nullptr;
+    QCheckBox *showMarkOrQuestion = nullptr;
+    QCheckBox *onlyAvail = nullptr;
+    QCheckBox *onlyNotAvail = nullptr;
+    QComboBox *limitor = nullptr;           // row limit of the search-agent folders
+    QWidget *filterWidget = nullptr;        // the line that reports a search
+    QLabel *filterWidgetText = nullptr;
+    QWidget *accountBar = nullptr;          // widget_3
+};
+
+// The list of ads of the main window ("itemlist"). One row per ad, filled
+// from one SELECT for the current folder, filters, search and sort.
+//
+// Wiring: construct it (the form may), then setDatabase(), setState() (the
+// state shared with the folder tree), setFolderModel(), setAccountList() and
+// setControls(); ItemListSetup then installs the view and its menus. Call
+// reloadData() to rebuild the list, reloadIfChanged() after a folder change.
+class ItemListWidget : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ItemListWidget(QWidget *parent = nullptr);
+    ~ItemListWidget() override;
+
+    void setDatabase(Dbfunc *db);
+    void setState(AdListState *state);
+    void setFolderModel(FolderModel *model) { folderModel = model; }
+    void setAccountList(AccountList *accounts) { accountList = accounts; }
+    void setControls(const ItemListControlWidgets &widgets) { controls = widgets; }
+
+    Dbfunc *database() const { return db; }
+    AdListState *state() const { return listState; }
+    const ItemListControlWidgets &controlWidgets() const { return controls; }
+    ItemRowFiller &rowFiller() { return filler; }
+    ThumbnailQueue *thumbnailQueue() const { return thumbnails; }
+    AccountList *accounts() const { return accountList; }
+
+    // The statement for the current state (also applies the folder group's
+    // sort way through sortWayChanged()).
+    ItemListQuery getReloadQueryString();
+    const ItemListQuery &lastReloadQuery() const { return lastQuery; }
+    // The filter values as the controls hold them now.
+    ItemListFilter currentFilter() const;
+
+    // Rebuilds the list from staticQuery, or from the current state's query
+    // when it is empty. A call made while a reload runs (from events handled
+    // during it) is remembered and runs once after it.
+    void reloadData(const ItemListQuery &staticQuery = ItemListQuery());
+    // Reloads when the current state's statement differs from the last one.
+    bool reloadIfChanged();
+
+    // Single rows: fills a row anew from a record, finds a row by item id.
+    void fillItemRow(QTreeWidgetItem *row, const QVariantMap &record);
+    void fillItemRowPlatforms(QTreeWidgetItem *row, const QList<QVariantMap> &rows, int start);
+    QTreeWidgetItem *findRowById(const QString &id) const;
+
+    // Totals of the status bar.
+    QString totalsText() const;
+    void showItemTotals();
+
+    // Gives every selected ad the marker (one batched update); rows whose
+    // update failed keep their old marker.
+    bool setSelectionMarker(int marker);
+
+signals:
+    // The window adjusts its actions (UpdateButtons) and shows the totals.
+    void updateButtonsRequested();
+    void totalsChanged(const QString &text);
+    // A double click: the window runs its edit action.
+    void editRequested();
+    // An unread search-agent result was selected.
+    void doSetReaded(QString id, int fromFolder);
+    // The build of a query set the sort way of the folder group.
+    void sortWayChanged(int way);
+    // A marker was written: other workstations are told by the window's
+    // Dbfunc; emitted once per marked ad.
+    void markerChanged(const QString &id, int marker);
+
+public slots:
+    void on_itemlist_itemSelectionChanged();
+    void on_itemlist_doubleClicked(const QModelIndex &index);
+    void selectAllRows() { selectAll(); }
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    void runReload(const ItemListQuery &staticQuery);
+    void updateFolderControls(bool agents);
+    void repaintThumbnail(const QString &path);
+
+    Dbfunc *db = nullptr;
+    AdListState *listState = nullptr;
+    FolderModel *folderModel = nullptr;
+    QPointer<AccountList> accountList;
+    ItemListControlWidgets controls;
+    ItemRowFiller filler;
+    ThumbnailQueue *thumbnails;
+    ItemListQuery lastQuery;
+    QHash<QString, QTreeWidgetItem *> rowsById;
+    bool reloading = false;
+    bool reloadAgain = false;
+};

@@ -1,0 +1,46 @@
+#include "MarkerColors.h"
+
+#include "common/TextBetween.h"
+
+#include <QCoreApplication>
+#include <QVariant>
+#include <cmath>
+
+namespace MarkerColors {
+
+QColor ownColour(const QString &list, int marker)
+{
+    const QString key = QLatin1Char('|') + QString::number(marker) + QLatin1Char('=');
+    if (!list.contains(key))
+        return QColor();
+    return QColor(textBetween(list, key, QStringLiteral("|")));
+}
+
+bool band(int marker, QColor &top, QColor &bottom)
+{
+    switch (marker) {
+    case 1: top = QColor(255, 174, 174); bottom = QColor(255, 125, 125); return true;
+    case 2: top = QColor(160, 213, 243); bottom = QColor(134, 201, 240); return true;
+    case 3: top = QColor(181, 242, 182); bottom = QColor(143, 237, 146); return true;
+    case 4: top = QColor(227, 194, 228); bottom = QColor(206, 146, 207); return true;
+    case 5: top = QColor(244, 235, 113); bottom = QColor(238, 221, 17); return true;
+    default: break;
+    }
+    if (marker < 6 || !qApp)
+        return false;
+    const QVariant property = qApp->property("markerColors_0");
+    if (!property.isValid() || property.isNull())
+        return false;
+    const QColor colour = ownColour(property.toString(), marker);
+    if (!colour.isValid())
+        return false;
+    top = bottom = colour;
+    return true;
+}
+
+double brightness(const QColor &c)
+{
+    return std::sqrt(0.241 * c.red() * c.red() + 0.691 * c.green() * c.green() + 0.068 * c.blue() * c.blue());
+}
+
+} // namespace MarkerColors

@@ -1,0 +1,63 @@
+#include "LanguageLoader.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTranslator>
+
+static void initTranslationResources()
+{
+    // The translations live in a static library; this pulls them in.
+    Q_INIT_RESOURCE(kalvento_translations);
+}
+
+LanguageLoader::LanguageLoader(const QString &localeName)
+{
+    initTranslationResources();
+
+    // Qt's platform menu and button texts, so that they reach our
+    // translation files and through them translate Qt's own texts.
+    QCoreApplication::translate("MAC_APPLICATION_MENU", "Services");
+    QCoreApplication::translate("MAC_APPLICATION_MENU", "Hide %1");
+    QCoreApplication::translate("MAC_APPLICATION_MENU", "Hide Others");
+    QCoreApplication::translate("MAC_APPLICATION_MENU", "Show All");
+    QCoreApplication::translate("MAC_APPLICATION_MENU", "Preferences...");
+    QCoreApplication::translate("MAC_APPLICATION_MENU", "Quit %1");
+    QCoreApplication::translate("MAC_APPLICATION_MENU", "About %1");
+    QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QCoreApplication::translate("QPlatformTheme", "Retry");
+    QCoreApplication::translate("QPlatformTheme", "Abort");
+    QCoreApplication::translate("QPlatformTheme", "Reset");
+    QCoreApplication::translate("QPlatformTheme", "Close");
+    QCoreApplication::translate("QPlatformTheme", "Apply");
+    QCoreApplication::translate("QPlatformTheme", "&Yes");
+    QCoreApplication::translate("QPlatformTheme", "&No");
+    QCoreApplication::translate("QPlatformTheme", "OK");
+    QCoreApplication::translate("QPlatformTheme", "Help");
+
+    const QString language = languageOf(localeName);
+
+    m_program = new QTranslator;
+    if (m_program->load(programTranslationPath(language)) && QCoreApplication::installTranslator(m_program)) {
+        m_programInstalled = true;
+        qInfo().noquote() << QStringLiteral("Translator for %1 installed").arg(localeName);
+    }
+
+    m_base = new QTranslator;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations/");
+    qInfo() << "Try to load base translation from" << folder;
+    if (m_base->load(QStringLiteral("qt_") + language + QStringLiteral(".qm"), folder)) {
+        qInfo() << "Load base translation from" << folder;
+        m_baseInstalled = QCoreApplication::installTranslator(m_base);
+    }
+}
+
+QString LanguageLoader::languageOf(const QString &localeName)
+{
+    const int cut = localeName.indexOf(QLatin1Char('_'));
+    return cut < 0 ? localeName : localeName.left(cut);
+}
+
+QString LanguageLoader::programTranslationPath(const QString &language)
+{
+    return QStringLiteral(":/languages/languages/TranslationExample_") + language + QStringLiteral(".qm");
+}

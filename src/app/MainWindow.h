@@ -1,0 +1,432 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+#include <QSystemTrayIcon>
+
+#include "community/Community.h"
+#include "folders/AdListState.h"
+#include "common/NewsItem.h"
+
+class QLineEdit;
+class QMenu;
+class QStandardItemModel;
+class QSystemTrayIcon;
+class QTreeWidgetItem;
+class Dbfunc;
+class FlowLayout;
+class FolderModel;
+class FolderTreeItem;
+class FolderTreeController;
+class AccountList;
+class ItemListControls;
+class Conversations;
+class CommunityWidget;
+class ThemeProbe;
+class QSplashScreen;
+class QThread;
+class WorkerThreads;
+class LanguageLoader;
+class EbayKl_Ads;
+class EbayKl_Lister;
+class MarktDe_Conversations;
+class EbaySearchAgent;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's one main window. Its members are spread over several files:
+//   MainWindow.cpp          form, chrome, dark theme, action state, window operations
+//   MainWindowView.cpp      the "Ansicht" menu and the saved window layout
+//   MainWindowServices.cpp  thin bodies of the folder, ad-list, ad-operation,
+//                           search-agent, settings, tool and community slots
+//   MainWindowStartup.cpp   constructor, worker threads, shutdown, tray, language
+//   MainWindowActivity.cpp  activity list, notifications, workstation poll
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // ---------------------------------------------------------------------
+    // Start-up, threads, shutdown and language (MainWindowStartup.cpp)
+    // The constructor calls setupWindow() at the form step, then
+    // buildFilterMenu() after the folder tree and restoreWindowLayout()
+    // after the ad list. It also owns the slots of "Alle Konten
+    // aktualisieren", "Schnittstellen zurücksetzen", "Schnittstelle
+    // synchronisieren" and "Beenden" (declare them in this block).
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // True when the start-up ended early (no SSL, no database, terms
+    // declined); main() then ends the process with exit code 0.
+    bool startupFailed() const { return m_startupFailed; }
+    // The worker threads, for the shutdown and for tests.
+    WorkerThreads *workerThreads() const { return m_workerThreads; }
+
+signals:
+    void DoAdsNow(bool what);
+    void DoMessagesNow(bool what);
+    void DoSearchNow(bool what);
+    void DoListNow(bool what);
+    void DoShopwareNow();
+    void DoEbayNow();
+    void AddFileToRemove(QString filename);
+    void doSetReaded(QString id, int fromFolder);
+
+public slots:
+    void InitThreads();
+    void SlotForDoMessageNow(bool what);
+    void triggerDoMessage();
+    void SyncComplete(int newactivecount, int newpausedcount, int newdeletedcount, int newoutgoingcount);
+    void recAdsSyncStatus(bool state);
+    void setIsInSyncState(bool wat);
+    void updateStatusBar(QString stat, int totalStat, int detailStat);
+    void showEbayLoginPopUp(QString username, QString password);
+    void showHide(QSystemTrayIcon::ActivationReason reason);
+    void restoreWin();
+    void handleApplicationStateChanged(Qt::ApplicationState state);
+
+private slots:
+    void on_actionAlle_Konten_aktualisieren_triggered();
+    void on_actionSchnittstelle_synchronisieren_triggered();
+    void on_actionSchnittstellen_zur_cksetzen_triggered();
+    void on_actionBeenden_2_triggered();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool runStartup();
+    bool openDatabase(QSplashScreen &splash);
+    void chooseDataPath();
+    bool proveDatabaseWritable(QSplashScreen &splash);
+    void publishIdentity();
+    void removeTemporaryFiles(QSplashScreen &splash);
+    void stopWorkers();
+    void saveWindowLayout();
+    // The window can always be reached again: without a system tray it is
+    // never hidden into one.
+    bool trayAvailable() const;
+
+    bool m_startupFailed = false;
+    bool m_closing = false;
+    WorkerThreads *m_workerThreads = nullptr;
+    LanguageLoader *m_languageLoader = nullptr;
+    EbayKl_Ads *m_adsWorker = nullptr;
+    QThread *m_adsThread = nullptr;
+    MarktDe_Conversations *m_conversationWorker = nullptr;
+    QThread *m_conversationThread = nullptr;
+    EbaySearchAgent *m_searchAgentWorker = nullptr;
+    QThread *m_searchAgentThread = nullptr;
+    EbayKl_Lister *m_listerWorker = nullptr;
+    QThread *m_listerThread = nullptr;
+
+public:
+    // ---------------------------------------------------------------------
+
+    // ---------------------------------------------------------------------
+    // Activity list, notifications and workstation poll (MainWindowActivity.cpp)
+    // ---------------------------------------------------------------------
+public:
+    // The text of the search field.
+    QString searchFieldText() const;
+    class NewsListItemModel *newsModel = nullptr;
+    QMenu *newsMenu = nullptr;
+    // True while the user's own end, pause or extend action runs.
+    bool ownAdOperationRunning = false;
+    // Conversations whose window opens once the user is free, in arrival order.
+    QStringList waitingPopUps;
+
+public slots:
+    void InitNewsList();
+    void addNewsItem(NewsItem item);
+    void addNewsItem(NewsItem item, QString folder);
+    void AddFullNews(QString typ, QString title, QString message, QString id);
+    void sendNotification(QString what);
+    void messageRefresh(QString id);
+    void checkWaitingPopups();
+    void mainAlert(QString messageid, QString message);
+    void messageClickedOnBaloon();
+    void doUpdateAMessage(QString id);
+    void doRemoveAMessage(QString id);
+    void ReCheck();
+
+private slots:
+    void on_newslist_customContextMenuRequested(const QPoint &pos);
+    void on_newslist_doubleClicked(const QModelIndex &index);
+    void on_actionListe_leeren_triggered();
+    void on_actionNeue_Besucher_anzeigen_triggered();
+    void on_actionNeue_Beobachter_anzeigen_triggered();
+    void on_actionNeue_Suchergebnisse_anzeigen_triggered();
+    void on_MainAlertAbortButton_clicked();
+
+private:
+    bool userIsBusy() const;
+    void openOrQueuePopUp(const QString &id);
+    void selectAdRow(QTreeWidgetItem *row);
+    void storeShowOption(QAction *action);
+    bool placeNewsItem(const NewsItem &item);
+    // Shown entry ids, the ad-list reactions and the poll (a child object).
+    class ActivityState *activityState();
+    ActivityState *m_activityState = nullptr;
+    bool m_newsBusy = false;
+    QString m_lastAlertId;
+    // End of the activity block ---------------------------------------------
+public:
+
+    // Form and chrome --------------------------------------------------------
+
+    // Builds the form (menus, tool bar, docks, status bar; slots connected by
+    // name) and applies the chrome adjustments that follow it.
+    void setupWindow();
+
+    // Decides on the dark theme from "local.setup" in dataPath and the
+    // desktop's theme, and applies it. The probe may be null (system probe).
+    static bool applyThemeChoice(const QString &dataPath, ThemeProbe *probe = nullptr);
+
+    // Builds the ad-list filter menu (the account list's "Filtern" button).
+    void buildFilterMenu();
+    QMenu *filterMenu() const { return m_filterMenu; }
+
+    // Window operations used by the ad list and the ad operations.
+    void freezeItemList(bool freeze);
+    void setMainWidgetsEnabled(bool enabled);
+    QTreeWidgetItem *findItemRow(const QString &id) const;
+    void showConversations(bool load, FolderTreeItem *node);
+
+    // Saved geometry, window state and splitter states.
+    void restoreWindowLayout();
+
+    Ui::MainWindow *form() const { return ui; }
+
+    // Registers the program's pictures (kalvento.qrc lives in a static library).
+    static void initResources();
+
+public slots:
+    void UpdateButtons();
+    void RemoveMeFromList(QWidget *window);
+
+    // Folder tree and account list ---------------------------------------
+public:
+    void loadFolderStructure();
+    void loadAccountList();
+public slots:
+    void SendAccountStatus(int account, int stat, const QString &message);
+
+    // Ad list --------------------------------------------------------------
+public:
+    void setupItemList();
+    void setSort(int mode, bool initial);
+    void loadMarkerFilterMenu();
+    void setItemListHeaders();
+    void showItemTotals();
+    void setSelectionMarker(int marker);
+public slots:
+    void reloadData();
+    void reloadData(const QString &query);
+    void searchby_returnPressed();
+    void searchby_textChanged(const QString &text);
+
+    // Search agents, tools and community -----------------------------------
+public:
+    void cleanUpOldAgentResults();
+    void completePendingRestore();
+    void InitComThread();
+public slots:
+    void InitUpdater();
+
+private slots:
+    // Form widgets. The folder tree, the ad list and its filter boxes are
+    // connected by FolderTreeController and ItemListControls themselves.
+    void on_CommunityView_customContextMenuRequested(const QPoint &pos);
+    void on_communityDock_visibilityChanged(bool visible);
+
+    // "Ansicht" (MainWindowView.cpp)
+    void on_actionToolbar_anzeigen_2_triggered();
+    void on_actionToolbar_verkleinern_triggered();
+    void on_actionStatusbar_anzeigen_triggered();
+    void on_actionAktivit_ten_anzeigen_triggered();
+    void on_actionSchriftgr_e_vergr_ern_triggered();
+    void on_actionSchriftgr_e_verkleinern_triggered();
+
+    // Folder tree
+    void on_actionNeuer_Ordner_triggered();
+    void on_actionUmbenennen_triggered();
+    void on_actionKategorieL_schen_triggered();
+    void on_actionPlattformkategorien_triggered();
+
+    // Ad list: view, sort, filter and markers
+    void on_actionAnzeigen_kompakt_darstellen_triggered();
+    void on_actionAnzeigen_detaillert_darstellen_triggered();
+    void on_actionAlles_markieren_triggered();
+    void on_actionNach_Startzeit_aufsteigend_triggered();
+    void on_actionNach_Ende_aufsteigend_triggered();
+    void on_actionNach_Postleitzahl_aufsteigend_triggered();
+    void on_actionNach_Preis_aufsteigend_triggered();
+    void on_actionNach_Besucher_aufsteigend_triggered();
+    void on_actionNach_Beobachter_aufsteigend_triggered();
+    void on_actionNach_Titel_aufsteigend_triggered();
+    void on_actionNach_Marker_aufsteigend_triggered();
+    void on_actionNach_Erstellt_aufsteigend_triggered();
+    void on_actionNach_Nachrichten_aufsteigend_triggered();
+    void on_actionNach_Startzeitplanung_aufsteigend_triggered();
+    void on_actionNach_Verkaufsdatum_triggered();
+    void on_actionAufsteigend_triggered();
+    void on_actionAbsteigend_triggered();
+    void on_actionFilterRot_triggered();
+    void on_actionFilterBlau_triggered();
+    void on_actionFilterGr_n_triggered();
+    void on_actionFilterLila_triggered();
+    void on_actionFilterGelb_triggered();
+    void on_actionOhne_Markierung_triggered();
+    void on_actionMit_Nachrichten_triggered();
+    void on_actionMit_Beobachter_triggered();
+    void on_actionFilterNoch_nicht_online_triggered();
+    void on_actionFilterBereits_online_triggered();
+    void on_actionBestand_0_triggered();
+    void on_actionBestand_0_nicht_online_triggered();
+    void on_actionBestand_1_triggered();
+    void on_actionOhne_Verbindung_triggered();
+    void on_actionAnzeigen_mit_Sonderoptionen_triggered();
+    void on_actionInaktive_Plattformen_triggered();
+    void on_actionM_gliche_Dubletten_triggered();
+    void on_actionRot_triggered();
+    void on_actionBlau_triggered();
+    void on_actionGr_n_triggered();
+    void on_actionLila_triggered();
+    void on_actionGelb_triggered();
+    void on_actionKeine_Markierung_triggered();
+    void on_actionMarker_bearbeiten_triggered();
+
+    // Ad operations
+    void on_actionNeue_Anzeige_triggered();
+    void on_actionAnzeige_bearbeiten_triggered();
+    void on_actionAls_Vorlage_triggered();
+    void on_actionZusammenf_hren_triggered();
+    void on_actionHochladen_triggered();
+    void on_actionStartzeit_planen_triggered();
+    void on_actionSuchen_und_ersetzen_triggered();
+    void on_actionIm_Browser_anzeigen_triggered();
+    void on_actionAls_gesehen_markieren_triggered();
+    void on_actionAnzeige_ber_Schnittstelle_abgleichen_triggered();
+    void on_actioneBay_KleinanzeigenReset_triggered();
+    void on_actionmarkt_deReset_triggered();
+    void on_actionQuokaReset_triggered();
+    void on_actionshpock_triggered();
+    void on_actionwillhaben_triggered();
+    void on_actionBeschreibung_der_Vorlagen_bernehmen_triggered();
+    void on_action_nderungsdatum_der_Auswahl_zur_cksetzen_triggered();
+    void on_actionBeenden_triggered();
+    void on_actionPausieren_triggered();
+    void on_actionVerl_ngern_triggered();
+    void on_actionL_schen_triggered();
+    void on_actionAuswahl_l_schen_und_neu_einlesen_triggered();
+    void on_actionKonversationen_zur_Anzeige_triggered();
+    void on_actionAusschneiden_triggered();
+    void on_actionKopieren_triggered();
+    void on_actionEinf_gen_triggered();
+
+    // Search agents
+    void on_actionNeue_Suche_triggered();
+    void on_actionSuche_bearbeiten_triggered();
+    void on_actionSuche_im_Browser_anzeigen_triggered();
+    void on_actionSuchagent_aktivieren_triggered();
+    void on_actionAlle_Agenten_im_Ordner_aktivieren_triggered();
+    void on_actionAlle_Agenten_im_Ordner_deaktivieren_triggered();
+    void on_actionDiesen_Agenten_als_gelesen_markieren_triggered();
+    void on_actionAlle_Suchagenten_leeren_triggered();
+    void on_actionDiesen_Anbieter_berwachen_triggered();
+    void on_actionAnfrage_stellen_triggered();
+    void on_actionAnfrage_stellen_news_triggered();
+    void on_actionEinstellungenSuchagent_triggered();
+
+public slots:
+    // Settings (also armed by a timer at start-up)
+    void on_actionEinstellungen_triggered();
+    // Tools (also called by the start-up after a database error)
+    void on_actionDatenverzeichnis_ffnen_triggered();
+
+private slots:
+    // Tools, help and updates
+    void on_actionImportieren_triggered();
+    void on_actionExportieren_triggered();
+    void on_actionStatistik_triggered();
+    void on_actionAnzeige_auf_Aktualit_t_pr_fen_triggered();
+    void on_actionDubletten_Finder_triggered();
+    void on_actionDatenbank_aufr_umen_triggered();
+    void on_actionNicht_mehr_genutzte_Bilder_aufr_umen_triggered();
+    void on_actionAnzeigen_mit_fehlenden_Bildern_markieren_triggered();
+    void on_actionSKU_Verbindungen_herstellen_triggered();
+    void on_actionPlattformkategorien_der_Vorlagen_bernehmen_triggered();
+    void on_actionSupportanweisung_triggered();
+    void on_actionSQL_Befehl_ausf_hren_triggered();
+    void on_actionHilfe_zum_Kalvento_triggered();
+    void on_actionWebseite_triggered();
+    void on_actionDatenschutz_triggered();
+    void on_actionSupport_triggered();
+    void on_actionDatenbank_sichern_triggered();
+    void on_actionDatenbank_wiederherstellen_triggered();
+    void on_actionAuf_Update_berpr_fen_triggered();
+
+    // Community
+    void on_actionCommunitychat_anzeigen_triggered();
+    void on_actionPrivate_Nachricht_senden_triggered();
+
+public:
+    // Members shared by the files listed above ------------------------------
+
+    // The chat client is built before anything else.
+    Community community;
+
+    Ui::MainWindow *ui = nullptr;
+    Dbfunc *db = nullptr;                 // the connection "mainconnection"
+
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
+
+    Conversations *conversations = nullptr;   // message centre, hidden at first
+    CommunityWidget *communityWidget = nullptr;
+    FolderModel *folderModel = nullptr;       // the tree's model, from folderTree
+    FolderTreeController *folderTree = nullptr;
+    AccountList *accountList = nullptr;
+    ItemListControls *itemListControls = nullptr;
+    QStandardItemModel *communityListModel = nullptr;
+
+    int basePointSize = 0;
+    // Current folder, its kind, the chosen sub-folder of "Aktiv", sort way
+    // and view style, shared with the folder tree and the ad list.
+    AdListState listState;
+    bool minimiseToTray = false;
+    bool workersStarted = false;
+    bool reloadSuppressed = true;
+
+    // Cut, copy and paste of ads
+    QStringList copiedItems;
+    QStringList cutItems;
+    int cutSourceFolder = 0;
+
+    // Ad ids the message centre's list is restricted to
+    QStringList conversationAdFilter;
+
+    // Chrome
+    FlowLayout *filterBarLayout = nullptr;
+    QLineEdit *searchField = nullptr;
+    QList<QPointer<QWidget>> openWindows;   // ad editors and enquiry windows
+    QList<QWidget *> accountListWidgets;
+
+private:
+    void adjustForm();
+    // Hands the ad list its database, state, tree model, controls and the
+    // account list, once, after the folder tree is built.
+    void prepareItemList();
+    void connectFolderTree();
+    // Runs the ad-list control's action of that object name.
+    void triggerListAction(const char *objectName);
+    QMenu *m_filterMenu = nullptr;
+};

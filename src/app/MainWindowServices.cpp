@@ -1,0 +1,598 @@
+// Thin bodies of the folder-tree, ad-list, ad-operation, search-agent,
+// settings, tool and community members of the main window. Each subsystem
+// replaces its bodies here when it arrives; the names stay.
+
+#include "MainWindow.h"
+
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "adlist/ItemListControls.h"
+#include "adlist/ItemListWidget.h"
+#include "categories/EditCategory.h"
+#include "community/CommunityWidget.h"
+#include "db/Dbfunc.h"
+#include "folders/AccountList.h"
+#include "folders/FolderModel.h"
+#include "folders/FolderTreeController.h"
+#include "messages/Conversations.h"
+#include "settings/Setup.h"
+#include "widgets/MessageBoxes.h"
+
+// Folder tree and account list ------------------------------------------------
+
+void MainWindow::loadFolderStructure()
+{
+    if (!folderTree) {
+        folderTree = new FolderTreeController(db, ui->treeView, ui->itemlist, &listState, this);
+        folderTree->dialogs().askName = [](QWidget *parent, const QString &current, QString &name) {
+            EditCategory dialog(parent, current);
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            name = dialog.categoryName();
+            return true;
+        };
+        connectFolderTree();
+    }
+    folderTree->loadFolderStructure();
+    folderModel = folderTree->model();
+    prepareItemList();
+}
+
+void MainWindow::connectFolderTree()
+{
+    connect(folderTree, &FolderTreeController::showConversations, this, [this](bool load, int folder) {
+        showConversations(false, nullptr);
+        if (load && conversations)
+            conversations->reloadList(folder, QString(), false);
+        folderTree->setConversationsShown(true);
+        if (accountList)
+            accountList->setConversationsShown(true);
+    });
+    connect(folderTree, &FolderTreeController::clearSearchRequested, this, [this] {
+        if (!searchField)
+            return;
+        const QSignalBlocker quiet(searchField);
+        searchField->clear();
+    });
+    connect(folderTree, &FolderTreeController::currentFolderChanged, this, [this] {
+        if (conversations)
+            conversations->hide();
+        folderTree->setConversationsShown(false);
+        if (accountList)
+            accountList->setConversationsShown(false);
+        ui->splitter->show();
+        ui->widget_3->show();
+        ui->SearchBarWidget->show();
+        ui->itemlist->reloadIfChanged();
+        UpdateButtons();
+    });
+    connect(folderTree, &FolderTreeController::currentFolderReselected, this, [this] {
+        ui->itemlist->setFocus();
+        UpdateButtons();
+    });
+    connect(folderTree, &FolderTreeController::updateButtonsRequested, this, &MainWindow::UpdateButtons);
+    connect(folderTree, &FolderTreeController::getStatus, this, &MainWindow::updateStatusBar);
+}
+
+void MainWindow::prepareItemList()
+{
+    if (itemListControls)
+        return;
+    ItemListWidget *list = ui->itemlist;
+    list->setDatabase(db);
+    list->setState(&listState);
+    list->setFolderModel(folderModel);
+
+    ItemListControlWidgets widgets;
+    widgets.searchEdit = ui->SearchBarWidgetEdit;
+    widgets.searchInText = ui->SearchBarWidgetDescBox;
+    widgets.showUnread = ui->showUnread;
+    widgets.showMarkOrQuestion = ui->showMarkOrQuestion;
+    widgets.onlyAvail = ui->OnlyAvail;
+    widgets.onlyNotAvail = ui->OnlyNotAvail;
+    widgets.limitor = ui->Limitor;
+    widgets.filterWidget = ui->FilterWidget;
+    widgets.filterWidgetText = ui->FilterWidgetText;
+    widgets.accountBar = ui->widget_3;
+    list->setControls(widgets);
+    itemListControls = new ItemListControls(list, this);
+
+    accountList = new AccountList(db, ui->widget_3, ui->RightActWidget, itemListControls->filterMenu(),
+                                  ui->treeView, &listState, this);
+    list->setAccountList(accountList);
+    connect(accountList, &AccountList::reloadRequested, list, [list] { list->reloadData(); });
+    loadAccountList();
+
+    connect(list, &ItemListWidget::totalsChanged, this, [this](const QString &text) {
+        ui->statusBar->showMessage(text);
+    });
+    connect(list, &ItemListWidget::updateButtonsRequested, this, &MainWindow::UpdateButtons);
+    connect(list, &ItemListWidget::editRequested, this, &MainWindow::on_actionAnzeige_bearbeiten_triggered);
+    connect(list, &ItemListWidget::doSetReaded, this, &MainWindow::doSetReaded);
+    connect(list, &ItemListWidget::markerChanged, this, [this](const QString &id, int marker) {
+        db->notifyWorkstations(QStringLiteral("mainmarker:%1:%2").arg(id).arg(marker));
+    });
+
+    connect(itemListControls, &ItemListControls::viewFilterChosen, this, [this](const QString &text) {
+        if (QToolButton *button = accountList->filterMenuButton())
+            button->setText(text);
+        accountList->setFilterResetActive();
+    });
+    connect(itemListControls, &ItemListControls::restartNeeded, this,
+            [this](const QString &text) { showMessage(this, text, 0); });
+    connect(itemListControls, &ItemListControls::markerEditRequested, this,
+            &MainWindow::on_actionMarker_bearbeiten_triggered);
+}
+
+void MainWindow::loadAccountList()
+{
+    if (accountList)
+        accountList->loadAccountList();
+}
+
+void MainWindow::SendAccountStatus(int account, int stat, const QString &message)
+{
+    if (accountList)
+        accountList->SendAccountStatus(account, stat, message);
+}
+
+// Ad list ---------------------------------------------------------------------
+
+void MainWindow::triggerListAction(const char *objectName)
+{
+    if (!itemListControls)
+        return;
+    if (QAction *action = itemListControls->action(QLatin1String(objectName)))
+        action->trigger();
+}
+
+void MainWindow::setupItemList()
+{
+    prepareItemList();
+    itemListControls->setupItemList(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void MainWindow::setSort(int mode, bool initial)
+{
+    if (itemListControls)
+        itemListControls->setSort(mode, !initial);
+}
+
+void MainWindow::loadMarkerFilterMenu()
+{
+    if (itemListControls)
+        itemListControls->loadMarkerFilterMenu();
+}
+
+void MainWindow::setItemListHeaders()
+{
+    if (itemListControls)
+        itemListControls->setItemListHeaders();
+}
+
+void MainWindow::showItemTotals()
+{
+    ui->itemlist->showItemTotals();
+}
+
+void MainWindow::setSelectionMarker(int marker)
+{
+    ui->itemlist->setSelectionMarker(marker);
+}
+
+void MainWindow::reloadData()
+{
+    ui->itemlist->reloadData();
+    UpdateButtons();
+}
+
+// A statement without bound values, as the older callers build it.
+void MainWindow::reloadData(const QString &query)
+{
+    ItemListQuery statement;
+    statement.sql = query;
+    ui->itemlist->reloadData(statement);
+    UpdateButtons();
+}
+
+void MainWindow::searchby_returnPressed()
+{
+    if (itemListControls)
+        itemListControls->searchby_returnPressed();
+}
+
+void MainWindow::searchby_textChanged(const QString &text)
+{
+    if (itemListControls)
+        itemListControls->searchby_textChanged(text);
+}
+
+void MainWindow::cleanUpOldAgentResults()
+{
+}
+
+void MainWindow::completePendingRestore()
+{
+}
+
+void MainWindow::InitComThread()
+{
+}
+
+void MainWindow::InitUpdater()
+{
+}
+
+void MainWindow::on_CommunityView_customContextMenuRequested(const QPoint &pos)
+{
+    Q_UNUSED(pos)
+}
+
+void MainWindow::on_communityDock_visibilityChanged(bool visible)
+{
+    ui->actionCommunitychat_anzeigen->setChecked(visible);
+    if (communityWidget)
+        communityWidget->dockVisible = visible;
+}
+
+void MainWindow::on_actionNeuer_Ordner_triggered()
+{
+    if (folderTree)
+        folderTree->on_actionNeuer_Ordner_triggered();
+}
+
+void MainWindow::on_actionUmbenennen_triggered()
+{
+    if (folderTree)
+        folderTree->on_actionUmbenennen_triggered();
+}
+
+void MainWindow::on_actionKategorieL_schen_triggered()
+{
+    if (folderTree)
+        folderTree->on_actionKategorieL_schen_triggered();
+}
+
+void MainWindow::on_actionPlattformkategorien_triggered()
+{
+    if (folderTree)
+        folderTree->on_actionPlattformkategorien_triggered();
+}
+
+void MainWindow::on_actionAnzeigen_kompakt_darstellen_triggered()
+{
+    if (itemListControls)
+        itemListControls->on_actionAnzeigen_kompakt_darstellen_triggered();
+}
+
+void MainWindow::on_actionAnzeigen_detaillert_darstellen_triggered()
+{
+    if (itemListControls)
+        itemListControls->on_actionAnzeigen_detaillert_darstellen_triggered();
+}
+
+void MainWindow::on_actionAlles_markieren_triggered()
+{
+    ui->itemlist->selectAll();
+}
+
+// Sort keys, view filters and markers: the ad list's controls hold them under
+// the same object names as the form's actions.
+#define KV_FORWARD_TO_LIST(name)                                                                                       \
+    void MainWindow::on_##name##_triggered() { triggerListAction(#name); }
+
+KV_FORWARD_TO_LIST(actionNach_Startzeit_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Ende_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Postleitzahl_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Preis_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Besucher_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Beobachter_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Titel_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Marker_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Erstellt_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Nachrichten_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Startzeitplanung_aufsteigend)
+KV_FORWARD_TO_LIST(actionNach_Verkaufsdatum)
+KV_FORWARD_TO_LIST(actionAufsteigend)
+KV_FORWARD_TO_LIST(actionAbsteigend)
+KV_FORWARD_TO_LIST(actionFilterRot)
+KV_FORWARD_TO_LIST(actionFilterBlau)
+KV_FORWARD_TO_LIST(actionFilterGr_n)
+KV_FORWARD_TO_LIST(actionFilterLila)
+KV_FORWARD_TO_LIST(actionFilterGelb)
+KV_FORWARD_TO_LIST(actionOhne_Markierung)
+KV_FORWARD_TO_LIST(actionMit_Nachrichten)
+KV_FORWARD_TO_LIST(actionMit_Beobachter)
+KV_FORWARD_TO_LIST(actionFilterNoch_nicht_online)
+KV_FORWARD_TO_LIST(actionFilterBereits_online)
+KV_FORWARD_TO_LIST(actionBestand_0)
+KV_FORWARD_TO_LIST(actionBestand_0_nicht_online)
+KV_FORWARD_TO_LIST(actionBestand_1)
+KV_FORWARD_TO_LIST(actionOhne_Verbindung)
+KV_FORWARD_TO_LIST(actionAnzeigen_mit_Sonderoptionen)
+KV_FORWARD_TO_LIST(actionInaktive_Plattformen)
+KV_FORWARD_TO_LIST(actionM_gliche_Dubletten)
+KV_FORWARD_TO_LIST(actionRot)
+KV_FORWARD_TO_LIST(actionBlau)
+KV_FORWARD_TO_LIST(actionGr_n)
+KV_FORWARD_TO_LIST(actionLila)
+KV_FORWARD_TO_LIST(actionGelb)
+KV_FORWARD_TO_LIST(actionKeine_Markierung)
+
+#undef KV_FORWARD_TO_LIST
+
+// The marker editor belongs to the ad operations; after it the menus are
+// built anew.
+void MainWindow::on_actionMarker_bearbeiten_triggered()
+{
+    if (!itemListControls)
+        return;
+    itemListControls->loadMarkerMenu();
+    itemListControls->loadMarkerFilterMenu();
+}
+
+void MainWindow::on_actionNeue_Anzeige_triggered()
+{
+}
+
+void MainWindow::on_actionAnzeige_bearbeiten_triggered()
+{
+}
+
+void MainWindow::on_actionAls_Vorlage_triggered()
+{
+}
+
+void MainWindow::on_actionZusammenf_hren_triggered()
+{
+}
+
+void MainWindow::on_actionHochladen_triggered()
+{
+}
+
+void MainWindow::on_actionStartzeit_planen_triggered()
+{
+}
+
+void MainWindow::on_actionSuchen_und_ersetzen_triggered()
+{
+}
+
+void MainWindow::on_actionIm_Browser_anzeigen_triggered()
+{
+}
+
+void MainWindow::on_actionAls_gesehen_markieren_triggered()
+{
+}
+
+void MainWindow::on_actionAnzeige_ber_Schnittstelle_abgleichen_triggered()
+{
+}
+
+void MainWindow::on_actioneBay_KleinanzeigenReset_triggered()
+{
+}
+
+void MainWindow::on_actionmarkt_deReset_triggered()
+{
+}
+
+void MainWindow::on_actionQuokaReset_triggered()
+{
+}
+
+void MainWindow::on_actionshpock_triggered()
+{
+}
+
+void MainWindow::on_actionwillhaben_triggered()
+{
+}
+
+void MainWindow::on_actionBeschreibung_der_Vorlagen_bernehmen_triggered()
+{
+}
+
+void MainWindow::on_action_nderungsdatum_der_Auswahl_zur_cksetzen_triggered()
+{
+}
+
+void MainWindow::on_actionBeenden_triggered()
+{
+}
+
+void MainWindow::on_actionPausieren_triggered()
+{
+}
+
+void MainWindow::on_actionVerl_ngern_triggered()
+{
+}
+
+void MainWindow::on_actionL_schen_triggered()
+{
+}
+
+void MainWindow::on_actionAuswahl_l_schen_und_neu_einlesen_triggered()
+{
+}
+
+void MainWindow::on_actionKonversationen_zur_Anzeige_triggered()
+{
+}
+
+void MainWindow::on_actionAusschneiden_triggered()
+{
+}
+
+void MainWindow::on_actionKopieren_triggered()
+{
+}
+
+void MainWindow::on_actionEinf_gen_triggered()
+{
+}
+
+void MainWindow::on_actionNeue_Suche_triggered()
+{
+}
+
+void MainWindow::on_actionSuche_bearbeiten_triggered()
+{
+}
+
+void MainWindow::on_actionSuche_im_Browser_anzeigen_triggered()
+{
+}
+
+void MainWindow::on_actionSuchagent_aktivieren_triggered()
+{
+}
+
+void MainWindow::on_actionAlle_Agenten_im_Ordner_aktivieren_triggered()
+{
+}
+
+void MainWindow::on_actionAlle_Agenten_im_Ordner_deaktivieren_triggered()
+{
+}
+
+void MainWindow::on_actionDiesen_Agenten_als_gelesen_markieren_triggered()
+{
+}
+
+void MainWindow::on_actionAlle_Suchagenten_leeren_triggered()
+{
+}
+
+void MainWindow::on_actionDiesen_Anbieter_berwachen_triggered()
+{
+}
+
+void MainWindow::on_actionAnfrage_stellen_triggered()
+{
+}
+
+void MainWindow::on_actionAnfrage_stellen_news_triggered()
+{
+}
+
+void MainWindow::on_actionEinstellungenSuchagent_triggered()
+{
+}
+
+void MainWindow::on_actionEinstellungen_triggered()
+{
+    qApp->setProperty("windowIsOpen", 1);
+    UpdateButtons();
+    Setup setup(this);
+    setup.exec();
+    qApp->setProperty("windowIsOpen", 0);
+    UpdateButtons();
+}
+
+void MainWindow::on_actionDatenverzeichnis_ffnen_triggered()
+{
+    if (db)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(db->dataPath()));
+}
+
+void MainWindow::on_actionImportieren_triggered()
+{
+}
+
+void MainWindow::on_actionExportieren_triggered()
+{
+}
+
+void MainWindow::on_actionStatistik_triggered()
+{
+}
+
+void MainWindow::on_actionAnzeige_auf_Aktualit_t_pr_fen_triggered()
+{
+}
+
+void MainWindow::on_actionDubletten_Finder_triggered()
+{
+}
+
+void MainWindow::on_actionDatenbank_aufr_umen_triggered()
+{
+    if (db)
+        db->cleanUpDatabase();
+}
+
+void MainWindow::on_actionNicht_mehr_genutzte_Bilder_aufr_umen_triggered()
+{
+}
+
+void MainWindow::on_actionAnzeigen_mit_fehlenden_Bildern_markieren_triggered()
+{
+}
+
+void MainWindow::on_actionSKU_Verbindungen_herstellen_triggered()
+{
+}
+
+void MainWindow::on_actionPlattformkategorien_der_Vorlagen_bernehmen_triggered()
+{
+}
+
+void MainWindow::on_actionSupportanweisung_triggered()
+{
+}
+
+void MainWindow::on_actionSQL_Befehl_ausf_hren_triggered()
+{
+}
+
+void MainWindow::on_actionHilfe_zum_Kalvento_triggered()
+{
+}
+
+void MainWindow::on_actionWebseite_triggered()
+{
+}
+
+void MainWindow::on_actionDatenschutz_triggered()
+{
+}
+
+void MainWindow::on_actionSupport_triggered()
+{
+}
+
+void MainWindow::on_actionDatenbank_sichern_triggered()
+{
+}
+
+void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
+{
+}
+
+void MainWindow::on_actionAuf_Update_berpr_fen_triggered()
+{
+}
+
+void MainWindow::on_actionCommunitychat_anzeigen_triggered()
+{
+    const bool show = ui->communityDock->isHidden();
+    ui->communityDock->setVisible(show);
+    ui->actionCommunitychat_anzeigen->setChecked(show);
+    if (db)
+        db->setOption(QStringLiteral("ComIsVisibleY"), show ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void MainWindow::on_actionPrivate_Nachricht_senden_triggered()
+{
+}

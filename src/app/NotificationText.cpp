@@ -1,0 +1,77 @@
+#include "NotificationText.h"
+
+#include "common/HtmlEntities.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSound>
+
+namespace {
+const QString kSeparator = QStringLiteral("§§§");
+std::function<void(const QString &)> &player()
+{
+    static std::function<void(const QString &)> p;
+    return p;
+}
+}
+
+NotificationText NotificationText::parse(const QString &text)
+{
+    QString cleaned = htmlUnescape(text);
+    cleaned.remove(QStringLiteral("WATCHNEG"));
+    const QStringList parts = cleaned.split(kSeparator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    NotificationText result;
+    if (parts.size() < 2) {
+        result.title = QStringLiteral("Kalvento");
+        result.message = cleaned;
+        return result;
+    }
+    result.title = parts.at(0);
+    result.message = parts.at(1);
+    if (parts.size() > 2)
+        result.soundPath = parts.at(2);
+    return result;
+}
+
+QString NotificationText::stripSeparator(const QString &text)
+{
+    QString t = text;
+    t.remove(kSeparator);
+    return t;
+}
+
+QString NotificationText::compose(const QString &title, const QString &message, const QString &soundPath)
+{
+    QString text = stripSeparator(title) + kSeparator + stripSeparator(message);
+    if (!soundPath.isEmpty())
+        text += kSeparator + soundPath;
+    return text;
+}
+
+bool NotificationText::isAllowedSound(const QString &path, const QStringList &allowedFiles)
+{
+    const QString p = path.trimmed();
+    if (p.isEmpty())
+        return false;
+    if (p.startsWith(QLatin1String(":/")) || p.startsWith(QLatin1String("qrc:/")))
+        return !p.contains(QLatin1String(".."));
+    const QString canonical = QFileInfo(p).absoluteFilePath();
+    for (const QString &allowed : allowedFiles) {
+        if (!allowed.trimmed().isEmpty() && QFileInfo(allowed.trimmed()).absoluteFilePath() == canonical)
+            return true;
+    }
+    return false;
+}
+
+void NotificationText::playSound(const QString &path)
+{
+    if (player())
+        player()(path);
+    else
+        QSound::play(path);
+}
+
+void NotificationText::setSoundPlayer(std::function<void(const QString &path)> p)
+{
+    player() = std::move(p);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The text every sender hands to the desktop notification: title, "§§§",
+// message, and optionally "§§§" and the path of a sound file.
+struct NotificationText
+{
+    QString title;
+    QString message;
+    QString soundPath;
+
+    // Decodes entities, drops "WATCHNEG" and splits the parts. A text without
+    // a separator is a message under the title "Kalvento".
+    static NotificationText parse(const QString &text);
+    // Builds a notification text; the outside parts lose any separator they
+    // hold, so an ad title or a partner name cannot add parts of its own.
+    static QString compose(const QString &title, const QString &message, const QString &soundPath = QString());
+    // Removes every separator from a text that came from outside.
+    static QString stripSeparator(const QString &text);
+    // Only the program's own sounds are played: pictures and sounds from its
+    // resources (":/…", "qrc:/…") and the files named in allowedFiles (the
+    // sound files chosen in the settings).
+    static bool isAllowedSound(const QString &path, const QStringList &allowedFiles);
+
+    // Plays a sound file once, fire and forget; tests install their own player.
+    static void playSound(const QString &path);
+    static void setSoundPlayer(std::function<void(const QString &path)> player);
+};

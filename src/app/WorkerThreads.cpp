@@ -1,0 +1,102 @@
+#include "WorkerThreads.h"
+
+#include "common/WorkerWait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QTimer>
+
+WorkerThreads::WorkerThreads(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WorkerThreads::~WorkerThreads()
+{
+    if (runningCount() > 0)
+        stopAll(defaultTimeoutMs());
+}
+
+int WorkerThreads::defaultTimeoutMs()
+{
+    return 10000;
+}
+
+void WorkerThreads::adopt(QObject *worker, QThread *thread)
+{
+    worker->moveToThread(thread);
+    m_entries.append({worker, thread});
+}
+
+void WorkerThreads::start(QThread *thread, QThread::Priority priority)
+{
+    thread->start(priority);
+}
+
+int WorkerThreads::runningCount() const
+{
+    int running = 0;
+    for (const Entry &e : m_entries)
+        if (e.thread && e.thread->isRunning())
+            ++running;
+    return running;
+}
+
+void WorkerThreads::abortReplies(QObject *worker)
+{
+    // Runs on the worker's thread, delivered by the local event loop that
+    // waits for the reply; an aborted reply finishes at once.
+    QMetaObject::invokeMethod(
+        worker,
+        [worker] {
+            const auto replies = worker->findChildren<QNetworkReply *>();
+            for (QNetworkReply *reply : replies)
+                if (reply->isRunning())
+                    reply->abort();
+        },
+        Qt::QueuedConnection);
+}
+
+bool WorkerThreads::stopAll(int timeoutMs)
+{
+    setAppDown(true);
+    for (const Entry &e : qAsConst(m_entries)) {
+        if (!e.thread)
+            continue;
+        e.thread->requestInterruption();
+        if (e.worker)
+            abortReplies(e.worker);
+        e.thread->quit();
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    while (runningCount() > 0 && clock.elapsed() < timeoutMs) {
+        QEventLoop pause;
+        QTimer::singleShot(20, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    bool allEnded = true;
+    for (const Entry &e : qAsConst(m_entries)) {
+        if (e.thread && e.thread->isRunning()) {
+            allEnded = false;
+            qWarning() << "Worker thread did not end in time, terminating it";
+            e.thread->terminate();
+            e.thread->wait(1000);
+        }
+    }
+    // Workers without a finished() signal of their own (and those whose
+    // thread ended before their loop ran) are deleted here; their threads
+    // have ended, so no code of theirs runs any more.
+    for (const Entry &e : qAsConst(m_entries)) {
+        if (e.worker && (!e.thread || e.thread->isFinished()))
+            delete e.worker.data();
+        if (e.thread && e.thread->isFinished())
+            delete e.thread.data();
+    }
+    m_entries.clear();
+    return allEnded;
+}

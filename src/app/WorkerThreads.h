@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+// Keeps track of the long-lived worker threads of the main window and ends
+// them at shutdown.
+//
+// stopAll() sets "AppDown", asks every thread to stop, aborts the network
+// replies that belong to its worker, and waits for the threads with a time
+// bound. While it waits the GUI thread keeps delivering posted events (but no
+// user input), so a worker that sits in a blocking-queued emit towards the
+// main window is served and can leave its loop: nothing deadlocks.
+class WorkerThreads : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WorkerThreads(QObject *parent = nullptr);
+    ~WorkerThreads() override;
+
+    // Moves worker to thread and remembers both. The caller makes the
+    // connections and then calls start().
+    void adopt(QObject *worker, QThread *thread);
+    static void start(QThread *thread, QThread::Priority priority = QThread::IdlePriority);
+
+    int runningCount() const;
+    bool isEmpty() const { return m_entries.isEmpty(); }
+
+    // Ends every thread within timeoutMs; true when all have ended. A thread
+    // that is still running after the bound is terminated, so none is left
+    // running when the process exits.
+    bool stopAll(int timeoutMs);
+
+    static int defaultTimeoutMs();
+
+private:
+    struct Entry
+    {
+        QPointer<QObject> worker;
+        QPointer<QThread> thread;
+    };
+    static void abortReplies(QObject *worker);
+
+    QList<Entry> m_entries;
+};

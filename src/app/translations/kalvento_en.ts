@@ -1,0 +1,2052 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>BrowserOpener</name>
+    <message>
+        <location filename="../../common/BrowserOpener.cpp" line="+43"/>
+        <source>Die Adresse &quot;%1&quot; ist kein gültiger Web-Link und wird nicht geöffnet.</source>
+        <translation>The address &quot;%1&quot; is not a valid web link and will not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <location filename="../../categories/Categories.cpp" line="+17"/>
+        <source>Kategorien</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorschläge</source>
+        <translation>Suggestions</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <location filename="../../widgets/ConfirmDialog.ui" line="+20"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&lt;h3&gt;Löschen bestätigen&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Confirm deletion&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sollen die ausgewählten Anzeigen wirklich beendet werden? Diese Aktion kann nicht rückgängig gemacht werden!</source>
+        <translation>Do you really want to end the selected ads? This cannot be undone!</translation>
+    </message>
+    <message>
+        <location filename="../../widgets/ConfirmDialog.cpp" line="+39"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fehlerhinweis</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationPopUp</name>
+    <message>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
+        <source>Die Antwort konnte nicht gesendet werden: %1</source>
+        <translation>The reply could not be sent: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Konversation</source>
+        <translation>Conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Conversations</name>
+    <message>
+        <location filename="../../messages/Conversations.cpp" line="+15"/>
+        <source>Zurück zur Anzeige</source>
+        <translation>Back to the ad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+</context>
+<context>
+    <name>Dbfunc</name>
+    <message>
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+39"/>
+        <location line="+12"/>
+        <location line="+51"/>
+        <source>Die Datenbank konnte nicht aufgeräumt werden</source>
+        <translation>The database could not be cleaned up</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Der Vorgang wurde erfolgreich abgeschlossen</source>
+        <translation>The operation completed successfully</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datenbank wurde erfolgreich aufgeräumt, vorherige Größe: %1, danach %2</source>
+        <translation>The database was cleaned up successfully, size before: %1, after: %2</translation>
+    </message>
+    <message>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+48"/>
+        <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
+        <translation>Ad was deleted to be read in again (%1,%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gelöscht</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <location filename="../../db/DbSchema.cpp" line="+235"/>
+        <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
+        <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
+    </message>
+</context>
+<context>
+    <name>EbayLoginDialog</name>
+    <message>
+        <location filename="../../accounts/EbayLoginDialog.cpp" line="+8"/>
+        <source>Anmeldung bei eBay Kleinanzeigen: %1</source>
+        <translation>Log-in to eBay Kleinanzeigen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditCategory</name>
+    <message>
+        <location filename="../../categories/EditCategory.cpp" line="+11"/>
+        <source>Kategorie bearbeiten</source>
+        <translation>Edit category</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kategorienname:</source>
+        <translation>Category name:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kategorie umbenennen</source>
+        <translation>Rename category</translation>
+    </message>
+</context>
+<context>
+    <name>FolderCategorySet</name>
+    <message>
+        <location filename="../../folders/FolderCategorySet.ui" line="+9"/>
+        <location line="+9"/>
+        <source>Kategoriezuweisung für diesen Ordner</source>
+        <translation>Category assignment for this folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Du kannst hier Kategorien auswählen, die Anzeigen in diesem Ordner automatisch zugewiesen werden. Manuelle Zuweisungen werden damit nicht mehr berücksichtigt. Angelegte oder hereingezogene Anzeigen erhalten automatisch die ausgewählte Kategorie.</source>
+        <translation>Here you can choose categories that are given to the ads in this folder automatically. Manual assignments are then no longer taken into account. Ads created in or dragged into the folder get the chosen category automatically.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>eBay Kleinanzeigen</source>
+        <translation>eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+</context>
+<context>
+    <name>FolderModel</name>
+    <message>
+        <location filename="../../folders/FolderModel.cpp" line="+19"/>
+        <source>(Inaktiv)</source>
+        <translation>(Inactive)</translation>
+    </message>
+    <message>
+        <location line="+234"/>
+        <source>Die Ergebnisse dieses Suchagenten liegen in einem Ordner, der bereits belegt ist (%1). Der Suchagent kann nicht verschoben oder gelöscht werden.</source>
+        <translation>The results of this search agent are in a folder that is already in use (%1). The search agent cannot be moved or deleted.</translation>
+    </message>
+    <message>
+        <location line="+307"/>
+        <source>Alle Konten wurden synchronsiert (%1,%2)</source>
+        <translation>All accounts have been synchronised (%1,%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synchronisierung</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Schnittstellen</source>
+        <translation>Interfaces</translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
+        <source>Verschiebe Anzeigen</source>
+        <translation>Moving ads</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Erledigt</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTreeBuilder</name>
+    <message>
+        <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
+        <location line="+75"/>
+        <source>(Inaktiv)</source>
+        <translation>(Inactive)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Kleinanzeigen</source>
+        <translation>Classified ads</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reserviert</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beendet</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkauft</source>
+        <translation>Sold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf Zahlung warten</source>
+        <translation>Awaiting payment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf Abholung warten</source>
+        <translation>Awaiting pick-up</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bezahlt, versenden</source>
+        <translation>Paid, to ship</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abgeschlossen</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigenausgang</source>
+        <translation>Outbox</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Geplant</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nachrichten</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spam</source>
+        <translation>Spam</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Vorlagen</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchagent</source>
+        <translation>Search agent</translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelpers</name>
+    <message>
+        <location filename="../../common/HttpHelpers.cpp" line="+383"/>
+        <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
+        <translation>The response could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Rückgabe ist kein gültiges Objekt</source>
+        <translation>The response is not a valid object</translation>
+    </message>
+</context>
+<context>
+    <name>InputDialog</name>
+    <message>
+        <location filename="../../widgets/InputDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location filename="../../widgets/InputDialog.cpp" line="+17"/>
+        <source>Passwort wiederholen</source>
+        <translation>Repeat password</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Die Passwörter stimmen nicht überein, bitte prüfen</source>
+        <translation>The passwords do not match, please check</translation>
+    </message>
+</context>
+<context>
+    <name>InputTextDialog</name>
+    <message>
+        <location filename="../../widgets/InputTextDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deine Eingabe</source>
+        <translation>Your input</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notiz löschen</source>
+        <translation>Delete note</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListControls</name>
+    <message>
+        <location filename="../../adlist/ItemListControls.cpp" line="+26"/>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endzeit</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postleitzahl</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+363"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location line="-362"/>
+        <location line="+362"/>
+        <source>Besucher</source>
+        <translation>Visitors</translation>
+    </message>
+    <message>
+        <location line="-361"/>
+        <location line="+361"/>
+        <source>Beobachter</source>
+        <translation>Watchers</translation>
+    </message>
+    <message>
+        <location line="-360"/>
+        <source>Anzeigentitel</source>
+        <translation>Ad title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+112"/>
+        <location line="+19"/>
+        <source>Markierung</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <location line="-130"/>
+        <source>Erstelldatum</source>
+        <translation>Creation date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+363"/>
+        <source>Anfragen</source>
+        <translation>Enquiries</translation>
+    </message>
+    <message>
+        <location line="-362"/>
+        <source>Startzeitplanung</source>
+        <translation>Start time planning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkaufsdatum</source>
+        <translation>Sale date</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+27"/>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+27"/>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+27"/>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+27"/>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+27"/>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Mit Nachrichten</source>
+        <translation>With messages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit Beobachter</source>
+        <translation>With watchers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Noch nicht online</source>
+        <translation>Not online yet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bereits online</source>
+        <translation>Already online</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bestand &lt;= 0</source>
+        <translation>Stock &lt;= 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &gt; 0 (nicht online)</source>
+        <translation>Stock &gt; 0 (not online)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &gt; 0</source>
+        <translation>Stock &gt; 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Verbindung</source>
+        <translation>Without link</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeigen mit Sonderoptionen</source>
+        <translation>Ads with special options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inaktive Plattformen</source>
+        <translation>Inactive platforms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mögliche Dubletten</source>
+        <translation>Possible duplicates</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Keine Markierung</source>
+        <translation>No marker</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Anzeigen detailliert darstellen</source>
+        <translation>Detailed ad view</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen kompakt darstellen</source>
+        <translation>Compact ad view</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alles markieren</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Aufsteigend (A..Z)</source>
+        <translation>Ascending (A..Z)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absteigend (Z..A)</source>
+        <translation>Descending (Z..A)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Marker bearbeiten...</source>
+        <translation>Edit markers...</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ohne Markierung</source>
+        <translation>Without marker</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Sortiert nach %1 %2</source>
+        <translation>Sorted by %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>absteigend</source>
+        <translation>descending</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>aufsteigend</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Anzeige bearbeiten</source>
+        <translation>Edit ad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gebündelt bearbeiten</source>
+        <translation>Edit together</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+9"/>
+        <source>Für die Änderung der Darstellung muss das Programm neu gestartet werden</source>
+        <translation>The program must be restarted for the change of view</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plattformen</source>
+        <translation>Platforms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start/Ende</source>
+        <translation>Start/End</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Freifeld %1</source>
+        <translation>Free field %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Anzeigenübersicht</source>
+        <translation>Ad overview</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListDelegate</name>
+    <message>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+338"/>
+        <source>Anzeige kann verlängert werden</source>
+        <translation>Ad can be extended</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Anzeige nicht mehr verfügbar</source>
+        <translation>Ad no longer available</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Online seit %1</source>
+        <translation>Online since %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>, bezahlt am </source>
+        <translation>, paid on </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, versendet am </source>
+        <translation>, shipped on </translation>
+    </message>
+</context>
+<context>
+    <name>ItemListWidget</name>
+    <message>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+247"/>
+        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
+        <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, wir versuchen sie zu reparieren.</source>
+        <translation>, we will try to repair it.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
+        <translation>The view filtered by %1 gave %2 hits</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
+        <translation>%1 ad(s), %2 selected  |  total value: %3€, selected: %4€</translation>
+    </message>
+</context>
+<context>
+    <name>ItemRowFiller</name>
+    <message>
+        <location filename="../../adlist/ItemRowFiller.cpp" line="+294"/>
+        <source>Angefragt am %1 vom Konto %2</source>
+        <translation>Enquired on %1 from account %2</translation>
+    </message>
+</context>
+<context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <location filename="../LanguageLoader.cpp" line="+19"/>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide %1</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Others</source>
+        <translation>Hide Others</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preferences...</source>
+        <translation>Preferences...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit %1</source>
+        <translation>Quit %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../MainWindow.ui" line="+6"/>
+        <source>Kalvento V2</source>
+        <translation>Kalvento V2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>color: white</source>
+        <translation>color: white</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ausblenden</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>margin-right: 6px; margin-left: 6px</source>
+        <translation>margin-right: 6px; margin-left: 6px</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Ungelesene</source>
+        <translation>Unread</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Markiert oder angefragt</source>
+        <translation>Marked or enquired</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verfügbar</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht verfügbar</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Suchst Du etwas?</source>
+        <translation>Looking for something?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In Text suchen</source>
+        <translation>Search in text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>background-color: rgb(130, 131, 133);</source>
+        <translation>background-color: rgb(130, 131, 133);</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>color: rgb(255, 255, 255);</source>
+        <translation>color: rgb(255, 255, 255);</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige zurücksetzen</source>
+        <translation>Reset ad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Textdarstellung</source>
+        <translation>Text display</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wartung</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neue Anzeige...</source>
+        <translation>New ad...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+44"/>
+        <source>Neuer Suchagent...</source>
+        <translation>New search agent...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importieren...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exportieren...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+565"/>
+        <source>Alle Konten aktualisieren</source>
+        <translation>Refresh all accounts</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="+151"/>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+70"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+12"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suchen und ersetzen</source>
+        <translation>Search and replace</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alles markieren</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In Ausgang legen</source>
+        <translation>Put in outbox</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reserviert</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verlängern</source>
+        <translation>Extend</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden / Verkauft</source>
+        <translation>End / Sold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+4"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Startzeit planen</source>
+        <translation>Plan start time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auswahl aus der Datenbank entfernen</source>
+        <translation>Remove selection from the database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige über Schnittstelle abgleichen</source>
+        <translation>Match ad through the interface</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+65"/>
+        <source>Anfrage stellen</source>
+        <translation>Send enquiry</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Anzeige auf Aktualität prüfen</source>
+        <translation>Check whether the ad is still online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBay Kleinanzeigen</source>
+        <translation>eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toolbar anzeigen</source>
+        <translation>Show toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toolbar verkleinern</source>
+        <translation>Smaller toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statusbar anzeigen</source>
+        <translation>Show status bar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktivitäten anzeigen</source>
+        <translation>Show activities</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen kompakt darstellen</source>
+        <translation>Compact ad view</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen detailliert darstellen</source>
+        <translation>Detailed ad view</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schriftgröße vergrößern</source>
+        <translation>Larger text</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schriftgröße verkleinern</source>
+        <translation>Smaller text</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+47"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+4"/>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Neuste Beta installieren...</source>
+        <translation>Install newest beta...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hilfe zum Kalvento</source>
+        <translation>Kalvento help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kalvento Webseite...</source>
+        <translation>Kalvento web site...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenschutz</source>
+        <translation>Data protection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenbank sichern</source>
+        <translation>Back up database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenbank wiederherstellen</source>
+        <translation>Restore database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenverzeichnis öffnen</source>
+        <translation>Open data folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dubletten-Finder</source>
+        <translation>Duplicate finder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Suchagenten leeren</source>
+        <translation>Empty all search agents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenbank aufräumen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht mehr genutzte Bilder aufräumen</source>
+        <translation>Clean up unused pictures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen mit fehlenden Bildern markieren</source>
+        <translation>Mark ads with missing pictures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SKU Verbindungen herstellen</source>
+        <translation>Link SKUs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plattformkategorien der Vorlagen übernehmen</source>
+        <translation>Take over platform categories of the templates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung der Vorlagen übernehmen</source>
+        <translation>Take over description of the templates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Änderungsdatum der Auswahl zurücksetzen</source>
+        <translation>Reset modification date of the selection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnittstellen zurücksetzen</source>
+        <translation>Reset interfaces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Supportanweisung...</source>
+        <translation>Support instructions...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SQL Befehl ausführen...</source>
+        <translation>Run SQL statement...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="+30"/>
+        <source>Als Vorlage</source>
+        <translation>As template</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige bearbeiten</source>
+        <translation>Edit ad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zusammenführen</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Im Browser anzeigen</source>
+        <translation>Show in browser</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="-53"/>
+        <source>Konversationen zur Anzeige...</source>
+        <translation>Conversations about the ad...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+Shift+M</source>
+        <translation>Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Als gesehen markieren</source>
+        <translation>Mark as seen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diesen Anbieter überwachen</source>
+        <translation>Watch this seller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keine Markierung</source>
+        <translation>No marker</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marker bearbeiten...</source>
+        <translation>Edit markers...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-17"/>
+        <source>Neuer Ordner</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Suche bearbeiten</source>
+        <translation>Edit search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
+        <source>Suchagent aktivieren</source>
+        <translation>Activate search agent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Alle Agenten im Ordner aktivieren</source>
+        <translation>Activate all agents in the folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Alle Agenten im Ordner deaktivieren</source>
+        <translation>Deactivate all agents in the folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Diesen Agenten als gesehen markieren</source>
+        <translation>Mark this agent as seen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Suche im Browser anzeigen</source>
+        <translation>Show search in browser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Plattformkategorien...</source>
+        <translation>Platform categories...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+8"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Schnittstelle synchronisieren</source>
+        <translation>Synchronise interface</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+3"/>
+        <source>Private Nachricht senden</source>
+        <translation>Send private message</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Neue Besucher anzeigen</source>
+        <translation>Show new visitors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Beobachter anzeigen</source>
+        <translation>Show new watchers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Suchergebnisse anzeigen</source>
+        <translation>Show new search results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liste leeren</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endzeit</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postleitzahl</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Besucher</source>
+        <translation>Visitors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beobachter</source>
+        <translation>Watchers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigentitel</source>
+        <translation>Ad title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../MainWindow.cpp" line="+157"/>
+        <source>Markierung</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erstelldatum</source>
+        <translation>Creation date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anfragen</source>
+        <translation>Enquiries</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startzeitplanung</source>
+        <translation>Start time planning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkaufsdatum</source>
+        <translation>Sale date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aufsteigend (A..Z)</source>
+        <translation>Ascending (A..Z)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absteigend (Z..A)</source>
+        <translation>Descending (Z..A)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ohne Markierung</source>
+        <translation>Without marker</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit Nachrichten</source>
+        <translation>With messages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit Beobachter</source>
+        <translation>With watchers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noch nicht online</source>
+        <translation>Not online yet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bereits online</source>
+        <translation>Already online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &lt;= 0</source>
+        <translation>Stock &lt;= 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &gt; 0 (nicht online)</source>
+        <translation>Stock &gt; 0 (not online)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &gt; 0</source>
+        <translation>Stock &gt; 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Verbindung</source>
+        <translation>Without link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen mit Sonderoptionen</source>
+        <translation>Ads with special options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inaktive Plattformen</source>
+        <translation>Inactive platforms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mögliche Dubletten</source>
+        <translation>Possible duplicates</translation>
+    </message>
+    <message>
+        <location filename="../ActionState.cpp" line="-92"/>
+        <source>%1 Nachricht(en), %2 markiert</source>
+        <translation>%1 message(s), %2 selected</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Archivieren</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Inserierte Anzeigen dieser Vorlage...</source>
+        <translation>Ads published from this template...</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Erneut probieren</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In Anzeigenausgang legen</source>
+        <translation>Put in outbox</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Link kopieren</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Fortsetzen</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reservieren</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Planung aufheben</source>
+        <translation>Cancel planning</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inserieren abbrechen</source>
+        <translation>Cancel listing</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auswahl löschen</source>
+        <translation>Delete selection</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="-56"/>
+        <source>200 Anzeigen</source>
+        <translation>200 ads</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>500 Anzeigen</source>
+        <translation>500 ads</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1000 Anzeigen</source>
+        <translation>1000 ads</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Anzeigen</source>
+        <translation>All ads</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowView.cpp" line="+69"/>
+        <source>Das ist zu groß, kann man kaum noch lesen</source>
+        <translation>That is too large, hardly readable any more</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Das ist zu klein, kann man kaum noch lesen</source>
+        <translation>That is too small, hardly readable any more</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowStartup.cpp" line="-455"/>
+        <source>Warte kurz, Kalvento startet...</source>
+        <translation>One moment, Kalvento is starting...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Die SSL Unterstützung ist nicht verfügbar, bitte wende Dich an den Support</source>
+        <translation>SSL support is not available, please contact support</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Lade Grundeinstellungen...</source>
+        <translation>Loading basic settings...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Konfiguriere Datenbank...</source>
+        <translation>Configuring database...</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Räume Datenbank auf...</source>
+        <translation>Cleaning up database...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Lade Ordnerstruktur...</source>
+        <translation>Loading folder structure...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lade Aktivitäten...</source>
+        <translation>Loading activities...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Aktualisiere...</source>
+        <translation>Updating...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lade Anzeigenübersicht...</source>
+        <translation>Loading ad overview...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Lade Nachrichtenbereich...</source>
+        <translation>Loading message centre...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Lade Community...</source>
+        <translation>Loading community...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Starte Timer...</source>
+        <translation>Starting timers...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trete Community bei...</source>
+        <translation>Joining community...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Los geht&apos;s...</source>
+        <translation>Here we go...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+54"/>
+        <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
+        <translation>No connection to the database could be made %1</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Schwerwiegender Fehler beim Datenpfad</source>
+        <translation>Serious error with the data path</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <translation>The stored data path &quot;%1&quot; does not exist. Click Retry to connect again. A click on &quot;Abort&quot; uses the standard folder and resets the setting</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Datenpfad wurde auf den Standard zurückgesetzt. Prüfe ggf. Deine Einstellungen.</source>
+        <translation>The data path was reset to the standard one. Please check your settings.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
+        <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, wir versuchen sie zu reparieren.</source>
+        <translation>, we will try to repair it.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Räume auf...</source>
+        <translation>Cleaning up...</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Alle Konten aktualisieren (läuft...)</source>
+        <translation>Refresh all accounts (running...)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Schnittstelle synchronisieren (läuft...)</source>
+        <translation>Synchronise interface (running...)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Aktualisierung</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Konten werden jetzt vollständig aktualisiert</source>
+        <translation>All accounts are now being refreshed completely</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Schnittstelle wird nun synchronisiert</source>
+        <translation>The interface is now being synchronised</translation>
+    </message>
+    <message>
+        <location filename="../ActivityReactions.cpp" line="+252"/>
+        <source>Anzeige wird gerade bearbeitet...</source>
+        <translation>Ad is currently being edited...</translation>
+    </message>
+</context>
+<context>
+    <name>MySqlTransfer</name>
+    <message>
+        <location filename="../../db/MySqlTransfer.cpp" line="+45"/>
+        <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
+        <translation>Note that all data in the MySQL database will be overwritten. This cannot be undone, are you sure?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beachte, dass alle Daten in der lokalen Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
+        <translation>Note that all data in the local database will be overwritten. This cannot be undone, are you sure?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Übertrage Tabelle - %1 - (%2/%3)</source>
+        <translation>Transferring table - %1 - (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Datenbankname darf nicht MySQL lauten, hierbei handelt es sich um eine Systemdatenbank. Lege eine eigene Datenbank an</source>
+        <translation>The database name must not be MySQL, that is a system database. Create a database of your own</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Es konnte keine Verbindung hergestellt werden: %1</source>
+        <translation>No connection could be made: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Kann die lokale Datenbank nicht öffnen</source>
+        <translation>Cannot open the local database</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Logfile kann nicht erstellt werden</source>
+        <translation>Log file cannot be created</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
+        <translation>Transferring table - %1 - (%2/%3) - data (%4/%5)</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Übertragungsfehler: %1</source>
+        <translation>Transfer error: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Übertragung abgeschlossen, bitte neu starten</source>
+        <translation>Transfer complete, please restart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Übertragung abgeschlossen, entferne den Aktiv Haken und starte neu</source>
+        <translation>Transfer complete, untick Active and restart</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n Datensätze konnten nicht übertragen werden.</source>
+        <translation>
+            <numerusform>%n record could not be transferred.</numerusform>
+            <numerusform>%n records could not be transferred.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nicht übertragene Tabellen: %1</source>
+        <translation>Tables not transferred: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details stehen in %1.</source>
+        <translation>Details are in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PriceHelpers</name>
+    <message>
+        <location filename="../../common/PriceHelpers.cpp" line="+96"/>
+        <source> VB</source>
+        <translation> or best offer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zu verschenken</source>
+        <translation>For free</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tauschen</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bester Preis</source>
+        <translation>Best price</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyDialog</name>
+    <message>
+        <location filename="../PrivacyDialog.ui" line="+26"/>
+        <source>Kalvento Nutzungsbedingungen und Datenschutz</source>
+        <translation>Kalvento terms of use and data protection</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta charset=&quot;utf-8&quot;/&gt;&lt;/head&gt;&lt;body&gt;
+&lt;h2&gt;Kalvento Nutzungsbedingungen und Datenschutz&lt;/h2&gt;
+&lt;h3&gt;Was Kalvento tut&lt;/h3&gt;
+&lt;p&gt;Kalvento speichert Deine Anzeigen und Nachrichten auf Deinem eigenen Computer und führt dort die Funktionen der Anzeigenmärkte aus: Anzeigen einstellen, pausieren, verlängern, beenden sowie Nachrichten lesen und beantworten.&lt;/p&gt;
+&lt;h3&gt;Der Vermittlungsdienst&lt;/h3&gt;
+&lt;p&gt;Anfragen an eBay Kleinanzeigen laufen über unseren Vermittlungsdienst. Er leitet sie weiter und gibt Dir die Ergebnisse zurück. Dabei erhält er Deine IP-Adresse, die Art der Anfrage und ihren Inhalt. Gespeichert werden davon nur die IP-Adresse mit der Art der Anfrage und der numerischen Kennung des Kontos, für 90 Tage und allein, um Betrug zu verhindern.&lt;/p&gt;
+&lt;p&gt;Anzahl und Kennungen von Konten geben wir nur in offensichtlichen Fällen von Betrug an eBay Kleinanzeigen weiter.&lt;/p&gt;
+&lt;h3&gt;Protokolldateien unseres Servers&lt;/h3&gt;
+&lt;p&gt;Die Protokolldateien unseres Servers enthalten die IP-Adresse, Datum und Uhrzeit, den abgerufenen Inhalt, die verweisende Seite und die Art des Browsers. Sie werden nach 90 Tagen gelöscht und nicht für Werbezwecke ausgewertet.&lt;/p&gt;
+&lt;h3&gt;Löschung Deiner Daten&lt;/h3&gt;
+&lt;p&gt;Deine Anzeigen, Nachrichten und Einstellungen liegen in Deinem Datenverzeichnis. Löschst Du dieses Verzeichnis, sind alle bei Dir gespeicherten Daten entfernt. Die beim Vermittlungsdienst gespeicherten Angaben werden nach 90 Tagen von selbst gelöscht; auf Wunsch löschen wir sie sofort.&lt;/p&gt;
+&lt;h3&gt;Kontakt&lt;/h3&gt;
+&lt;p&gt;Tessarok, Kalvento Support, E-Mail: support@kalvento.de&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta charset=&quot;utf-8&quot;/&gt;&lt;/head&gt;&lt;body&gt;
+&lt;h2&gt;Kalvento terms of use and data protection&lt;/h2&gt;
+&lt;h3&gt;What Kalvento does&lt;/h3&gt;
+&lt;p&gt;Kalvento keeps your ads and messages on your own computer and performs the functions of the marketplaces there: publishing, pausing, extending and ending ads, and reading and answering messages.&lt;/p&gt;
+&lt;h3&gt;The relay service&lt;/h3&gt;
+&lt;p&gt;Requests to eBay Kleinanzeigen pass through our relay service. It forwards them and returns the results to you. In doing so it receives your IP address, the kind of request and its content. Of these only the IP address with the kind of request and the account&apos;s numeric id are kept, for 90 days and solely to prevent fraud.&lt;/p&gt;
+&lt;p&gt;We pass account counts and ids on to eBay Kleinanzeigen only in obvious cases of fraud.&lt;/p&gt;
+&lt;h3&gt;Our server&apos;s log files&lt;/h3&gt;
+&lt;p&gt;Our server&apos;s log files hold the IP address, date and time, the content requested, the referring page and the kind of browser. They are deleted after 90 days and not analysed for marketing.&lt;/p&gt;
+&lt;h3&gt;Deleting your data&lt;/h3&gt;
+&lt;p&gt;Your ads, messages and settings are in your data folder. Deleting that folder removes all data stored on your computer. The details kept by the relay service are deleted by themselves after 90 days; on request we delete them at once.&lt;/p&gt;
+&lt;h3&gt;Contact&lt;/h3&gt;
+&lt;p&gt;Tessarok, Kalvento Support, E-Mail: support@kalvento.de&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Ich habe die Bedingungen gelesen, ggf. ausgedruckt oder gespeichert</source>
+        <translation>I have read the terms and printed or saved them if needed</translation>
+    </message>
+    <message>
+        <location filename="../PrivacyDialog.cpp" line="+13"/>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einverstanden</source>
+        <translation>I agree</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf keinen Fall</source>
+        <translation>No way</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../LanguageLoader.cpp" line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <location filename="../../messages/QuestionDialog.cpp" line="+10"/>
+        <source>Anfrage stellen</source>
+        <translation>Send enquiry</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsMenu</name>
+    <message>
+        <location filename="../../widgets/SaveAsMenu.cpp" line="+11"/>
+        <source>Anhang speichern...</source>
+        <translation>Save attachment...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Wo soll ich den Anhang speichern?</source>
+        <translation>Where shall I save the attachment?</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <location filename="../../settings/Setup.ui" line="+6"/>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../main.cpp" line="+24"/>
+        <source>Das Programm wurde bereits gestartet.</source>
+        <translation>The program is already running.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2052 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="de">
+<context>
+    <name>BrowserOpener</name>
+    <message>
+        <location filename="../../common/BrowserOpener.cpp" line="+43"/>
+        <source>Die Adresse &quot;%1&quot; ist kein gültiger Web-Link und wird nicht geöffnet.</source>
+        <translation>L&apos;indirizzo &quot;%1&quot; non è un link web valido e non verrà aperto.</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <location filename="../../categories/Categories.cpp" line="+17"/>
+        <source>Kategorien</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorschläge</source>
+        <translation>Suggerimenti</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <location filename="../../widgets/ConfirmDialog.ui" line="+20"/>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&lt;h3&gt;Löschen bestätigen&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Conferma eliminazione&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sollen die ausgewählten Anzeigen wirklich beendet werden? Diese Aktion kann nicht rückgängig gemacht werden!</source>
+        <translation>Vuoi davvero terminare gli annunci selezionati? L&apos;operazione non può essere annullata!</translation>
+    </message>
+    <message>
+        <location filename="../../widgets/ConfirmDialog.cpp" line="+39"/>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fehlerhinweis</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationPopUp</name>
+    <message>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
+        <source>Die Antwort konnte nicht gesendet werden: %1</source>
+        <translation>Non è stato possibile inviare la risposta: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Konversation</source>
+        <translation>Conversazione</translation>
+    </message>
+</context>
+<context>
+    <name>Conversations</name>
+    <message>
+        <location filename="../../messages/Conversations.cpp" line="+15"/>
+        <source>Zurück zur Anzeige</source>
+        <translation>Torna all&apos;annuncio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archiv</source>
+        <translation>Archivio</translation>
+    </message>
+</context>
+<context>
+    <name>Dbfunc</name>
+    <message>
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+39"/>
+        <location line="+12"/>
+        <location line="+51"/>
+        <source>Die Datenbank konnte nicht aufgeräumt werden</source>
+        <translation>Non è stato possibile ripulire il database</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Der Vorgang wurde erfolgreich abgeschlossen</source>
+        <translation>L&apos;operazione è stata completata con successo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datenbank wurde erfolgreich aufgeräumt, vorherige Größe: %1, danach %2</source>
+        <translation>Il database è stato ripulito con successo, dimensione prima: %1, dopo: %2</translation>
+    </message>
+    <message>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+48"/>
+        <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
+        <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gelöscht</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message>
+        <location filename="../../db/DbSchema.cpp" line="+235"/>
+        <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
+        <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
+    </message>
+</context>
+<context>
+    <name>EbayLoginDialog</name>
+    <message>
+        <location filename="../../accounts/EbayLoginDialog.cpp" line="+8"/>
+        <source>Anmeldung bei eBay Kleinanzeigen: %1</source>
+        <translation>Accesso a eBay Kleinanzeigen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditCategory</name>
+    <message>
+        <location filename="../../categories/EditCategory.cpp" line="+11"/>
+        <source>Kategorie bearbeiten</source>
+        <translation>Modifica categoria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kategorienname:</source>
+        <translation>Nome categoria:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kategorie umbenennen</source>
+        <translation>Rinomina categoria</translation>
+    </message>
+</context>
+<context>
+    <name>FolderCategorySet</name>
+    <message>
+        <location filename="../../folders/FolderCategorySet.ui" line="+9"/>
+        <location line="+9"/>
+        <source>Kategoriezuweisung für diesen Ordner</source>
+        <translation>Assegnazione categorie per questa cartella</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Du kannst hier Kategorien auswählen, die Anzeigen in diesem Ordner automatisch zugewiesen werden. Manuelle Zuweisungen werden damit nicht mehr berücksichtigt. Angelegte oder hereingezogene Anzeigen erhalten automatisch die ausgewählte Kategorie.</source>
+        <translation>Qui puoi scegliere le categorie assegnate automaticamente agli annunci di questa cartella. Le assegnazioni manuali non vengono più considerate. Gli annunci creati o trascinati nella cartella ricevono automaticamente la categoria scelta.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>eBay Kleinanzeigen</source>
+        <translation>eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+</context>
+<context>
+    <name>FolderModel</name>
+    <message>
+        <location filename="../../folders/FolderModel.cpp" line="+19"/>
+        <source>(Inaktiv)</source>
+        <translation>(Inattivo)</translation>
+    </message>
+    <message>
+        <location line="+234"/>
+        <source>Die Ergebnisse dieses Suchagenten liegen in einem Ordner, der bereits belegt ist (%1). Der Suchagent kann nicht verschoben oder gelöscht werden.</source>
+        <translation>I risultati di questo agente di ricerca si trovano in una cartella già occupata (%1). L&apos;agente di ricerca non può essere spostato né eliminato.</translation>
+    </message>
+    <message>
+        <location line="+307"/>
+        <source>Alle Konten wurden synchronsiert (%1,%2)</source>
+        <translation>Tutti gli account sono stati sincronizzati (%1,%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synchronisierung</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Schnittstellen</source>
+        <translation>Interfacce</translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
+        <source>Verschiebe Anzeigen</source>
+        <translation>Spostamento annunci</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Erledigt</source>
+        <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTreeBuilder</name>
+    <message>
+        <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
+        <location line="+75"/>
+        <source>(Inaktiv)</source>
+        <translation>(Inattivo)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Kleinanzeigen</source>
+        <translation>Annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktiv</source>
+        <translation>Attivi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reserviert</source>
+        <translation>Riservati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beendet</source>
+        <translation>Terminati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkauft</source>
+        <translation>Venduti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf Zahlung warten</source>
+        <translation>In attesa di pagamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf Abholung warten</source>
+        <translation>In attesa di ritiro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bezahlt, versenden</source>
+        <translation>Pagati, da spedire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abgeschlossen</source>
+        <translation>Conclusi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abgebrochen</source>
+        <translation>Annullati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigenausgang</source>
+        <translation>Annunci in uscita</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Geplant</source>
+        <translation>Pianificati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nachrichten</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spam</source>
+        <translation>Spam</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Vorlagen</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchagent</source>
+        <translation>Agente di ricerca</translation>
+    </message>
+</context>
+<context>
+    <name>HttpHelpers</name>
+    <message>
+        <location filename="../../common/HttpHelpers.cpp" line="+383"/>
+        <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
+        <translation>Non è stato possibile leggere la risposta: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Rückgabe ist kein gültiges Objekt</source>
+        <translation>La risposta non è un oggetto valido</translation>
+    </message>
+</context>
+<context>
+    <name>InputDialog</name>
+    <message>
+        <location filename="../../widgets/InputDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location filename="../../widgets/InputDialog.cpp" line="+17"/>
+        <source>Passwort wiederholen</source>
+        <translation>Ripeti password</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Die Passwörter stimmen nicht überein, bitte prüfen</source>
+        <translation>Le password non coincidono, controlla</translation>
+    </message>
+</context>
+<context>
+    <name>InputTextDialog</name>
+    <message>
+        <location filename="../../widgets/InputTextDialog.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deine Eingabe</source>
+        <translation>Il tuo testo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notiz löschen</source>
+        <translation>Elimina nota</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListControls</name>
+    <message>
+        <location filename="../../adlist/ItemListControls.cpp" line="+26"/>
+        <source>Startzeit</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endzeit</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postleitzahl</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+363"/>
+        <source>Preis</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <location line="-362"/>
+        <location line="+362"/>
+        <source>Besucher</source>
+        <translation>Visitatori</translation>
+    </message>
+    <message>
+        <location line="-361"/>
+        <location line="+361"/>
+        <source>Beobachter</source>
+        <translation>Osservatori</translation>
+    </message>
+    <message>
+        <location line="-360"/>
+        <source>Anzeigentitel</source>
+        <translation>Titolo annuncio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+112"/>
+        <location line="+19"/>
+        <source>Markierung</source>
+        <translation>Contrassegno</translation>
+    </message>
+    <message>
+        <location line="-130"/>
+        <source>Erstelldatum</source>
+        <translation>Data di creazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+363"/>
+        <source>Anfragen</source>
+        <translation>Richieste</translation>
+    </message>
+    <message>
+        <location line="-362"/>
+        <source>Startzeitplanung</source>
+        <translation>Pianificazione ora di inizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkaufsdatum</source>
+        <translation>Data di vendita</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+27"/>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+27"/>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+27"/>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+27"/>
+        <source>Lila</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+27"/>
+        <source>Gelb</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Mit Nachrichten</source>
+        <translation>Con messaggi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit Beobachter</source>
+        <translation>Con osservatori</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Noch nicht online</source>
+        <translation>Non ancora online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bereits online</source>
+        <translation>Già online</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bestand &lt;= 0</source>
+        <translation>Giacenza &lt;= 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &gt; 0 (nicht online)</source>
+        <translation>Giacenza &gt; 0 (non online)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &gt; 0</source>
+        <translation>Giacenza &gt; 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Verbindung</source>
+        <translation>Senza collegamento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeigen mit Sonderoptionen</source>
+        <translation>Annunci con opzioni speciali</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inaktive Plattformen</source>
+        <translation>Piattaforme inattive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mögliche Dubletten</source>
+        <translation>Possibili duplicati</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Keine Markierung</source>
+        <translation>Nessun contrassegno</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Anzeigen detailliert darstellen</source>
+        <translation>Vista dettagliata degli annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen kompakt darstellen</source>
+        <translation>Vista compatta degli annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alles markieren</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Aufsteigend (A..Z)</source>
+        <translation>Crescente (A..Z)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absteigend (Z..A)</source>
+        <translation>Decrescente (Z..A)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Marker bearbeiten...</source>
+        <translation>Modifica contrassegni...</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ohne Markierung</source>
+        <translation>Senza contrassegno</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Sortiert nach %1 %2</source>
+        <translation>Ordinati per %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>absteigend</source>
+        <translation>decrescente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>aufsteigend</source>
+        <translation>crescente</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Anzeige bearbeiten</source>
+        <translation>Modifica annuncio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gebündelt bearbeiten</source>
+        <translation>Modifica in blocco</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+9"/>
+        <source>Für die Änderung der Darstellung muss das Programm neu gestartet werden</source>
+        <translation>Per cambiare la visualizzazione il programma deve essere riavviato</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Titel</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SKU</source>
+        <translation>SKU</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plattformen</source>
+        <translation>Piattaforme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nummer</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start/Ende</source>
+        <translation>Inizio/Fine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Freifeld %1</source>
+        <translation>Campo libero %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Notizen</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Menge</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Anzeigenübersicht</source>
+        <translation>Panoramica annunci</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListDelegate</name>
+    <message>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+338"/>
+        <source>Anzeige kann verlängert werden</source>
+        <translation>L&apos;annuncio può essere prolungato</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Anzeige nicht mehr verfügbar</source>
+        <translation>Annuncio non più disponibile</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Online seit %1</source>
+        <translation>Online dal %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>, bezahlt am </source>
+        <translation>, pagato il </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, versendet am </source>
+        <translation>, spedito il </translation>
+    </message>
+</context>
+<context>
+    <name>ItemListWidget</name>
+    <message>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+247"/>
+        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
+        <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, wir versuchen sie zu reparieren.</source>
+        <translation>, proveremo a ripararlo.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
+        <translation>La vista filtrata per %1 ha dato %2 risultati</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
+        <translation>%1 annuncio/i, %2 selezionati  |  valore totale: %3€, selezionati: %4€</translation>
+    </message>
+</context>
+<context>
+    <name>ItemRowFiller</name>
+    <message>
+        <location filename="../../adlist/ItemRowFiller.cpp" line="+294"/>
+        <source>Angefragt am %1 vom Konto %2</source>
+        <translation>Richiesto il %1 dall&apos;account %2</translation>
+    </message>
+</context>
+<context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <location filename="../LanguageLoader.cpp" line="+19"/>
+        <source>Services</source>
+        <translation>Servizi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide %1</source>
+        <translation>Nascondi %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Others</source>
+        <translation>Nascondi altri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preferences...</source>
+        <translation>Preferenze...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit %1</source>
+        <translation>Esci da %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../MainWindow.ui" line="+6"/>
+        <source>Kalvento V2</source>
+        <translation>Kalvento V2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>color: white</source>
+        <translation>color: white</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ausblenden</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>margin-right: 6px; margin-left: 6px</source>
+        <translation>margin-right: 6px; margin-left: 6px</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Ungelesene</source>
+        <translation>Non letti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Markiert oder angefragt</source>
+        <translation>Contrassegnati o richiesti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verfügbar</source>
+        <translation>Disponibili</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht verfügbar</source>
+        <translation>Non disponibili</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Suchst Du etwas?</source>
+        <translation>Cerchi qualcosa?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In Text suchen</source>
+        <translation>Cerca nel testo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>background-color: rgb(130, 131, 133);</source>
+        <translation>background-color: rgb(130, 131, 133);</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>color: rgb(255, 255, 255);</source>
+        <translation>color: rgb(255, 255, 255);</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bearbeiten</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige zurücksetzen</source>
+        <translation>Reimposta annuncio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ansicht</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Textdarstellung</source>
+        <translation>Visualizzazione testo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Extras</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hilfe</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wartung</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neue Anzeige...</source>
+        <translation>Nuovo annuncio...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+44"/>
+        <source>Neuer Suchagent...</source>
+        <translation>Nuovo agente di ricerca...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importieren...</source>
+        <translation>Importa...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exportieren...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+565"/>
+        <source>Alle Konten aktualisieren</source>
+        <translation>Aggiorna tutti gli account</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausschneiden</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="+151"/>
+        <source>Kopieren</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einfügen</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+70"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+12"/>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suchen und ersetzen</source>
+        <translation>Cerca e sostituisci</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alles markieren</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In Ausgang legen</source>
+        <translation>Metti in uscita</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reserviert</source>
+        <translation>Riservati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verlängern</source>
+        <translation>Prolunga</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden / Verkauft</source>
+        <translation>Termina / Venduto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+4"/>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Startzeit planen</source>
+        <translation>Pianifica ora di inizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auswahl aus der Datenbank entfernen</source>
+        <translation>Rimuovi la selezione dal database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige über Schnittstelle abgleichen</source>
+        <translation>Allinea l&apos;annuncio tramite l&apos;interfaccia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+65"/>
+        <source>Anfrage stellen</source>
+        <translation>Invia richiesta</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Anzeige auf Aktualität prüfen</source>
+        <translation>Verifica se l&apos;annuncio è ancora online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBay Kleinanzeigen</source>
+        <translation>eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toolbar anzeigen</source>
+        <translation>Mostra barra degli strumenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toolbar verkleinern</source>
+        <translation>Riduci barra degli strumenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statusbar anzeigen</source>
+        <translation>Mostra barra di stato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktivitäten anzeigen</source>
+        <translation>Mostra attività</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen kompakt darstellen</source>
+        <translation>Vista compatta degli annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen detailliert darstellen</source>
+        <translation>Vista dettagliata degli annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schriftgröße vergrößern</source>
+        <translation>Testo più grande</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schriftgröße verkleinern</source>
+        <translation>Testo più piccolo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+47"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+4"/>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Neuste Beta installieren...</source>
+        <translation>Installa l&apos;ultima beta...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hilfe zum Kalvento</source>
+        <translation>Guida di Kalvento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kalvento Webseite...</source>
+        <translation>Sito web di Kalvento...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenschutz</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenbank sichern</source>
+        <translation>Backup del database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenbank wiederherstellen</source>
+        <translation>Ripristina database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenverzeichnis öffnen</source>
+        <translation>Apri cartella dati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dubletten-Finder</source>
+        <translation>Trova duplicati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Suchagenten leeren</source>
+        <translation>Svuota tutti gli agenti di ricerca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datenbank aufräumen</source>
+        <translation>Ripulisci database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht mehr genutzte Bilder aufräumen</source>
+        <translation>Elimina immagini non più usate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen mit fehlenden Bildern markieren</source>
+        <translation>Contrassegna annunci con immagini mancanti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SKU Verbindungen herstellen</source>
+        <translation>Collega SKU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plattformkategorien der Vorlagen übernehmen</source>
+        <translation>Applica le categorie piattaforma dei modelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung der Vorlagen übernehmen</source>
+        <translation>Applica la descrizione dei modelli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Änderungsdatum der Auswahl zurücksetzen</source>
+        <translation>Reimposta data di modifica della selezione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnittstellen zurücksetzen</source>
+        <translation>Reimposta interfacce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Supportanweisung...</source>
+        <translation>Istruzioni di assistenza...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SQL Befehl ausführen...</source>
+        <translation>Esegui comando SQL...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="+30"/>
+        <source>Als Vorlage</source>
+        <translation>Come modello</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige bearbeiten</source>
+        <translation>Modifica annuncio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zusammenführen</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Im Browser anzeigen</source>
+        <translation>Mostra nel browser</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="-53"/>
+        <source>Konversationen zur Anzeige...</source>
+        <translation>Conversazioni sull&apos;annuncio...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+Shift+M</source>
+        <translation>Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Als gesehen markieren</source>
+        <translation>Segna come visto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diesen Anbieter überwachen</source>
+        <translation>Monitora questo venditore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Lila</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Gelb</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keine Markierung</source>
+        <translation>Nessun contrassegno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marker bearbeiten...</source>
+        <translation>Modifica contrassegni...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-17"/>
+        <source>Neuer Ordner</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Suche bearbeiten</source>
+        <translation>Modifica ricerca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
+        <source>Suchagent aktivieren</source>
+        <translation>Attiva agente di ricerca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Alle Agenten im Ordner aktivieren</source>
+        <translation>Attiva tutti gli agenti nella cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Alle Agenten im Ordner deaktivieren</source>
+        <translation>Disattiva tutti gli agenti nella cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Diesen Agenten als gesehen markieren</source>
+        <translation>Segna questo agente come visto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Suche im Browser anzeigen</source>
+        <translation>Mostra la ricerca nel browser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
+        <source>Umbenennen</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Plattformkategorien...</source>
+        <translation>Categorie piattaforma...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+8"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <source>Schnittstelle synchronisieren</source>
+        <translation>Sincronizza interfaccia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+3"/>
+        <source>Private Nachricht senden</source>
+        <translation>Invia messaggio privato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Neue Besucher anzeigen</source>
+        <translation>Mostra nuovi visitatori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Beobachter anzeigen</source>
+        <translation>Mostra nuovi osservatori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Suchergebnisse anzeigen</source>
+        <translation>Mostra nuovi risultati di ricerca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liste leeren</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startzeit</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endzeit</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postleitzahl</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Besucher</source>
+        <translation>Visitatori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beobachter</source>
+        <translation>Osservatori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigentitel</source>
+        <translation>Titolo annuncio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../MainWindow.cpp" line="+157"/>
+        <source>Markierung</source>
+        <translation>Contrassegno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erstelldatum</source>
+        <translation>Data di creazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anfragen</source>
+        <translation>Richieste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startzeitplanung</source>
+        <translation>Pianificazione ora di inizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkaufsdatum</source>
+        <translation>Data di vendita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aufsteigend (A..Z)</source>
+        <translation>Crescente (A..Z)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absteigend (Z..A)</source>
+        <translation>Decrescente (Z..A)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ohne Markierung</source>
+        <translation>Senza contrassegno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit Nachrichten</source>
+        <translation>Con messaggi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit Beobachter</source>
+        <translation>Con osservatori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noch nicht online</source>
+        <translation>Non ancora online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bereits online</source>
+        <translation>Già online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &lt;= 0</source>
+        <translation>Giacenza &lt;= 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &gt; 0 (nicht online)</source>
+        <translation>Giacenza &gt; 0 (non online)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestand &gt; 0</source>
+        <translation>Giacenza &gt; 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ohne Verbindung</source>
+        <translation>Senza collegamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen mit Sonderoptionen</source>
+        <translation>Annunci con opzioni speciali</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inaktive Plattformen</source>
+        <translation>Piattaforme inattive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mögliche Dubletten</source>
+        <translation>Possibili duplicati</translation>
+    </message>
+    <message>
+        <location filename="../ActionState.cpp" line="-92"/>
+        <source>%1 Nachricht(en), %2 markiert</source>
+        <translation>%1 messaggio/i, %2 selezionati</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Archivieren</source>
+        <translation>Archivia</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Inserierte Anzeigen dieser Vorlage...</source>
+        <translation>Annunci pubblicati da questo modello...</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Erneut probieren</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aktualisieren</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In Anzeigenausgang legen</source>
+        <translation>Metti negli annunci in uscita</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Link kopieren</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Fortsetzen</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reservieren</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Duplizieren</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Planung aufheben</source>
+        <translation>Annulla pianificazione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inserieren abbrechen</source>
+        <translation>Annulla pubblicazione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auswahl löschen</source>
+        <translation>Elimina selezione</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="-56"/>
+        <source>200 Anzeigen</source>
+        <translation>200 annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>500 Anzeigen</source>
+        <translation>500 annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1000 Anzeigen</source>
+        <translation>1000 annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Anzeigen</source>
+        <translation>Tutti gli annunci</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowView.cpp" line="+69"/>
+        <source>Das ist zu groß, kann man kaum noch lesen</source>
+        <translation>È troppo grande, quasi illeggibile</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Das ist zu klein, kann man kaum noch lesen</source>
+        <translation>È troppo piccolo, quasi illeggibile</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowStartup.cpp" line="-455"/>
+        <source>Warte kurz, Kalvento startet...</source>
+        <translation>Un attimo, Kalvento si sta avviando...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Die SSL Unterstützung ist nicht verfügbar, bitte wende Dich an den Support</source>
+        <translation>Il supporto SSL non è disponibile, contatta l&apos;assistenza</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Lade Grundeinstellungen...</source>
+        <translation>Caricamento impostazioni di base...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Konfiguriere Datenbank...</source>
+        <translation>Configurazione database...</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Räume Datenbank auf...</source>
+        <translation>Pulizia database...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Lade Ordnerstruktur...</source>
+        <translation>Caricamento struttura cartelle...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lade Aktivitäten...</source>
+        <translation>Caricamento attività...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Aktualisiere...</source>
+        <translation>Aggiornamento...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lade Anzeigenübersicht...</source>
+        <translation>Caricamento panoramica annunci...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Lade Nachrichtenbereich...</source>
+        <translation>Caricamento area messaggi...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Lade Community...</source>
+        <translation>Caricamento community...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Starte Timer...</source>
+        <translation>Avvio timer...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trete Community bei...</source>
+        <translation>Accesso alla community...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Los geht&apos;s...</source>
+        <translation>Si parte...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+54"/>
+        <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
+        <translation>Impossibile connettersi al database %1</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Schwerwiegender Fehler beim Datenpfad</source>
+        <translation>Errore grave nel percorso dei dati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <translation>Il percorso dati memorizzato &quot;%1&quot; non esiste. Fai clic su Riprova per riconnetterti. Un clic su &quot;Interrompi&quot; usa la cartella standard e reimposta l&apos;impostazione</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Datenpfad wurde auf den Standard zurückgesetzt. Prüfe ggf. Deine Einstellungen.</source>
+        <translation>Il percorso dati è stato reimpostato a quello standard. Controlla le tue impostazioni.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
+        <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, wir versuchen sie zu reparieren.</source>
+        <translation>, proveremo a ripararlo.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Räume auf...</source>
+        <translation>Pulizia...</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Alle Konten aktualisieren (läuft...)</source>
+        <translation>Aggiorna tutti gli account (in corso...)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Schnittstelle synchronisieren (läuft...)</source>
+        <translation>Sincronizza interfaccia (in corso...)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Aktualisierung</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Konten werden jetzt vollständig aktualisiert</source>
+        <translation>Tutti gli account vengono ora aggiornati completamente</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Schnittstelle wird nun synchronisiert</source>
+        <translation>L&apos;interfaccia viene ora sincronizzata</translation>
+    </message>
+    <message>
+        <location filename="../ActivityReactions.cpp" line="+252"/>
+        <source>Anzeige wird gerade bearbeitet...</source>
+        <translation>Annuncio in fase di modifica...</translation>
+    </message>
+</context>
+<context>
+    <name>MySqlTransfer</name>
+    <message>
+        <location filename="../../db/MySqlTransfer.cpp" line="+45"/>
+        <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
+        <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beachte, dass alle Daten in der lokalen Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
+        <translation>Tieni presente che tutti i dati nel database locale verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Übertrage Tabelle - %1 - (%2/%3)</source>
+        <translation>Trasferimento tabella - %1 - (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Datenbankname darf nicht MySQL lauten, hierbei handelt es sich um eine Systemdatenbank. Lege eine eigene Datenbank an</source>
+        <translation>Il nome del database non può essere MySQL, è un database di sistema. Crea un tuo database</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Es konnte keine Verbindung hergestellt werden: %1</source>
+        <translation>Impossibile stabilire la connessione: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Kann die lokale Datenbank nicht öffnen</source>
+        <translation>Impossibile aprire il database locale</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Logfile kann nicht erstellt werden</source>
+        <translation>Impossibile creare il file di log</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
+        <translation>Trasferimento tabella - %1 - (%2/%3) - dati (%4/%5)</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Übertragungsfehler: %1</source>
+        <translation>Errore di trasferimento: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Übertragung abgeschlossen, bitte neu starten</source>
+        <translation>Trasferimento completato, riavvia il programma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Übertragung abgeschlossen, entferne den Aktiv Haken und starte neu</source>
+        <translation>Trasferimento completato, togli la spunta Attivo e riavvia</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n Datensätze konnten nicht übertragen werden.</source>
+        <translation>
+            <numerusform>%n record non è stato trasferito.</numerusform>
+            <numerusform>%n record non sono stati trasferiti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nicht übertragene Tabellen: %1</source>
+        <translation>Tabelle non trasferite: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details stehen in %1.</source>
+        <translation>I dettagli sono in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PriceHelpers</name>
+    <message>
+        <location filename="../../common/PriceHelpers.cpp" line="+96"/>
+        <source> VB</source>
+        <translation> trattabile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zu verschenken</source>
+        <translation>In regalo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tauschen</source>
+        <translation>Scambio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bester Preis</source>
+        <translation>Miglior prezzo</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyDialog</name>
+    <message>
+        <location filename="../PrivacyDialog.ui" line="+26"/>
+        <source>Kalvento Nutzungsbedingungen und Datenschutz</source>
+        <translation>Condizioni d&apos;uso e privacy di Kalvento</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta charset=&quot;utf-8&quot;/&gt;&lt;/head&gt;&lt;body&gt;
+&lt;h2&gt;Kalvento Nutzungsbedingungen und Datenschutz&lt;/h2&gt;
+&lt;h3&gt;Was Kalvento tut&lt;/h3&gt;
+&lt;p&gt;Kalvento speichert Deine Anzeigen und Nachrichten auf Deinem eigenen Computer und führt dort die Funktionen der Anzeigenmärkte aus: Anzeigen einstellen, pausieren, verlängern, beenden sowie Nachrichten lesen und beantworten.&lt;/p&gt;
+&lt;h3&gt;Der Vermittlungsdienst&lt;/h3&gt;
+&lt;p&gt;Anfragen an eBay Kleinanzeigen laufen über unseren Vermittlungsdienst. Er leitet sie weiter und gibt Dir die Ergebnisse zurück. Dabei erhält er Deine IP-Adresse, die Art der Anfrage und ihren Inhalt. Gespeichert werden davon nur die IP-Adresse mit der Art der Anfrage und der numerischen Kennung des Kontos, für 90 Tage und allein, um Betrug zu verhindern.&lt;/p&gt;
+&lt;p&gt;Anzahl und Kennungen von Konten geben wir nur in offensichtlichen Fällen von Betrug an eBay Kleinanzeigen weiter.&lt;/p&gt;
+&lt;h3&gt;Protokolldateien unseres Servers&lt;/h3&gt;
+&lt;p&gt;Die Protokolldateien unseres Servers enthalten die IP-Adresse, Datum und Uhrzeit, den abgerufenen Inhalt, die verweisende Seite und die Art des Browsers. Sie werden nach 90 Tagen gelöscht und nicht für Werbezwecke ausgewertet.&lt;/p&gt;
+&lt;h3&gt;Löschung Deiner Daten&lt;/h3&gt;
+&lt;p&gt;Deine Anzeigen, Nachrichten und Einstellungen liegen in Deinem Datenverzeichnis. Löschst Du dieses Verzeichnis, sind alle bei Dir gespeicherten Daten entfernt. Die beim Vermittlungsdienst gespeicherten Angaben werden nach 90 Tagen von selbst gelöscht; auf Wunsch löschen wir sie sofort.&lt;/p&gt;
+&lt;h3&gt;Kontakt&lt;/h3&gt;
+&lt;p&gt;Tessarok, Kalvento Support, E-Mail: support@kalvento.de&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta charset=&quot;utf-8&quot;/&gt;&lt;/head&gt;&lt;body&gt;
+&lt;h2&gt;Condizioni d&apos;uso e privacy di Kalvento&lt;/h2&gt;
+&lt;h3&gt;Cosa fa Kalvento&lt;/h3&gt;
+&lt;p&gt;Kalvento conserva i tuoi annunci e messaggi sul tuo computer e vi svolge le funzioni dei portali di annunci: pubblicare, sospendere, prolungare e terminare annunci, leggere e rispondere ai messaggi.&lt;/p&gt;
+&lt;h3&gt;Il servizio di inoltro&lt;/h3&gt;
+&lt;p&gt;Le richieste a eBay Kleinanzeigen passano attraverso il nostro servizio di inoltro, che le inoltra e ti restituisce i risultati. Riceve così il tuo indirizzo IP, il tipo di richiesta e il suo contenuto. Di questi vengono conservati solo l&apos;indirizzo IP con il tipo di richiesta e l&apos;identificativo numerico dell&apos;account, per 90 giorni e unicamente per prevenire le frodi.&lt;/p&gt;
+&lt;p&gt;Il numero e gli identificativi degli account vengono comunicati a eBay Kleinanzeigen solo in casi evidenti di frode.&lt;/p&gt;
+&lt;h3&gt;I file di log del nostro server&lt;/h3&gt;
+&lt;p&gt;I file di log del nostro server contengono l&apos;indirizzo IP, data e ora, il contenuto richiesto, la pagina di provenienza e il tipo di browser. Vengono cancellati dopo 90 giorni e non sono analizzati a fini pubblicitari.&lt;/p&gt;
+&lt;h3&gt;Cancellazione dei tuoi dati&lt;/h3&gt;
+&lt;p&gt;I tuoi annunci, messaggi e impostazioni si trovano nella tua cartella dati. Cancellando questa cartella vengono rimossi tutti i dati salvati sul tuo computer. I dati conservati dal servizio di inoltro vengono cancellati automaticamente dopo 90 giorni; su richiesta li cancelliamo subito.&lt;/p&gt;
+&lt;h3&gt;Contatti&lt;/h3&gt;
+&lt;p&gt;Tessarok, Kalvento Support, E-Mail: support@kalvento.de&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Ich habe die Bedingungen gelesen, ggf. ausgedruckt oder gespeichert</source>
+        <translation>Ho letto le condizioni ed eventualmente le ho stampate o salvate</translation>
+    </message>
+    <message>
+        <location filename="../PrivacyDialog.cpp" line="+13"/>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einverstanden</source>
+        <translation>Accetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf keinen Fall</source>
+        <translation>Assolutamente no</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../LanguageLoader.cpp" line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <location filename="../../messages/QuestionDialog.cpp" line="+10"/>
+        <source>Anfrage stellen</source>
+        <translation>Invia richiesta</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsMenu</name>
+    <message>
+        <location filename="../../widgets/SaveAsMenu.cpp" line="+11"/>
+        <source>Anhang speichern...</source>
+        <translation>Salva allegato...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Wo soll ich den Anhang speichern?</source>
+        <translation>Dove devo salvare l&apos;allegato?</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <location filename="../../settings/Setup.ui" line="+6"/>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../main.cpp" line="+24"/>
+        <source>Das Programm wurde bereits gestartet.</source>
+        <translation>Il programma è già stato avviato.</translation>
+    </message>
+</context>
+</TS>

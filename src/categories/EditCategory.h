@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+// A one-line name dialog ("Kategorie bearbeiten"); with a given name it
+// offers that name selected for renaming. The text is returned as typed.
+class EditCategory : public QDialog
+{
+    Q_OBJECT
+
+public:
+    EditCategory(QWidget *parent, const QString &currentName);
+
+    QString categoryName() const;
+
+private:
+    QLabel *label;
+    QLineEdit *CategoryName;
+};

@@ -1,0 +1,6 @@
+#include "AccountItem.h"
+
+QString AccountItem::displayName() const
+{
+    return accountname.isEmpty() ? username : accountname;
+}

@@ -1,0 +1,412 @@
+#include "HttpHelpers.h"
+
+#include "LogFile.h"
+#include "MyNetworkAccessManager.h"
+#include "ServiceEndpoints.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+
+#include <zlib.h>
+
+namespace {
+
+const QByteArray kBrowserAgent =
+    "Mozilla/5.0 (Windows; U; Windows NT 6.1; en-US) AppleWebKit/534.20 (KHTML, like Gecko) "
+    "Chrome/11.0.672.2 Safari/534.20";
+
+// A transfer that sends nothing for this long is given up even without an
+// overall time-out.
+int stallTimeoutMs()
+{
+    return ServiceEndpoints::instance().timeoutMs(QStringLiteral("httpstall"), 300000);
+}
+
+QUrl checkedUrl(const QString &text)
+{
+    const QUrl url(text);
+    if (!isWebUrl(url)) {
+        qWarning() << "Refused to fetch" << urlForLog(text) << "(only http and https are fetched)";
+        return QUrl();
+    }
+    return url;
+}
+
+// The marketplace's own web site: its requests fail often and harmlessly,
+// so their warnings stay out of the log.
+bool isQuietHost(const QString &url)
+{
+    const QUrl site(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")));
+    QString host = site.host();
+    const int hyphen = host.indexOf(QLatin1Char('-'));
+    if (hyphen > 0)
+        host.truncate(hyphen);
+    if (host.isEmpty())
+        return false;
+    return url.contains(QStringLiteral("https://") + host);
+}
+
+bool wantsMarketplaceReferer(const QString &url)
+{
+    static const char *const hosts[] = { "alaydo.de", "shpock", "willhaben", "markt.de",
+                                         "quoka.de", "shpock.", "gebraucht.de", "willhaben.at" };
+    for (const char *host : hosts) {
+        if (url.contains(QLatin1String(host)))
+            return false;
+    }
+    return true;
+}
+
+QString errorName(QNetworkReply::NetworkError error)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+struct Exchange
+{
+    bool timedOut = false;
+    bool statusValid = false;
+    int status = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray body;
+    QList<QNetworkReply::RawHeaderPair> headers;
+
+    QByteArray header(const QByteArray &name) const
+    {
+        for (const auto &h : headers) {
+            if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+                return h.second;
+        }
+        return QByteArray();
+    }
+    QString location() const
+    {
+        for (const auto &h : headers) {
+            if (h.first.trimmed() == "Location")
+                return QString::fromUtf8(h.second);
+        }
+        return QString();
+    }
+    bool gzipped() const { return header("Content-Encoding").contains("gzip"); }
+};
+
+// One request, waited for in a local event loop. timeoutMs < 0: no overall
+// time-out, only the stall guard.
+Exchange exchange(const QNetworkRequest &request, const QByteArray *postBody, int timeoutMs)
+{
+    MyNetworkAccessManager manager;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QTimer stall;
+    stall.setSingleShot(true);
+    bool stalled = false;
+
+    QNetworkReply *reply = postBody ? manager.post(request, *postBody) : manager.get(request);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
+        stalled = true;
+        loop.quit();
+    });
+    auto progress = [&stall] { stall.start(); };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &stall, progress);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &stall, progress);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &stall, progress);
+
+    stall.start(stallTimeoutMs());
+    if (timeoutMs >= 0)
+        timer.start(timeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+
+    Exchange result;
+    if (!reply->isFinished() && ((timeoutMs >= 0 && !timer.isActive()) || stalled)) {
+        timer.stop();
+        reply->disconnect(&loop);
+        reply->abort();
+        reply->deleteLater();
+        result.timedOut = true;
+        return result;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.statusValid = status.isValid();
+    result.status = status.toInt();
+    result.error = reply->error();
+    result.headers = reply->rawHeaderPairs();
+    result.body = reply->readAll();
+    reply->deleteLater();
+    return result;
+}
+
+QNetworkRequest browserRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
+    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kBrowserAgent));
+    return request;
+}
+
+QString httpRequestImpl(const QString &urlText, const QUrlQuery *form, int timeoutSeconds,
+                        bool followRedirects)
+{
+    QString current = urlText;
+    for (int redirects = 0;; ++redirects) {
+        const QUrl url = checkedUrl(current);
+        if (url.isEmpty())
+            return QString();
+
+        QNetworkRequest request = browserRequest(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        if (wantsMarketplaceReferer(current))
+            request.setRawHeader("Referer", ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")).toUtf8());
+
+        QByteArray body;
+        if (form)
+            body = form->toString(QUrl::FullyEncoded).toUtf8();
+        const Exchange ex = exchange(request, form ? &body : nullptr,
+                                     timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
+        const bool quiet = isQuietHost(current);
+        if (ex.timedOut) {
+            if (!quiet)
+                qWarning() << "HTTP Timeout by " << urlForLog(current);
+            return QString();
+        }
+        if (!ex.statusValid) {
+            if (!quiet)
+                qWarning() << "StatusCode is not Valid for URL " << urlForLog(current);
+            return QString();
+        }
+        if (ex.error != QNetworkReply::NoError) {
+            if (!quiet)
+                qWarning() << errorName(ex.error) << " Fail to read " << urlForLog(current)
+                           << " with Status Code " << ex.status;
+            return QString();
+        }
+        const QString text = QString::fromUtf8(ex.gzipped() ? gunzip(ex.body) : ex.body);
+
+        const QString location = ex.location();
+        if (location.isEmpty())
+            return text;
+        qInfo() << "Location" << urlForLog(location);
+        const QString target = url.resolved(QUrl(location)).toString();
+        if (!followRedirects || location == current || target == current)
+            return text;
+        if (redirects >= kMaxRedirects) {
+            qWarning() << "Too many redirects for" << urlForLog(urlText);
+            return QString();
+        }
+        current = target;
+    }
+}
+
+} // namespace
+
+bool isWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.isRelative()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+QString httpRequest(const QString &url, int timeoutSeconds, bool followRedirects)
+{
+    return httpRequestImpl(url, nullptr, timeoutSeconds, followRedirects);
+}
+
+QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSeconds, bool followRedirects)
+{
+    return httpRequestImpl(url, &form, timeoutSeconds, followRedirects);
+}
+
+QString httpJsonRequest(const QString &urlText, const QString &body,
+                        const QMap<QString, QString> &headers, int timeoutSeconds,
+                        QMap<QString, QString> *replyHeaders)
+{
+    if (replyHeaders)
+        replyHeaders->clear();
+    const QUrl url = checkedUrl(urlText);
+    if (url.isEmpty())
+        return QString();
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kalvento"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+
+    const QByteArray payload = body.toUtf8();
+    const Exchange ex = exchange(request, body.isEmpty() ? nullptr : &payload,
+                                 timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
+    if (ex.timedOut) {
+        qWarning() << "HTTP Timeout by " << urlForLog(urlText);
+        return QString();
+    }
+    if (!ex.statusValid) {
+        qWarning() << "StatusCode is not Valid for URL " << urlForLog(urlText);
+        return QString();
+    }
+    if (ex.error != QNetworkReply::NoError) {
+        qWarning() << errorName(ex.error) << " Fail to read " << urlForLog(urlText)
+                   << " with Status Code " << ex.status << "Response:"
+                   << QString::fromUtf8(ex.body.left(1000));
+        return QString::fromUtf8(ex.body);
+    }
+    const QString text = QString::fromUtf8(ex.gzipped() ? gunzip(ex.body) : ex.body);
+    for (const auto &h : ex.headers) {
+        const QString name = QString::fromUtf8(h.first).trimmed();
+        if (replyHeaders)
+            replyHeaders->insert(name, QString::fromUtf8(h.second).trimmed());
+        if (name == QLatin1String("Location"))
+            qInfo() << "Location" << urlForLog(QString::fromUtf8(h.second));
+    }
+    return text;
+}
+
+bool downloadToFile(const QString &urlText, const QString &targetPath, bool overwrite,
+                    const QString &referer)
+{
+    if (!overwrite && QFileInfo::exists(targetPath))
+        return true;
+
+    QString current = urlText;
+    QString currentReferer = referer;
+    for (int redirects = 0;; ++redirects) {
+        const QUrl url = checkedUrl(current);
+        if (url.isEmpty())
+            return false;
+
+        QNetworkRequest request = browserRequest(url);
+        if (!currentReferer.isEmpty())
+            request.setRawHeader("Referer", currentReferer.toUtf8());
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setMaximumRedirectsAllowed(kMaxRedirects);
+
+        const Exchange ex = exchange(request, nullptr,
+                                     ServiceEndpoints::instance().timeoutMs(QStringLiteral("downloadtotal"), 600000));
+        if (ex.timedOut) {
+            qWarning() << "Error while downloading " << urlForLog(current) << ", return: " << "timeout";
+            return false;
+        }
+        if (ex.error != QNetworkReply::NoError) {
+            qWarning() << "Error while downloading " << urlForLog(current) << ", return: " << errorName(ex.error);
+            return false;
+        }
+        if (ex.status != 200)
+            qInfo() << "http result" << ex.status;
+
+        const QString location = ex.location();
+        if (!location.isEmpty()) {
+            if (redirects >= kMaxRedirects) {
+                qWarning() << "Too many redirects for" << urlForLog(urlText);
+                return false;
+            }
+            current = url.resolved(QUrl(location)).toString();
+            currentReferer.clear();
+            continue;
+        }
+        if (ex.status < 200 || ex.status > 299) {
+            qWarning() << "Error while downloading " << urlForLog(current) << ", return: HTTP" << ex.status;
+            return false;
+        }
+
+        const QByteArray data = ex.gzipped() ? gunzip(ex.body) : ex.body;
+        if (ex.gzipped() && data.isEmpty() && !ex.body.isEmpty()) {
+            qWarning() << "Error while downloading " << urlForLog(current) << ", return: broken gzip body";
+            return false;
+        }
+        QSaveFile file(targetPath);
+        if (!file.open(QIODevice::WriteOnly)) {
+            qWarning() << "Can't write response to file" << targetPath;
+            return false;
+        }
+        file.write(data);
+        if (!file.commit()) {
+            qWarning() << "Can't write response to file" << targetPath;
+            return false;
+        }
+        return true;
+    }
+}
+
+QByteArray gunzip(const QByteArray &compressed)
+{
+    if (compressed.size() <= 4)
+        return QByteArray();
+
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    if (inflateInit2(&stream, 47) != Z_OK)
+        return QByteArray();
+
+    QByteArray result;
+    char buffer[1024];
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer);
+        stream.avail_out = sizeof(buffer);
+        const int ret = inflate(&stream, Z_NO_FLUSH);
+        if (ret == Z_NEED_DICT || ret == Z_DATA_ERROR || ret == Z_MEM_ERROR) {
+            inflateEnd(&stream);
+            return QByteArray();
+        }
+        const int produced = static_cast<int>(sizeof(buffer) - stream.avail_out);
+        result.append(buffer, produced);
+        if (stream.avail_out != 0) {
+            inflateEnd(&stream);
+            return result;
+        }
+    }
+}
+
+QJsonObject parseJsonReply(const QString &reply, QString *errorText)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        if (errorText)
+            *errorText = QCoreApplication::translate("HttpHelpers", "Die Rückgabe konnte nicht gelesen werden: %1")
+                             .arg(error.errorString());
+        return QJsonObject();
+    }
+    if (doc.isObject())
+        return doc.object();
+    if (doc.isArray()) {
+        QJsonObject wrapped;
+        wrapped.insert(QStringLiteral("data"), doc.array());
+        return wrapped;
+    }
+    if (errorText)
+        *errorText = QCoreApplication::translate("HttpHelpers", "Die Rückgabe ist kein gültiges Objekt");
+    return QJsonObject();
+}
+
+QString md5Hex(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString osName()
+{
+    return QStringLiteral("windows");
+}
+
+QString localHostName()
+{
+    return QHostInfo::localHostName();
+}

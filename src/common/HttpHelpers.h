@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+// Blocking HTTP helpers for any thread with an event dispatcher. Each call
+// waits in a local event loop (so the calling thread keeps processing its
+// events) and keeps no cookies between calls. Only http and https URLs with
+// a host are fetched; redirects are followed at most kMaxRedirects times.
+
+constexpr int kMaxRedirects = 10;
+
+// An absolute http or https URL with a host: the only kind fetched or opened.
+bool isWebUrl(const QUrl &url);
+
+// GET (no form) or form POST; the body as text, empty on any failure.
+// timeoutSeconds < 0: no overall time-out (a stalled transfer still ends).
+QString httpRequest(const QString &url, int timeoutSeconds = 30, bool followRedirects = false);
+QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSeconds = 30,
+                    bool followRedirects = false);
+
+// JSON request: empty body sends a GET, else POST. Extra headers are sent in
+// ascending name order. On an HTTP error the error body is returned; empty on
+// time-out or when no status arrived. replyHeaders (if given) receives the
+// reply's headers on success. Redirects are not followed.
+QString httpJsonRequest(const QString &url, const QString &body,
+                        const QMap<QString, QString> &headers = {}, int timeoutSeconds = 30,
+                        QMap<QString, QString> *replyHeaders = nullptr);
+
+// Downloads to targetPath, replacing it only after a 2xx reply (temporary
+// file, then rename). With overwrite false an existing file is kept and no
+// request is made. True when the file holds the download (or was kept).
+bool downloadToFile(const QString &url, const QString &targetPath, bool overwrite = true,
+                    const QString &referer = QString());
+
+// Inflates a gzip or zlib stream; empty on failure or input of 4 bytes or less.
+QByteArray gunzip(const QByteArray &compressed);
+
+// The reply as a JSON object (an array comes wrapped under "data"); an empty
+// object and a German error text on failure.
+QJsonObject parseJsonReply(const QString &reply, QString *errorText = nullptr);
+
+// MD5 of the text's UTF-8 bytes, 32 lower-case hex digits.
+QString md5Hex(const QString &text);
+// "windows": what the relay service and the shop bridges expect.
+QString osName();
+// The computer's host name (the workstation name).
+QString localHostName();

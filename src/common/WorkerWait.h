@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+// The application is shutting down ("AppDown" = 1). setAppDown() writes the
+// application property and a thread-safe mirror that workers read.
+void setAppDown(bool down);
+bool isAppDown();
+
+// The pause between two rounds of a worker loop: at most seconds + 1 steps of
+// one second, processing the thread's events after each step. Ends early with
+// shutdown = true when the application goes down, or when the worker's wake
+// flag is set (the flag is cleared). Shutdown is checked before the wake flag.
+void waitSeconds(int seconds, bool &shutdown, bool &wake);
+
+// Tests: replaces the one-second sleep of waitSeconds (argument in ms);
+// an empty function restores the real sleep.
+void setWaitSleeper(std::function<void(int)> sleeper);

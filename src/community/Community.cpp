@@ -1,0 +1,8 @@
+#include "Community.h"
+
+Community::Community(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Community::~Community() = default;

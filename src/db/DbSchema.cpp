@@ -1,0 +1,350 @@
+#include "DbSchema.h"
+
+#include "DbSchemaTables.h"
+#include "DbUpgrade.h"
+#include "Dbfunc.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+struct IndexDef
+{
+    const char *name;
+    const char *table;
+    const char *columns; // as written inside the parentheses
+    bool unique;
+};
+
+// The indexes, grouped by the table after whose creation (and migrations)
+// they are made. The first sixteen are those every database has had; the
+// others serve the per-ad lookups and counts of the workers and lists.
+// items(itemid, account) is items_ebayidx, and ip_items_platforms_idx
+// starts with ip_parentid, so neither needs an index of its own.
+const IndexDef kIndexes[] = {
+    { "items_images_itemidx", "items_images", "itemid", false },
+    { "platformdata_pidx", "platformdata", "parentid, platformtype", false },
+    { "cat_tree_temp_idx", "cat_tree_temp", "catparentid, cattry", false },
+    { "conversationsx_cidx", "conversationsx", "cid", false },
+    { "conversationsx_adidx", "conversationsx", "adid", false },
+    { "conversationsx_cidlongidx", "conversationsx", "cidlong", false },
+    { "folders_idx", "folders", "folderparentid, modul ASC", false },
+    { "folders_externalidx", "folders", "externalid", false },
+    { "options_nameidx", "options", "optionname", false },
+    { "itemstofolders_idx", "itemstofolders", "item_id, folder_id", false },
+    { "ziplist_idx", "ziplist", "zipcode", false },
+    { "items_idindex", "items", "itemid ASC", false },
+    { "items_kalaydoidx", "items", "kalaydoid, account_kalaydo ASC", false },
+    { "items_marktidx", "items", "marktdeid, account_marktde ASC", false },
+    { "items_quokaidx", "items", "quokaid, account_quoka ASC", false },
+    { "items_ebayidx", "items", "itemid, account ASC", false },
+    { "items_idindex2", "items", "account, folder ASC", false },
+    { "items_idindex3", "items", "folderold, starttime ASC", false },
+    { "items_idindex4", "items", "folder, id ASC", false },
+    { "items_idindex5", "items", "externalid, folder ASC", false },
+    { "items_folderactiveidx", "items", "folder, folderactive", false },
+    { "items_parentadidx", "items", "parentad", false },
+    { "ip_items_platforms_idx", "ip_items_platforms", "ip_parentid, ip_platformtype ASC", true },
+    { "ip_items_platforms_itemidx", "ip_items_platforms", "ip_itemid, ip_account", false },
+    { "external_push_idx", "external_push", "account, platformid ASC", true },
+};
+
+// The tables in the order of the pass.
+const char *const kTableOrder[] = {
+    "items_images", "accounts", "platformdata", "blacklist_conversation", "chat_friends", "cat_tree_temp",
+    "extapis", "combohistory", "conversationsx", "conversationsx_text", "folders",
+    "whatwedo", "itemshistory", "items_stats", "items_trash", "message_trash", "clients", "clients_info",
+    "items_work", "textshortcuts", "languages", "messagetemplates", "clienttoserver", "options", "marker",
+    "plugins_agent", "searchquery", "ziplist", "chat_private", "itemstofolders",
+    "items",
+    "ip_items_platforms", "external_push", "conversationsx_notes",
+};
+
+// Copies that ip_items_platforms marks for an update when one of its
+// category columns changes, NULL included.
+const char kSqliteAfu[] =
+    "CREATE TRIGGER ip_items_platforms_afu AFTER UPDATE ON ip_items_platforms FOR EACH ROW "
+    "WHEN old.ip_active IS NOT new.ip_active OR old.ip_catid IS NOT new.ip_catid "
+    "OR old.ip_catattr IS NOT new.ip_catattr "
+    "BEGIN UPDATE items SET do_update = 1 WHERE id = new.ip_parentid; END";
+const char kMySqlAfu[] =
+    "CREATE TRIGGER ip_items_platforms_afu AFTER UPDATE ON ip_items_platforms FOR EACH ROW BEGIN "
+    "IF NOT (old.ip_active <=> new.ip_active) OR NOT (old.ip_catid <=> new.ip_catid) "
+    "OR NOT (old.ip_catattr <=> new.ip_catattr) THEN "
+    "UPDATE items SET do_update = 1 WHERE id = new.ip_parentid; END IF; END";
+
+const char kSqliteItemsRemove[] =
+    "CREATE TRIGGER items_remove AFTER DELETE ON items FOR EACH ROW "
+    "BEGIN DELETE FROM ip_items_platforms WHERE ip_parentid = old.id; END";
+const char kMySqlItemsRemove[] =
+    "CREATE TRIGGER items_remove AFTER DELETE ON items FOR EACH ROW "
+    "DELETE FROM ip_items_platforms WHERE ip_parentid = old.id";
+
+const char kSqliteAfUpdate1[] =
+    "CREATE TRIGGER items_af_update_1 AFTER UPDATE ON items FOR EACH ROW "
+    "WHEN new.folder > 0 OR new.folder = -10 BEGIN "
+    "UPDATE items SET "
+    "hasonlinesince = (SELECT MIN(datetime(c.starttime)) FROM items c WHERE c.parentad = new.id "
+    "AND (c.folder = -9 OR c.folder = -7)), "
+    "hasonline = (SELECT COUNT(*) FROM items c WHERE c.parentad = new.id AND (c.folder = -9 OR c.folder = -7)) "
+    "WHERE id = new.id; END";
+const char kSqliteAfUpdate2[] =
+    "CREATE TRIGGER items_af_update_2 AFTER UPDATE ON items FOR EACH ROW "
+    "WHEN new.folder = -9 OR new.folder = -8 OR new.folder = -7 OR new.folder = -2 BEGIN "
+    "UPDATE items SET "
+    "totalwatchcount = IFNULL((SELECT SUM(ip_watchcount) FROM ip_items_platforms WHERE ip_parentid = new.id), 0) "
+    "+ watchcount + quokawatchcount, "
+    "totalviewcount = IFNULL((SELECT SUM(ip_viewcount) FROM ip_items_platforms WHERE ip_parentid = new.id), 0) "
+    "+ viewcount + marktdeviewcount + quokaviewcount + kalaydoviewcount "
+    "WHERE id = new.id; END";
+const char kMySqlBfUpdate3[] =
+    "CREATE TRIGGER items_bf_update_3 BEFORE UPDATE ON items FOR EACH ROW BEGIN "
+    "DECLARE copies INT DEFAULT 0; DECLARE since DATE DEFAULT NULL; "
+    "DECLARE watchsum INT DEFAULT 0; DECLARE viewsum INT DEFAULT 0; "
+    "IF new.folder > 0 OR new.folder = -10 THEN "
+    "SELECT COUNT(*), MIN(STR_TO_DATE(LEFT(starttime, 10), '%Y-%m-%d')) INTO copies, since FROM items "
+    "WHERE parentad = new.id AND (folder = -9 OR folder = -7); "
+    "SET new.hasonline = copies; SET new.hasonlinesince = since; END IF; "
+    "SELECT IFNULL(SUM(ip_watchcount), 0), IFNULL(SUM(ip_viewcount), 0) INTO watchsum, viewsum "
+    "FROM ip_items_platforms WHERE ip_parentid = new.id; "
+    "SET new.totalwatchcount = watchsum + new.watchcount + new.quokawatchcount; "
+    "SET new.totalviewcount = viewsum + new.viewcount + new.marktdeviewcount + new.quokaviewcount "
+    "+ new.kalaydoviewcount; END";
+
+const char kSqliteAfix[] =
+    "CREATE TRIGGER ip_items_platforms_afix AFTER INSERT ON ip_items_platforms FOR EACH ROW "
+    "WHEN new.ip_active = 1 AND new.ip_account > 0 "
+    "BEGIN UPDATE items SET do_update = 1 WHERE id = new.ip_parentid; END";
+const char kMySqlAfi[] =
+    "CREATE TRIGGER ip_items_platforms_afi AFTER INSERT ON ip_items_platforms FOR EACH ROW BEGIN "
+    "IF new.ip_active = 1 AND new.ip_account > 0 THEN "
+    "UPDATE items SET do_update = 1 WHERE id = new.ip_parentid; END IF; END";
+
+// One run of the pass on one connection.
+class SchemaPass
+{
+public:
+    explicit SchemaPass(Dbfunc &db) : m_db(db), m_mysql(db.isMySql) {}
+
+    void run()
+    {
+        readExisting();
+        for (const char *table : kTableOrder) {
+            const QString name = QLatin1String(table);
+            createTable(name);
+            DbUpgrade::addMissingColumns(m_db, name);
+            if (name == QLatin1String("clienttoserver"))
+                emptyRelayOnSyncWorkstation();
+            createIndexesOf(name);
+        }
+        createTriggers();
+    }
+
+private:
+    void readExisting()
+    {
+        m_db.existingIndexes.clear();
+        m_db.existingTriggers.clear();
+        if (m_mysql) {
+            for (const DbRow &row : m_db.selectRows(QStringLiteral(
+                     "SELECT DISTINCT INDEX_NAME FROM INFORMATION_SCHEMA.STATISTICS "
+                     "WHERE INDEX_SCHEMA = DATABASE()")))
+                m_db.existingIndexes << row.value(QStringLiteral("INDEX_NAME")).toString();
+            for (const DbRow &row : m_db.selectRows(QStringLiteral("SHOW TRIGGERS")))
+                m_db.existingTriggers << row.value(QStringLiteral("Trigger")).toString();
+        } else {
+            for (const DbRow &row : m_db.selectRows(QStringLiteral(
+                     "select name AS Trigger from sqlite_master where type = 'trigger'")))
+                m_db.existingTriggers << row.value(QStringLiteral("Trigger")).toString();
+        }
+    }
+
+    bool exec(const QString &statement, QString *errorCode = nullptr)
+    {
+        QSqlQuery query(m_db.database);
+        if (query.exec(statement))
+            return true;
+        qDebug() << "Schema statement failed:" << query.lastError().text() << "from query:" << statement;
+        if (errorCode)
+            *errorCode = query.lastError().nativeErrorCode();
+        return false;
+    }
+
+    void createTable(const QString &name)
+    {
+        exec(DbSchema::createTableStatement(name, m_mysql));
+    }
+
+    void emptyRelayOnSyncWorkstation()
+    {
+        const QVariant sync = QCoreApplication::instance()
+            ? QCoreApplication::instance()->property("mysqlsyncworkstation") : QVariant();
+        if (m_mysql && sync.toBool())
+            m_db.execSql(QStringLiteral("DELETE FROM clienttoserver"));
+    }
+
+    void createIndexesOf(const QString &table)
+    {
+        for (const IndexDef &index : kIndexes) {
+            if (table != QLatin1String(index.table))
+                continue;
+            const QString name = QLatin1String(index.name);
+            if (m_mysql && m_db.existingIndexes.contains(name))
+                continue;
+            QString statement = QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
+                .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+                     m_mysql ? QString() : QStringLiteral("IF NOT EXISTS "), name, table,
+                     QLatin1String(index.columns));
+            if (exec(statement) && m_mysql)
+                m_db.existingIndexes << name;
+        }
+    }
+
+    bool hasTrigger(const QString &name) const
+    {
+        return m_db.existingTriggers.contains(name);
+    }
+
+    void dropTrigger(const QString &name, bool logFailure = false)
+    {
+        if (!hasTrigger(name))
+            return;
+        QSqlQuery query(m_db.database);
+        if (!query.exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + name) && logFailure)
+            qDebug() << "Schema statement failed:" << query.lastError().text() << "dropping trigger" << name;
+        m_db.existingTriggers.removeAll(name);
+    }
+
+    void createTrigger(const QString &name, const char *statement)
+    {
+        if (hasTrigger(name))
+            return;
+        QString code;
+        if (exec(QLatin1String(statement), &code)) {
+            m_db.existingTriggers << name;
+            return;
+        }
+        // 1142: TRIGGER command denied; 1419 and 1227: the definer lacks
+        // SUPER while binary logging is on.
+        if (m_mysql && !m_reportedMissingRight
+            && (code == QLatin1String("1142") || code == QLatin1String("1419") || code == QLatin1String("1227"))) {
+            m_reportedMissingRight = true;
+            const QString notice = QCoreApplication::translate(
+                "Dbfunc",
+                "Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht "
+                "TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden "
+                "dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese "
+                "Datenbank und starte das Programm neu.");
+            qWarning() << "MySQL user lacks the TRIGGER right, triggers missing";
+            if (!m_db.notices.contains(notice))
+                m_db.notices << notice;
+        }
+    }
+
+    // A trigger made by an older version that compared with <> missed
+    // changes from or to NULL; it is replaced by the current form.
+    void replaceOutdatedChangeTrigger()
+    {
+        const QString name = QStringLiteral("ip_items_platforms_afu");
+        if (!hasTrigger(name))
+            return;
+        const QString body = m_mysql
+            ? m_db.selectValue(QStringLiteral("SELECT ACTION_STATEMENT FROM INFORMATION_SCHEMA.TRIGGERS "
+                                              "WHERE TRIGGER_SCHEMA = DATABASE() AND TRIGGER_NAME = '%1'").arg(name))
+            : m_db.selectValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = '%1'")
+                                   .arg(name));
+        if (body.isNull())
+            return;
+        const bool current = m_mysql ? body.contains(QLatin1String("<=>"))
+                                     : body.contains(QLatin1String("IS NOT"), Qt::CaseInsensitive);
+        if (!current)
+            dropTrigger(name);
+    }
+
+    void createTriggers()
+    {
+        createTrigger(QStringLiteral("items_remove"), m_mysql ? kMySqlItemsRemove : kSqliteItemsRemove);
+        replaceOutdatedChangeTrigger();
+        createTrigger(QStringLiteral("ip_items_platforms_afu"), m_mysql ? kMySqlAfu : kSqliteAfu);
+        if (m_mysql) {
+            dropTrigger(QStringLiteral("items_bf_update"));
+            dropTrigger(QStringLiteral("items_bf_update_2"));
+            createTrigger(QStringLiteral("items_bf_update_3"), kMySqlBfUpdate3);
+            createTrigger(QStringLiteral("ip_items_platforms_afi"), kMySqlAfi);
+        } else {
+            dropTrigger(QStringLiteral("items_af_update"));
+            createTrigger(QStringLiteral("items_af_update_1"), kSqliteAfUpdate1);
+            createTrigger(QStringLiteral("items_af_update_2"), kSqliteAfUpdate2);
+            dropTrigger(QStringLiteral("ip_items_platforms_afi"), true);
+            createTrigger(QStringLiteral("ip_items_platforms_afix"), kSqliteAfix);
+        }
+    }
+
+    Dbfunc &m_db;
+    const bool m_mysql;
+    bool m_reportedMissingRight = false;
+};
+
+} // namespace
+
+bool DbSchema::create(Dbfunc &db)
+{
+    if (!db.isOpen()) {
+        qWarning() << "Schema pass skipped, the database is not open:" << db.lastError;
+        return false;
+    }
+    // On SQLite one transaction spares a disk sync per statement; a failed
+    // statement inside it fails alone, the others still commit.
+    const bool transaction = !db.isMySql && db.database.transaction();
+    SchemaPass(db).run();
+    if (transaction && !db.database.commit()) {
+        qWarning() << "Schema pass could not be committed:" << db.database.lastError().text();
+        db.database.rollback();
+        return false;
+    }
+    return true;
+}
+
+QString DbSchema::createTableStatement(const QString &table, bool mysql)
+{
+    QString columns = DbSchemaTables::itemTableColumns(table);
+    if (columns.isEmpty())
+        columns = DbSchemaTables::accountTableColumns(table);
+    if (columns.isEmpty())
+        return QString();
+    QString statement = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, columns);
+    if (mysql) {
+        statement.replace(QLatin1String("AUTOINCREMENT"), QLatin1String("AUTO_INCREMENT"));
+        statement += QLatin1String(" DEFAULT CHARSET=utf8mb4");
+    }
+    return statement;
+}
+
+QStringList DbSchema::tableNames()
+{
+    QStringList names;
+    for (const char *table : kTableOrder)
+        names << QLatin1String(table);
+    return names;
+}
+
+QStringList DbSchema::indexNames()
+{
+    QStringList names;
+    for (const IndexDef &index : kIndexes)
+        names << QLatin1String(index.name);
+    return names;
+}
+
+QStringList DbSchema::triggerNames(bool mysql)
+{
+    if (mysql)
+        return { QStringLiteral("items_remove"), QStringLiteral("ip_items_platforms_afu"),
+                 QStringLiteral("items_bf_update_3"), QStringLiteral("ip_items_platforms_afi") };
+    return { QStringLiteral("items_remove"), QStringLiteral("ip_items_platforms_afu"),
+             QStringLiteral("items_af_update_1"), QStringLiteral("items_af_update_2"),
+             QStringLiteral("ip_items_platforms_afix") };
+}

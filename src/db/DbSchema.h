@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Dbfunc;
+
+// Creates whatever is missing of the 34 tables, their indexes and triggers
+// on the connection of the given Dbfunc, in the dialect of its engine.
+// Every statement only adds what does not exist yet, so the pass is safe to
+// repeat at every start and on every workstation of a shared MySQL database.
+// The missing-column migrations of DbUpgrade run inside this pass, each
+// table's right after its creation, so that the indexes see every column.
+class DbSchema
+{
+public:
+    // The whole structural pass. Returns false only when the connection is
+    // not usable; single failed statements are logged and skipped (the next
+    // start retries them).
+    static bool create(Dbfunc &db);
+
+    // The CREATE TABLE IF NOT EXISTS statement of a table in the engine's
+    // dialect; empty for an unknown name.
+    static QString createTableStatement(const QString &table, bool mysql);
+
+    // All table names in creation order (34 tables).
+    static QStringList tableNames();
+    // Names of all indexes and of the triggers of the connection's engine.
+    static QStringList indexNames();
+    static QStringList triggerNames(bool mysql);
+};

@@ -1,0 +1,329 @@
+#include "DbUpgrade.h"
+
+#include "AccountDatabase.h"
+#include "DbMigrations.h"
+#include "Dbfunc.h"
+#include "common/Clock.h"
+#include "common/CredentialCipher.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Web hosts of eBay Kleinanzeigen in stored search addresses.
+const QString kFormerWebHost = QStringLiteral("ebay-kleinanzeigen.de");
+const QString kCurrentWebHost = QStringLiteral("kleinanzeigen.de");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Dbfunc", text);
+}
+
+void addNotice(Dbfunc &db, const QString &notice)
+{
+    if (!db.notices.contains(notice))
+        db.notices << notice;
+}
+
+// --- Statements that follow a column just added ---------------------------
+
+void afterColumnAdded(Dbfunc &db, const QString &table, const QString &column)
+{
+    if (table == QLatin1String("accounts") && column == QLatin1String("iscompany")) {
+        if (db.countRows(QStringLiteral("SELECT id FROM accounts WHERE platform LIKE 'quoka'")) > 0)
+            addNotice(db, translated("Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die "
+                                     "Nutzungsart auf Gewerblich!"));
+    } else if (table == QLatin1String("accounts") && column == QLatin1String("currency")) {
+        db.execSql(QStringLiteral("UPDATE accounts SET currency = 'eur'"));
+    } else if (table == QLatin1String("extapis") && column == QLatin1String("extapis_active")) {
+        db.execSql(QStringLiteral("UPDATE extapis SET extapis_active=1"));
+    } else if (table == QLatin1String("marker") && column == QLatin1String("markermodul")) {
+        db.execSql(QStringLiteral("UPDATE marker SET markermodul = 0"));
+    } else if (table == QLatin1String("items") && column == QLatin1String("readin")) {
+        const QVariantMap record{ { QStringLiteral("readin"),
+                                    Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) } };
+        if (db.updateRecord(record, QStringLiteral("items"), QStringLiteral("folderold = -5")))
+            qInfo() << "Suchagent aktualisiert";
+    }
+}
+
+// --- Data fixes of every start ----------------------------------------------
+
+void fixAccounts(Dbfunc &db)
+{
+    db.execSql(QStringLiteral("UPDATE accounts SET hasshop=50 WHERE hasshop=0"));
+    db.execSql(QStringLiteral("UPDATE accounts SET accountname=username WHERE accountname IS NULL OR accountname=''"));
+    db.execSql(QStringLiteral("UPDATE accounts SET platform='eBay Kleinanzeigen' WHERE platform IS NULL OR platform=''"));
+    db.execSql(QStringLiteral("UPDATE accounts SET platform='markt.de' WHERE platform='Markt.de'"));
+}
+
+void fixSearchAgents(Dbfunc &db)
+{
+    db.execSql(QStringLiteral("UPDATE searchquery SET lastexecute='2001-01-01 00:00:00' "
+                              "WHERE lastexecute IS NULL OR lastexecute = ''"));
+    db.execSql(QStringLiteral("UPDATE searchquery SET ownurl = REPLACE(ownurl, 'www.%1', 'www.%2') "
+                              "WHERE ownurl LIKE '%%1%'")
+                   .arg(kFormerWebHost, kCurrentWebHost));
+    db.execSql(QStringLiteral("UPDATE searchquery SET ownurl = REPLACE(ownurl, 'https://%1', 'https://www.%1') "
+                              "WHERE ownurl LIKE '%%1%'")
+                   .arg(kCurrentWebHost));
+}
+
+// Without a configured key for account credentials nothing may be
+// enciphered: the result would be an empty text in place of the secret.
+bool accountKeyConfigured()
+{
+    CredentialCipher cipher(CredentialCipher::Kind::Accounts);
+    cipher.encryptText(QString());
+    if (cipher.lastError() == CredentialCipher::ErrorNone)
+        return true;
+    qWarning() << "No cipher key for marketplace accounts, account credentials left as stored";
+    return false;
+}
+
+// Enciphers the plain passwords. A value that already deciphers is left
+// alone, and each UPDATE only applies while the row still holds the value
+// read, so a second run (a restart, another workstation starting at the
+// same moment) never enciphers twice.
+bool encipherPasswords(Dbfunc &db)
+{
+    if (!accountKeyConfigured())
+        return false;
+    const DbRows rows = db.selectRows(QStringLiteral("SELECT id, password FROM accounts"));
+    if (!db.lastError.isEmpty())
+        return false;
+    CredentialCipher cipher(CredentialCipher::Kind::Accounts);
+    bool ok = true;
+    for (const DbRow &row : rows) {
+        const QString stored = row.value(QStringLiteral("password")).toString();
+        if (stored.isEmpty() || AccountDatabase::isEnciphered(stored))
+            continue;
+        const QString enciphered = cipher.encryptText(stored);
+        if (cipher.lastError() != CredentialCipher::ErrorNone || enciphered.isEmpty()) {
+            ok = false;
+            continue;
+        }
+        const QString condition = QStringLiteral("id = %1 AND password = '%2'")
+            .arg(row.value(QStringLiteral("id")).toInt()).arg(Dbfunc::escapeSql(stored));
+        ok = db.updateRecord({ { QStringLiteral("password"), enciphered } }, QStringLiteral("accounts"), condition) && ok;
+    }
+    return ok;
+}
+
+// --- Versioned steps ----------------------------------------------------------
+
+bool retireAccounts(Dbfunc &db, const QString &platform, const QString &categoryFile, bool withPlatformRows)
+{
+    const DbRows accounts = db.selectRows(
+        QStringLiteral("SELECT id, accountname FROM accounts WHERE platform LIKE '%1'").arg(platform));
+    if (!db.lastError.isEmpty())
+        return false;
+    for (const DbRow &account : accounts) {
+        const QString id = QString::number(account.value(QStringLiteral("id")).toInt());
+        qInfo() << QStringLiteral("enferne %1 Konto").arg(platform) << account.value(QStringLiteral("accountname")).toString();
+        // Conversations first, the account last: a stop in between leaves
+        // the account to be found again at the next start.
+        if (!db.execSql(QStringLiteral("UPDATE conversationsx SET archiv = 1, account = 0 WHERE account = ") + id))
+            return false;
+        if (withPlatformRows
+            && !db.execSql(QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_account = %1 "
+                                          "AND ip_platformtype LIKE '%2'").arg(id, platform)))
+            return false;
+        if (!db.execSql(QStringLiteral("DELETE FROM accounts WHERE id = ") + id))
+            return false;
+        const QString file = db.dataPath() + categoryFile;
+        if (QFile::exists(file))
+            QFile::remove(file);
+    }
+    if (withPlatformRows)
+        return db.execSql(QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_platformtype LIKE '%1'").arg(platform));
+    return true;
+}
+
+bool mySqlOnly(Dbfunc &db, const QStringList &statements)
+{
+    if (!db.isMySql)
+        return true;
+    for (const QString &statement : statements) {
+        if (!db.execSql(statement))
+            return false;
+    }
+    return true;
+}
+
+struct Step
+{
+    int number;
+    bool (*run)(Dbfunc &db);
+};
+
+const Step kSteps[] = {
+    { 2, [](Dbfunc &db) {
+          return db.execSql(QStringLiteral(
+              "UPDATE items SET messagecount = (SELECT COUNT(*) FROM conversationsx c WHERE "
+              "(items.itemid <> '' AND c.adid = items.itemid) OR (items.marktdeid <> '' AND c.adid = items.marktdeid) "
+              "OR (items.kalaydoid <> '' AND c.adid = items.kalaydoid) "
+              "OR (items.quokaid <> '' AND c.adid = items.quokaid)) WHERE folder = -9 OR folder = -7"));
+      } },
+    { 3, [](Dbfunc &db) {
+          return db.execSql(QStringLiteral("UPDATE items SET kalaydoid = '', marktdeid = '', quokaid = '', "
+                                           "quokaidmod = '', itemid = '' WHERE folder = -8"));
+      } },
+    { 4, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE items SET hasonline=0 WHERE folder = -10 OR folder > 0")); } },
+    { 5, [](Dbfunc &db) {
+          return mySqlOnly(db, { QStringLiteral("ALTER TABLE `extapis` CHANGE COLUMN `extapis_field1` `extapis_field1` "
+                                                "TEXT NULL DEFAULT NULL;") });
+      } },
+    { 6, [](Dbfunc &db) {
+          return mySqlOnly(db, { QStringLiteral("ALTER TABLE folders MODIFY COLUMN foldername varchar(255) NOT NULL DEFAULT ''") });
+      } },
+    { 7, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE accounts SET iscompany = 0 WHERE platform='shpock'")); } },
+    { 12, [](Dbfunc &db) {
+          return db.execSql(QStringLiteral("UPDATE items SET totalviewcount=1 WHERE folder = -9 OR folder = -8 OR folder = -7"));
+      } },
+    { 13, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE extapis SET extapis_active = 1")); } },
+    { 14, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE items SET folderactive=0 WHERE folderactive IS NULL")); } },
+    { 15, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE searchquery SET folder=0 WHERE folder IS NULL")); } },
+    { 16, [](Dbfunc &db) {
+          return mySqlOnly(db, {
+              QStringLiteral("ALTER TABLE `items` CHANGE COLUMN `keywords` `keywords` VARCHAR(200) NULL DEFAULT NULL"),
+              QStringLiteral("ALTER TABLE `items` CHANGE COLUMN `lasterror` `lasterror` VARCHAR(255) NULL DEFAULT NULL"),
+              QStringLiteral("ALTER TABLE `items` CHANGE COLUMN `quokacatattr` `quokacatattr` VARCHAR(255) NULL DEFAULT NULL"),
+          });
+      } },
+    { 17, [](Dbfunc &db) {
+          return db.execSql(QStringLiteral("UPDATE extapis SET extapis_field5='1' WHERE extapis_type LIKE 'woocommerce'"));
+      } },
+    { 19, [](Dbfunc &db) { return retireAccounts(db, QStringLiteral("gebraucht.de"), QStringLiteral("gebrauchtcats.json"), true); } },
+    { 21, [](Dbfunc &db) {
+          // The copies are read through a derived table: MySQL refuses a
+          // subquery on the table being updated.
+          return db.execSql(QStringLiteral(
+              "UPDATE items SET hasonline = 0 WHERE folder > 0 AND hasonline > 0 AND id NOT IN "
+              "(SELECT parentad FROM (SELECT DISTINCT parentad FROM items WHERE folder = -9 OR folder = -7) AS copies)"));
+      } },
+    { 22, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE items SET folder = -6 WHERE sale_price > 0 AND folder = -8")); } },
+    { 24, encipherPasswords },
+    { 25, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE accounts SET currency = 'p' WHERE platform LIKE 'Quoka'")); } },
+    { 26, [](Dbfunc &db) { return retireAccounts(db, QStringLiteral("kalaydo"), QStringLiteral("kalaydocats.json"), false); } },
+};
+
+void logEngineVersion(Dbfunc &db)
+{
+    if (db.isMySql)
+        qInfo() << "Using MySQL Version" << db.selectValue(QStringLiteral("SELECT VERSION()"));
+    else
+        qInfo() << "Using Sqlite Version " << db.selectValue(QStringLiteral("SELECT sqlite_version()"));
+}
+
+// Runs one step and stores its number in the same transaction, so the
+// version never stands for a step that did not happen.
+bool runStep(Dbfunc &db, const Step &step)
+{
+    if (step.number != 24)
+        qInfo() << "Upgrade database to version " << step.number;
+    const bool transaction = db.database.transaction();
+    db.lastError.clear();
+    bool ok = step.run(db);
+    if (ok) {
+        db.setOption(QStringLiteral("DatabaseVersion"), QString::number(step.number));
+        ok = db.getOption(QStringLiteral("DatabaseVersion")) == QString::number(step.number);
+    }
+    if (transaction) {
+        if (ok && !db.database.commit()) {
+            qWarning() << "Upgrade step" << step.number << "could not be committed:" << db.database.lastError().text();
+            ok = false;
+        }
+        if (!ok)
+            db.database.rollback();
+    }
+    return ok;
+}
+
+} // namespace
+
+bool DbUpgrade::run(Dbfunc &db)
+{
+    if (!db.isOpen())
+        return false;
+    logEngineVersion(db);
+
+    fixAccounts(db);
+    fixSearchAgents(db);
+    // Session tokens are stored enciphered like the passwords; plain ones
+    // of older versions are enciphered once.
+    if (accountKeyConfigured())
+        AccountDatabase::encipherPlainTokens(db);
+
+    const QString text = db.getOption(QStringLiteral("DatabaseVersion"), QStringLiteral("1")).trimmed();
+    bool numeric = false;
+    const int version = text.toInt(&numeric);
+    if (!numeric) {
+        qWarning() << "Unreadable database version" << text << "- no upgrade step runs";
+        addNotice(db, translated("Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb "
+                                 "nicht aktualisiert; bitte wende Dich an den Support.").arg(text));
+        return false;
+    }
+
+    for (const Step &step : kSteps) {
+        if (version >= step.number)
+            continue;
+        if (!runStep(db, step)) {
+            qWarning() << "Upgrade step" << step.number << "failed:" << db.lastError;
+            addNotice(db, translated("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2\n"
+                                     "Sie wird beim nächsten Start wiederholt.").arg(step.number).arg(db.lastError));
+            return false;
+        }
+    }
+    db.setOption(QStringLiteral("DatabaseVersion"), QString::number(currentVersion));
+    return true;
+}
+
+QStringList DbUpgrade::columnsOf(Dbfunc &db, const QString &table)
+{
+    QStringList columns;
+    if (db.isMySql) {
+        for (const DbRow &row : db.selectRows(QStringLiteral("SHOW COLUMNS FROM ") + table))
+            columns << row.value(QStringLiteral("Field")).toString();
+    } else {
+        for (const DbRow &row : db.selectRows(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')')))
+            columns << row.value(QStringLiteral("name")).toString();
+    }
+    return columns;
+}
+
+bool DbUpgrade::hasColumn(Dbfunc &db, const QString &table, const QString &column)
+{
+    return columnsOf(db, table).contains(column, Qt::CaseSensitive);
+}
+
+void DbUpgrade::addMissingColumns(Dbfunc &db, const QString &table)
+{
+    const QList<ColumnMigration> migrations = DbMigrations::forTable(table, db.isMySql);
+    if (migrations.isEmpty())
+        return;
+    const QStringList existing = columnsOf(db, table);
+    for (const ColumnMigration &m : migrations) {
+        if (existing.contains(m.column, Qt::CaseSensitive))
+            continue;
+        QSqlQuery query(db.database);
+        const QString statement = QStringLiteral("ALTER TABLE %1 ADD COLUMN `%2` %3").arg(table, m.column, m.definition);
+        if (!query.exec(statement)) {
+            qDebug() << "Column migration failed:" << query.lastError().text() << "from query:" << statement;
+            continue;
+        }
+        afterColumnAdded(db, table, m.column);
+    }
+}
+
+QList<int> DbUpgrade::stepNumbers()
+{
+    QList<int> numbers;
+    for (const Step &step : kSteps)
+        numbers << step.number;
+    return numbers;
+}

@@ -1,0 +1,487 @@
+#include "Dbfunc.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QThread>
+#include <QVector>
+
+namespace {
+
+// Bounds of the recovery: SQLite's own busy wait of one second per attempt,
+// then up to 20 waits of 200 ms (about 24 s in all), and three reopens of a
+// dropped server connection per call.
+constexpr int kMaxLockWaits = 20;
+constexpr int kMaxReconnects = 3;
+constexpr int kLockWaitMs = 200;
+
+QString threadIdText()
+{
+    return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+}
+
+QVariant appProperty(const char *name)
+{
+    return QCoreApplication::instance() ? QCoreApplication::instance()->property(name) : QVariant();
+}
+
+QMutex &sinkMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+Dbfunc::MessageSink &messageSink()
+{
+    static Dbfunc::MessageSink sink;
+    return sink;
+}
+
+// Text between the first start marker and the first end marker after it.
+bool textBetweenMarkers(const QString &text, const QString &start, const QString &end, QString &inner)
+{
+    const int from = text.indexOf(start);
+    if (from < 0)
+        return false;
+    const int begin = from + start.size();
+    const int to = text.indexOf(end, begin);
+    if (to < 0)
+        return false;
+    inner = text.mid(begin, to - begin);
+    return true;
+}
+
+QString boundText(const QVariant &value)
+{
+    QString text = value.toString();
+    if (text.isNull())
+        text = QLatin1String("");
+    return text;
+}
+
+} // namespace
+
+QString Dbfunc::loggableStatement(const QString &statement)
+{
+    static const QRegularExpression sensitive(
+        QStringLiteral("(password|passwort|token|secret|apikey|api_key|apisecret|credentials?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!statement.contains(sensitive))
+        return statement;
+    // Credentials may stand in any literal of the statement: hide them all.
+    static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
+    QString masked = statement;
+    return masked.replace(literal, QStringLiteral("'***'"));
+}
+
+Dbfunc::Dbfunc(const QString &baseName)
+    : QObject(nullptr)
+{
+    isMySql = appProperty("mysqlhostname").isValid();
+    dataDir = appProperty("datadir").toString();
+    connectionName = baseName + QLatin1Char('_') + threadIdText();
+
+    if (QSqlDatabase::contains(connectionName)) {
+        {
+            QSqlDatabase old = QSqlDatabase::database(connectionName, false);
+            if (old.isOpen())
+                old.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+
+    if (isMySql) {
+        database = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+        database.setHostName(appProperty("mysqlhostname").toString());
+        database.setDatabaseName(appProperty("mysqldatabase").toString());
+        database.setUserName(appProperty("mysqlusername").toString());
+        database.setPassword(appProperty("mysqlpassword").toString());
+        database.setPort(appProperty("mysqlport").toInt());
+        database.setConnectOptions(appProperty("mysqlconnectoptions").toString());
+    } else {
+        database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(dataDir + databaseFileName());
+        database.setConnectOptions(sqliteConnectOptions());
+    }
+
+    if (!database.isOpen() && !database.open()) {
+        lastError = database.lastError().text();
+        return;
+    }
+    if (isMySql)
+        prepareMySqlSession(database);
+}
+
+Dbfunc::~Dbfunc()
+{
+    if (database.isOpen())
+        database.close();
+    if (odbcDatabase.isOpen())
+        odbcDatabase.close();
+}
+
+QString Dbfunc::sqliteConnectOptions()
+{
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000");
+}
+
+bool Dbfunc::isOpen() const
+{
+    return database.isOpen();
+}
+
+void Dbfunc::removeAllConnections()
+{
+    {
+        const QString defaultName = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).connectionName();
+        if (!defaultName.isEmpty())
+            QSqlDatabase::removeDatabase(defaultName);
+    }
+    const QStringList names = QSqlDatabase::connectionNames();
+    for (const QString &name : names) {
+        qInfo() << "Close " << name;
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+void Dbfunc::setMessageSink(MessageSink sink)
+{
+    QMutexLocker lock(&sinkMutex());
+    messageSink() = std::move(sink);
+}
+
+void Dbfunc::postMessage(int kind, const QString &text)
+{
+    MessageSink sink;
+    {
+        QMutexLocker lock(&sinkMutex());
+        sink = messageSink();
+    }
+    if (sink)
+        sink(kind, text);
+    else
+        qInfo() << "Message:" << text;
+}
+
+void Dbfunc::showErrors() const
+{
+    if (notices.isEmpty())
+        return;
+    postMessage(0, notices.join(QLatin1Char('\n')));
+}
+
+QString Dbfunc::escapeSql(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1String("'"), QLatin1String("''"));
+}
+
+void Dbfunc::prepareMySqlSession(QSqlDatabase &connection)
+{
+    // A backslash is an ordinary character in every literal of this session,
+    // so doubling quotes (escapeSql) is the whole escaping on both engines.
+    QSqlQuery q(connection);
+    q.exec(QStringLiteral("SET wait_timeout = 3600"));
+    q.exec(QStringLiteral("SET NAMES 'utf8mb4'"));
+    q.exec(QStringLiteral("SET autocommit=1"));
+    q.exec(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'NO_BACKSLASH_ESCAPES')"));
+}
+
+bool Dbfunc::reopen(QSqlDatabase &connection)
+{
+    connection.close();
+    if (!connection.open())
+        return false;
+    if (connection.driverName() == QLatin1String("QMYSQL"))
+        prepareMySqlSession(connection);
+    return true;
+}
+
+bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
+                             const std::function<bool(QSqlQuery &)> &exec, QSqlQuery &out,
+                             const std::function<void()> &onFirstFailure)
+{
+    int reconnects = 0;
+    int waits = 0;
+    bool first = true;
+    for (;;) {
+        QSqlQuery query(connection);
+        if (exec(query)) {
+            out = query;
+            return true;
+        }
+        const QSqlError error = query.lastError();
+        const QString text = error.text();
+        const int code = error.nativeErrorCode().toInt();
+        lastError = text;
+        m_lastErrorCode = code;
+        if (first && onFirstFailure)
+            onFirstFailure();
+        first = false;
+
+        auto reconnect = [&]() {
+            ++reconnects;
+            qWarning() << "Database error" << code << text << ", try to reconnect...";
+            return reopen(connection);
+        };
+        if (recovery.reconnectGone && code == 2006 && reconnects < kMaxReconnects && reconnect())
+            continue;
+        if (recovery.lockWait && text.contains(QLatin1String("database is locked")) && waits < kMaxLockWaits) {
+            ++waits;
+            if (recovery.logLockWait)
+                qWarning() << "Database is locked, wait 200ms and try again";
+            QThread::msleep(kLockWaitMs);
+            continue;
+        }
+        // MariaDB's client says "Lost connection to server" (2013) where
+        // MySQL's says "Lost connection to MySQL server".
+        const bool lost = code == 2013 || text.contains(QLatin1String("Lost connection to MySQL"))
+            || text.contains(QLatin1String("Lost connection to server"));
+        if (recovery.reconnectLost && lost
+            && reconnects < kMaxReconnects && reconnect())
+            continue;
+        return false;
+    }
+}
+
+bool Dbfunc::execSql(const QString &statement)
+{
+    Recovery recovery;
+    recovery.logLockWait = false;
+    QSqlQuery query;
+    const bool ok = runWithRecovery(
+        database, recovery, [&](QSqlQuery &q) { return q.exec(statement); }, query,
+        [&]() { qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(statement); });
+    if (!ok) {
+        qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(statement);
+        return false;
+    }
+    query.finish();
+    return true;
+}
+
+int Dbfunc::execInsert(const QString &statement)
+{
+    QSqlQuery query;
+    if (!runWithRecovery(database, Recovery(), [&](QSqlQuery &q) { return q.exec(statement); }, query)) {
+        qDebug() << "SQL Insert Error: " << lastError << " from query: " << loggableStatement(statement);
+        return 0;
+    }
+    // An INSERT ... SELECT that matched nothing made no row; SQLite would
+    // still report the id of an earlier insert.
+    const QVariant id = query.numRowsAffected() == 0 ? QVariant() : query.lastInsertId();
+    query.finish();
+    return id.isNull() ? 0 : id.toInt();
+}
+
+int Dbfunc::insertRecordInto(QSqlDatabase &connection, const QVariantMap &record, const QString &table,
+                             bool keepNulls)
+{
+    lastError.clear();
+    QStringList columns;
+    QStringList placeholders;
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        columns << QLatin1Char('`') + it.key() + QLatin1Char('`');
+        placeholders << QLatin1Char(':') + it.key();
+    }
+    const QString statement = QLatin1String("INSERT INTO ") + table + QLatin1String(" (")
+        + columns.join(QLatin1String(", ")) + QLatin1String(") VALUES (")
+        + placeholders.join(QLatin1String(", ")) + QLatin1Char(')');
+
+    Recovery recovery;
+    recovery.reconnectLost = false;
+    QSqlQuery query;
+    const bool ok = runWithRecovery(connection, recovery, [&](QSqlQuery &q) {
+        if (!q.prepare(statement))
+            return false;
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+            if (keepNulls && it.value().isNull())
+                q.bindValue(QLatin1Char(':') + it.key(), QVariant(QVariant::String));
+            else
+                q.bindValue(QLatin1Char(':') + it.key(), boundText(it.value()));
+        }
+        return q.exec();
+    }, query);
+    if (!ok) {
+        qDebug() << "SQL Insert Error: " << lastError << " from query: " << loggableStatement(statement);
+        return 0;
+    }
+    // An INSERT ... SELECT that matched nothing made no row; SQLite would
+    // still report the id of an earlier insert.
+    const QVariant id = query.numRowsAffected() == 0 ? QVariant() : query.lastInsertId();
+    query.finish();
+    return id.isNull() ? 0 : id.toInt();
+}
+
+int Dbfunc::insertRecord(const QVariantMap &record, const QString &table)
+{
+    return insertRecordInto(database, record, table, false);
+}
+
+bool Dbfunc::updateRecord(const QVariantMap &record, const QString &table, const QString &condition)
+{
+    QStringList assignments;
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+        assignments << QLatin1Char('`') + it.key() + QLatin1String("`=:") + it.key();
+    const QString statement = QLatin1String("UPDATE ") + table + QLatin1String(" SET ")
+        + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + condition;
+
+    Recovery recovery;
+    recovery.reconnectLost = false;
+    QSqlQuery query;
+    const bool ok = runWithRecovery(database, recovery, [&](QSqlQuery &q) {
+        if (!q.prepare(statement))
+            return false;
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+            q.bindValue(QLatin1Char(':') + it.key(), boundText(it.value()));
+        return q.exec();
+    }, query);
+    if (!ok) {
+        qDebug() << "SQL Insert Error: " << lastError;
+        return false;
+    }
+    query.finish();
+    return true;
+}
+
+QString Dbfunc::rewriteDatetime(const QString &statement, const QStringList &fullFormFor, bool allFull)
+{
+    static const QString marker = QStringLiteral("datetime(");
+    QString result = statement;
+    // Every pass removes at least the first "datetime(", so the loop ends;
+    // an occurrence without ")" after it is left as it stands.
+    while (result.contains(marker)) {
+        QString inner;
+        if (!textBetweenMarkers(result, marker, QStringLiteral(")"), inner))
+            break;
+        const bool full = allFull || fullFormFor.contains(inner);
+        const QString replacement = QLatin1String("STR_TO_DATE(") + inner
+            + (full ? QLatin1String(", '%Y-%m-%d %H:%i:%s')") : QLatin1String(", '%Y-%m-%d')"));
+        result.replace(marker + inner + QLatin1Char(')'), replacement);
+    }
+    return result;
+}
+
+DbRows Dbfunc::readRows(QSqlQuery &query)
+{
+    DbRows rows;
+    const QSqlRecord record = query.record();
+    const int count = record.count();
+    // One template row holds every name once; each column knows the position
+    // of its name in the map's order, so a row is filled without comparing
+    // names. A later column of the same name overwrites an earlier one.
+    DbRow templateRow;
+    for (int i = 0; i < count; ++i) {
+        if (!record.fieldName(i).isNull())
+            templateRow.insert(record.fieldName(i), QVariant());
+    }
+    const QStringList keys = templateRow.keys();
+    QVector<int> position(count, -1);
+    for (int i = 0; i < count; ++i) {
+        if (!record.fieldName(i).isNull())
+            position[i] = keys.indexOf(record.fieldName(i));
+    }
+    QVector<DbRow::iterator> cells(keys.size());
+    while (query.next()) {
+        DbRow row = templateRow;
+        int k = 0;
+        for (auto it = row.begin(); it != row.end(); ++it)
+            cells[k++] = it;
+        for (int i = 0; i < count; ++i) {
+            if (position.at(i) >= 0)
+                cells[position.at(i)].value() = query.value(i);
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+DbRows Dbfunc::selectRows(const QString &statement)
+{
+    lastError.clear();
+    const QString text = isMySql
+        ? rewriteDatetime(statement, { QStringLiteral("starttime"), QStringLiteral("planning") })
+        : statement;
+    QSqlQuery query;
+    if (!runWithRecovery(database, Recovery(), [&](QSqlQuery &q) {
+            q.setForwardOnly(true);
+            return q.exec(text);
+        }, query)) {
+        qDebug() << "SQL Error: " << lastError << "with code" << m_lastErrorCode << " from query: " << loggableStatement(text);
+        return {};
+    }
+    DbRows rows = readRows(query);
+    query.finish();
+    return rows;
+}
+
+int Dbfunc::countRows(const QString &statement)
+{
+    const QString text = isMySql ? rewriteDatetime(statement) : statement;
+    Recovery recovery;
+    recovery.reconnectGone = false;
+    recovery.reconnectLost = false;
+    QSqlQuery query;
+    if (!runWithRecovery(database, recovery, [&](QSqlQuery &q) {
+            q.setForwardOnly(true);
+            return q.exec(text);
+        }, query)) {
+        qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(text);
+        return 0;
+    }
+    int count = 0;
+    while (query.next())
+        ++count;
+    query.finish();
+    return count;
+}
+
+QString Dbfunc::selectValue(const QString &statement)
+{
+    const QString text = isMySql ? rewriteDatetime(statement) : statement;
+    Recovery recovery;
+    recovery.lockWait = false;
+    recovery.reconnectLost = false;
+    QSqlQuery query;
+    if (!runWithRecovery(database, recovery, [&](QSqlQuery &q) {
+            q.setForwardOnly(true);
+            return q.exec(text);
+        }, query)) {
+        qDebug() << "SQL Error: " << lastError << " from query: " << loggableStatement(text);
+        return QString();
+    }
+    QString value;
+    if (query.next()) {
+        if (!query.isValid())
+            qWarning() << loggableStatement(text) << " return isValid=FALSE";
+        if (query.record().count() == 0)
+            qWarning() << loggableStatement(text) << " return record=0";
+        value = query.value(0).toString();
+    }
+    query.finish();
+    return value;
+}
+
+QString Dbfunc::getOption(const QString &name, const QString &defaultValue)
+{
+    const QString value = selectValue(QLatin1String("SELECT optionvalue FROM options WHERE optionname='")
+                                      + escapeSql(name) + QLatin1Char('\''));
+    return value.isEmpty() ? defaultValue : value;
+}
+
+void Dbfunc::setOption(const QString &name, const QString &value)
+{
+    const QString escapedName = escapeSql(name);
+    const int count = countRows(QLatin1String("SELECT id FROM options WHERE optionname='") + escapedName
+                                + QLatin1Char('\''));
+    if (count == 0) {
+        execSql(QLatin1String("INSERT INTO options (optionname, optionvalue) VALUES ('") + escapedName
+                + QLatin1String("', '") + escapeSql(value) + QLatin1String("')"));
+    } else {
+        execSql(QLatin1String("UPDATE options SET optionvalue='") + escapeSql(value)
+                + QLatin1String("' WHERE optionname='") + escapedName + QLatin1Char('\''));
+    }
+}

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSqlQuery>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+
+struct NewsItem;
+
+using DbRow = QVariantMap;
+using DbRows = QList<QVariantMap>;
+
+// The one door to the database. Every thread owns its own Dbfunc; each holds
+// one named Qt SQL connection, either to the SQLite file in the data
+// directory or to the shared MySQL server. A Dbfunc is used only on the
+// thread that created it.
+//
+// Errors are results, never exceptions: the helpers return false, 0, an empty
+// list or a null text, log the failure and keep the driver's text in
+// lastError. None of the query helpers shows a message box.
+//
+// Outside values enter statement texts only through escapeSql() inside single
+// quotes, as numbers, or as bound values of insertRecord()/updateRecord().
+// escapeSql() is safe on both engines: MySQL sessions always run with
+// NO_BACKSLASH_ESCAPES, so a backslash is an ordinary character everywhere.
+class Dbfunc : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Main constructor used once at start-up on the GUI thread: decides the
+    // data directory (path may be empty for the default), reads
+    // "mysql.setup", opens "mainconnection" and brings the schema up to date.
+    // lastError is empty on success.
+    Dbfunc(const QString &path, QObject *parent);
+    // Per-thread constructor: connection "<baseName>_<thread id>" from the
+    // application properties the main constructor published.
+    explicit Dbfunc(const QString &baseName);
+    ~Dbfunc() override;
+
+    // --- Connections and the query layer -----------------------------------
+    static void removeAllConnections();
+    // Shows the notice list (if any) as an information message.
+    void showErrors() const;
+
+    static QString escapeSql(const QString &text);
+
+    bool execSql(const QString &statement);
+    int execInsert(const QString &statement);
+    int insertRecord(const QVariantMap &record, const QString &table);
+    bool updateRecord(const QVariantMap &record, const QString &table, const QString &condition);
+    DbRows selectRows(const QString &statement);
+    int countRows(const QString &statement);
+    QString selectValue(const QString &statement);
+
+    // Turns SQLite's datetime(x) into MySQL's STR_TO_DATE(x, ...). With
+    // fullFormFor, an inner text listed there gets the date-and-time format;
+    // everything else the date format. allFull gives every occurrence the
+    // date-and-time format.
+    static QString rewriteDatetime(const QString &statement, const QStringList &fullFormFor = {},
+                                   bool allFull = false);
+
+    // The statement as it may appear in a log line: when it touches a
+    // credential column, every literal is masked.
+    static QString loggableStatement(const QString &statement);
+
+    // True when the connection is open.
+    bool isOpen() const;
+
+    // --- Statements on another connection ---------------------------------
+    bool execSqlOn(const QString &statement, QSqlDatabase connection);
+    int insertRecordOn(const QVariantMap &record, const QString &table, QSqlDatabase connection);
+    DbRows selectRowsOn(const QString &statement, QSqlDatabase connection);
+    // Opens an ODBC connection into odbcDatabase (name "DefaultConnection"
+    // when empty); false with the driver's text in odbcError.
+    bool openOdbc(const QString &connectionString, const QString &connectionName = QString());
+
+    // --- Options ------------------------------------------------------------
+    QString getOption(const QString &name, const QString &defaultValue = QString());
+    void setOption(const QString &name, const QString &value);
+
+    // --- Data folders -------------------------------------------------------
+    // Every folder path ends in "/". A folder that cannot be created is
+    // logged and reported through ok=false; the path returned is still the
+    // full absolute path (never empty), so later writes fail instead of
+    // landing relative to the working directory.
+    QString dataPath(bool *ok = nullptr);
+    QString adImagesPath(bool *ok = nullptr);
+    QString agentImagesPath(bool *ok = nullptr);
+    QString messagesImagesPath(bool *ok = nullptr);
+    QString thumbnailsPath(bool *ok = nullptr);
+    QString logsPath(bool *ok = nullptr);
+    QString pdfPath(bool *ok = nullptr);
+    QString profileImagesPath(bool *ok = nullptr);
+    QString tmpImagesPath(bool *ok = nullptr);
+    static QString databaseFileName();
+
+    // --- Maintenance and record operations ----------------------------------
+    void cleanUpDatabase();
+    int copyRow(const QString &table, const QString &keyColumn, const QString &keyValue,
+                const QString &overrideColumn = QString(), const QString &overrideValue = QString());
+    // Returns false when a read or delete failed; the whole tree is then left
+    // as it was.
+    bool deleteFolderTree(const QString &folderId);
+    void logWorkAction(const QString &accountId, const QString &adId, const QString &action,
+                       const QString &timestamp);
+    void addBlacklistEntry(const QString &userId, const QString &platform, const QString &userName);
+    bool isBlacklisted(const QString &userId, const QString &platform);
+    QList<NewsItem> loadItemHistory(const QString &condition = QString());
+    static QString fixDateTime(const QString &dateTime);
+    static QString calcEbayEndTime(const QString &start);
+    // "1.0 kB", "5.0 MB", "500.0 Bytes".
+    static QString formatFileSize(qint64 bytes);
+
+    // Messages of cleanUpDatabase() and showErrors(): kind 0 information,
+    // 1 warning, 2 error. The database layer knows no widgets, so the program
+    // installs a sink that shows them (showMessage); without one they are
+    // only logged.
+    using MessageSink = std::function<void(int kind, const QString &text)>;
+    static void setMessageSink(MessageSink sink);
+    static void postMessage(int kind, const QString &text);
+
+    // Multi-workstation messages (DbfuncWorkstations.cpp)
+    // Only MySQL connections talk to other workstations; on SQLite every
+    // member below does nothing. Liveness is judged by the server's clock
+    // (NOW()) on both sides, host names are compared with = and <>.
+    //
+    // The host name this workstation is known by: QHostInfo::localHostName()
+    // unless set (tests pose as several workstations on one machine).
+    QString workstationName() const;
+    void setWorkstationName(const QString &name);
+    // Sends the message ("mainmarker:id:value", "convmarker:…", "convmove:…",
+    // "convremove:…") to every other running workstation.
+    void notifyWorkstations(const QString &message);
+    // Records that the ad left the list of folderId on this workstation.
+    void addRemovedItemNews(int folderId, const QString &adId);
+    // Heartbeat: inserts or refreshes this workstation's clients row.
+    void touchWorkstation();
+    // Messages addressed to this workstation (columns id, action), in the
+    // order the server returns them; and their removal.
+    DbRows workstationMessages();
+    bool deleteWorkstationMessage(int id);
+    void clearWorkstationMessages();
+    QString workstationNameOverride;
+    // End of multi-workstation messages
+
+    // --- State ----------------------------------------------------------------
+    bool isPortable = false;
+    bool isMySql = false;
+    QString lastError;
+    QString odbcError;
+    QString connectionName;
+    QSqlDatabase database;
+    QSqlDatabase odbcDatabase;
+    QString dataDir;
+    QStringList notices;
+    // Names of the indexes and triggers that existed when the main
+    // constructor opened the database (the schema pass skips them).
+    QStringList existingIndexes;
+    QStringList existingTriggers;
+
+protected:
+    struct Recovery
+    {
+        bool reconnectGone = true;   // MySQL error 2006
+        bool lockWait = true;        // SQLite "database is locked"
+        bool logLockWait = true;
+        bool reconnectLost = true;   // "Lost connection to MySQL"
+    };
+    // Runs exec on a fresh query of the connection, with the recovery the
+    // helper allows; bounded, never recursive. lastError holds the last
+    // failure. On success the query that ran is in out.
+    bool runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
+                         const std::function<bool(QSqlQuery &)> &exec, QSqlQuery &out,
+                         const std::function<void()> &onFirstFailure = {});
+    int insertRecordInto(QSqlDatabase &connection, const QVariantMap &record, const QString &table,
+                         bool keepNulls);
+    static DbRows readRows(QSqlQuery &query);
+
+    // Sets up a fresh MySQL session (time-out, utf8mb4, autocommit,
+    // NO_BACKSLASH_ESCAPES); run on every open and reopen.
+    static QString sqliteConnectOptions();
+    static void prepareMySqlSession(QSqlDatabase &connection);
+    // Closes and reopens a connection; for MySQL the session is set up again.
+    bool reopen(QSqlDatabase &connection);
+
+private:
+    friend class MySqlTransfer;
+    int m_lastErrorCode = 0;
+    void openMain(const QString &path);
+    void chooseDataDirectory(const QString &path);
+    void readMySqlSetup();
+    bool buildSchema();
+    QString folderBelow(const QString &base, const QString &name, bool *ok);
+    QString pictureFolder(const QString &name, bool *ok);
+    bool deleteFolderTreeRec(const QString &folderId, QStringList &visited);
+};

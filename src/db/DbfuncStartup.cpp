@@ -1,0 +1,134 @@
+#include "Dbfunc.h"
+
+#include "DbSchema.h"
+#include "DbUpgrade.h"
+#include "MySqlSettings.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSysInfo>
+
+namespace {
+
+QString normalisedDirectory(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (path.contains(QLatin1String("//")))
+        path.replace(QLatin1String("//"), QLatin1String("/"));
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+} // namespace
+
+Dbfunc::Dbfunc(const QString &path, QObject *parent)
+    : QObject(parent)
+{
+    openMain(path);
+}
+
+void Dbfunc::chooseDataDirectory(const QString &path)
+{
+    dataDir.clear();
+    dataDir = dataPath();
+    if (!path.isEmpty())
+        dataDir = normalisedDirectory(path);
+
+    const QString portable = QCoreApplication::applicationDirPath() + QLatin1String("/data");
+    if (QFileInfo(portable).isDir() && QFileInfo::exists(portable + QLatin1Char('/') + databaseFileName())) {
+        dataDir = normalisedDirectory(portable);
+        isPortable = true;
+        qInfo() << "Use portable Version " << dataDir;
+    }
+    QCoreApplication::instance()->setProperty("datadir", dataDir);
+
+    qInfo() << "App path:" << QCoreApplication::applicationDirPath();
+    qInfo() << "Init datpath: " << dataDir + databaseFileName();
+    qInfo() << "OS:" << QSysInfo::prettyProductName() << QSysInfo::currentCpuArchitecture();
+}
+
+void Dbfunc::readMySqlSetup()
+{
+    // Decided afresh on every build of the main connection, so a second build
+    // with MySQL switched off cannot leave later connections on MySQL.
+    MySqlSettings::clearApplicationProperties();
+    const QString file = QCoreApplication::instance()->property("datadir").toString() + QLatin1String("mysql.setup");
+    if (!QFileInfo::exists(file))
+        return;
+    const MySqlSettings settings = MySqlSettings::read(file);
+    if (!settings.active)
+        return;
+    isMySql = true;
+    settings.publish();
+    if (!settings.imagePath.isEmpty())
+        qInfo() << "Imagepath is now" << settings.imagePath;
+}
+
+void Dbfunc::openMain(const QString &path)
+{
+    chooseDataDirectory(path);
+    readMySqlSetup();
+
+    connectionName = QStringLiteral("mainconnection");
+    if (QSqlDatabase::contains(connectionName))
+        QSqlDatabase::removeDatabase(connectionName);
+
+    QCoreApplication *app = QCoreApplication::instance();
+    if (isMySql) {
+        qInfo() << "connecting to" << app->property("mysqlhostname").toString() << "on port"
+                << app->property("mysqlport").toInt() << "...";
+        database = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+        database.setHostName(app->property("mysqlhostname").toString());
+        database.setDatabaseName(app->property("mysqldatabase").toString());
+        database.setUserName(app->property("mysqlusername").toString());
+        database.setPassword(app->property("mysqlpassword").toString());
+        database.setPort(app->property("mysqlport").toInt());
+        database.setConnectOptions(app->property("mysqlconnectoptions").toString());
+    } else {
+        database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(dataDir + databaseFileName());
+        database.setConnectOptions(sqliteConnectOptions());
+    }
+
+    if (!database.open()) {
+        lastError = QLatin1String("Dabase open error, ") + database.lastError().text();
+        return;
+    }
+    qInfo() << "connected";
+    if (isMySql)
+        prepareMySqlSession(database);
+
+    // Schema failures are logged by the schema pass and never stop the start.
+    if (!buildSchema())
+        qWarning() << "Database structure could not be brought up to date completely";
+}
+
+bool Dbfunc::buildSchema()
+{
+    existingIndexes.clear();
+    existingTriggers.clear();
+    if (isMySql) {
+        const DbRows indexes = selectRows(
+            QLatin1String("SELECT DISTINCT INDEX_NAME FROM INFORMATION_SCHEMA.STATISTICS WHERE INDEX_SCHEMA LIKE '")
+            + escapeSql(database.databaseName()) + QLatin1Char('\''));
+        for (const DbRow &row : indexes)
+            existingIndexes << row.value(QStringLiteral("INDEX_NAME")).toString();
+        for (const DbRow &row : selectRows(QStringLiteral("SHOW TRIGGERS")))
+            existingTriggers << row.value(QStringLiteral("Trigger")).toString();
+    } else {
+        const DbRows triggers = selectRows(
+            QStringLiteral("select name AS Trigger from sqlite_master where type = 'trigger'"));
+        for (const DbRow &row : triggers)
+            existingTriggers << row.value(QStringLiteral("Trigger")).toString();
+    }
+    lastError.clear();
+    if (!DbSchema::create(*this))
+        return false;
+    const bool upgraded = DbUpgrade::run(*this);
+    lastError.clear();
+    return upgraded;
+}

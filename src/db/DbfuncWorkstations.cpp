@@ -1,0 +1,95 @@
+#include "Dbfunc.h"
+
+#include "common/Clock.h"
+
+#include <QCoreApplication>
+#include <QHostInfo>
+
+namespace {
+
+// Condition on clients rows of workstations that polled within the last
+// minute, by the server's clock.
+const char kRunning[] =
+    "STR_TO_DATE(lastupdate, '%Y-%m-%d %H:%i:%s') + INTERVAL 1 MINUTE > NOW()";
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString Dbfunc::workstationName() const
+{
+    return workstationNameOverride.isEmpty() ? QHostInfo::localHostName() : workstationNameOverride;
+}
+
+void Dbfunc::setWorkstationName(const QString &name)
+{
+    workstationNameOverride = name;
+}
+
+void Dbfunc::notifyWorkstations(const QString &message)
+{
+    if (!isMySql)
+        return;
+    const DbRows running = selectRows(QStringLiteral("SELECT pcname FROM clients WHERE %1 AND pcname <> %2")
+                                          .arg(QLatin1String(kRunning), quoted(workstationName())));
+    for (const DbRow &row : running) {
+        execSql(QStringLiteral("INSERT INTO clients_info SET pcname = %1, action = %2")
+                    .arg(quoted(row.value(QStringLiteral("pcname")).toString()), quoted(message)));
+    }
+}
+
+void Dbfunc::addRemovedItemNews(int folderId, const QString &adId)
+{
+    if (!isMySql)
+        return;
+    const QString text = QCoreApplication::translate("Dbfunc", "Anzeige wurde zur Neueinlesung gelöscht (%1,%2)")
+                             .arg(folderId)
+                             .arg(adId);
+    const QString title = QCoreApplication::translate("Dbfunc", "Gelöscht");
+    const int newsId = execInsert(
+        QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, infotype, itemid) "
+                       "VALUES (0, 0, '%1', %2, %3, '', 'removeitem', '0')")
+            .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), quoted(text), quoted(title)));
+    const QVariant sync = QCoreApplication::instance()
+        ? QCoreApplication::instance()->property("mysqlsyncworkstation") : QVariant();
+    // Only the other workstations hand the entry to the sync workstation.
+    if (newsId > 0 && sync.isValid() && !sync.toBool())
+        execInsert(QStringLiteral("INSERT INTO clienttoserver SET newsid = %1").arg(newsId));
+}
+
+void Dbfunc::touchWorkstation()
+{
+    if (!isMySql)
+        return;
+    const QString name = quoted(workstationName());
+    const QString now = QStringLiteral("DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s')");
+    if (selectRows(QStringLiteral("SELECT id FROM clients WHERE pcname = ") + name).isEmpty())
+        execSql(QStringLiteral("INSERT INTO clients SET lastupdate = %1, pcname = %2").arg(now, name));
+    else
+        execSql(QStringLiteral("UPDATE clients SET lastupdate = %1 WHERE pcname = %2").arg(now, name));
+}
+
+DbRows Dbfunc::workstationMessages()
+{
+    if (!isMySql)
+        return {};
+    return selectRows(QStringLiteral("SELECT id, action FROM clients_info WHERE pcname = %1 ORDER BY id")
+                          .arg(quoted(workstationName())));
+}
+
+bool Dbfunc::deleteWorkstationMessage(int id)
+{
+    if (!isMySql)
+        return false;
+    return execSql(QStringLiteral("DELETE FROM clients_info WHERE id = %1").arg(id));
+}
+
+void Dbfunc::clearWorkstationMessages()
+{
+    if (!isMySql)
+        return;
+    execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = ") + quoted(workstationName()));
+}

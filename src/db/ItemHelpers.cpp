@@ -1,0 +1,112 @@
+#include "ItemHelpers.h"
+
+#include "Dbfunc.h"
+#include "common/Clock.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtDebug>
+
+namespace {
+
+// The state one count lower, or a null text when the value carries no count.
+QString countedDownState(const QString &value)
+{
+    const QStringList pieces = value.split(QLatin1Char('_'));
+    if (pieces.size() != 2)
+        return QString();
+    bool ok = false;
+    const int count = pieces.at(1).toInt(&ok);
+    if (ok && count > 1)
+        return pieces.at(0) + QLatin1Char('_') + QString::number(count - 1);
+    return pieces.at(0).isNull() ? QString(QLatin1String("")) : pieces.at(0);
+}
+
+bool isColumnName(const QString &column)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return name.match(column).hasMatch();
+}
+
+void countDown(Dbfunc *db, const QString &table, const QString &keyColumn, const QString &column,
+               const QString &currentValue, const QString &rowId)
+{
+    if (!db)
+        return;
+    const QString state = countedDownState(currentValue);
+    if (state.isNull())
+        return;
+    bool ok = false;
+    const qlonglong id = rowId.trimmed().toLongLong(&ok);
+    if (!ok || !isColumnName(column)) {
+        qWarning() << "state count-down skipped for" << table << column;
+        return;
+    }
+    db->execSql(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4 = %5")
+                    .arg(table, column, Dbfunc::escapeSql(state), keyColumn, QString::number(id)));
+}
+
+} // namespace
+
+void setItemColumn(Dbfunc *db, const QString &column, const QString &currentValue, const QString &adId)
+{
+    countDown(db, QStringLiteral("items"), QStringLiteral("id"), column, currentValue, adId);
+}
+
+void setPlatformRowColumn(Dbfunc *db, const QString &column, const QString &currentValue,
+                          const QString &platformRowId)
+{
+    countDown(db, QStringLiteral("ip_items_platforms"), QStringLiteral("ip_id"), column, currentValue,
+              platformRowId);
+}
+
+void logItemAction(Dbfunc *db, const QString &adId, const QString &action)
+{
+    if (!db)
+        return;
+    QVariantMap record;
+    record.insert(QStringLiteral("dbid"), adId);
+    record.insert(QStringLiteral("infotext"), action);
+    record.insert(QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    db->insertRecord(record, QStringLiteral("whatwedo"));
+}
+
+void resolveImagePath(QString &name, Dbfunc *db, bool conversationPicture, bool agentPicture)
+{
+    if (name.trimmed().isEmpty())
+        return;
+    if (!db) {
+        name.clear();
+        return;
+    }
+    QString fileName = name;
+    fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    fileName = fileName.section(QLatin1Char('/'), -1);
+
+    QString folder;
+    if (agentPicture)
+        folder = db->agentImagesPath();
+    else if (conversationPicture)
+        folder = db->messagesImagesPath();
+    else
+        folder = db->adImagesPath();
+
+    // Only a file inside the folder counts: "." and ".." name folders.
+    const QString path = folder + fileName;
+    name = QFileInfo(path).isFile() ? path : QString(QLatin1String(""));
+}
+
+void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db)
+{
+    const QString dollar = QStringLiteral("$");
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+        text.replace(dollar + it.key() + dollar, it.value().toString(), Qt::CaseInsensitive);
+
+    if (!db)
+        return;
+    const DbRows shortcuts = db->selectRows(QStringLiteral("SELECT * FROM textshortcuts"));
+    for (const DbRow &shortcut : shortcuts) {
+        text.replace(dollar + shortcut.value(QStringLiteral("shortcut")).toString() + dollar,
+                     shortcut.value(QStringLiteral("mtext")).toString(), Qt::CaseInsensitive);
+    }
+}

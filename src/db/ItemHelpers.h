@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+class Dbfunc;
+
+// Small helpers on ads and texts that run SQL through the caller's Dbfunc.
+// Errors are left to the query layer (logged there); none is reported.
+
+// Counts down a numbered state ("DELETED_3" -> "DELETED_2", "DELETED_1" ->
+// "DELETED") in a state column of "items" (row "id") or
+// "ip_items_platforms" (row "ip_id"). Values without exactly one "_" are
+// left alone. column is a fixed column name, never user text.
+void setItemColumn(Dbfunc *db, const QString &column, const QString &currentValue, const QString &adId);
+void setPlatformRowColumn(Dbfunc *db, const QString &column, const QString &currentValue,
+                          const QString &platformRowId);
+
+// Adds an entry to the per-ad action history (table "whatwedo").
+void logItemAction(Dbfunc *db, const QString &adId, const QString &action);
+
+// Turns a stored picture name (a bare file name or an old path) into the path
+// of that file in the ad, conversation or search-agent picture folder; an
+// empty text when the file is not there. A blank name stays as it is.
+void resolveImagePath(QString &name, Dbfunc *db, bool conversationPicture, bool agentPicture);
+
+// Fills "$name$" placeholders (without regard to case) from the row, in
+// ascending order of the names, and then, with a database, from the user's
+// text shortcuts (table "textshortcuts").
+void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db);

@@ -1,0 +1,92 @@
+#include "ItemImages.h"
+
+#include "Dbfunc.h"
+#include "ItemHelpers.h"
+
+#include <QFile>
+#include <QSqlRecord>
+
+namespace {
+
+// A LIKE pattern for "ends with /name" (or "\name"), with the wildcards of
+// the name taken literally ('!' escapes on both engines).
+QString likeSuffix(const QString &separator, const QString &name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('!'), QStringLiteral("!!"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("!%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("!_"));
+    return QStringLiteral("'%") + Dbfunc::escapeSql(separator + escaped) + QStringLiteral("' ESCAPE '!'");
+}
+
+// Whether any other item of the same kind (ad or search-agent result) names
+// the file in one of its picture columns. Unknown (query failed) counts as
+// "still used", so the file is kept.
+bool stillReferenced(Dbfunc *db, const QStringList &columns, const QString &fileName,
+                     const QString &itemId, bool agentItem)
+{
+    QStringList matches;
+    const QString exact = QLatin1Char('\'') + Dbfunc::escapeSql(fileName) + QLatin1Char('\'');
+    const QString slash = likeSuffix(QStringLiteral("/"), fileName);
+    const QString backslash = likeSuffix(QStringLiteral("\\"), fileName);
+    for (const QString &column : columns) {
+        matches << QStringLiteral("%1 = %2 OR %1 LIKE %3 OR %1 LIKE %4").arg(column, exact, slash, backslash);
+    }
+    QString statement = QStringLiteral("SELECT COUNT(*) FROM items WHERE (") + matches.join(QStringLiteral(" OR "))
+        + QStringLiteral(") AND ");
+    statement += agentItem ? QStringLiteral("itemid LIKE '%S!_%' ESCAPE '!'")
+                           : QStringLiteral("(itemid IS NULL OR itemid NOT LIKE '%S!_%' ESCAPE '!')");
+    bool numeric = false;
+    const qlonglong id = itemId.toLongLong(&numeric);
+    if (numeric)
+        statement += QStringLiteral(" AND id <> ") + QString::number(id);
+
+    const QString count = db->selectValue(statement);
+    if (count.isNull())
+        return true;
+    return count.toInt() > 0;
+}
+
+} // namespace
+
+QStringList itemPictureColumns()
+{
+    QStringList columns{ QStringLiteral("image") };
+    for (int i = 2; i <= 40; ++i)
+        columns << QStringLiteral("image%1").arg(i);
+    columns << QStringLiteral("image_thumb");
+    return columns;
+}
+
+void deleteItemImages(const QVariantMap &item, Dbfunc *db)
+{
+    if (!db)
+        return;
+    const bool agentItem = item.value(QStringLiteral("itemid")).toString().contains(QLatin1String("S_"));
+    const QString itemId = item.value(QStringLiteral("id")).toString();
+
+    // Only the picture columns the table really has enter the check.
+    const QSqlRecord record = db->database.record(QStringLiteral("items"));
+    QStringList tableColumns;
+    for (const QString &column : itemPictureColumns()) {
+        if (record.isEmpty() || record.indexOf(column) >= 0)
+            tableColumns << column;
+    }
+
+    for (const QString &column : itemPictureColumns()) {
+        const QString stored = item.value(column).toString();
+        if (stored.trimmed().isEmpty())
+            continue;
+        QString path = stored;
+        resolveImagePath(path, db, false, agentItem);
+        if (path.isEmpty() || !QFile::exists(path))
+            continue;
+        QString fileName = stored;
+        fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        fileName = fileName.section(QLatin1Char('/'), -1);
+        if (stillReferenced(db, tableColumns, fileName, itemId, agentItem))
+            continue;
+        if (!QFile::remove(path))
+            qWarning() << "Can't remove image " << path;
+    }
+}

@@ -1,0 +1,103 @@
+#include "MySqlSettings.h"
+
+#include "common/CredentialCipher.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QSettings>
+
+namespace {
+
+const char *const kProperties[] = {
+    "mysqlhostname", "mysqlport", "mysqldatabase", "mysqlusername", "mysqlpassword",
+    "mysqlsyncworkstation", "mysqlactive", "mysqlimagepath", "mysqlconnectoptions",
+};
+
+} // namespace
+
+MySqlSettings MySqlSettings::read(const QString &file)
+{
+    QSettings ini(file, QSettings::IniFormat);
+    MySqlSettings s;
+    s.hostName = ini.value(QStringLiteral("hostname")).toString();
+    s.port = ini.value(QStringLiteral("port"), 3306).toInt();
+    s.userName = ini.value(QStringLiteral("username")).toString();
+    const QString stored = ini.value(QStringLiteral("password")).toString();
+    if (!stored.isEmpty())
+        s.password = CredentialCipher(CredentialCipher::Kind::Settings).decryptText(stored);
+    s.databaseName = ini.value(QStringLiteral("database")).toString();
+    s.active = ini.value(QStringLiteral("active"), false).toBool();
+    s.syncWorkstation = ini.value(QStringLiteral("syncworkstation"), false).toBool();
+    s.imagePath = ini.value(QStringLiteral("imagepath")).toString();
+    s.tls = ini.value(QStringLiteral("tls"), false).toBool();
+    s.tlsCaFile = ini.value(QStringLiteral("tlsca")).toString();
+    return s;
+}
+
+bool MySqlSettings::write(const QString &file) const
+{
+    QSettings ini(file, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("hostname"), hostName);
+    ini.setValue(QStringLiteral("port"), port);
+    ini.setValue(QStringLiteral("username"), userName);
+    ini.setValue(QStringLiteral("password"), CredentialCipher(CredentialCipher::Kind::Settings).encryptText(password));
+    ini.setValue(QStringLiteral("database"), databaseName);
+    ini.setValue(QStringLiteral("active"), active);
+    ini.setValue(QStringLiteral("syncworkstation"), syncWorkstation);
+    ini.setValue(QStringLiteral("imagepath"), imagePath);
+    ini.setValue(QStringLiteral("tls"), tls);
+    ini.setValue(QStringLiteral("tlsca"), tlsCaFile);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+bool MySqlSettings::isLocalHost() const
+{
+    const QString host = hostName.trimmed().toLower();
+    if (host.isEmpty() || host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString MySqlSettings::connectOptions() const
+{
+    if (!tls)
+        return QString();
+    // Any SSL option makes the client library negotiate TLS.
+    if (!tlsCaFile.isEmpty())
+        return QStringLiteral("SSL_CA=") + tlsCaFile;
+    return QStringLiteral("SSL_CAPATH=/etc/ssl/certs");
+}
+
+void MySqlSettings::applyTo(QSqlDatabase &connection) const
+{
+    connection.setHostName(hostName);
+    connection.setPort(port);
+    connection.setDatabaseName(databaseName);
+    connection.setUserName(userName);
+    connection.setPassword(password);
+    connection.setConnectOptions(connectOptions());
+}
+
+void MySqlSettings::publish() const
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    app->setProperty("mysqlhostname", hostName);
+    app->setProperty("mysqlport", port);
+    app->setProperty("mysqldatabase", databaseName);
+    app->setProperty("mysqlusername", userName);
+    app->setProperty("mysqlpassword", password);
+    app->setProperty("mysqlsyncworkstation", syncWorkstation);
+    app->setProperty("mysqlactive", true);
+    app->setProperty("mysqlimagepath", imagePath);
+    const QString options = connectOptions();
+    app->setProperty("mysqlconnectoptions", options.isEmpty() ? QVariant() : QVariant(options));
+}
+
+void MySqlSettings::clearApplicationProperties()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    for (const char *name : kProperties)
+        app->setProperty(name, QVariant());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The MySQL connection settings of "mysql.setup" (an INI file in the data
+// directory, keys at top level). The password is stored enciphered with the
+// key for general settings. "tls" switches on an encrypted connection, which
+// a server other than this machine should use; "tlsca" optionally names the
+// CA file that signs the server's certificate.
+struct MySqlSettings
+{
+    QString hostName;
+    int port = 3306;
+    QString userName;
+    QString password;      // plain text in memory
+    QString databaseName;
+    bool active = false;
+    bool syncWorkstation = false;
+    QString imagePath;
+    bool tls = false;
+    QString tlsCaFile;
+
+    static MySqlSettings read(const QString &file);
+    // Writes every key; returns false when the file could not be written.
+    bool write(const QString &file) const;
+
+    // True for localhost and loopback addresses.
+    bool isLocalHost() const;
+    // The QMYSQL connect options for these settings (TLS).
+    QString connectOptions() const;
+    // Host, port, database, user, password and options onto a connection.
+    void applyTo(QSqlDatabase &connection) const;
+
+    // Publishes the "mysql*" application properties every later connection
+    // reads; clearApplicationProperties() removes all of them.
+    void publish() const;
+    static void clearApplicationProperties();
+};

@@ -1,0 +1,272 @@
+#include "MySqlTransfer.h"
+
+#include "Dbfunc.h"
+
+#include "common/ServiceEndpoints.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+const QString kConvertConnection = QStringLiteral("convertConnection");
+constexpr int kCaptionEvery = 31;
+
+// Sets "datatransfer" for the lifetime of the object, whatever way the
+// transfer ends.
+struct TransferFlag
+{
+    TransferFlag() { QCoreApplication::instance()->setProperty("datatransfer", 1); }
+    ~TransferFlag() { QCoreApplication::instance()->setProperty("datatransfer", QVariant()); }
+};
+
+void processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+MySqlTransfer::MySqlTransfer(Dbfunc &mysql, QObject *parent)
+    : QObject(parent)
+    , m_mysql(mysql)
+{
+}
+
+QString MySqlTransfer::warningText(Direction direction)
+{
+    return direction == Direction::Upload
+        ? tr("Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?")
+        : tr("Beachte, dass alle Daten in der lokalen Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?");
+}
+
+QString MySqlTransfer::caption(const QString &table, int number, int tables) const
+{
+    return tr("Übertrage Tabelle - %1 - (%2/%3)").arg(table).arg(number).arg(tables);
+}
+
+bool MySqlTransfer::testConnection(MySqlSettings &settings, QString &error)
+{
+    if (settings.databaseName.toLower() == QLatin1String("mysql")) {
+        error = tr("Der Datenbankname darf nicht MySQL lauten, hierbei handelt es sich um eine Systemdatenbank. Lege eine eigene Datenbank an");
+        return false;
+    }
+    const ServiceEndpoints &endpoints = ServiceEndpoints::instance();
+    const QString host = settings.hostName.trimmed();
+    if (!host.isEmpty()
+        && (host == endpoints.url(QStringLiteral("mysqlhosted.former1"))
+            || host == endpoints.url(QStringLiteral("mysqlhosted.former2"))))
+        settings.hostName = endpoints.url(QStringLiteral("mysqlhosted.current"));
+
+    const QString name = QStringLiteral("connectionTest");
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    bool ok = false;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        settings.applyTo(connection);
+        ok = connection.open();
+        if (!ok)
+            error = tr("Es konnte keine Verbindung hergestellt werden: %1").arg(connection.lastError().text());
+        connection.close();
+    }
+    return ok;
+}
+
+MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &progress)
+{
+    const bool upload = direction == Direction::Upload;
+    TransferFlag flag;
+    Result result;
+
+    if (QSqlDatabase::contains(kConvertConnection))
+        QSqlDatabase::removeDatabase(kConvertConnection);
+    QSqlDatabase local = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConvertConnection);
+    local.setDatabaseName(m_mysql.dataPath() + Dbfunc::databaseFileName());
+    local.setConnectOptions(Dbfunc::sqliteConnectOptions());
+    if (!QFile::exists(local.databaseName()) || !local.open()) {
+        result.outcome = Result::CannotOpenLocal;
+        result.messageKind = 2;
+        result.message = tr("Kann die lokale Datenbank nicht öffnen");
+        return result;
+    }
+
+    QStringList tables;
+    const DbRows tableRows = m_mysql.selectRowsOn(
+        upload ? QStringLiteral("SELECT * FROM sqlite_master WHERE type='table'")
+               : QStringLiteral("SELECT name FROM sqlite_master WHERE   type ='table' AND  name NOT LIKE 'sqlite_%'"),
+        local);
+    for (const DbRow &row : tableRows)
+        tables << row.value(QStringLiteral("name")).toString();
+    if (progress.progress)
+        progress.progress(0, tables.size());
+    processEvents();
+
+    std::unique_ptr<QFile> logFile;
+    std::unique_ptr<QTextStream> log;
+    if (upload) {
+        bool folderOk = false;
+        const QString path = m_mysql.logsPath(&folderOk) + logFileName();
+        QFile::remove(path);
+        logFile = std::make_unique<QFile>(path);
+        if (!folderOk || !logFile->open(QIODevice::WriteOnly | QIODevice::Text)) {
+            result.outcome = Result::CannotCreateLog;
+            result.messageKind = 2;
+            result.message = tr("Logfile kann nicht erstellt werden");
+            return result;
+        }
+        log = std::make_unique<QTextStream>(logFile.get());
+        log->setCodec("UTF-8");
+    }
+    auto writeLog = [&](const QString &entry) {
+        if (log) {
+            *log << entry << "\r\n";
+            log->flush();
+        }
+    };
+
+    QSqlDatabase &target = upload ? m_mysql.database : local;
+    const int count = tables.size();
+    bool aborted = false;
+    QString abortError;
+    for (int i = 0; i < count && !aborted; ++i) {
+        const QString table = tables.at(i);
+        const int number = i + 1;
+        const QString quotedTable = QLatin1Char('`') + table + QLatin1Char('`');
+
+        QSet<QString> targetColumns;
+        // SQLite keeps an empty text in a number column, which a strict
+        // server refuses; such a value takes the column's default instead.
+        QSet<QString> numericColumns;
+        if (upload) {
+            static const QRegularExpression numeric(
+                QStringLiteral("^(tinyint|smallint|mediumint|int|integer|bigint|decimal|numeric|float|double|real|bit)\\b"),
+                QRegularExpression::CaseInsensitiveOption);
+            for (const DbRow &row : m_mysql.selectRows(QStringLiteral("SHOW COLUMNS FROM ") + quotedTable)) {
+                const QString field = row.value(QStringLiteral("Field")).toString();
+                targetColumns.insert(field);
+                if (row.value(QStringLiteral("Type")).toString().contains(numeric))
+                    numericColumns.insert(field);
+            }
+        } else {
+            for (const DbRow &row : m_mysql.selectRowsOn(QStringLiteral("pragma table_info(") + quotedTable + QLatin1Char(')'), local))
+                targetColumns.insert(row.value(QStringLiteral("name")).toString());
+        }
+        if (table == QLatin1String("items_stats"))
+            continue;
+
+        if (progress.progress)
+            progress.progress(number, count);
+        if (progress.caption)
+            progress.caption(caption(table, number, count));
+        processEvents();
+
+        // Read the source first: a table that cannot be read must not leave
+        // an emptied target behind.
+        const QString select = QStringLiteral("SELECT * FROM ") + quotedTable;
+        const DbRows rows = upload ? m_mysql.selectRowsOn(select, local) : m_mysql.selectRows(select);
+        if (!m_mysql.lastError.isEmpty()) {
+            qInfo() << m_mysql.lastError << "skipping...";
+            writeLog(m_mysql.lastError + QLatin1String("skipping..."));
+            if (table != QLatin1String("sqlite_sequence"))
+                result.skippedTables << table;
+            continue;
+        }
+
+        const bool inTransaction = target.transaction();
+        if (upload)
+            writeLog(QLatin1String("DELETE FROM ") + quotedTable);
+        const QString remove = QStringLiteral("DELETE FROM ") + quotedTable;
+        const bool deleted = upload ? m_mysql.execSql(remove) : m_mysql.execSqlOn(remove, local);
+        if (!deleted) {
+            qInfo() << m_mysql.lastError << "skipping...";
+            writeLog(m_mysql.lastError + QLatin1String("skipping..."));
+            if (inTransaction)
+                target.rollback();
+            if (table != QLatin1String("sqlite_sequence"))
+                result.skippedTables << table;
+            continue;
+        }
+
+        int tableCopied = 0;
+        int tableFailed = 0;
+        for (int r = 0; r < rows.size(); ++r) {
+            if ((r + 1) % kCaptionEvery == 0) {
+                if (progress.caption)
+                    progress.caption(tr("Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)")
+                                         .arg(table).arg(number).arg(count).arg(r + 1).arg(rows.size()));
+                processEvents();
+            }
+            QVariantMap record;
+            const DbRow &row = rows.at(r);
+            for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+                if (!targetColumns.contains(it.key()))
+                    continue;
+                if (numericColumns.contains(it.key()) && !it.value().isNull() && it.value().toString().isEmpty())
+                    continue;
+                record.insert(it.key(), it.value());
+            }
+            if (m_mysql.insertRecordInto(target, record, table, true) != 0 || m_mysql.lastError.isEmpty()) {
+                ++tableCopied;
+                continue;
+            }
+            qInfo() << m_mysql.lastError;
+            writeLog(m_mysql.lastError);
+            if (m_mysql.lastError.contains(QLatin1String("Incorrect string"))) {
+                ++tableFailed;
+                continue;
+            }
+            aborted = true;
+            abortError = m_mysql.lastError;
+            break;
+        }
+        if (aborted) {
+            if (inTransaction)
+                target.rollback();
+            result.rowsNotCopied += rows.size() - tableCopied;
+            break;
+        }
+        if (inTransaction && !target.commit()) {
+            aborted = true;
+            abortError = target.lastError().text();
+            target.rollback();
+            result.rowsNotCopied += rows.size();
+            break;
+        }
+        result.rowsCopied += tableCopied;
+        result.rowsNotCopied += tableFailed;
+    }
+
+
+    if (aborted) {
+        result.outcome = Result::Aborted;
+        result.messageKind = 2;
+        result.message = tr("Übertragungsfehler: %1").arg(abortError);
+        return result;
+    }
+    writeLog(QStringLiteral("Completed"));
+    result.outcome = Result::Completed;
+    const QString closing = upload ? tr("Übertragung abgeschlossen, bitte neu starten")
+                                   : tr("Übertragung abgeschlossen, entferne den Aktiv Haken und starte neu");
+    if (result.rowsNotCopied == 0 && result.skippedTables.isEmpty()) {
+        result.messageKind = 0;
+        result.message = closing;
+        return result;
+    }
+    QStringList problems;
+    if (result.rowsNotCopied > 0)
+        problems << tr("%n Datensätze konnten nicht übertragen werden.", nullptr, result.rowsNotCopied);
+    if (!result.skippedTables.isEmpty())
+        problems << tr("Nicht übertragene Tabellen: %1").arg(result.skippedTables.join(QLatin1String(", ")));
+    if (upload)
+        problems << tr("Details stehen in %1.").arg(logFileName());
+    result.messageKind = 1;
+    result.message = closing + QLatin1Char('\n') + problems.join(QLatin1Char('\n'));
+    return result;
+}

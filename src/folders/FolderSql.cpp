@@ -1,0 +1,109 @@
+#include "FolderSql.h"
+
+#include "common/Clock.h"
+#include "db/Dbfunc.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace FolderSql {
+
+int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(db->database);
+    bool ok = false;
+    // While another connection holds the SQLite file, wait and try again.
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        ok = query.prepare(statement);
+        if (ok) {
+            for (const QVariant &v : values)
+                query.addBindValue(v);
+            ok = query.exec();
+        }
+        if (ok || !query.lastError().text().contains(QLatin1String("locked"), Qt::CaseInsensitive))
+            break;
+        QThread::msleep(200);
+    }
+    if (!ok) {
+        db->lastError = query.lastError().text();
+        qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
+        return -1;
+    }
+    const int affected = query.numRowsAffected();
+    query.finish();
+    return affected;
+}
+
+QString nowText()
+{
+    return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, const QString &category,
+                         const QString &attributes, const QString *catText)
+{
+    const QString insert =
+        QStringLiteral("INSERT INTO ip_items_platforms (ip_platformtype, ip_parentid, ip_catid, ip_active, "
+                       "ip_catattr, ip_cattext) SELECT ?, ?, ?, 0, ?, ?")
+        + (db->isMySql ? QStringLiteral(" FROM DUAL") : QString())
+        + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ip_items_platforms WHERE ip_parentid=? AND "
+                         "ip_platformtype=?)");
+    const int inserted = execCounted(db, insert,
+                                     {platform, itemId, category, attributes,
+                                      catText ? *catText : QStringLiteral(""), itemId, platform});
+    if (inserted != 0)
+        return;   // added, or failed (logged)
+    const QString first = db->selectValue(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=")
+                                          + QString::number(itemId) + QStringLiteral(" AND ip_platformtype='")
+                                          + Dbfunc::escapeSql(platform) + QStringLiteral("' ORDER BY ip_id ASC"));
+    if (first.isEmpty())
+        return;
+    if (catText)
+        execCounted(db, QStringLiteral("UPDATE ip_items_platforms SET ip_catid=?, ip_catattr=?, ip_cattext=? WHERE ip_id=?"),
+                    {category, attributes, *catText, first.toLongLong()});
+    else
+        execCounted(db, QStringLiteral("UPDATE ip_items_platforms SET ip_catid=?, ip_catattr=? WHERE ip_id=?"),
+                    {category, attributes, first.toLongLong()});
+}
+
+QString joinUrl(const QString &base, const QString &path)
+{
+    QString b = base;
+    while (b.endsWith(QLatin1Char('/')))
+        b.chop(1);
+    return b + path;
+}
+
+} // namespace FolderSql
+
+FolderTransaction::FolderTransaction(Dbfunc *db_)
+    : db(db_)
+{
+    open = db && db->database.isOpen() && db->database.transaction();
+}
+
+FolderTransaction::~FolderTransaction()
+{
+    rollback();
+}
+
+bool FolderTransaction::commit()
+{
+    if (!open)
+        return true;   // no transaction could be opened: the statements ran one by one
+    open = false;
+    if (db->database.commit())
+        return true;
+    qWarning() << "SQL Error: commit failed:" << db->database.lastError().text();
+    db->database.rollback();
+    return false;
+}
+
+void FolderTransaction::rollback()
+{
+    if (!open)
+        return;
+    open = false;
+    db->database.rollback();
+}

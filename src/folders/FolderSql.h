@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class Dbfunc;
+
+// Small statement helpers of the folder tree on top of Dbfunc.
+namespace FolderSql {
+
+// Runs one statement with positional bound values on the Dbfunc's
+// connection; returns the number of affected rows, -1 on failure (logged).
+int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+
+// The current local time as stored in the database.
+QString nowText();
+
+// Gives an ad's platform row (ip_items_platforms) of one platform the
+// category and attribute text (and, when catText is given, the path text):
+// inserts the row only where the ad has none yet, in one statement, so that
+// two threads never add two rows; otherwise updates the first row.
+void setPlatformCategory(Dbfunc *db, qint64 itemId, const QString &platform, const QString &category,
+                         const QString &attributes, const QString *catText = nullptr);
+
+// A base address without its trailing "/", followed by a path.
+QString joinUrl(const QString &base, const QString &path);
+
+} // namespace FolderSql
+
+// A transaction on a Dbfunc's connection: rolled back unless committed.
+class FolderTransaction
+{
+public:
+    explicit FolderTransaction(Dbfunc *db);
+    ~FolderTransaction();
+    FolderTransaction(const FolderTransaction &) = delete;
+    FolderTransaction &operator=(const FolderTransaction &) = delete;
+
+    bool commit();
+    void rollback();
+
+private:
+    Dbfunc *db;
+    bool open = false;
+};

@@ -1,0 +1,306 @@
+// The folder actions of the folder tree's context menu: new, rename, delete
+// and the category presets of a folder.
+#include "AdListState.h"
+#include "FolderModel.h"
+#include "FolderSql.h"
+#include "FolderTreeController.h"
+#include "FolderTreeItem.h"
+#include "db/Dbfunc.h"
+
+#include <QCoreApplication>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace {
+
+QString trw(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QString idText(const FolderTreeItem *node)
+{
+    return QString::number(node->id);
+}
+
+} // namespace
+
+void FolderTreeController::on_actionNeuer_Ordner_triggered()
+{
+    FolderTreeItem *parent = actionNode();
+    if (!parent)
+        return;
+    // The dialog runs an event loop in which queued slots may change the tree.
+    const QPersistentModelIndex parentIndex(folderModel->indexForNode(parent));
+    const int parentId = parent->id;
+    const int module = parentId == -9 ? -9 : parent->kind;
+    setWindowOpen(true);
+    QString name;
+    const bool ok = dlg.askName(window, QString(), name);
+    if (ok && parentIndex.isValid()) {
+        QVariantMap record;
+        record.insert(QStringLiteral("foldername"), name);
+        record.insert(QStringLiteral("folderparentid"), parentId);
+        record.insert(QStringLiteral("modul"), module);
+        const int id = db->insertRecord(record, QStringLiteral("folders"));
+        if (id > 0) {
+            folderModel->addUserFolder(name, id, parentIndex, module, true);
+            if (treeView)
+                treeView->expand(parentIndex);
+        }
+    }
+    setWindowOpen(false);
+}
+
+void FolderTreeController::on_actionUmbenennen_triggered()
+{
+    FolderTreeItem *node = actionNode();
+    if (!node)
+        return;
+    const QPersistentModelIndex index(folderModel->indexForNode(node));
+    setWindowOpen(true);
+    QString name;
+    const bool ok = dlg.askName(window, node->name, name);
+    node = folderModel->nodeFromIndex(index);
+    if (ok && node) {
+        QVariantMap record;
+        record.insert(QStringLiteral("foldername"), name);
+        if (db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=") + idText(node))) {
+            node->name = name;
+            folderModel->renameFolderNode(index);
+        }
+    }
+    setWindowOpen(false);
+}
+
+bool FolderTreeController::refuseCollidingAgents(FolderTreeItem *node)
+{
+    QStringList colliding;
+    if (node->isCollidingSearchAgent())
+        colliding << node->name;
+    if (node->kind == -1) {
+        const DbRows agents = db->selectRows(QStringLiteral("SELECT id, title FROM searchquery WHERE folder=")
+                                             + idText(node));
+        for (const QVariantMap &agent : agents)
+            if (agent.value(QStringLiteral("id")).toInt() - 999 >= -50)
+                colliding << agent.value(QStringLiteral("title")).toString();
+    }
+    if (colliding.isEmpty())
+        return false;
+    dlg.message(window,
+                trw("Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können "
+                    "nicht gelöscht werden, ohne andere Anzeigen zu löschen:\n%1")
+                    .arg(colliding.join(QLatin1Char('\n'))),
+                1);
+    return true;
+}
+
+void FolderTreeController::on_actionKategorieL_schen_triggered()
+{
+    FolderTreeItem *node = actionNode();
+    if (!node || node->id == -50)
+        return;
+    const int kind = node->kind;
+    const QString id = idText(node);
+
+    if (kind == -4) {
+        const int all = db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=") + id);
+        const int archived =
+            db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=") + id + QStringLiteral(" AND archiv=1"));
+        if (all > 0 || archived > 0) {
+            dlg.message(window,
+                        trw("Der Ordner ist nicht leer\nEnthaltene Nachrichten: %1, davon archiviert: %2\n"
+                            "Bitte zuvor verschieben oder löschen")
+                            .arg(all)
+                            .arg(archived),
+                        1);
+            return;
+        }
+    }
+    if (kind == -4 || kind == -10) {
+        // The folder row alone would leave its sub-folders and ads unreachable.
+        const int subFolders = db->countRows(QStringLiteral("SELECT id FROM folders WHERE folderparentid=") + id);
+        const int ads = kind == -10 ? db->countRows(QStringLiteral("SELECT id FROM items WHERE folder=") + id) : 0;
+        if (subFolders > 0 || ads > 0) {
+            dlg.message(window,
+                        trw("Der Ordner ist nicht leer\nEnthaltene Unterordner: %1, Anzeigen: %2\n"
+                            "Bitte zuvor verschieben oder löschen")
+                            .arg(subFolders)
+                            .arg(ads),
+                        1);
+            return;
+        }
+    }
+    if ((kind == -5 || kind == -1) && refuseCollidingAgents(node))
+        return;
+
+    QString title = trw("Löschen bestätigen");
+    QString question;
+    switch (kind) {
+    case -5:
+        question = trw("Soll die ausgewählte Suche wirklich gelöscht werden? Alle Suchergebnisse werden "
+                       "ebenfalls gelöscht!");
+        break;
+    case -1:
+        question = trw("Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie "
+                       "Suchergebnisse, die sich in diesem Ordner befinden, werden ebenfalls gelöscht!");
+        break;
+    case -9:
+        question = trw("Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den "
+                       "Ordner wirklich löschen?");
+        break;
+    case -33: {
+        const QStringList parts = node->externalId.split(QLatin1Char('_'));
+        title = trw("Löschen bestätigen (%1)").arg(parts.size() == 2 ? parts.at(1) : node->externalId);
+        question = trw("Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut "
+                       "eingelesen werden, sofern in den Einstellungen ausgewählt. Fortsetzen?");
+        break;
+    }
+    case -10:
+    case -4:
+        question = trw("Soll der ausgewählte Ordner wirklich gelöscht werden?");
+        break;
+    default:
+        return;
+    }
+    const QPersistentModelIndex index(folderModel->indexForNode(node));
+    if (!dlg.confirm(window, title, question))
+        return;
+    node = folderModel->nodeFromIndex(index);
+    if (!node)
+        return;
+    deleteNode(node);
+}
+
+void FolderTreeController::deleteNode(FolderTreeItem *node)
+{
+    bool removed = false;
+    switch (node->kind) {
+    case -33:
+        removed = deleteShopFolder(node);
+        break;
+    case -5:
+        removed = deleteSearchAgent(node);
+        break;
+    case -1:
+        removed = deleteSearchAgentFolder(node);
+        break;
+    case -9:
+        removed = deleteActiveSubfolder(node);
+        break;
+    case -10:
+    case -4:
+        removed = deleteTemplateOrMessageFolder(node);
+        break;
+    default:
+        break;
+    }
+    if (removed)
+        afterRemoval();
+}
+
+void FolderTreeController::afterRemoval()
+{
+    if (treeView && treeView->currentIndex().isValid())
+        on_treeView_clicked(treeView->currentIndex());
+}
+
+bool FolderTreeController::deleteShopFolder(FolderTreeItem *node)
+{
+    if (!db->deleteFolderTree(idText(node)))
+        return false;
+    const bool removed = folderModel->removeFolderRow(folderModel->indexForNode(node));
+    // The next shop import reads every interface again.
+    db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1999-01-01'"));
+    return removed;
+}
+
+bool FolderTreeController::deleteSearchAgent(FolderTreeItem *node)
+{
+    const int id = node->id;
+    {
+        FolderTransaction transaction(db);
+        if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(id + 999)))
+            return false;
+        if (!db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(id)))
+            return false;
+        if (!transaction.commit())
+            return false;
+    }
+    if (id == state->currentFolder && adList)
+        adList->clear();
+    folderModel->ChangeFolderCount(id, 0, true, false);
+    return folderModel->removeFolderRow(folderModel->indexForNode(node));
+}
+
+bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
+{
+    const QString id = idText(node);
+    {
+        FolderTransaction transaction(db);
+        const DbRows agents = db->selectRows(QStringLiteral("SELECT id FROM searchquery WHERE folder=") + id);
+        for (const QVariantMap &agent : agents) {
+            const int agentId = agent.value(QStringLiteral("id")).toInt();
+            if (db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(agentId)))
+                db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(agentId - 999));
+        }
+        if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
+            return false;
+        if (!transaction.commit())
+            return false;
+    }
+    return folderModel->removeFolderRow(folderModel->indexForNode(node));
+}
+
+bool FolderTreeController::deleteActiveSubfolder(FolderTreeItem *node)
+{
+    const QString id = idText(node);
+    {
+        FolderTransaction transaction(db);
+        if (!db->execSql(QStringLiteral("UPDATE items SET folderactive=0 WHERE folderactive=") + id))
+            return false;
+        if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
+            return false;
+        if (!transaction.commit())
+            return false;
+    }
+    const int count =
+        db->selectValue(QStringLiteral("SELECT count(id) FROM items WHERE folder=-9 AND folderactive=0")).toInt();
+    folderModel->ChangeFolderCount(-9, count, true, false);
+    return folderModel->removeFolderRow(folderModel->indexForNode(node));
+}
+
+bool FolderTreeController::deleteTemplateOrMessageFolder(FolderTreeItem *node)
+{
+    if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + idText(node)))
+        return false;
+    return folderModel->removeFolderRow(folderModel->indexForNode(node));
+}
+
+void FolderTreeController::on_actionPlattformkategorien_triggered()
+{
+    FolderTreeItem *node = actionNode();
+    if (!node)
+        return;
+    const QPersistentModelIndex index(folderModel->indexForNode(node));
+    setWindowOpen(true);
+    const int result = dlg.editPresets(window, node->id, node->externalId, node->name);
+    setWindowOpen(false);
+    node = folderModel->nodeFromIndex(index);
+    if (!node)
+        return;
+    if (result == 1) {
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM folders WHERE id=") + idText(node));
+        if (rows.isEmpty())
+            return;
+        QStringList presets;
+        for (const char *column : {"cat_ebay", "cat_markt", "cat_quoka", "cat_kalaydo", "cat_gebraucht",
+                                   "cat_shpock", "cat_willhaben"})
+            presets << rows.first().value(QLatin1String(column)).toString();
+        node->setPresets(presets);
+        folderModel->nodeChanged(node);
+    } else if (result == 3) {
+        node->setPresets({});
+        folderModel->nodeChanged(node);
+    }
+}

@@ -1,0 +1,124 @@
+#include "ShpockDefinitions.h"
+
+#include "FolderSql.h"
+#include "common/ServiceEndpoints.h"
+#include "common/TextBetween.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+bool allowedUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    // Plain http only to this machine (tests).
+    const QString host = url.host();
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// Fetches the body; empty on any failure, redirect or oversized reply.
+QString download(const QUrl &url, int timeoutMs)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    const QString agent = qApp->property("browseragent").toString();
+    if (!agent.isEmpty())
+        request.setHeader(QNetworkRequest::UserAgentHeader, agent);
+    QNetworkReply *reply = manager.get(request);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool tooLarge = false;
+    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) {
+        if (received > ShpockDefinitions::maxBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(timeoutMs);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QByteArray body;
+    if (reply->error() == QNetworkReply::NoError && status == 200 && !tooLarge)
+        body = reply->readAll();
+    else
+        qWarning() << "Shpock definitions not loaded:" << status << reply->errorString()
+                   << (tooLarge ? "reply too large" : "");
+    reply->deleteLater();
+    if (body.size() > ShpockDefinitions::maxBytes)
+        return QString();
+    return QString::fromUtf8(body);
+}
+
+} // namespace
+
+QStringList ShpockDefinitions::operationNames()
+{
+    return {QStringLiteral("Login"),         QStringLiteral("WatchList"),     QStringLiteral("ItemPage"),
+            QStringLiteral("ProfileMessages"), QStringLiteral("ActivityGroup"), QStringLiteral("AnswerQuestion"),
+            QStringLiteral("ActChat"),       QStringLiteral("ActMakeOffer"),  QStringLiteral("ActAcceptOffer"),
+            QStringLiteral("ActConfirmDC")};
+}
+
+bool ShpockDefinitions::parse(const QString &body, QStringList *blocks)
+{
+    // An operation is a GraphQL document: it opens with an operation keyword
+    // (or a bare selection set) and carries a selection set in braces.
+    static const QRegularExpression operation(
+        QStringLiteral("^\\s*(query|mutation|subscription|fragment)\\b[^{]*\\{|^\\s*\\{"));
+    QStringList found;
+    for (const QString &name : operationNames()) {
+        const QString text = textBetween(body, QLatin1Char('<') + name + QLatin1Char('>'),
+                                         QStringLiteral("</") + name + QLatin1Char('>'));
+        if (text.trimmed().isEmpty() || !operation.match(text).hasMatch() || !text.contains(QLatin1Char('}')))
+            return false;
+        found << text;
+    }
+    if (blocks)
+        *blocks = found;
+    return true;
+}
+
+void ShpockDefinitions::ensureLoaded()
+{
+    if (qApp->property("shpockdata").isValid())
+        return;
+    qInfo() << "download shpock definitions";
+    const QUrl url(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")),
+                                      QStringLiteral("/shpock_tags.txt")));
+    QString body;
+    QStringList blocks;
+    if (allowedUrl(url))
+        body = download(url, 30000);
+    else
+        qWarning() << "Shpock definitions refused: not an https address";
+    if (!parse(body, &blocks)) {
+        if (!body.isEmpty())
+            qWarning() << "Shpock definitions refused: a block is missing or malformed";
+        body.clear();
+        blocks.clear();
+    }
+    const QStringList names = operationNames();
+    for (int i = 0; i < names.size(); ++i)
+        qApp->setProperty(("shpock_" + names.at(i)).toUtf8().constData(), blocks.value(i, QLatin1String("")));
+    qApp->setProperty("shpockdata", body.isNull() ? QString(QLatin1String("")) : body);
+    qInfo() << "done";
+}

@@ -1,0 +1,271 @@
+#include "TestDataDir.h"
+#include "UrlRecorder.h"
+
+#include "adlist/ItemListControls.h"
+#include "adlist/ItemListDelegate.h"
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "db/Dbfunc.h"
+#include "folders/AdListState.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The ad list widget on an SQLite data directory: reloads, totals,
+// selection, markers; the compact delegate's badges and their clicks.
+class TstItemList : public QObject
+{
+    Q_OBJECT
+
+    TestDataDir dir;
+    std::unique_ptr<Dbfunc> db;
+
+    int addItem(QVariantMap values) { return db->insertRecord(values, QStringLiteral("items")); }
+
+private slots:
+    void initTestCase()
+    {
+        qApp->setProperty("datadir", dir.path());
+        db = std::make_unique<Dbfunc>(dir.path(), nullptr);
+        QVERIFY(db->lastError.isEmpty());
+    }
+
+    void init() { db->execSql(QStringLiteral("DELETE FROM items")); db->execSql(QStringLiteral("DELETE FROM ip_items_platforms")); }
+
+    void reloadMergesPlatformRows()
+    {
+        const int a = addItem({{"title", "A"}, {"folder", -9}, {"folderactive", 0}, {"price", 10}});
+        const int b = addItem({{"title", "B"}, {"folder", -9}, {"folderactive", 0}, {"price", 25}});
+        for (const char *type : {"shpock", "willhaben.at", "locanto.de"})
+            db->insertRecord({{"ip_parentid", a}, {"ip_platformtype", type}, {"ip_active", 1}}, QStringLiteral("ip_items_platforms"));
+        AdListState state;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        QSignalSpy totals(&list, &ItemListWidget::totalsChanged);
+        list.reloadData();
+        QCOMPARE(list.topLevelItemCount(), 2);
+        QCOMPARE(state.listPriceTotal, 35);
+        QVERIFY(list.findRowById(QString::number(a)));
+        QCOMPARE(list.currentItem(), list.topLevelItem(0));
+        QVERIFY(!state.lastReloadQuery.isEmpty());
+        QVERIFY(!list.reloadIfChanged());
+
+        // Rows of one ad apart from each other still make one row.
+        const QString both = QStringLiteral("SELECT * FROM items left join ip_items_platforms ON items.id = "
+                                            "ip_items_platforms.ip_parentid ORDER BY ip_platformtype");
+        list.reloadData(ItemListQuery{both, {}});
+        QCOMPARE(list.topLevelItemCount(), 2);
+        QCOMPARE(state.listPriceTotal, 35);
+        Q_UNUSED(b)
+
+        // Selection totals and the status text.
+        list.topLevelItem(0)->setSelected(true);
+        list.topLevelItem(1)->setSelected(true);
+        QCOMPARE(state.selectedPriceTotal, 35);
+        QVERIFY(totals.last().first().toString().startsWith(QStringLiteral("2 Anzeige(n), 2 markiert  |  Gesamtwert: 35€, markiert: 35€")));
+    }
+
+    void reloadDuringReloadRunsOnceMore()
+    {
+        addItem({{"title", "A"}, {"folder", -9}, {"folderactive", 0}});
+        AdListState state;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        int nested = 0;
+        // A queued reload arrives while the list is empty (events run inside).
+        connect(&list, &ItemListWidget::updateButtonsRequested, &list, [&]() {
+            if (nested++ == 0)
+                QMetaObject::invokeMethod(&list, [&]() { list.reloadData(); }, Qt::QueuedConnection);
+        });
+        list.reloadData();
+        QCOMPARE(list.topLevelItemCount(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(list.topLevelItemCount(), 1);
+    }
+
+    void searchAgentSelectionMarksRead()
+    {
+        const int a = addItem({{"title", "A"}, {"folder", -998}, {"folderold", -5}, {"messageunread", 1}});
+        AdListState state;
+        state.currentFolder = -998;
+        state.currentFolderKind = -5;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        QSignalSpy read(&list, &ItemListWidget::doSetReaded);
+        list.reloadData();   // the first row becomes current and selected
+        list.clearSelection();
+        list.topLevelItem(0)->setSelected(true);
+        list.clearSelection();
+        list.topLevelItem(0)->setSelected(true);
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.first().at(0).toString(), QString::number(a));
+        QCOMPARE(read.first().at(1).toInt(), -998);
+    }
+
+    void markers()
+    {
+        const int a = addItem({{"title", "A"}, {"folder", -9}, {"folderactive", 0}});
+        addItem({{"title", "B"}, {"folder", -9}, {"folderactive", 0}});
+        AdListState state;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        list.reloadData();
+        list.selectAll();
+        QSignalSpy changed(&list, &ItemListWidget::markerChanged);
+        QVERIFY(list.setSelectionMarker(4));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM items WHERE marker=4")), QStringLiteral("2"));
+        QCOMPARE(list.findRowById(QString::number(a))->data(0, MarkerRole).toInt(), 4);
+
+        // A failing write keeps the rows and tells nobody.
+        db->execSql(QStringLiteral("CREATE TRIGGER nomark BEFORE UPDATE OF marker ON items BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        QVERIFY(!list.setSelectionMarker(1));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(list.findRowById(QString::number(a))->data(0, MarkerRole).toInt(), 4);
+        db->execSql(QStringLiteral("DROP TRIGGER nomark"));
+    }
+
+    void viewFilterAndSortControls()
+    {
+        addItem({{"title", "A"}, {"folder", -9}, {"folderactive", 0}, {"marker", 1}});
+        addItem({{"title", "B"}, {"folder", -9}, {"folderactive", 0}});
+        AdListState state;
+        state.uiRebuilding = false;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        ItemListControls controls(&list);
+        controls.setupItemList({});
+        controls.action(QStringLiteral("actionFilterRot"))->trigger();
+        QCOMPARE(state.viewFilter, 1);
+        QCOMPARE(list.topLevelItemCount(), 1);
+        state.viewFilter = -1;
+        controls.action(QStringLiteral("actionNach_Titel_aufsteigend"))->trigger();
+        QCOMPARE(state.sortWay, 13);
+        QCOMPARE(db->getOption(QStringLiteral("folderXsort")), QStringLiteral("13"));
+        QCOMPARE(list.topLevelItem(0)->text(0), QStringLiteral("B"));
+        QVERIFY(list.headerItem()->text(0).startsWith(QStringLiteral("Sortiert nach Anzeigentitel absteigend")));
+        controls.action(QStringLiteral("actionAufsteigend"))->trigger();
+        QCOMPARE(state.sortWay, 14);
+        QCOMPARE(list.topLevelItem(0)->text(0), QStringLiteral("A"));
+        controls.doSortItemList(2);
+        QCOMPARE(state.sortWay, 7);
+        controls.doSortItemList(2);
+        QCOMPARE(state.sortWay, 8);
+        controls.doSortItemList(5);
+        QCOMPARE(state.sortWay, 8);
+        db->setOption(QStringLiteral("folderXsort"), QStringLiteral("1"));
+
+        // Own markers enter both menus after the yellow entry and the colour list.
+        db->execSql(QStringLiteral("INSERT INTO marker (id, markername, markercolor, markermodul, markersort) VALUES (3, 'Eigen', '#ff8800', 0, 1)"));
+        controls.loadMarkerMenu();
+        controls.loadMarkerFilterMenu();
+        controls.loadMarkerMenu();
+        QCOMPARE(qApp->property("markerColors_0").toString(), QStringLiteral("|103=#ff8800|"));
+        const QList<QAction *> entries = controls.markerMenu()->actions();
+        const int yellow = entries.indexOf(controls.action(QStringLiteral("actionGelb")));
+        QCOMPARE(entries.at(yellow + 1)->property("id").toInt(), 103);
+        int own = 0;
+        for (QAction *a : entries)
+            own += a->property("own").isValid();
+        QCOMPARE(own, 1);
+        db->execSql(QStringLiteral("DELETE FROM marker"));
+    }
+
+    void badges_data()
+    {
+        QTest::addColumn<QVariantMap>("roles");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("counts");
+        QTest::newRow("ebay alone") << QVariantMap{{"266", "1"}, {"281", "ACTIVE"}, {"308", 5}} << "k" << "";
+        QTest::newRow("ebay and markt") << QVariantMap{{"266", "1"}, {"281", "ACTIVE"}, {"308", 5}, {"273", "1"},
+                                                       {"283", "ACTIVE"}, {"309", 3}}
+                                        << "mk" << "3,5";
+        QTest::newRow("shpock does not count") << QVariantMap{{"266", "1"}, {"281", "ACTIVE"}, {"308", 5},
+                                                              {"406", "|sh=#45b862=ACTIVE=77=4"}}
+                                               << "shk" << ",";
+        QTest::newRow("sold on markt") << QVariantMap{{"266", "1"}, {"273", "1"}, {"283", "ACTIVE"}, {"314", "markt.de"}}
+                                       << "m" << "";
+        QTest::newRow("search result letter") << QVariantMap{{"265", "-998"}, {"267", "https://x||e||#123456"}} << "e" << "";
+    }
+    void badges()
+    {
+        QFETCH(QVariantMap, roles);
+        QFETCH(QString, letters);
+        QFETCH(QString, counts);
+        QTreeWidget view;
+        auto *row = new QTreeWidgetItem(&view);
+        row->setData(0, FolderRole, "-9");
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            row->setData(0, it.key().toInt(), it.value());
+        ItemListDelegate delegate(&view);
+        const BadgeBand band = delegate.badgesFor(QRect(0, 0, 600, 120), view.model()->index(0, 0));
+        QString got, views;
+        QStringList countList;
+        for (const MarketplaceBadge &badge : band.badges) {
+            got += badge.letter;
+            countList << badge.viewCount;
+        }
+        QCOMPARE(got, letters);
+        if (!counts.isEmpty())
+            QCOMPARE(countList.join(','), counts);
+        if (!band.badges.isEmpty())
+            QCOMPARE(band.badges.first().rect.right(), 600 - 1 - 2 * (band.badges.first().rect.width() * 2 / 3) + band.badges.first().rect.width() - 1);
+        // Painting the row works and records the same badges.
+        QImage image(600, 120, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 600, 120);
+        delegate.paint(&painter, option, view.model()->index(0, 0));
+        QCOMPARE(delegate.sizeHint(option, view.model()->index(0, 0)).height(), delegate.rowHeight());
+    }
+
+    void badgeClicks()
+    {
+        UrlRecorder urls;
+        QTreeWidget view;
+        auto *active = new QTreeWidgetItem(&view);
+        active->setData(0, FolderRole, "-9");
+        active->setData(0, EbayActiveRole, "1");
+        active->setData(0, StateRole, "ACTIVE");
+        active->setData(0, ItemIdRole, "S_123");
+        auto *gone = new QTreeWidgetItem(&view);
+        gone->setData(0, FolderRole, "-9");
+        gone->setData(0, EbayActiveRole, "1");
+        gone->setData(0, StateRole, "DELETED");
+        gone->setData(0, ItemIdRole, "55");
+        auto *result = new QTreeWidgetItem(&view);
+        result->setData(0, FolderRole, "-998");
+        result->setData(0, SeoUrlRole, "http://evil.example/||sh||#45b862");
+        ItemListDelegate delegate(&view);
+        QSignalSpy reinsert(&delegate, &ItemListDelegate::askReinsert);
+        const QRect r0(0, 0, 600, 120), r1(0, 120, 600, 120), r2(0, 240, 600, 120);
+        // Paint another row last: the click must still use the clicked row's own badges.
+        QImage image(600, 400, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = r2;
+        delegate.paint(&painter, option, view.model()->index(2, 0));
+        const QPoint inBadge0 = delegate.badgesFor(r0, view.model()->index(0, 0)).badges.first().rect.center();
+        QVERIFY(delegate.clickBadge(r0, view.model()->index(0, 0), inBadge0));
+        QCOMPARE(urls.openedUrls(), QStringList{QStringLiteral("https://www.kleinanzeigen.de/s-anzeige/adId/123")});
+        const QPoint inBadge1 = delegate.badgesFor(r1, view.model()->index(1, 0)).badges.first().rect.center();
+        QVERIFY(delegate.clickBadge(r1, view.model()->index(1, 0), inBadge1));
+        QCOMPARE(reinsert.count(), 1);
+        QCOMPARE(reinsert.first().at(0).toString(), QStringLiteral("55"));
+        // A Shpock address from a search result is not https on Shpock's domain.
+        const QPoint inBadge2 = delegate.badgesFor(r2, view.model()->index(2, 0)).badges.first().rect.center();
+        QVERIFY(!delegate.clickBadge(r2, view.model()->index(2, 0), inBadge2));
+        QCOMPARE(urls.openedUrls().size(), 1);
+        QVERIFY(!delegate.clickBadge(r0, view.model()->index(0, 0), QPoint(5, 5)));
+    }
+};
+
+QTEST_MAIN(TstItemList)
+#include "tst_itemlist.moc"

@@ -1,0 +1,262 @@
+#include "MainWindow.h"
+#include "NewsListItemModel.h"
+#include "NotificationText.h"
+#include "UrlRecorder.h"
+
+#include "common/Clock.h"
+#include "db/Dbfunc.h"
+#include "settings/Setup.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QRegularExpression>
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QSettings>
+#include <QTreeWidget>
+#include <QtTest>
+
+// The activity list of the real main window: the history it starts with,
+// the entries it lists, clearing, notifications, the alert bar and where a
+// double click leads.
+class TstActivityWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString m_dataDir;
+    MainWindow *w = nullptr;
+    QStringList m_sounds;
+
+    NewsListItemModel *model() const { return w->newsModel; }
+    QString count(const QString &table) const
+    {
+        return w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    }
+    NewsItem entry(int id, const QString &kind, const QString &itemid = QString()) const
+    {
+        NewsItem n;
+        n.id = id;
+        n.infotype = kind;
+        n.itemid = itemid;
+        n.title = kind;
+        n.indate = QDateTime::currentDateTime();
+        return n;
+    }
+    void doubleClick(const NewsItem &n)
+    {
+        w->newsModel->prependItem(new NewsItem(n));
+        QMetaObject::invokeMethod(w, "on_newslist_doubleClicked", Qt::DirectConnection,
+                                  Q_ARG(QModelIndex, model()->index(0, 0)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
+        m_dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
+        QDir().mkpath(m_dataDir);
+        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+        auto *closeSetup = new QTimer(this);
+        connect(closeSetup, &QTimer::timeout, this, [] {
+            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
+                setup->reject();
+        });
+        closeSetup->start(20);
+        NotificationText::setSoundPlayer([this](const QString &path) { m_sounds << path; });
+
+        {
+            Dbfunc db(m_dataDir, nullptr);
+            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+            const QDateTime now = QDateTime::currentDateTime();
+            const QDate today = now.date();
+            for (int i = 0; i < 150; ++i) {
+                // Seconds apart, all of today, the last one the newest.
+                const QDateTime at(today, QTime(0, 0).addSecs(i));
+                db.insertRecord({{"price", 0}, {"pricetype", 0}, {"indate", at.toString("yyyy-MM-dd HH:mm:ss")},
+                                 {"title", QStringLiteral("Heute %1").arg(i)}, {"textinfo", "x"},
+                                 {"infotype", "newad"}, {"platform", ""}, {"itemid", ""}},
+                                QStringLiteral("itemshistory"));
+            }
+            db.insertRecord({{"price", 0}, {"pricetype", 0},
+                             {"indate", now.addDays(-1).toString("yyyy-MM-dd HH:mm:ss")}, {"title", "Gestern"},
+                             {"textinfo", "x"}, {"infotype", "newad"}, {"platform", ""}, {"itemid", ""}},
+                            QStringLiteral("itemshistory"));
+        }
+        Dbfunc::removeAllConnections();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+    }
+
+    void cleanupTestCase()
+    {
+        // The window is left to the end of the process: tearing it down
+        // belongs to the window's own tests.
+        w->hide();
+        NotificationText::setSoundPlayer({});
+        setMessageBoxHandler({});
+    }
+
+    void startShowsTodaysNewestHundred()
+    {
+        QVERIFY(model());
+        QCOMPARE(model()->rowCount(), 100);
+        QCOMPARE(model()->itemAt(model()->index(0, 0))->title, QStringLiteral("Heute 149"));
+        QCOMPARE(model()->itemAt(model()->index(99, 0))->title, QStringLiteral("Heute 50"));
+        QCOMPARE(count(QStringLiteral("itemshistory")), QStringLiteral("150"));
+    }
+
+    void entriesAreListedOnceAndFiltered()
+    {
+        const int before = model()->rowCount();
+        const NewsItem loaded = *model()->itemAt(model()->index(0, 0));
+        w->addNewsItem(loaded); // forwarded again by the sync workstation
+        QCOMPARE(model()->rowCount(), before);
+
+        w->addNewsItem(entry(0, QStringLiteral("newaderror")));
+        w->addNewsItem(entry(0, QStringLiteral("newaderror")));
+        QCOMPARE(model()->rowCount(), before + 2); // entries without a row are never dropped
+
+        QAction *visitors = w->findChild<QAction *>(QStringLiteral("actionNeue_Besucher_anzeigen"));
+        visitors->setChecked(false);
+        QMetaObject::invokeMethod(w, "on_actionNeue_Besucher_anzeigen_triggered", Qt::DirectConnection);
+        QCOMPARE(w->db->getOption(QStringLiteral("actionNeue_Besucher_anzeigen")), QStringLiteral("0"));
+        w->addNewsItem(entry(90001, QStringLiteral("visitors")));
+        NewsItem edit = entry(90002, QStringLiteral("editad"));
+        edit.textinfo = QStringLiteral("NO");
+        w->addNewsItem(edit);
+        NewsItem sync = entry(90003, QStringLiteral("sync"));
+        sync.textinfo = QStringLiteral("(-9,4)");
+        w->addNewsItem(sync);
+        QCOMPARE(model()->rowCount(), before + 2);
+        visitors->setChecked(true);
+        w->addNewsItem(entry(90004, QStringLiteral("visitors")));
+        QCOMPARE(model()->rowCount(), before + 3);
+    }
+
+    void addFullNewsStoresTheTitleUnchanged()
+    {
+        const int before = model()->rowCount();
+        w->AddFullNews(QStringLiteral("pause"), QStringLiteral("Omas 'Sofa' \\ neu"), QStringLiteral("pausiert"),
+                       QStringLiteral("12"));
+        QCOMPARE(model()->rowCount(), before + 1);
+        QCOMPARE(model()->itemAt(model()->index(0, 0))->title, QStringLiteral("Omas 'Sofa' \\ neu"));
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT title FROM itemshistory WHERE infotype='pause'")),
+                 QStringLiteral("Omas 'Sofa' \\ neu"));
+    }
+
+    void clearingKeepsRowsWaitingForRelay()
+    {
+        const QString waiting = w->db->selectValue(QStringLiteral("SELECT MAX(id) FROM itemshistory"));
+        QVERIFY(w->db->execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (%1)").arg(waiting)));
+        const NewsItem listed = *model()->itemAt(model()->index(0, 0));
+        QMetaObject::invokeMethod(w, "on_actionListe_leeren_triggered", Qt::DirectConnection);
+        QCOMPARE(model()->rowCount(), 0);
+        QCOMPARE(count(QStringLiteral("itemshistory")), QStringLiteral("1"));
+        w->addNewsItem(listed); // handled before: stays away
+        QCOMPARE(model()->rowCount(), 0);
+        w->db->execSql(QStringLiteral("DELETE FROM clienttoserver"));
+    }
+
+    void notificationsPlayOnlyOwnSounds()
+    {
+        m_sounds.clear();
+        w->sendNotification(QStringLiteral("Titel§§§Text§§§:/sounds/ping.wav"));
+        w->sendNotification(QStringLiteral("Titel§§§Text§§§/etc/passwd"));
+        QCOMPARE(m_sounds, QStringList{QStringLiteral(":/sounds/ping.wav")});
+        w->db->setOption(QStringLiteral("ShowDesktopNoti"), QStringLiteral("0"));
+        w->sendNotification(QStringLiteral("Titel§§§Text§§§:/sounds/ping.wav"));
+        QCOMPARE(m_sounds.size(), 1);
+        w->db->setOption(QStringLiteral("ShowDesktopNoti"), QStringLiteral("1"));
+    }
+
+    void alertBarShowsOnceUntilDismissed()
+    {
+        QWidget *bar = w->findChild<QWidget *>(QStringLiteral("MainAlertWidget"));
+        auto *label = w->findChild<QLabel *>(QStringLiteral("MainAlertLabel"));
+        bar->hide();
+        w->mainAlert(QStringLiteral("17"), QStringLiteral("Wartung heute Nacht"));
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(label->text(), QStringLiteral("Wartung heute Nacht"));
+        QMetaObject::invokeMethod(w, "on_MainAlertAbortButton_clicked", Qt::DirectConnection);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(w->db->getOption(QStringLiteral("messageread17")), QStringLiteral("1"));
+        w->mainAlert(QStringLiteral("18"), QStringLiteral("x"));
+        w->mainAlert(QStringLiteral("17"), QStringLiteral("Wartung heute Nacht"));
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(label->text(), QStringLiteral("x")); // dismissed one stays away
+        w->mainAlert(QStringLiteral("-1"), QString());
+        QVERIFY(bar->isHidden());
+    }
+
+    void searchResultsOpenThroughTheCheckedBrowser_data()
+    {
+        QTest::addColumn<QString>("seourl");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("relative") << "/s-anzeige/sofa/123" << "https://www.kleinanzeigen.de/s-anzeige/sofa/123";
+        QTest::newRow("before ||") << "https://www.markt.de/a/1||extra" << "https://www.markt.de/a/1";
+        QTest::newRow("full") << "https://www.quoka.de/x/2" << "https://www.quoka.de/x/2";
+        QTest::newRow("no web link") << "javascript:alert(1)||x" << "";
+    }
+    void searchResultsOpenThroughTheCheckedBrowser()
+    {
+        QFETCH(QString, seourl);
+        QFETCH(QString, opened);
+        UrlRecorder urls;
+        const int id = w->db->insertRecord({{"title", "Fund"}, {"folder", -5}, {"seourl", seourl},
+                                            {"messageunread", 1}}, QStringLiteral("items"));
+        doubleClick(entry(0, QStringLiteral("newsearch"), QString::number(id)));
+        QCOMPARE(urls.openedUrls(), opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT messageunread FROM items WHERE id=%1").arg(id)),
+                 QStringLiteral("0"));
+    }
+
+    void otherEntriesLeadToTheirPages()
+    {
+        UrlRecorder urls;
+        doubleClick(entry(0, QStringLiteral("isendmessage"), QStringLiteral("S_998877")));
+        doubleClick(entry(0, QStringLiteral("update")));
+        QCOMPARE(urls.openedUrls(), (QStringList{QStringLiteral("https://www.kleinanzeigen.de/s-anzeige/x/998877"),
+                                                QStringLiteral("https://www.kalvento.de/kalvento-download/")}));
+
+        // A new message while a modal window is open waits for it.
+        qApp->setProperty("windowIsOpen", 1);
+        doubleClick(entry(0, QStringLiteral("newmessage"), QStringLiteral("55")));
+        QCOMPARE(w->waitingPopUps, QStringList{QStringLiteral("55")});
+        qApp->setProperty("windowIsOpen", QVariant());
+    }
+
+    void popUpsWaitWhileTheUserIsBusy()
+    {
+        w->waitingPopUps.clear();
+        w->db->setOption(QStringLiteral("PopUpConversations"), QStringLiteral("1"));
+        qApp->setProperty("windowIsOpen", 1);
+        w->messageRefresh(QStringLiteral("61"));
+        w->messageRefresh(QStringLiteral("62"));
+        QCOMPARE(w->waitingPopUps, (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
+        w->checkWaitingPopups();
+        QCOMPARE(w->waitingPopUps.size(), 2); // still busy
+        qApp->setProperty("windowIsOpen", 0);
+        w->checkWaitingPopups();
+        QVERIFY(w->waitingPopUps.isEmpty());
+        QCOMPARE(w->findChildren<QDockWidget *>(QRegularExpression(QStringLiteral("6[12]$"))).size(), 2);
+        w->db->setOption(QStringLiteral("PopUpConversations"), QStringLiteral("0"));
+        qApp->setProperty("windowIsOpen", QVariant());
+    }
+
+    void balloonClickOpensTheNewestResultOnce()
+    {
+        UrlRecorder urls;
+        w->db->setOption(QStringLiteral("lastsearchagenturl"), QStringLiteral("https://www.kleinanzeigen.de/s-anzeige/a/1"));
+        w->messageClickedOnBaloon();
+        w->messageClickedOnBaloon();
+        QCOMPARE(urls.openedUrls(), QStringList{QStringLiteral("https://www.kleinanzeigen.de/s-anzeige/a/1")});
+    }
+};
+
+QTEST_MAIN(TstActivityWindow)
+#include "tst_activity_window.moc"

@@ -1,0 +1,82 @@
+#include "LanguageLoader.h"
+
+#include <QtTest>
+
+// Translators stay installed for the rest of the process, as at start-up;
+// each case checks right after its own loader.
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void languageOfLocaleName_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de_DE") << "de_DE" << "de";
+        QTest::newRow("en_US") << "en_US" << "en";
+        QTest::newRow("bare") << "de" << "de";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void languageOfLocaleName()
+    {
+        QFETCH(QString, locale);
+        QTEST(LanguageLoader::languageOf(locale), "language");
+    }
+
+    void shippedTranslationsExist_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de";
+        QTest::newRow("en") << "en";
+        QTest::newRow("it") << "it";
+    }
+
+    void shippedTranslationsExist()
+    {
+        QFETCH(QString, language);
+        LanguageLoader probe(QStringLiteral("xx_XX")); // registers the resources
+        QTranslator t;
+        QVERIFY(t.load(LanguageLoader::programTranslationPath(language)));
+    }
+
+    void englishIsInstalledAndLogged()
+    {
+        QTest::ignoreMessage(QtInfoMsg, "Translator for en_US installed");
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Try to load base translation from"));
+        LanguageLoader loader(QStringLiteral("en_US"));
+        QVERIFY(loader.programTranslationInstalled());
+        // A text that exists in the program is translated.
+        QCOMPARE(QCoreApplication::translate("main", "Das Programm wurde bereits gestartet."),
+                 QStringLiteral("The program is already running."));
+        // Qt's platform texts come through our file as well.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    }
+
+    void unknownLanguageKeepsGermanAndStillLooksForBase()
+    {
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Try to load base translation from"));
+        LanguageLoader loader(QStringLiteral("nl_NL"));
+        QVERIFY(!loader.programTranslationInstalled());
+        QVERIFY(!loader.baseTranslationInstalled()); // no translations folder beside the test
+    }
+
+    void baseTranslationFromFolderBesideProgram()
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        QDir().mkpath(folder);
+        // Any valid .qm will do as Qt's base file: copy one of ours.
+        LanguageLoader probe(QStringLiteral("xx_XX"));
+        QFile::remove(folder + QStringLiteral("/qt_it.qm"));
+        QVERIFY(QFile::copy(LanguageLoader::programTranslationPath(QStringLiteral("it")),
+                            folder + QStringLiteral("/qt_it.qm")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Load base translation from"));
+        LanguageLoader loader(QStringLiteral("it_IT"));
+        QVERIFY(loader.baseTranslationInstalled());
+        QDir(folder).removeRecursively();
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

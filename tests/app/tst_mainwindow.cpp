@@ -1,0 +1,539 @@
+#include "MainWindow.h"
+
+#include "community/CommunityWidget.h"
+#include "db/Dbfunc.h"
+#include "editor/AddItem.h"
+#include "folders/FolderTreeItem.h"
+#include "messages/Conversations.h"
+#include "settings/Setup.h"
+#include "widgets/FlowLayout.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QtTest>
+
+namespace {
+
+// A named child of the window's form; fails the test when missing.
+template<class T>
+T *child(QObject &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("missing %s", name);
+    return found;
+}
+
+} // namespace
+
+// The real main window built on a fresh data directory: its form, its
+// chrome, the action state it applies and the "Ansicht" menu.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QString m_dataDir;
+    QStringList m_messages;
+    MainWindow *w = nullptr;
+
+    void presetOptions(const QMap<QString, QString> &options)
+    {
+        {
+            Dbfunc db(m_dataDir, nullptr);
+            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+            for (auto it = options.cbegin(); it != options.cend(); ++it)
+                db.setOption(it.key(), it.value());
+        }
+        Dbfunc::removeAllConnections();
+    }
+
+    static void destroyWindow(MainWindow *window) { delete window; }
+
+    // Names of the entries of a menu or tool bar; "" for a separator,
+    // "menu:<name>" for a sub-menu.
+    static QStringList entries(const QList<QAction *> &actions)
+    {
+        QStringList out;
+        for (QAction *a : actions) {
+            if (a->isSeparator())
+                out << QString();
+            else if (a->menu())
+                out << QStringLiteral("menu:") + a->menu()->objectName();
+            else
+                out << a->objectName();
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyActionReachesItsSlot_data();
+    void everyActionReachesItsSlot();
+    void firstStartLayout();
+    void menusAndToolBar();
+    void iconsExist();
+    void chromeAfterTheForm();
+    void filterMenu();
+    void actionStateFollowsTheWindow();
+    void toolBarAndStatusBarToggle();
+    void smallToolBarIsStored();
+    void activityPanelIsStored();
+    void textSizeStepsAreBounded();
+    void windowOperations();
+    void conversationsReplaceTheAdArea();
+    void layoutComesBack();
+    void screenshot();
+    // Replaces the window by one built on other stored choices.
+    void storedChoicesAtStart();
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
+    m_dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
+    QDir().mkpath(m_dataDir);
+    setMessageBoxHandler([this](const MessageBoxRequest &r) {
+        m_messages.append(r.text);
+        return true;
+    });
+    // Without accounts the start opens the settings after half a second.
+    auto *closeSetup = new QTimer(this);
+    connect(closeSetup, &QTimer::timeout, this, [] {
+        if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
+            setup->reject();
+    });
+    closeSetup->start(20);
+
+    presetOptions({});
+    w = new MainWindow;
+    QVERIFY(!w->startupFailed());
+    QVERIFY(w->form());
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    destroyWindow(w);
+    setMessageBoxHandler({});
+}
+
+void TestMainWindow::everyActionReachesItsSlot_data()
+{
+    QTest::addColumn<QString>("name");
+    const QList<QAction *> actions = w->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+    int named = 0;
+    for (QAction *a : actions) {
+        if (!a->objectName().startsWith(QLatin1String("action")))
+            continue;
+        ++named;
+        QTest::newRow(qPrintable(a->objectName())) << a->objectName();
+    }
+    QCOMPARE(named, 120);
+}
+
+void TestMainWindow::everyActionReachesItsSlot()
+{
+    QFETCH(QString, name);
+    // The activity list brings the slots of its own pop-up menu.
+    static const QStringList activityMenu = {
+        QStringLiteral("actionNeue_Besucher_anzeigen"), QStringLiteral("actionNeue_Beobachter_anzeigen"),
+        QStringLiteral("actionNeue_Suchergebnisse_anzeigen"), QStringLiteral("actionListe_leeren")};
+
+    const QByteArray slot = "on_" + name.toLatin1() + "_triggered()";
+    const int index = w->metaObject()->indexOfSlot(slot.constData());
+    if (index < 0 && activityMenu.contains(name))
+        QSKIP("handled by the activity list");
+    QVERIFY2(index >= 0, slot.constData());
+
+    auto *action = w->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(action);
+    // disconnect() is true only for a connection that exists.
+    const QByteArray member = QByteArray::number(QSLOT_CODE) + slot;
+    const bool connected = QObject::disconnect(action, SIGNAL(triggered()), w, member.constData())
+                           || QObject::disconnect(action, SIGNAL(triggered(bool)), w, member.constData());
+    QVERIFY2(connected, slot.constData());
+    QVERIFY(QObject::connect(action, SIGNAL(triggered()), w, member.constData()));
+}
+
+void TestMainWindow::firstStartLayout()
+{
+    MainWindow *w_ = w;
+    QCOMPARE(w->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Kalvento V2"));
+    QCOMPARE(w->size(), QSize(1247, 730));
+    QCOMPARE(w->toolBarArea(child<QToolBar>(*w_, "mainToolBar")), Qt::TopToolBarArea);
+    QVERIFY(!child<QToolBar>(*w_, "mainToolBar")->isMovable());
+    QVERIFY(!child<QToolBar>(*w_, "mainToolBar")->isFloatable());
+    QCOMPARE(child<QToolBar>(*w_, "mainToolBar")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    const int h = QFontMetrics(child<QTreeView>(*w_, "treeView")->font()).height();
+    QCOMPARE(child<QToolBar>(*w_, "mainToolBar")->iconSize(), h > 16 ? QSize(h + 2, h + 2) : QSize(24, 24));
+    QVERIFY(!child<QStatusBar>(*w_, "statusBar")->isHidden());
+    QVERIFY(child<QDockWidget>(*w_, "communityDock")->isHidden());
+    QVERIFY(!child<QAction>(*w_, "actionCommunitychat_anzeigen")->isChecked());
+    QCOMPARE(w->dockWidgetArea(child<QDockWidget>(*w_, "communityDock")), Qt::RightDockWidgetArea);
+    QVERIFY(!(child<QDockWidget>(*w_, "communityDock")->features() & QDockWidget::DockWidgetClosable));
+    QVERIFY(child<QAction>(*w_, "actionToolbar_anzeigen_2")->isChecked());
+    QVERIFY(child<QAction>(*w_, "actionStatusbar_anzeigen")->isChecked());
+    QVERIFY(child<QAction>(*w_, "actionAktivit_ten_anzeigen")->isChecked());
+    QVERIFY(child<QAction>(*w_, "actionAnzeigen_kompakt_darstellen")->isChecked());
+    QCOMPARE(child<QTreeWidget>(*w_, "itemlist")->metaObject()->className(), "ItemListWidget");
+    QCOMPARE(child<QSplitter>(*w_, "splitter_3")->metaObject()->className(), "MacSplitter");
+    QCOMPARE(child<QTreeView>(*w_, "treeView")->metaObject()->className(), "OwnTreeView");
+    QCOMPARE(child<QWidget>(*w_, "widget_3")->metaObject()->className(), "GradientWidget");
+    QCOMPARE(child<QSplitter>(*w_, "splitter_3")->widget(0), child<QWidget>(*w_, "widget"));
+    QCOMPARE(child<QSplitter>(*w_, "splitter_3")->widget(1), child<QWidget>(*w_, "widget_2"));
+    QCOMPARE(child<QSplitter>(*w_, "splitter")->widget(0), static_cast<QWidget *>(child<QTreeWidget>(*w_, "itemlist")));
+    QCOMPARE(child<QSplitter>(*w_, "splitter")->widget(1), child<QWidget>(*w_, "RightActWidget"));
+    QCOMPARE(child<QLineEdit>(*w_, "SearchBarWidgetEdit")->placeholderText(), QStringLiteral("Suchst Du etwas?"));
+    QVERIFY(w->communityWidget && child<QGridLayout>(*w_, "commLayOut")->indexOf(w->communityWidget) >= 0);
+}
+
+void TestMainWindow::menusAndToolBar()
+{
+    MainWindow *w_ = w;
+    QCOMPARE(entries(child<QMenuBar>(*w_, "menuBar")->actions()),
+             QStringList({"menu:menuDatei", "menu:menuBearbeiten", "menu:menuAnsicht", "menu:menuExtras",
+                          "menu:menuHilfe"}));
+    QCOMPARE(entries(child<QMenu>(*w_, "menuDatei")->actions()),
+             QStringList({"actionNeue_Anzeige", "actionNeue_Suche", "", "actionImportieren", "actionExportieren", "",
+                          "actionAlle_Konten_aktualisieren", "", "actionBeenden_2"}));
+    QCOMPARE(entries(child<QMenu>(*w_, "menuBearbeiten")->actions()),
+             QStringList({"actionAusschneiden", "actionKopieren", "actionEinf_gen", "actionL_schen", "",
+                          "actionSuchen_und_ersetzen", "actionAlles_markieren", "", "actionHochladen",
+                          "actionPausieren", "actionVerl_ngern", "actionBeenden", "actionStartzeit_planen",
+                          "menu:menuAnzeige_zur_cksetzen", "actionAuswahl_l_schen_und_neu_einlesen",
+                          "actionAnzeige_ber_Schnittstelle_abgleichen", "", "actionAnfrage_stellen",
+                          "actionAnzeige_auf_Aktualit_t_pr_fen"}));
+    QCOMPARE(entries(child<QMenu>(*w_, "menuTextdarstellung")->actions()),
+             QStringList({"actionSchriftgr_e_vergr_ern", "actionSchriftgr_e_verkleinern"}));
+    QCOMPARE(entries(child<QMenu>(*w_, "menuWartung")->actions()).size(), 14);
+    QCOMPARE(entries(child<QToolBar>(*w_, "mainToolBar")->actions()),
+             QStringList({"actionNeue_Anzeige", "actionNeue_Suche", "", "actionL_schen", "actionStartzeit_planen",
+                          "actionAls_Vorlage", "", "actionAnfrage_stellen", "actionHochladen", "actionPausieren",
+                          "actionVerl_ngern", "actionBeenden", "actionEinstellungen", "", "actionSupport",
+                          "actionCommunitychat_anzeigen", ""}));
+    QVERIFY(w->trayMenu);
+    QCOMPARE(w->trayMenu->actions().last(), child<QAction>(*w_, "actionBeenden_2"));
+
+    // Texts, shortcuts and roles that callers rely on.
+    QCOMPARE(child<QAction>(*w_, "actionBeenden")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(child<QAction>(*w_, "actionAnfrage_stellen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(child<QAction>(*w_, "actionBeenden_2")->shortcutContext(), Qt::ApplicationShortcut);
+    QCOMPARE(child<QAction>(*w_, "actionBeenden_2")->menuRole(), QAction::QuitRole);
+    QCOMPARE(child<QAction>(*w_, "actionEinstellungen")->menuRole(), QAction::PreferencesRole);
+    QVERIFY(!child<QAction>(*w_, "actionNeue_Anzeige")->isIconVisibleInMenu());
+    QCOMPARE(child<QAction>(*w_, "actionAufsteigend")->toolTip(), QStringLiteral("Aufsteigend (A..Z)"));
+    QCOMPARE(child<QAction>(*w_, "actionDiesen_Agenten_als_gelesen_markieren")->text(),
+             QStringLiteral("Diesen Agenten als gesehen markieren"));
+    QCOMPARE(child<QAction>(*w_, "actionSchriftgr_e_vergr_ern")->shortcut(), QKeySequence(QStringLiteral("Ctrl++")));
+    QCOMPARE(child<QMenu>(*w_, "menuAnzeige_zur_cksetzen")->title(), QStringLiteral("Anzeige zurücksetzen"));
+}
+
+void TestMainWindow::iconsExist()
+{
+    const QStringList paths = {
+        ":/smallimages/images/Bulb32.png", ":/image32/images32/Wizard.png", ":/smallimages/images/Search-Flat-196.png",
+        ":/image32/images32/trash.png", ":/image32/images32/Open-folder-add.png", ":/image32/images32/Pause.png",
+        ":/image32/images32/Go-into.png", ":/smallimages/images/Stop-red.png", ":/image32/images32/Schedule.png",
+        ":/image32/images32/paper-plane.png", ":/smallimages/images/users.png", ":/image32/images32/Maintenance.png",
+        ":/smallimages/images/tickets.png", ":/image32/images32/Paste.png", ":/image32/images32/Bar-chart.png",
+        ":/image32/images32/Continue.png", ":/image32/images32/Remove-event.png",
+        ":/image32/images32/Open-folder-delete.png", ":/smallimages/images/Open-folder-full_blue.png",
+        ":/image32/images32/icon_Kalvento.png", ":/image32/images32/loadload.jpg"};
+    for (const QString &path : paths)
+        QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+    QVERIFY(!child<QAction>(*w, "actionNeue_Anzeige")->icon().isNull());
+    QVERIFY(!child<QLabel>(*w, "label_2")->pixmap()->isNull());
+}
+
+void TestMainWindow::chromeAfterTheForm()
+{
+    MainWindow *w_ = w;
+    QVERIFY(child<QWidget>(*w_, "MainAlertWidget")->isHidden());
+    QVERIFY(child<QWidget>(*w_, "MainAlertWidget")->autoFillBackground());
+    QCOMPARE(child<QWidget>(*w_, "MainAlertWidget")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
+    QVERIFY(child<QWidget>(*w_, "FilterWidget")->isHidden());
+    QVERIFY(child<QWidget>(*w_, "StatusFrame")->isHidden());
+    QVERIFY(child<QComboBox>(*w_, "Limitor")->isHidden());
+    QCOMPARE(child<QComboBox>(*w_, "Limitor")->count(), 4);
+    QCOMPARE(child<QComboBox>(*w_, "Limitor")->itemText(3), QStringLiteral("Alle Anzeigen"));
+    QCOMPARE(child<QComboBox>(*w_, "Limitor")->itemData(3).toInt(), 0);
+    QCOMPARE(child<QComboBox>(*w_, "Limitor")->currentData().toInt(), 200);
+    QCOMPARE(w->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!child<QSplitter>(*w_, "splitter")->isCollapsible(1));
+    QVERIFY(!child<QSplitter>(*w_, "splitter_3")->isCollapsible(0));
+
+    // The four filter boxes moved into the flow layout, in order, and hidden;
+    // the account buttons follow them.
+    auto *flow = dynamic_cast<FlowLayout *>(child<QWidget>(*w_, "widget_3")->layout());
+    QVERIFY(flow);
+    QCOMPARE(flow, w->filterBarLayout);
+    QVERIFY(flow->count() >= 4);
+    const QList<QWidget *> boxes = {child<QCheckBox>(*w_, "showUnread"), child<QCheckBox>(*w_, "showMarkOrQuestion"), child<QCheckBox>(*w_, "OnlyAvail"), child<QCheckBox>(*w_, "OnlyNotAvail")};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(flow->itemAt(i)->widget(), boxes.at(i));
+        QVERIFY(boxes.at(i)->isHidden());
+        QCOMPARE(boxes.at(i)->minimumHeight(), 20);
+    }
+    QCOMPARE(w->searchField, child<QLineEdit>(*w_, "SearchBarWidgetEdit"));
+    QVERIFY(child<QWidget>(*w_, "SearchBarWidget")->minimumHeight() >= 10);
+}
+
+void TestMainWindow::filterMenu()
+{
+    QMenu *menu = w->filterMenu();
+    QVERIFY(menu);
+    const QStringList list = entries(menu->actions());
+    QVERIFY(list.first().startsWith(QLatin1String("menu:")));
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Markierung"));
+    QCOMPARE(entries(menu->actions().first()->menu()->actions()).mid(0, 7),
+             QStringList({"actionFilterRot", "actionFilterBlau", "actionFilterGr_n", "actionFilterLila",
+                          "actionFilterGelb", "", "actionOhne_Markierung"}));
+    QCOMPARE(list.mid(1, 15),
+             QStringList({"", "actionMit_Nachrichten", "actionMit_Beobachter", "", "actionFilterNoch_nicht_online",
+                          "actionFilterBereits_online", "", "actionBestand_0", "actionBestand_0_nicht_online",
+                          "actionBestand_1", "actionOhne_Verbindung", "", "actionAnzeigen_mit_Sonderoptionen",
+                          "actionInaktive_Plattformen", "actionM_gliche_Dubletten"}));
+}
+
+void TestMainWindow::storedChoicesAtStart()
+{
+    // A new window on a database that remembers other choices (one window
+    // per process, as in the program).
+    destroyWindow(w);
+    w = nullptr;
+    presetOptions({{QStringLiteral("sagent_limit"), QStringLiteral("300")},
+                   {QStringLiteral("toolbarstyle"), QStringLiteral("2")},
+                   {QStringLiteral("RightActWidget"), QStringLiteral("hidden")}});
+    w = new MainWindow;
+    QVERIFY(!w->startupFailed());
+    MainWindow *w_ = w;
+    QCOMPARE(child<QComboBox>(*w_, "Limitor")->currentIndex(), -1);
+    QCOMPARE(child<QToolBar>(*w_, "mainToolBar")->iconSize(), QSize(16, 16));
+    QCOMPARE(child<QToolBar>(*w_, "mainToolBar")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QVERIFY(child<QAction>(*w_, "actionToolbar_verkleinern")->isChecked());
+    QVERIFY(child<QWidget>(*w_, "RightActWidget")->isHidden());
+    QVERIFY(!child<QAction>(*w_, "actionAktivit_ten_anzeigen")->isChecked());
+    presetOptions({{QStringLiteral("sagent_limit"), QStringLiteral("200")},
+                   {QStringLiteral("toolbarstyle"), QStringLiteral("1")},
+                   {QStringLiteral("RightActWidget"), QString()}});
+}
+
+void TestMainWindow::actionStateFollowsTheWindow()
+{
+    MainWindow *w_ = w;
+    w->listState.currentFolder = -9;
+    w->listState.currentFolderKind = -100;
+    child<QTreeWidget>(*w_, "itemlist")->clearSelection();
+    qApp->setProperty("windowIsOpen", 1);
+    w->UpdateButtons();
+    QVERIFY(!child<QAction>(*w_, "actionEinstellungen")->isEnabled());
+    QVERIFY(!child<QAction>(*w_, "actionAuf_Update_berpr_fen")->isEnabled());
+    QVERIFY(child<QAction>(*w_, "actionBeenden")->isVisible());
+    QVERIFY(!child<QAction>(*w_, "actionBeenden")->isEnabled());
+    QVERIFY(!child<QAction>(*w_, "actionAnfrage_stellen")->isVisible());
+    QCOMPARE(child<QAction>(*w_, "actionPausieren")->text(), QStringLiteral("Reservieren"));
+
+    // A search agent's folder: Ctrl+S goes to the enquiry.
+    qApp->setProperty("windowIsOpen", 0);
+    w->listState.currentFolder = 77;
+    w->listState.currentFolderKind = -5;
+    w->UpdateButtons();
+    QVERIFY(child<QAction>(*w_, "actionEinstellungen")->isEnabled());
+    QVERIFY(!child<QAction>(*w_, "actionBeenden")->isVisible());
+    QVERIFY(child<QAction>(*w_, "actionAnfrage_stellen")->isVisible());
+    QCOMPARE(child<QAction>(*w_, "actionKopieren")->text(), QStringLiteral("Link kopieren"));
+
+    // The message centre shown: its own status text.
+    w->conversations->show();
+    w->UpdateButtons();
+    QCOMPARE(child<QAction>(*w_, "actionL_schen")->text(), QStringLiteral("Archivieren"));
+    QCOMPARE(child<QStatusBar>(*w_, "statusBar")->currentMessage(), QStringLiteral("0 Nachricht(en), 0 markiert"));
+    w->conversations->hide();
+    w->listState.currentFolder = -9;
+    w->listState.currentFolderKind = -100;
+    w->UpdateButtons();
+}
+
+void TestMainWindow::toolBarAndStatusBarToggle()
+{
+    MainWindow *w_ = w;
+    child<QAction>(*w_, "actionToolbar_anzeigen_2")->trigger();
+    QVERIFY(child<QToolBar>(*w_, "mainToolBar")->isHidden());
+    QVERIFY(!child<QAction>(*w_, "actionToolbar_anzeigen_2")->isChecked());
+    child<QAction>(*w_, "actionToolbar_anzeigen_2")->trigger();
+    QVERIFY(!child<QToolBar>(*w_, "mainToolBar")->isHidden());
+    QVERIFY(child<QAction>(*w_, "actionToolbar_anzeigen_2")->isChecked());
+
+    child<QAction>(*w_, "actionStatusbar_anzeigen")->trigger();
+    QVERIFY(child<QStatusBar>(*w_, "statusBar")->isHidden());
+    QVERIFY(!child<QAction>(*w_, "actionStatusbar_anzeigen")->isChecked());
+    child<QAction>(*w_, "actionStatusbar_anzeigen")->trigger();
+    QVERIFY(!child<QStatusBar>(*w_, "statusBar")->isHidden());
+}
+
+void TestMainWindow::smallToolBarIsStored()
+{
+    MainWindow *w_ = w;
+    child<QAction>(*w_, "actionToolbar_verkleinern")->trigger();
+    QCOMPARE(child<QToolBar>(*w_, "mainToolBar")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(w->db->getOption(QStringLiteral("toolbarstyle")), QStringLiteral("2"));
+    QVERIFY(child<QAction>(*w_, "actionToolbar_verkleinern")->isChecked());
+    child<QAction>(*w_, "actionToolbar_verkleinern")->trigger();
+    QCOMPARE(child<QToolBar>(*w_, "mainToolBar")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(w->db->getOption(QStringLiteral("toolbarstyle")), QStringLiteral("1"));
+    QVERIFY(!child<QAction>(*w_, "actionToolbar_verkleinern")->isChecked());
+}
+
+void TestMainWindow::activityPanelIsStored()
+{
+    MainWindow *w_ = w;
+    child<QAction>(*w_, "actionAktivit_ten_anzeigen")->trigger();
+    QVERIFY(child<QWidget>(*w_, "RightActWidget")->isHidden());
+    QVERIFY(!child<QAction>(*w_, "actionAktivit_ten_anzeigen")->isChecked());
+    QCOMPARE(w->db->getOption(QStringLiteral("RightActWidget")), QStringLiteral("hidden"));
+    child<QAction>(*w_, "actionAktivit_ten_anzeigen")->trigger();
+    QVERIFY(!child<QWidget>(*w_, "RightActWidget")->isHidden());
+    QVERIFY(child<QAction>(*w_, "actionAktivit_ten_anzeigen")->isChecked());
+    QCOMPARE(w->db->getOption(QStringLiteral("RightActWidget"), QStringLiteral("none")), QStringLiteral("none"));
+}
+
+void TestMainWindow::textSizeStepsAreBounded()
+{
+    MainWindow *w_ = w;
+    const QString key = QStringLiteral("ts_") + qApp->property("localName").toString();
+    qApp->setProperty("TextSizeSteps", 0);
+    m_messages.clear();
+    for (int i = 0; i < 6; ++i)
+        child<QAction>(*w_, "actionSchriftgr_e_vergr_ern")->trigger();
+    QCOMPARE(qApp->property("TextSizeSteps").toInt(), 6);
+    QCOMPARE(w->db->getOption(key), QStringLiteral("6"));
+    QVERIFY(m_messages.isEmpty());
+    child<QAction>(*w_, "actionSchriftgr_e_vergr_ern")->trigger();
+    QCOMPARE(qApp->property("TextSizeSteps").toInt(), 6);
+    QCOMPARE(m_messages, QStringList({QStringLiteral("Das ist zu groß, kann man kaum noch lesen")}));
+
+    child<QAction>(*w_, "actionSchriftgr_e_verkleinern")->trigger();
+    QCOMPARE(qApp->property("TextSizeSteps").toInt(), 5);
+    for (int i = 0; i < 11; ++i)
+        child<QAction>(*w_, "actionSchriftgr_e_verkleinern")->trigger();
+    QCOMPARE(qApp->property("TextSizeSteps").toInt(), -6);
+    QCOMPARE(w->db->getOption(key), QStringLiteral("-6"));
+    m_messages.clear();
+    child<QAction>(*w_, "actionSchriftgr_e_verkleinern")->trigger();
+    QCOMPARE(qApp->property("TextSizeSteps").toInt(), -6);
+    QCOMPARE(m_messages, QStringList({QStringLiteral("Das ist zu klein, kann man kaum noch lesen")}));
+    qApp->setProperty("TextSizeSteps", 0);
+}
+
+void TestMainWindow::windowOperations()
+{
+    MainWindow *w_ = w;
+    auto *first = new QTreeWidgetItem(child<QTreeWidget>(*w_, "itemlist"));
+    first->setData(0, Qt::UserRole + 13, QStringLiteral("55"));
+    auto *second = new QTreeWidgetItem(child<QTreeWidget>(*w_, "itemlist"));
+    second->setData(0, Qt::UserRole + 13, QStringLiteral("55"));
+    QCOMPARE(w->findItemRow(QStringLiteral("55")), first);
+    QCOMPARE(w->findItemRow(QStringLiteral("56")), nullptr);
+    delete first;
+    delete second;
+
+    w->setMainWidgetsEnabled(false);
+    for (QWidget *widget : {static_cast<QWidget *>(child<QTreeWidget>(*w_, "itemlist")), static_cast<QWidget *>(child<QTreeView>(*w_, "treeView")),
+                            static_cast<QWidget *>(child<QToolBar>(*w_, "mainToolBar")), static_cast<QWidget *>(child<QListView>(*w_, "newslist")),
+                            static_cast<QWidget *>(child<QTreeView>(*w_, "CommunityView")), static_cast<QWidget *>(child<QLineEdit>(*w_, "SearchBarWidgetEdit"))})
+        QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+    w->setMainWidgetsEnabled(true);
+    QVERIFY(child<QTreeWidget>(*w_, "itemlist")->isEnabled());
+
+    w->freezeItemList(true);
+    QVERIFY(child<QTreeWidget>(*w_, "itemlist")->signalsBlocked());
+    QVERIFY(!child<QTreeWidget>(*w_, "itemlist")->updatesEnabled());
+    w->freezeItemList(false);
+    QVERIFY(!child<QTreeWidget>(*w_, "itemlist")->signalsBlocked());
+
+    AddItem editor;
+    QWidget stranger;
+    w->openWindows << &editor << &editor;
+    w->RemoveMeFromList(&stranger);
+    QCOMPARE(w->openWindows.size(), 2);
+    w->RemoveMeFromList(&editor);
+    QCOMPARE(w->openWindows.size(), 1);
+    w->RemoveMeFromList(&editor);
+    QVERIFY(w->openWindows.isEmpty());
+}
+
+void TestMainWindow::conversationsReplaceTheAdArea()
+{
+    MainWindow *w_ = w;
+    FolderTreeItem inbox(-4, -4, QStringLiteral("Nachrichten"), QString());
+    w->conversations->currentFolder = 99;
+    w->showConversations(true, &inbox);
+    QCOMPARE(w->conversations->currentFolder, 0);
+    QVERIFY(!w->conversations->isHidden());
+    QVERIFY(child<QSplitter>(*w_, "splitter")->isHidden());
+    QVERIFY(child<QWidget>(*w_, "FilterWidget")->isHidden());
+    QVERIFY(child<QWidget>(*w_, "widget_3")->isHidden());
+    QVERIFY(child<QWidget>(*w_, "SearchBarWidget")->isHidden());
+
+    FolderTreeItem folder(12, -4, QStringLiteral("Archiv"), QString());
+    w->showConversations(true, &folder);
+    QCOMPARE(w->conversations->currentFolder, 12);
+
+    w->conversations->hide();
+    child<QSplitter>(*w_, "splitter")->show();
+    child<QWidget>(*w_, "widget_3")->show();
+    child<QWidget>(*w_, "SearchBarWidget")->show();
+}
+
+void TestMainWindow::layoutComesBack()
+{
+    const QSize formSize = w->size();
+    w->resize(1000, 600);
+    {
+        QSettings settings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2"));
+        settings.setValue(QStringLiteral("MainWindow/geometry"), w->saveGeometry());
+        // Missing splitter keys leave the splitters as they are.
+        settings.remove(QStringLiteral("splitter/geometry"));
+    }
+    w->resize(formSize);
+    const QList<int> sizes = child<QSplitter>(*w, "splitter")->sizes();
+    w->restoreWindowLayout();
+    QCOMPARE(w->size(), QSize(1000, 600));
+    QCOMPARE(child<QSplitter>(*w, "splitter")->sizes(), sizes);
+    w->resize(formSize);
+}
+
+void TestMainWindow::screenshot()
+{
+    // KV_SCREENSHOT=<file.png> keeps a picture of the window (docs/SCREENSHOT.md).
+    const QString target = qEnvironmentVariable("KV_SCREENSHOT");
+    if (target.isEmpty())
+        QSKIP("KV_SCREENSHOT not set");
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(700);  // past the first load of the ad list
+    QVERIFY(w->grab().save(target));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

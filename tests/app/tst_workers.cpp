@@ -1,0 +1,99 @@
+#include "WorkerThreads.h"
+
+#include "common/WorkerWait.h"
+#include "searchagents/EbaySearchAgent.h"
+#include "shops/Ebay.h"
+#include "shops/Shopware.h"
+#include "workers/EbayKl_Ads.h"
+#include "workers/EbayKl_Lister.h"
+#include "workers/MarktDe_Conversations.h"
+
+#include <QtTest>
+
+// The six long-lived workers run their loops on threads of their own, serve
+// queued calls while they wait, and all end when the application goes down.
+class TestWorkers : public QObject
+{
+    Q_OBJECT
+
+private:
+    template <typename W>
+    W *startWorker(WorkerThreads &threads, const char *loopSlot)
+    {
+        auto *worker = new W(nullptr);
+        auto *thread = new QThread;
+        threads.adopt(worker, thread);
+        connect(thread, SIGNAL(started()), worker, loopSlot, Qt::QueuedConnection);
+        WorkerThreads::start(thread);
+        return worker;
+    }
+
+    // The thread on which the worker's event processing runs, asked through
+    // a queued call that only its loop's waits can deliver.
+    static QThread *servingThread(QObject *worker)
+    {
+        QThread *seen = nullptr;
+        QMetaObject::invokeMethod(worker, [&seen] { seen = QThread::currentThread(); },
+                                  Qt::BlockingQueuedConnection);
+        return seen;
+    }
+
+private slots:
+    void init() { setAppDown(false); }
+    void cleanup() { setAppDown(false); }
+
+    void sixWorkersRunOnOwnThreadsAndEnd()
+    {
+        WorkerThreads threads;
+        QList<QObject *> workers;
+        workers << startWorker<EbayKl_Ads>(threads, SLOT(doWork()))
+                << startWorker<MarktDe_Conversations>(threads, SLOT(doWork()))
+                << startWorker<EbaySearchAgent>(threads, SLOT(doWork()))
+                << startWorker<EbayKl_Lister>(threads, SLOT(doWork()))
+                << startWorker<Shopware>(threads, SLOT(ExecuteAll()))
+                << startWorker<Ebay>(threads, SLOT(ExecuteAll()));
+        QTRY_COMPARE(threads.runningCount(), 6);
+
+        QSet<QThread *> seen;
+        for (QObject *w : workers) {
+            QThread *t = servingThread(w);
+            QVERIFY(t);
+            QVERIFY(t != QThread::currentThread());
+            QCOMPARE(t, w->thread());
+            QCOMPARE(t->priority(), QThread::IdlePriority);
+            seen.insert(t);
+        }
+        QCOMPARE(seen.size(), 6);
+
+        QPointer<QObject> ads = workers.first();
+        QSignalSpy adsFinished(ads.data(), SIGNAL(finished()));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(threads.stopAll(5000));
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(threads.runningCount(), 0);
+        QCOMPARE(adsFinished.count(), 1);
+        QVERIFY(ads.isNull()); // deleted through its finished() signal
+        QVERIFY(isAppDown());
+    }
+
+    void searchAgentQueuesFilesForDeletion()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("agentimg_1.jpg"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        EbaySearchAgent agent;
+        agent.addFileToDelete(file);
+        agent.addFileToDelete(file);
+        QVERIFY(QFile::exists(file));
+        setAppDown(true);
+        agent.doWork(); // loop ends at once and clears its queue
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+QTEST_MAIN(TestWorkers)
+#include "tst_workers.moc"

@@ -1,0 +1,310 @@
+#include "FakeHttpServer.h"
+#include "TestDataDir.h"
+
+#include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+
+FakeHttpServer::Reply reply(int status, const QByteArray &body, const QByteArray &location = QByteArray())
+{
+    FakeHttpServer::Reply r;
+    r.status = status;
+    r.body = body;
+    r.location = location;
+    return r;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// A port nobody listens on.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TestHttp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ServiceEndpoints::instance().setUrl("ebayklweb", "https://www.example-market.test/");
+        // One server for the whole run, never destroyed: destroying it while
+        // connections are still open crashes inside the fake.
+        m_server = new FakeHttpServer;
+    }
+
+    void init()
+    {
+        m_server->clearRoutes();
+        m_server->clearRequests();
+    }
+
+    void requestHeadersAndBody()
+    {
+        FakeHttpServer &server = *m_server;
+        server.on("GET", "/get", 200, "antwort äöü");
+        FakeHttpServer::Reply zipped = reply(200, "gepackt");
+        zipped.gzip = true;
+        server.on("POST", "/post", zipped);
+
+        QCOMPARE(httpRequest(server.url("/get")), QStringLiteral("antwort äöü"));
+        QUrlQuery form;
+        form.addQueryItem("name", "a b&c=ü");
+        QCOMPARE(httpRequest(server.url("/post"), form), QStringLiteral("gepackt"));
+
+        const auto &get = server.requests().at(0);
+        QCOMPARE(get.method, QByteArray("GET"));
+        QCOMPARE(get.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(get.header("Accept-Encoding"), QByteArray("gzip, deflate"));
+        QVERIFY(get.header("User-Agent").startsWith("Mozilla/5.0 (Windows; U; Windows NT 6.1"));
+        QCOMPARE(get.header("Referer"), QByteArray("https://www.example-market.test/"));
+        const auto &post = server.requests().at(1);
+        QCOMPARE(post.method, QByteArray("POST"));
+        QCOMPARE(QUrlQuery(QString::fromUtf8(post.body)).queryItemValue("name", QUrl::FullyDecoded),
+                 QStringLiteral("a b&c=ü"));
+    }
+
+    void refererOnlyOutsideOtherMarketplaces_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("referer");
+        QTest::newRow("plain") << "/x" << true;
+        QTest::newRow("markt.de") << "/markt.de/x" << false;
+        QTest::newRow("willhaben") << "/willhaben/x" << false;
+        QTest::newRow("quoka.de") << "/quoka.de" << false;
+        QTest::newRow("kalaydo") << "/kalaydo.de" << false;
+        QTest::newRow("case-sensitive") << "/MARKT.DE" << true;
+    }
+    void refererOnlyOutsideOtherMarketplaces()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, referer);
+        FakeHttpServer &server = *m_server;
+        server.on("GET", path, 200, "ok");
+        QCOMPARE(httpRequest(server.url(path)), QStringLiteral("ok"));
+        QCOMPARE(!server.requests().at(0).header("Referer").isEmpty(), referer);
+    }
+
+    void failuresGiveEmptyText_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("http error") << "/missing";
+        QTest::newRow("no server") << QString("http://127.0.0.1:%1/").arg(closedPort());
+        QTest::newRow("file scheme") << "file:///etc/passwd";
+        QTest::newRow("ftp scheme") << "ftp://127.0.0.1/x";
+        QTest::newRow("no host") << "http:///x";
+        QTest::newRow("option-like") << "-o /tmp/x";
+    }
+    void failuresGiveEmptyText()
+    {
+        QFETCH(QString, url);
+        FakeHttpServer &server = *m_server;
+        const QString target = url.startsWith('/') ? server.url(url) : url;
+        QVERIFY(httpRequest(target).isEmpty());
+        QVERIFY(httpJsonRequest(target, QString()).isEmpty() || url == "/missing");
+        QVERIFY(!downloadToFile(target, TestDataDir().filePath("f")));
+    }
+
+    void timeouts()
+    {
+        FakeHttpServer &server = *m_server;
+        FakeHttpServer::Reply stalled = reply(200, "part");
+        stalled.neverFinish = true;
+        server.on("GET", "/stall", stalled);
+        FakeHttpServer::Reply slow = reply(200, "langsam");
+        slow.delayMs = 1200;
+        server.on("GET", "/slow", slow);
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(httpRequest(server.url("/stall"), 1).isEmpty());
+        QVERIFY(httpJsonRequest(server.url("/stall"), QString(), {}, 1).isEmpty());
+        QVERIFY(clock.elapsed() < 5000);
+
+        // No time-out: a slow reply is waited for ...
+        QCOMPARE(httpRequest(server.url("/slow"), -1), QStringLiteral("langsam"));
+        // ... but a transfer that stalls still ends.
+        ServiceEndpoints::instance().setTimeoutMs("httpstall", 500);
+        clock.restart();
+        QVERIFY(httpRequest(server.url("/stall"), -1).isEmpty());
+        QVERIFY(clock.elapsed() < 5000);
+        ServiceEndpoints::instance().setTimeoutMs("httpstall", 300000);
+    }
+
+    void redirects()
+    {
+        FakeHttpServer &server = *m_server;
+        server.on("GET", "/from", reply(302, "moved", "/to"));
+        server.on("GET", "/to", 200, "target");
+        server.on("GET", "/self", reply(200, "self", server.url("/self").toUtf8()));
+        server.on("GET", "/loopa", reply(302, "a", "/loopb"));
+        server.on("GET", "/loopb", reply(302, "b", "/loopa"));
+
+        QCOMPARE(httpRequest(server.url("/from")), QStringLiteral("moved"));
+        QCOMPARE(httpRequest(server.url("/from"), 30, true), QStringLiteral("target"));
+        QCOMPARE(httpRequest(server.url("/self"), 30, true), QStringLiteral("self"));
+        QCOMPARE(server.requestCount("/self"), 1);
+
+        server.clearRequests();
+        QVERIFY(httpRequest(server.url("/loopa"), 30, true).isEmpty());
+        QCOMPARE(server.requests().size(), kMaxRedirects + 1);
+
+        // The JSON helper never follows.
+        QMap<QString, QString> headers;
+        QCOMPARE(httpJsonRequest(server.url("/from"), QString(), {}, 30, &headers), QStringLiteral("moved"));
+        QCOMPARE(headers.value("Location"), QStringLiteral("/to"));
+    }
+
+    void jsonRequest()
+    {
+        FakeHttpServer &server = *m_server;
+        FakeHttpServer::Reply ok = reply(200, "{\"a\":1}");
+        ok.headers.append(qMakePair(QByteArray("X-Extra"), QByteArray("  wert ")));
+        server.on("GET", "/j", ok);
+        server.on("POST", "/j", 201, "{\"posted\":true}");
+        server.on("POST", "/bad", 400, "{\"error\":\"kaputt\"}");
+
+        QMap<QString, QString> replyHeaders{ { "stale", "x" } };
+        QCOMPARE(httpJsonRequest(server.url("/j"), QString(), { { "b-second", "2" }, { "a-first", "1" } }, 30,
+                                 &replyHeaders),
+                 QStringLiteral("{\"a\":1}"));
+        QVERIFY(!replyHeaders.contains("stale"));
+        QCOMPARE(replyHeaders.value("X-Extra"), QStringLiteral("wert"));
+
+        QCOMPARE(httpJsonRequest(server.url("/j"), "{}"), QStringLiteral("{\"posted\":true}"));
+        QCOMPARE(httpJsonRequest(server.url("/bad"), "{}"), QStringLiteral("{\"error\":\"kaputt\"}"));
+
+        const auto &get = server.requests().at(0);
+        QCOMPARE(get.method, QByteArray("GET"));
+        QCOMPARE(get.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(get.header("User-Agent"), QByteArray("Kalvento"));
+        QVERIFY(get.header("Referer").isEmpty());
+        int first = -1, second = -1;
+        for (int i = 0; i < get.headers.size(); ++i) {
+            if (get.headers.at(i).first == "a-first") first = i;
+            if (get.headers.at(i).first == "b-second") second = i;
+        }
+        QVERIFY(first >= 0 && first < second);
+        QCOMPARE(server.requests().at(1).body, QByteArray("{}"));
+    }
+
+    void downloadReplacesOnlyAfterGoodReply()
+    {
+        TestDataDir dir;
+        const QString target = dir.filePath("bild.jpg");
+        FakeHttpServer &server = *m_server;
+        server.on("GET", "/pic", 200, "NEU", "image/jpeg");
+        server.on("GET", "/moved", reply(301, "", "/pic"));
+        server.on("GET", "/error", 404, "<html>Fehlerseite</html>");
+        FakeHttpServer::Reply stalled = reply(200, "halb");
+        stalled.neverFinish = true;
+        server.on("GET", "/stall", stalled);
+        FakeHttpServer::Reply zipped = reply(200, "GEPACKT");
+        zipped.gzip = true;
+        server.on("GET", "/zipped", zipped);
+
+        writeFile(target, "ALT");
+        QVERIFY(!downloadToFile(server.url("/error"), target));
+        QCOMPARE(readFile(target), QByteArray("ALT"));
+
+        ServiceEndpoints::instance().setTimeoutMs("downloadtotal", 700);
+        QVERIFY(!downloadToFile(server.url("/stall"), target));
+        ServiceEndpoints::instance().setTimeoutMs("downloadtotal", 600000);
+        QCOMPARE(readFile(target), QByteArray("ALT"));
+
+        server.clearRequests();
+        QVERIFY(downloadToFile(server.url("/pic"), target, false));
+        QCOMPARE(server.requests().size(), 0);
+        QCOMPARE(readFile(target), QByteArray("ALT"));
+
+        QVERIFY(downloadToFile(server.url("/moved"), target, true, "https://referer.test/"));
+        QCOMPARE(readFile(target), QByteArray("NEU"));
+        QCOMPARE(server.requests().at(0).header("Referer"), QByteArray("https://referer.test/"));
+
+        QVERIFY(downloadToFile(server.url("/zipped"), target));
+        QCOMPARE(readFile(target), QByteArray("GEPACKT"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ "bild.jpg" });
+    }
+
+    void gunzipStreams_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("expected");
+        QByteArray exact;
+        for (int i = 0; i < 3 * 1024; ++i)
+            exact.append(char((i * 7919) % 251));
+        const QByteArray text("Hallo Welt, hallo Welt, hallo Welt!");
+        QTest::newRow("gzip") << FakeHttpServer::gzipCompress(text) << text;
+        QTest::newRow("zlib") << qCompress(text).mid(4) << text;
+        QTest::newRow("multiple of 1024") << FakeHttpServer::gzipCompress(exact) << exact;
+        QTest::newRow("four bytes") << QByteArray("\x1f\x8b\x08\x00", 4) << QByteArray();
+        QTest::newRow("garbage") << QByteArray("das ist kein gzip") << QByteArray();
+    }
+    void gunzipStreams()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(gunzip(input), expected);
+    }
+
+    void parseJson_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("object") << "{\"a\":1,\"b\":2}" << QStringList{ "a", "b" } << false;
+        QTest::newRow("array") << "[1,2]" << QStringList{ "data" } << false;
+        QTest::newRow("null") << "null" << QStringList() << true;
+        QTest::newRow("empty") << "" << QStringList() << true;
+        QTest::newRow("broken") << "{\"a\":" << QStringList() << true;
+    }
+    void parseJson()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, error);
+        QString errorText;
+        const QJsonObject obj = parseJsonReply(reply, &errorText);
+        QCOMPARE(obj.keys(), keys);
+        QCOMPARE(!errorText.isEmpty(), error);
+        if (keys == QStringList{ "data" })
+            QCOMPARE(obj.value("data").toArray().size(), 2);
+    }
+
+    void smallHelpers()
+    {
+        QCOMPARE(md5Hex(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+        QCOMPARE(md5Hex("ä"), QStringLiteral("8419b71c87a225a2c70b50486fbee545"));
+        QCOMPARE(osName(), QStringLiteral("windows"));
+        QVERIFY(!localHostName().isEmpty());
+    }
+
+private:
+    FakeHttpServer *m_server = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestHttp)
+#include "tst_http.moc"

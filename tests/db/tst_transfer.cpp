@@ -1,0 +1,189 @@
+#include "DbTestEngine.h"
+
+#include "db/Dbfunc.h"
+#include "db/MySqlTransfer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+// The transfer always joins both engines, so it needs the MariaDB server.
+class TestTransfer : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A local SQLite file with the schema in env's data directory, then the
+    // MySQL start-up connection beside it.
+    static std::unique_ptr<Dbfunc> prepare(DbTestEngine &env, const std::function<void(Dbfunc &)> &fillLocal)
+    {
+        {
+            Dbfunc local(env.dataDir(), nullptr);
+            if (!local.lastError.isEmpty())
+                return nullptr;
+            fillLocal(local);
+        }
+        Dbfunc::removeAllConnections();
+        auto mysql = env.openMain();
+        return mysql->lastError.isEmpty() && mysql->isMySql ? std::move(mysql) : nullptr;
+    }
+
+private slots:
+    void uploadAndDownload()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        const QString title = QString::fromUtf8("Sofa \xF0\x9F\x9B\x8B äöü \\ 'x'");
+        auto mysql = prepare(env, [&](Dbfunc &local) {
+            for (int i = 0; i < 100; ++i)
+                local.insertRecord({ { QStringLiteral("title"), title + QString::number(i) } }, QStringLiteral("items"));
+            local.setOption(QStringLiteral("lokal"), QStringLiteral("1"));
+        });
+        QVERIFY(mysql);
+        // The upload replaces what MySQL held.
+        QVERIFY(mysql->insertRecord({ { QStringLiteral("title"), QStringLiteral("alt") } }, QStringLiteral("items")));
+
+        QStringList captions;
+        MySqlTransfer::Progress progress;
+        progress.caption = [&](const QString &c) { captions << c; };
+        bool flagWhileRunning = false;
+        progress.progress = [&](int, int) { flagWhileRunning = qApp->property("datatransfer").isValid(); };
+        MySqlTransfer transfer(*mysql);
+        const MySqlTransfer::Result up = transfer.run(MySqlTransfer::Direction::Upload, progress);
+        QCOMPARE(up.outcome, MySqlTransfer::Result::Completed);
+        QVERIFY2(up.messageKind == 0, qPrintable(up.message));
+        QCOMPARE(up.message, QStringLiteral("Übertragung abgeschlossen, bitte neu starten"));
+        QVERIFY(flagWhileRunning);
+        QVERIFY(!qApp->property("datatransfer").isValid());
+        QCOMPARE(up.rowsNotCopied, 0);
+
+        QCOMPARE(mysql->countRows(QStringLiteral("SELECT id FROM items")), 100);
+        QCOMPARE(mysql->selectValue(QStringLiteral("SELECT title FROM items WHERE id=1")), title + QStringLiteral("0"));
+        QCOMPARE(mysql->getOption(QStringLiteral("lokal")), QStringLiteral("1"));
+        const QStringList itemCaptions = captions.filter(
+            QRegularExpression(QStringLiteral("^Übertrage Tabelle - items - \\(\\d+/\\d+\\) - Daten")));
+        QCOMPARE(itemCaptions.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(itemCaptions.at(i).endsWith(QStringLiteral("Daten (%1/100)").arg(31 * (i + 1))));
+
+        // The log names every deletion; SQLite's own table is skipped there.
+        QFile log(mysql->logsPath() + MySqlTransfer::logFileName());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY(text.contains(QStringLiteral("DELETE FROM `items`\r\n")));
+        QVERIFY(text.contains(QStringLiteral("DELETE FROM `sqlite_sequence`\r\n")));
+        QVERIFY(text.contains(QStringLiteral("skipping...")));
+        QVERIFY(text.endsWith(QStringLiteral("Completed\r\n")));
+
+        // Download: MySQL's rows replace the local ones.
+        QVERIFY(mysql->execSql(QStringLiteral("DELETE FROM items WHERE id > 10")));
+        const MySqlTransfer::Result down = transfer.run(MySqlTransfer::Direction::Download);
+        QCOMPARE(down.outcome, MySqlTransfer::Result::Completed);
+        QCOMPARE(down.message, QStringLiteral("Übertragung abgeschlossen, entferne den Aktiv Haken und starte neu"));
+        QSqlDatabase local = QSqlDatabase::database(QStringLiteral("convertConnection"));
+        QCOMPARE(mysql->selectRowsOn(QStringLiteral("SELECT id FROM items"), local).size(), 10);
+        QCOMPARE(mysql->selectRowsOn(QStringLiteral("SELECT title FROM items WHERE id=2"), local).value(0).value(QStringLiteral("title")).toString(),
+                 title + QStringLiteral("1"));
+    }
+
+    void unreadableSourceLeavesTargetAndIsReported()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto mysql = prepare(env, [](Dbfunc &local) {
+            local.insertRecord({ { QStringLiteral("title"), QStringLiteral("lokal") } }, QStringLiteral("items"));
+        });
+        QVERIFY(mysql);
+        // A table the MySQL side lacks: the local copy must not be emptied.
+        QVERIFY(mysql->execSql(QStringLiteral("DROP TABLE items")));
+        MySqlTransfer transfer(*mysql);
+        const MySqlTransfer::Result down = transfer.run(MySqlTransfer::Direction::Download);
+        QCOMPARE(down.outcome, MySqlTransfer::Result::Completed);
+        QCOMPARE(down.messageKind, 1);
+        QVERIFY(down.skippedTables.contains(QStringLiteral("items")));
+        QSqlDatabase local = QSqlDatabase::database(QStringLiteral("convertConnection"));
+        QCOMPARE(mysql->selectRowsOn(QStringLiteral("SELECT id FROM items"), local).size(), 1);
+    }
+
+    void rowErrorRollsBackTheTable()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto mysql = prepare(env, [](Dbfunc &local) {
+            local.insertRecord({ { QStringLiteral("title"), QStringLiteral("a") } }, QStringLiteral("items"));
+            local.insertRecord({ { QStringLiteral("title"), QStringLiteral("b") } }, QStringLiteral("items"));
+        });
+        QVERIFY(mysql);
+        QVERIFY(mysql->insertRecord({ { QStringLiteral("title"), QStringLiteral("bleibt") } }, QStringLiteral("items")));
+        // The server refuses the second row.
+        QVERIFY(mysql->execSql(QStringLiteral("ALTER TABLE items ADD CONSTRAINT no_b CHECK (title <> 'b')")));
+        MySqlTransfer transfer(*mysql);
+        const MySqlTransfer::Result up = transfer.run(MySqlTransfer::Direction::Upload);
+        QCOMPARE(up.outcome, MySqlTransfer::Result::Aborted);
+        QCOMPARE(up.messageKind, 2);
+        QVERIFY2(up.message.startsWith(QStringLiteral("Übertragungsfehler: ")), qPrintable(up.message));
+        QVERIFY(up.rowsNotCopied > 0);
+        QVERIFY(!qApp->property("datatransfer").isValid());
+        // The failing table is as it was before the transfer.
+        QCOMPARE(mysql->selectValue(QStringLiteral("SELECT title FROM items")), QStringLiteral("bleibt"));
+        QCOMPARE(mysql->countRows(QStringLiteral("SELECT id FROM items")), 1);
+    }
+
+    void rowsThatDoNotFitAreSkippedAndReported()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto mysql = prepare(env, [](Dbfunc &local) {
+            local.execSql(QStringLiteral("CREATE TABLE extra (id INTEGER PRIMARY KEY, v TEXT, n INTEGER)"));
+            local.execSql(QString::fromUtf8("INSERT INTO extra (id, v, n) VALUES (1, 'a', ''), (2, '\xF0\x9F\x98\x80', 2), (3, 'c', NULL)"));
+        });
+        QVERIFY(mysql);
+        QVERIFY(mysql->execSql(QStringLiteral(
+            "CREATE TABLE extra (id INTEGER PRIMARY KEY, v VARCHAR(20), n INTEGER DEFAULT 7) DEFAULT CHARSET=latin1")));
+        MySqlTransfer transfer(*mysql);
+        const MySqlTransfer::Result up = transfer.run(MySqlTransfer::Direction::Upload);
+        QCOMPARE(up.outcome, MySqlTransfer::Result::Completed);
+        QCOMPARE(up.rowsNotCopied, 1);
+        QCOMPARE(up.messageKind, 1);
+        QVERIFY(up.message.startsWith(QStringLiteral("Übertragung abgeschlossen, bitte neu starten\n")));
+        const DbRows rows = mysql->selectRows(QStringLiteral("SELECT id, n FROM extra ORDER BY id"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).value(QStringLiteral("n")).toInt(), 7);
+        QVERIFY(rows.at(1).value(QStringLiteral("n")).isNull());
+    }
+
+    void connectionTest()
+    {
+        MySqlSettings s;
+        s.databaseName = QStringLiteral("MySQL");
+        QString error;
+        QVERIFY(!MySqlTransfer::testConnection(s, error));
+        QVERIFY(error.startsWith(QStringLiteral("Der Datenbankname darf nicht MySQL lauten")));
+
+        s.databaseName = QStringLiteral("kv");
+        s.hostName = ServiceEndpoints::instance().url(QStringLiteral("mysqlhosted.former1"));
+        s.port = 1;
+        ServiceEndpoints::instance().setUrl(QStringLiteral("mysqlhosted.current"), QStringLiteral("127.0.0.1"));
+        QVERIFY(!MySqlTransfer::testConnection(s, error));
+        QCOMPARE(s.hostName, QStringLiteral("127.0.0.1"));
+        QVERIFY(error.startsWith(QStringLiteral("Es konnte keine Verbindung hergestellt werden: ")));
+
+        const MariaDbFixture f = MariaDbFixture::fromEnvironment();
+        if (!f.available())
+            return;
+        s.hostName = f.host;
+        s.port = f.port;
+        s.userName = f.user;
+        s.password = f.password;
+        s.databaseName = f.database;
+        QVERIFY2(MySqlTransfer::testConnection(s, error), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransfer)
+#include "tst_transfer.moc"

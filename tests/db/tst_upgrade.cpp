@@ -1,0 +1,305 @@
+#include "DbTestEngine.h"
+
+#include "common/Clock.h"
+#include "common/CredentialCipher.h"
+#include "common/ServiceEndpoints.h"
+#include "db/DbMigrations.h"
+#include "db/DbSchema.h"
+#include "db/DbUpgrade.h"
+#include "db/Dbfunc.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+// Upgrades of databases written by older versions, on both engines.
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The table as a first release had it: without the columns that were
+    // added later, except those named in keep.
+    static void createOldTable(Dbfunc &db, const QString &table, const QStringList &keep = {})
+    {
+        const QString statement = DbSchema::createTableStatement(table, db.isMySql);
+        const int open = statement.indexOf(QLatin1Char('('));
+        const int close = statement.lastIndexOf(QLatin1Char(')'));
+        QStringList migrated;
+        for (const ColumnMigration &m : DbMigrations::forTable(table, db.isMySql))
+            migrated << m.column;
+        QStringList columns;
+        QStringList names;
+        for (const QString &column : statement.mid(open + 1, close - open - 1).split(QStringLiteral(", "))) {
+            const QString name = column.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('`'));
+            names << name;
+            if (!migrated.contains(name) || keep.contains(name))
+                columns << column;
+        }
+        // Kept columns that only a migration adds.
+        for (const ColumnMigration &m : DbMigrations::forTable(table, db.isMySql)) {
+            if (keep.contains(m.column) && !names.contains(m.column))
+                columns << m.column + QLatin1Char(' ') + m.definition;
+        }
+        QVERIFY2(db.execSql(QStringLiteral("CREATE TABLE %1 (%2)%3")
+                                .arg(table, columns.join(QStringLiteral(", ")), statement.mid(close + 1))),
+                 qPrintable(db.lastError));
+    }
+
+    static QString decipher(const QString &text)
+    {
+        CredentialCipher cipher(CredentialCipher::Kind::Accounts);
+        return cipher.decryptText(text);
+    }
+
+    static QString accountValue(Dbfunc &db, const QString &column, const QString &name)
+    {
+        return db.selectValue(QStringLiteral("SELECT %1 FROM accounts WHERE accountname = '%2'").arg(column, name));
+    }
+
+    // Reopens the database as the next start of the program does.
+    static std::unique_ptr<Dbfunc> restart(DbTestEngine &env, std::unique_ptr<Dbfunc> &db)
+    {
+        db.reset();
+        Dbfunc::removeAllConnections();
+        return env.openMain();
+    }
+
+private slots:
+    void cleanup() { Clock::reset(); }
+
+    void upgradeFromFirstRelease_data() { DbTestEngine::addRows(); }
+    void upgradeFromFirstRelease()
+    {
+        KV_DB_ENGINE(env);
+        Clock::setFixed(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        {
+            auto old = env.open(QStringLiteral("old"));
+            QVERIFY2(old->isOpen(), qPrintable(old->lastError));
+            for (const char *table : { "accounts", "conversationsx", "searchquery", "extapis", "marker",
+                                       "ip_items_platforms" })
+                createOldTable(*old, QLatin1String(table));
+            createOldTable(*old, QStringLiteral("items"), { QStringLiteral("folderold"), QStringLiteral("sale_price") });
+            QStringList sql = {
+                "INSERT INTO accounts (accountname, platform, username, password, token, hasshop) VALUES "
+                "('', 'Quoka', 'q@example.de', 'geheim1', '', 0), "
+                "('gb', 'gebraucht.de', 'g@example.de', 'x', '', 50), "
+                "('ka', 'kalaydo', 'k@example.de', 'y', '', 50), "
+                "('kl', '', 'e@example.de', 'pässwört', '{\"access\":\"abc.def\"}', 50), "
+                "('md', 'Markt.de', 'm@example.de', '', NULL, 50)",
+                "INSERT INTO items (title, folder, itemid) VALUES ('aktiv', -9, 'X1')",
+                "INSERT INTO items (title, folder, itemid, sale_price) VALUES ('verkauft', -8, 'OLD', 5)",
+                "INSERT INTO items (title, folder, itemid) VALUES ('beendet', -8, 'OLD2')",
+                "INSERT INTO items (title, folder, folderold) VALUES ('treffer', 7, -5)",
+                "INSERT INTO conversationsx (account, adid) VALUES (1, 'X1'), (1, 'X1'), (1, '')",
+                "INSERT INTO conversationsx (account, adid) VALUES (2, 'G1'), (3, 'K1')",
+                "INSERT INTO ip_items_platforms (ip_parentid, ip_account, ip_platformtype) VALUES "
+                "(1, 2, 'gebraucht.de'), (2, 99, 'Gebraucht.de'), (1, 4, 'shpock')",
+                "INSERT INTO searchquery (title, ownurl) VALUES "
+                "('alt', 'https://www.ebay-kleinanzeigen.de/s-fahrrad/k0'), "
+                "('kurz', 'https://kleinanzeigen.de/s-sofa/k0')",
+                "INSERT INTO extapis (extapis_type) VALUES ('woocommerce')",
+            };
+            for (const QString &s : sql)
+                QVERIFY2(old->execSql(s), qPrintable(old->lastError + QLatin1Char(' ') + s));
+        }
+        QFile categories(env.dataDir() + QStringLiteral("gebrauchtcats.json"));
+        QVERIFY(categories.open(QIODevice::WriteOnly));
+        categories.close();
+        Dbfunc::removeAllConnections();
+
+        auto db = env.openMain();
+        QVERIFY2(db->lastError.isEmpty(), qPrintable(db->lastError));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+
+        // Every column and index of a fresh database.
+        QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 149);
+        QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("accounts"), QStringLiteral("extendad")));
+        QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("conversationsx"), QStringLiteral("ratingDoneWith")));
+        QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("extapis"), QStringLiteral("extapis_do_vb")));
+        for (const QString &index : DbSchema::indexNames()) {
+            const QString found = db->isMySql
+                ? db->selectValue(QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.STATISTICS WHERE "
+                                                 "INDEX_SCHEMA = DATABASE() AND INDEX_NAME = '%1'").arg(index))
+                : db->selectValue(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = '%1'").arg(index));
+            QVERIFY2(found.toInt() > 0, qPrintable(index));
+        }
+
+        // The notice for Quoka accounts, once.
+        QCOMPARE(db->notices.size(), 1);
+        QVERIFY(db->notices.first().contains(QLatin1String("Quoka")));
+
+        // Fixes of every start and of the added columns.
+        QCOMPARE(accountValue(*db, QStringLiteral("hasshop"), QStringLiteral("q@example.de")), QStringLiteral("50"));
+        QCOMPARE(accountValue(*db, QStringLiteral("currency"), QStringLiteral("q@example.de")), QStringLiteral("p"));
+        QCOMPARE(accountValue(*db, QStringLiteral("currency"), QStringLiteral("kl")), QStringLiteral("eur"));
+        QCOMPARE(accountValue(*db, QStringLiteral("platform"), QStringLiteral("kl")), QStringLiteral("eBay Kleinanzeigen"));
+        QCOMPARE(accountValue(*db, QStringLiteral("platform"), QStringLiteral("md")), QStringLiteral("markt.de"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT readin FROM items WHERE title = 'treffer'")),
+                 QStringLiteral("2024-05-06 07:08:09"));
+        QVERIFY(db->selectValue(QStringLiteral("SELECT readin FROM items WHERE title = 'aktiv'")).isEmpty());
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT lastexecute FROM searchquery WHERE title = 'alt'")),
+                 QStringLiteral("2001-01-01 00:00:00"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT ownurl FROM searchquery WHERE title = 'alt'")),
+                 QStringLiteral("https://www.kleinanzeigen.de/s-fahrrad/k0"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT ownurl FROM searchquery WHERE title = 'kurz'")),
+                 QStringLiteral("https://www.kleinanzeigen.de/s-sofa/k0"));
+
+        // Versioned steps.
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT messagecount FROM items WHERE title = 'aktiv'")), QStringLiteral("2"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT itemid FROM items WHERE title = 'beendet'")), QString(""));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT folder FROM items WHERE title = 'verkauft'")), QStringLiteral("-6"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT folder FROM items WHERE title = 'beendet'")), QStringLiteral("-8"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT extapis_field5 FROM extapis")), QStringLiteral("1"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM accounts WHERE platform LIKE 'gebraucht.de' "
+                                              "OR platform LIKE 'kalaydo'")), 0);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE archiv = 1 AND account = 0")), 2);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms")), 1);
+        QVERIFY(!QFile::exists(categories.fileName()));
+        QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("q@example.de"))),
+                 QStringLiteral("geheim1"));
+        QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("kl"))), QStringLiteral("pässwört"));
+        QVERIFY(accountValue(*db, QStringLiteral("password"), QStringLiteral("md")).isEmpty());
+        QCOMPARE(decipher(accountValue(*db, QStringLiteral("token"), QStringLiteral("kl"))),
+                 QStringLiteral("{\"access\":\"abc.def\"}"));
+    }
+
+    void quokaNoticeOnlyWithQuokaAccount_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("notices");
+        for (const char *engine : { "sqlite", "mysql" }) {
+            const QString e = QString::fromLatin1(engine);
+            QTest::newRow(qPrintable(e + QStringLiteral("-quoka"))) << e << QStringLiteral("quoka") << 1;
+            QTest::newRow(qPrintable(e + QStringLiteral("-other"))) << e << QStringLiteral("markt.de") << 0;
+        }
+    }
+    void quokaNoticeOnlyWithQuokaAccount()
+    {
+        QFETCH(QString, platform);
+        QFETCH(int, notices);
+        KV_DB_ENGINE(env);
+        {
+            auto old = env.open(QStringLiteral("old"));
+            createOldTable(*old, QStringLiteral("accounts"));
+            QVERIFY(old->execSql(QStringLiteral("INSERT INTO accounts (accountname, platform) VALUES ('a', '%1')")
+                                     .arg(platform)));
+        }
+        Dbfunc::removeAllConnections();
+        auto db = env.openMain();
+        QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("accounts"), QStringLiteral("iscompany")));
+        QCOMPARE(db->notices.size(), notices);
+        // The column is there now: the next start adds no notice.
+        db = restart(env, db);
+        QVERIFY(db->notices.isEmpty());
+    }
+
+    // Which steps a stored version lets run, seen by the effects of steps
+    // 17 (woocommerce setting), 19 (gebraucht.de retired) and 24 (passwords
+    // enciphered).
+    void storedVersionDecidesSteps_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("step17");
+        QTest::addColumn<bool>("step19");
+        QTest::addColumn<bool>("step24");
+        const struct { const char *name; const char *stored; const char *after; bool s17, s19, s24; } cases[] = {
+            { "current", "26", "26", false, false, false },
+            { "v18", "18", "26", false, true, true },
+            { "v16", "16", "26", true, true, true },
+            { "newer", "30", "26", false, false, false },
+            { "unreadable", "abc", "abc", false, false, false },
+        };
+        for (const char *engine : { "sqlite", "mysql" }) {
+            for (const auto &c : cases)
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QLatin1String(engine), QLatin1String(c.name))))
+                    << QString::fromLatin1(engine) << QString::fromLatin1(c.stored) << QString::fromLatin1(c.after)
+                    << c.s17 << c.s19 << c.s24;
+        }
+    }
+    void storedVersionDecidesSteps()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, after);
+        QFETCH(bool, step17);
+        QFETCH(bool, step19);
+        QFETCH(bool, step24);
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO extapis (extapis_type, extapis_field5) VALUES ('woocommerce', '0')")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (accountname, platform, password) VALUES "
+                                           "('gb', 'gebraucht.de', 'a'), ('kl', 'eBay Kleinanzeigen', 'klartext')")));
+        db->setOption(QStringLiteral("DatabaseVersion"), stored);
+        db = restart(env, db);
+
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), after);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT extapis_field5 FROM extapis")) == QLatin1String("1"), step17);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM accounts WHERE accountname = 'gb'")) == 0, step19);
+        const QString password = accountValue(*db, QStringLiteral("password"), QStringLiteral("kl"));
+        QCOMPARE(password != QLatin1String("klartext"), step24);
+        if (step24)
+            QCOMPARE(decipher(password), QStringLiteral("klartext"));
+        QCOMPARE(db->notices.size(), stored == QLatin1String("abc") ? 1 : 0);
+    }
+
+    // A step that fails stops the run; the version stays at the last step
+    // done, and the next start resumes there.
+    void interruptedUpgradeResumes_data() { DbTestEngine::addRows(); }
+    void interruptedUpgradeResumes()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (accountname, platform, password, currency) VALUES "
+                                           "('q', 'Quoka', 'geheim', 'eur')")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, folder, sale_price) VALUES ('verkauft', -8, 5)")));
+        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("1"));
+
+        // Without the key for account credentials step 24 cannot run.
+        const QString keyName = CredentialCipher::secretName(CredentialCipher::Kind::Accounts);
+        const QString key = ServiceEndpoints::instance().secret(keyName);
+        ServiceEndpoints::instance().setSecret(keyName, QString());
+        db = restart(env, db);
+        ServiceEndpoints::instance().setSecret(keyName, key);
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("22"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT folder FROM items")), QStringLiteral("-6"));
+        QCOMPARE(accountValue(*db, QStringLiteral("password"), QStringLiteral("q")), QStringLiteral("geheim"));
+        QCOMPARE(accountValue(*db, QStringLiteral("currency"), QStringLiteral("q")), QStringLiteral("eur"));
+        QCOMPARE(db->notices.size(), 1);
+
+        db = restart(env, db);
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+        QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("q"))), QStringLiteral("geheim"));
+        QCOMPARE(accountValue(*db, QStringLiteral("currency"), QStringLiteral("q")), QStringLiteral("p"));
+        QVERIFY(db->notices.isEmpty());
+    }
+
+    // Step 24 run again (a restart after a crash, two workstations starting
+    // together) and the token fix of every start never encipher twice.
+    void credentialsEncipheredOnce_data() { DbTestEngine::addRows(); }
+    void credentialsEncipheredOnce()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QVERIFY(db->execSql(QStringLiteral(
+            "INSERT INTO accounts (accountname, password, token) VALUES ('a', 'eins', 'tok-1'), "
+            "('b', 'Zwei Wörter ''+/=', 'eyJhbGciOi.J9.x'), ('c', '', '')")));
+        for (int run = 0; run < 2; ++run) {
+            db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("23"));
+            db = restart(env, db);
+            QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+            QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("a"))), QStringLiteral("eins"));
+            QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("b"))),
+                     QStringLiteral("Zwei Wörter '+/="));
+            QCOMPARE(decipher(accountValue(*db, QStringLiteral("token"), QStringLiteral("a"))), QStringLiteral("tok-1"));
+            QCOMPARE(decipher(accountValue(*db, QStringLiteral("token"), QStringLiteral("b"))),
+                     QStringLiteral("eyJhbGciOi.J9.x"));
+            QVERIFY(accountValue(*db, QStringLiteral("password"), QStringLiteral("c")).isEmpty());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"

@@ -1,0 +1,257 @@
+#include "DbTestEngine.h"
+#include "MessageBoxRecorder.h"
+
+#include "folders/AdListState.h"
+#include "folders/FolderCategories.h"
+#include "folders/FolderModel.h"
+#include "folders/FolderTreeBuilder.h"
+#include "folders/FolderTreeController.h"
+#include "folders/FolderTreeItem.h"
+
+#include <QAbstractItemModelTester>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace {
+
+int insertFolder(Dbfunc &db, const QString &name, int parent, int module, const QString &ext = QString())
+{
+    QVariantMap r{{"foldername", name}, {"folderparentid", parent}, {"modul", module}, {"externalid", ext}};
+    return db.insertRecord(r, "folders");
+}
+
+int insertItem(Dbfunc &db, int folder, int folderActive = 0, const QVariantMap &extra = {})
+{
+    QVariantMap r{{"title", "Anzeige"}, {"folder", folder}, {"folderactive", folderActive}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        r.insert(it.key(), it.value());
+    return db.insertRecord(r, "items");
+}
+
+QString value(Dbfunc &db, const QString &sql)
+{
+    return db.selectValue(sql);
+}
+
+QMimeData *adPayload(const QStringList &entries)
+{
+    auto *m = new QMimeData;
+    m->setData("application/x-itemlist", entries.join(',').toUtf8());
+    return m;
+}
+
+} // namespace
+
+class TestFolderDb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildsTree_data() { DbTestEngine::addRows(); }
+    void buildsTree()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QVERIFY(db->lastError.isEmpty());
+        const int kisten = insertFolder(*db, "Kis\tten", -9, -9);
+        insertItem(*db, -9);
+        insertItem(*db, -9, kisten);
+        insertItem(*db, -8);
+        const int agentsFolder = insertFolder(*db, "Autos", -5, -1);
+        // A loop of parent links must not hang or duplicate folders.
+        const int a = insertFolder(*db, "A", -10, -10);
+        const int b = insertFolder(*db, "B", a, -10);
+        db->execSql(QString("UPDATE folders SET folderparentid=%1 WHERE id=%2").arg(b).arg(a));
+        const int t = insertFolder(*db, "Top", -10, -10);
+        QVERIFY(db->insertRecord({{"title", "Golf"}, {"active", 1}, {"folder", agentsFolder}}, "searchquery") > 0);
+        QVERIFY(db->insertRecord({{"title", "Bus"}, {"active", 0}, {"folder", 0}}, "searchquery") > 0);
+
+        FolderTreeBuilder builder(db.get());
+        const QStringList lines = builder.buildLines();
+        const QString text = lines.join('\n');
+        QVERIFY(!text.contains("Schnittstellen"));   // no interface
+        QVERIFY(text.contains("\tKisten\t" + QString::number(kisten) + "\t-9\t1\t"));
+        QVERIFY(text.contains("\tAktiv\t-9\t-100\t1"));
+        QVERIFY(text.contains("\tBus (Inaktiv)\t"));
+        QVERIFY(text.contains("\tTop\t" + QString::number(t)));
+        QVERIFY(!text.contains("\tA\t" + QString::number(a)));
+        // The agent follows its folder's line one level deeper.
+        const int folderLine = lines.indexOf(QRegularExpression(".*\\tAutos\\t.*"));
+        QVERIFY(lines.value(folderLine + 1).startsWith("   Analysis\tGolf"));
+
+        QTreeView view;
+        QTreeWidget adList;
+        AdListState state;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->nodeFromIndex(view.currentIndex())->id, -9);
+        QVERIFY(view.isExpanded(model->indexForNode(model->findFolder(-20))));
+        QCOMPARE(model->findFolder(-9)->count, 1);
+        QCOMPARE(model->findFolder(kisten)->count, 1);
+
+        // Choosing a user folder below "Aktiv".
+        view.setCurrentIndex(model->indexForNode(model->findFolder(kisten)));
+        controller.on_treeView_clicked(view.currentIndex());
+        QCOMPARE(state.currentFolder, -9);
+        QCOMPARE(state.currentActiveFolder, kisten);
+
+        // New folder below "Vorlagen" through the context menu's node.
+        controller.dialogs().askName = [](QWidget *, const QString &, QString &name) {
+            name = "O'Neil";
+            return true;
+        };
+        view.setCurrentIndex(model->indexForNode(model->findFolder(-10)));
+        controller.on_actionNeuer_Ordner_triggered();
+        const int created = value(*db, "SELECT id FROM folders WHERE foldername='O''Neil'").toInt();
+        QVERIFY(created > 0);
+        QCOMPARE(model->findFolder(created)->parent->id, -10);
+
+        // Context menu entries for "Spam".
+        controller.prepareContextMenu(model->findFolder(-50));
+        QVERIFY(controller.action("actionNeuer_Ordner")->isVisible());
+        QVERIFY(!controller.action("actionNeuer_Ordner")->isEnabled());
+
+        // Deleting a template folder with sub-folders or ads is refused.
+        MessageBoxRecorder boxes;
+        insertItem(*db, t);
+        view.setCurrentIndex(model->indexForNode(model->findFolder(t)));
+        controller.on_actionKategorieL_schen_triggered();
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains("nicht leer"));
+        QVERIFY(model->findFolder(t));
+
+        // Deleting the user folder below "Aktiv" moves its ads back.
+        boxes.answerNext(true);
+        view.setCurrentIndex(model->indexForNode(model->findFolder(kisten)));
+        controller.on_actionKategorieL_schen_triggered();
+        QVERIFY(!model->findFolder(kisten));
+        QCOMPARE(model->findFolder(-9)->count, 2);
+        QCOMPARE(value(*db, "SELECT count(*) FROM folders WHERE id=" + QString::number(kisten)), QString("0"));
+    }
+
+    void drops_data() { DbTestEngine::addRows(); }
+    void drops()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int sub1 = insertFolder(*db, "Eins", -9, -9);
+        const int sub2 = insertFolder(*db, "Zwei", -9, -9);
+        const int tpl = insertFolder(*db, "Vorlage", -10, -10);
+        db->execSql(QString("UPDATE folders SET cat_markt='77', attr_markt='Farbe=rot' WHERE id=%1").arg(tpl));
+        const int ad1 = insertItem(*db, -9, sub1);
+        const int ad2 = insertItem(*db, -9, sub1);
+        const int paused = insertItem(*db, -7);
+        const int ended = insertItem(*db, -8, 0, {{"itemid", "X1"}, {"viewcount", 5}});
+        const int waiting = insertItem(*db, -6);
+
+        QTreeView view;
+        QTreeWidget adList;
+        for (int id : {ad1, ad2, ended, waiting}) {
+            auto *row = new QTreeWidgetItem(&adList);
+            row->setData(0, 269, QString::number(id));
+        }
+        AdListState state;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto idx = [&](int id) { return model->indexForNode(model->findFolder(id)); };
+        QCOMPARE(model->findFolder(sub1)->count, 2);
+
+        // A: from one active sub-folder to another; the non-number entry is skipped.
+        std::unique_ptr<QMimeData> a(adPayload({QString("%1|-9").arg(ad1), QString("%1|-9").arg(ad2), "x|-9",
+                                                 QString("%1|-7").arg(paused)}));
+        QVERIFY(model->dropMimeData(a.get(), Qt::MoveAction, -1, -1, idx(sub2)));
+        QCOMPARE(model->findFolder(sub1)->count, 0);
+        QCOMPARE(model->findFolder(sub2)->count, 2);
+        QCOMPARE(value(*db, QString("SELECT folderactive FROM items WHERE id=%1").arg(ad1)).toInt(), sub2);
+        QCOMPARE(value(*db, QString("SELECT folderactive FROM items WHERE id=%1").arg(paused)).toInt(), 0);
+        QCOMPARE(adList.topLevelItemCount(), 2);
+
+        // B: back onto "Aktiv".
+        std::unique_ptr<QMimeData> b(adPayload({QString("%1|-9").arg(ad1)}));
+        QVERIFY(model->dropMimeData(b.get(), Qt::MoveAction, -1, -1, idx(-9)));
+        QCOMPARE(value(*db, QString("SELECT folderactive FROM items WHERE id=%1").arg(ad1)).toInt(), 0);
+        QCOMPARE(model->findFolder(sub2)->count, 1);
+
+        // C: an active ad onto a template folder makes a reset copy with the presets.
+        std::unique_ptr<QMimeData> c(adPayload({QString("%1|-9").arg(ad1)}));
+        QVERIFY(model->dropMimeData(c.get(), Qt::CopyAction, -1, -1, idx(tpl)));
+        QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE folder=%1").arg(tpl)), QString("1"));
+        QCOMPARE(value(*db, QString("SELECT marktdecatattr FROM items WHERE folder=%1").arg(tpl)), QString("Farbe=rot"));
+        QCOMPARE(value(*db, QString("SELECT folder FROM items WHERE id=%1").arg(ad1)), QString("-9"));
+
+        // An ended ad onto "Bezahlt, versenden" is reset without a pay date.
+        std::unique_ptr<QMimeData> e(adPayload({QString("%1|-8").arg(ended)}));
+        QVERIFY(model->dropMimeData(e.get(), Qt::MoveAction, -1, -1, idx(-21)));
+        QCOMPARE(value(*db, QString("SELECT folder FROM items WHERE id=%1").arg(ended)), QString("-21"));
+        QCOMPARE(value(*db, QString("SELECT itemid FROM items WHERE id=%1").arg(ended)), QString(""));
+        QCOMPARE(value(*db, QString("SELECT sale_pay_datetime FROM items WHERE id=%1").arg(ended)).isEmpty(), true);
+        // A waiting sale moved on to -21 gets its pay date.
+        std::unique_ptr<QMimeData> w(adPayload({QString("%1|-6").arg(waiting)}));
+        QVERIFY(model->dropMimeData(w.get(), Qt::MoveAction, -1, -1, idx(-21)));
+        QVERIFY(!value(*db, QString("SELECT sale_pay_datetime FROM items WHERE id=%1").arg(waiting)).isEmpty());
+        QCOMPARE(model->findFolder(-21)->count, 2);
+
+        // Ads onto a message folder or "Reserviert" are refused.
+        std::unique_ptr<QMimeData> r(adPayload({QString("%1|-9").arg(ad2)}));
+        QVERIFY(!model->dropMimeData(r.get(), Qt::MoveAction, -1, -1, idx(-4)));
+        QVERIFY(!model->dropMimeData(r.get(), Qt::MoveAction, -1, -1, idx(-7)));
+
+        // Folder moves: only user folders; a drop that updates no row fails.
+        const int tpl2 = insertFolder(*db, "Zweite", -10, -10);
+        model->addUserFolder("Zweite", tpl2, idx(-10), -10, true);
+        std::unique_ptr<QMimeData> moveData(model->mimeData({idx(tpl2)}));
+        QVERIFY(model->dropMimeData(moveData.get(), Qt::MoveAction, -1, -1, idx(tpl)));
+        QCOMPARE(model->findFolder(tpl2)->parent->id, tpl);
+        QCOMPARE(value(*db, QString("SELECT folderparentid FROM folders WHERE id=%1").arg(tpl2)).toInt(), tpl);
+        std::unique_ptr<QMimeData> intoChild(model->mimeData({idx(tpl)}));
+        QTest::ignoreMessage(QtDebugMsg, "In mir drin");
+        QVERIFY(!model->dropMimeData(intoChild.get(), Qt::MoveAction, -1, -1, idx(tpl2)));
+        model->addUserFolder("Geist", 9999, idx(-10), -10, true);   // no row in the database
+        std::unique_ptr<QMimeData> ghost(model->mimeData({idx(9999)}));
+        QVERIFY(!model->dropMimeData(ghost.get(), Qt::MoveAction, -1, -1, idx(tpl)));
+        QCOMPARE(model->findFolder(9999)->parent->id, -10);
+    }
+
+    void presets_data() { DbTestEngine::addRows(); }
+    void presets()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int grand = insertFolder(*db, "Oma", -10, -10);
+        const int parent = insertFolder(*db, "Mama", grand, -10);
+        const int child = insertFolder(*db, "Kind", parent, -10);
+        db->execSql(QString("UPDATE folders SET cat_markt='12', attr_markt='', cat_shpock='s1', attr_shpock='a=b' "
+                            "WHERE id=%1").arg(grand));
+        const int ad = insertItem(*db, child, 0, {{"marktdecatid", "99"}, {"marktdecatattr", "alt=1"}});
+        const QString adId = QString::number(ad);
+
+        applyFolderCategories("cat_markt", "attr_markt", QString::number(child), db.get(), adId);
+        QCOMPARE(value(*db, "SELECT marktdecatid FROM items WHERE id=" + adId), QString("12"));
+        QCOMPARE(value(*db, "SELECT marktdecatattr FROM items WHERE id=" + adId), QString(""));
+
+        // Two calls for Shpock make one platform row.
+        applyFolderCategories("cat_shpock", "attr_shpock", QString::number(child), db.get(), adId);
+        applyFolderCategories("cat_shpock", "attr_shpock", QString::number(child), db.get(), adId);
+        QCOMPARE(value(*db, "SELECT count(*) FROM ip_items_platforms WHERE ip_parentid=" + adId), QString("1"));
+        QCOMPARE(value(*db, "SELECT ip_catattr FROM ip_items_platforms WHERE ip_parentid=" + adId), QString("a=b"));
+
+        // Unknown column pairs and special folders write nothing.
+        applyFolderCategories("cat_markt; DROP TABLE items", "attr_markt", QString::number(child), db.get(), adId);
+        applyFolderCategories("cat_quoka", "attr_quoka", "-2", db.get(), adId);
+        QCOMPARE(value(*db, "SELECT quokacatid FROM items WHERE id=" + adId), QString(""));
+
+        // A loop in the parent links ends the walk.
+        db->execSql(QString("UPDATE folders SET folderparentid=%1, cat_markt='' WHERE id=%2").arg(child).arg(grand));
+        applyFolderCategories("cat_markt", "attr_markt", QString::number(child), db.get(), adId);
+        QCOMPARE(value(*db, "SELECT marktdecatid FROM items WHERE id=" + adId), QString("12"));
+    }
+};
+
+QTEST_MAIN(TestFolderDb)
+#include "tst_folderdb.moc"
