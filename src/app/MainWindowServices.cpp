@@ -24,6 +24,7 @@
 #include "messages/Conversations.h"
 #include "settings/Setup.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/OwnTreeView.h"
 
 // Folder tree and account list ------------------------------------------------
 
@@ -70,7 +71,8 @@ void MainWindow::connectFolderTree()
         ui->splitter->show();
         ui->widget_3->show();
         ui->SearchBarWidget->show();
-        ui->itemlist->reloadIfChanged();
+        if (!ui->itemlist->reloadIfChanged())
+            ui->itemlist->setFocus();
         UpdateButtons();
     });
     connect(folderTree, &FolderTreeController::currentFolderReselected, this, [this] {
@@ -108,7 +110,6 @@ void MainWindow::prepareItemList()
                                   ui->treeView, &listState, this);
     list->setAccountList(accountList);
     connect(accountList, &AccountList::reloadRequested, list, [list] { list->reloadData(); });
-    loadAccountList();
 
     connect(list, &ItemListWidget::totalsChanged, this, [this](const QString &text) {
         ui->statusBar->showMessage(text);
@@ -157,6 +158,10 @@ void MainWindow::setupItemList()
 {
     prepareItemList();
     itemListControls->setupItemList(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+    applyTreeBackground(ui->itemlist);
+    loadAccountList();
+    itemListControls->loadMarkerMenu();
+    itemListControls->loadMarkerFilterMenu();
 }
 
 void MainWindow::setSort(int mode, bool initial)

@@ -868,7 +868,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+565"/>
+        <location filename="../MainWindowStartup.cpp" line="+570"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
