@@ -1,4 +1,5 @@
 #include "BenchRegistry.h"
+#include "DataGenerator.h"
 
 #include "MainWindow.h"
 #include "PrivacyDialog.h"
@@ -100,5 +101,21 @@ KV_BENCH("startup")
                           msSinceProcessStart(), QStringLiteral("ms"));
     BenchRegistry::report(QStringLiteral("startup: main window construction to first paint, fresh data directory"),
                           constructionMs, QStringLiteral("ms"));
+
+    // The same data directory, now holding a seller's full database.
+    const QString dataDir = qApp->property("datadir").toString();
+    DataGenerator::Counts counts;
+    counts.ads = 50000;
+    counts.conversations = 5000;
+    counts.folders = 2000;
+    QString error;
+    if (dataDir.isEmpty() || !DataGenerator::fillDataDir(dataDir, counts, &error)) {
+        BenchRegistry::report(QStringLiteral("startup: filling the large data directory failed ") + error, 0,
+                              QStringLiteral("ms"));
+    } else {
+        BenchRegistry::report(
+            QStringLiteral("startup: main window construction to first paint, 50000 ads, 5000 conversations, 2000 folders"),
+            timeToFirstPaint(home), QStringLiteral("ms"));
+    }
     setMessageBoxHandler({});
 }

@@ -44,6 +44,8 @@ function(kv_add_library name)
   target_precompile_headers(${name} REUSE_FROM kv_pch)
 endfunction()
 
+set(KV_TEST_ENDPOINTS "KALVENTO_ENDPOINTS=${PROJECT_SOURCE_DIR}/tests/support/endpoints-loopback.ini")
+
 # kv_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB])
 # Registers a Qt Test executable with CTest on the offscreen platform
 # (or under Xvfb for tests that need a real display, e.g. web views).
@@ -54,10 +56,10 @@ function(kv_add_test name)
   target_precompile_headers(${name} REUSE_FROM kv_test_pch)
   if(ARG_XVFB)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_QPA_PLATFORM=xcb")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_QPA_PLATFORM=xcb;${KV_TEST_ENDPOINTS}")
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_TEST_ENDPOINTS}")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
