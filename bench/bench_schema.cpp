@@ -58,13 +58,10 @@ const QTemporaryDir &filledDir()
 
 } // namespace
 
-KV_BENCH("schema_create_sqlite")
+// Seconds the start-up connection takes to open the data directory and
+// bring its schema up to date.
+static double secondsToOpen(const QTemporaryDir &dir)
 {
-    QuietLog quiet;
-    ensureAccountKey();
-    const int objects = DbSchema::tableNames().size() + DbSchema::indexNames().size()
-        + DbSchema::triggerNames(false).size();
-    QTemporaryDir dir;
     QElapsedTimer timer;
     timer.start();
     {
@@ -74,6 +71,17 @@ KV_BENCH("schema_create_sqlite")
     }
     const double s = timer.nsecsElapsed() / 1e9;
     Dbfunc::removeAllConnections();
+    return s;
+}
+
+KV_BENCH("schema_create_sqlite")
+{
+    QuietLog quiet;
+    ensureAccountKey();
+    const int objects = DbSchema::tableNames().size() + DbSchema::indexNames().size()
+        + DbSchema::triggerNames(false).size();
+    QTemporaryDir dir;
+    const double s = secondsToOpen(dir);
     BenchRegistry::report(QStringLiteral("fresh SQLite database (34 tables, indexes, triggers, upgrade)"), s * 1000,
                           QStringLiteral("ms"));
     BenchRegistry::report(QStringLiteral("fresh SQLite database rate"), objects / s, QStringLiteral("objects/s"));
@@ -83,16 +91,7 @@ KV_BENCH("schema_open_50k")
 {
     QuietLog quiet;
     ensureAccountKey();
-    const QTemporaryDir &dir = filledDir();
-    QElapsedTimer timer;
-    timer.start();
-    {
-        Dbfunc db(dataDir(dir), nullptr);
-        if (!db.lastError.isEmpty())
-            qWarning() << db.lastError;
-    }
-    const double s = timer.nsecsElapsed() / 1e9;
-    Dbfunc::removeAllConnections();
+    const double s = secondsToOpen(filledDir());
     BenchRegistry::report(QStringLiteral("open database of 50000 ads (schema pass, fixes, upgrade)"), s * 1000,
                           QStringLiteral("ms"));
     BenchRegistry::report(QStringLiteral("open database of 50000 ads rate"), kAds / s, QStringLiteral("ads/s"));

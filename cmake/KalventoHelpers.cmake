@@ -52,14 +52,21 @@ set(KV_TEST_ENDPOINTS "KALVENTO_ENDPOINTS=${PROJECT_SOURCE_DIR}/tests/support/en
 function(kv_add_test name)
   cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS;QT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # Each test in a folder of its own, with its own settings and data
+  # locations: tests that put files beside the program (a portable data
+  # folder, translations) or write user settings cannot disturb each other
+  # when CTest runs them in parallel.
+  set(_home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(_env "${KV_TEST_ENDPOINTS};XDG_CONFIG_HOME=${_home}/config;XDG_DATA_HOME=${_home}/data;XDG_CACHE_HOME=${_home}/cache")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kv_testsupport ${KV_QT_LIBS} Qt5::Test ${ARG_QT})
   target_precompile_headers(${name} REUSE_FROM kv_test_pch)
   if(ARG_XVFB)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_QPA_PLATFORM=xcb;${KV_TEST_ENDPOINTS}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;QT_QPA_PLATFORM=xcb;${_env}")
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_TEST_ENDPOINTS}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${_env}")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()

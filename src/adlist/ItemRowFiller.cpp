@@ -90,7 +90,7 @@ QString dateText(const ItemRowFiller::Record &r)
         if (!dt.isValid())
             continue;
         if (pieces.isEmpty())
-            pieces << tr("endet am %1").arg(StoredDateTime::dayMonthYear(dt.date()));
+            pieces << QCoreApplication::translate("ItemRowFiller", "endet am %1").arg(StoredDateTime::dayMonthYear(dt.date()));
         else if (pieces.size() == 1)
             pieces << QStringLiteral(" - ") + StoredDateTime::dayMonthYear(dt.date());
     }
@@ -98,9 +98,9 @@ QString dateText(const ItemRowFiller::Record &r)
         const QDateTime dt = StoredDateTime::parse(r.text(cReadin));
         if (dt.isValid()) {
             if (pieces.isEmpty())
-                pieces << tr("eingelesen: %1").arg(StoredDateTime::dayMonthTime(dt));
+                pieces << QCoreApplication::translate("ItemRowFiller", "eingelesen: %1").arg(StoredDateTime::dayMonthTime(dt));
             else
-                pieces << QStringLiteral(" - eingelesen: ") + StoredDateTime::dayMonthTime(dt);
+                pieces << QStringLiteral(" - ") + QCoreApplication::translate("ItemRowFiller", "eingelesen: %1").arg(StoredDateTime::dayMonthTime(dt));
         }
     }
     return pieces.isEmpty() ? QString() : QStringLiteral(" (") + pieces.join(QString()) + QLatin1Char(')');

@@ -249,18 +249,7 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
 
 bool Dbfunc::execSql(const QString &statement)
 {
-    Recovery recovery;
-    recovery.logLockWait = false;
-    QSqlQuery query;
-    const bool ok = runWithRecovery(
-        database, recovery, [&](QSqlQuery &q) { return q.exec(statement); }, query,
-        [&]() { qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(statement); });
-    if (!ok) {
-        qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(statement);
-        return false;
-    }
-    query.finish();
-    return true;
+    return execSqlOn(statement, database);
 }
 
 int Dbfunc::execInsert(const QString &statement)

@@ -10,7 +10,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("FolderTreeBuilder", text);
 }
 
 const QLatin1Char kTab('\t');

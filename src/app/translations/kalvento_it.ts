@@ -687,7 +687,18 @@
 <context>
     <name>ItemRowFiller</name>
     <message>
-        <location filename="../../adlist/ItemRowFiller.cpp" line="+294"/>
+        <location filename="../../adlist/ItemRowFiller.cpp" line="+93"/>
+        <source>endet am %1</source>
+        <translation>termina il %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <source>eingelesen: %1</source>
+        <translation>acquisito: %1</translation>
+    </message>
+    <message>
+        <location line="+191"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Richiesto il %1 dall&apos;account %2</translation>
     </message>
