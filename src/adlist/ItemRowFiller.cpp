@@ -47,6 +47,14 @@ const char *const kNames[cColumnCount] = {
     "ip_viewcount",
 };
 
+// The path of the picture's thumbnail, made now; the picture itself when no
+// thumbnail could be written.
+QString thumbnailFor(const QString &picture, const QString &thumbnailsFolder)
+{
+    const QString made = loadImageWithThumbnail(picture, thumbnailsFolder);
+    return made == picture ? picture : thumbnailsFolder + made;
+}
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ItemRowFiller", text);
@@ -207,7 +215,7 @@ QString ItemRowFiller::picturePath(const Record &r) const
             thumbs->enqueue(adPicture, thumbnailsFolder, thumbPath, false);
             return thumbPath;
         }
-        return thumbnailsFolder + loadImageWithThumbnail(adPicture, thumbnailsFolder);
+        return thumbnailFor(adPicture, thumbnailsFolder);
     }
     const QString agentPicture = agentImagesFolder + image;
     if (!agentImagesFolder.isEmpty() && QFile::exists(agentPicture)) {
@@ -217,7 +225,7 @@ QString ItemRowFiller::picturePath(const Record &r) const
         }
         if (!QFile::copy(agentPicture, thumbPath))
             return QString();
-        return thumbnailsFolder + loadImageWithThumbnail(agentPicture, thumbnailsFolder);
+        return thumbnailFor(agentPicture, thumbnailsFolder);
     }
     return QString();
 }
