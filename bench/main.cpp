@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
 std::vector<std::pair<QString, BenchRegistry::Fn>> &BenchRegistry::all()
@@ -43,7 +44,10 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QApplication app(argc, argv);
     const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    for (const auto &b : BenchRegistry::all()) {
+    // The start-up figure counts from process start, so it goes first.
+    auto &list = BenchRegistry::all();
+    std::stable_partition(list.begin(), list.end(), [](const auto &b) { return b.first == QLatin1String("startup"); });
+    for (const auto &b : list) {
         if (!filter.isEmpty() && !b.first.contains(filter))
             continue;
         b.second();
