@@ -1,0 +1,86 @@
+#include "ApiFactory.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+struct Registered
+{
+    const char *platform;   // platformKey() form
+    IApi *(*create)(const AccountItem &account, Dbfunc *db);
+};
+
+// One line per adapter the program has.
+const Registered kAdapters[] = {
+    { "", nullptr },
+};
+
+QMutex &overrideMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+ApiFactory::Creator &overrideCreator()
+{
+    static ApiFactory::Creator creator;
+    return creator;
+}
+
+const Registered *findAdapter(const QString &key)
+{
+    for (const Registered &r : kAdapters) {
+        if (r.create && key == QLatin1String(r.platform))
+            return &r;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString ApiFactory::platformKey(const QString &platform)
+{
+    return platform.trimmed().toLower();
+}
+
+bool ApiFactory::hasAdapter(const QString &platform)
+{
+    {
+        QMutexLocker lock(&overrideMutex());
+        if (overrideCreator())
+            return true;
+    }
+    return findAdapter(platformKey(platform)) != nullptr;
+}
+
+std::unique_ptr<IApi> ApiFactory::create(const AccountItem &account, Dbfunc *db, QString *errorText)
+{
+    if (errorText)
+        errorText->clear();
+    Creator creator;
+    {
+        QMutexLocker lock(&overrideMutex());
+        creator = overrideCreator();
+    }
+    IApi *api = nullptr;
+    if (creator) {
+        api = creator(account, db);
+    } else if (const Registered *r = findAdapter(platformKey(account.platform))) {
+        api = r->create(account, db);
+    }
+    if (!api && errorText) {
+        *errorText = QCoreApplication::translate("ApiFactory", "Für die Plattform \"%1\" gibt es keine Anbindung")
+                         .arg(account.platform);
+    }
+    return std::unique_ptr<IApi>(api);
+}
+
+ApiFactory::Creator ApiFactory::setOverride(Creator creator)
+{
+    QMutexLocker lock(&overrideMutex());
+    Creator previous = overrideCreator();
+    overrideCreator() = std::move(creator);
+    return previous;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// The marketplace interface every adapter implements, as its second base
+// after QObject. Callers get an adapter for an account from ApiFactory, call
+// one operation, read lastError() on failure and delete the adapter through
+// its IApi pointer.
+//
+// Contract of every operation:
+// - the result is a success flag; failures are never exceptions;
+// - a failed operation always leaves a German text in lastError();
+// - an operation the platform cannot perform returns true at once, without
+//   a request (e.g. Shpock pause/resume/extend); out-values are then left as
+//   the caller set them unless the adapter documents otherwise.
+class IApi
+{
+public:
+    virtual ~IApi() = default;
+
+    // Checks the account's credentials. reply receives what the platform
+    // answered (eBay Kleinanzeigen: the validation reply, kept as the
+    // account's token); commercial is set for a business account. fromSetup
+    // marks the account editor's contact-data fetch.
+    virtual bool checkLogin(QString &reply, bool &commercial, bool fromSetup = false) = 0;
+
+    // State changes of one ad, by the platform's id of the ad.
+    virtual bool pauseAd(const QString &adId) = 0;
+    virtual bool resumeAd(const QString &adId) = 0;
+    virtual bool endAd(const QString &adId) = 0;
+    // On success newEnd holds the new end as "yyyy-MM-dd HH:mm:ss"; on
+    // failure it is left as the caller set it.
+    virtual bool extendAd(const QString &adId, QString &newEnd) = 0;
+
+    // Answers in a conversation: cid is conversationsx.cid, cidlong
+    // conversationsx.cidlong (each adapter reads the one its platform uses),
+    // files are picture or attachment paths (may be empty).
+    virtual bool sendMessage(const QString &cid, const QString &cidlong, const QString &message,
+                             const QStringList &files) = 0;
+
+    // The text of the last failure (a copy); cleared when an operation starts.
+    virtual QString lastError() const = 0;
+
+    // Publishes the item (field map: the item's columns, its platform row and
+    // the account columns) or updates it when it is already online. adId: in,
+    // the platform's current id of the ad (empty for a first publication;
+    // adapters that take the id from the field map ignore it); out, on
+    // success, the platform's id, the same as postedAdId(). locationId is the
+    // marketplace's place id where the platform needs one (eBay
+    // Kleinanzeigen), else ignored. The last argument is unused and kept for
+    // callers that pass it. A platform without publishing returns false with
+    // a text.
+    virtual bool postAd(const QVariantMap &item, QString &adId, const QString &locationId = QString(),
+                        const QString &unused = QString()) = 0;
+
+    // The platform's id of the ad the last successful postAd() published or
+    // updated; empty before.
+    virtual QString postedAdId() const = 0;
+};
