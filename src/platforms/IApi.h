@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+// The operations a platform may not offer at all (see IApi::supports).
+enum class ApiOperation { Pause, Resume, End, Extend, SendMessage, Publish };
 
 // The marketplace interface every adapter implements, as its second base
 // after QObject. Callers get an adapter for an account from ApiFactory, call
@@ -12,9 +16,11 @@
 // Contract of every operation:
 // - the result is a success flag; failures are never exceptions;
 // - a failed operation always leaves a German text in lastError();
-// - an operation the platform cannot perform returns true at once, without
-//   a request (e.g. Shpock pause/resume/extend); out-values are then left as
-//   the caller set them unless the adapter documents otherwise.
+// - an operation the platform cannot perform at all (supports() is false)
+//   makes no request and returns false with notSupportedText(); it is never
+//   reported as done. Callers ask supports() first, so that such an ad is
+//   told apart from a failure that is worth a retry. Out-values are then left
+//   as the caller set them.
 class IApi
 {
 public:
@@ -58,4 +64,31 @@ public:
     // The platform's id of the ad the last successful postAd() published or
     // updated; empty before.
     virtual QString postedAdId() const = 0;
+
+    // Whether the platform can perform the operation at all.
+    virtual bool supports(ApiOperation operation) const
+    {
+        Q_UNUSED(operation);
+        return true;
+    }
+
+    // The German text an unsupported operation leaves in lastError().
+    static QString notSupportedText(ApiOperation operation)
+    {
+        switch (operation) {
+        case ApiOperation::Pause:
+            return QCoreApplication::translate("IApi", "Pausieren wird von dieser Plattform nicht unterstützt.");
+        case ApiOperation::Resume:
+            return QCoreApplication::translate("IApi", "Fortsetzen wird von dieser Plattform nicht unterstützt.");
+        case ApiOperation::End:
+            return QCoreApplication::translate("IApi", "Beenden wird von dieser Plattform nicht unterstützt.");
+        case ApiOperation::Extend:
+            return QCoreApplication::translate("IApi", "Verlängern wird von dieser Plattform nicht unterstützt.");
+        case ApiOperation::SendMessage:
+            return QCoreApplication::translate("IApi", "Nachrichten werden von dieser Plattform nicht unterstützt.");
+        case ApiOperation::Publish:
+            return QCoreApplication::translate("IApi", "Einstellen wird von dieser Plattform nicht unterstützt.");
+        }
+        return QString();
+    }
 };

@@ -88,6 +88,25 @@ private slots:
         QCOMPARE(script.count(QStringLiteral("checkLogin")), 2);
     }
 
+    void unsupportedOperationIsNeverDone()
+    {
+        ScriptedApiFactory factory;
+        factory.script().setUnsupported(ApiOperation::Pause, QStringLiteral("quoka"));
+        AccountItem quoka;
+        quoka.platform = QStringLiteral("Quoka");
+        AccountItem markt;
+        markt.platform = QStringLiteral("markt.de");
+        std::unique_ptr<IApi> q = ApiFactory::create(quoka);
+        std::unique_ptr<IApi> m = ApiFactory::create(markt);
+        QVERIFY(!q->supports(ApiOperation::Pause));
+        QVERIFY(q->supports(ApiOperation::Resume));
+        QVERIFY(m->supports(ApiOperation::Pause));
+        QVERIFY(!q->pauseAd(QStringLiteral("5")));
+        QCOMPARE(q->lastError(), IApi::notSupportedText(ApiOperation::Pause));
+        QVERIFY(!q->lastError().isEmpty());
+        QVERIFY(m->pauseAd(QStringLiteral("5")));
+    }
+
     void overrideEndsWithItsScope()
     {
         AccountItem account;

@@ -40,6 +40,24 @@ void ApiScript::refusePlatform(const QString &platform)
     m_refused.append(platform.trimmed().toLower());
 }
 
+static QString unsupportedKey(const QString &platform, ApiOperation operation)
+{
+    return platform.trimmed().toLower() + QLatin1Char('\n') + QString::number(int(operation));
+}
+
+void ApiScript::setUnsupported(ApiOperation operation, const QString &platform)
+{
+    QMutexLocker lock(&m_mutex);
+    m_unsupported.append(unsupportedKey(platform, operation));
+}
+
+bool ApiScript::isUnsupported(const QString &platform, ApiOperation operation) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_unsupported.contains(unsupportedKey(platform, operation))
+        || m_unsupported.contains(unsupportedKey(QString(), operation));
+}
+
 bool ApiScript::refuses(const QString &platform) const
 {
     QMutexLocker lock(&m_mutex);
@@ -150,6 +168,14 @@ ApiScript::Outcome ScriptedApi::run(const QString &operation, const QStringList 
     call.args = args;
     call.item = item;
     m_script->record(call);
+    ApiOperation op;
+    if (operationOf(operation, op) && !supports(op)) {
+        ApiScript::Outcome refused;
+        refused.ok = false;
+        refused.error = IApi::notSupportedText(op);
+        m_lastError = refused.error;
+        return refused;
+    }
     ApiScript::Outcome o = m_script->take(m_platform, operation);
     if (!o.ok)
         m_lastError = o.error;
@@ -212,4 +238,26 @@ bool ScriptedApi::postAd(const QVariantMap &item, QString &adId, const QString &
 QString ScriptedApi::postedAdId() const
 {
     return m_postedAdId;
+}
+
+bool ScriptedApi::supports(ApiOperation operation) const
+{
+    return !m_script->isUnsupported(m_platform, operation);
+}
+
+bool ScriptedApi::operationOf(const QString &operation, ApiOperation &op)
+{
+    static const QHash<QString, ApiOperation> ops = {
+        { QStringLiteral("pauseAd"), ApiOperation::Pause },
+        { QStringLiteral("resumeAd"), ApiOperation::Resume },
+        { QStringLiteral("endAd"), ApiOperation::End },
+        { QStringLiteral("extendAd"), ApiOperation::Extend },
+        { QStringLiteral("sendMessage"), ApiOperation::SendMessage },
+        { QStringLiteral("postAd"), ApiOperation::Publish },
+    };
+    auto it = ops.constFind(operation);
+    if (it == ops.constEnd())
+        return false;
+    op = *it;
+    return true;
 }

@@ -48,6 +48,10 @@ public:
     void queueOutcome(const QString &operation, const Outcome &outcome, const QString &platform = QString());
     // The factory hands out no adapter for this platform.
     void refusePlatform(const QString &platform);
+    // The platform (all when empty) cannot do the operation: supports() is
+    // false and the call fails with IApi::notSupportedText().
+    void setUnsupported(ApiOperation operation, const QString &platform = QString());
+    bool isUnsupported(const QString &platform, ApiOperation operation) const;
 
     QList<ScriptedCall> calls() const;
     // "<platform>#<account id> <operation>(<args joined by ", ">)".
@@ -71,6 +75,7 @@ private:
     QHash<QString, Outcome> m_standing;
     QHash<QString, QList<Outcome>> m_queued;
     QStringList m_refused;
+    QStringList m_unsupported;
     QList<ScriptedCall> m_calls;
     int m_created = 0;
     int m_alive = 0;
@@ -97,12 +102,14 @@ public:
     bool postAd(const QVariantMap &item, QString &adId, const QString &locationId = QString(),
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
+    bool supports(ApiOperation operation) const override;
 
     const AccountItem &account() const { return m_account; }
 
 private:
     ApiScript::Outcome run(const QString &operation, const QStringList &args,
                            const QVariantMap &item = QVariantMap());
+    static bool operationOf(const QString &operation, ApiOperation &op);
 
     std::shared_ptr<ApiScript> m_script;
     AccountItem m_account;
