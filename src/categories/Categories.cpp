@@ -47,6 +47,21 @@ QString Categories::attributesText() const
     return m_attributes;
 }
 
+void Categories::setCategoryId(const QString &id)
+{
+    m_categoryId = id;
+}
+
+QString Categories::missingRequiredAttributes() const
+{
+    return QString();
+}
+
+void Categories::loadCats()
+{
+    categoryTree->clear();
+}
+
 void Categories::registerAsFolderPicker()
 {
     CategoryPicker::setFactory([](Dbfunc *db, const QString &id, const QString &attributes, const QString &platform,

@@ -27,8 +27,20 @@ public:
     QString categoryPath() const override;
     QString attributesText() const override;
 
+    // "NONE" in an edit of several ads: each ad keeps its own category.
+    void setCategoryId(const QString &id);
+    // Non-empty while a mandatory attribute of the chosen category is empty.
+    QString missingRequiredAttributes() const;
+    // Refills the category tree for the platform and selects the category.
+    void loadCats();
+
     // Registers this picker as the one the folder preset dialog builds.
     static void registerAsFolderPicker();
+
+signals:
+    // A markt.de leaf category was chosen: whether ads in it carry a price.
+    // The ad editor connects it to its price fields.
+    void priceEnabled(bool enabled);
 
 private:
     Dbfunc *db;
