@@ -11,6 +11,7 @@
 #include "ActionState.h"
 #include "DarkTheme.h"
 #include "ThemeProbe.h"
+#include "adlist/ItemListControls.h"
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
 #include "folders/FolderTreeItem.h"
@@ -149,34 +150,9 @@ void MainWindow::adjustForm()
     ui->SearchBarWidget->setMinimumHeight(ui->SearchBarWidgetEdit->height() + 10);
 }
 
-void MainWindow::buildFilterMenu()
+QMenu *MainWindow::filterMenu() const
 {
-    if (m_filterMenu)
-        return;
-    m_filterMenu = new QMenu(this);
-    QMenu *markers = m_filterMenu->addMenu(tr("Markierung"));
-    markers->addAction(ui->actionFilterRot);
-    markers->addAction(ui->actionFilterBlau);
-    markers->addAction(ui->actionFilterGr_n);
-    markers->addAction(ui->actionFilterLila);
-    markers->addAction(ui->actionFilterGelb);
-    markers->addSeparator();
-    markers->addAction(ui->actionOhne_Markierung);
-    m_filterMenu->addSeparator();
-    m_filterMenu->addAction(ui->actionMit_Nachrichten);
-    m_filterMenu->addAction(ui->actionMit_Beobachter);
-    m_filterMenu->addSeparator();
-    m_filterMenu->addAction(ui->actionFilterNoch_nicht_online);
-    m_filterMenu->addAction(ui->actionFilterBereits_online);
-    m_filterMenu->addSeparator();
-    m_filterMenu->addAction(ui->actionBestand_0);
-    m_filterMenu->addAction(ui->actionBestand_0_nicht_online);
-    m_filterMenu->addAction(ui->actionBestand_1);
-    m_filterMenu->addAction(ui->actionOhne_Verbindung);
-    m_filterMenu->addSeparator();
-    m_filterMenu->addAction(ui->actionAnzeigen_mit_Sonderoptionen);
-    m_filterMenu->addAction(ui->actionInaktive_Plattformen);
-    m_filterMenu->addAction(ui->actionM_gliche_Dubletten);
+    return itemListControls ? itemListControls->filterMenu() : nullptr;
 }
 
 // Window operations -----------------------------------------------------------

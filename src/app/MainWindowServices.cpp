@@ -25,13 +25,14 @@
 #include "settings/Setup.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OwnTreeView.h"
+#include "widgets/WindowActions.h"
 
 // Folder tree and account list ------------------------------------------------
 
 void MainWindow::loadFolderStructure()
 {
     if (!folderTree) {
-        folderTree = new FolderTreeController(db, ui->treeView, ui->itemlist, &listState, this);
+        folderTree = new FolderTreeController(db, ui->treeView, ui->itemlist, &listState, this, WindowActions(this));
         folderTree->dialogs().askName = [](QWidget *parent, const QString &current, QString &name) {
             EditCategory dialog(parent, current);
             if (dialog.exec() != QDialog::Accepted)
@@ -104,7 +105,7 @@ void MainWindow::prepareItemList()
     widgets.filterWidgetText = ui->FilterWidgetText;
     widgets.accountBar = ui->widget_3;
     list->setControls(widgets);
-    itemListControls = new ItemListControls(list, this);
+    itemListControls = new ItemListControls(list, WindowActions(this), this);
 
     accountList = new AccountList(db, ui->widget_3, ui->RightActWidget, itemListControls->filterMenu(),
                                   ui->treeView, &listState, this);
@@ -128,8 +129,7 @@ void MainWindow::prepareItemList()
     });
     connect(itemListControls, &ItemListControls::restartNeeded, this,
             [this](const QString &text) { showMessage(this, text, 0); });
-    connect(itemListControls, &ItemListControls::markerEditRequested, this,
-            &MainWindow::on_actionMarker_bearbeiten_triggered);
+    connect(itemListControls, &ItemListControls::markerEditRequested, this, &MainWindow::editMarkers);
 }
 
 void MainWindow::loadAccountList()
@@ -146,18 +146,10 @@ void MainWindow::SendAccountStatus(int account, int stat, const QString &message
 
 // Ad list ---------------------------------------------------------------------
 
-void MainWindow::triggerListAction(const char *objectName)
-{
-    if (!itemListControls)
-        return;
-    if (QAction *action = itemListControls->action(QLatin1String(objectName)))
-        action->trigger();
-}
-
 void MainWindow::setupItemList()
 {
     prepareItemList();
-    itemListControls->setupItemList(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+    itemListControls->setupItemList();
     applyTreeBackground(ui->itemlist);
     loadAccountList();
     itemListControls->loadMarkerMenu();
@@ -247,95 +239,9 @@ void MainWindow::on_communityDock_visibilityChanged(bool visible)
         communityWidget->dockVisible = visible;
 }
 
-void MainWindow::on_actionNeuer_Ordner_triggered()
-{
-    if (folderTree)
-        folderTree->on_actionNeuer_Ordner_triggered();
-}
-
-void MainWindow::on_actionUmbenennen_triggered()
-{
-    if (folderTree)
-        folderTree->on_actionUmbenennen_triggered();
-}
-
-void MainWindow::on_actionKategorieL_schen_triggered()
-{
-    if (folderTree)
-        folderTree->on_actionKategorieL_schen_triggered();
-}
-
-void MainWindow::on_actionPlattformkategorien_triggered()
-{
-    if (folderTree)
-        folderTree->on_actionPlattformkategorien_triggered();
-}
-
-void MainWindow::on_actionAnzeigen_kompakt_darstellen_triggered()
-{
-    if (itemListControls)
-        itemListControls->on_actionAnzeigen_kompakt_darstellen_triggered();
-}
-
-void MainWindow::on_actionAnzeigen_detaillert_darstellen_triggered()
-{
-    if (itemListControls)
-        itemListControls->on_actionAnzeigen_detaillert_darstellen_triggered();
-}
-
-void MainWindow::on_actionAlles_markieren_triggered()
-{
-    ui->itemlist->selectAll();
-}
-
-// Sort keys, view filters and markers: the ad list's controls hold them under
-// the same object names as the form's actions.
-#define KV_FORWARD_TO_LIST(name)                                                                                       \
-    void MainWindow::on_##name##_triggered() { triggerListAction(#name); }
-
-KV_FORWARD_TO_LIST(actionNach_Startzeit_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Ende_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Postleitzahl_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Preis_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Besucher_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Beobachter_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Titel_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Marker_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Erstellt_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Nachrichten_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Startzeitplanung_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Verkaufsdatum)
-KV_FORWARD_TO_LIST(actionAufsteigend)
-KV_FORWARD_TO_LIST(actionAbsteigend)
-KV_FORWARD_TO_LIST(actionFilterRot)
-KV_FORWARD_TO_LIST(actionFilterBlau)
-KV_FORWARD_TO_LIST(actionFilterGr_n)
-KV_FORWARD_TO_LIST(actionFilterLila)
-KV_FORWARD_TO_LIST(actionFilterGelb)
-KV_FORWARD_TO_LIST(actionOhne_Markierung)
-KV_FORWARD_TO_LIST(actionMit_Nachrichten)
-KV_FORWARD_TO_LIST(actionMit_Beobachter)
-KV_FORWARD_TO_LIST(actionFilterNoch_nicht_online)
-KV_FORWARD_TO_LIST(actionFilterBereits_online)
-KV_FORWARD_TO_LIST(actionBestand_0)
-KV_FORWARD_TO_LIST(actionBestand_0_nicht_online)
-KV_FORWARD_TO_LIST(actionBestand_1)
-KV_FORWARD_TO_LIST(actionOhne_Verbindung)
-KV_FORWARD_TO_LIST(actionAnzeigen_mit_Sonderoptionen)
-KV_FORWARD_TO_LIST(actionInaktive_Plattformen)
-KV_FORWARD_TO_LIST(actionM_gliche_Dubletten)
-KV_FORWARD_TO_LIST(actionRot)
-KV_FORWARD_TO_LIST(actionBlau)
-KV_FORWARD_TO_LIST(actionGr_n)
-KV_FORWARD_TO_LIST(actionLila)
-KV_FORWARD_TO_LIST(actionGelb)
-KV_FORWARD_TO_LIST(actionKeine_Markierung)
-
-#undef KV_FORWARD_TO_LIST
-
 // The marker editor belongs to the ad operations; after it the menus are
 // built anew.
-void MainWindow::on_actionMarker_bearbeiten_triggered()
+void MainWindow::editMarkers()
 {
     if (!itemListControls)
         return;
