@@ -22,7 +22,8 @@
 #include "folders/FolderModel.h"
 #include "folders/FolderTreeController.h"
 #include "messages/Conversations.h"
-#include "settings/Setup.h"
+#include "common/WorkerWait.h"
+#include "settings/SettingsDialogRun.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OwnTreeView.h"
 #include "widgets/WindowActions.h"
@@ -405,10 +406,22 @@ void MainWindow::on_actionEinstellungen_triggered()
 {
     qApp->setProperty("windowIsOpen", 1);
     UpdateButtons();
-    Setup setup(this);
-    setup.exec();
+    const SettingsOutcome outcome = runSettingsDialog(this);
     qApp->setProperty("windowIsOpen", 0);
     UpdateButtons();
+    if (isAppDown() || (!outcome.accountsChanged && !outcome.interfacesChanged))
+        return;
+    // A first start without accounts runs no worker until now; running
+    // workers are only woken, never started twice.
+    InitThreads();
+    if (outcome.accountsChanged) {
+        emit DoAdsNow(true);
+        emit DoMessagesNow(true);
+    }
+    if (outcome.interfacesChanged) {
+        emit DoShopwareNow();
+        emit DoEbayNow();
+    }
 }
 
 void MainWindow::on_actionDatenverzeichnis_ffnen_triggered()
