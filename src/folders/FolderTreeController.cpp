@@ -162,15 +162,19 @@ void FolderTreeController::loadFolderStructure()
         treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     }
 
-    FolderModel *old = folderModel;
-    folderModel = new FolderModel(lines.join(QLatin1Char('\n')), db, adList, window ? static_cast<QObject *>(window) : this,
-                                  treeView);
-    connect(folderModel, &FolderModel::getStatus, this, &FolderTreeController::getStatus);
-    connect(folderModel, &FolderModel::showEndWindowForDeleted, this,
-            &FolderTreeController::showEndWindowForDeleted, Qt::DirectConnection);
-    if (treeView)
-        treeView->setModel(folderModel);
-    delete old;
+    // A second build rebuilds the same model: the ad list, the activity
+    // reactions, the message centre's hand-off and the workers hold it.
+    if (folderModel) {
+        folderModel->rebuild(lines.join(QLatin1Char('\n')));
+    } else {
+        folderModel = new FolderModel(lines.join(QLatin1Char('\n')), db, adList,
+                                      window ? static_cast<QObject *>(window) : this, treeView);
+        connect(folderModel, &FolderModel::getStatus, this, &FolderTreeController::getStatus);
+        connect(folderModel, &FolderModel::showEndWindowForDeleted, this,
+                &FolderTreeController::showEndWindowForDeleted, Qt::DirectConnection);
+        if (treeView)
+            treeView->setModel(folderModel);
+    }
 
     if (treeView) {
         for (int row = 0; row < folderModel->rowCount(); ++row) {

@@ -3,16 +3,22 @@
 #include "WorkerThreads.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
+#include "folders/FolderModel.h"
+#include "folders/FolderTreeItem.h"
+#include "searchagents/EbaySearchAgent.h"
+#include "adlist/ItemListWidget.h"
 #include "settings/SettingsDialogRun.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QTreeView>
 #include <QSettings>
 #include <QtTest>
 
-// The settings dialog (scripted here) starts the workers on a first start
-// without accounts and wakes them after changes.
-class TestMainWindowSettings : public QObject
+// The main window with its workers: the settings dialog (scripted here)
+// starts them on a first start without accounts and wakes them after
+// changes; a rebuilt folder tree still hears them.
+class TestMainWindowWorkers : public QObject
 {
     Q_OBJECT
 
@@ -94,7 +100,37 @@ private slots:
         QCOMPARE(shop.count(), 1);
         QCOMPARE(ebay.count(), 1);
     }
+
+    void folderTreeBuiltTwiceStillHearsWorkersAndActivity()
+    {
+        QVERIFY(w && w->workersStarted);
+        FolderModel *model = w->folderModel;
+        QVERIFY(model);
+        auto *tree = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+        w->loadFolderStructure();
+        w->loadFolderStructure();
+        QCOMPARE(w->folderModel, model);
+        QCOMPARE(tree->model(), model);
+        QVERIFY(model->findFolder(-9));
+
+        // A worker's count change reaches the tree shown.
+        EbaySearchAgent *agent = nullptr;
+        for (QObject *o : w->workerThreads()->workers())
+            if (auto *a = qobject_cast<EbaySearchAgent *>(o))
+                agent = a;
+        QVERIFY(agent);
+        emit agent->ChangeFolderCount(-8, 17, true);
+        QTRY_COMPARE(model->findFolder(-8)->count, 17);
+        QCOMPARE(static_cast<FolderModel *>(tree->model())->findFolder(-8)->count, 17);
+
+        // So does an activity entry's bookkeeping.
+        NewsItem sync;
+        sync.infotype = QStringLiteral("sync");
+        sync.textinfo = QStringLiteral("(-7, 23)");
+        w->addNewsItem(sync);
+        QCOMPARE(static_cast<FolderModel *>(tree->model())->findFolder(-7)->count, 23);
+    }
 };
 
-QTEST_MAIN(TestMainWindowSettings)
-#include "tst_mainwindow_settings.moc"
+QTEST_MAIN(TestMainWindowWorkers)
+#include "tst_mainwindow_workers.moc"
