@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QThread>
+#include <QDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -219,13 +220,19 @@ void MainWindow::sendNotification(QString what)
     if (text.soundPath.isEmpty())
         return;
     qInfo() << "Try to play" << text.soundPath;
+    // The sounds chosen in the settings (a name in the data directory or a
+    // full path) and the search agents' own sounds in the data directory.
     QStringList allowed;
+    QStringList folders;
     if (db) {
-        const QString sound = db->getOption(QStringLiteral("MessageSound"));
-        if (!sound.isEmpty())
-            allowed << db->dataPath() + sound;
+        for (const char *option : {"MessageSound", "AgentSound"}) {
+            const QString sound = db->getOption(QLatin1String(option)).trimmed();
+            if (!sound.isEmpty())
+                allowed << (QDir::isAbsolutePath(sound) ? sound : db->dataPath() + sound);
+        }
+        folders << db->dataPath();
     }
-    if (NotificationText::isAllowedSound(text.soundPath, allowed))
+    if (NotificationText::isAllowedSound(text.soundPath, allowed, folders))
         NotificationText::playSound(text.soundPath);
     else
         qInfo() << "Sound file not played, not one of the program's own:" << text.soundPath;
