@@ -374,6 +374,9 @@ public:
 
 private:
     void adjustForm();
+    // Runs a dialog window-modal (deleted on close) with "windowIsOpen" set
+    // and the action state applied before and after; returns its result.
+    int execWindowModal(class QDialog *dialog);
     // Hands the ad list its database, state, tree model, controls and the
     // account list, once, after the folder tree is built.
     void prepareItemList();

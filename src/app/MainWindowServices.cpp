@@ -4,6 +4,8 @@
 
 #include "MainWindow.h"
 
+#include "PrivacyDialog.h"
+
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -16,14 +18,18 @@
 #include "adlist/ItemListControls.h"
 #include "adlist/ItemListWidget.h"
 #include "categories/EditCategory.h"
+#include "common/BrowserOpener.h"
+#include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
 #include "folders/FolderModel.h"
+#include "folders/FolderSql.h"
 #include "folders/FolderTreeController.h"
 #include "messages/Conversations.h"
-#include "common/WorkerWait.h"
 #include "settings/SettingsDialogRun.h"
+#include "widgets/InputTextDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OwnTreeView.h"
 #include "widgets/WindowActions.h"
@@ -424,6 +430,18 @@ void MainWindow::on_actionEinstellungen_triggered()
     }
 }
 
+int MainWindow::execWindowModal(QDialog *dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    qApp->setProperty("windowIsOpen", 1);
+    UpdateButtons();
+    const int result = dialog->exec();
+    qApp->setProperty("windowIsOpen", 0);
+    UpdateButtons();
+    return result;
+}
+
 void MainWindow::on_actionDatenverzeichnis_ffnen_triggered()
 {
     if (db)
@@ -478,18 +496,25 @@ void MainWindow::on_actionSupportanweisung_triggered()
 
 void MainWindow::on_actionSQL_Befehl_ausf_hren_triggered()
 {
+    // The dialog runs the statement on a connection of its own and stays
+    // open with the error when it fails.
+    execWindowModal(new InputTextDialog(this, QString(), false, false));
 }
 
 void MainWindow::on_actionHilfe_zum_Kalvento_triggered()
 {
+    openUrlInBrowser(FolderSql::joinUrl(qApp->property("helpurl").toString(), QStringLiteral("/help")));
 }
 
 void MainWindow::on_actionWebseite_triggered()
 {
+    openUrlInBrowser(ServiceEndpoints::instance().url(QStringLiteral("website")));
 }
 
 void MainWindow::on_actionDatenschutz_triggered()
 {
+    const bool accepted = db && db->getOption(QStringLiteral("acceptpriv"), QStringLiteral("0")) == QLatin1String("1");
+    execWindowModal(new PrivacyDialog(this, accepted));
 }
 
 void MainWindow::on_actionSupport_triggered()

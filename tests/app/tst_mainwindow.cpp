@@ -9,6 +9,10 @@
 #include "messages/Conversations.h"
 #include "settings/Setup.h"
 #include "widgets/FlowLayout.h"
+#include "PrivacyDialog.h"
+#include "UrlRecorder.h"
+#include "common/ServiceEndpoints.h"
+#include "widgets/InputTextDialog.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
@@ -24,6 +28,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
 #include <QtTest>
@@ -65,6 +70,21 @@ T *child(QObject &window, const char *name)
     if (!found)
         qFatal("missing %s", name);
     return found;
+}
+
+// Runs act on the first modal dialog of type D that opens.
+template<class D>
+void whenModal(QObject *owner, std::function<void(D *)> act)
+{
+    auto *poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, owner, [poll, act] {
+        if (auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start(10);
 }
 
 } // namespace
@@ -124,6 +144,7 @@ private slots:
     void everyActionExistsOnce();
     void selectAllShortcut();
     void interfaceSyncFromTheFolderMenu();
+    void helpAndToolActions();
     void actionStateFollowsTheWindow();
     void toolBarAndStatusBarToggle();
     void smallToolBarIsStored();
@@ -435,6 +456,50 @@ void TestMainWindow::interfaceSyncFromTheFolderMenu()
     w->setIsInSyncState(false);
     QVERIFY(sync->isEnabled());
     QCOMPARE(sync->text(), QStringLiteral("Schnittstelle synchronisieren"));
+}
+
+void TestMainWindow::helpAndToolActions()
+{
+    MainWindow *w_ = w;
+    UrlRecorder urls;
+    ServiceEndpoints::instance().setUrl(QStringLiteral("website"), QStringLiteral("http://127.0.0.1:9/web/"));
+    const QVariant help = qApp->property("helpurl");
+    qApp->setProperty("helpurl", QStringLiteral("http://127.0.0.1:9/hilfe/"));
+    child<QAction>(*w_, "actionHilfe_zum_Kalvento")->trigger();
+    child<QAction>(*w_, "actionWebseite")->trigger();
+    QCOMPARE(urls.openedUrls(),
+             QStringList({QStringLiteral("http://127.0.0.1:9/hilfe/help"), QStringLiteral("http://127.0.0.1:9/web/")}));
+    qApp->setProperty("helpurl", help);
+
+    // The privacy notice again: view-only once accepted, window-modal,
+    // "windowIsOpen" while it is open, deleted afterwards.
+    QPointer<PrivacyDialog> privacy;
+    bool openMarked = false;
+    bool viewOnly = false;
+    whenModal<PrivacyDialog>(this, [&](PrivacyDialog *d) {
+        privacy = d;
+        openMarked = qApp->property("windowIsOpen").toInt() == 1;
+        viewOnly = d->findChild<QWidget *>(QStringLiteral("checkBox"))->isHidden();
+        QCOMPARE(d->windowModality(), Qt::WindowModal);
+        d->accept();
+    });
+    child<QAction>(*w_, "actionDatenschutz")->trigger();
+    QVERIFY(openMarked);
+    QVERIFY(viewOnly);
+    QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+    QTRY_VERIFY(privacy.isNull());
+
+    // "SQL Befehl ausführen" runs what the user typed.
+    whenModal<InputTextDialog>(this, [&](InputTextDialog *d) {
+        QVERIFY(d->findChild<QWidget *>(QStringLiteral("RemoveCheckBox"))->isHidden());
+        auto *edit = d->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"));
+        QVERIFY(edit->toPlainText().isEmpty());
+        edit->setPlainText(QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES ('sqltest', '42')"));
+        d->accept();
+    });
+    child<QAction>(*w_, "actionSQL_Befehl_ausf_hren")->trigger();
+    QCOMPARE(w->db->getOption(QStringLiteral("sqltest")), QStringLiteral("42"));
+    QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
 }
 
 void TestMainWindow::storedChoicesAtStart()
