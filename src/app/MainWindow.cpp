@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "ActionState.h"
 #include "DarkTheme.h"
@@ -14,6 +15,7 @@
 #include "adlist/ItemListControls.h"
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
+#include "folders/AccountList.h"
 #include "folders/FolderTreeItem.h"
 #include "messages/Conversations.h"
 #include "widgets/FlowLayout.h"
@@ -168,9 +170,12 @@ void MainWindow::setMainWidgetsEnabled(bool enabled)
     ui->itemlist->setEnabled(enabled);
     ui->treeView->setEnabled(enabled);
     ui->mainToolBar->setEnabled(enabled);
-    for (QWidget *w : qAsConst(accountListWidgets))
-        if (w)
-            w->setEnabled(enabled);
+    // The account buttons are made anew with every account list load: take
+    // the current ones.
+    if (accountList) {
+        for (QToolButton *button : accountList->accountFilterButtons() + accountList->accountStatusButtons())
+            button->setEnabled(enabled);
+    }
     ui->newslist->setEnabled(enabled);
     ui->CommunityView->setEnabled(enabled);
     if (searchField)

@@ -370,7 +370,6 @@ public:
     FlowLayout *filterBarLayout = nullptr;
     QLineEdit *searchField = nullptr;
     QList<QPointer<QWidget>> openWindows;   // ad editors and enquiry windows
-    QList<QWidget *> accountListWidgets;
 
 private:
     void adjustForm();
@@ -381,4 +380,8 @@ private:
     // account list, once, after the folder tree is built.
     void prepareItemList();
     void connectFolderTree();
+    // After a folder click: the search-result bar follows the search box,
+    // and the ad list gets the focus when it has rows, else the tree.
+    void showSearchResultBar();
+    void applyFolderFocusRule();
 };

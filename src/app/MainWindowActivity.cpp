@@ -17,6 +17,7 @@
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
 #include "db/BrowserPath.h"
 #include "db/Dbfunc.h"
 #include "folders/FolderModel.h"
@@ -268,6 +269,10 @@ void MainWindow::messageRefresh(QString id)
 
 void MainWindow::checkWaitingPopups()
 {
+    // The check re-arms itself; it ends, opening nothing, once the program
+    // goes down.
+    if (isAppDown())
+        return;
     if (!userIsBusy()) {
         while (!waitingPopUps.isEmpty()) {
             openConversationPopUp(db, this, waitingPopUps.takeFirst());
@@ -495,6 +500,8 @@ void MainWindow::on_newslist_doubleClicked(const QModelIndex &index)
 
 void MainWindow::ReCheck()
 {
+    if (isAppDown())
+        return;
     if (db && db->isMySql)
         activityState()->poll->pollOnce();
     QTimer::singleShot(WorkstationPoll::intervalMs, this, &MainWindow::ReCheck);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolButton>
@@ -51,6 +52,9 @@ void MainWindow::loadFolderStructure()
     }
     folderTree->loadFolderStructure();
     folderModel = folderTree->model();
+    // The community user list follows the folder tree's icon size.
+    if (QFontMetrics(ui->treeView->font()).height() > 16)
+        ui->CommunityView->setIconSize(ui->treeView->iconSize());
     prepareItemList();
 }
 
@@ -79,16 +83,31 @@ void MainWindow::connectFolderTree()
         ui->splitter->show();
         ui->widget_3->show();
         ui->SearchBarWidget->show();
-        if (!ui->itemlist->reloadIfChanged())
-            ui->itemlist->setFocus();
+        showSearchResultBar();
+        ui->itemlist->reloadIfChanged();
+        applyFolderFocusRule();
         UpdateButtons();
     });
     connect(folderTree, &FolderTreeController::currentFolderReselected, this, [this] {
-        ui->itemlist->setFocus();
+        showSearchResultBar();
+        applyFolderFocusRule();
         UpdateButtons();
     });
     connect(folderTree, &FolderTreeController::updateButtonsRequested, this, &MainWindow::UpdateButtons);
     connect(folderTree, &FolderTreeController::getStatus, this, &MainWindow::updateStatusBar);
+}
+
+void MainWindow::showSearchResultBar()
+{
+    ui->FilterWidget->setVisible(searchField && !searchField->text().isEmpty());
+}
+
+void MainWindow::applyFolderFocusRule()
+{
+    if (ui->itemlist->topLevelItemCount() > 0)
+        ui->itemlist->setFocus(Qt::OtherFocusReason);
+    else
+        ui->treeView->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::prepareItemList()
@@ -158,6 +177,7 @@ void MainWindow::setupItemList()
     prepareItemList();
     itemListControls->setupItemList();
     applyTreeBackground(ui->itemlist);
+    applyTreeBackground(ui->CommunityView);
     loadAccountList();
     itemListControls->loadMarkerMenu();
     itemListControls->loadMarkerFilterMenu();
@@ -410,6 +430,9 @@ void MainWindow::on_actionEinstellungenSuchagent_triggered()
 
 void MainWindow::on_actionEinstellungen_triggered()
 {
+    // Also armed by a timer at start-up: nothing opens once the program goes down.
+    if (isAppDown())
+        return;
     qApp->setProperty("windowIsOpen", 1);
     UpdateButtons();
     const SettingsOutcome outcome = runSettingsDialog(this);

@@ -28,6 +28,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QMenu>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
@@ -145,6 +146,8 @@ private slots:
     void selectAllShortcut();
     void interfaceSyncFromTheFolderMenu();
     void helpAndToolActions();
+    void folderClickFocusAndSearchBar();
+    void communityListLikeTheTree();
     void actionStateFollowsTheWindow();
     void toolBarAndStatusBarToggle();
     void smallToolBarIsStored();
@@ -502,6 +505,60 @@ void TestMainWindow::helpAndToolActions()
     QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
 }
 
+void TestMainWindow::folderClickFocusAndSearchBar()
+{
+    MainWindow *w_ = w;
+    auto *list = child<QTreeWidget>(*w_, "itemlist");
+    auto *tree = child<QTreeView>(*w_, "treeView");
+    QWidget *bar = child<QWidget>(*w_, "FilterWidget");
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QModelIndex active = tree->currentIndex();
+    QVERIFY(active.isValid());
+    w->folderTree->on_treeView_clicked(active);
+    list->clear();
+
+    // Same folder again, no reload: an empty list leaves the focus on the
+    // tree, and the search-result bar follows the search box.
+    bar->show();
+    w->folderTree->on_treeView_clicked(active);
+    QVERIFY(tree->hasFocus());
+    QVERIFY(bar->isHidden());
+
+    auto *row = new QTreeWidgetItem(list, {QStringLiteral("Anzeige")});
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(true);
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->setText(QStringLiteral("Sofa"));
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(false);
+    w->folderTree->on_treeView_clicked(active);
+    QVERIFY(list->hasFocus());
+    QVERIFY(!bar->isHidden());
+
+    delete row;
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(true);
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->clear();
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(false);
+    bar->hide();
+    w->hide();
+}
+
+void TestMainWindow::communityListLikeTheTree()
+{
+    MainWindow *w_ = w;
+    auto *tree = child<QTreeView>(*w_, "treeView");
+    auto *community = child<QTreeView>(*w_, "CommunityView");
+    QCOMPARE(community->palette().color(QPalette::Window), child<QTreeWidget>(*w_, "itemlist")->palette().color(QPalette::Window));
+    const QFont font = tree->font();
+    QFont big = font;
+    big.setPixelSize(24);
+    tree->setFont(big);
+    w->loadFolderStructure();
+    const int h = QFontMetrics(big).height();
+    QCOMPARE(tree->iconSize(), QSize(h, h));
+    QCOMPARE(community->iconSize(), QSize(h, h));
+    tree->setFont(font);
+}
+
 void TestMainWindow::storedChoicesAtStart()
 {
     // A new window on a database that remembers other choices (one window
@@ -654,8 +711,18 @@ void TestMainWindow::windowOperations()
                             static_cast<QWidget *>(child<QToolBar>(*w_, "mainToolBar")), static_cast<QWidget *>(child<QListView>(*w_, "newslist")),
                             static_cast<QWidget *>(child<QTreeView>(*w_, "CommunityView")), static_cast<QWidget *>(child<QLineEdit>(*w_, "SearchBarWidgetEdit"))})
         QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+    // The account bar's buttons too (made anew at every account list load).
+    w->loadAccountList();
+    const QList<QToolButton *> buttons =
+        w->accountList->accountFilterButtons() + w->accountList->accountStatusButtons();
+    QVERIFY(!buttons.isEmpty());
+    w->setMainWidgetsEnabled(false);
+    for (QToolButton *button : buttons)
+        QVERIFY(!button->isEnabled());
     w->setMainWidgetsEnabled(true);
     QVERIFY(child<QTreeWidget>(*w_, "itemlist")->isEnabled());
+    for (QToolButton *button : buttons)
+        QVERIFY(button->isEnabled());
 
     w->freezeItemList(true);
     QVERIFY(child<QTreeWidget>(*w_, "itemlist")->signalsBlocked());

@@ -130,6 +130,22 @@ private slots:
         w->addNewsItem(sync);
         QCOMPARE(static_cast<FolderModel *>(tree->model())->findFolder(-7)->count, 23);
     }
+
+    // Last: the program going down ends the workers.
+    void nothingOpensOnceTheProgramGoesDown()
+    {
+        QVERIFY(w);
+        w->waitingPopUps = QStringList{QStringLiteral("4711")};
+        qApp->setProperty("windowIsOpen", 0);
+        setAppDown(true);
+        const int runs = m_runs;
+        w->on_actionEinstellungen_triggered();
+        QCOMPARE(m_runs, runs);
+        // The waiting conversation windows stay closed.
+        w->checkWaitingPopups();
+        QCOMPARE(w->waitingPopUps, QStringList{QStringLiteral("4711")});
+        w->waitingPopUps.clear();
+    }
 };
 
 QTEST_MAIN(TestMainWindowWorkers)
