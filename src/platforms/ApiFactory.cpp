@@ -1,5 +1,9 @@
 #include "ApiFactory.h"
 
+#include "ebaykl/Api_Ebay_Kleinanzeigen.h"
+
+#include "common/TokenHelpers.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -12,9 +16,14 @@ struct Registered
     IApi *(*create)(const AccountItem &account, Dbfunc *db);
 };
 
+IApi *createEbayKleinanzeigen(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Ebay_Kleinanzeigen(account.username, account.password, tokenUserIdToken(account.token), db);
+}
+
 // One line per adapter the program has.
 const Registered kAdapters[] = {
-    { "", nullptr },
+    { "ebay kleinanzeigen", createEbayKleinanzeigen },
 };
 
 QMutex &overrideMutex()

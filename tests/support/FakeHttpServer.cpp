@@ -1,5 +1,7 @@
 #include "FakeHttpServer.h"
 
+#include "TestTls.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 #include <zlib.h>
@@ -31,6 +33,12 @@ FakeHttpServer::~FakeHttpServer()
     m_server.close();
 }
 
+void FakeHttpServer::enableTls()
+{
+    TestTls::trustTestCa();
+    m_server.setTls(true);
+}
+
 quint16 FakeHttpServer::port() const
 {
     return m_server.serverPort();
@@ -38,7 +46,8 @@ quint16 FakeHttpServer::port() const
 
 QString FakeHttpServer::url(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+    const QString scheme = m_server.tls() ? QStringLiteral("https") : QStringLiteral("http");
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port()).arg(path);
 }
 
 FakeHttpServer::Route &FakeHttpServer::on(const QByteArray &method, const QString &path, const Reply &reply)
@@ -59,6 +68,13 @@ FakeHttpServer::Route &FakeHttpServer::on(const QByteArray &method, const QStrin
     reply.body = body;
     reply.headers.append({ "Content-Type", contentType });
     return on(method, path, reply);
+}
+
+FakeHttpServer::Route &FakeHttpServer::on(const QByteArray &method, const QString &path, Handler handler)
+{
+    Route &r = on(method, path, Reply());
+    r.handler = std::move(handler);
+    return r;
 }
 
 void FakeHttpServer::clearRoutes()
@@ -158,7 +174,7 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Request &req)
             continue;
         if (route.reply.times > 0)
             --route.reply.times;
-        const Reply reply = route.reply;
+        const Reply reply = route.handler ? route.handler(req) : route.reply;
         if (reply.delayMs > 0) {
             QPointer<QTcpSocket> guard(socket);
             QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
