@@ -6,6 +6,12 @@
 #include <QTimer>
 #include <zlib.h>
 
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 QByteArray FakeHttpServer::Request::header(const QByteArray &name) const
 {
     for (const auto &h : headers)
@@ -110,6 +116,7 @@ QByteArray FakeHttpServer::gzipCompress(const QByteArray &data)
 void FakeHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
@@ -122,6 +129,13 @@ void FakeHttpServer::onReadyRead(QTcpSocket *socket)
 {
     QByteArray &buf = m_buffers[socket];
     buf += socket->readAll();
+#ifdef Q_OS_LINUX
+    // Acknowledge at once: Qt writes a POST's headers and body separately,
+    // and the body would wait for our delayed acknowledgement of the
+    // headers (about 40 ms a request).
+    const int quickAck = 1;
+    setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &quickAck, sizeof(quickAck));
+#endif
     for (;;) {
         const int headerEnd = buf.indexOf("\r\n\r\n");
         if (headerEnd < 0)

@@ -141,8 +141,13 @@ QString FakeRelay::refusal(const FakeHttpServer::Request &req) const
     const QByteArray chalpi = req.header("CHALPI");
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
     bool fresh = false;
-    for (int s = -challengeWindowSeconds; s <= challengeWindowSeconds && !fresh; ++s)
-        fresh = md5HexOf(now.addSecs(s).toString(QStringLiteral("yyyyMMddHHmmss")).toUtf8()) == chalpi;
+    // Nearest seconds first: a fresh challenge matches at once.
+    for (int d = 0; d <= challengeWindowSeconds && !fresh; ++d) {
+        for (int s : { d, -d }) {
+            if (!fresh && (d > 0 || s == 0))
+                fresh = md5HexOf(now.addSecs(s).toString(QStringLiteral("yyyyMMddHHmmss")).toUtf8()) == chalpi;
+        }
+    }
     const QByteArray answer = sha1Base64(user.toUtf8() + challengeWord().toUtf8() + chalpi);
     if (!fresh || req.header("CHALPO") != answer)
         return QStringLiteral("Security Violation");
