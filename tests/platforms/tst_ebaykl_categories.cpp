@@ -59,13 +59,13 @@ private slots:
         auto api = f.adapter();
         const QList<CategoryMatchItem *> items = api->matchCategories(QStringLiteral("iPhone 12+ & Hülle"));
         QCOMPARE(items.size(), 4);
-        QCOMPARE(items[0]->categoryId, QStringLiteral("225"));
-        QCOMPARE(items[0]->categoryName, QString::fromUtf8("Handy & Telefon ü"));
+        QCOMPARE(items[0]->id, QStringLiteral("225"));
+        QCOMPARE(items[0]->name, QString::fromUtf8("Handy & Telefon ü"));
         QCOMPARE(items[0]->attributes, QStringLiteral("art=smartphone|menge=|neu=|zustand=neu"));
-        QCOMPARE(items[1]->categoryId, QStringLiteral("0"));
+        QCOMPARE(items[1]->id, QStringLiteral("0"));
         QVERIFY(items[1]->attributes.isEmpty());
-        QCOMPARE(items[2]->categoryId, QStringLiteral("0"));
-        QVERIFY(items[3]->categoryName == QLatin1String("ohne") && items[3]->attributes.isEmpty());
+        QCOMPARE(items[2]->id, QStringLiteral("0"));
+        QVERIFY(items[3]->name == QLatin1String("ohne") && items[3]->attributes.isEmpty());
         for (CategoryMatchItem *item : items)
             QVERIFY(!item->parent());
         qDeleteAll(items);
