@@ -79,6 +79,7 @@ private slots:
         QTest::newRow("not found") << 404 << QByteArray() << false << QString();
         QTest::newRow("gzip OK") << 200 << QByteArray("OK") << true << "success";
         QTest::newRow("broken gzip") << 200 << QByteArray("\x1f\x8b garbage that is not deflate") << false << QString();
+        QTest::newRow("truncated") << 200 << QByteArray("O") << false << QString();
     }
     void badRepliesToAStateChange()
     {
@@ -93,6 +94,7 @@ private slots:
         reply.gzip = gzip;
         if (QByteArray(QTest::currentDataTag()) == "broken gzip")
             reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        reply.truncate = QByteArray(QTest::currentDataTag()) == "truncated";
         f.relay.overrideScript("/ad_resume.php", reply);
         auto api = f.adapter();
         const bool ok = api->resumeAd(QStringLiteral("1"));

@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("html") << 200 << QByteArray("<html><body>Wartung</body></html>") << true;
         QTest::newRow("truncated json") << 200 << QByteArray("{\"ads\":{\"value\":{\"ad\":[") << true;
         QTest::newRow("unknown user") << 200 << QByteArray("<message>Unknown user</message>") << true;
+        QTest::newRow("cut off") << 200 << QByteArray("{\"ads\":") << false;
     }
     void badRepliesToAReadingCall()
     {
@@ -77,6 +78,7 @@ private slots:
         FakeHttpServer::Reply reply;
         reply.status = status;
         reply.body = body;
+        reply.truncate = QByteArray(QTest::currentDataTag()) == "cut off";
         f.relay.overrideScript("/ads.php", reply);
         f.relay.overrideScript("/adsdetails.php", reply);
         auto api = f.adapter();

@@ -216,6 +216,13 @@ void FakeHttpServer::sendReply(QTcpSocket *socket, const Reply &reply)
         out += "Content-Encoding: gzip\r\n";
     if (!reply.location.isEmpty())
         out += "Location: " + reply.location + "\r\n";
+    if (reply.truncate) {
+        out += "Content-Length: " + QByteArray::number(body.size() + 100) + "\r\n\r\n";
+        out += body;
+        socket->write(out);
+        socket->disconnectFromHost();
+        return;
+    }
     if (reply.neverFinish) {
         // Announce more than we send, so the reply never completes.
         out += "Content-Length: " + QByteArray::number(body.size() + 100000) + "\r\n\r\n";

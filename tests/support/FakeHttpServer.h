@@ -31,6 +31,7 @@ public:
         bool gzip = false;          // send body gzip-encoded with Content-Encoding
         int delayMs = 0;            // wait before answering
         bool neverFinish = false;   // send headers and part of the body, then stall
+        bool truncate = false;      // send headers and part of the body, then close
         QByteArray location;        // Location header (for redirects)
         int times = -1;             // how often this route answers (-1: always)
     };
