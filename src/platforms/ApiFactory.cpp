@@ -80,7 +80,7 @@ std::unique_ptr<IApi> ApiFactory::create(const AccountItem &account, Dbfunc *db,
         api = r->create(account, db);
     }
     if (!api && errorText) {
-        *errorText = QCoreApplication::translate("ApiFactory", "Für die Plattform \"%1\" gibt es keine Anbindung")
+        *errorText = tr("Für die Plattform \"%1\" gibt es keine Anbindung")
                          .arg(account.platform);
     }
     return std::unique_ptr<IApi>(api);

@@ -4,6 +4,7 @@
 
 #include "common/AccountItem.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,8 @@ class Dbfunc;
 // ScriptedApi); the override applies on every thread until cleared.
 class ApiFactory
 {
+    Q_DECLARE_TR_FUNCTIONS(ApiFactory)
+
 public:
     using Creator = std::function<IApi *(const AccountItem &account, Dbfunc *db)>;
 

@@ -11,15 +11,6 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ApiRequest", text);
-}
-
-} // namespace
-
 ApiReply ApiRequest::get(QNetworkAccessManager &manager, const QNetworkRequest &request, int timeoutMs)
 {
     return run(manager, request, nullptr, timeoutMs);
@@ -55,8 +46,12 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     result.error = reply->error();
     result.timedOut = ReplyTimeout::timedOut(reply);
     QByteArray raw = reply->isOpen() ? reply->readAll() : QByteArray();
-    if (reply->rawHeader("Content-Encoding").contains("gzip"))
-        raw = gunzip(raw);
+    bool corrupt = false;
+    if (reply->rawHeader("Content-Encoding").contains("gzip")) {
+        const QByteArray packed = raw;
+        raw = gunzip(packed);
+        corrupt = raw.isEmpty() && !packed.isEmpty();
+    }
     result.rawBody = raw;
     const QString host = url.host();
 
@@ -75,6 +70,8 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
         result.errorText = tr("%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt")
                                .arg(host)
                                .arg(result.httpStatus);
+    } else if (corrupt) {
+        result.errorText = tr("Die komprimierte Antwort von %1 ist beschädigt").arg(host);
     } else if (result.httpStatus < 200 || result.httpStatus > 299) {
         result.errorText = tr("%1 hat keine gültige Antwort geschickt").arg(host);
     } else {

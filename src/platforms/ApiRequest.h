@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QString>
@@ -27,6 +28,8 @@ struct ApiReply
 // request headers never travel to a second address.
 class ApiRequest
 {
+    Q_DECLARE_TR_FUNCTIONS(ApiRequest)
+
 public:
     static ApiReply get(QNetworkAccessManager &manager, const QNetworkRequest &request, int timeoutMs);
     static ApiReply post(QNetworkAccessManager &manager, const QNetworkRequest &request,
