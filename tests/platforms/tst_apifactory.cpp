@@ -1,5 +1,6 @@
 #include "platforms/ApiFactory.h"
 #include "platforms/ReplyTimeout.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
 #include "FakeHttpServer.h"
 #include "ScriptedApi.h"
@@ -86,6 +87,18 @@ private slots:
         QCOMPARE(lines.at(5), QStringLiteral("ebay kleinanzeigen#3 sendMessage(c1, c1-long, Hallo, /a.jpg|/b.jpg)"));
         QCOMPARE(script.calls().last().item.value(QStringLiteral("title")).toString(), QStringLiteral("Sofa"));
         QCOMPARE(script.count(QStringLiteral("checkLogin")), 2);
+    }
+
+    void platformAdapterOrAText()
+    {
+        AccountItem account;
+        account.platform = QStringLiteral("eBay Kleinanzeigen");
+        QString error;
+        QVERIFY(ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account, nullptr, &error));
+        ScriptedApiFactory factory;
+        QVERIFY(!ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account, nullptr, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(factory.script().adaptersAlive(), 0);
     }
 
     void overrideEndsWithItsScope()

@@ -37,8 +37,7 @@ struct EbayKlFixture
     // The adapter the factory builds for the account.
     std::unique_ptr<Api_Ebay_Kleinanzeigen> adapter()
     {
-        std::unique_ptr<IApi> api = ApiFactory::create(account);
-        return std::unique_ptr<Api_Ebay_Kleinanzeigen>(dynamic_cast<Api_Ebay_Kleinanzeigen *>(api.release()));
+        return ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account);
     }
 
     FakeRelay relay;
