@@ -19,13 +19,8 @@ if(KV_SANITIZE)
   # The precompiled header must not carry a time stamp, or ccache could
   # never reuse the objects built against it.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-  # The tests record full stacks of every allocation (fast_unwind_on_malloc=0:
-  # Qt is built without frame pointers), so the leak suppressions can name
-  # the Qt function a leak comes from instead of whatever frame is nearest.
-  set(_asan "detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1")
+  set(_asan "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1")
   set(_ubsan "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/ubsan.supp")
   set(_lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
-  set(KV_SANITIZER_ENV "ASAN_OPTIONS=${_asan}:fast_unwind_on_malloc=0" "${_ubsan}" "${_lsan}")
-  # The fuzz drivers run no GUI and need the speed.
-  set(KV_FUZZ_SANITIZER_ENV "ASAN_OPTIONS=${_asan}" "${_ubsan}" "${_lsan}")
+  set(KV_SANITIZER_ENV "${_asan}" "${_ubsan}" "${_lsan}")
 endif()
