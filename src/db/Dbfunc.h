@@ -10,10 +10,9 @@
 
 #include <functional>
 
-struct NewsItem;
+#include "DbRow.h"
 
-using DbRow = QVariantMap;
-using DbRows = QList<QVariantMap>;
+struct NewsItem;
 
 // The one door to the database. Every thread owns its own Dbfunc; each holds
 // one named Qt SQL connection, either to the SQLite file in the data
