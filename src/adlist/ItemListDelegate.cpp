@@ -66,6 +66,18 @@ void drawIcon(QPainter *p, const QString &resource, const QRect &square)
         p->drawPixmap(square.topLeft(), icon);
 }
 
+// The icon scaled into size (aspect ratio kept, smooth), made once per size.
+QPixmap scaledIcon(const QPixmap &icon, const QSize &size)
+{
+    const QString key = QStringLiteral("adlist-icon|%1|%2x%3").arg(icon.cacheKey()).arg(size.width()).arg(size.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = icon.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
+}
+
 QString trimmedRole(const QModelIndex &i, int role)
 {
     return i.data(role).toString().trimmed();
@@ -145,16 +157,6 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             && i.data(ExtraPlatformStatesRole).toString().isEmpty()))
         textPen = QPen(QColor(140, 140, 140));
 
-    // Frame.
-    p->setPen(framePen);
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(R);
-    if (!dark) {
-        p->setPen(gridPen);
-        p->drawLine(L, Rb, Rr, Rb);
-    }
-    p->setPen(textPen);
-
     // Background band.
     const QString lastError = trimmedRole(i, LastErrorRole);
     const bool pendingWord = lastError.contains(QLatin1String("WILLSEND")) || lastError.contains(QLatin1String("WILLUPDATE"))
@@ -178,33 +180,56 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         band = markerBand = true;
         bandPen = QPen(MarkerColors::brightness(top) < 130 ? QColor(Qt::white) : QColor(Qt::black));
     }
-    if (band) {
-        QLinearGradient gradient(L, T, L, Rb + 1);
-        gradient.setColorAt(0, top);
-        gradient.setColorAt(1, bottom);
-        p->fillRect(R, gradient);
-        p->setPen(framePen);
-        p->drawRect(R);
-        p->setPen(gridPen);
-        p->drawLine(L, Rb, Rr, Rb);
+    if (band)
         textPen = bandPen;
-        p->setPen(textPen);
-    }
-
-    // Selection.
-    if (selected) {
-        const QColor highlight = option.palette.color(QPalette::Current, QPalette::Highlight);
-        QRect area = R;
-        if (markerBand)
-            area.setRight(area.right() - 6);
-        p->fillRect(area, highlight);
-        p->setPen(framePen);
-        p->drawRect(area);
-        p->setPen(highlight);
-        p->drawLine(L, Rb, Rr, Rb);
+    const QColor highlight = option.palette.color(QPalette::Current, QPalette::Highlight);
+    if (selected)
         textPen = QPen(option.palette.color(QPalette::Current, QPalette::HighlightedText));
-        p->setPen(textPen);
-    }
+
+    // Frame, band and selection look the same in every row of that state:
+    // drawn once, then copied.
+    const QString backgroundKey = QStringLiteral("row|%1|%2|%3|%4|%5|%6|%7|%8")
+                                      .arg(dark)
+                                      .arg(gridColour.rgba())
+                                      .arg(framePen.color().rgba())
+                                      .arg(band ? top.rgba() : 0)
+                                      .arg(band ? bottom.rgba() : 0)
+                                      .arg(markerBand)
+                                      .arg(selected)
+                                      .arg(selected ? highlight.rgba() : 0);
+    ItemPictureCache::drawCached(
+        p, backgroundKey, R.adjusted(-1, -1, 1, 1),
+        [&](QPainter &q) {
+            q.setPen(framePen);
+            q.setBrush(Qt::NoBrush);
+            q.drawRect(R);
+            if (!dark) {
+                q.setPen(gridPen);
+                q.drawLine(L, Rb, Rr, Rb);
+            }
+            if (band) {
+                QLinearGradient gradient(L, T, L, Rb + 1);
+                gradient.setColorAt(0, top);
+                gradient.setColorAt(1, bottom);
+                q.fillRect(R, gradient);
+                q.setPen(framePen);
+                q.drawRect(R);
+                q.setPen(gridPen);
+                q.drawLine(L, Rb, Rr, Rb);
+            }
+            if (selected) {
+                QRect area = R;
+                if (markerBand)
+                    area.setRight(area.right() - 6);
+                q.fillRect(area, highlight);
+                q.setPen(framePen);
+                q.drawRect(area);
+                q.setPen(highlight);
+                q.drawLine(L, Rb, Rr, Rb);
+            }
+        },
+        !band && !selected);
+    p->setPen(textPen);
 
     // Thumbnail.
     const QRect box(QPoint(L + 5, T + 5), QPoint(L + 5 + Wt, Rb - 5));
@@ -375,7 +400,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     auto counter = [&](int offset, const QPixmap &icon, const QString &text) {
         const QRect square(L + x0 + offset, squareTop, s, s);
         if (!icon.isNull())
-            p->drawPixmap(square, icon.scaled(square.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            p->drawPixmap(square, scaledIcon(icon, square.size()));
         p->drawText(square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         counterDrawn = true;
     };
@@ -420,7 +445,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     if (!planning.trimmed().isEmpty()) {
         const QRect square(L + x0, squareTop, s, s);
         if (!planningIcon.isNull())
-            p->drawPixmap(square, planningIcon.scaled(square.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            p->drawPixmap(square, scaledIcon(planningIcon, square.size()));
         p->drawText(QRect(QPoint(square.left() + s + 4, square.top()), QPoint(W - 28, square.bottom())),
                     Qt::AlignLeft | Qt::AlignVCenter, planning);
     } else if (lastError.isEmpty()) {
