@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -134,6 +136,30 @@ KV_BENCH("adlist")
     BenchRegistry::report(QStringLiteral("adlist reload peak memory"), BenchRegistry::peakMemoryMb(), QStringLiteral("MB"));
     BenchRegistry::report(QStringLiteral("adlist reload memory growth"), BenchRegistry::peakMemoryMb() - before,
                           QStringLiteral("MB"));
+
+    // The same reload in batches, as a folder change and the start-up run
+    // it: time to the first rows in the list and to the last one.
+    {
+        QEventLoop loop;
+        double firstRows = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (firstRows < 0 && list.topLevelItemCount() > 0)
+                firstRows = t.nsecsElapsed() / 1e6;
+        });
+        QObject::connect(&list, &ItemListWidget::fillFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        t.restart();
+        list.startReload();
+        poll.start(0);
+        loop.exec();
+        const double batched = t.nsecsElapsed() / 1e6;
+        BenchRegistry::report(QStringLiteral("adlist batched reload folder -9, first rows listed"), firstRows,
+                              QStringLiteral("ms"));
+        BenchRegistry::report(QStringLiteral("adlist batched reload folder -9, all %1 ads listed").arg(list.topLevelItemCount()),
+                              batched, QStringLiteral("ms"));
+        BenchRegistry::report(QStringLiteral("adlist batched reload / raw select"), batched / raw, QStringLiteral("x"));
+    }
 
     state.currentFolder = -9;
     filter.searchText = QStringLiteral("Nummer 4711");

@@ -297,7 +297,11 @@ bool MainWindow::runStartup()
     showStep(splash, tr("Starte Timer..."));
     setSort(listState.sortWay, true);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::showHide);
-    QTimer::singleShot(400, this, [this] { reloadData(); });
+    // The first fill shows its first rows while the rest is still read.
+    QTimer::singleShot(400, this, [this] {
+        ui->itemlist->startReload();
+        UpdateButtons();
+    });
     db->execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = '") + Dbfunc::escapeSql(localHostName())
                 + QStringLiteral("'"));
     callByName(this, "ReCheck");

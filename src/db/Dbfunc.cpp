@@ -133,8 +133,32 @@ bool Dbfunc::isOpen() const
     return database.isOpen();
 }
 
+namespace {
+QMap<int, std::function<void()>> &connectionUsers()
+{
+    static QMap<int, std::function<void()>> users;
+    return users;
+}
+} // namespace
+
+int Dbfunc::addConnectionUser(std::function<void()> stop)
+{
+    static int next = 0;
+    connectionUsers().insert(++next, std::move(stop));
+    return next;
+}
+
+void Dbfunc::removeConnectionUser(int handle)
+{
+    connectionUsers().remove(handle);
+}
+
 void Dbfunc::removeAllConnections()
 {
+    // Background readers stop (and end) before their connections go.
+    const QList<std::function<void()>> users = connectionUsers().values();
+    for (const std::function<void()> &stop : users)
+        stop();
     {
         const QString defaultName = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).connectionName();
         if (!defaultName.isEmpty())
