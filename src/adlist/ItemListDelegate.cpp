@@ -78,6 +78,21 @@ QPixmap scaledIcon(const QPixmap &icon, const QSize &size)
     return scaled;
 }
 
+// The text elided at the right to width on one line. A short Latin text
+// that fits even if every character were the font's widest comes back as it
+// is without being laid out, as elidedText would return it.
+QString elided(const QFontMetrics &fm, const QString &text, int width)
+{
+    if (text.size() * fm.maxWidth() <= width) {
+        bool latin = true;
+        for (const QChar c : text)
+            latin = latin && c.unicode() < 0x100 && c.unicode() >= 0x20;
+        if (latin)
+            return text;
+    }
+    return fm.elidedText(text, Qt::ElideRight, width);
+}
+
 QString trimmedRole(const QModelIndex &i, int role)
 {
     return i.data(role).toString().trimmed();
@@ -312,7 +327,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     p->setFont(bigBold);
     const QRect titleRect = R.adjusted(x0, 5, -20 - Bw, -40);
     p->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop,
-                QFontMetrics(bigBold).elidedText(i.data(Qt::DisplayRole).toString(), Qt::ElideRight, titleRect.width() - 1));
+                elided(QFontMetrics(bigBold), i.data(Qt::DisplayRole).toString(), titleRect.width() - 1));
     p->setFont(normal);
     const QRect subRect = R.adjusted(x0, QFontMetrics(bigBold).height() + 8, -20 - Bw, -40);
     QString subtitle = i.data(DescExcerptRole).toString();
@@ -320,7 +335,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     if (!sku.isEmpty() && sku != QLatin1String("0"))
         subtitle = sku + QStringLiteral(": ") + subtitle;
     p->drawText(subRect, Qt::AlignLeft | Qt::AlignTop,
-                QFontMetrics(normal).elidedText(subtitle, Qt::ElideRight, subRect.width()));
+                elided(QFontMetrics(normal), subtitle, subRect.width()));
 
     // Status line.
     const QString soldOn = i.data(SaleOnRole).toString();
@@ -344,7 +359,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             statusIcon(s, update ? QStringLiteral(":/image32/images32/Order.png")
                                  : progress ? QStringLiteral(":/smallimages/images/Clock.png")
                                             : QStringLiteral(":/image32/images32/Warning.png"));
-            p->drawText(area, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(bold).elidedText(text, Qt::ElideRight, area.width()));
+            p->drawText(area, Qt::AlignLeft | Qt::AlignTop, elided(QFontMetrics(bold), text, area.width()));
             p->restore();
         }
     } else if (!trimmedRole(i, QuestionInfoRole).isEmpty() && state != QLatin1String("DELETEDAGENT") && soldOn.isEmpty()) {
@@ -368,7 +383,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         if (!selected)
             p->setPen(QColor(155, 22, 179));
         p->drawText(statusRect, Qt::AlignLeft | Qt::AlignTop,
-                    QFontMetrics(note).elidedText(trimmedRole(i, NotesRole), Qt::ElideRight, statusRect.width() - 16));
+                    elided(QFontMetrics(note), trimmedRole(i, NotesRole), statusRect.width() - 16));
         p->restore();
     } else if (state == QLatin1String("DELETEDAGENT")) {
         p->save();
@@ -385,7 +400,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         p->setFont(small);
         const int d = QFontMetrics(small).boundingRect(QStringLiteral("D")).height();
         const QRect area = R.adjusted(x0, y3 + d + 12, -20 - Bw, -11);
-        p->drawText(area, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(small).elidedText(tags, Qt::ElideRight, area.width()));
+        p->drawText(area, Qt::AlignLeft | Qt::AlignTop, elided(QFontMetrics(small), tags, area.width()));
     }
 
     // Counters.
@@ -487,7 +502,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
                 area = QRect(QPoint(square.left(), square.top()), QPoint(W + s - 24, square.bottom()));
             }
             p->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                        nfm.elidedText(text, Qt::ElideRight, area.width() - pw));
+                        elided(nfm, text, area.width() - pw));
         }
     }
 }
