@@ -256,6 +256,7 @@ void ItemListWidget::stopFilling()
     // The rows read so far stay out of the list: it is left as it was.
     cancelFill();
     retiredFills.clear();
+    filler.endBulk();
 }
 
 void ItemListWidget::completeFill()
@@ -343,6 +344,7 @@ ItemListQuery ItemListWidget::beginReload(const ItemListQuery &staticQuery)
     s.listPriceTotal = 0;
     s.selectedPriceTotal = 0;
     firstRowsShown = false;
+    filler.beginBulk();
 
     clear();
     rowsById.clear();
@@ -413,6 +415,7 @@ void ItemListWidget::reportDamagedDatabase()
 
 void ItemListWidget::endReload()
 {
+    filler.endBulk();
     lastMade = nullptr;
     lastMadeId.clear();
     setDragDropMode(QAbstractItemView::DragOnly);

@@ -429,6 +429,36 @@ private slots:
         QVERIFY(list.setSelectionMarker(2));
         QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM items WHERE marker=2")), QStringLiteral("300"));
     }
+
+    void largeReloadFindsThumbnails()
+    {
+        // Past the first rows the filler reads the folder once; the rows
+        // must still name the thumbnails that exist, and only those.
+        db->database.transaction();
+        for (int i = 0; i < 400; ++i)
+            addItem({{"title", QStringLiteral("Bild %1").arg(i)}, {"folder", -9}, {"folderactive", 0},
+                     {"image", QStringLiteral("p%1.jpg").arg(i)}, {"starttime", "2024-03-01 10:00:00"}});
+        db->database.commit();
+        const QString thumbs = db->thumbnailsPath();
+        for (int i = 0; i < 400; i += 3) {
+            QFile file(thumbs + QStringLiteral("thumb_p%1.jpg").arg(i));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        AdListState state;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        list.reloadData();
+        QCOMPARE(list.topLevelItemCount(), 400);
+        for (int r = 0; r < list.topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *row = list.topLevelItem(r);
+            const int n = row->text(0).section(QLatin1Char(' '), 1).toInt();
+            const QString want = n % 3 == 0 ? thumbs + QStringLiteral("thumb_p%1.jpg").arg(n) : QString();
+            QCOMPARE(row->data(0, Qt::DecorationRole).toString(), want);
+        }
+        for (int i = 0; i < 400; i += 3)
+            QFile::remove(thumbs + QStringLiteral("thumb_p%1.jpg").arg(i));
+    }
 };
 
 QTEST_MAIN(TstItemList)
