@@ -3,6 +3,7 @@
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "folders/FolderSql.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
 #include <QDebug>
 #include <QUrlQuery>
@@ -46,9 +47,7 @@ QString AccountLookups::zipPlaces(const QString &postalCode)
 {
     if (zipLookup())
         return zipLookup()(postalCode);
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("zipCode"), QString::fromLatin1(QUrl::toPercentEncoding(postalCode)));
-    return getWithQuery(QStringLiteral("kvapiurl"), QStringLiteral("/ebay_zip.php"), query, 6);
+    return lookupZipCode(postalCode);
 }
 
 QString AccountLookups::willhabenZipPlaces(const QString &countryCode, const QString &postalCode)

@@ -628,7 +628,7 @@ QString SetupAccount::scrubbed(const QString &message) const
 
 void SetupAccount::showLoginFailure(const QString &message)
 {
-    showMessage(this, scrubbed(message.isEmpty() ? tr("Die Zugangsdaten konnten nicht geprüft werden.") : message), 1);
+    showMessage(this, message.isEmpty() ? tr("Die Zugangsdaten konnten nicht geprüft werden.") : message, 1);
 }
 
 bool SetupAccount::testLogin(QString &token)
@@ -664,7 +664,7 @@ bool SetupAccount::testLogin(QString &token)
     QString factoryError;
     std::unique_ptr<IApi> api = ApiFactory::create(loginAccount(), db, &factoryError);
     if (!api) {
-        showLoginFailure(factoryError);
+        showLoginFailure(scrubbed(factoryError));
         return false;
     }
     bool commercial = false;
@@ -675,7 +675,7 @@ bool SetupAccount::testLogin(QString &token)
     if (ok && !(key == QLatin1String("markt.de") && token.isEmpty()))
         return true;
 
-    QString message = api->lastError();
+    QString message = scrubbed(api->lastError());
     if (ok)
         message = tr("Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.");
     else if (key != QLatin1String("quoka") && token.contains(QLatin1String("Unknown user")))
