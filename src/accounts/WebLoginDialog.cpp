@@ -15,19 +15,10 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-#include <atomic>
-
 namespace {
 
 const char kUserAgent[] = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_14_6) AppleWebKit/605.1.15 (KHTML, like Gecko) "
                           "Version/14.0.1 Safari/605.1.15";
-
-std::atomic<bool> loopbackHttpAllowed { false };
-
-bool isLoopback(const QString &host)
-{
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost");
-}
 
 // "www.willhaben.at" -> "willhaben.at": the domain the platform's cookies
 // and pages belong to.
@@ -100,11 +91,6 @@ WebLoginDialog::~WebLoginDialog()
     delete form;
 }
 
-void WebLoginDialog::setLoopbackHttpAllowed(bool allowed)
-{
-    loopbackHttpAllowed = allowed;
-}
-
 QString WebLoginDialog::jsLiteral(const QString &text)
 {
     QString json = QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact));
@@ -126,11 +112,7 @@ void WebLoginDialog::setWhiteBackground(QWidget *widget)
 bool WebLoginDialog::isPlatformPage() const
 {
     const QUrl url = m_view->url();
-    const QString host = url.host().toLower();
-    if (url.scheme() == QLatin1String("https"))
-        return belongsTo(host, siteDomain(m_site));
-    return loopbackHttpAllowed && url.scheme() == QLatin1String("http") && isLoopback(host)
-        && host == m_site.host().toLower();
+    return url.scheme() == QLatin1String("https") && belongsTo(url.host(), siteDomain(m_site));
 }
 
 bool WebLoginDialog::isPlatformCookie(const QNetworkCookie &cookie) const

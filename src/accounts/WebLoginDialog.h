@@ -41,10 +41,6 @@ public:
     // backslashes and line breaks cannot end it).
     static QString jsLiteral(const QString &text);
 
-    // Tests: let the scripts also run on plain-http pages of 127.0.0.1 or
-    // localhost, for fake log-in pages without TLS.
-    static void setLoopbackHttpAllowed(bool allowed);
-
 signals:
     void getHTML(QString sHTML);
 

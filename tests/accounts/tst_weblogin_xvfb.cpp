@@ -1,5 +1,6 @@
 #include "FakeHttpServer.h"
 #include "TestDataDir.h"
+#include "TestTls.h"
 
 #include "accounts/EbayLoginDialog.h"
 #include "accounts/ShpockLoginDialog.h"
@@ -7,6 +8,8 @@
 #include "common/PersistentCookieJar.h"
 #include "common/ServiceEndpoints.h"
 
+#include <QApplication>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QWebEnginePage>
@@ -77,7 +80,10 @@ private:
 
     QString foreignUrl(const QString &path) const
     {
-        return QStringLiteral("http://localhost:%1%2").arg(m_server->port()).arg(path);
+        return QStringLiteral("%1://localhost:%2%3")
+            .arg(m_server->isTls() ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(m_server->port())
+            .arg(path);
     }
 
     void pointSitesAtServer()
@@ -92,16 +98,17 @@ private slots:
         qApp->setProperty("currentDataPath", m_data.path());
     }
 
+    // The fake log-in pages are served over https with the test
+    // certificate; the browser trusts it through the flag main() sets.
     void init()
     {
         m_server = std::make_unique<FakeHttpServer>();
+        m_server->enableTls();
         pointSitesAtServer();
-        WebLoginDialog::setLoopbackHttpAllowed(true);
     }
 
     void cleanup()
     {
-        WebLoginDialog::setLoopbackHttpAllowed(false);
         m_server.reset();
     }
 
@@ -198,16 +205,17 @@ private slots:
     void scriptsRunOnlyOnThePlatformsPages_data()
     {
         QTest::addColumn<bool>("redirectAway");
-        QTest::addColumn<bool>("loopbackHttp");
-        QTest::newRow("other host") << true << true;
-        QTest::newRow("plain http") << false << false;
+        QTest::newRow("other host") << true;
+        QTest::newRow("plain http") << false;
     }
 
     void scriptsRunOnlyOnThePlatformsPages()
     {
         QFETCH(bool, redirectAway);
-        QFETCH(bool, loopbackHttp);
-        WebLoginDialog::setLoopbackHttpAllowed(loopbackHttp);
+        if (!redirectAway) {
+            m_server = std::make_unique<FakeHttpServer>();
+            pointSitesAtServer();
+        }
         const QByteArray formPage = loginForm("email", "password", "rememberMe", "<a href=\"/logout?\">x</a>");
         if (redirectAway) {
             FakeHttpServer::Reply away;
@@ -314,5 +322,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWebLogin)
+// The browser accepts the test server's certificate (and only it) by its
+// public key; nothing in the program is relaxed for the tests.
+int main(int argc, char **argv)
+{
+    const QByteArray spki = TestTls::serverCertificate().publicKey().toDer();
+    const QByteArray pin = QCryptographicHash::hash(spki, QCryptographicHash::Sha256).toBase64();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ignore-certificate-errors-spki-list=" + pin);
+    QApplication app(argc, argv);
+    TestWebLogin test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_weblogin_xvfb.moc"
