@@ -9,6 +9,16 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # KV_CMAKE_ARGS: further options for the first configure (the sanitizer
+  # build's compiler and flags, see scripts/sanitize.sh).
+  # shellcheck disable=SC2086
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KV_CMAKE_ARGS:-} >/dev/null
+fi
+# CMake's automoc misses a Q_OBJECT header added to a folder that already
+# built; when the set of headers changes, let every target scan again.
+list="$(cd "$ROOT" && find src tests bench -name '*.h' 2>/dev/null | sort | md5sum)"
+if [ "$(cat "$BUILD/.kv_headers" 2>/dev/null)" != "$list" ]; then
+  find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+  echo "$list" > "$BUILD/.kv_headers"
 fi
 cmake --build "$BUILD" -j"${KV_JOBS:-$(nproc)}" "$@"
