@@ -328,7 +328,9 @@ int main(int argc, char **argv)
 {
     const QByteArray spki = TestTls::serverCertificate().publicKey().toDer();
     const QByteArray pin = QCryptographicHash::hash(spki, QCryptographicHash::Sha256).toBase64();
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ignore-certificate-errors-spki-list=" + pin);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --ignore-certificate-errors-spki-list=" + pin);
+    // No GL driver is loaded (and unloaded with allocations of its own).
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     TestWebLogin test;
     return QTest::qExec(&test, argc, argv);
