@@ -17,6 +17,7 @@ class QMenu;
 class QStandardItemModel;
 class QSystemTrayIcon;
 class QTreeWidgetItem;
+class AddItem;
 class Dbfunc;
 class FlowLayout;
 class FolderModel;
@@ -203,6 +204,10 @@ public:
     // Saved geometry, window state and splitter states.
     void restoreWindowLayout();
 
+    // Runs an ad editor window-modal ("windowIsOpen" meanwhile); true when
+    // it saved. An editor that ended while loading is not shown.
+    bool runEditor(AddItem *editor);
+
     Ui::MainWindow *form() const { return ui; }
 
     // Registers the program's pictures (kalvento.qrc lives in a static library).
@@ -211,6 +216,8 @@ public:
 public slots:
     void UpdateButtons();
     void RemoveMeFromList(QWidget *window);
+    // An ad editor opened for a new ad saved it.
+    void neueanzeige(int id, int folder);
 
     // Folder tree and account list ---------------------------------------
 public:
