@@ -15,11 +15,6 @@
 #include <QSettings>
 #include <QStyle>
 
-static void initEditorResources()
-{
-    Q_INIT_RESOURCE(editor);
-}
-
 namespace {
 
 QSettings programSettings()
@@ -40,11 +35,6 @@ AddItem::AddItem(Dbfunc *db_, int currentFolder_, QWidget *parent, const QString
     , currentFolder(currentFolder_)
     , db(db_)
 {
-    static bool resourcesReady = false;
-    if (!resourcesReady) {
-        initEditorResources();
-        resourcesReady = true;
-    }
     saleMode = !asTemplate && (currentFolder == -6 || (currentFolder >= -24 && currentFolder <= -21));
 
     prepareForm();

@@ -1,24 +1,14 @@
 #include "PostalCodeLookup.h"
 
-#include "common/HttpHelpers.h"
-#include "common/ServiceEndpoints.h"
-#include "folders/FolderSql.h"
-
-#include <QUrl>
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
 namespace {
 
-// The relay service's lookup "ebay_zip.php", 6 seconds at most.
+// The eBay Kleinanzeigen relay service's lookup (6 seconds at most).
 class RelayPostalCodeLookup : public PostalCodeLookup
 {
 public:
-    QString lookup(const QString &postalCode) override
-    {
-        const QString base = ServiceEndpoints::instance().url(QStringLiteral("kvapiurl"));
-        const QString url = FolderSql::joinUrl(base, QStringLiteral("/ebay_zip.php?zipCode="))
-                            + QString::fromLatin1(QUrl::toPercentEncoding(postalCode));
-        return httpRequest(url, 6);
-    }
+    QString lookup(const QString &postalCode) override { return lookupZipCode(postalCode); }
 };
 
 PostalCodeLookup *g_installed = nullptr;

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
+#include "FakeRelay.h"
 
+#include "MainWindow.h"
 #include "categories/Categories.h"
 #include "editor/AddItem.h"
 #include "editor/PictureWidget.h"
@@ -78,6 +80,7 @@ private slots:
 
     void postalCodeFromCache();
     void postalCodeFromLookupIsCached();
+    void postalCodeThroughTheRelay();
     void postalCodeAnswerForAnOldTextIsDropped();
     void closingWhileLookupWaitsIsSafe();
     void deletingWhileLookupWaitsIsSafe();
@@ -704,6 +707,23 @@ void TestAddItem::postalCodeFromLookupIsCached()
     QVERIFY(lookup.asked.isEmpty());
 }
 
+// Without a lookup of its own the editor asks the eBay Kleinanzeigen relay.
+void TestAddItem::postalCodeThroughTheRelay()
+{
+    PostalCodeLookup *quiet = PostalCodeLookup::install(nullptr);
+    FakeRelay relay;
+    relay.install();
+    relay.setPlaces(QStringLiteral("01067"), R"([{"id":3331,"name":"Dresden","lat":51.05,"lng":13.73},)"
+                                             R"({"id":3332,"name":"Dresden Neustadt","lat":51.06,"lng":13.74}])");
+    {
+        AddItem editor(f->db.get(), -10, nullptr, {}, false);
+        editor.ui->postalcode->setText(QStringLiteral("01067"));
+        QTRY_COMPARE(entries(editor.ui->city), QStringList({ "Dresden", "Dresden Neustadt" }));
+    }
+    QCOMPARE(relay.requests(QStringLiteral("/ebay_zip.php")).size(), 1);
+    PostalCodeLookup::install(quiet);
+}
+
 void TestAddItem::postalCodeAnswerForAnOldTextIsDropped()
 {
     FakePostalCodeLookup lookup;
@@ -953,6 +973,7 @@ void TestAddItem::screenshots()
     if (target.isEmpty())
         QSKIP("KV_SCREENSHOT_DIR not set");
     QDir().mkpath(target);
+    MainWindow::initResources();
     const int ebay = f->addAllAccounts();
     {
         AddItem editor(f->db.get(), -10, nullptr, {}, false);
