@@ -297,6 +297,20 @@ void AddItem::finish(int result)
         QDialog::reject();
 }
 
+// The end of a wait for the network: a close or OK that came meanwhile
+// runs now.
+void AddItem::endBusy()
+{
+    if (--m_busy > 0 || !(m_rejectPending || m_acceptPending))
+        return;
+    const bool closing = m_rejectPending;
+    m_rejectPending = m_acceptPending = false;
+    if (closing)
+        reject();
+    else
+        accept();
+}
+
 void AddItem::reject()
 {
     // A lookup waiting for the network still uses the form: close after it.

@@ -160,6 +160,7 @@ private:
     void saveFormSettings();
     void fillMarkerBox();
     void finish(int result);
+    void endBusy();
 
     // Loading (AddItemLoad.cpp)
     void loadItem();
@@ -181,6 +182,7 @@ private:
     void loadHistory();
     void loadPictures();
     void openPicker(int page);
+    void askSuggestions(Categories *picker);
     bool placeInFirstEmptySlot(const QString &file);
 
     bool m_closedAtLoad = false;

@@ -120,13 +120,9 @@ void AddItem::openPicker(int index)
         if (index != ui->tabWidget->indexOf(p.page))
             continue;
         if (*p.picker) {
-            if (!ui->title->text().isEmpty()) {
-                QPointer<AddItem> self(this);
-                (*p.picker)->loadSuggestions(ui->title->text());
-                if (!self)
-                    return;
-            }
-            continue;
+            if (!ui->title->text().isEmpty())
+                askSuggestions(*p.picker);
+            return;
         }
 
         // A platform without a category takes the one another ad with the
@@ -172,11 +168,20 @@ void AddItem::openPicker(int index)
             picker->setTreesEnabled(p.active->isChecked() && p.active->isEnabled());
         if (itemIds.size() > 1)
             picker->setCategoryId(QStringLiteral("NONE"));
-        QPointer<AddItem> self(this);
-        picker->loadSuggestions(ui->title->text());
-        if (!self)
-            return;
+        askSuggestions(picker);
+        return;
     }
+}
+
+// The picker may ask the marketplace and wait in a local event loop: a
+// close or OK meanwhile waits for it, a deleted editor is noticed.
+void AddItem::askSuggestions(Categories *picker)
+{
+    QPointer<AddItem> self(this);
+    ++m_busy;
+    picker->loadSuggestions(ui->title->text());
+    if (self)
+        endBusy();
 }
 
 void AddItem::setPriceEnabled(bool enabled)

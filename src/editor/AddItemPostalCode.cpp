@@ -67,14 +67,7 @@ void AddItem::lookUpPlaces(const QString &text)
     const bool stale = ui->postalcode->text() != text;
     if (!stale && !reply.isEmpty())
         listLookedUpPlaces(reply);
-    if (--m_busy == 0 && (m_rejectPending || m_acceptPending)) {
-        const bool closing = m_rejectPending;
-        m_rejectPending = m_acceptPending = false;
-        if (closing)
-            reject();
-        else
-            accept();
-    }
+    endBusy();
 }
 
 void AddItem::listLookedUpPlaces(const QString &reply)

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "FakeRelay.h"
+#include "UrlRecorder.h"
 
 #include "MainWindow.h"
 #include "categories/Categories.h"
@@ -9,6 +10,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +99,8 @@ private slots:
     void picturesFromTheAdRow();
     void missingPicturesAreListed();
     void pictureButtons();
+    void savingAllPicturesKeepsExistingFiles();
+    void helpOpensTheOnlineHelp();
     void screenshots();
 
 private:
@@ -963,6 +969,48 @@ void TestAddItem::pictureButtons()
     for (PictureWidget *slot : editor.pictureSlots)
         QVERIFY(slot->picturePath.isEmpty());
     QVERIFY(QFileInfo::exists(files.first()));
+}
+
+void TestAddItem::savingAllPicturesKeepsExistingFiles()
+{
+    QTemporaryDir source, target;
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString a = source.filePath(QStringLiteral("a.png"));
+    QVERIFY(image.save(a));
+    QFile existing(target.filePath(QStringLiteral("a.png")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("alt");
+    existing.close();
+    const QString b = source.filePath(QStringLiteral("b.png"));
+    QVERIFY(image.save(b));
+    AddItem editor(f->db.get(), -10, nullptr, {}, false);
+    editor.handleFileSaveAsBeforeCloseSelected({ a, b });
+    // The folder dialog answers with the target folder.
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setDirectory(target.path());
+        dialog->selectFile(target.path());
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    editor.ui->saveImagesButton->click();
+    QCOMPARE(f->db->getOption(QStringLiteral("lastImageSaveDir")), target.path());
+    QVERIFY(QFileInfo::exists(target.filePath(QStringLiteral("b.png"))));
+    QFile kept(target.filePath(QStringLiteral("a.png")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("alt"));
+    QVERIFY(f->messages.shown.isEmpty());
+}
+
+void TestAddItem::helpOpensTheOnlineHelp()
+{
+    UrlRecorder urls;
+    qApp->setProperty("helpurl", QStringLiteral("https://hilfe.example.org/"));
+    AddItem editor(f->db.get(), -10, nullptr, {}, false);
+    editor.ui->buttonBox->button(QDialogButtonBox::Help)->click();
+    QCOMPARE(urls.openedUrls(), QStringList({ "https://hilfe.example.org/help-neu" }));
+    qApp->setProperty("helpurl", QVariant());
 }
 
 // KV_SCREENSHOT_DIR=<folder> keeps pictures of the editor there
