@@ -112,7 +112,10 @@ void TestMainWindowEditor::newAdOpensANonModalEditor()
 {
     w->db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "accountname", "Anna" }, { "active", 1 } },
                         QStringLiteral("accounts"));
-    w->findChild<QAction *>(QStringLiteral("actionNeue_Anzeige"), Qt::FindDirectChildrenOnly)->trigger();
+    // As the user does it: Ctrl+N in the main window.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w->openWindows.size(), 1);
     QPointer<AddItem> editor = qobject_cast<AddItem *>(w->openWindows.first().data());
     QVERIFY(editor);
