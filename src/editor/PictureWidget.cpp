@@ -102,6 +102,10 @@ PictureWidget::PictureWidget(QWidget *editor, Dbfunc *db_)
     ui->showExtern->hide();
     ui->deleteButton->show();
     setAcceptDrops(true);
+    // One watch per slot: loading the slot again restarts it.
+    m_watch = new QTimer(this);
+    m_watch->setSingleShot(true);
+    connect(m_watch, &QTimer::timeout, this, &PictureWidget::checkImageModified);
 }
 
 PictureWidget::~PictureWidget()
@@ -150,7 +154,7 @@ void PictureWidget::loadPicture(const QString &path)
     });
     watcher->setFuture(QtConcurrent::run(decodeForSlot, path, box));
 
-    QTimer::singleShot(g_watchInterval, this, &PictureWidget::checkImageModified);
+    m_watch->start(g_watchInterval);
 }
 
 void PictureWidget::showDecoded(int generation, const QImage &image)
@@ -194,7 +198,7 @@ void PictureWidget::checkImageModified()
         return;
     const QDateTime changed = QFileInfo(picturePath).lastModified();
     if (changed == fileTime) {
-        QTimer::singleShot(g_watchInterval, this, &PictureWidget::checkImageModified);
+        m_watch->start(g_watchInterval);
         return;
     }
     fileTime = changed;

@@ -8,6 +8,7 @@
 
 class Dbfunc;
 class QMimeData;
+class QTimer;
 
 namespace Ui {
 class PictureWidget;
@@ -79,4 +80,5 @@ private:
     Ui::PictureWidget *ui;
     int m_generation = 0;
     int m_pending = 0;
+    QTimer *m_watch = nullptr;
 };
