@@ -17,6 +17,7 @@ class QMenu;
 class QStandardItemModel;
 class QSystemTrayIcon;
 class QTreeWidgetItem;
+class AddItem;
 class Dbfunc;
 class FlowLayout;
 class FolderModel;
@@ -202,6 +203,10 @@ public:
     // Saved geometry, window state and splitter states.
     void restoreWindowLayout();
 
+    // Runs an ad editor window-modal ("windowIsOpen" meanwhile); true when
+    // it saved. An editor that ended while loading is not shown.
+    bool runEditor(AddItem *editor);
+
     Ui::MainWindow *form() const { return ui; }
 
     // Registers the program's pictures (kalvento.qrc lives in a static library).
@@ -212,6 +217,8 @@ public slots:
     // Runs the marker editor, then rebuilds the marker menus.
     void editMarkers();
     void RemoveMeFromList(QWidget *window);
+    // An ad editor opened for a new ad saved it.
+    void neueanzeige(int id, int folder);
 
     // Folder tree and account list ---------------------------------------
 public:

@@ -19,11 +19,13 @@
 #include <memory>
 
 #include "adlist/ItemListControls.h"
+#include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "categories/EditCategory.h"
 #include "common/BrowserOpener.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
+#include "editor/AddItem.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
@@ -287,16 +289,70 @@ void MainWindow::editMarkers()
     itemListControls->loadMarkerFilterMenu();
 }
 
+// The ad editor --------------------------------------------------------------
+
 void MainWindow::on_actionNeue_Anzeige_triggered()
 {
+    if (!db)
+        return;
+    if (db->countRows(QStringLiteral("SELECT id FROM accounts")) <= 0) {
+        showMessage(this, tr("Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf "
+                             "Einstellungen und füge eins hinzu"), 0);
+        return;
+    }
+    auto *editor = new AddItem(db, listState.currentFolder, nullptr, QStringList(), false);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &AddItem::neueanzeige, this, &MainWindow::neueanzeige);
+    connect(editor, &AddItem::RemoveMeFromList, this, &MainWindow::RemoveMeFromList, Qt::DirectConnection);
+    openWindows.append(editor);
+    editor->show();
+}
+
+bool MainWindow::runEditor(AddItem *editor)
+{
+    if (editor->closedAtLoad()) {
+        delete editor;
+        return false;
+    }
+    const bool saved = execWindowModal(editor) == QDialog::Accepted;
+    if (saved)
+        ui->itemlist->reloadData();
+    return saved;
 }
 
 void MainWindow::on_actionAnzeige_bearbeiten_triggered()
 {
+    QStringList ids;
+    for (QTreeWidgetItem *row : ui->itemlist->selectedItems())
+        ids << row->data(0, IdRole).toString();
+    if (ids.isEmpty() || !db)
+        return;
+    runEditor(new AddItem(db, listState.currentFolder, this, ids, false));
 }
 
 void MainWindow::on_actionAls_Vorlage_triggered()
 {
+    const QList<QTreeWidgetItem *> selected = ui->itemlist->selectedItems();
+    if (selected.size() != 1 || !db)
+        return;
+    auto *editor =
+        new AddItem(db, listState.currentFolder, this, { selected.first()->data(0, IdRole).toString() }, true);
+    if (!editor->closedAtLoad()) {
+        editor->setTemplateMode();
+        editor->targetFolder = listState.currentFolder >= 1 ? listState.currentFolder : -10;
+    }
+    runEditor(editor);
+}
+
+void MainWindow::neueanzeige(int id, int folder)
+{
+    if (folderModel) {
+        const QString stored = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(id));
+        if (!stored.isEmpty())
+            folderModel->ChangeFolderCount(stored.toInt(), 1);
+    }
+    if (folder == listState.currentFolder)
+        ui->itemlist->reloadData();
 }
 
 void MainWindow::on_actionZusammenf_hren_triggered()

@@ -334,3 +334,13 @@ int exifOrientation(const QString &path)
         return 0;
     return info.orientation;
 }
+
+int exifRotationDegrees(int orientation)
+{
+    switch (orientation) {
+    case 6: return 90;
+    case 8: return 270;
+    case 3: return 180;
+    default: return 0;
+    }
+}

@@ -84,3 +84,7 @@ struct ExifInfo
 
 // The EXIF orientation of a picture file, 0 when it has none or cannot be read.
 int exifOrientation(const QString &path);
+
+// Clockwise turn in degrees that shows a picture of this EXIF orientation
+// upright: 6 -> 90, 8 -> 270, 3 -> 180, anything else 0.
+int exifRotationDegrees(int orientation);

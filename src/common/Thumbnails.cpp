@@ -72,13 +72,7 @@ QString loadImageWithThumbnail(const QString &picturePath, const QString &thumbF
         image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
-    int degrees = 0;
-    if (orientation == 6)
-        degrees = 90;
-    else if (orientation == 8)
-        degrees = 270;
-    else if (orientation == 3)
-        degrees = 180;
+    const int degrees = exifRotationDegrees(orientation);
     if (degrees)
         image = image.transformed(QTransform().rotate(degrees));
 

@@ -1,20 +1,194 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
 
-// The ad editor window. It leaves the main window's list of open windows
-// through RemoveMeFromList when it closes.
-class AddItem : public QWidget
+class Categories;
+class Dbfunc;
+class PictureWidget;
+class QComboBox;
+class QCheckBox;
+class QGridLayout;
+class QWidget;
+
+namespace Ui {
+class AddItem;
+}
+
+// The ad editor: writes a new ad, edits one ad, edits several ads at once
+// (bulk edit), starts a new ad from an existing one (template) or edits the
+// sale record of a sold ad.
+//
+// The opener decides how it is shown: the new-ad action shows it non-modal
+// and listens to neueanzeige/RemoveMeFromList, the other actions run it
+// window-modal with exec(). An editor whose ad vanished before it was shown
+// ends during construction (closedAtLoad()); the opener then does not show
+// it.
+class AddItem : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit AddItem(QWidget *parent = nullptr);
+    AddItem(Dbfunc *db, int currentFolder, QWidget *parent, const QStringList &itemIds, bool asTemplate);
     ~AddItem() override;
 
+    // Turns an editor that loaded one ad into the maker of a new ad.
+    void setTemplateMode();
+    // Account id of the current shpock account entry, 0 without one.
+    int selectedShpockAccount() const;
+    static QString valueOrZero(const QString &text);
+
+    // True when the editor ended while loading (its ad is gone).
+    bool closedAtLoad() const { return m_closedAtLoad; }
+    // True while a lookup that waits for the network is running.
+    bool isBusy() const { return m_busy > 0; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- State shared with the save, the category pickers and the opener ---
+    QList<PictureWidget *> pictureSlots;
+    QStringList itemIds;
+    int targetFolder = -10;
+    int savedItemId = 0;
+    bool templateMode = false;
+    bool saleMode = false;
+    bool willhabenEditable = false;
+    bool ebayEditable = false;
+    bool marktdeEditable = false;
+    bool quokaEditable = false;
+    bool hasQuokaId = false;
+    bool hasWillhabenItemId = false;
+    bool gebrauchtEditable = false;
+    bool shpockEditable = false;
+    bool locantoEditable = false;
+    QString willhabenAttributes, ebayAttributes, marktdeAttributes, gebrauchtAttributes, shpockAttributes,
+        locantoAttributes;
+    QString willhabenCategoryId, willhabenCategoryText;
+    QString ebayCategoryId, ebayCategoryText;
+    QString marktdeCategoryId;
+    QString quokaCategoryId;
+    QString gebrauchtCategoryId, gebrauchtCategoryText;
+    QString shpockCategoryId, shpockCategoryText;
+    QString locantoCategoryId, locantoCategoryText;
+    int currentFolder = 0;
+    Ui::AddItem *ui = nullptr;
+    Dbfunc *db = nullptr;
+    bool picturesLoaded = false;
+    QPointer<Categories> ebayCategories, marktdeCategories, quokaCategories, gebrauchtCategories,
+        shpockCategories, locantoCategories, willhabenCategories;
+    QMap<QString, QString> textShortcuts;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+    // Switches the price field and the five visible price types.
+    void setPriceEnabled(bool enabled);
+    // Builds the picture slots from the ad's row (column -> value).
+    void GenerateImages(const QVariantMap &data);
+    // Places picture files into the first empty slots.
+    void handleFileSaveAsBeforeCloseSelected(const QStringList &fileNames);
+
 signals:
+    void neueanzeige(int id, int folder);
     void RemoveMeFromList(QWidget *window);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+private slots:
+    // Title, counters and the changed mark of the bulk edit.
+    void on_title_textChanged(const QString &text);
+    void on_title_textEdited(const QString &text);
+    void on_price_textEdited(const QString &text);
+    void on_myname_textEdited(const QString &text);
+    void on_myphone_textEdited(const QString &text);
+    void on_street_textEdited(const QString &text);
+    void on_postalcode_textEdited(const QString &text);
+    void on_sku_textEdited(const QString &text);
+    void on_free01_textEdited(const QString &text);
+    void on_free02_textEdited(const QString &text);
+    void on_free03_textEdited(const QString &text);
+    void on_free04_textEdited(const QString &text);
+    void on_free05_textEdited(const QString &text);
+    void on_TrackingEdit_textEdited(const QString &text);
+    void on_land_textChanged(const QString &text);
+    void on_notes_textChanged();
+    void on_AutoResponder_textChanged();
+    void on_desc_textChanged();
+    void on_myname_textChanged(const QString &text);
+    void on_myphone_textChanged(const QString &text);
+    void on_ShpockTitle_textChanged(const QString &text);
+    void on_AllesGross_clicked();
+    void on_Bullets_clicked();
+
+    // Platform switches.
+    void on_ebay_active_toggled(bool checked);
+    void on_marktde_active_toggled(bool checked);
+    void on_quoka_active_toggled(bool checked);
+    void on_gebraucht_active_toggled(bool checked);
+    void on_shpock_active_toggled(bool checked);
+    void on_locanto_active_toggled(bool checked);
+    void on_willhaben_active_toggled(bool checked);
+    void on_ebay_active_stateChanged(int state);
+    void on_marktde_active_stateChanged(int state);
+    void on_quoka_active_stateChanged(int state);
+    void on_gebraucht_active_stateChanged(int state);
+    void on_shpock_active_stateChanged(int state);
+    void on_locanto_active_stateChanged(int state);
+    void on_willhaben_active_stateChanged(int state);
+
+    void on_account_quoka_currentIndexChanged(int index);
+    void on_account_shpock_currentIndexChanged(const QString &text);
+    void on_showContact_toggled(bool checked);
+    void on_showContact_stateChanged(int state);
+    void on_buttonBox_helpRequested();
+
+    void on_postalcode_textChanged(const QString &text);
+
+    void on_tabWidget_currentChanged(int index);
+    void on_loadFilesButton_clicked();
+    void on_saveImagesButton_clicked();
+    void on_removeFilesButton_clicked();
+
+private:
+    // Construction (AddItem.cpp)
+    void prepareForm();
+    void loadAccounts();
+    void restoreWindowSize();
+    void saveFormSettings();
+    void fillMarkerBox();
+    void finish(int result);
+    void endBusy();
+
+    // Loading (AddItemLoad.cpp)
+    void loadItem();
+    void loadOneItem();
+    void loadNewItem();
+    void loadBulkEdit();
+    void applyPlatformRows(const QVariantMap &row, bool lockFolder);
+    void applyFolderPresets();
+
+    // Postal code (AddItemPostalCode.cpp)
+    void lookUpPlaces(const QString &text);
+    void listLookedUpPlaces(const QString &reply);
+
+    // Fields (AddItemFields.cpp)
+    void markChanged(QWidget *field);
+    void platformToggled(QCheckBox *box, QComboBox *account, Categories *picker, bool editable, bool checked);
+
+    // Pages (AddItemPages.cpp)
+    void loadHistory();
+    void loadPictures();
+    void openPicker(int page);
+    void askSuggestions(Categories *picker);
+    bool placeInFirstEmptySlot(const QString &file);
+
+    bool m_closedAtLoad = false;
+    bool m_loading = false;
+    bool m_closing = false;
+    int m_busy = 0;
+    bool m_acceptPending = false;
+    bool m_rejectPending = false;
 };

@@ -9,9 +9,8 @@
 
 namespace FolderSql {
 
-int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values)
+bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
-    QSqlQuery query(db->database);
     bool ok = false;
     // While another connection holds the SQLite file, wait and try again.
     for (int attempt = 0; attempt < 25; ++attempt) {
@@ -28,8 +27,15 @@ int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values
     if (!ok) {
         db->lastError = query.lastError().text();
         qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
-        return -1;
     }
+    return ok;
+}
+
+int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(db->database);
+    if (!execBound(db, query, statement, values))
+        return -1;
     const int affected = query.numRowsAffected();
     query.finish();
     return affected;

@@ -4,9 +4,15 @@
 #include <QVariantList>
 
 class Dbfunc;
+class QSqlQuery;
 
 // Small statement helpers of the folder tree on top of Dbfunc.
 namespace FolderSql {
+
+// Prepares and runs one statement with positional bound values on the
+// Dbfunc's connection, waiting while another connection holds the SQLite
+// file; false on failure (logged, text in db->lastError).
+bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVariantList &values = {});
 
 // Runs one statement with positional bound values on the Dbfunc's
 // connection; returns the number of affected rows, -1 on failure (logged).

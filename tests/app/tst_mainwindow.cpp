@@ -730,7 +730,7 @@ void TestMainWindow::windowOperations()
     w->freezeItemList(false);
     QVERIFY(!child<QTreeWidget>(*w_, "itemlist")->signalsBlocked());
 
-    AddItem editor;
+    AddItem editor(w->db, -10, nullptr, QStringList(), false);
     QWidget stranger;
     w->openWindows << &editor << &editor;
     w->RemoveMeFromList(&stranger);

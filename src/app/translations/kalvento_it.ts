@@ -2,6 +2,631 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>AddItem</name>
+    <message>
+        <location filename="../../editor/AddItem.ui" line="+14"/>
+        <source>Anzeige bearbeiten</source>
+        <translation>Modifica annuncio</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gebündelter Modus! Alle Änderungen werden in den zuvor markierten Anzeigen überschrieben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modalità multipla! Tutte le modifiche vengono scritte negli annunci selezionati prima.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Grunddaten</source>
+        <translation>Dati di base</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Titel *</source>
+        <translation>Titolo *</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Info: Titellänge auf eBay ist max. 65, auf Quoka 100 und shpock 45 Zeichen, der Überhang wird beim inserieren abgeschnitten</source>
+        <translation>Info: il titolo può avere al massimo 65 caratteri su eBay, 100 su Quoka e 45 su shpock; il resto viene tagliato alla pubblicazione</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../editor/AddItemFields.cpp" line="+123"/>
+        <source>Beschreibung *</source>
+        <translation>Descrizione *</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Auswahl groß schreiben</source>
+        <translation>Selezione in maiuscolo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bulletpoints vor die Auswahl setzen</source>
+        <translation>Metti punti elenco davanti alla selezione</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Preis *</source>
+        <translation>Prezzo *</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Festpreis</source>
+        <translation>Prezzo fisso</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Verhandeln</source>
+        <translation>Trattabile</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Verschenken</source>
+        <translation>Regalo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tauschen</source>
+        <translation>Scambio</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bester Preis</source>
+        <translation>Miglior prezzo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Kontaktdaten (nicht ausfüllen, wenn automatisch die Kontaktdaten des Kontos genommen werden sollen)</source>
+        <translation>Dati di contatto (lascia vuoto per usare i dati di contatto dell&apos;account)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Telefon</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Strasse</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Trackingnummer</source>
+        <translation>Numero di tracciamento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dienstleister</source>
+        <translation>Corriere</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Postleitzahl</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Land</source>
+        <translation>Paese</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ort</source>
+        <translation>Località</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Interne Nummer (SKU, Artikelnummer oder EAN)</source>
+        <translation>Numero interno (SKU, codice articolo o EAN)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Mehrere Bilder laden...</source>
+        <translation>Carica più immagini...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Alle Bilder löschen</source>
+        <translation>Rimuovi tutte le immagini</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Alle Bilder speichern...</source>
+        <translation>Salva tutte le immagini...</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>eBay Kl.</source>
+        <translation>eBay Kl.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+30"/>
+        <location line="+30"/>
+        <location line="+33"/>
+        <location line="+39"/>
+        <location line="+43"/>
+        <location line="+39"/>
+        <source>Inserieren mit *</source>
+        <translation>Pubblica con *</translation>
+    </message>
+    <message>
+        <location line="-201"/>
+        <location line="+30"/>
+        <location line="+33"/>
+        <location line="+26"/>
+        <location line="+39"/>
+        <location line="+43"/>
+        <location line="+39"/>
+        <source>Plattform aktiv</source>
+        <translation>Piattaforma attiva</translation>
+    </message>
+    <message>
+        <location line="-199"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>gebraucht</source>
+        <translation>gebraucht</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Eigener Titel (0/45)</source>
+        <translation>Titolo proprio (0/45)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bei shpock ist es sinnvoll, den Titel separat festzulegen, da nur wenig Zeichen erlaubt sind</source>
+        <translation>Su shpock conviene un titolo proprio, perché sono ammessi pochi caratteri</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Locanto</source>
+        <translation>Locanto</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Freifeld 1</source>
+        <translation>Campo libero 1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Freifeld 2</source>
+        <translation>Campo libero 2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Freifeld 3</source>
+        <translation>Campo libero 3</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Freifeld 4</source>
+        <translation>Campo libero 4</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Freifeld 5</source>
+        <translation>Campo libero 5</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Autoresponder</source>
+        <translation>Risposta automatica</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Diese Anzeige nicht automatisch verlängern (Wenn in den Einstellungen aktiviert)</source>
+        <translation>Non prolungare automaticamente questo annuncio (se attivato nelle impostazioni)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Eigene Notiz</source>
+        <translation>Nota personale</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Verlauf</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Bilder werden hochgeladen....</source>
+        <translation>Caricamento immagini....</translation>
+    </message>
+    <message>
+        <location filename="../../editor/AddItem.cpp" line="+27"/>
+        <source>Freifeld %1</source>
+        <translation>Campo libero %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Nur Abholung</source>
+        <translation>Solo ritiro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nur Versand</source>
+        <translation>Solo spedizione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versand und Abholung</source>
+        <translation>Spedizione e ritiro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>- keine Auswahl -</source>
+        <translation>- nessuna scelta -</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Verkauft auf</source>
+        <translation>Venduto su</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PLZ und Ort</source>
+        <translation>CAP e località</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkaufspreis:</source>
+        <translation>Prezzo di vendita:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Ware wird an folgende Adresse versendet</source>
+        <translation>La merce viene spedita a questo indirizzo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verkauf bearbeiten</source>
+        <translation>Modifica vendita</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location filename="../../editor/AddItemFields.cpp" line="-48"/>
+        <source>Ich biete an</source>
+        <translation>Offro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ich suche nach</source>
+        <translation>Cerco</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>- keine Änderung -</source>
+        <translation>- nessuna modifica -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keine Markierung</source>
+        <translation>Nessun contrassegno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lila</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gelb</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Das Speichern von Anzeigen ist in dieser Version noch nicht möglich. Deine Eingaben bleiben erhalten.</source>
+        <translation>In questa versione non è ancora possibile salvare gli annunci. I tuoi dati restano.</translation>
+    </message>
+    <message>
+        <location filename="../../editor/AddItemFields.cpp" line="-11"/>
+        <source>Titel (%1/%2) *</source>
+        <translation>Titolo (%1/%2) *</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Für willhaben.at kann kein Gesuch erstellt werden, diese Funktion wird von der Plattform nicht unterstützt. Ich ändere den Anzeigentyp auf</source>
+        <translation>Per willhaben.at non si può creare una ricerca, la piattaforma non lo supporta. Cambio il tipo di annuncio in</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Aus Vorlage</source>
+        <translation>Da modello</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aus Vorlage: %1</source>
+        <translation>Da modello: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Neue Anzeige</source>
+        <translation>Nuovo annuncio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neue Anzeige: %1</source>
+        <translation>Nuovo annuncio: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bearbeiten</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bearbeiten: %1</source>
+        <translation>Modifica: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mehrere Anzeigen gebündelt bearbeiten</source>
+        <translation>Modifica più annunci insieme</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Beschreibung (%1 Zeichen) *</source>
+        <translation>Descrizione (%1 caratteri) *</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name (%1/%2)</source>
+        <translation>Nome (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Telefon (%1/%2)</source>
+        <translation>Telefono (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Eigener Titel (%1/%2)</source>
+        <translation>Titolo proprio (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
+        <source>Der Datensatz ist nicht mehr vorhanden</source>
+        <translation>Il record non esiste più</translation>
+    </message>
+    <message>
+        <location line="+271"/>
+        <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
+        <translation>Puoi modificare i prezzi con ad es. +1 o -1, anche in percentuale con -10%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kontaktdaten entfernen. Es werden automatisch die beim Konto hinterlegten Kontaktdaten verwendet</source>
+        <translation>Rimuovi i dati di contatto. Vengono usati automaticamente quelli dell&apos;account</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+15"/>
+        <source>-- Keine Änderung --</source>
+        <translation>-- Nessuna modifica --</translation>
+    </message>
+    <message>
+        <location filename="../../editor/AddItemPages.cpp" line="+58"/>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aktion</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <source>Das Bild %1 ist nicht vorhanden</source>
+        <translation>L&apos;immagine %1 non esiste</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ein oder mehrere Bilder konnten nicht gefunden werden, korrigiere diese ggf:</source>
+        <translation>Una o più immagini non sono state trovate, correggile se necessario:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Bilder auswählen</source>
+        <translation>Scegli immagini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Bildformate</source>
+        <translation>Tutti i formati di immagine</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Bilder speichern unter...</source>
+        <translation>Salva immagini in...</translation>
+    </message>
+</context>
+<context>
+    <name>ApiFactory</name>
+    <message>
+        <location filename="../../platforms/ApiFactory.cpp" line="+83"/>
+        <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ApiFactory.h" line="+49"/>
+        <source>Die Anbindung für &quot;%1&quot; bietet diese Funktion nicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ApiRequest</name>
+    <message>
+        <location filename="../../platforms/ApiRequest.cpp" line="+31"/>
+        <source>Ungültige Adresse: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 hat mit dem Fehler HTTP %2 geantwortet (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keine Verbindung zu %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die komprimierte Antwort von %1 ist beschädigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 hat keine gültige Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Api_Ebay_Kleinanzeigen</name>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+139"/>
+        <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+49"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+28"/>
+        <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>eBay Kleinanzeigen hat eine Webseite statt einer Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+90"/>
+        <source>Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="-12"/>
+        <source>eBay Kleinanzeigen hat keinen Kategorienbaum geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublic.cpp" line="+43"/>
+        <source>Gewerblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Privat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Privater Anbieter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gewerblicher Anbieter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anbietertyp unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+13"/>
+        <source>Das Einstellen von Anzeigen auf eBay Kleinanzeigen ist in dieser Version noch nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Senden von Nachrichten an eBay Kleinanzeigen ist in dieser Version noch nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowserOpener</name>
     <message>
         <location filename="../../common/BrowserOpener.cpp" line="+43"/>
@@ -189,7 +814,7 @@
         <translation>(Inattivo)</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+249"/>
         <source>Die Ergebnisse dieses Suchagenten liegen in einem Ordner, der bereits belegt ist (%1). Der Suchagent kann nicht verschoben oder gelöscht werden.</source>
         <translation>I risultati di questo agente di ricerca si trovano in una cartella già occupata (%1). L&apos;agente di ricerca non può essere spostato né eliminato.</translation>
     </message>
@@ -322,6 +947,39 @@
     </message>
 </context>
 <context>
+    <name>IApi</name>
+    <message>
+        <location filename="../../platforms/IApi.h" line="+80"/>
+        <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fortsetzen wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verlängern wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichten werden von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einstellen wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <location filename="../../widgets/InputDialog.ui" line="+14"/>
@@ -382,47 +1040,47 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+363"/>
+        <location line="+366"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="-362"/>
-        <location line="+362"/>
+        <location line="-365"/>
+        <location line="+365"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location line="+361"/>
+        <location line="-364"/>
+        <location line="+364"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-363"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+112"/>
-        <location line="+19"/>
+        <location line="+114"/>
+        <location line="+20"/>
         <source>Markierung</source>
         <translation>Contrassegno</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-133"/>
         <source>Erstelldatum</source>
         <translation>Data di creazione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+363"/>
+        <location line="+366"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-365"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
@@ -522,7 +1180,7 @@
         <translation>Nessun contrassegno</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Anzeigen detailliert darstellen</source>
         <translation>Vista dettagliata degli annunci</translation>
     </message>
@@ -537,7 +1195,7 @@
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Crescente (A..Z)</translation>
     </message>
@@ -547,7 +1205,7 @@
         <translation>Decrescente (Z..A)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Marker bearbeiten...</source>
         <translation>Modifica contrassegni...</translation>
     </message>
@@ -687,7 +1345,7 @@
 <context>
     <name>ItemRowFiller</name>
     <message>
-        <location filename="../../adlist/ItemRowFiller.cpp" line="+93"/>
+        <location filename="../../adlist/ItemRowFiller.cpp" line="+101"/>
         <source>endet am %1</source>
         <translation>termina il %1</translation>
     </message>
@@ -879,7 +1537,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+570"/>
+        <location filename="../MainWindowStartup.cpp" line="+569"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -1481,7 +2139,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindow.cpp" line="+157"/>
         <source>Markierung</source>
         <translation>Contrassegno</translation>
     </message>
@@ -1641,7 +2298,7 @@
         <translation>Elimina selezione</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="-56"/>
+        <location filename="../MainWindow.cpp" line="+104"/>
         <source>200 Anzeigen</source>
         <translation>200 annunci</translation>
     </message>
@@ -1671,7 +2328,7 @@
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-455"/>
+        <location filename="../MainWindowStartup.cpp" line="-454"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -1706,7 +2363,7 @@
         <translation>Caricamento attività...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Aktualisiere...</source>
         <translation>Aggiornamento...</translation>
     </message>
@@ -1806,11 +2463,16 @@
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
+    <message>
+        <location filename="../MainWindowServices.cpp" line="+288"/>
+        <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
+        <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
+    </message>
 </context>
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+45"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+119"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
@@ -1845,12 +2507,12 @@
         <translation>Impossibile creare il file di log</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+65"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation>Trasferimento tabella - %1 - (%2/%3) - dati (%4/%5)</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+40"/>
         <source>Übertragungsfehler: %1</source>
         <translation>Errore di trasferimento: %1</translation>
     </message>
@@ -1881,6 +2543,59 @@
         <location line="+2"/>
         <source>Details stehen in %1.</source>
         <translation>I dettagli sono in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureWidget</name>
+    <message>
+        <location filename="../../editor/PictureWidget.ui" line="+9"/>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Bild laden</source>
+        <translation>Carica immagine</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bild in externem Betrachtungsprogramm öffnen</source>
+        <translation>Apri immagine in un visualizzatore esterno</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../../editor/PictureWidget.cpp" line="+209"/>
+        <source>Bilddatei(en) laden</source>
+        <translation>Carica file immagine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Bildformate</source>
+        <translation>Tutti i formati di immagine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wähle ein Bild aus</source>
+        <translation>Scegli un&apos;immagine</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Es können nur Bilddateien von diesem Computer abgelegt werden.</source>
+        <translation>Si possono rilasciare solo file immagine di questo computer.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Das abgelegte Bild konnte nicht übernommen werden.</source>
+        <translation>Non è stato possibile acquisire l&apos;immagine rilasciata.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Das abgelegte Bild konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare l&apos;immagine rilasciata.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,50 @@
+#include "EditorSql.h"
+
+#include "db/Dbfunc.h"
+#include "folders/FolderSql.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace EditorSql {
+
+QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantList &values)
+{
+    QList<QVariantMap> rows;
+    if (!db)
+        return rows;
+    QSqlQuery query(db->database);
+    query.setForwardOnly(true);
+    if (!FolderSql::execBound(db, query, statement, values))
+        return rows;
+    const QSqlRecord record = query.record();
+    while (query.next()) {
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), query.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVariantList numericIds(const QStringList &ids)
+{
+    QVariantList out;
+    for (const QString &id : ids) {
+        bool ok = false;
+        const qlonglong value = id.trimmed().toLongLong(&ok);
+        if (ok)
+            out << value;
+    }
+    return out;
+}
+
+QString placeholders(int n)
+{
+    QStringList marks;
+    for (int i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+} // namespace EditorSql

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+class Dbfunc;
+
+// Reading helpers of the ad editor on the editor's Dbfunc connection, with
+// every outside value bound.
+namespace EditorSql {
+
+// Rows of a SELECT with positional bound values, in the order the database
+// delivers them; empty on failure (logged, text in db->lastError).
+QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+
+// The ids that are whole numbers, as numbers.
+QVariantList numericIds(const QStringList &ids);
+
+// Most bound values one statement carries: well below SQLite's 999 and
+// MySQL's 65535.
+constexpr int kMaxBoundIds = 500;
+
+// "?, ?, ?" for n values.
+QString placeholders(int n);
+
+} // namespace EditorSql

@@ -1,0 +1,166 @@
+#include "MainWindow.h"
+
+#include "adlist/ItemListWidget.h"
+#include "db/Dbfunc.h"
+#include "editor/AddItem.h"
+#include "settings/Setup.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+// The main window's new, edit, template and bulk actions open the ad
+// editor in the mode each of them asks for.
+class TestMainWindowEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void newAdNeedsAnAccount();
+    void newAdOpensANonModalEditor();
+    void editTemplateAndBulkRunModal_data();
+    void editTemplateAndBulkRunModal();
+
+private:
+    // Runs the action; the editor it shows modally is handed to inspect and
+    // then cancelled.
+    void runModal(const char *action, const std::function<void(AddItem *)> &inspect);
+    void showFolder(int folder);
+    ItemListWidget *list() const { return w->findChild<ItemListWidget *>(QStringLiteral("itemlist")); }
+
+    QTemporaryDir m_home;
+    QStringList m_messages;
+    MainWindow *w = nullptr;
+    QList<int> m_ids;
+};
+
+void TestMainWindowEditor::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
+    const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
+    QDir().mkpath(dataDir);
+    setMessageBoxHandler([this](const MessageBoxRequest &r) {
+        m_messages.append(r.text);
+        return true;
+    });
+    auto *closeSetup = new QTimer(this);
+    connect(closeSetup, &QTimer::timeout, this, [] {
+        if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
+            setup->reject();
+    });
+    closeSetup->start(20);
+    {
+        Dbfunc db(dataDir, nullptr);
+        db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+    }
+    Dbfunc::removeAllConnections();
+    w = new MainWindow;
+    QVERIFY(!w->startupFailed());
+}
+
+void TestMainWindowEditor::cleanupTestCase()
+{
+    delete w;
+    setMessageBoxHandler({});
+}
+
+void TestMainWindowEditor::showFolder(int folder)
+{
+    w->listState.currentFolder = folder;
+    list()->reloadData();
+    QTRY_COMPARE(list()->topLevelItemCount(), m_ids.size());
+}
+
+void TestMainWindowEditor::runModal(const char *action, const std::function<void(AddItem *)> &inspect)
+{
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *editor = qobject_cast<AddItem *>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        seen = true;
+        QCOMPARE(qApp->property("windowIsOpen").toInt(), 1);
+        QCOMPARE(editor->parentWidget(), static_cast<QWidget *>(w));
+        QCOMPARE(editor->windowModality(), Qt::WindowModal);
+        inspect(editor);
+        editor->reject();
+    });
+    w->findChild<QAction *>(QLatin1String(action), Qt::FindDirectChildrenOnly)->trigger();
+    QVERIFY(seen);
+    QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+    QVERIFY(w->findChildren<AddItem *>().isEmpty() || QTest::qWaitFor([&] { return w->findChildren<AddItem *>().isEmpty(); }));
+}
+
+void TestMainWindowEditor::newAdNeedsAnAccount()
+{
+    m_messages.clear();
+    w->findChild<QAction *>(QStringLiteral("actionNeue_Anzeige"), Qt::FindDirectChildrenOnly)->trigger();
+    QCOMPARE(m_messages, QStringList({ "Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf "
+                                       "Einstellungen und füge eins hinzu" }));
+    QVERIFY(w->openWindows.isEmpty());
+}
+
+void TestMainWindowEditor::newAdOpensANonModalEditor()
+{
+    w->db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "accountname", "Anna" }, { "active", 1 } },
+                        QStringLiteral("accounts"));
+    // As the user does it: Ctrl+N in the main window.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w->openWindows.size(), 1);
+    QPointer<AddItem> editor = qobject_cast<AddItem *>(w->openWindows.first().data());
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->isModal());
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Neue Anzeige"));
+    QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+    editor->close();
+    QVERIFY(w->openWindows.isEmpty());
+    QTRY_VERIFY(!editor);
+}
+
+void TestMainWindowEditor::editTemplateAndBulkRunModal_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("edit one") << "actionAnzeige_bearbeiten" << 1 << "Bearbeiten: Anzeige";
+    QTest::newRow("bulk") << "actionAnzeige_bearbeiten" << 2 << "Mehrere Anzeigen gebündelt bearbeiten";
+    QTest::newRow("template") << "actionAls_Vorlage" << 1 << "Aus Vorlage: Anzeige";
+}
+
+void TestMainWindowEditor::editTemplateAndBulkRunModal()
+{
+    QFETCH(QString, action);
+    QFETCH(int, selected);
+    QFETCH(QString, title);
+    if (m_ids.isEmpty()) {
+        for (int i = 0; i < 2; ++i)
+            m_ids << w->db->insertRecord({ { "title", "Anzeige" }, { "folder", 7 } }, QStringLiteral("items"));
+        w->db->execSql(QStringLiteral("INSERT INTO folders (id, foldername, folderparentid) VALUES (7, 'Eigene', 0)"));
+    }
+    showFolder(7);
+    list()->clearSelection();
+    for (int i = 0; i < selected; ++i)
+        list()->topLevelItem(i)->setSelected(true);
+    runModal(action.toLatin1().constData(), [&](AddItem *editor) {
+        QCOMPARE(editor->windowTitle(), title);
+        QCOMPARE(editor->itemIds.size(), action == QLatin1String("actionAls_Vorlage") ? 0 : selected);
+        if (action == QLatin1String("actionAls_Vorlage")) {
+            QVERIFY(editor->templateMode);
+            QCOMPARE(editor->targetFolder, 7);
+        }
+    });
+}
+
+QTEST_MAIN(TestMainWindowEditor)
+#include "tst_mainwindow_editor.moc"

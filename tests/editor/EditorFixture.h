@@ -1,0 +1,109 @@
+#pragma once
+
+// A database with accounts, ads and folders for the ad editor tests, and a
+// scripted postal code lookup. Header-only.
+
+#include "DbTestEngine.h"
+#include "MessageBoxRecorder.h"
+#include "db/Dbfunc.h"
+#include "editor/PostalCodeLookup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// The places of postal codes as the relay service would answer, counted;
+// an optional wait (in a local event loop, as the real request does) and a
+// hook that runs while it waits.
+class FakePostalCodeLookup : public PostalCodeLookup
+{
+public:
+    FakePostalCodeLookup() { previous = PostalCodeLookup::install(this); }
+    ~FakePostalCodeLookup() override { PostalCodeLookup::install(previous); }
+
+    QString lookup(const QString &postalCode) override
+    {
+        asked << postalCode;
+        if (waitMs > 0) {
+            QEventLoop loop;
+            QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+            if (whileWaiting)
+                QTimer::singleShot(0, whileWaiting);
+            loop.exec();
+        }
+        return replies.value(postalCode);
+    }
+
+    QMap<QString, QString> replies;
+    QStringList asked;
+    int waitMs = 0;
+    std::function<void()> whileWaiting;
+
+private:
+    PostalCodeLookup *previous = nullptr;
+};
+
+// No test reaches the relay service: unless a test installs its own
+// lookup, every postal code has no places.
+class EditorFixture
+{
+public:
+    explicit EditorFixture(const QString &engine = QStringLiteral("sqlite"))
+        : env(engine)
+    {
+        qApp->setProperty("ebaymaxlegth", QVariant());
+        db = env.openMain();
+        env.publish();
+    }
+
+    ~EditorFixture()
+    {
+        db.reset();
+        Dbfunc::removeAllConnections();
+    }
+
+    int addAccount(const QString &platform, const QString &name, const QString &currency = QStringLiteral("EUR"))
+    {
+        return db->insertRecord({ { QStringLiteral("platform"), platform },
+                                  { QStringLiteral("accountname"), name },
+                                  { QStringLiteral("currency"), currency },
+                                  { QStringLiteral("active"), 1 } },
+                                QStringLiteral("accounts"));
+    }
+
+    // One account of every platform the editor knows; returns the eBay
+    // Kleinanzeigen account's id.
+    int addAllAccounts()
+    {
+        const int ebay = addAccount(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("Kl"));
+        for (const char *p : { "markt.de", "quoka", "gebraucht.de", "shpock", "willhaben.at", "locanto.de" })
+            addAccount(QLatin1String(p), QLatin1String(p));
+        return ebay;
+    }
+
+    int addItem(QVariantMap columns)
+    {
+        if (!columns.contains(QStringLiteral("title")))
+            columns.insert(QStringLiteral("title"), QStringLiteral("Fahrrad"));
+        if (!columns.contains(QStringLiteral("folder")))
+            columns.insert(QStringLiteral("folder"), -10);
+        return db->insertRecord(columns, QStringLiteral("items"));
+    }
+
+    int addPlatformRow(int itemId, const QString &type, QVariantMap columns)
+    {
+        columns.insert(QStringLiteral("ip_parentid"), itemId);
+        columns.insert(QStringLiteral("ip_platformtype"), type);
+        return db->insertRecord(columns, QStringLiteral("ip_items_platforms"));
+    }
+
+    FakePostalCodeLookup noPlaces;
+    DbTestEngine env;
+    std::unique_ptr<Dbfunc> db;
+    MessageBoxRecorder messages;
+};
+
