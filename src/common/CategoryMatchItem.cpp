@@ -1,19 +1,10 @@
 #include "CategoryMatchItem.h"
 
-namespace {
-const int kRegistered = qRegisterMetaType<CategoryMatchItem *>("CategoryMatchItem*");
-}
-
-CategoryMatchItem::CategoryMatchItem()
+CategoryMatchItem::CategoryMatchItem(const QString &categoryId, const QString &categoryName,
+                                     const QString &attributes)
     : QObject(nullptr)
-{
-    Q_UNUSED(kRegistered);
-}
-
-CategoryMatchItem::CategoryMatchItem(const QString &id_, const QString &name_, const QString &attributes_)
-    : QObject(nullptr)
-    , id(id_)
-    , name(name_)
-    , attributes(attributes_)
+    , categoryId(categoryId)
+    , categoryName(categoryName)
+    , attributes(attributes)
 {
 }
