@@ -124,6 +124,7 @@ private:
     // False when the picker was destroyed meanwhile.
     bool addCategoryChildren(QTreeWidgetItem *parent, const QJsonArray &children);
     QTreeWidgetItem *makeEntry(const QJsonObject &category) const;
+    bool isWanted(const QTreeWidgetItem *entry) const;
     void finishLoad();
 
     // Attribute loading
@@ -148,6 +149,7 @@ private:
     QString platform;       // as given
     QString code;           // lower case
     QString m_categoryId;
+    QString wantedId;       // the id the running tree load selects
     QString attributeText;
     QString m_categoryPath;
     QPointer<QWidget> parentWindow;

@@ -151,7 +151,7 @@ bool Categories::addCategoryChildren(QTreeWidgetItem *parent, const QJsonArray &
         const QJsonObject category = value.toObject();
         QTreeWidgetItem *entry = makeEntry(category);
         parent->addChild(entry);
-        if (entry->data(0, IdRole).toString() == m_categoryId) {
+        if (isWanted(entry)) {
             for (QTreeWidgetItem *p = parent; p; p = p->parent())
                 p->setExpanded(true);
             // Selecting runs the attribute loader, which may wait.
@@ -174,6 +174,9 @@ void Categories::loadCats()
     }
     treeBusy = true;
     QPointer<Categories> alive(this);
+    // The entry to select is the one of the id the load started with; an
+    // entry without id is never it.
+    wantedId = m_categoryId;
 
     QString text;
     QString fallback;
@@ -215,7 +218,7 @@ void Categories::loadCats()
     ui->treeWidget->clear();
     loading = false;
 
-    if (m_categoryId == QLatin1String("NONE")) {
+    if (wantedId == QLatin1String("NONE")) {
         auto *keep = new QTreeWidgetItem;
         keep->setText(0, tr("-- Keine Änderung vornehmen --"));
         keep->setData(0, IdRole, QStringLiteral("NONE"));
@@ -237,7 +240,7 @@ void Categories::loadCats()
             if (category.contains(QLatin1String("category"))
                 && !addCategoryChildren(entry, category.value(QStringLiteral("category")).toArray()))
                 return;
-            if (entry->data(0, IdRole).toString() == m_categoryId)
+            if (isWanted(entry))
                 ui->treeWidget->setCurrentItem(entry);
             if (!alive)
                 return;
@@ -249,6 +252,11 @@ void Categories::loadCats()
     if (!selected.isEmpty())
         ui->treeWidget->scrollToItem(selected.first(), QAbstractItemView::PositionAtCenter);
     finishLoad();
+}
+
+bool Categories::isWanted(const QTreeWidgetItem *entry) const
+{
+    return !wantedId.isEmpty() && entry->data(0, IdRole).toString() == wantedId;
 }
 
 void Categories::finishLoad()
