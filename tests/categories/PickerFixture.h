@@ -12,9 +12,16 @@
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
 
+#include "categories/AttributeForm.h"
+
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <memory>
 
 namespace PickerFixture {
 
@@ -64,5 +71,48 @@ inline bool waitLoaded(const Categories &picker)
                                           && header(picker) != QLatin1String("Lade Kategorien..."); },
                            5000);
 }
+
+// The texts of the form's captions in layout order; check boxes placed
+// directly on the form as "[text]".
+inline QStringList captions(const Categories &picker)
+{
+    QStringList list;
+    QVBoxLayout *layout = picker.attributeLayout();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *label = qobject_cast<QLabel *>(layout->itemAt(i)->widget()))
+            list << label->text();
+        else if (auto *box = qobject_cast<QCheckBox *>(layout->itemAt(i)->widget()))
+            list << "[" + box->text() + "]";
+    }
+    return list;
+}
+
+inline QStringList names(const Categories &picker)
+{
+    QStringList list;
+    for (QWidget *w : picker.attributeForm().widgets())
+        list << w->accessibleName();
+    return list;
+}
+
+template <typename T>
+T *widget(const Categories &picker, const QString &name)
+{
+    for (QWidget *w : picker.attributeForm().widgets()) {
+        if (w->accessibleName() == name)
+            return qobject_cast<T *>(w);
+    }
+    return nullptr;
+}
+
+// A SQLite data directory with the schema, recorded message boxes and
+// scripted sources.
+struct Setup
+{
+    DbTestEngine env{QStringLiteral("sqlite")};
+    std::unique_ptr<Dbfunc> db = env.openMain();
+    MessageBoxRecorder boxes;
+    ScriptedCategorySources sources;
+};
 
 } // namespace PickerFixture

@@ -50,29 +50,6 @@ QString schema()
     return s;
 }
 
-QStringList captions(const Categories &picker)
-{
-    QStringList list;
-    QVBoxLayout *layout = picker.attributeLayout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto *label = qobject_cast<QLabel *>(layout->itemAt(i)->widget()))
-            list << label->text();
-        else if (auto *box = qobject_cast<QCheckBox *>(layout->itemAt(i)->widget()))
-            list << "[" + box->text() + "]";
-    }
-    return list;
-}
-
-template <typename T>
-T *widget(const Categories &picker, const QString &name)
-{
-    for (QWidget *w : picker.attributeForm().widgets()) {
-        if (w->accessibleName() == name)
-            return qobject_cast<T *>(w);
-    }
-    return nullptr;
-}
-
 QString today()
 {
     return Clock::today().toString("yyyy-MM-dd");
@@ -137,10 +114,10 @@ private slots:
 
     void attributeFormFromTheAdSchema()
     {
-        DbTestEngine env("sqlite");
-        auto db = env.openMain();
-        MessageBoxRecorder boxes;
-        ScriptedCategorySources sources;
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
         sources.script.tree = QString::fromUtf8(treeJson());
         sources.script.descriptions.insert("111", schema());
         addAccount("eBay Kleinanzeigen", "verkaeufer");
@@ -200,10 +177,10 @@ private slots:
 
     void suggestionsFillTheListAndAClickSelects()
     {
-        DbTestEngine env("sqlite");
-        auto db = env.openMain();
-        MessageBoxRecorder boxes;
-        ScriptedCategorySources sources;
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
         sources.script.tree = QString::fromUtf8(treeJson());
         sources.script.descriptions.insert("111", schema());
         sources.script.suggestions = {{"111", "Fahrzeuge > Autos > Reifen", "a1=Sommer|a2=bmw"}, {"99", "Fehlt", ""}};
@@ -251,10 +228,10 @@ private slots:
 
     void loadsAskedForDuringALoadWaitAndDeletionIsSafe()
     {
-        DbTestEngine env("sqlite");
-        auto db = env.openMain();
-        MessageBoxRecorder boxes;
-        ScriptedCategorySources sources;
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
         sources.script.tree = QString::fromUtf8(treeJson());
         sources.script.suggestions = {{"2", "Haus", ""}};
         addAccount("eBay Kleinanzeigen", "verkaeufer");

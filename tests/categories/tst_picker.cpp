@@ -28,35 +28,6 @@ const QByteArray kMarktDescription = R"({"result":{"genericAttributes":[
   {"type":"DATE","paramName":"attr_born","label":"Wurfdatum"},
   {"paramName":"attr_notype","label":"Ohne Typ"}]}})";
 
-QStringList captions(const Categories &picker)
-{
-    QStringList list;
-    QVBoxLayout *layout = picker.attributeLayout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto *label = qobject_cast<QLabel *>(layout->itemAt(i)->widget()))
-            list << label->text();
-    }
-    return list;
-}
-
-QStringList names(const Categories &picker)
-{
-    QStringList list;
-    for (QWidget *w : picker.attributeForm().widgets())
-        list << w->accessibleName();
-    return list;
-}
-
-template <typename T>
-T *widget(const Categories &picker, const QString &name)
-{
-    for (QWidget *w : picker.attributeForm().widgets()) {
-        if (w->accessibleName() == name)
-            return qobject_cast<T *>(w);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestPicker : public QObject
@@ -118,7 +89,8 @@ private slots:
 
         QCOMPARE(captions(picker),
                  (QStringList{"<b>Zimmer*</b> (1-20)", "Balkon", "Kaltmiete (in €) *", "Fläche (in m²) *", "Zustand",
-                              "Wurfdatum", "Format 01.01.2020", "<b>Gesundheit *</b>"}));
+                              "Wurfdatum", "Format 01.01.2020", "<b>Gesundheit *</b>", "[Mind. Pflichtimpfungen]",
+                              "[Entwurmt]", "[Tierarztcheck]", "[Kastriert]", "[Gechipt]"}));
         QCOMPARE(names(picker), (QStringList{"attr_rooms", "attr_balcony", "attr_coldRent", "attr_livingSpace",
                                              "attr_state", "attr_born", "attr_health_0", "attr_health_1",
                                              "attr_health_2", "attr_health_3", "attr_health_4"}));
@@ -138,10 +110,10 @@ private slots:
 
     void selectionKeepsValuesPerEntry()
     {
-        DbTestEngine env("sqlite");
-        auto db = env.openMain();
-        MessageBoxRecorder boxes;
-        ScriptedCategorySources sources;
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
         const QString description = R"({"result":{"genericAttributes":[{"type":"STRING","paramName":"marke","label":"Marke"}]}})";
         sources.script.descriptions.insert("31", description);
         sources.script.descriptions.insert("32", description);
@@ -173,10 +145,10 @@ private slots:
 
     void quokaAndTheKeepEntry()
     {
-        DbTestEngine env("sqlite");
-        auto db = env.openMain();
-        MessageBoxRecorder boxes;
-        ScriptedCategorySources sources;
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
         serveFile("quokacats.json", treeJson());
         Categories picker(db.get(), "7", "", "Quoka", nullptr);
         picker.setCategoryId("NONE");
@@ -201,10 +173,10 @@ private slots:
 
     void aBrokenFileKeepsTheLastGoodTree()
     {
-        DbTestEngine env("sqlite");
-        auto db = env.openMain();
-        MessageBoxRecorder boxes;
-        ScriptedCategorySources sources;
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
         serveFile("willhaben.json", treeJson());
         Categories picker(db.get(), "", "", "willhaben.at", nullptr);
         QVERIFY(waitLoaded(picker));
@@ -232,10 +204,10 @@ private slots:
 
     void shpockFileFollowsTheChosenAccount()
     {
-        DbTestEngine env("sqlite");
-        auto db = env.openMain();
-        MessageBoxRecorder boxes;
-        ScriptedCategorySources sources;
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
         const int company = addAccount("shpock", "firma", true, true);
         serveFile("shpock.json", R"({"category":{"value":{"category":[{"id":"p","localized-name":{"value":"Privat"}}]}}})");
         serveFile("shpock_plus.json", R"({"category":{"value":{"category":[{"id":"c","localized-name":{"value":"Firma"}}]}}})");
@@ -260,10 +232,10 @@ private slots:
 
     void willhabenAttributes()
     {
-        DbTestEngine env("sqlite");
-        auto db = env.openMain();
-        MessageBoxRecorder boxes;
-        ScriptedCategorySources sources;
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
         serveFile("willhaben.json", treeJson());
         relay->on("GET", "/wh/ajax/categorytree/pathfromroot/69/31", 200, R"([
             {"treeId":3,"treeAttributes":[{"name":"Falsch","selectionType":"SINGLE_SELECT","possibleValues":[]}]},
@@ -280,7 +252,7 @@ private slots:
         QVERIFY(waitLoaded(picker));
         QCOMPARE(relay->requests().last().header("Accept"), QByteArray("application/json"));
         QCOMPARE(relay->requests().last().query.queryItemValue("isAnimalPermitted"), QStringLiteral("false"));
-        QCOMPARE(captions(picker), (QStringList{"<b>Zustand*</b>", "<b>Übergabe</b>", "<b>Info</b>"}));
+        QCOMPARE(captions(picker), (QStringList{"<b>Zustand*</b>", "<b>Übergabe</b>", "[Abholung]", "[Versand]", "<b>Info</b>"}));
         QCOMPARE(names(picker), (QStringList{"Zustand", "2536", "2537"}));
         QComboBox *zustand = widget<QComboBox>(picker, "Zustand");
         QCOMPARE(zustand->count(), 3);
