@@ -1,10 +1,20 @@
 #include "CategoryMatchItem.h"
 
-CategoryMatchItem::CategoryMatchItem(const QString &categoryId, const QString &categoryName,
-                                     const QString &attributes)
+namespace {
+// "CategoryMatchItem*" is known to QVariant before the first record exists.
+const int kRegistered = qRegisterMetaType<CategoryMatchItem *>("CategoryMatchItem*");
+} // namespace
+
+CategoryMatchItem::CategoryMatchItem()
     : QObject(nullptr)
-    , categoryId(categoryId)
-    , categoryName(categoryName)
+{
+    Q_UNUSED(kRegistered)
+}
+
+CategoryMatchItem::CategoryMatchItem(const QString &id, const QString &name, const QString &attributes)
+    : QObject(nullptr)
+    , id(id)
+    , name(name)
     , attributes(attributes)
 {
 }
