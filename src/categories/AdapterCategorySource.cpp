@@ -2,6 +2,7 @@
 
 #include "common/CategoryMatchItem.h"
 #include "platforms/ApiFactory.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
 #include <QCoreApplication>
 
@@ -14,12 +15,20 @@ AdapterCategorySource::AdapterCategorySource(const QString &platform, const Acco
         m_account.platform = platform;
 }
 
-bool AdapterCategorySource::ensureAdapter()
+AdapterCategorySource::~AdapterCategorySource() = default;
+
+Api_Ebay_Kleinanzeigen *AdapterCategorySource::ebay()
 {
     m_error.clear();
-    if (!m_api)
-        m_api = ApiFactory::create(m_account, m_db, &m_error);
-    return m_api != nullptr;
+    if (ApiFactory::platformKey(m_platform) != QLatin1String("ebay kleinanzeigen")) {
+        unavailable();
+        return nullptr;
+    }
+    if (!m_ebay)
+        m_ebay = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(m_account, m_db, &m_error);
+    if (!m_ebay)
+        unavailable();
+    return m_ebay.get();
 }
 
 void AdapterCategorySource::unavailable()
@@ -31,29 +40,37 @@ void AdapterCategorySource::unavailable()
 
 QString AdapterCategorySource::categoryTree()
 {
-    ensureAdapter();
-    unavailable();
-    return QString();
+    Api_Ebay_Kleinanzeigen *api = ebay();
+    if (!api)
+        return QString();
+    const QString tree = api->getCategories();
+    m_error = api->lastError();
+    return tree;
 }
 
 QString AdapterCategorySource::attributeDescription(const QString &categoryId)
 {
-    Q_UNUSED(categoryId);
-    ensureAdapter();
-    unavailable();
-    return QString();
+    Api_Ebay_Kleinanzeigen *api = ebay();
+    if (!api)
+        return QString();
+    const QString description = api->getMetadata(categoryId);
+    m_error = api->lastError();
+    return description;
 }
 
 QList<CategoryMatchItem *> AdapterCategorySource::suggestions(const QString &text)
 {
-    Q_UNUSED(text);
-    ensureAdapter();
-    unavailable();
-    return {};
+    Api_Ebay_Kleinanzeigen *api = ebay();
+    if (!api)
+        return {};
+    const QList<CategoryMatchItem *> items = api->matchCategories(text);
+    m_error = api->lastError();
+    return items;
 }
 
 bool AdapterCategorySource::categoryHasPrice(const QString &categoryId)
 {
+    // Without the markt.de adapter every category counts as one with price.
     Q_UNUSED(categoryId);
     return true;
 }

@@ -273,7 +273,7 @@ void Categories::loadSuggestions(const QString &text)
     suggestionRecords = records;
     for (CategoryMatchItem *record : records) {
         auto *entry = new QTreeWidgetItem(ui->FavoriteTree);
-        entry->setText(0, record->categoryName);
+        entry->setText(0, record->name);
         entry->setData(1, Qt::UserRole, QVariant::fromValue(record));
     }
     ui->FavoriteTree->show();
@@ -293,7 +293,7 @@ void Categories::on_FavoriteTree_itemClicked(QTreeWidgetItem *item, int column)
     if (!record)
         return;
     setTreesEnabled(false);
-    m_categoryId = record->categoryId;
+    m_categoryId = record->id;
     attributeText = record->attributes;
     previousItem = nullptr;
     loading = true;
