@@ -335,8 +335,3 @@ QString AttributeForm::formatNumber(double value)
         text = QStringLiteral("0");
     return text;
 }
-
-bool AttributeForm::isStorableValue(const QString &value)
-{
-    return !value.contains(QLatin1Char('|')) && !value.contains(QLatin1Char('='));
-}

@@ -77,12 +77,10 @@ public:
     static QStringList entries(const QString &attributeText);
     static QString entryName(const QString &entry);
     static QString entryValue(const QString &entry);
-    // The first entry named name (nullptr-like: found false).
+    // The value of the first entry named name; found tells whether there is one.
     static QString firstValue(const QStringList &entries, const QString &name, bool *found);
     // Fixed notation, "." as decimal point, no trailing zeros.
     static QString formatNumber(double value);
-    // True for a value the format can hold (no "|" and no "=").
-    static bool isStorableValue(const QString &value);
 
 private:
     void append(QWidget *widget);

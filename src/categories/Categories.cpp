@@ -201,7 +201,7 @@ void Categories::currentIndexChangedSlot(int ch, QObject *se)
     auto *list = qobject_cast<QComboBox *>(se ? se : sender());
     if (!list)
         return;
-    auto *holder = dynamic_cast<DepentObj *>(list->focusProxy());
+    DepentObj *holder = DepentObj::of(list);
     if (!holder || !holder->dependent)
         return;
     QComboBox *dependent = holder->dependent;

@@ -267,8 +267,7 @@ void Categories::buildEbayDependents(const QJsonArray &dependents)
         }
         if (!controlling)
             continue;
-        holder->controlling = controlling;
-        controlling->setFocusProxy(holder);
+        holder->attach(controlling);
         connect(controlling, SIGNAL(currentIndexChanged(int)), this, SLOT(currentIndexChangedSlot(int)),
                 Qt::UniqueConnection);
         layout->insertWidget(position + 1, dependent);

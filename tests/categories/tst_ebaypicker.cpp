@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(modell->count(), 3);
         QCOMPARE(modell->currentData().toString(), QStringLiteral("polo"));
         QVERIFY(modell->isEnabled());
+        QVERIFY(!marke->focusProxy());   // the list keeps the keyboard focus for itself
         QCOMPARE(widget<QDateEdit>(picker, "a4")->displayFormat(), QStringLiteral("MM/yyyy"));
         QCOMPARE(widget<QDoubleSpinBox>(picker, "a5")->decimals(), 1);
         QCOMPARE(widget<QDoubleSpinBox>(picker, "a6")->decimals(), 2);
