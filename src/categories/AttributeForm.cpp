@@ -23,11 +23,6 @@ QString className(const QWidget *widget)
     return QString::fromLatin1(widget->metaObject()->className()).toLower();
 }
 
-QString trText(const char *text)
-{
-    return QCoreApplication::translate("Categories", text);
-}
-
 } // namespace
 
 AttributeForm::AttributeForm(QVBoxLayout *layout, QObject *picker)
@@ -86,7 +81,7 @@ QLineEdit *AttributeForm::addLineEdit(const QString &name)
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|=]*")), edit));
     QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit]() {
         QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
-                           trText("Die Zeichen \"|\" und \"=\" sind in Attributwerten nicht erlaubt."), edit);
+                           QCoreApplication::translate("Categories", "Die Zeichen \"|\" und \"=\" sind in Attributwerten nicht erlaubt."), edit);
     });
     bool found = false;
     const QString value = firstValue(m_preset, name, &found);
@@ -290,7 +285,7 @@ QString AttributeForm::missingRequired(const QString &platform) const
         }
     }
     if (willhaben && !pickupOrShipping)
-        return trText("Du hast weder Abholung noch Versand aktiviert, eine von beiden muss gewählt werden");
+        return QCoreApplication::translate("Categories", "Du hast weder Abholung noch Versand aktiviert, eine von beiden muss gewählt werden");
     return QString();
 }
 

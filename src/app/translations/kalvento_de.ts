@@ -2,6 +2,138 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>ApiFactory</name>
+    <message>
+        <location filename="../../platforms/ApiFactory.cpp" line="+83"/>
+        <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ApiFactory.h" line="+49"/>
+        <source>Die Anbindung für &quot;%1&quot; bietet diese Funktion nicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ApiRequest</name>
+    <message>
+        <location filename="../../platforms/ApiRequest.cpp" line="+31"/>
+        <source>Ungültige Adresse: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 hat mit dem Fehler HTTP %2 geantwortet (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keine Verbindung zu %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die komprimierte Antwort von %1 ist beschädigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 hat keine gültige Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Api_Ebay_Kleinanzeigen</name>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+139"/>
+        <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+18"/>
+        <location line="+49"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+28"/>
+        <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>eBay Kleinanzeigen hat eine Webseite statt einer Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+90"/>
+        <source>Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="-12"/>
+        <source>eBay Kleinanzeigen hat keinen Kategorienbaum geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublic.cpp" line="+43"/>
+        <source>Gewerblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Privat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Privater Anbieter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gewerblicher Anbieter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anbietertyp unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+13"/>
+        <source>Das Einstellen von Anzeigen auf eBay Kleinanzeigen ist in dieser Version noch nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Senden von Nachrichten an eBay Kleinanzeigen ist in dieser Version noch nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowserOpener</name>
     <message>
         <location filename="../../common/BrowserOpener.cpp" line="+43"/>
@@ -12,13 +144,194 @@
 <context>
     <name>Categories</name>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+17"/>
-        <source>Kategorien</source>
+        <location filename="../../categories/Categories.ui" line="+14"/>
+        <source>Kategorienauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Lade...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../categories/AdapterCategorySource.cpp" line="+37"/>
+        <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../categories/Categories.cpp" line="+51"/>
+        <source>Kategorienvorschläge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+139"/>
+        <location line="+184"/>
+        <location line="+114"/>
+        <source>Fehler beim holen der Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-295"/>
+        <source>Attribute für die Kategorie %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Datumsformat nicht erkannt: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
+        <location line="+109"/>
+        <location line="+102"/>
+        <source>Bitte wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-161"/>
+        <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Vorschläge</source>
+        <source>&lt;b&gt;Kontakt Adresse (nicht sichtbar) *&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Format 01.01.2020</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Format 01.01.2020 14:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>keine Angabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;b&gt;Gesundheit *&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mind. Pflichtimpfungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entwurmt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tierarztcheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kastriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gechipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../categories/CategoriesCrawlers.cpp" line="+70"/>
+        <source>Kategorien konnten nicht vollständig gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../categories/CategoriesTree.cpp" line="+98"/>
+        <source>Die Kategorien für %1 konnten nicht geladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keine Kategorien verfügbar...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kein aktives Konto gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Lade Kategorien...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Die Kategorien für %1 sind beschädigt: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+40"/>
+        <source>Wähle eine Kategorie...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>-- Keine Änderung vornehmen --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../categories/CategoryFileStore.cpp" line="+73"/>
+        <source>Die Kategoriedatei konnte nicht heruntergeladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Die Kategoriedatei %1 konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../categories/CategoryTreeText.cpp" line="+14"/>
+        <source>Die Kategoriedatei ist unvollständig oder kein JSON (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Kategoriedatei hat nicht das erwartete Format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Kategoriedatei enthält keine Kategorien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../categories/AttributeForm.cpp" line="+84"/>
+        <source>Die Zeichen &quot;|&quot; und &quot;=&quot; sind in Attributwerten nicht erlaubt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>Du hast weder Abholung noch Versand aktiviert, eine von beiden muss gewählt werden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -127,17 +440,17 @@
 <context>
     <name>EditCategory</name>
     <message>
-        <location filename="../../categories/EditCategory.cpp" line="+11"/>
+        <location filename="../../categories/EditCategory.ui" line="+14"/>
         <source>Kategorie bearbeiten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Kategorienname:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../categories/EditCategory.cpp" line="+11"/>
         <source>Kategorie umbenennen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -189,7 +502,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+249"/>
         <source>Die Ergebnisse dieses Suchagenten liegen in einem Ordner, der bereits belegt ist (%1). Der Suchagent kann nicht verschoben oder gelöscht werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -322,6 +635,39 @@
     </message>
 </context>
 <context>
+    <name>IApi</name>
+    <message>
+        <location filename="../../platforms/IApi.h" line="+80"/>
+        <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fortsetzen wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verlängern wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichten werden von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einstellen wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <location filename="../../widgets/InputDialog.ui" line="+14"/>
@@ -382,47 +728,47 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+363"/>
+        <location line="+366"/>
         <source>Preis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-362"/>
-        <location line="+362"/>
+        <location line="-365"/>
+        <location line="+365"/>
         <source>Besucher</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location line="+361"/>
+        <location line="-364"/>
+        <location line="+364"/>
         <source>Beobachter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-360"/>
+        <location line="-363"/>
         <source>Anzeigentitel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+112"/>
-        <location line="+19"/>
+        <location line="+114"/>
+        <location line="+20"/>
         <source>Markierung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-133"/>
         <source>Erstelldatum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+363"/>
+        <location line="+366"/>
         <source>Anfragen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-365"/>
         <source>Startzeitplanung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -522,7 +868,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Anzeigen detailliert darstellen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -537,7 +883,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Aufsteigend (A..Z)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -547,7 +893,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Marker bearbeiten...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -687,7 +1033,7 @@
 <context>
     <name>ItemRowFiller</name>
     <message>
-        <location filename="../../adlist/ItemRowFiller.cpp" line="+93"/>
+        <location filename="../../adlist/ItemRowFiller.cpp" line="+101"/>
         <source>endet am %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -879,7 +1225,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+570"/>
+        <location filename="../MainWindowStartup.cpp" line="+569"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1481,7 +1827,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindow.cpp" line="+157"/>
         <source>Markierung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1641,7 +1986,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="-56"/>
+        <location filename="../MainWindow.cpp" line="+104"/>
         <source>200 Anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1671,7 +2016,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-455"/>
+        <location filename="../MainWindowStartup.cpp" line="-454"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1706,7 +2051,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Aktualisiere...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1810,7 +2155,7 @@
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+45"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+119"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1845,12 +2190,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+65"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+40"/>
         <source>Übertragungsfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
