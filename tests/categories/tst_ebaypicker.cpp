@@ -270,7 +270,8 @@ private slots:
         QVERIFY(watch.isNull());
         auto *other = new Categories(db.get(), "", "", "ebay kleinanzeigen", nullptr);
         picker = other;
-        other->loadSuggestions("Titel");
+        watch = other;
+        other->loadSuggestions("Titel");   // deleted while it waits for the suggestions
         QVERIFY(watch.isNull());
     }
 };
