@@ -1,35 +1,87 @@
 #include "Categories.h"
+#include "ui_Categories.h"
 
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include "AttributeForm.h"
+#include "CategorySource.h"
+#include "DepentObj.h"
 
-Categories::Categories(Dbfunc *db_, const QString &categoryId, const QString &attributes,
-                       const QString &platform_, QWidget *parent)
-    : QWidget(parent)
+#include "common/CategoryMatchItem.h"
+#include "db/AccountDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+struct SuggestionPlatform
+{
+    const char *code;
+    const char *condition;   // accounts listed for the suggestions
+    bool withDatabase;       // the adapter gets the picker's connection
+};
+
+const SuggestionPlatform kSuggestionPlatforms[] = {
+    {"ebay kleinanzeigen", "platform LIKE 'eBay Kleinanzeigen' AND active = 1", false},
+    {"quoka", "platform LIKE 'Quoka' AND active = 1", true},
+    {"willhaben.at", "platform LIKE 'willhaben.at' AND active = 1", true},
+    {"markt.de", "platform LIKE 'markt.de' AND active = 1", true},
+};
+
+} // namespace
+
+Categories::Categories(Dbfunc *db_, const QString &categoryId, const QString &attributes, const QString &platform_,
+                       QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Categories)
     , db(db_)
     , platform(platform_)
+    , code(platform_.toLower())
     , m_categoryId(categoryId)
-    , m_attributes(attributes)
+    , attributeText(attributes)
+    , parentWindow(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    categoryTree = new QTreeWidget(this);
-    categoryTree->setHeaderLabel(tr("Kategorien"));
-    suggestionTree = new QTreeWidget(this);
-    suggestionTree->setHeaderLabel(tr("Vorschläge"));
-    layout->addWidget(categoryTree);
-    layout->addWidget(suggestionTree);
+    ui->setupUi(this);
+    // Always a child of the tab it is placed in, never a window.
+    setWindowFlags(Qt::Widget);
+    form = std::make_unique<AttributeForm>(ui->verticalLayout_2, this);
+    ui->FavoriteTree->setColumnCount(1);
+    ui->FavoriteTree->setHeaderLabels({tr("Kategorienvorschläge")});
+    if (code == QLatin1String("shpock"))
+        ui->FavoriteTree->hide();
+    ui->treeWidget->setEnabled(false);
+    ui->FavoriteTree->setEnabled(false);
+    QTimer::singleShot(1000, this, &Categories::loadCats);
+}
+
+Categories::~Categories()
+{
+    form.reset();
+    clearSuggestions();
+    delete ui;
+}
+
+QTreeWidget *Categories::categoryTree() const
+{
+    return ui->treeWidget;
+}
+
+QTreeWidget *Categories::suggestionTree() const
+{
+    return ui->FavoriteTree;
+}
+
+QVBoxLayout *Categories::attributeLayout() const
+{
+    return ui->verticalLayout_2;
 }
 
 void Categories::setTreesEnabled(bool enabled)
 {
-    categoryTree->setEnabled(enabled);
-    suggestionTree->setEnabled(enabled);
-}
-
-void Categories::loadSuggestions(const QString &)
-{
-    suggestionTree->clear();
+    ui->treeWidget->setEnabled(enabled);
+    ui->FavoriteTree->setEnabled(enabled);
 }
 
 QString Categories::categoryId() const
@@ -44,7 +96,7 @@ QString Categories::categoryPath() const
 
 QString Categories::attributesText() const
 {
-    return m_attributes;
+    return form->text();
 }
 
 void Categories::setCategoryId(const QString &id)
@@ -54,12 +106,12 @@ void Categories::setCategoryId(const QString &id)
 
 QString Categories::missingRequiredAttributes() const
 {
-    return QString();
+    return form->missingRequired(platform);
 }
 
-void Categories::loadCats()
+void Categories::setShpockAccountSource(std::function<int()> source)
 {
-    categoryTree->clear();
+    shpockAccountSource = std::move(source);
 }
 
 void Categories::registerAsFolderPicker()
@@ -68,4 +120,188 @@ void Categories::registerAsFolderPicker()
                                   QWidget *parent) -> CategoryPicker * {
         return new Categories(db, id, attributes, platform, parent);
     });
+}
+
+void Categories::on_treeWidget_itemSelectionChanged()
+{
+    if (loading || attributesBusy)
+        return;
+    const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *item = selected.first();
+    if (item->childCount() > 0) {
+        m_categoryId.clear();
+        return;
+    }
+    const bool wasEnabled = ui->treeWidget->isEnabled();
+    setTreesEnabled(false);
+    if (previousItem)
+        previousItem->setData(0, AttributesRole, attributesText());
+    const QVariant stored = item->data(0, AttributesRole);
+    if (stored.isValid())
+        attributeText = stored.toString();
+    previousItem = item;
+
+    QStringList path;
+    for (QTreeWidgetItem *i = item; i; i = i->parent())
+        path.prepend(i->text(0));
+    m_categoryPath = path.join(QStringLiteral(" > "));
+
+    QPointer<Categories> alive(this);
+    attributesBusy = true;
+    if (code == QLatin1String("ebay kleinanzeigen"))
+        loadAttributeEbay();
+    else if (code == QLatin1String("markt.de"))
+        loadAttributeMarktDe();
+    else if (code == QLatin1String("shpock"))
+        loadAttributeShpock();
+    else if (code == QLatin1String("willhaben.at"))
+        loadAttributeWillhaben();
+    else if (code == QLatin1String("quoka"))
+        m_categoryId = item->data(0, IdRole).toString();
+    if (!alive)
+        return;
+    attributesBusy = false;
+    if (wasEnabled)
+        setTreesEnabled(true);
+    if (reloadPending && !treeBusy) {
+        reloadPending = false;
+        QTimer::singleShot(0, this, &Categories::loadCats);
+    }
+}
+
+void Categories::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool Categories::eventFilter(QObject *o, QEvent *ev)
+{
+    if (ev->type() == QEvent::Wheel && qstrcmp(o->metaObject()->className(), "QComboBox") == 0)
+        return true;
+    return QDialog::eventFilter(o, ev);
+}
+
+void Categories::setSelectionMode(bool what)
+{
+    auto *box = qobject_cast<QCheckBox *>(sender());
+    if (!box)
+        return;
+    if (auto *date = qobject_cast<QDateEdit *>(box->focusProxy()))
+        date->setEnabled(what);
+}
+
+void Categories::currentIndexChangedSlot(int ch, QObject *se)
+{
+    auto *list = qobject_cast<QComboBox *>(se ? se : sender());
+    if (!list)
+        return;
+    DepentObj *holder = DepentObj::of(list);
+    if (!holder || !holder->dependent)
+        return;
+    QComboBox *dependent = holder->dependent;
+    dependent->setEnabled(false);
+    dependent->clear();
+    const QString key = list->itemData(ch).toString();
+    const auto choices = holder->choices.constFind(key);
+    if (choices != holder->choices.constEnd()) {
+        const QStringList entries = AttributeForm::entries(attributeText);
+        const QString prefix = dependent->accessibleName() + QLatin1Char('=');
+        int remembered = -1;
+        for (const QString &choice : *choices) {
+            const QStringList parts = choice.split(QStringLiteral("||"));
+            if (parts.size() < 2)
+                continue;
+            dependent->addItem(parts.at(0), parts.at(1));
+            if (entries.contains(prefix + parts.at(1)))
+                remembered = dependent->count() - 1;
+        }
+        if (remembered > 0)
+            dependent->setCurrentIndex(remembered);
+    }
+    dependent->setEnabled(dependent->count() > 0);
+}
+
+void Categories::clearSuggestions()
+{
+    if (ui)
+        ui->FavoriteTree->clear();
+    qDeleteAll(suggestionRecords);
+    suggestionRecords.clear();
+}
+
+void Categories::loadSuggestions(const QString &text)
+{
+    const SuggestionPlatform *row = nullptr;
+    for (const SuggestionPlatform &p : kSuggestionPlatforms) {
+        if (code == QLatin1String(p.code))
+            row = &p;
+    }
+    if (!row)
+        return;
+    if (suggestionsBusy) {
+        suggestionPending = true;
+        pendingSuggestionText = text;
+        return;
+    }
+    const QList<AccountItem> accounts = AccountDatabase(QStringLiteral("Categories"))
+                                            .listAccounts(QLatin1String(row->condition));
+    if (accounts.isEmpty())
+        return;
+
+    QPointer<Categories> alive(this);
+    suggestionsBusy = true;
+    QList<CategoryMatchItem *> records;
+    {
+        std::unique_ptr<CategorySource> source
+            = CategorySource::create(code, accounts.first(), row->withDatabase ? db : nullptr);
+        records = source->suggestions(text);
+        if (records.isEmpty() && !source->lastError().isEmpty())
+            qInfo().noquote() << "Category suggestions:" << source->lastError();
+    }
+    if (!alive) {
+        qDeleteAll(records);
+        return;
+    }
+    suggestionsBusy = false;
+    clearSuggestions();
+    suggestionRecords = records;
+    for (CategoryMatchItem *record : records) {
+        auto *entry = new QTreeWidgetItem(ui->FavoriteTree);
+        entry->setText(0, record->name);
+        entry->setData(1, Qt::UserRole, QVariant::fromValue(record));
+    }
+    ui->FavoriteTree->show();
+    if (suggestionPending) {
+        suggestionPending = false;
+        const QString next = pendingSuggestionText;
+        QTimer::singleShot(0, this, [this, next]() { loadSuggestions(next); });
+    }
+}
+
+void Categories::on_FavoriteTree_itemClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column);
+    if (!item || treeBusy || attributesBusy)
+        return;
+    auto *record = item->data(1, Qt::UserRole).value<CategoryMatchItem *>();
+    if (!record)
+        return;
+    setTreesEnabled(false);
+    m_categoryId = record->id;
+    attributeText = record->attributes;
+    previousItem = nullptr;
+    loading = true;
+    ui->treeWidget->clearSelection();
+    ui->treeWidget->clear();
+    loading = false;
+    QPointer<Categories> alive(this);
+    loadCats();
+    if (alive)
+        setTreesEnabled(true);
 }

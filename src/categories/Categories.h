@@ -2,25 +2,63 @@
 
 #include "folders/CategoryPicker.h"
 
-#include <QWidget>
+#include "common/AccountItem.h"
 
+#include <QDialog>
+#include <QJsonArray>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AttributeForm;
+class CategoryMatchItem;
+class CategorySource;
 class Dbfunc;
-class QLabel;
+class QJsonObject;
 class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
 
-// The category picker and attribute editor of one platform. This is the
-// smallest form the folder presets need: it keeps the category and the
-// attribute text it was given and offers an empty category tree until the
-// category files are read here.
-class Categories : public QWidget, public CategoryPicker
+namespace Ui {
+class Categories;
+}
+
+// The category picker and attribute editor of one marketplace, embedded in
+// a tab of the ad editor or of the folder preset dialog (adding it to the
+// tab's layout makes it an ordinary child widget).
+//
+// It shows category suggestions for the ad title or folder name, the
+// platform's category tree and the attribute form of the chosen category.
+// The creator reads categoryId(), categoryPath() and attributesText() when
+// it saves.
+//
+// Platform codes (any case): "ebay kleinanzeigen", "markt.de", "Quoka",
+// "shpock", "willhaben.at". Trees come from category files of the data
+// directory (the eBay Kleinanzeigen tree from the relay service, cached in
+// the options); what needs a marketplace adapter goes through
+// CategorySource.
+//
+// Loading waits in local event loops. A tree load requested while a tree
+// or attribute load runs is done afterwards; suggestions asked for while
+// suggestions load are fetched afterwards for the latest text.
+class Categories : public QDialog, public CategoryPicker
 {
     Q_OBJECT
 
 public:
+    // Data roles of the tree entries.
+    static constexpr int IdRole = Qt::UserRole;                 // category id
+    static constexpr int AttributesRole = Qt::UserRole + 100;   // values entered for the entry
+
     Categories(Dbfunc *db, const QString &categoryId, const QString &attributes, const QString &platform,
                QWidget *parent);
+    ~Categories() override;
 
     QWidget *widget() override { return this; }
+    // Enables or disables the category tree and the suggestion list.
     void setTreesEnabled(bool enabled) override;
     void loadSuggestions(const QString &text) override;
     QString categoryId() const override;
@@ -28,26 +66,104 @@ public:
     QString attributesText() const override;
 
     // "NONE" in an edit of several ads: each ad keeps its own category.
+    // Takes effect at the next tree load.
     void setCategoryId(const QString &id);
     // Non-empty while a mandatory attribute of the chosen category is empty.
     QString missingRequiredAttributes() const;
-    // Refills the category tree for the platform and selects the category.
-    void loadCats();
+
+    // The Shpock account chosen in the ad editor (0: none); decides between
+    // the private and the company category file. Without it the picker asks
+    // a parent window of class AddItem for selectedShpockAccount() (an
+    // invokable method or a property).
+    void setShpockAccountSource(std::function<int()> source);
 
     // Registers this picker as the one the folder preset dialog builds.
     static void registerAsFolderPicker();
+
+    QTreeWidget *categoryTree() const;
+    QTreeWidget *suggestionTree() const;
+    QVBoxLayout *attributeLayout() const;
+    const AttributeForm &attributeForm() const { return *form; }
 
 signals:
     // A markt.de leaf category was chosen: whether ads in it carry a price.
     // The ad editor connects it to its price fields.
     void priceEnabled(bool enabled);
 
+public slots:
+    // Refills the category tree for the platform and selects the category.
+    void loadCats();
+    void on_treeWidget_itemSelectionChanged();
+    // Rebuild a category file from the marketplace itself (developer tools,
+    // reached only through the meta-object).
+    void loadCatsMarktDe();
+    void loadCatsQuoka();
+    void loadCatsShpock();
+    // Check box of a date row: enables or disables its date field.
+    void setSelectionMode(bool what);
+    // Refills the list that depends on the given (or the signalling) list.
+    void currentIndexChangedSlot(int ch, QObject *se = nullptr);
+    void loadAttributeEbay();
+    void loadAttributeMarktDe();
+    void loadAttributeMarktDeFromString(const QString &re);
+    void loadAttributeShpock();
+    void loadAttributeWillhaben();
+    void on_FavoriteTree_itemClicked(QTreeWidgetItem *item, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *ev) override;
+
 private:
+    // Tree loading
+    bool treeText(QString *text, bool *fetched, QString *fallback);
+    bool fileTreeText(QString *text);
+    bool ebayTreeText(QString *text, bool *fetched, QString *fallback);
+    QString shpockFileName() const;
+    int chosenShpockAccount() const;
+    // False when the picker was destroyed meanwhile.
+    bool addCategoryChildren(QTreeWidgetItem *parent, const QJsonArray &children);
+    QTreeWidgetItem *makeEntry(const QJsonObject &category) const;
+    bool isWanted(const QTreeWidgetItem *entry) const;
+    void finishLoad();
+
+    // Attribute loading
+    QTreeWidgetItem *selectedLeafFor(QString *id);
+    bool cachedDescription(const QString &prefix, const QString &marker, const QString &id,
+                           const std::function<QString()> &fetch, QString *text);
+    void buildEbayAttributes(const QJsonArray &attributes);
+    void buildEbayDependents(const QJsonArray &dependents);
+    bool fetchUncached(const std::function<QString(const QString &)> &fetch, QString *text, QString *id);
+    QString platformLabel() const;
+
+    // Crawlers
+    QJsonArray crawlMarktDeLevel(const QString &id, QSet<QString> &visited, bool &failed);
+    QJsonArray crawlQuokaLevel(const QString &id, QSet<QString> &visited, bool &failed);
+    void crawlShpockChildren(QJsonObject &category, const QString &parentId, const QJsonArray &list);
+    void writeCrawledFile(const QString &fileName, const QJsonArray &topLevel, bool failed);
+
+    void clearSuggestions();
+
+    Ui::Categories *ui;
     Dbfunc *db;
-    QString platform;
+    QString platform;       // as given
+    QString code;           // lower case
     QString m_categoryId;
+    QString wantedId;       // the id the running tree load selects
+    QString attributeText;
     QString m_categoryPath;
-    QString m_attributes;
-    QTreeWidget *categoryTree;
-    QTreeWidget *suggestionTree;
+    QPointer<QWidget> parentWindow;
+    bool loading = false;
+    QTreeWidgetItem *previousItem = nullptr;
+    AccountItem ebayAccount;
+    std::unique_ptr<AttributeForm> form;
+    QList<CategoryMatchItem *> suggestionRecords;
+    std::function<int()> shpockAccountSource;
+
+    bool treeBusy = false;
+    bool attributesBusy = false;
+    bool suggestionsBusy = false;
+    bool reloadPending = false;
+    bool suggestionPending = false;
+    QString pendingSuggestionText;
 };

@@ -1,30 +1,25 @@
 #include "EditCategory.h"
-
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
+#include "ui_EditCategory.h"
 
 EditCategory::EditCategory(QWidget *parent, const QString &currentName)
     : QDialog(parent)
+    , ui(new Ui::EditCategory)
 {
-    setWindowTitle(tr("Kategorie bearbeiten"));
-    auto *layout = new QVBoxLayout(this);
-    label = new QLabel(currentName.isEmpty() ? tr("Kategorienname:") : tr("Kategorie umbenennen"), this);
-    CategoryName = new QLineEdit(currentName, this);
-    CategoryName->setObjectName(QStringLiteral("CategoryName"));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(label);
-    layout->addWidget(CategoryName);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    if (!currentName.isEmpty())
-        CategoryName->selectAll();
-    CategoryName->setFocus();
+    ui->setupUi(this);
+    ui->CategoryName->setText(currentName);
+    if (!currentName.isEmpty()) {
+        ui->label_2->setText(tr("Kategorie umbenennen"));
+        ui->CategoryName->selectAll();
+    }
+    ui->CategoryName->setFocus();
+}
+
+EditCategory::~EditCategory()
+{
+    delete ui;
 }
 
 QString EditCategory::categoryName() const
 {
-    return CategoryName->text();
+    return ui->CategoryName->text();
 }

@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
-class QLabel;
-class QLineEdit;
+namespace Ui {
+class EditCategory;
+}
 
 // A one-line name dialog ("Kategorie bearbeiten"); with a given name it
 // offers that name selected for renaming. The text is returned as typed.
@@ -13,10 +14,10 @@ class EditCategory : public QDialog
 
 public:
     EditCategory(QWidget *parent, const QString &currentName);
+    ~EditCategory() override;
 
     QString categoryName() const;
 
 private:
-    QLabel *label;
-    QLineEdit *CategoryName;
+    Ui::EditCategory *ui;
 };

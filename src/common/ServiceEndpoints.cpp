@@ -37,6 +37,8 @@ const UrlDefault kUrlDefaults[] = {
     { "marktdeweb", "https://www.markt.de/" },
     { "gebrauchtweb", "https://www.gebraucht.de/" },
     { "shpockweb", "https://www.shpock.com/" },
+    // The maker's cloud file server (flat category lists).
+    { "cloudfiles", "https://cloud.kalvento.de/" },
     { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
 };
 

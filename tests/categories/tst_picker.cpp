@@ -1,0 +1,296 @@
+#include "PickerFixture.h"
+
+#include "categories/AttributeForm.h"
+#include "common/Clock.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+using namespace PickerFixture;
+
+namespace {
+
+const QByteArray kMarktDescription = R"({"result":{"genericAttributes":[
+  {"type":"INTEGER","paramName":"attr_rooms","label":"Zimmer","mandatory":true,
+   "integerConstraints":{"minValue":1,"maxValue":20}},
+  {"type":"BOOLEAN","paramName":"attr_balcony","label":"Balkon"},
+  {"type":"FLOAT","paramName":"attr_coldRent","label":"Kaltmiete","integerConstraints":{}},
+  {"type":"FLOAT","paramName":"attr_livingSpace","label":"Fläche"},
+  {"type":"ENUM","paramName":"attr_state","label":"Zustand",
+   "enumValues":[{"label":"Neu","paramValue":"new"},{"paramValue":"skipped"},{"label":"Alt","paramValue":"old"}]},
+  {"type":"DATE","paramName":"attr_born","label":"Wurfdatum"},
+  {"paramName":"attr_notype","label":"Ohne Typ"}]}})";
+
+} // namespace
+
+class TestPicker : public QObject
+{
+    Q_OBJECT
+
+    FakeHttpServer *relay = nullptr;
+
+    void serveFile(const QString &name, const QByteArray &body)
+    {
+        relay->on("GET", "/v2/" + name, 200, body, "application/json");
+    }
+
+private slots:
+    void init()
+    {
+        relay = new FakeHttpServer(this);
+        ServiceEndpoints::instance().setUrl("kvapiurl", relay->url("/v2/"));
+        ServiceEndpoints::instance().setUrl("willhabenweb", relay->url("/wh/"));
+    }
+    void cleanup()
+    {
+        delete relay;
+        Clock::reset();
+    }
+
+    void marktDeTreeSelectsThePresetAndBuildsItsForm_data() { DbTestEngine::addRows(); }
+    void marktDeTreeSelectsThePresetAndBuildsItsForm()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        MessageBoxRecorder boxes;
+        ScriptedCategorySources sources;
+        sources.script.descriptions.insert("111", QString::fromUtf8(kMarktDescription));
+        sources.script.hasPrice = false;
+        serveFile("marktdecats.json", treeJson());
+
+        Categories picker(db.get(), "111", "attr_rooms=3|attr_balcony=false|attr_livingSpace=65.5|attr_state=old|"
+                                           "attr_health_3=1",
+                          "markt.de", nullptr);
+        QSignalSpy price(&picker, &Categories::priceEnabled);
+        QVERIFY(!picker.categoryTree()->isEnabled());
+        QVERIFY(!picker.suggestionTree()->isEnabled());
+        QVERIFY(waitLoaded(picker));
+        QCOMPARE(header(picker), QStringLiteral("Wähle eine Kategorie..."));
+
+        QTreeWidget *tree = picker.categoryTree();
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Elektronik"));   // sorted
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Handy"));
+        QVERIFY(find(tree, "1")->isExpanded());
+        QVERIFY(find(tree, "11")->isExpanded());
+        QVERIFY(find(tree, "111")->isSelected());
+        QVERIFY(find(tree, "")); // the number id reads as empty
+        QCOMPARE(picker.categoryId(), QStringLiteral("111"));
+        QCOMPARE(picker.categoryPath(), QStringLiteral("Fahrzeuge > Autos > Reifen"));
+        QVERIFY(!tree->isEnabled());   // the creator has not enabled the lists yet
+        QCOMPARE(price.count(), 1);
+        QCOMPARE(price.first().first().toBool(), false);
+
+        QCOMPARE(captions(picker),
+                 (QStringList{"<b>Zimmer*</b> (1-20)", "Balkon", "Kaltmiete (in €) *", "Fläche (in m²) *", "Zustand",
+                              "Wurfdatum", "Format 01.01.2020", "<b>Gesundheit *</b>", "[Mind. Pflichtimpfungen]",
+                              "[Entwurmt]", "[Tierarztcheck]", "[Kastriert]", "[Gechipt]"}));
+        QCOMPARE(names(picker), (QStringList{"attr_rooms", "attr_balcony", "attr_coldRent", "attr_livingSpace",
+                                             "attr_state", "attr_born", "attr_health_0", "attr_health_1",
+                                             "attr_health_2", "attr_health_3", "attr_health_4"}));
+        QCOMPARE(widget<QComboBox>(picker, "attr_state")->count(), 3);
+        QCOMPARE(picker.attributesText(),
+                 QStringLiteral("attr_rooms=3|attr_balcony=false|attr_livingSpace=65.5|attr_state=old|attr_health_3=1"));
+        QCOMPARE(picker.missingRequiredAttributes(), QString());   // markt.de never enforces
+        QVERIFY(boxes.shown.isEmpty());
+
+        // Cached for the day: the description is not fetched again.
+        QCOMPARE(db->getOption("attr_ref_m_111"), Clock::today().toString("yyyy-MM-dd"));
+        Categories again(db.get(), "111", "", "markt.de", nullptr);
+        QVERIFY(waitLoaded(again));
+        QCOMPARE(sources.script.count("attributeDescription(111)"), 1);
+        QCOMPARE(relay->requestCount("/v2/marktdecats.json"), 1);   // the file of today is read again
+    }
+
+    void selectionKeepsValuesPerEntry()
+    {
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
+        const QString description = R"({"result":{"genericAttributes":[{"type":"STRING","paramName":"marke","label":"Marke"}]}})";
+        sources.script.descriptions.insert("31", description);
+        sources.script.descriptions.insert("32", description);
+        sources.script.descriptions.insert("2", description);
+        serveFile("marktdecats.json", treeJson());
+        Categories picker(db.get(), "", "marke=Vorgabe", "markt.de", nullptr);
+        QVERIFY(waitLoaded(picker));
+        picker.setTreesEnabled(true);
+        QTreeWidget *tree = picker.categoryTree();
+
+        tree->setCurrentItem(find(tree, "31"));
+        QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Vorgabe"));
+        widget<QLineEdit>(picker, "marke")->setText("Handymarke");
+        tree->setCurrentItem(find(tree, "32"));   // never visited: the text as it stood
+        QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Vorgabe"));
+        widget<QLineEdit>(picker, "marke")->setText("Laptopmarke");
+        tree->setCurrentItem(find(tree, "31"));   // back: its own values
+        QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Handymarke"));
+        tree->setCurrentItem(find(tree, "2"));    // the text last restored
+        QCOMPARE(widget<QLineEdit>(picker, "marke")->text(), QStringLiteral("Handymarke"));
+        QVERIFY(tree->isEnabled());
+
+        tree->setCurrentItem(find(tree, "3"));    // an entry with sub-categories
+        QCOMPARE(picker.categoryId(), QString());
+        QCOMPARE(picker.categoryPath(), QStringLiteral("Haus"));
+        QVERIFY(widget<QLineEdit>(picker, "marke"));
+        QCOMPARE(sources.script.count("attributeDescription"), 3);   // 31 and 2 fetched, 32 once
+    }
+
+    void quokaAndTheKeepEntry()
+    {
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
+        serveFile("quokacats.json", treeJson());
+        Categories picker(db.get(), "7", "", "Quoka", nullptr);
+        picker.setCategoryId("NONE");
+        QVERIFY(waitLoaded(picker));
+        QTreeWidget *tree = picker.categoryTree();
+        QTreeWidgetItem *keep = find(tree, "NONE");
+        QVERIFY(keep);
+        QCOMPARE(keep->text(0), QStringLiteral("-- Keine Änderung vornehmen --"));
+        QVERIFY(keep->isSelected());
+        QCOMPARE(picker.categoryId(), QStringLiteral("NONE"));
+        tree->setCurrentItem(find(tree, "2"));
+        QCOMPARE(picker.categoryId(), QStringLiteral("2"));
+        QCOMPARE(picker.attributeForm().widgets().size(), 0);
+        QVERIFY(sources.script.calls.isEmpty());
+        QVERIFY(!picker.suggestionTree()->isHidden());
+
+        Categories shpock(db.get(), "", "", "shpock", nullptr);
+        QVERIFY(shpock.suggestionTree()->isHidden());
+        shpock.loadSuggestions("Fahrrad");
+        QVERIFY(sources.script.calls.isEmpty());
+    }
+
+    void aBrokenFileKeepsTheLastGoodTree()
+    {
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
+        serveFile("willhaben.json", treeJson());
+        Categories picker(db.get(), "", "", "willhaben.at", nullptr);
+        QVERIFY(waitLoaded(picker));
+        QCOMPARE(picker.categoryTree()->topLevelItemCount(), 4);
+
+        // Damaged on disk (today's file, so it is read as it is).
+        QFile f(db->dataPath() + "willhaben.json");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(treeJson().left(40));
+        f.close();
+        picker.loadCats();
+        QCOMPARE(picker.categoryTree()->topLevelItemCount(), 4);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains("Die Kategorien für willhaben sind beschädigt"));
+
+        // No file and none to download: the warning and the header.
+        relay->clearRoutes();
+        QVERIFY(QFile::remove(db->dataPath() + "willhaben.json"));
+        Categories other(db.get(), "", "", "willhaben.at", nullptr);
+        QVERIFY(waitLoaded(other));
+        QCOMPARE(header(other), QStringLiteral("Keine Kategorien verfügbar..."));
+        QCOMPARE(boxes.last().text, QStringLiteral("Die Kategorien für willhaben konnten nicht geladen werden"));
+        QCOMPARE(boxes.last().kind, 1);
+    }
+
+    void shpockFileFollowsTheChosenAccount()
+    {
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
+        const int company = addAccount("shpock", "firma", true, true);
+        serveFile("shpock.json", R"({"category":{"value":{"category":[{"id":"p","localized-name":{"value":"Privat"}}]}}})");
+        serveFile("shpock_plus.json", R"({"category":{"value":{"category":[{"id":"c","localized-name":{"value":"Firma"}}]}}})");
+        relay->on("GET", "/v2/shpock_attr.php", 200, kMarktDescription, "application/json");
+
+        Categories editor(db.get(), "c", "attr_state=new", "shpock", nullptr);
+        int chosen = 0;
+        editor.setShpockAccountSource([&chosen]() { return chosen; });
+        QVERIFY(waitLoaded(editor));
+        QVERIFY(find(editor.categoryTree(), "p"));
+        chosen = company;
+        editor.loadCats();
+        QVERIFY(find(editor.categoryTree(), "c")->isSelected());
+        QCOMPARE(relay->requests().last().query.queryItemValue("cat"), QStringLiteral("c"));
+        QCOMPARE(widget<QComboBox>(editor, "attr_state")->currentData().toString(), QStringLiteral("new"));
+
+        // The folder presets: the first Shpock account decides.
+        Categories folder(db.get(), "", "", "shpock", nullptr);
+        QVERIFY(waitLoaded(folder));
+        QVERIFY(find(folder.categoryTree(), "c"));
+    }
+
+    void willhabenAttributes()
+    {
+        Setup setup;
+        auto &db = setup.db;
+        auto &boxes = setup.boxes;
+        auto &sources = setup.sources;
+        serveFile("willhaben.json", treeJson());
+        relay->on("GET", "/wh/ajax/categorytree/pathfromroot/69/31", 200, R"([
+            {"treeId":3,"treeAttributes":[{"name":"Falsch","selectionType":"SINGLE_SELECT","possibleValues":[]}]},
+            {"treeId":31,"treeAttributes":[
+              {"name":"Zustand","selectionType":"SINGLE_SELECT","required":true,
+               "possibleValues":[{"treeId":12,"label":"Neu"},{"treeId":123,"label":"Gebraucht"},{"treeId":5}]},
+              {"name":"Übergabe","selectionType":"MULTI_SELECT",
+               "possibleValues":[{"treeId":2536,"label":"Abholung"},{"treeId":2537,"label":"Versand"}]},
+              {"name":"Info","selectionType":"TEXT"}]}])",
+                  "application/json");
+        relay->on("GET", "/wh/ajax/categorytree/pathfromroot/69/32", 200, "", "application/json");
+
+        Categories picker(db.get(), "31", "anders=12x|Zustand=123|2536=0|2537=1", "willhaben.at", nullptr);
+        QVERIFY(waitLoaded(picker));
+        QCOMPARE(relay->requests().last().header("Accept"), QByteArray("application/json"));
+        QCOMPARE(relay->requests().last().query.queryItemValue("isAnimalPermitted"), QStringLiteral("false"));
+        QCOMPARE(captions(picker), (QStringList{"<b>Zustand*</b>", "<b>Übergabe</b>", "[Abholung]", "[Versand]", "<b>Info</b>"}));
+        QCOMPARE(names(picker), (QStringList{"Zustand", "2536", "2537"}));
+        QComboBox *zustand = widget<QComboBox>(picker, "Zustand");
+        QCOMPARE(zustand->count(), 3);
+        QCOMPARE(zustand->currentText(), QStringLiteral("Gebraucht"));   // its own value, exactly
+        QCOMPARE(picker.attributesText(), QStringLiteral("Zustand=123|2537=1"));
+        QCOMPARE(picker.missingRequiredAttributes(), QString());
+        widget<QCheckBox>(picker, "2537")->setChecked(false);
+        QVERIFY(picker.missingRequiredAttributes().startsWith("Du hast weder Abholung noch Versand"));
+
+        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "32"));   // empty answer
+        QCOMPARE(boxes.last().text, QStringLiteral("Fehler beim holen der Attribute"));
+        QCOMPARE(picker.attributeForm().widgets().size(), 0);
+    }
+
+    void escapeAndWheelChangeNothing()
+    {
+        DbTestEngine env("sqlite");
+        auto db = env.openMain();
+        MessageBoxRecorder boxes;
+        QWidget window;
+        auto *picker = new Categories(db.get(), "", "", "Quoka", &window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(picker);
+        QVERIFY(!picker->isWindow());
+        window.show();
+        QSignalSpy rejected(picker, &QDialog::rejected);
+        QTest::keyClick(picker, Qt::Key_Escape);
+        QCOMPARE(rejected.count(), 0);
+
+        QComboBox list;
+        list.addItems({"a", "b", "c"});
+        list.installEventFilter(picker);
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&list, &wheel);
+        QCOMPARE(list.currentIndex(), 0);
+    }
+};
+
+QTEST_MAIN(TestPicker)
+#include "tst_picker.moc"
