@@ -34,6 +34,7 @@ const UrlDefault kUrlDefaults[] = {
     { "marktdeweb", "https://www.markt.de/" },
     { "gebrauchtweb", "https://www.gebraucht.de/" },
     { "shpockweb", "https://www.shpock.com/" },
+    { "ebayweb", "https://www.ebay.de/" },
     { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
 };
 
