@@ -90,6 +90,21 @@ public:
                 row->setSelected(true);
         }
     }
+    // For folders whose list query needs more set-up (search agents): the
+    // rows of exactly these ads, all selected.
+    void pick(int folder, int kind, const QList<int> &ids)
+    {
+        state.currentFolder = folder;
+        state.currentFolderKind = kind;
+        list->clear();
+        for (int id : ids) {
+            auto *row = new QTreeWidgetItem(QStringList{ value(id, "title") });
+            row->setData(0, IdRole, QString::number(id));
+            row->setData(0, FolderRole, QString::number(folder));
+            list->addTopLevelItem(row);
+            row->setSelected(true);
+        }
+    }
     QString value(int id, const QString &column, const QString &table = QStringLiteral("items"),
                   const QString &key = QStringLiteral("id"))
     {
