@@ -92,7 +92,10 @@ QString trc(const char *text)
 
 } // namespace
 
-ItemListControls::ItemListControls(ItemListWidget *list, QObject *parent) : QObject(parent), list(list)
+ItemListControls::ItemListControls(ItemListWidget *list, const WindowActions &windowActions_, QObject *parent)
+    : QObject(parent)
+    , list(list)
+    , windowActions(windowActions_)
 {
     buildSortActions();
     buildMarkerActions();
@@ -100,7 +103,8 @@ ItemListControls::ItemListControls(ItemListWidget *list, QObject *parent) : QObj
     makeAction(QStringLiteral("actionAnzeigen_detaillert_darstellen"), tr("Anzeigen detailliert darstellen"), true);
     makeAction(QStringLiteral("actionAnzeigen_kompakt_darstellen"), tr("Anzeigen kompakt darstellen"), true);
     QAction *all = makeAction(QStringLiteral("actionAlles_markieren"), tr("Alles markieren"));
-    all->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    if (all->shortcut().isEmpty())
+        all->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
     connect(all, &QAction::triggered, list, &ItemListWidget::selectAllRows);
     connect(action(QStringLiteral("actionAnzeigen_detaillert_darstellen")), &QAction::triggered, this,
             &ItemListControls::on_actionAnzeigen_detaillert_darstellen_triggered);
@@ -120,9 +124,7 @@ ItemListControls::~ItemListControls()
 
 QAction *ItemListControls::makeAction(const QString &name, const QString &text, bool checkable)
 {
-    auto *a = new QAction(text, this);
-    a->setObjectName(name);
-    a->setCheckable(checkable);
+    QAction *a = windowActions.take(name, text, this, checkable);
     actions.insert(name, a);
     return a;
 }
@@ -145,7 +147,8 @@ void ItemListControls::buildMarkerActions()
     marker = new QMenu(tr("Markierung"));
     for (const Marker &m : kMarkers) {
         QAction *a = makeAction(QLatin1String(m.name), trc(m.text));
-        a->setShortcut(QKeySequence(QLatin1String(m.shortcut)));
+        if (a->shortcut().isEmpty())
+            a->setShortcut(QKeySequence(QLatin1String(m.shortcut)));
         const int value = m.value;
         connect(a, &QAction::triggered, this, [this, value]() { list->setSelectionMarker(value); });
         if (value == 0)
@@ -399,7 +402,7 @@ void ItemListControls::setItemListHeaders()
     list->setHeaderLabels(captions);
 }
 
-void ItemListControls::setupItemList(const QList<QAction *> &formActions)
+void ItemListControls::setupItemList()
 {
     AdListState *s = list->state();
     Dbfunc *db = list->database();
@@ -445,8 +448,8 @@ void ItemListControls::setupItemList(const QList<QAction *> &formActions)
     list->setAttribute(Qt::WA_MouseTracking);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    for (QAction *a : formActions) {
-        if (a && !a->objectName().isEmpty() && !actions.contains(a->objectName()))
+    for (QAction *a : windowActions.all()) {
+        if (!actions.contains(a->objectName()))
             actions.insert(a->objectName(), a);
     }
     itemMenu = new QMenu(list);

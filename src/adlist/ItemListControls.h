@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "widgets/WindowActions.h"
+
 class ItemDetailDelegate;
 class ItemListDelegate;
 class ItemListWidget;
@@ -16,15 +18,18 @@ class QMenu;
 // of the search-agent folders, the row limit, the marker menus and the view
 // set-up. Each control changes the shared state and reloads the list.
 //
-// The actions are made here under the object names the main window's form
-// would give them (action("actionRot") ...); the window adds the form's own
-// ad operations to the context menu with setupItemList(formActions).
+// The sort, view-filter, marker, view-style and "Alles markieren" actions are
+// the window's own (handed over as WindowActions and connected here; the
+// window has no slots of its own for them). Without a window the controls
+// make their own under the same object names (action("actionRot") ...). The
+// window's ad operations join the context menu with setupItemList().
 class ItemListControls : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ItemListControls(ItemListWidget *list, QObject *parent = nullptr);
+    explicit ItemListControls(ItemListWidget *list, const WindowActions &windowActions = WindowActions(),
+                              QObject *parent = nullptr);
     ~ItemListControls() override;
 
     QAction *action(const QString &objectName) const { return actions.value(objectName); }
@@ -36,9 +41,9 @@ public:
     ItemListDelegate *compactDelegate() const { return compact; }
 
     // Prepares the list once at start-up for the view of option "viewstyle"
-    // and builds the sort menu and the ad context menu. formActions are the
-    // window's ad operations by object name (missing ones are left out).
-    void setupItemList(const QList<QAction *> &formActions);
+    // and builds the sort menu and the ad context menu from the window's
+    // actions (ad operations missing there are left out).
+    void setupItemList();
     void setItemListHeaders();
 
     void setSort(int way, bool doSave = true);
@@ -73,6 +78,7 @@ public slots:
     void on_actionAnzeigen_kompakt_darstellen_triggered();
 
 private:
+    // The window's action of that name (or an own one), connected by the caller.
     QAction *makeAction(const QString &name, const QString &text, bool checkable = false);
     void buildFilterMenu();
     void buildSortActions();
@@ -82,6 +88,7 @@ private:
     void reloadUnlessRebuilding();
 
     ItemListWidget *list;
+    WindowActions windowActions;
     QHash<QString, QAction *> actions;
     QMenu *sort = nullptr;
     QMenu *filter = nullptr;

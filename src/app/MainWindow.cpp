@@ -7,12 +7,15 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "ActionState.h"
 #include "DarkTheme.h"
 #include "ThemeProbe.h"
+#include "adlist/ItemListControls.h"
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
+#include "folders/AccountList.h"
 #include "folders/FolderTreeItem.h"
 #include "messages/Conversations.h"
 #include "widgets/FlowLayout.h"
@@ -149,34 +152,9 @@ void MainWindow::adjustForm()
     ui->SearchBarWidget->setMinimumHeight(ui->SearchBarWidgetEdit->height() + 10);
 }
 
-void MainWindow::buildFilterMenu()
+QMenu *MainWindow::filterMenu() const
 {
-    if (m_filterMenu)
-        return;
-    m_filterMenu = new QMenu(this);
-    QMenu *markers = m_filterMenu->addMenu(tr("Markierung"));
-    markers->addAction(ui->actionFilterRot);
-    markers->addAction(ui->actionFilterBlau);
-    markers->addAction(ui->actionFilterGr_n);
-    markers->addAction(ui->actionFilterLila);
-    markers->addAction(ui->actionFilterGelb);
-    markers->addSeparator();
-    markers->addAction(ui->actionOhne_Markierung);
-    m_filterMenu->addSeparator();
-    m_filterMenu->addAction(ui->actionMit_Nachrichten);
-    m_filterMenu->addAction(ui->actionMit_Beobachter);
-    m_filterMenu->addSeparator();
-    m_filterMenu->addAction(ui->actionFilterNoch_nicht_online);
-    m_filterMenu->addAction(ui->actionFilterBereits_online);
-    m_filterMenu->addSeparator();
-    m_filterMenu->addAction(ui->actionBestand_0);
-    m_filterMenu->addAction(ui->actionBestand_0_nicht_online);
-    m_filterMenu->addAction(ui->actionBestand_1);
-    m_filterMenu->addAction(ui->actionOhne_Verbindung);
-    m_filterMenu->addSeparator();
-    m_filterMenu->addAction(ui->actionAnzeigen_mit_Sonderoptionen);
-    m_filterMenu->addAction(ui->actionInaktive_Plattformen);
-    m_filterMenu->addAction(ui->actionM_gliche_Dubletten);
+    return itemListControls ? itemListControls->filterMenu() : nullptr;
 }
 
 // Window operations -----------------------------------------------------------
@@ -192,9 +170,12 @@ void MainWindow::setMainWidgetsEnabled(bool enabled)
     ui->itemlist->setEnabled(enabled);
     ui->treeView->setEnabled(enabled);
     ui->mainToolBar->setEnabled(enabled);
-    for (QWidget *w : qAsConst(accountListWidgets))
-        if (w)
-            w->setEnabled(enabled);
+    // The account buttons are made anew with every account list load: take
+    // the current ones.
+    if (accountList) {
+        for (QToolButton *button : accountList->accountFilterButtons() + accountList->accountStatusButtons())
+            button->setEnabled(enabled);
+    }
     ui->newslist->setEnabled(enabled);
     ui->CommunityView->setEnabled(enabled);
     if (searchField)

@@ -55,8 +55,7 @@ public:
     // ---------------------------------------------------------------------
     // Start-up, threads, shutdown and language (MainWindowStartup.cpp)
     // The constructor calls setupWindow() at the form step, then
-    // buildFilterMenu() after the folder tree and restoreWindowLayout()
-    // after the ad list. It also owns the slots of "Alle Konten
+    // restoreWindowLayout() after the ad list. It also owns the slots of "Alle Konten
     // aktualisieren", "Schnittstellen zurücksetzen", "Schnittstelle
     // synchronisieren" and "Beenden" (declare them in this block).
     explicit MainWindow(QWidget *parent = nullptr);
@@ -190,9 +189,9 @@ public:
     // desktop's theme, and applies it. The probe may be null (system probe).
     static bool applyThemeChoice(const QString &dataPath, ThemeProbe *probe = nullptr);
 
-    // Builds the ad-list filter menu (the account list's "Filtern" button).
-    void buildFilterMenu();
-    QMenu *filterMenu() const { return m_filterMenu; }
+    // The ad-list filter menu (the account list's "Filtern" button), made of
+    // the form's filter actions by the ad list's controls.
+    QMenu *filterMenu() const;
 
     // Window operations used by the ad list and the ad operations.
     void freezeItemList(bool freeze);
@@ -210,6 +209,8 @@ public:
 
 public slots:
     void UpdateButtons();
+    // Runs the marker editor, then rebuilds the marker menus.
+    void editMarkers();
     void RemoveMeFromList(QWidget *window);
 
     // Folder tree and account list ---------------------------------------
@@ -254,55 +255,6 @@ private slots:
     void on_actionAktivit_ten_anzeigen_triggered();
     void on_actionSchriftgr_e_vergr_ern_triggered();
     void on_actionSchriftgr_e_verkleinern_triggered();
-
-    // Folder tree
-    void on_actionNeuer_Ordner_triggered();
-    void on_actionUmbenennen_triggered();
-    void on_actionKategorieL_schen_triggered();
-    void on_actionPlattformkategorien_triggered();
-
-    // Ad list: view, sort, filter and markers
-    void on_actionAnzeigen_kompakt_darstellen_triggered();
-    void on_actionAnzeigen_detaillert_darstellen_triggered();
-    void on_actionAlles_markieren_triggered();
-    void on_actionNach_Startzeit_aufsteigend_triggered();
-    void on_actionNach_Ende_aufsteigend_triggered();
-    void on_actionNach_Postleitzahl_aufsteigend_triggered();
-    void on_actionNach_Preis_aufsteigend_triggered();
-    void on_actionNach_Besucher_aufsteigend_triggered();
-    void on_actionNach_Beobachter_aufsteigend_triggered();
-    void on_actionNach_Titel_aufsteigend_triggered();
-    void on_actionNach_Marker_aufsteigend_triggered();
-    void on_actionNach_Erstellt_aufsteigend_triggered();
-    void on_actionNach_Nachrichten_aufsteigend_triggered();
-    void on_actionNach_Startzeitplanung_aufsteigend_triggered();
-    void on_actionNach_Verkaufsdatum_triggered();
-    void on_actionAufsteigend_triggered();
-    void on_actionAbsteigend_triggered();
-    void on_actionFilterRot_triggered();
-    void on_actionFilterBlau_triggered();
-    void on_actionFilterGr_n_triggered();
-    void on_actionFilterLila_triggered();
-    void on_actionFilterGelb_triggered();
-    void on_actionOhne_Markierung_triggered();
-    void on_actionMit_Nachrichten_triggered();
-    void on_actionMit_Beobachter_triggered();
-    void on_actionFilterNoch_nicht_online_triggered();
-    void on_actionFilterBereits_online_triggered();
-    void on_actionBestand_0_triggered();
-    void on_actionBestand_0_nicht_online_triggered();
-    void on_actionBestand_1_triggered();
-    void on_actionOhne_Verbindung_triggered();
-    void on_actionAnzeigen_mit_Sonderoptionen_triggered();
-    void on_actionInaktive_Plattformen_triggered();
-    void on_actionM_gliche_Dubletten_triggered();
-    void on_actionRot_triggered();
-    void on_actionBlau_triggered();
-    void on_actionGr_n_triggered();
-    void on_actionLila_triggered();
-    void on_actionGelb_triggered();
-    void on_actionKeine_Markierung_triggered();
-    void on_actionMarker_bearbeiten_triggered();
 
     // Ad operations
     void on_actionNeue_Anzeige_triggered();
@@ -418,15 +370,18 @@ public:
     FlowLayout *filterBarLayout = nullptr;
     QLineEdit *searchField = nullptr;
     QList<QPointer<QWidget>> openWindows;   // ad editors and enquiry windows
-    QList<QWidget *> accountListWidgets;
 
 private:
     void adjustForm();
+    // Runs a dialog window-modal (deleted on close) with "windowIsOpen" set
+    // and the action state applied before and after; returns its result.
+    int execWindowModal(class QDialog *dialog);
     // Hands the ad list its database, state, tree model, controls and the
     // account list, once, after the folder tree is built.
     void prepareItemList();
     void connectFolderTree();
-    // Runs the ad-list control's action of that object name.
-    void triggerListAction(const char *objectName);
-    QMenu *m_filterMenu = nullptr;
+    // After a folder click: the search-result bar follows the search box,
+    // and the ad list gets the focus when it has rows, else the tree.
+    void showSearchResultBar();
+    void applyFolderFocusRule();
 };

@@ -17,6 +17,7 @@
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
 #include "db/BrowserPath.h"
 #include "db/Dbfunc.h"
 #include "folders/FolderModel.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QThread>
+#include <QDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -219,13 +221,19 @@ void MainWindow::sendNotification(QString what)
     if (text.soundPath.isEmpty())
         return;
     qInfo() << "Try to play" << text.soundPath;
+    // The sounds chosen in the settings (a name in the data directory or a
+    // full path) and the search agents' own sounds in the data directory.
     QStringList allowed;
+    QStringList folders;
     if (db) {
-        const QString sound = db->getOption(QStringLiteral("MessageSound"));
-        if (!sound.isEmpty())
-            allowed << db->dataPath() + sound;
+        for (const char *option : {"MessageSound", "AgentSound"}) {
+            const QString sound = db->getOption(QLatin1String(option)).trimmed();
+            if (!sound.isEmpty())
+                allowed << (QDir::isAbsolutePath(sound) ? sound : db->dataPath() + sound);
+        }
+        folders << db->dataPath();
     }
-    if (NotificationText::isAllowedSound(text.soundPath, allowed))
+    if (NotificationText::isAllowedSound(text.soundPath, allowed, folders))
         NotificationText::playSound(text.soundPath);
     else
         qInfo() << "Sound file not played, not one of the program's own:" << text.soundPath;
@@ -261,6 +269,10 @@ void MainWindow::messageRefresh(QString id)
 
 void MainWindow::checkWaitingPopups()
 {
+    // The check re-arms itself; it ends, opening nothing, once the program
+    // goes down.
+    if (isAppDown())
+        return;
     if (!userIsBusy()) {
         while (!waitingPopUps.isEmpty()) {
             openConversationPopUp(db, this, waitingPopUps.takeFirst());
@@ -488,6 +500,8 @@ void MainWindow::on_newslist_doubleClicked(const QModelIndex &index)
 
 void MainWindow::ReCheck()
 {
+    if (isAppDown())
+        return;
     if (db && db->isMySql)
         activityState()->poll->pollOnce();
     QTimer::singleShot(WorkstationPoll::intervalMs, this, &MainWindow::ReCheck);

@@ -4,10 +4,13 @@
 
 #include "MainWindow.h"
 
+#include "PrivacyDialog.h"
+
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolButton>
@@ -16,22 +19,28 @@
 #include "adlist/ItemListControls.h"
 #include "adlist/ItemListWidget.h"
 #include "categories/EditCategory.h"
+#include "common/BrowserOpener.h"
+#include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
 #include "folders/FolderModel.h"
+#include "folders/FolderSql.h"
 #include "folders/FolderTreeController.h"
 #include "messages/Conversations.h"
-#include "settings/Setup.h"
+#include "settings/SettingsDialogRun.h"
+#include "widgets/InputTextDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OwnTreeView.h"
+#include "widgets/WindowActions.h"
 
 // Folder tree and account list ------------------------------------------------
 
 void MainWindow::loadFolderStructure()
 {
     if (!folderTree) {
-        folderTree = new FolderTreeController(db, ui->treeView, ui->itemlist, &listState, this);
+        folderTree = new FolderTreeController(db, ui->treeView, ui->itemlist, &listState, this, WindowActions(this));
         folderTree->dialogs().askName = [](QWidget *parent, const QString &current, QString &name) {
             EditCategory dialog(parent, current);
             if (dialog.exec() != QDialog::Accepted)
@@ -43,6 +52,9 @@ void MainWindow::loadFolderStructure()
     }
     folderTree->loadFolderStructure();
     folderModel = folderTree->model();
+    // The community user list follows the folder tree's icon size.
+    if (QFontMetrics(ui->treeView->font()).height() > 16)
+        ui->CommunityView->setIconSize(ui->treeView->iconSize());
     prepareItemList();
 }
 
@@ -71,16 +83,31 @@ void MainWindow::connectFolderTree()
         ui->splitter->show();
         ui->widget_3->show();
         ui->SearchBarWidget->show();
-        if (!ui->itemlist->reloadIfChanged())
-            ui->itemlist->setFocus();
+        showSearchResultBar();
+        ui->itemlist->reloadIfChanged();
+        applyFolderFocusRule();
         UpdateButtons();
     });
     connect(folderTree, &FolderTreeController::currentFolderReselected, this, [this] {
-        ui->itemlist->setFocus();
+        showSearchResultBar();
+        applyFolderFocusRule();
         UpdateButtons();
     });
     connect(folderTree, &FolderTreeController::updateButtonsRequested, this, &MainWindow::UpdateButtons);
     connect(folderTree, &FolderTreeController::getStatus, this, &MainWindow::updateStatusBar);
+}
+
+void MainWindow::showSearchResultBar()
+{
+    ui->FilterWidget->setVisible(searchField && !searchField->text().isEmpty());
+}
+
+void MainWindow::applyFolderFocusRule()
+{
+    if (ui->itemlist->topLevelItemCount() > 0)
+        ui->itemlist->setFocus(Qt::OtherFocusReason);
+    else
+        ui->treeView->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::prepareItemList()
@@ -104,7 +131,7 @@ void MainWindow::prepareItemList()
     widgets.filterWidgetText = ui->FilterWidgetText;
     widgets.accountBar = ui->widget_3;
     list->setControls(widgets);
-    itemListControls = new ItemListControls(list, this);
+    itemListControls = new ItemListControls(list, WindowActions(this), this);
 
     accountList = new AccountList(db, ui->widget_3, ui->RightActWidget, itemListControls->filterMenu(),
                                   ui->treeView, &listState, this);
@@ -128,8 +155,7 @@ void MainWindow::prepareItemList()
     });
     connect(itemListControls, &ItemListControls::restartNeeded, this,
             [this](const QString &text) { showMessage(this, text, 0); });
-    connect(itemListControls, &ItemListControls::markerEditRequested, this,
-            &MainWindow::on_actionMarker_bearbeiten_triggered);
+    connect(itemListControls, &ItemListControls::markerEditRequested, this, &MainWindow::editMarkers);
 }
 
 void MainWindow::loadAccountList()
@@ -146,19 +172,12 @@ void MainWindow::SendAccountStatus(int account, int stat, const QString &message
 
 // Ad list ---------------------------------------------------------------------
 
-void MainWindow::triggerListAction(const char *objectName)
-{
-    if (!itemListControls)
-        return;
-    if (QAction *action = itemListControls->action(QLatin1String(objectName)))
-        action->trigger();
-}
-
 void MainWindow::setupItemList()
 {
     prepareItemList();
-    itemListControls->setupItemList(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+    itemListControls->setupItemList();
     applyTreeBackground(ui->itemlist);
+    applyTreeBackground(ui->CommunityView);
     loadAccountList();
     itemListControls->loadMarkerMenu();
     itemListControls->loadMarkerFilterMenu();
@@ -247,95 +266,9 @@ void MainWindow::on_communityDock_visibilityChanged(bool visible)
         communityWidget->dockVisible = visible;
 }
 
-void MainWindow::on_actionNeuer_Ordner_triggered()
-{
-    if (folderTree)
-        folderTree->on_actionNeuer_Ordner_triggered();
-}
-
-void MainWindow::on_actionUmbenennen_triggered()
-{
-    if (folderTree)
-        folderTree->on_actionUmbenennen_triggered();
-}
-
-void MainWindow::on_actionKategorieL_schen_triggered()
-{
-    if (folderTree)
-        folderTree->on_actionKategorieL_schen_triggered();
-}
-
-void MainWindow::on_actionPlattformkategorien_triggered()
-{
-    if (folderTree)
-        folderTree->on_actionPlattformkategorien_triggered();
-}
-
-void MainWindow::on_actionAnzeigen_kompakt_darstellen_triggered()
-{
-    if (itemListControls)
-        itemListControls->on_actionAnzeigen_kompakt_darstellen_triggered();
-}
-
-void MainWindow::on_actionAnzeigen_detaillert_darstellen_triggered()
-{
-    if (itemListControls)
-        itemListControls->on_actionAnzeigen_detaillert_darstellen_triggered();
-}
-
-void MainWindow::on_actionAlles_markieren_triggered()
-{
-    ui->itemlist->selectAll();
-}
-
-// Sort keys, view filters and markers: the ad list's controls hold them under
-// the same object names as the form's actions.
-#define KV_FORWARD_TO_LIST(name)                                                                                       \
-    void MainWindow::on_##name##_triggered() { triggerListAction(#name); }
-
-KV_FORWARD_TO_LIST(actionNach_Startzeit_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Ende_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Postleitzahl_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Preis_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Besucher_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Beobachter_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Titel_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Marker_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Erstellt_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Nachrichten_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Startzeitplanung_aufsteigend)
-KV_FORWARD_TO_LIST(actionNach_Verkaufsdatum)
-KV_FORWARD_TO_LIST(actionAufsteigend)
-KV_FORWARD_TO_LIST(actionAbsteigend)
-KV_FORWARD_TO_LIST(actionFilterRot)
-KV_FORWARD_TO_LIST(actionFilterBlau)
-KV_FORWARD_TO_LIST(actionFilterGr_n)
-KV_FORWARD_TO_LIST(actionFilterLila)
-KV_FORWARD_TO_LIST(actionFilterGelb)
-KV_FORWARD_TO_LIST(actionOhne_Markierung)
-KV_FORWARD_TO_LIST(actionMit_Nachrichten)
-KV_FORWARD_TO_LIST(actionMit_Beobachter)
-KV_FORWARD_TO_LIST(actionFilterNoch_nicht_online)
-KV_FORWARD_TO_LIST(actionFilterBereits_online)
-KV_FORWARD_TO_LIST(actionBestand_0)
-KV_FORWARD_TO_LIST(actionBestand_0_nicht_online)
-KV_FORWARD_TO_LIST(actionBestand_1)
-KV_FORWARD_TO_LIST(actionOhne_Verbindung)
-KV_FORWARD_TO_LIST(actionAnzeigen_mit_Sonderoptionen)
-KV_FORWARD_TO_LIST(actionInaktive_Plattformen)
-KV_FORWARD_TO_LIST(actionM_gliche_Dubletten)
-KV_FORWARD_TO_LIST(actionRot)
-KV_FORWARD_TO_LIST(actionBlau)
-KV_FORWARD_TO_LIST(actionGr_n)
-KV_FORWARD_TO_LIST(actionLila)
-KV_FORWARD_TO_LIST(actionGelb)
-KV_FORWARD_TO_LIST(actionKeine_Markierung)
-
-#undef KV_FORWARD_TO_LIST
-
 // The marker editor belongs to the ad operations; after it the menus are
 // built anew.
-void MainWindow::on_actionMarker_bearbeiten_triggered()
+void MainWindow::editMarkers()
 {
     if (!itemListControls)
         return;
@@ -497,12 +430,39 @@ void MainWindow::on_actionEinstellungenSuchagent_triggered()
 
 void MainWindow::on_actionEinstellungen_triggered()
 {
+    // Also armed by a timer at start-up: nothing opens once the program goes down.
+    if (isAppDown())
+        return;
     qApp->setProperty("windowIsOpen", 1);
     UpdateButtons();
-    Setup setup(this);
-    setup.exec();
+    const SettingsOutcome outcome = runSettingsDialog(this);
     qApp->setProperty("windowIsOpen", 0);
     UpdateButtons();
+    if (isAppDown() || (!outcome.accountsChanged && !outcome.interfacesChanged))
+        return;
+    // A first start without accounts runs no worker until now; running
+    // workers are only woken, never started twice.
+    InitThreads();
+    if (outcome.accountsChanged) {
+        emit DoAdsNow(true);
+        emit DoMessagesNow(true);
+    }
+    if (outcome.interfacesChanged) {
+        emit DoShopwareNow();
+        emit DoEbayNow();
+    }
+}
+
+int MainWindow::execWindowModal(QDialog *dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    qApp->setProperty("windowIsOpen", 1);
+    UpdateButtons();
+    const int result = dialog->exec();
+    qApp->setProperty("windowIsOpen", 0);
+    UpdateButtons();
+    return result;
 }
 
 void MainWindow::on_actionDatenverzeichnis_ffnen_triggered()
@@ -559,18 +519,25 @@ void MainWindow::on_actionSupportanweisung_triggered()
 
 void MainWindow::on_actionSQL_Befehl_ausf_hren_triggered()
 {
+    // The dialog runs the statement on a connection of its own and stays
+    // open with the error when it fails.
+    execWindowModal(new InputTextDialog(this, QString(), false, false));
 }
 
 void MainWindow::on_actionHilfe_zum_Kalvento_triggered()
 {
+    openUrlInBrowser(FolderSql::joinUrl(qApp->property("helpurl").toString(), QStringLiteral("/help")));
 }
 
 void MainWindow::on_actionWebseite_triggered()
 {
+    openUrlInBrowser(ServiceEndpoints::instance().url(QStringLiteral("website")));
 }
 
 void MainWindow::on_actionDatenschutz_triggered()
 {
+    const bool accepted = db && db->getOption(QStringLiteral("acceptpriv"), QStringLiteral("0")) == QLatin1String("1");
+    execWindowModal(new PrivacyDialog(this, accepted));
 }
 
 void MainWindow::on_actionSupport_triggered()

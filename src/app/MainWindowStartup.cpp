@@ -223,7 +223,6 @@ bool MainWindow::runStartup()
     loadFolderStructure();
     showStep(splash, tr("Lade Aktivitäten..."));
     callByName(this, "InitNewsList");
-    buildFilterMenu();
     loadMarkerFilterMenu();
 
     // 21.

@@ -48,7 +48,8 @@ QString NotificationText::compose(const QString &title, const QString &message, 
     return text;
 }
 
-bool NotificationText::isAllowedSound(const QString &path, const QStringList &allowedFiles)
+bool NotificationText::isAllowedSound(const QString &path, const QStringList &allowedFiles,
+                                      const QStringList &allowedFolders)
 {
     const QString p = path.trimmed();
     if (p.isEmpty())
@@ -58,6 +59,17 @@ bool NotificationText::isAllowedSound(const QString &path, const QStringList &al
     const QString canonical = QFileInfo(p).absoluteFilePath();
     for (const QString &allowed : allowedFiles) {
         if (!allowed.trimmed().isEmpty() && QFileInfo(allowed.trimmed()).absoluteFilePath() == canonical)
+            return true;
+    }
+    if (!QDir::isAbsolutePath(p))
+        return false;
+    const QFileInfo file(p);
+    const QString real = file.canonicalFilePath();
+    if (real.isEmpty() || !file.isFile())
+        return false;
+    for (const QString &folder : allowedFolders) {
+        const QString root = QFileInfo(folder.trimmed()).canonicalFilePath();
+        if (!root.isEmpty() && real.startsWith(root + QLatin1Char('/')))
             return true;
     }
     return false;

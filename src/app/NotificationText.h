@@ -20,10 +20,13 @@ struct NotificationText
     static QString compose(const QString &title, const QString &message, const QString &soundPath = QString());
     // Removes every separator from a text that came from outside.
     static QString stripSeparator(const QString &text);
-    // Only the program's own sounds are played: pictures and sounds from its
-    // resources (":/…", "qrc:/…") and the files named in allowedFiles (the
-    // sound files chosen in the settings).
-    static bool isAllowedSound(const QString &path, const QStringList &allowedFiles);
+    // Only the program's own sounds are played: sounds from its resources
+    // (":/…", "qrc:/…"), the files named in allowedFiles (the sound files
+    // chosen in the settings) and existing files inside one of
+    // allowedFolders (the data directory, where the search agents' sounds
+    // lie), links resolved; anything else is refused.
+    static bool isAllowedSound(const QString &path, const QStringList &allowedFiles,
+                               const QStringList &allowedFolders = QStringList());
 
     // Plays a sound file once, fire and forget; tests install their own player.
     static void playSound(const QString &path);

@@ -35,6 +35,15 @@ void WorkerThreads::start(QThread *thread, QThread::Priority priority)
     thread->start(priority);
 }
 
+QList<QObject *> WorkerThreads::workers() const
+{
+    QList<QObject *> out;
+    for (const Entry &e : m_entries)
+        if (e.worker)
+            out << e.worker.data();
+    return out;
+}
+
 int WorkerThreads::runningCount() const
 {
     int running = 0;

@@ -28,6 +28,8 @@ public:
 
     int runningCount() const;
     bool isEmpty() const { return m_entries.isEmpty(); }
+    // The workers still alive, in the order adopted.
+    QList<QObject *> workers() const;
 
     // Ends every thread within timeoutMs; true when all have ended. A thread
     // that is still running after the bound is terminated, so none is left

@@ -17,6 +17,7 @@ const UrlDefault kUrlDefaults[] = {
     { "mysqlhosted.former2", "mysql.kalvento.de" },
     { "mysqlhosted.current", "db.kalvento.de" },
     { "helpurl", "https://hilfe.kalvento.de/" },
+    { "website", "https://www.kalvento.de/" },
     { "supportmail", "support@kalvento.de" },
     { "downloadurl", "https://www.kalvento.de/download/" },
     { "downloadpage", "https://www.kalvento.de/kalvento-download/" },

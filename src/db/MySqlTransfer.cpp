@@ -31,6 +31,80 @@ void processEvents()
     QCoreApplication::processEvents();
 }
 
+// What a value needs to know of the column it goes into.
+struct TargetColumn
+{
+    bool nullable = true;
+    bool hasDefault = false;
+    bool numeric = false;
+};
+
+bool isNumericType(const QString &type)
+{
+    static const QRegularExpression numeric(
+        QStringLiteral("^(tinyint|smallint|mediumint|int|integer|bigint|decimal|numeric|float|double|real|bit|boolean)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return type.trimmed().contains(numeric);
+}
+
+QHash<QString, TargetColumn> mysqlColumns(Dbfunc &mysql, const QString &quotedTable)
+{
+    QHash<QString, TargetColumn> columns;
+    for (const DbRow &row : mysql.selectRows(QStringLiteral("SHOW COLUMNS FROM ") + quotedTable)) {
+        TargetColumn c;
+        c.nullable = row.value(QStringLiteral("Null")).toString().compare(QLatin1String("NO"), Qt::CaseInsensitive) != 0;
+        c.hasDefault = !row.value(QStringLiteral("Default")).isNull()
+                       || row.value(QStringLiteral("Extra")).toString().contains(QLatin1String("auto_increment"));
+        c.numeric = isNumericType(row.value(QStringLiteral("Type")).toString());
+        columns.insert(row.value(QStringLiteral("Field")).toString(), c);
+    }
+    return columns;
+}
+
+QHash<QString, TargetColumn> sqliteColumns(Dbfunc &db, const QString &quotedTable, QSqlDatabase &local)
+{
+    QHash<QString, TargetColumn> columns;
+    for (const DbRow &row : db.selectRowsOn(QStringLiteral("pragma table_info(") + quotedTable + QLatin1Char(')'), local)) {
+        TargetColumn c;
+        const QVariant defaultValue = row.value(QStringLiteral("dflt_value"));
+        c.nullable = row.value(QStringLiteral("notnull")).toInt() == 0;
+        c.hasDefault = !defaultValue.isNull()
+                       && defaultValue.toString().compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0;
+        c.numeric = isNumericType(row.value(QStringLiteral("type")).toString());
+        columns.insert(row.value(QStringLiteral("name")).toString(), c);
+    }
+    return columns;
+}
+
+// The row as the target takes it: only its columns; a NULL stays NULL where
+// the column allows it, else the column's own default applies (the value is
+// left out) or, without one, an empty text or 0. SQLite keeps an empty text
+// in a number column, which a strict server refuses: on upload it takes the
+// column's default, else NULL or 0.
+QVariantMap fitToTarget(const DbRow &row, const QHash<QString, TargetColumn> &columns, bool upload)
+{
+    QVariantMap record;
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+        const auto column = columns.constFind(it.key());
+        if (column == columns.constEnd())
+            continue;
+        const bool emptyNumber = upload && column->numeric && !it.value().isNull() && it.value().toString().isEmpty();
+        if (!it.value().isNull() && !emptyNumber) {
+            record.insert(it.key(), it.value());
+            continue;
+        }
+        if (column->nullable && !emptyNumber)
+            record.insert(it.key(), QVariant());
+        else if (column->hasDefault)
+            continue;
+        else if (column->nullable)
+            record.insert(it.key(), QVariant());
+        else
+            record.insert(it.key(), column->numeric ? QVariant(0) : QVariant(QStringLiteral("")));
+    }
+    return record;
+}
+
 } // namespace
 
 MySqlTransfer::MySqlTransfer(Dbfunc &mysql, QObject *parent)
@@ -140,24 +214,8 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
         const int number = i + 1;
         const QString quotedTable = QLatin1Char('`') + table + QLatin1Char('`');
 
-        QSet<QString> targetColumns;
-        // SQLite keeps an empty text in a number column, which a strict
-        // server refuses; such a value takes the column's default instead.
-        QSet<QString> numericColumns;
-        if (upload) {
-            static const QRegularExpression numeric(
-                QStringLiteral("^(tinyint|smallint|mediumint|int|integer|bigint|decimal|numeric|float|double|real|bit)\\b"),
-                QRegularExpression::CaseInsensitiveOption);
-            for (const DbRow &row : m_mysql.selectRows(QStringLiteral("SHOW COLUMNS FROM ") + quotedTable)) {
-                const QString field = row.value(QStringLiteral("Field")).toString();
-                targetColumns.insert(field);
-                if (row.value(QStringLiteral("Type")).toString().contains(numeric))
-                    numericColumns.insert(field);
-            }
-        } else {
-            for (const DbRow &row : m_mysql.selectRowsOn(QStringLiteral("pragma table_info(") + quotedTable + QLatin1Char(')'), local))
-                targetColumns.insert(row.value(QStringLiteral("name")).toString());
-        }
+        const QHash<QString, TargetColumn> targetColumns = upload ? mysqlColumns(m_mysql, quotedTable)
+                                                                  : sqliteColumns(m_mysql, quotedTable, local);
         if (table == QLatin1String("items_stats"))
             continue;
 
@@ -203,15 +261,7 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
                                          .arg(table).arg(number).arg(count).arg(r + 1).arg(rows.size()));
                 processEvents();
             }
-            QVariantMap record;
-            const DbRow &row = rows.at(r);
-            for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
-                if (!targetColumns.contains(it.key()))
-                    continue;
-                if (numericColumns.contains(it.key()) && !it.value().isNull() && it.value().toString().isEmpty())
-                    continue;
-                record.insert(it.key(), it.value());
-            }
+            const QVariantMap record = fitToTarget(rows.at(r), targetColumns, upload);
             if (m_mysql.insertRecordInto(target, record, table, true) != 0 || m_mysql.lastError.isEmpty()) {
                 ++tableCopied;
                 continue;

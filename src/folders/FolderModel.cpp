@@ -65,6 +65,21 @@ FolderModel::~FolderModel()
 
 // --- Building ---------------------------------------------------------------
 
+void FolderModel::rebuild(const QString &description)
+{
+    beginResetModel();
+    delete rootItem;
+    nodesById.clear();
+    nodesByExternalId.clear();
+    expandedNodes.clear();
+    adRowsById.clear();
+    iconCache.clear();
+    searchAgentRoot = nullptr;
+    rootItem = new FolderTreeItem(0, 0, QStringLiteral("Kalvento"), QString());
+    parseFolderLines(description.split(QLatin1Char('\n')), rootItem);
+    endResetModel();
+}
+
 void FolderModel::parseFolderLines(const QStringList &lines, FolderTreeItem *parent)
 {
     QList<FolderTreeItem *> parents{parent};

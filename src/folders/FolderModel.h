@@ -80,6 +80,11 @@ public:
     // The resource path the decoration role shows for a node (empty: none).
     static QString decorationPath(const FolderTreeItem *node);
 
+    // Builds the whole tree anew from a description, in place (a model
+    // reset): views, workers' connections and everyone holding the model
+    // keep working with it.
+    void rebuild(const QString &description);
+
     // Builds the tree below rootItem from description lines.
     void parseFolderLines(const QStringList &lines, FolderTreeItem *parent);
 

@@ -76,13 +76,15 @@ bool isAgentsKind(int kind)
 } // namespace
 
 FolderTreeController::FolderTreeController(Dbfunc *db_, QTreeView *treeView_, QTreeWidget *adList_,
-                                           AdListState *state_, QWidget *window_)
+                                           AdListState *state_, QWidget *window_,
+                                           const WindowActions &windowActions_)
     : QObject(window_)
     , db(db_)
     , treeView(treeView_)
     , adList(adList_)
     , state(state_)
     , window(window_)
+    , windowActions(windowActions_)
 {
     dlg.askName = [](QWidget *parent, const QString &current, QString &name) {
         bool ok = false;
@@ -121,9 +123,7 @@ void FolderTreeController::buildMenu()
             treeMenu->addSeparator();
             continue;
         }
-        auto *action = new QAction(actionText(QLatin1String(name)), treeMenu);
-        action->setObjectName(QLatin1String(name));
-        treeMenu->addAction(action);
+        treeMenu->addAction(windowActions.take(QLatin1String(name), actionText(QLatin1String(name)), treeMenu));
     }
     connect(action(QStringLiteral("actionNeuer_Ordner")), &QAction::triggered, this,
             &FolderTreeController::on_actionNeuer_Ordner_triggered);
@@ -135,16 +135,14 @@ void FolderTreeController::buildMenu()
             &FolderTreeController::on_actionPlattformkategorien_triggered);
 
     communityMenu = new QMenu(window);
-    auto *privateMessage = new QAction(actionText(QStringLiteral("actionPrivate_Nachricht_senden")), communityMenu);
-    privateMessage->setObjectName(QStringLiteral("actionPrivate_Nachricht_senden"));
-    communityMenu->addAction(privateMessage);
+    communityMenu->addAction(windowActions.take(QStringLiteral("actionPrivate_Nachricht_senden"),
+                                                actionText(QStringLiteral("actionPrivate_Nachricht_senden")),
+                                                communityMenu));
 }
 
 QAction *FolderTreeController::action(const QString &objectName) const
 {
-    if (QAction *a = treeMenu->findChild<QAction *>(objectName))
-        return a;
-    return communityMenu->findChild<QAction *>(objectName);
+    return windowActions.find(objectName);
 }
 
 void FolderTreeController::loadFolderStructure()
@@ -164,15 +162,19 @@ void FolderTreeController::loadFolderStructure()
         treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     }
 
-    FolderModel *old = folderModel;
-    folderModel = new FolderModel(lines.join(QLatin1Char('\n')), db, adList, window ? static_cast<QObject *>(window) : this,
-                                  treeView);
-    connect(folderModel, &FolderModel::getStatus, this, &FolderTreeController::getStatus);
-    connect(folderModel, &FolderModel::showEndWindowForDeleted, this,
-            &FolderTreeController::showEndWindowForDeleted, Qt::DirectConnection);
-    if (treeView)
-        treeView->setModel(folderModel);
-    delete old;
+    // A second build rebuilds the same model: the ad list, the activity
+    // reactions, the message centre's hand-off and the workers hold it.
+    if (folderModel) {
+        folderModel->rebuild(lines.join(QLatin1Char('\n')));
+    } else {
+        folderModel = new FolderModel(lines.join(QLatin1Char('\n')), db, adList,
+                                      window ? static_cast<QObject *>(window) : this, treeView);
+        connect(folderModel, &FolderModel::getStatus, this, &FolderTreeController::getStatus);
+        connect(folderModel, &FolderModel::showEndWindowForDeleted, this,
+                &FolderTreeController::showEndWindowForDeleted, Qt::DirectConnection);
+        if (treeView)
+            treeView->setModel(folderModel);
+    }
 
     if (treeView) {
         for (int row = 0; row < folderModel->rowCount(); ++row) {
@@ -270,8 +272,14 @@ void FolderTreeController::prepareContextMenu(FolderTreeItem *node)
         return;
     const int id = node->id;
     const int kind = node->kind;
-    auto set = [this](const char *name, bool on) {
+    restoreContextMenu();
+    auto remember = [this](QAction *a, bool enabledToo = true) {
+        if (!savedStates.contains(a))
+            savedStates.insert(a, {a->isVisible(), a->isEnabled(), enabledToo});
+    };
+    auto set = [this, remember](const char *name, bool on) {
         QAction *a = action(QLatin1String(name));
+        remember(a);
         a->setVisible(on);
         a->setEnabled(on);
     };
@@ -288,7 +296,9 @@ void FolderTreeController::prepareContextMenu(FolderTreeItem *node)
                                       || ((kind == -10 || kind == -4 || kind == -33) && id != kind)
                                       || (kind == -1 && id != -5));
     set("actionPlattformkategorien", id > 0 && (kind == -10 || kind == -33));
-    action(QStringLiteral("actionSchnittstelle_synchronisieren"))->setVisible(kind == -33 && id != -33);
+    QAction *sync = action(QStringLiteral("actionSchnittstelle_synchronisieren"));
+    remember(sync, false);
+    sync->setVisible(kind == -33 && id != -33);
     set("actionEinstellungenSuchagent", id == -5);
 
     QAction *seen = action(QStringLiteral("actionDiesen_Agenten_als_gelesen_markieren"));
@@ -323,4 +333,17 @@ void FolderTreeController::on_treeView_customContextMenuRequested(const QPoint &
     prepareContextMenu(node);
     treeMenu->exec(QCursor::pos());
     menuIndex = QPersistentModelIndex();
+    restoreContextMenu();
+}
+
+void FolderTreeController::restoreContextMenu()
+{
+    // Only what prepareContextMenu() changed; the running state of
+    // "Schnittstelle synchronisieren" (enabled, text) belongs to the window.
+    for (auto it = savedStates.cbegin(); it != savedStates.cend(); ++it) {
+        it.key()->setVisible(it.value().visible);
+        if (it.value().restoreEnabled)
+            it.key()->setEnabled(it.value().enabled);
+    }
+    savedStates.clear();
 }

@@ -2,11 +2,14 @@
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
 #include <functional>
+
+#include "widgets/WindowActions.h"
 
 struct AdListState;
 class Dbfunc;
@@ -45,8 +48,10 @@ public:
             editPresets;
     };
 
+    // The context menu is built from windowActions (the window's own
+    // actions, connected here); missing ones are made by the controller.
     FolderTreeController(Dbfunc *db, QTreeView *treeView, QTreeWidget *adList, AdListState *state,
-                         QWidget *window);
+                         QWidget *window, const WindowActions &windowActions = WindowActions());
     ~FolderTreeController() override;
 
     // Builds the tree from the database, sets the model on the view, expands
@@ -58,9 +63,10 @@ public:
     QMenu *folderTreeMenu() const { return treeMenu; }
     Dialogs &dialogs() { return dlg; }
 
-    // Actions of the context menu, by their object names. Those of the search
-    // agents and shop interfaces are only shown here; their subsystems
-    // connect triggered().
+    // Actions of the context menu, by their object names (the window's own
+    // when it handed them over). The folder actions are connected here;
+    // those of the search agents and shop interfaces are only shown here,
+    // their subsystems (or the window's slots) connect triggered().
     QAction *action(const QString &objectName) const;
 
     // The message centre replaces the ad list while a message folder is shown.
@@ -71,7 +77,10 @@ public:
     FolderTreeItem *actionNode() const;
 
     // Sets visibility, enabled state and texts of the menu entries for a node.
+    // The actions are shared with the window's menus and tool bar:
+    // restoreContextMenu() gives them back the state they had before.
     void prepareContextMenu(FolderTreeItem *node);
+    void restoreContextMenu();
 
 public slots:
     void on_treeView_clicked(const QModelIndex &index);
@@ -124,6 +133,9 @@ private:
     FolderModel *folderModel = nullptr;
     QMenu *treeMenu = nullptr;
     QMenu *communityMenu = nullptr;
+    WindowActions windowActions;
+    struct SavedState { bool visible; bool enabled; bool restoreEnabled; };
+    QHash<QAction *, SavedState> savedStates;
     QPersistentModelIndex menuIndex;
     bool conversationsShown = false;
     Dialogs dlg;

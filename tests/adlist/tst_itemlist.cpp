@@ -141,7 +141,7 @@ private slots:
         list.setDatabase(db.get());
         list.setState(&state);
         ItemListControls controls(&list);
-        controls.setupItemList({});
+        controls.setupItemList();
         controls.action(QStringLiteral("actionFilterRot"))->trigger();
         QCOMPARE(state.viewFilter, 1);
         QCOMPARE(list.topLevelItemCount(), 1);

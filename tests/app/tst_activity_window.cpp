@@ -172,6 +172,23 @@ private slots:
         w->sendNotification(QStringLiteral("Titel§§§Text§§§:/sounds/ping.wav"));
         QCOMPARE(m_sounds.size(), 1);
         w->db->setOption(QStringLiteral("ShowDesktopNoti"), QStringLiteral("1"));
+
+        // A search agent's own sound and the one chosen in "AgentSound" lie
+        // in the data directory and play; the same name outside does not.
+        m_sounds.clear();
+        QTemporaryDir outside;
+        const QString agentSound = w->db->dataPath() + QStringLiteral("agent_7.wav");
+        for (const QString &file : {agentSound, outside.filePath(QStringLiteral("agent_7.wav"))}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        w->db->setOption(QStringLiteral("AgentSound"), QStringLiteral("gong.wav"));
+        w->sendNotification(QStringLiteral("Suchagent§§§3 neue Treffer§§§") + agentSound);
+        w->sendNotification(QStringLiteral("Suchagent§§§3 neue Treffer§§§") + w->db->dataPath() + QStringLiteral("gong.wav"));
+        w->sendNotification(QStringLiteral("Suchagent§§§3 neue Treffer§§§") + outside.filePath(QStringLiteral("agent_7.wav")));
+        QCOMPARE(m_sounds, QStringList({agentSound, w->db->dataPath() + QStringLiteral("gong.wav")}));
+        w->db->setOption(QStringLiteral("AgentSound"), QString());
+        QFile::remove(agentSound);
     }
 
     void alertBarShowsOnceUntilDismissed()

@@ -3,10 +3,16 @@
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
 #include "editor/AddItem.h"
+#include "folders/AccountList.h"
+#include "folders/FolderTreeController.h"
 #include "folders/FolderTreeItem.h"
 #include "messages/Conversations.h"
 #include "settings/Setup.h"
 #include "widgets/FlowLayout.h"
+#include "PrivacyDialog.h"
+#include "UrlRecorder.h"
+#include "common/ServiceEndpoints.h"
+#include "widgets/InputTextDialog.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
@@ -22,11 +28,40 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QMenu>
+#include <QToolButton>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
 #include <QtTest>
 
 namespace {
+
+// receivers() is protected; it tells whether anything listens to triggered().
+struct ActionPeek : QAction
+{
+    int triggeredReceivers() const { return receivers(SIGNAL(triggered(bool))); }
+};
+
+// The sort, filter, marker and view actions belong to the ad list's
+// controls, the folder actions to the folder tree: they connect the form's
+// actions themselves, the window has no slot of its own for them.
+bool handedToController(const QString &name)
+{
+    static const QStringList names = {
+        "actionAnzeigen_kompakt_darstellen", "actionAnzeigen_detaillert_darstellen", "actionAlles_markieren",
+        "actionNach_Startzeit_aufsteigend", "actionNach_Ende_aufsteigend", "actionNach_Postleitzahl_aufsteigend",
+        "actionNach_Preis_aufsteigend", "actionNach_Besucher_aufsteigend", "actionNach_Beobachter_aufsteigend",
+        "actionNach_Titel_aufsteigend", "actionNach_Marker_aufsteigend", "actionNach_Erstellt_aufsteigend",
+        "actionNach_Nachrichten_aufsteigend", "actionNach_Startzeitplanung_aufsteigend", "actionNach_Verkaufsdatum",
+        "actionAufsteigend", "actionAbsteigend", "actionFilterRot", "actionFilterBlau", "actionFilterGr_n",
+        "actionFilterLila", "actionFilterGelb", "actionOhne_Markierung", "actionMit_Nachrichten",
+        "actionMit_Beobachter", "actionFilterNoch_nicht_online", "actionFilterBereits_online", "actionBestand_0",
+        "actionBestand_0_nicht_online", "actionBestand_1", "actionOhne_Verbindung",
+        "actionAnzeigen_mit_Sonderoptionen", "actionInaktive_Plattformen", "actionM_gliche_Dubletten", "actionRot",
+        "actionBlau", "actionGr_n", "actionLila", "actionGelb", "actionKeine_Markierung", "actionMarker_bearbeiten",
+        "actionNeuer_Ordner", "actionUmbenennen", "actionKategorieL_schen", "actionPlattformkategorien"};
+    return names.contains(name);
+}
 
 // A named child of the window's form; fails the test when missing.
 template<class T>
@@ -36,6 +71,21 @@ T *child(QObject &window, const char *name)
     if (!found)
         qFatal("missing %s", name);
     return found;
+}
+
+// Runs act on the first modal dialog of type D that opens.
+template<class D>
+void whenModal(QObject *owner, std::function<void(D *)> act)
+{
+    auto *poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, owner, [poll, act] {
+        if (auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start(10);
 }
 
 } // namespace
@@ -92,6 +142,12 @@ private slots:
     void iconsExist();
     void chromeAfterTheForm();
     void filterMenu();
+    void everyActionExistsOnce();
+    void selectAllShortcut();
+    void interfaceSyncFromTheFolderMenu();
+    void helpAndToolActions();
+    void folderClickFocusAndSearchBar();
+    void communityListLikeTheTree();
     void actionStateFollowsTheWindow();
     void toolBarAndStatusBarToggle();
     void smallToolBarIsStored();
@@ -162,10 +218,19 @@ void TestMainWindow::everyActionReachesItsSlot()
     const int index = w->metaObject()->indexOfSlot(slot.constData());
     if (index < 0 && activityMenu.contains(name))
         QSKIP("handled by the activity list");
-    QVERIFY2(index >= 0, slot.constData());
-
     auto *action = w->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(action);
+    if (handedToController(name)) {
+        // Exactly one handler: the controller's, no second one in the window
+        // (each menu holding the action listens too).
+        QVERIFY2(index < 0, slot.constData());
+        int menus = 0;
+        for (QWidget *holder : action->associatedWidgets())
+            menus += qobject_cast<QMenu *>(holder) ? 1 : 0;
+        QCOMPARE(static_cast<ActionPeek *>(action)->triggeredReceivers(), 1 + menus);
+        return;
+    }
+    QVERIFY2(index >= 0, slot.constData());
     // disconnect() is true only for a connection that exists.
     const QByteArray member = QByteArray::number(QSLOT_CODE) + slot;
     const bool connected = QObject::disconnect(action, SIGNAL(triggered()), w, member.constData())
@@ -315,6 +380,185 @@ void TestMainWindow::filterMenu()
                           "actionInaktive_Plattformen", "actionM_gliche_Dubletten"}));
 }
 
+void TestMainWindow::everyActionExistsOnce()
+{
+    // Every action in the window (form, controllers, menus), by object name.
+    QHash<QString, int> count;
+    for (QAction *a : w->findChildren<QAction *>()) {
+        if (a->objectName().startsWith(QLatin1String("action")))
+            ++count[a->objectName()];
+    }
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+
+    // The menus the controllers show hold the form's actions.
+    MainWindow *w_ = w;
+    QCOMPARE(w->accountList->filterMenuButton()->menu(), w->filterMenu());
+    QCOMPARE(w->filterMenu()->actions().first()->menu()->actions().first(), child<QAction>(*w_, "actionFilterRot"));
+    QVERIFY(w->folderTree->folderTreeMenu()->actions().contains(child<QAction>(*w_, "actionNeuer_Ordner")));
+
+    // The state the window applies reaches what the user clicks.
+    w->listState.currentFolder = -9;
+    w->listState.currentFolderKind = -100;
+    w->UpdateButtons();
+    QAction *red = child<QAction>(*w_, "actionRot");
+    const QList<QAction *> listActions = child<QTreeWidget>(*w_, "itemlist")->actions();
+    QVERIFY(listActions.contains(red));
+    QVERIFY(listActions.contains(child<QAction>(*w_, "actionAlles_markieren")));
+}
+
+void TestMainWindow::selectAllShortcut()
+{
+    MainWindow *w_ = w;
+    auto *list = child<QTreeWidget>(*w_, "itemlist");
+    QList<QTreeWidgetItem *> rows;
+    for (int i = 0; i < 3; ++i)
+        rows << new QTreeWidgetItem(list, {QStringLiteral("Anzeige %1").arg(i)});
+    w->UpdateButtons();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    list->setFocus();
+    list->clearSelection();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectedItems().size(), 3);
+    qDeleteAll(rows);
+    w->hide();
+    w->UpdateButtons();
+}
+
+void TestMainWindow::interfaceSyncFromTheFolderMenu()
+{
+    MainWindow *w_ = w;
+    QAction *sync = nullptr;
+    for (QAction *a : w->folderTree->folderTreeMenu()->actions())
+        if (a->objectName() == QLatin1String("actionSchnittstelle_synchronisieren"))
+            sync = a;
+    QCOMPARE(sync, child<QAction>(*w_, "actionSchnittstelle_synchronisieren"));
+    QSignalSpy shop(w, &MainWindow::DoShopwareNow);
+    QSignalSpy ebay(w, &MainWindow::DoEbayNow);
+    sync->trigger();
+    QCOMPARE(shop.count(), 1);
+    QCOMPARE(ebay.count(), 1);
+
+    w->setIsInSyncState(true);
+    QCOMPARE(sync->text(), QStringLiteral("Schnittstelle synchronisieren (läuft...)"));
+    QVERIFY(!sync->isEnabled());
+    // Preparing the menu for an interface node keeps the running state, and
+    // the menu gives the shared actions back their state afterwards.
+    QAction *newAgent = child<QAction>(*w_, "actionNeue_Suche");
+    QVERIFY(newAgent->isVisible());
+    FolderTreeItem api(12, -33, QStringLiteral("Shop"), QString());
+    w->folderTree->prepareContextMenu(&api);
+    QVERIFY(sync->isVisible());
+    QVERIFY(!sync->isEnabled());
+    QVERIFY(!newAgent->isVisible());
+    w->folderTree->restoreContextMenu();
+    QVERIFY(newAgent->isVisible());
+    QVERIFY(!sync->isEnabled());
+    w->setIsInSyncState(false);
+    QVERIFY(sync->isEnabled());
+    QCOMPARE(sync->text(), QStringLiteral("Schnittstelle synchronisieren"));
+}
+
+void TestMainWindow::helpAndToolActions()
+{
+    MainWindow *w_ = w;
+    UrlRecorder urls;
+    ServiceEndpoints::instance().setUrl(QStringLiteral("website"), QStringLiteral("http://127.0.0.1:9/web/"));
+    const QVariant help = qApp->property("helpurl");
+    qApp->setProperty("helpurl", QStringLiteral("http://127.0.0.1:9/hilfe/"));
+    child<QAction>(*w_, "actionHilfe_zum_Kalvento")->trigger();
+    child<QAction>(*w_, "actionWebseite")->trigger();
+    QCOMPARE(urls.openedUrls(),
+             QStringList({QStringLiteral("http://127.0.0.1:9/hilfe/help"), QStringLiteral("http://127.0.0.1:9/web/")}));
+    qApp->setProperty("helpurl", help);
+
+    // The privacy notice again: view-only once accepted, window-modal,
+    // "windowIsOpen" while it is open, deleted afterwards.
+    QPointer<PrivacyDialog> privacy;
+    bool openMarked = false;
+    bool viewOnly = false;
+    whenModal<PrivacyDialog>(this, [&](PrivacyDialog *d) {
+        privacy = d;
+        openMarked = qApp->property("windowIsOpen").toInt() == 1;
+        viewOnly = d->findChild<QWidget *>(QStringLiteral("checkBox"))->isHidden();
+        QCOMPARE(d->windowModality(), Qt::WindowModal);
+        d->accept();
+    });
+    child<QAction>(*w_, "actionDatenschutz")->trigger();
+    QVERIFY(openMarked);
+    QVERIFY(viewOnly);
+    QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+    QTRY_VERIFY(privacy.isNull());
+
+    // "SQL Befehl ausführen" runs what the user typed.
+    whenModal<InputTextDialog>(this, [&](InputTextDialog *d) {
+        QVERIFY(d->findChild<QWidget *>(QStringLiteral("RemoveCheckBox"))->isHidden());
+        auto *edit = d->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"));
+        QVERIFY(edit->toPlainText().isEmpty());
+        edit->setPlainText(QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES ('sqltest', '42')"));
+        d->accept();
+    });
+    child<QAction>(*w_, "actionSQL_Befehl_ausf_hren")->trigger();
+    QCOMPARE(w->db->getOption(QStringLiteral("sqltest")), QStringLiteral("42"));
+    QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+}
+
+void TestMainWindow::folderClickFocusAndSearchBar()
+{
+    MainWindow *w_ = w;
+    auto *list = child<QTreeWidget>(*w_, "itemlist");
+    auto *tree = child<QTreeView>(*w_, "treeView");
+    QWidget *bar = child<QWidget>(*w_, "FilterWidget");
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QModelIndex active = tree->currentIndex();
+    QVERIFY(active.isValid());
+    w->folderTree->on_treeView_clicked(active);
+    list->clear();
+
+    // Same folder again, no reload: an empty list leaves the focus on the
+    // tree, and the search-result bar follows the search box.
+    bar->show();
+    w->folderTree->on_treeView_clicked(active);
+    QVERIFY(tree->hasFocus());
+    QVERIFY(bar->isHidden());
+
+    auto *row = new QTreeWidgetItem(list, {QStringLiteral("Anzeige")});
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(true);
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->setText(QStringLiteral("Sofa"));
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(false);
+    w->folderTree->on_treeView_clicked(active);
+    QVERIFY(list->hasFocus());
+    QVERIFY(!bar->isHidden());
+
+    delete row;
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(true);
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->clear();
+    child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(false);
+    bar->hide();
+    w->hide();
+}
+
+void TestMainWindow::communityListLikeTheTree()
+{
+    MainWindow *w_ = w;
+    auto *tree = child<QTreeView>(*w_, "treeView");
+    auto *community = child<QTreeView>(*w_, "CommunityView");
+    QCOMPARE(community->palette().color(QPalette::Window), child<QTreeWidget>(*w_, "itemlist")->palette().color(QPalette::Window));
+    const QFont font = tree->font();
+    QFont big = font;
+    big.setPixelSize(24);
+    tree->setFont(big);
+    w->loadFolderStructure();
+    const int h = QFontMetrics(big).height();
+    QCOMPARE(tree->iconSize(), QSize(h, h));
+    QCOMPARE(community->iconSize(), QSize(h, h));
+    tree->setFont(font);
+}
+
 void TestMainWindow::storedChoicesAtStart()
 {
     // A new window on a database that remembers other choices (one window
@@ -323,10 +567,14 @@ void TestMainWindow::storedChoicesAtStart()
     w = nullptr;
     presetOptions({{QStringLiteral("sagent_limit"), QStringLiteral("300")},
                    {QStringLiteral("toolbarstyle"), QStringLiteral("2")},
-                   {QStringLiteral("RightActWidget"), QStringLiteral("hidden")}});
+                   {QStringLiteral("RightActWidget"), QStringLiteral("hidden")},
+                   {QStringLiteral("viewstyle"), QStringLiteral("1")}});
     w = new MainWindow;
     QVERIFY(!w->startupFailed());
     MainWindow *w_ = w;
+    // The "Ansicht" check marks follow the stored view style.
+    QVERIFY(child<QAction>(*w_, "actionAnzeigen_detaillert_darstellen")->isChecked());
+    QVERIFY(!child<QAction>(*w_, "actionAnzeigen_kompakt_darstellen")->isChecked());
     QCOMPARE(child<QComboBox>(*w_, "Limitor")->currentIndex(), -1);
     QCOMPARE(child<QToolBar>(*w_, "mainToolBar")->iconSize(), QSize(16, 16));
     QCOMPARE(child<QToolBar>(*w_, "mainToolBar")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
@@ -335,7 +583,8 @@ void TestMainWindow::storedChoicesAtStart()
     QVERIFY(!child<QAction>(*w_, "actionAktivit_ten_anzeigen")->isChecked());
     presetOptions({{QStringLiteral("sagent_limit"), QStringLiteral("200")},
                    {QStringLiteral("toolbarstyle"), QStringLiteral("1")},
-                   {QStringLiteral("RightActWidget"), QString()}});
+                   {QStringLiteral("RightActWidget"), QString()},
+                   {QStringLiteral("viewstyle"), QStringLiteral("0")}});
 }
 
 void TestMainWindow::actionStateFollowsTheWindow()
@@ -462,8 +711,18 @@ void TestMainWindow::windowOperations()
                             static_cast<QWidget *>(child<QToolBar>(*w_, "mainToolBar")), static_cast<QWidget *>(child<QListView>(*w_, "newslist")),
                             static_cast<QWidget *>(child<QTreeView>(*w_, "CommunityView")), static_cast<QWidget *>(child<QLineEdit>(*w_, "SearchBarWidgetEdit"))})
         QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+    // The account bar's buttons too (made anew at every account list load).
+    w->loadAccountList();
+    const QList<QToolButton *> buttons =
+        w->accountList->accountFilterButtons() + w->accountList->accountStatusButtons();
+    QVERIFY(!buttons.isEmpty());
+    w->setMainWidgetsEnabled(false);
+    for (QToolButton *button : buttons)
+        QVERIFY(!button->isEnabled());
     w->setMainWidgetsEnabled(true);
     QVERIFY(child<QTreeWidget>(*w_, "itemlist")->isEnabled());
+    for (QToolButton *button : buttons)
+        QVERIFY(button->isEnabled());
 
     w->freezeItemList(true);
     QVERIFY(child<QTreeWidget>(*w_, "itemlist")->signalsBlocked());

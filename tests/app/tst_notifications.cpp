@@ -59,6 +59,29 @@ private slots:
         QVERIFY(!NotificationText::isAllowedSound(QString(), allowed));
         QVERIFY(!NotificationText::isAllowedSound(QStringLiteral(":/../x.wav"), allowed));
     }
+
+    void soundsInsideTheDataFolderPlay()
+    {
+        QTemporaryDir data;
+        QTemporaryDir outside;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("sounds")));
+        for (const QString &file : {data.filePath(QStringLiteral("agent.wav")), data.filePath(QStringLiteral("sounds/a.wav")),
+                                    outside.filePath(QStringLiteral("evil.wav"))}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("evil.wav")), data.filePath(QStringLiteral("link.wav"))));
+        const QStringList folders = {data.path() + QLatin1Char('/')};
+        QVERIFY(NotificationText::isAllowedSound(data.filePath(QStringLiteral("agent.wav")), {}, folders));
+        QVERIFY(NotificationText::isAllowedSound(data.filePath(QStringLiteral("sounds/a.wav")), {}, folders));
+        QVERIFY(!NotificationText::isAllowedSound(outside.filePath(QStringLiteral("evil.wav")), {}, folders));
+        QVERIFY(!NotificationText::isAllowedSound(data.path() + QStringLiteral("/../") + QFileInfo(outside.path()).fileName()
+                                                      + QStringLiteral("/evil.wav"), {}, folders));
+        QVERIFY(!NotificationText::isAllowedSound(data.filePath(QStringLiteral("link.wav")), {}, folders));
+        QVERIFY(!NotificationText::isAllowedSound(data.filePath(QStringLiteral("missing.wav")), {}, folders));
+        QVERIFY(!NotificationText::isAllowedSound(data.filePath(QStringLiteral("sounds")), {}, folders));
+        QVERIFY(!NotificationText::isAllowedSound(QStringLiteral("agent.wav"), {}, folders));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstNotifications)

@@ -157,6 +157,64 @@ private slots:
         QVERIFY(rows.at(1).value(QStringLiteral("n")).isNull());
     }
 
+    void nullMeetsNotNullColumns()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        // An older local file: columns added later by an upgrade are
+        // nullable and hold NULL; the fresh MySQL schema has them NOT NULL.
+        auto mysql = prepare(env, [](Dbfunc &local) {
+            local.execSql(QStringLiteral("CREATE TABLE legacy (id INTEGER PRIMARY KEY, title TEXT)"));
+            local.execSql(QStringLiteral("ALTER TABLE legacy ADD COLUMN note TEXT"));
+            local.execSql(QStringLiteral("ALTER TABLE legacy ADD COLUMN amount INTEGER"));
+            local.execSql(QStringLiteral("ALTER TABLE legacy ADD COLUMN state INTEGER"));
+            local.execSql(QStringLiteral("ALTER TABLE legacy ADD COLUMN free TEXT"));
+            local.execSql(QStringLiteral("INSERT INTO legacy (id, title, note, amount, state, free) VALUES "
+                                         "(1, 'alt', NULL, NULL, NULL, NULL), (2, 'neu', 'n', 4, 2, 'f')"));
+            // Download target: NOT NULL locally, NULL on the server.
+            local.execSql(QStringLiteral("CREATE TABLE tight (id INTEGER PRIMARY KEY, v TEXT NOT NULL, "
+                                         "n INTEGER NOT NULL, d INTEGER NOT NULL DEFAULT 5, o TEXT)"));
+        });
+        QVERIFY(mysql);
+        QVERIFY(mysql->execSql(QStringLiteral(
+            "CREATE TABLE legacy (id INTEGER PRIMARY KEY, title VARCHAR(20) NOT NULL DEFAULT '', "
+            "note TEXT NOT NULL, amount INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 1, free TEXT NULL)")));
+        QVERIFY(mysql->execSql(QStringLiteral(
+            "CREATE TABLE tight (id INTEGER PRIMARY KEY, v TEXT NULL, n INTEGER NULL, d INTEGER NULL, o TEXT NULL)")));
+
+        MySqlTransfer transfer(*mysql);
+        const MySqlTransfer::Result up = transfer.run(MySqlTransfer::Direction::Upload);
+        QVERIFY2(up.outcome == MySqlTransfer::Result::Completed, qPrintable(up.message));
+        QCOMPARE(up.rowsNotCopied, 0);
+        DbRows rows = mysql->selectRows(QStringLiteral("SELECT * FROM legacy ORDER BY id"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).value(QStringLiteral("note")).toString(), QString());
+        QVERIFY(!rows.at(0).value(QStringLiteral("note")).isNull());
+        QCOMPARE(rows.at(0).value(QStringLiteral("amount")).toInt(), 0);
+        QCOMPARE(rows.at(0).value(QStringLiteral("state")).toInt(), 1);
+        QVERIFY(rows.at(0).value(QStringLiteral("free")).isNull());
+        QCOMPARE(rows.at(1).value(QStringLiteral("amount")).toInt(), 4);
+        QCOMPARE(rows.at(1).value(QStringLiteral("note")).toString(), QStringLiteral("n"));
+
+        // The upload emptied the server's table like the local one.
+        QVERIFY(mysql->execSql(QStringLiteral(
+            "INSERT INTO tight (id, v, n, d, o) VALUES (1, NULL, NULL, NULL, NULL), (2, 'x', 3, 4, 'y')")));
+        const MySqlTransfer::Result down = transfer.run(MySqlTransfer::Direction::Download);
+        QVERIFY2(down.outcome == MySqlTransfer::Result::Completed, qPrintable(down.message));
+        QCOMPARE(down.rowsNotCopied, 0);
+        QSqlDatabase local = QSqlDatabase::database(QStringLiteral("convertConnection"));
+        rows = mysql->selectRowsOn(QStringLiteral("SELECT * FROM tight ORDER BY id"), local);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(!rows.at(0).value(QStringLiteral("v")).isNull());
+        QCOMPARE(rows.at(0).value(QStringLiteral("v")).toString(), QString());
+        QCOMPARE(rows.at(0).value(QStringLiteral("n")).toInt(), 0);
+        QCOMPARE(rows.at(0).value(QStringLiteral("d")).toInt(), 5);
+        QVERIFY(rows.at(0).value(QStringLiteral("o")).isNull());
+        QCOMPARE(rows.at(1).value(QStringLiteral("v")).toString(), QStringLiteral("x"));
+        QCOMPARE(rows.at(1).value(QStringLiteral("d")).toInt(), 4);
+    }
+
     void connectionTest()
     {
         MySqlSettings s;

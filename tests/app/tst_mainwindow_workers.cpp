@@ -1,0 +1,152 @@
+#include "MainWindow.h"
+
+#include "WorkerThreads.h"
+#include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+#include "folders/FolderModel.h"
+#include "folders/FolderTreeItem.h"
+#include "searchagents/EbaySearchAgent.h"
+#include "adlist/ItemListWidget.h"
+#include "settings/SettingsDialogRun.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QApplication>
+#include <QTreeView>
+#include <QSettings>
+#include <QtTest>
+
+// The main window with its workers: the settings dialog (scripted here)
+// starts them on a first start without accounts and wakes them after
+// changes; a rebuilt folder tree still hears them.
+class TestMainWindowWorkers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    MainWindow *w = nullptr;
+    QList<SettingsOutcome> m_outcomes;
+    int m_runs = 0;
+    bool m_windowOpenDuringRun = false;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
+        const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
+        QDir().mkpath(dataDir);
+        {
+            Dbfunc db(dataDir, nullptr);
+            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+        }
+        Dbfunc::removeAllConnections();
+        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+        setSettingsDialogRunner([this](QWidget *) {
+            ++m_runs;
+            m_windowOpenDuringRun = qApp->property("windowIsOpen").toInt() == 1;
+            return m_outcomes.isEmpty() ? SettingsOutcome() : m_outcomes.takeFirst();
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        delete w;
+        setSettingsDialogRunner({});
+        setMessageBoxHandler({});
+    }
+
+    void firstStartWithoutAccountsStartsWorkersAfterSettings()
+    {
+        // The start without accounts opens the settings; the user leaves
+        // them without a change: still no worker.
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QVERIFY(!w->workersStarted);
+        QTRY_COMPARE(m_runs, 1);
+        QVERIFY(m_windowOpenDuringRun);
+        QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+        QVERIFY(!w->workersStarted);
+
+        // Now an account was added: the workers start and are woken.
+        QSignalSpy ads(w, &MainWindow::DoAdsNow);
+        QSignalSpy messages(w, &MainWindow::DoMessagesNow);
+        QSignalSpy shop(w, &MainWindow::DoShopwareNow);
+        m_outcomes << SettingsOutcome{true, false};
+        w->on_actionEinstellungen_triggered();
+        QVERIFY(w->workersStarted);
+        QVERIFY(w->workerThreads());
+        QTRY_COMPARE(w->workerThreads()->runningCount(), 6);
+        QCOMPARE(ads.count(), 1);
+        QCOMPARE(ads.first().first().toBool(), true);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(shop.count(), 0);
+    }
+
+    void changedInterfacesWakeRunningWorkers()
+    {
+        QVERIFY(w && w->workersStarted);
+        WorkerThreads *threads = w->workerThreads();
+        QSignalSpy ads(w, &MainWindow::DoAdsNow);
+        QSignalSpy shop(w, &MainWindow::DoShopwareNow);
+        QSignalSpy ebay(w, &MainWindow::DoEbayNow);
+        m_outcomes << SettingsOutcome{false, true};
+        w->on_actionEinstellungen_triggered();
+        // Not started a second time.
+        QCOMPARE(w->workerThreads(), threads);
+        QCOMPARE(threads->runningCount(), 6);
+        QCOMPARE(ads.count(), 0);
+        QCOMPARE(shop.count(), 1);
+        QCOMPARE(ebay.count(), 1);
+    }
+
+    void folderTreeBuiltTwiceStillHearsWorkersAndActivity()
+    {
+        QVERIFY(w && w->workersStarted);
+        FolderModel *model = w->folderModel;
+        QVERIFY(model);
+        auto *tree = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+        w->loadFolderStructure();
+        w->loadFolderStructure();
+        QCOMPARE(w->folderModel, model);
+        QCOMPARE(tree->model(), model);
+        QVERIFY(model->findFolder(-9));
+
+        // A worker's count change reaches the tree shown.
+        EbaySearchAgent *agent = nullptr;
+        for (QObject *o : w->workerThreads()->workers())
+            if (auto *a = qobject_cast<EbaySearchAgent *>(o))
+                agent = a;
+        QVERIFY(agent);
+        emit agent->ChangeFolderCount(-8, 17, true);
+        QTRY_COMPARE(model->findFolder(-8)->count, 17);
+        QCOMPARE(static_cast<FolderModel *>(tree->model())->findFolder(-8)->count, 17);
+
+        // So does an activity entry's bookkeeping.
+        NewsItem sync;
+        sync.infotype = QStringLiteral("sync");
+        sync.textinfo = QStringLiteral("(-7, 23)");
+        w->addNewsItem(sync);
+        QCOMPARE(static_cast<FolderModel *>(tree->model())->findFolder(-7)->count, 23);
+    }
+
+    // Last: the program going down ends the workers.
+    void nothingOpensOnceTheProgramGoesDown()
+    {
+        QVERIFY(w);
+        w->waitingPopUps = QStringList{QStringLiteral("4711")};
+        qApp->setProperty("windowIsOpen", 0);
+        setAppDown(true);
+        const int runs = m_runs;
+        w->on_actionEinstellungen_triggered();
+        QCOMPARE(m_runs, runs);
+        // The waiting conversation windows stay closed.
+        w->checkWaitingPopups();
+        QCOMPARE(w->waitingPopUps, QStringList{QStringLiteral("4711")});
+        w->waitingPopUps.clear();
+    }
+};
+
+QTEST_MAIN(TestMainWindowWorkers)
+#include "tst_mainwindow_workers.moc"
