@@ -8,7 +8,9 @@
 #include "platforms/ApiFactory.h"
 #include "widgets/WidgetHelpers.h"
 
+#include <QDebug>
 #include <QScrollBar>
+#include <QSqlError>
 
 namespace {
 
@@ -30,6 +32,20 @@ int number(const DbRow &row, const char *column)
 }
 
 } // namespace
+
+AdActionFrame::WriteBatch::WriteBatch(Dbfunc *db)
+    : m_db(db)
+{
+    m_open = m_db && m_db->database.transaction();
+}
+
+AdActionFrame::WriteBatch::~WriteBatch()
+{
+    if (m_open && !m_db->database.commit()) {
+        qWarning() << "Could not commit the records of an ad action:" << m_db->database.lastError().text();
+        m_db->database.rollback();
+    }
+}
 
 AdActionFrame::AdActionFrame(const AdActionHost &host)
     : h(host)

@@ -33,6 +33,22 @@ public:
         QString features;
     };
 
+    // The records of one outcome written in one transaction (one disk sync
+    // instead of one per statement); committed when it goes out of scope.
+    // Never held across a marketplace call.
+    class WriteBatch
+    {
+    public:
+        explicit WriteBatch(Dbfunc *db);
+        ~WriteBatch();
+        WriteBatch(const WriteBatch &) = delete;
+        WriteBatch &operator=(const WriteBatch &) = delete;
+
+    private:
+        Dbfunc *m_db;
+        bool m_open = false;
+    };
+
     explicit AdActionFrame(const AdActionHost &host);
     ~AdActionFrame();
 

@@ -256,6 +256,7 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                     failed = true;
                     continue;
                 }
+                AdActionFrame::WriteBatch batch(db);
                 logItemAction(db, ad.id, tr("wurde auf %1 manuell beendet").arg(platformText));
                 frame.news(QStringLiteral("end"), ad.title, tr("Die Anzeige wurde auf %1 beendet").arg(platformText),
                            entry.reference);
@@ -279,6 +280,7 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
             }
         }
 
+        AdActionFrame::WriteBatch batch(db);
         if (ended && !kept && !failed) {
             const int folderActive = first.value(QStringLiteral("folderactive")).toInt();
             const int folder = first.value(QStringLiteral("folder")).toInt();

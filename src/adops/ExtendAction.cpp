@@ -97,6 +97,7 @@ void ExtendAction::run()
                                tr("Die Anzeige konnte auf %1 nicht verlängert werden").arg(platform), ad.id);
                     continue;
                 }
+                AdActionFrame::WriteBatch batch(db);
                 QVariantMap record;
                 record.insert(QStringLiteral("canextend"), 0);
                 record.insert(QStringLiteral("lasterror"), QString());

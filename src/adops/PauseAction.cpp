@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <functional>
+
 void PauseAction::run()
 {
     AdActionFrame frame(h);
@@ -25,6 +27,7 @@ void PauseAction::run()
         const DbRows rows = (pause || resume) ? frame.joinedRows(ad.id) : DbRows();
         QStringList handled;
         bool success = false;
+        QList<std::function<void()>> records;
         for (const DbRow &joined : rows) {
             const QMap<int, PlatformEntry> entries = AdActionFrame::collectPlatformEntries(joined, handled);
             for (const PlatformEntry &entry : entries) {
@@ -53,27 +56,37 @@ void PauseAction::run()
                                ad.id);
                     continue;
                 }
-                logItemAction(db, ad.id,
-                              (pause ? tr("wurde auf %1 manuell reserviert") : tr("wurde auf %1 manuell fortgesetzt"))
-                                  .arg(platform));
                 frame.news(kind, ad.title,
                            (pause ? tr("Die Anzeige wurde auf %1 reserviert") : tr("Die Anzeige wurde auf %1 fortgesetzt"))
                                .arg(platform),
                            ad.id);
-                db->logWorkAction(QString::number(entry.accountId), entry.reference, kind, AdActionFrame::now());
                 success = true;
+                // The ad's records are written together once all its platforms answered.
                 const QString value = pause ? QStringLiteral("'PAUSED'") : QStringLiteral("'ACTIVE'");
-                if (target.ipRow)
-                    db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_state = %1 WHERE ip_id = %2")
-                                    .arg(value)
-                                    .arg(joined.value(QStringLiteral("ip_id")).toLongLong()));
-                else
-                    db->execSql(QStringLiteral("UPDATE items SET %1 = %2 WHERE id = %3")
-                                    .arg(target.stateColumn, value)
-                                    .arg(ad.id.toLongLong()));
+                const QString stateUpdate = target.ipRow
+                    ? QStringLiteral("UPDATE ip_items_platforms SET ip_state = %1 WHERE ip_id = %2")
+                          .arg(value)
+                          .arg(joined.value(QStringLiteral("ip_id")).toLongLong())
+                    : QStringLiteral("UPDATE items SET %1 = %2 WHERE id = %3")
+                          .arg(target.stateColumn, value)
+                          .arg(ad.id.toLongLong());
+                const QString history = (pause ? tr("wurde auf %1 manuell reserviert")
+                                               : tr("wurde auf %1 manuell fortgesetzt"))
+                                            .arg(platform);
+                const QString accountId = QString::number(entry.accountId);
+                const QString reference = entry.reference;
+                const QString when = AdActionFrame::now();
+                records << [=] {
+                    logItemAction(db, ad.id, history);
+                    db->logWorkAction(accountId, reference, kind, when);
+                    db->execSql(stateUpdate);
+                };
             }
         }
         if (success) {
+            AdActionFrame::WriteBatch batch(db);
+            for (const std::function<void()> &record : qAsConst(records))
+                record();
             const int folderActive = rows.first().value(QStringLiteral("folderactive")).toInt();
             const int shown = h.state ? h.state->currentFolder : -9;
             db->execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE id = %2")
