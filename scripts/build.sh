@@ -11,4 +11,11 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
+# CMake's automoc misses a Q_OBJECT header added to a folder that already
+# built; when the set of headers changes, let every target scan again.
+list="$(cd "$ROOT" && find src tests bench -name '*.h' 2>/dev/null | sort | md5sum)"
+if [ "$(cat "$BUILD/.kv_headers" 2>/dev/null)" != "$list" ]; then
+  find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+  echo "$list" > "$BUILD/.kv_headers"
+fi
 cmake --build "$BUILD" -j"${KV_JOBS:-$(nproc)}" "$@"

@@ -1,5 +1,9 @@
 #include "ApiFactory.h"
 
+#include "ebaykl/Api_Ebay_Kleinanzeigen.h"
+
+#include "common/TokenHelpers.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -12,9 +16,14 @@ struct Registered
     IApi *(*create)(const AccountItem &account, Dbfunc *db);
 };
 
+IApi *createEbayKleinanzeigen(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Ebay_Kleinanzeigen(account.username, account.password, tokenUserIdToken(account.token), db);
+}
+
 // One line per adapter the program has.
 const Registered kAdapters[] = {
-    { "", nullptr },
+    { "ebay kleinanzeigen", createEbayKleinanzeigen },
 };
 
 QMutex &overrideMutex()
@@ -71,7 +80,7 @@ std::unique_ptr<IApi> ApiFactory::create(const AccountItem &account, Dbfunc *db,
         api = r->create(account, db);
     }
     if (!api && errorText) {
-        *errorText = QCoreApplication::translate("ApiFactory", "Für die Plattform \"%1\" gibt es keine Anbindung")
+        *errorText = tr("Für die Plattform \"%1\" gibt es keine Anbindung")
                          .arg(account.platform);
     }
     return std::unique_ptr<IApi>(api);

@@ -4,6 +4,7 @@
 
 #include "common/AccountItem.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,8 @@ class Dbfunc;
 // ScriptedApi); the override applies on every thread until cleared.
 class ApiFactory
 {
+    Q_DECLARE_TR_FUNCTIONS(ApiFactory)
+
 public:
     using Creator = std::function<IApi *(const AccountItem &account, Dbfunc *db)>;
 
@@ -31,6 +34,24 @@ public:
     // null lets an adapter that needs one open its own.
     static std::unique_ptr<IApi> create(const AccountItem &account, Dbfunc *db = nullptr,
                                         QString *errorText = nullptr);
+
+    // The adapter as its own class, for the operations only its platform
+    // has (e.g. Api_Ebay_Kleinanzeigen::GetStats); null, with a text, when
+    // the factory hands out another kind of adapter (a scripted one in tests).
+    template <class Adapter>
+    static std::unique_ptr<Adapter> createAs(const AccountItem &account, Dbfunc *db = nullptr,
+                                             QString *errorText = nullptr)
+    {
+        std::unique_ptr<IApi> api = create(account, db, errorText);
+        auto *adapter = dynamic_cast<Adapter *>(api.get());
+        if (!adapter) {
+            if (api && errorText)
+                *errorText = tr("Die Anbindung für \"%1\" bietet diese Funktion nicht").arg(account.platform);
+            return nullptr;
+        }
+        api.release();
+        return std::unique_ptr<Adapter>(adapter);
+    }
 
     // The platform code as accounts.platform holds it, lower-cased and
     // trimmed ("ebay kleinanzeigen", "markt.de", "quoka", "kalaydo",

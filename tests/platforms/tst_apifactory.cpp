@@ -1,5 +1,6 @@
 #include "platforms/ApiFactory.h"
 #include "platforms/ReplyTimeout.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
 #include "FakeHttpServer.h"
 #include "ScriptedApi.h"
@@ -105,6 +106,18 @@ private slots:
         QCOMPARE(q->lastError(), IApi::notSupportedText(ApiOperation::Pause));
         QVERIFY(!q->lastError().isEmpty());
         QVERIFY(m->pauseAd(QStringLiteral("5")));
+    }
+
+    void platformAdapterOrAText()
+    {
+        AccountItem account;
+        account.platform = QStringLiteral("eBay Kleinanzeigen");
+        QString error;
+        QVERIFY(ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account, nullptr, &error));
+        ScriptedApiFactory factory;
+        QVERIFY(!ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account, nullptr, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(factory.script().adaptersAlive(), 0);
     }
 
     void overrideEndsWithItsScope()

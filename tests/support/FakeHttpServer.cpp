@@ -1,8 +1,16 @@
 #include "FakeHttpServer.h"
 
+#include "TestTls.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 #include <zlib.h>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
 
 QByteArray FakeHttpServer::Request::header(const QByteArray &name) const
 {
@@ -31,6 +39,12 @@ FakeHttpServer::~FakeHttpServer()
     m_server.close();
 }
 
+void FakeHttpServer::enableTls()
+{
+    TestTls::trustTestCa();
+    m_server.setTls(true);
+}
+
 quint16 FakeHttpServer::port() const
 {
     return m_server.serverPort();
@@ -38,7 +52,8 @@ quint16 FakeHttpServer::port() const
 
 QString FakeHttpServer::url(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+    const QString scheme = m_server.tls() ? QStringLiteral("https") : QStringLiteral("http");
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port()).arg(path);
 }
 
 FakeHttpServer::Route &FakeHttpServer::on(const QByteArray &method, const QString &path, const Reply &reply)
@@ -59,6 +74,13 @@ FakeHttpServer::Route &FakeHttpServer::on(const QByteArray &method, const QStrin
     reply.body = body;
     reply.headers.append({ "Content-Type", contentType });
     return on(method, path, reply);
+}
+
+FakeHttpServer::Route &FakeHttpServer::on(const QByteArray &method, const QString &path, Handler handler)
+{
+    Route &r = on(method, path, Reply());
+    r.handler = std::move(handler);
+    return r;
 }
 
 void FakeHttpServer::clearRoutes()
@@ -94,6 +116,7 @@ QByteArray FakeHttpServer::gzipCompress(const QByteArray &data)
 void FakeHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
@@ -106,6 +129,13 @@ void FakeHttpServer::onReadyRead(QTcpSocket *socket)
 {
     QByteArray &buf = m_buffers[socket];
     buf += socket->readAll();
+#ifdef Q_OS_LINUX
+    // Acknowledge at once: Qt writes a POST's headers and body separately,
+    // and the body would wait for our delayed acknowledgement of the
+    // headers (about 40 ms a request).
+    const int quickAck = 1;
+    setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &quickAck, sizeof(quickAck));
+#endif
     for (;;) {
         const int headerEnd = buf.indexOf("\r\n\r\n");
         if (headerEnd < 0)
@@ -158,7 +188,7 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Request &req)
             continue;
         if (route.reply.times > 0)
             --route.reply.times;
-        const Reply reply = route.reply;
+        const Reply reply = route.handler ? route.handler(req) : route.reply;
         if (reply.delayMs > 0) {
             QPointer<QTcpSocket> guard(socket);
             QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
@@ -186,6 +216,13 @@ void FakeHttpServer::sendReply(QTcpSocket *socket, const Reply &reply)
         out += "Content-Encoding: gzip\r\n";
     if (!reply.location.isEmpty())
         out += "Location: " + reply.location + "\r\n";
+    if (reply.truncate) {
+        out += "Content-Length: " + QByteArray::number(body.size() + 100) + "\r\n\r\n";
+        out += body;
+        socket->write(out);
+        socket->disconnectFromHost();
+        return;
+    }
     if (reply.neverFinish) {
         // Announce more than we send, so the reply never completes.
         out += "Content-Length: " + QByteArray::number(body.size() + 100000) + "\r\n\r\n";

@@ -5,16 +5,21 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
-#include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include "TlsTcpServer.h"
+
+#include <functional>
 
 class QTcpSocket;
 
 // A scripted HTTP/1.1 server on 127.0.0.1 (ephemeral port) for tests.
 // Routes match method and path, optionally query items and headers; the
 // first matching route (in the order added) answers. Unmatched requests get
-// 404. Every request is logged raw for assertions.
+// 404. Every request is logged raw for assertions. enableTls() turns it into
+// an HTTPS server with the test certificate (TestTls), trusted only inside
+// the test process; url() then starts with "https://".
 class FakeHttpServer : public QObject
 {
     Q_OBJECT
@@ -26,9 +31,15 @@ public:
         bool gzip = false;          // send body gzip-encoded with Content-Encoding
         int delayMs = 0;            // wait before answering
         bool neverFinish = false;   // send headers and part of the body, then stall
+        bool truncate = false;      // send headers and part of the body, then close
         QByteArray location;        // Location header (for redirects)
         int times = -1;             // how often this route answers (-1: always)
     };
+
+    struct Request;
+    // Answers computed from the request (the fakes of peers that check what
+    // they are sent); takes the place of the route's fixed reply.
+    using Handler = std::function<Reply(const Request &)>;
 
     struct Route {
         QByteArray method;          // empty: any
@@ -36,6 +47,7 @@ public:
         QList<QPair<QString, QString>> query;    // items that must be present
         QList<QPair<QByteArray, QByteArray>> headers; // headers that must match (case-insensitive name)
         Reply reply;
+        Handler handler;
     };
 
     struct Request {
@@ -51,13 +63,18 @@ public:
     explicit FakeHttpServer(QObject *parent = nullptr);
     ~FakeHttpServer() override;
 
+    // Serve HTTPS from now on (call before the first request).
+    void enableTls();
+    bool isTls() const { return m_server.tls(); }
+
     quint16 port() const;
-    // "http://127.0.0.1:<port>" followed by path.
+    // "http://127.0.0.1:<port>" (or "https://...") followed by path.
     QString url(const QString &path = QString()) const;
 
     Route &on(const QByteArray &method, const QString &path, const Reply &reply);
     Route &on(const QByteArray &method, const QString &path, int status, const QByteArray &body,
               const QByteArray &contentType = "text/html; charset=utf-8");
+    Route &on(const QByteArray &method, const QString &path, Handler handler);
     void clearRoutes();
 
     const QList<Request> &requests() const { return m_requests; }
@@ -72,7 +89,7 @@ private:
     void answer(QTcpSocket *socket, const Request &req);
     void sendReply(QTcpSocket *socket, const Reply &reply);
 
-    QTcpServer m_server;
+    TlsTcpServer m_server;
     QList<Route> m_routes;
     QList<Request> m_requests;
     QMap<QTcpSocket *, QByteArray> m_buffers;

@@ -1,0 +1,108 @@
+#include "ApiRequest.h"
+
+#include "ReplyTimeout.h"
+
+#include "common/HttpHelpers.h"
+#include "common/LogFile.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QLocale>
+#include <QNetworkAccessManager>
+
+ApiReply ApiRequest::get(QNetworkAccessManager &manager, const QNetworkRequest &request, int timeoutMs)
+{
+    return run(manager, request, nullptr, timeoutMs);
+}
+
+ApiReply ApiRequest::post(QNetworkAccessManager &manager, const QNetworkRequest &request, const QByteArray &body,
+                          int timeoutMs)
+{
+    return run(manager, request, &body, timeoutMs);
+}
+
+ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &original, const QByteArray *body,
+                         int timeoutMs)
+{
+    ApiReply result;
+    const QUrl url = original.url();
+    if (!isWebUrl(url)) {
+        result.errorText = tr("Ungültige Adresse: %1").arg(urlForLog(url.toString()));
+        return result;
+    }
+    QNetworkRequest request(original);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+    QNetworkReply *reply = body ? manager.post(request, *body) : manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    ReplyTimeout::attach(reply, timeoutMs);
+    if (reply->isRunning())
+        loop.exec();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.httpStatus = status.isValid() ? status.toInt() : 0;
+    result.error = reply->error();
+    result.timedOut = ReplyTimeout::timedOut(reply);
+    QByteArray raw = reply->isOpen() ? reply->readAll() : QByteArray();
+    bool corrupt = false;
+    if (reply->rawHeader("Content-Encoding").contains("gzip")) {
+        const QByteArray packed = raw;
+        raw = gunzip(packed);
+        corrupt = raw.isEmpty() && !packed.isEmpty();
+    }
+    result.rawBody = raw;
+    const QString host = url.host();
+
+    if (result.timedOut) {
+        result.errorText = tr("Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet")
+                               .arg(host, QLocale(QLocale::German).toString(timeoutMs / 1000.0));
+    } else if (result.error != QNetworkReply::NoError) {
+        if (result.httpStatus > 0)
+            result.errorText = tr("%1 hat mit dem Fehler HTTP %2 geantwortet (%3)")
+                                   .arg(host)
+                                   .arg(result.httpStatus)
+                                   .arg(reply->errorString());
+        else
+            result.errorText = tr("Keine Verbindung zu %1: %2").arg(host, reply->errorString());
+    } else if (result.httpStatus >= 300 && result.httpStatus < 400) {
+        result.errorText = tr("%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt")
+                               .arg(host)
+                               .arg(result.httpStatus);
+    } else if (corrupt) {
+        result.errorText = tr("Die komprimierte Antwort von %1 ist beschädigt").arg(host);
+    } else if (result.httpStatus < 200 || result.httpStatus > 299) {
+        result.errorText = tr("%1 hat keine gültige Antwort geschickt").arg(host);
+    } else {
+        result.ok = true;
+        result.body = QString::fromUtf8(raw);
+    }
+    reply->deleteLater();
+    return result;
+}
+
+QString ApiRequest::joinUrl(const QString &base, const QString &path)
+{
+    QString left = base;
+    while (left.endsWith(QLatin1Char('/')))
+        left.chop(1);
+    QString right = path;
+    while (right.startsWith(QLatin1Char('/')))
+        right.remove(0, 1);
+    return left + QLatin1Char('/') + right;
+}
+
+QString ApiRequest::queryPair(const QString &name, const QString &value, const QByteArray &keep)
+{
+    return name + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value, keep));
+}
+
+bool ApiRequest::isLoopback(const QUrl &url)
+{
+    const QString host = url.host().toLower();
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}

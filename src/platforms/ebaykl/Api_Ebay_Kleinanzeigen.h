@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platforms/ApiRequest.h"
+#include "platforms/IApi.h"
+
+#include <QList>
+#include <QMap>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+class CategoryMatchItem;
+class Dbfunc;
+class MyNetworkAccessManager;
+
+// The eBay Kleinanzeigen adapter of one account. Most operations are relay
+// calls: requests to the scripts of the relay service ("kvapiurl"), which
+// acts on the marketplace for the account named in the request headers. The
+// public profile comes from the marketplace's mobile API ("ebayklapi"), the
+// public seller and ad pages from its web site ("ebayklweb").
+//
+// Built per task on the thread that uses it (ApiFactory::create); every call
+// blocks in a local event loop. The relay needs the plain password, so relay
+// and mobile-API requests go only to https addresses (plain http only to
+// loopback, for tests) and never follow a redirect.
+class Api_Ebay_Kleinanzeigen : public QObject, public IApi
+{
+    Q_OBJECT
+public:
+    // userName: the account's e-mail; password as stored (enciphered);
+    // token: the "userIdToken" value of the account's token; db: the
+    // caller's Dbfunc (kept, not deleted) or null (the adapter opens its
+    // own when an operation needs one, and deletes it).
+    Api_Ebay_Kleinanzeigen(QString userName, QString password, QString token, Dbfunc *db);
+    ~Api_Ebay_Kleinanzeigen() override;
+
+    // --- IApi ----------------------------------------------------------------
+    bool checkLogin(QString &reply, bool &commercial, bool fromSetup = false) override;
+    bool pauseAd(const QString &adId) override;
+    bool resumeAd(const QString &adId) override;
+    bool endAd(const QString &adId) override;
+    bool extendAd(const QString &adId, QString &newEnd) override;
+    bool sendMessage(const QString &cid, const QString &cidlong, const QString &message,
+                     const QStringList &files) override;
+    QString lastError() const override;
+    bool postAd(const QVariantMap &item, QString &adId, const QString &locationId = QString(),
+                const QString &unused = QString()) override;
+    QString postedAdId() const override;
+
+    // --- Own ads and statistics ------------------------------------------------
+    // One page (from 0) of the account's ads: the relay's JSON; empty when
+    // the request failed. A reply that is not a JSON object is returned as
+    // it came, with a text in lastError().
+    QString getAds(int page);
+    // One ad's JSON, judged like getAds().
+    QString getAdDetails(const QString &adId);
+
+    enum StatsKind { StatsViews = 0, StatsWatchers = 1, StatsExtendable = 2 };
+    // Counters of many ads, asked for in batches of at most 31 ids: views or
+    // watchers per ad id, or (kind 2) value 1 for every ad that can be
+    // extended. Ads the answer does not report are left out of the map; for
+    // kinds 0 and 1 they are listed in missing (if given), and so are all
+    // ids of a batch that failed.
+    QMap<QString, int> GetStats(const QStringList &adIds, int kind, QStringList *missing = nullptr);
+
+    // --- Public pages and profile ------------------------------------------------
+    static void getSellerInfo(const QString &userId, QString &activeSince, QString &rowText, QString &sellerType,
+                              QString &rating, QString &replyTime, QString &followers);
+    static void getSellerInfoFromAd(const QString &adId, QString &activeSince, QString &sellerName,
+                                    QString &sellerType, QString &description, QString &rating,
+                                    QString &replyTime);
+    // The user's public profile JSON from the mobile API (also the error
+    // body of an error status); empty when no status arrived.
+    QString getPublicProfile(const QString &userId);
+
+    // --- Categories ------------------------------------------------------------------
+    // The whole category tree; empty unless the reply holds "localized-name".
+    QString getCategories();
+    // The attribute description of one category; empty when the request failed.
+    QString getMetadata(const QString &categoryId);
+    // Category suggestions for an ad title; the caller owns the items.
+    QList<CategoryMatchItem *> matchCategories(const QString &title);
+
+    // --- Requests ------------------------------------------------------------------
+    QNetworkRequest createRelayRequest(const QUrl &url);
+
+    // Time challenge of a relay request made at the given local time:
+    // CHALPI (md5 hex of "yyyyMMddHHmmss") and its answer CHALPO.
+    static QString timeChallenge(const QDateTime &localTime);
+    QString challengeAnswer(const QString &challenge) const;
+
+    // HTTP status of the last reply that carried one; 0 at the start.
+    int httpStatus = 0;
+    // The "userIdToken" sent as TOKEN; a caller may replace it after checkLogin.
+    QString token;
+
+public slots:
+    QNetworkRequest createRequest(QUrl url);
+
+private:
+    // The relay script's full address (base and path joined with one slash).
+    QString relayUrl(const QString &scriptAndQuery) const;
+    // One relay call: clears lastErrorText, refuses an unsafe relay address,
+    // stores httpStatus, leaves the reply's German error text on failure.
+    ApiReply relayCall(const QString &scriptAndQuery, const QByteArray *postBody = nullptr,
+                       int timeoutMs = -1);
+    // A state change: true only for the exact body "OK".
+    bool stateChange(const QString &script, const QString &adId);
+    // A reading call's body, judged as getAds() says.
+    QString readJson(const QString &scriptAndQuery);
+    // False (with lastErrorText) when credentials may not go to url.
+    bool mayCarryCredentials(const QUrl &url);
+    void storeStatus(const ApiReply &reply);
+    Dbfunc *database();
+
+    MyNetworkAccessManager *networkManager;
+    QString userName;
+    QString passwordHash;
+    QString lastErrorText;
+    bool ownsDb = true;
+    Dbfunc *db = nullptr;
+    QString password;
+    QString lastPostedAdId;
+    const QString appUserAgent = QStringLiteral("Kleinanzeigen/11.5.1 (iPhone; iOS 13.3.1; Scale/2.00)");
+    const QString acceptLanguage = QStringLiteral("de-DE;q=1, en-GB;q=0.9");
+    QString basicAuthorization;
+    const QString apiVersion = QStringLiteral("1.16");
+    const QString appClientId = QStringLiteral("bxcuq-oetwyh-hdd-264698");
+};
+
+// The relay service's places of a German postal code: a JSON array of
+// {"id", "name", "lat", "lng"}, or empty after a failure or 6 seconds.
+QString lookupZipCode(const QString &postalCode);
