@@ -1,9 +1,16 @@
 #include "AdOpsFixture.h"
 #include "MessageBoxRecorder.h"
 
+#include "adops/AdOperations.h"
 #include "adops/EndAction.h"
+#include "adops/EndAd.h"
 #include "common/Clock.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 // Ending the selected ads and recording sales through scripted adapters and
@@ -353,6 +360,42 @@ private slots:
         EndAction(f.host).runWith({ QString::number(ad.id) }, sold(25, true), -21);
         QCOMPARE(f.value(ad.id, "folder"), QStringLiteral("-21"));
         QCOMPARE(f.counts.value(-21), 1);
+    }
+
+    // The folder tree's end window: opened without blocking, the ad is ended
+    // on acceptance and a sold ad goes to the target folder.
+    void endWindowOfTheFolderTree()
+    {
+        AdOpsFixture f;
+        const Online ad = sellerAd(f);
+        AdOperations operations(f.host);
+        const auto openWindow = [] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *d = qobject_cast<EndAd *>(w); d && d->isVisible())
+                    return d;
+            }
+            return static_cast<EndAd *>(nullptr);
+        };
+        operations.showEndWindowForDeleted(QString::number(ad.id), -22);
+        EndAd *cancelled = openWindow();
+        QVERIFY(cancelled);
+        QCOMPARE(cancelled->property("targetFolder").toInt(), -22);
+        cancelled->reject();
+        QCOMPARE(f.script().callLines().size(), 0);
+        QTRY_VERIFY(!openWindow());
+
+        operations.showEndWindowForDeleted(QString::number(ad.id), -22);
+        EndAd *dialog = openWindow();
+        QVERIFY(dialog);
+        // A second request while one is open opens nothing more.
+        operations.showEndWindowForDeleted(QString::number(ad.id), -22);
+        dialog->findChild<QCheckBox *>(QStringLiteral("IsSale"))->setChecked(true);
+        dialog->findChild<QSpinBox *>(QStringLiteral("IsSalePrice"))->setValue(35);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(f.script().callLines().size(), 1);
+        QCOMPARE(f.value(ad.id, "folder"), QStringLiteral("-22"));
+        QCOMPARE(f.value(ad.id, "sale_price"), QStringLiteral("35"));
+        QCOMPARE(f.value(ad.id, "myname"), QStringLiteral("Verkäufer"));
     }
 
     void engines_data() { DbTestEngine::addRows(); }
