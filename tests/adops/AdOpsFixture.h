@@ -28,9 +28,12 @@ struct NewsLine
 class AdOpsFixture
 {
 public:
-    explicit AdOpsFixture(const QString &engine = QStringLiteral("sqlite"))
+    // scripted false: the program's own adapters answer (against fakes).
+    explicit AdOpsFixture(const QString &engine = QStringLiteral("sqlite"), bool scripted = true)
         : env(engine)
     {
+        if (scripted)
+            apis = std::make_unique<ScriptedApiFactory>();
         db = env.openMain();
         list = std::make_unique<ItemListWidget>();
         list->setDatabase(db.get());
@@ -56,7 +59,7 @@ public:
     }
 
     bool isValid() const { return env.isValid() && db && db->lastError.isEmpty(); }
-    ApiScript &script() { return apis.script(); }
+    ApiScript &script() { return apis->script(); }
 
     int account(const QString &platform, const QString &user = QStringLiteral("verkaeufer"))
     {
@@ -130,7 +133,7 @@ public:
     std::unique_ptr<Dbfunc> db;
     AdListState state;
     std::unique_ptr<ItemListWidget> list;
-    ScriptedApiFactory apis;
+    std::unique_ptr<ScriptedApiFactory> apis;
     AdActionHost host;
     bool running = false;
     QList<NewsLine> news;
