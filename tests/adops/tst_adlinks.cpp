@@ -66,7 +66,7 @@ private slots:
         if (!platformRow.isEmpty())
             rows << platformRow;
         QCOMPARE(AdLinks::marketplacePages(item, rows), pages);
-        QCOMPARE(AdLinks::platformRowPage({ { "ip_platformtype", "gebraucht.de" }, { "ip_active", 1 }, { "ip_itemid", "g" } }),
+        QCOMPARE(AdLinks::platformRowPage(QVariantMap{ { "ip_platformtype", "gebraucht.de" }, { "ip_active", 1 }, { "ip_itemid", "g" } }),
                  QStringLiteral("https://gebraucht.test/x/x-g"));
     }
 
