@@ -21,6 +21,7 @@
 #include "adlist/ItemListControls.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "adops/AdOperations.h"
 #include "categories/EditCategory.h"
 #include "common/BrowserOpener.h"
 #include "common/ServiceEndpoints.h"
@@ -38,6 +39,36 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/OwnTreeView.h"
 #include "widgets/WindowActions.h"
+
+// The ad operations (pause, resume, extend, end, browser pages) work on the
+// window through this host; made once, a child of the window.
+static AdOperations *adOperationsOf(MainWindow *w)
+{
+    if (auto *ops = w->findChild<AdOperations *>(QString(), Qt::FindDirectChildrenOnly))
+        return ops;
+    AdActionHost host;
+    host.db = w->db;
+    host.list = w->ui->itemlist;
+    host.state = &w->listState;
+    host.window = w;
+    host.running = &w->ownAdOperationRunning;
+    host.addNews = [w](const QString &kind, const QString &title, const QString &message, const QString &id) {
+        w->AddFullNews(kind, title, message, id);
+    };
+    host.changeFolderCount = [w](int folder, int delta) {
+        if (w->folderModel)
+            w->folderModel->ChangeFolderCount(folder, delta, false, false);
+    };
+    host.setMainWidgetsEnabled = [w](bool enabled) { w->setMainWidgetsEnabled(enabled); };
+    host.freezeItemList = [w](bool freeze) { w->freezeItemList(freeze); };
+    host.updateStatusBar = [w](const QString &text, int total, int detail) { w->updateStatusBar(text, total, detail); };
+    host.updateButtons = [w] { w->UpdateButtons(); };
+    host.trayMessage = [w](const QString &title, const QString &text) {
+        if (w->trayIcon)
+            w->trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 10000);
+    };
+    return new AdOperations(host, w);
+}
 
 // Folder tree and account list ------------------------------------------------
 
@@ -108,6 +139,8 @@ void MainWindow::connectFolderTree()
     });
     connect(folderTree, &FolderTreeController::updateButtonsRequested, this, &MainWindow::UpdateButtons);
     connect(folderTree, &FolderTreeController::getStatus, this, &MainWindow::updateStatusBar);
+    connect(folderTree, &FolderTreeController::showEndWindowForDeleted, adOperationsOf(this),
+            &AdOperations::showEndWindowForDeleted);
 }
 
 void MainWindow::showSearchResultBar()
@@ -373,6 +406,7 @@ void MainWindow::on_actionSuchen_und_ersetzen_triggered()
 
 void MainWindow::on_actionIm_Browser_anzeigen_triggered()
 {
+    adOperationsOf(this)->openInBrowser();
 }
 
 void MainWindow::on_actionAls_gesehen_markieren_triggered()
@@ -413,14 +447,17 @@ void MainWindow::on_action_nderungsdatum_der_Auswahl_zur_cksetzen_triggered()
 
 void MainWindow::on_actionBeenden_triggered()
 {
+    adOperationsOf(this)->end();
 }
 
 void MainWindow::on_actionPausieren_triggered()
 {
+    adOperationsOf(this)->pauseOrResume();
 }
 
 void MainWindow::on_actionVerl_ngern_triggered()
 {
+    adOperationsOf(this)->extend();
 }
 
 void MainWindow::on_actionL_schen_triggered()
@@ -441,6 +478,10 @@ void MainWindow::on_actionAusschneiden_triggered()
 
 void MainWindow::on_actionKopieren_triggered()
 {
+    // Copying ads themselves belongs to cut and paste; in search-agent
+    // folders the action copies the links of the results.
+    if (listState.isSearchAgentFolder())
+        adOperationsOf(this)->copyLinks();
 }
 
 void MainWindow::on_actionEinf_gen_triggered()

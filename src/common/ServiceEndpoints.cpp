@@ -39,6 +39,7 @@ const UrlDefault kUrlDefaults[] = {
     { "shpockweb", "https://www.shpock.com/" },
     // The maker's cloud file server (flat category lists).
     { "cloudfiles", "https://cloud.kalvento.de/" },
+    { "ebayweb", "https://www.ebay.de/" },
     { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
 };
 

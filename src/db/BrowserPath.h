@@ -4,6 +4,14 @@
 
 class Dbfunc;
 
-// The user's own browser program (option "ownbrowserpath"); empty for the
-// system's default browser. Passed on to openUrlInBrowser.
+// The user's own browser program ("ownbrowserpath"); empty for the system's
+// default browser. Passed on to openUrlInBrowser.
+//
+// It is a setting of this workstation: it lives in "local.setup" in the data
+// directory, never in a database other workstations share. A single-user
+// SQLite database may still hold it as an option (older installations). A
+// value that is not an absolute path to an existing executable file is
+// ignored (logged) and the default browser is used.
 QString ownBrowserPath(Dbfunc *db);
+// Stores the path in "local.setup" (empty clears it).
+void setOwnBrowserPath(Dbfunc *db, const QString &path);

@@ -1,6 +1,8 @@
 #include "ScriptedApi.h"
 
+#include <QEventLoop>
 #include <QMutexLocker>
+#include <QTimer>
 
 QString ApiScript::key(const QString &platform, const QString &operation)
 {
@@ -177,6 +179,11 @@ ApiScript::Outcome ScriptedApi::run(const QString &operation, const QStringList 
         return refused;
     }
     ApiScript::Outcome o = m_script->take(m_platform, operation);
+    if (o.delayMs > 0) {
+        QEventLoop wait;
+        QTimer::singleShot(o.delayMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
     if (!o.ok)
         m_lastError = o.error;
     return o;

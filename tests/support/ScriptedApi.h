@@ -37,6 +37,9 @@ public:
         QString error;       // lastError() after the call
         QString out;         // newEnd, checkLogin's reply, postAd's id
         bool commercial = false;
+        // Milliseconds the call waits in a local event loop before it
+        // answers, as a marketplace reply would (events keep arriving).
+        int delayMs = 0;
     };
 
     // The outcome of every call of the operation (on one platform, or on all

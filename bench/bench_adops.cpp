@@ -1,0 +1,109 @@
+#include "BenchRegistry.h"
+#include "ScriptedApi.h"
+#include "TestDataDir.h"
+
+#include "adlist/ItemListWidget.h"
+#include "adops/AdActionHost.h"
+#include "adops/PauseAction.h"
+#include "db/Dbfunc.h"
+#include "folders/AdListState.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSqlQuery>
+#include <QTimer>
+
+// Pausing ads on two platforms against adapters that answer after 50 ms,
+// as a marketplace would: the program's own cost per call beside that wait,
+// and how long the event loop went unserved meanwhile (a 10 ms timer stands
+// for the window's repaints). KV_BENCH_ADOPS_ADS sets the number of ads
+// (default 40; the full figure is 500).
+KV_BENCH("adops")
+{
+    const int adCount = qEnvironmentVariableIsSet("KV_BENCH_ADOPS_ADS") ? qEnvironmentVariableIntValue("KV_BENCH_ADOPS_ADS")
+                                                                          : 40;
+    const int latencyMs = qEnvironmentVariableIsSet("KV_BENCH_ADOPS_LATENCY") ? qEnvironmentVariableIntValue("KV_BENCH_ADOPS_LATENCY") : 50;
+    TestDataDir dir;
+    qApp->setProperty("datadir", dir.path());
+    Dbfunc db(dir.path(), nullptr);
+    const int markt = db.insertRecord({ { "platform", "markt.de" }, { "username", "a" } }, QStringLiteral("accounts"));
+    const int willhaben = db.insertRecord({ { "platform", "willhaben.at" }, { "username", "b" } }, QStringLiteral("accounts"));
+    db.database.transaction();
+    for (int i = 0; i < adCount; ++i) {
+        const int id = db.insertRecord({ { "title", QStringLiteral("Anzeige %1").arg(i) }, { "folder", -9 },
+                                         { "folderactive", 0 }, { "ebay_active", 0 }, { "account_marktde", markt },
+                                         { "marktde_active", 1 }, { "marktdeid", QString::number(100000 + i) } },
+                                       QStringLiteral("items"));
+        db.insertRecord({ { "ip_parentid", id }, { "ip_platformtype", "willhaben.at" }, { "ip_account", willhaben },
+                          { "ip_active", 1 }, { "ip_itemid", QString::number(900000 + i) } },
+                        QStringLiteral("ip_items_platforms"));
+    }
+    db.database.commit();
+
+    AdListState state;
+    ItemListWidget list;
+    list.setDatabase(&db);
+    list.setState(&state);
+    list.resize(900, 700);
+    list.reloadData();
+    list.selectAll();
+
+    ScriptedApiFactory apis;
+    ApiScript::Outcome slow;
+    slow.delayMs = latencyMs;
+    apis.script().setOutcome(QStringLiteral("pauseAd"), slow);
+
+    bool running = false;
+    AdActionHost host;
+    host.db = &db;
+    host.list = &list;
+    host.state = &state;
+    host.running = &running;
+    int news = 0;
+    host.addNews = [&news](const QString &, const QString &, const QString &, const QString &) { ++news; };
+    host.freezeItemList = [&list](bool freeze) {
+        list.setUpdatesEnabled(!freeze);
+        list.blockSignals(freeze);
+    };
+
+    // What one scripted reply really waits (timer granularity included).
+    QElapsedTimer w;
+    w.start();
+    for (int i = 0; i < 10; ++i) {
+        QEventLoop wait;
+        QTimer::singleShot(latencyMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    const double realLatency = w.nsecsElapsed() / 1e6 / 10;
+
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = qMax(longestGap, sinceTick.restart());
+    });
+    sinceTick.start();
+    ticker.start();
+
+    QElapsedTimer t;
+    t.start();
+    PauseAction(host).run();
+    const double total = t.nsecsElapsed() / 1e6;
+    ticker.stop();
+
+    const int calls = apis.script().count(QStringLiteral("pauseAd"));
+    BenchRegistry::report(QStringLiteral("adops pause %1 ads on 2 platforms, %2 ms latency (%3 calls)")
+                              .arg(adCount)
+                              .arg(latencyMs)
+                              .arg(calls),
+                          total, QStringLiteral("ms"));
+    BenchRegistry::report(QStringLiteral("adops fake reply wait per call"), realLatency, QStringLiteral("ms"));
+    BenchRegistry::report(QStringLiteral("adops overhead per call beside the latency"),
+                          (total - double(calls) * realLatency) / qMax(1, calls), QStringLiteral("ms"));
+    BenchRegistry::report(QStringLiteral("adops longest event-loop gap during the run"), double(longestGap),
+                          QStringLiteral("ms"));
+    if (list.topLevelItemCount() != 0 || news != calls)
+        BenchRegistry::report(QStringLiteral("adops UNEXPECTED rows left"), list.topLevelItemCount(), QStringLiteral("rows"));
+}

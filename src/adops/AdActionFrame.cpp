@@ -1,0 +1,318 @@
+#include "AdActionFrame.h"
+
+#include "adlist/ItemListQueryBuilder.h"
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "common/Clock.h"
+#include "db/AccountDatabase.h"
+#include "platforms/ApiFactory.h"
+#include "widgets/WidgetHelpers.h"
+
+#include <QDebug>
+#include <QScrollBar>
+#include <QSqlError>
+
+namespace {
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+QString text(const DbRow &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString();
+}
+
+int number(const DbRow &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toInt();
+}
+
+} // namespace
+
+AdActionFrame::WriteBatch::WriteBatch(Dbfunc *db)
+    : m_db(db)
+{
+    m_open = m_db && m_db->database.transaction();
+}
+
+AdActionFrame::WriteBatch::~WriteBatch()
+{
+    if (m_open && !m_db->database.commit()) {
+        qWarning() << "Could not commit the records of an ad action:" << m_db->database.lastError().text();
+        m_db->database.rollback();
+    }
+}
+
+AdActionFrame::AdActionFrame(const AdActionHost &host)
+    : h(host)
+{
+}
+
+AdActionFrame::~AdActionFrame()
+{
+    if (m_begun)
+        end();
+}
+
+bool AdActionFrame::isRunning() const
+{
+    return h.running && *h.running;
+}
+
+void AdActionFrame::setRunning(bool running)
+{
+    if (h.running)
+        *h.running = running;
+}
+
+QList<AdActionFrame::SelectedAd> AdActionFrame::selection() const
+{
+    QList<SelectedAd> ads;
+    if (!h.list)
+        return ads;
+    const QList<QTreeWidgetItem *> rows = h.list->selectedItems();
+    for (QTreeWidgetItem *row : rows) {
+        SelectedAd ad;
+        ad.id = row->data(0, IdRole).toString();
+        ad.folder = row->data(0, FolderRole).toString();
+        ad.title = row->text(0);
+        ad.price = row->data(0, PriceRole).toInt();
+        ad.features = row->data(0, FeaturesRole).toString();
+        ads << ad;
+    }
+    return ads;
+}
+
+void AdActionFrame::begin()
+{
+    m_begun = true;
+    m_remove.clear();
+    if (h.setMainWidgetsEnabled)
+        h.setMainWidgetsEnabled(false);
+    if (h.freezeItemList)
+        h.freezeItemList(true);
+    setRunning(true);
+    if (!h.list)
+        return;
+    m_scroll = h.list->verticalScrollBar()->value();
+    h.list->setAutoScroll(false);
+    const QList<QTreeWidgetItem *> rows = h.list->selectedItems();
+    m_firstRow = rows.isEmpty() ? -1 : h.list->indexOfTopLevelItem(rows.first());
+}
+
+void AdActionFrame::end()
+{
+    if (!m_begun)
+        return;
+    m_begun = false;
+    setRunning(false);
+    QCoreApplication::processEvents();
+    if (h.list) {
+        // One pass over the list finds every row to take out; neighbouring
+        // rows go in one model call, from the bottom up.
+        if (!m_remove.isEmpty()) {
+            QList<int> indexes;
+            for (int i = 0; i < h.list->topLevelItemCount(); ++i) {
+                if (m_remove.contains(h.list->topLevelItem(i)->data(0, IdRole).toString()))
+                    indexes << i;
+            }
+            QAbstractItemModel *model = h.list->model();
+            int last = indexes.size() - 1;
+            while (last >= 0) {
+                int first = last;
+                while (first > 0 && indexes.at(first - 1) == indexes.at(first) - 1)
+                    --first;
+                model->removeRows(indexes.at(first), last - first + 1);
+                last = first - 1;
+            }
+            m_remove.clear();
+        }
+        h.list->verticalScrollBar()->setValue(m_scroll);
+        if (m_firstRow >= 0) {
+            h.list->clearSelection();
+            selectTreeRow(h.list, m_firstRow);
+        }
+        h.list->setAutoScroll(true);
+    }
+    if (h.freezeItemList)
+        h.freezeItemList(false);
+    if (h.setMainWidgetsEnabled)
+        h.setMainWidgetsEnabled(true);
+    if (h.updateButtons)
+        h.updateButtons();
+}
+
+DbRows AdActionFrame::joinedRows(const QString &itemId, bool withTotals) const
+{
+    if (!h.db || !isNumber(itemId))
+        return {};
+    const QString id = QString::number(itemId.trimmed().toLongLong());
+    QString sql = QStringLiteral("SELECT *");
+    if (withTotals)
+        sql += QStringLiteral(", ") + ItemListQueryBuilder::itemStatColumns();
+    sql += QStringLiteral(" FROM items LEFT JOIN ip_items_platforms ON items.id = ip_items_platforms.ip_parentid "
+                          "WHERE items.id = ")
+        + id;
+    return h.db->selectRows(sql);
+}
+
+DbRow AdActionFrame::accountRow(int accountId) const
+{
+    if (!h.db)
+        return {};
+    const DbRows rows = h.db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id = ")
+                                         + QString::number(accountId));
+    return rows.isEmpty() ? DbRow() : rows.first();
+}
+
+QMap<int, PlatformEntry> AdActionFrame::collectPlatformEntries(const DbRow &joined, QStringList &handled)
+{
+    struct Source
+    {
+        EntrySource source;
+        const char *account;
+        const char *active;
+        const char *adId;
+    };
+    static const Source sources[] = {
+        { EntrySource::EbayKleinanzeigen, "account", "ebay_active", "itemid" },
+        { EntrySource::MarktDe, "account_marktde", "marktde_active", "marktdeid" },
+        { EntrySource::Quoka, "account_quoka", "quoka_active", "quokaid" },
+        { EntrySource::PlatformRow, "ip_account", "ip_active", "ip_itemid" },
+    };
+    QMap<int, PlatformEntry> entries;
+    for (const Source &s : sources) {
+        const int account = number(joined, s.account);
+        const QString adId = text(joined, s.adId);
+        if (account < 1 || number(joined, s.active) != 1 || adId.isEmpty())
+            continue;
+        const QString key = QString::number(account) + QLatin1Char('-') + adId;
+        if (handled.contains(key, Qt::CaseInsensitive))
+            continue;
+        handled << key;
+        PlatformEntry entry;
+        entry.accountId = account;
+        entry.adId = adId;
+        entry.reference = s.source == EntrySource::Quoka ? adId + QStringLiteral("|||") + text(joined, "quokaidmod")
+                                                         : adId;
+        entry.source = s.source;
+        entries.insert(account, entry);
+    }
+    return entries;
+}
+
+AdPlatform AdActionFrame::platformOf(const QString &platformText)
+{
+    // The eBay Kleinanzeigen name is compared as the program writes it; the
+    // other names in any letter case.
+    if (platformText == QLatin1String("eBay Kleinanzeigen"))
+        return AdPlatform::EbayKleinanzeigen;
+    const QString key = platformText.toLower();
+    if (key == QLatin1String("markt.de"))
+        return AdPlatform::MarktDe;
+    if (key == QLatin1String("quoka"))
+        return AdPlatform::Quoka;
+    if (key == QLatin1String("shpock"))
+        return AdPlatform::Shpock;
+    if (key == QLatin1String("willhaben.at"))
+        return AdPlatform::Willhaben;
+    return AdPlatform::None;
+}
+
+PlatformTarget AdActionFrame::createPlatformTarget(const DbRow &account, const QSet<AdPlatform> &served) const
+{
+    PlatformTarget target;
+    target.platformText = text(account, "platform");
+    const AdPlatform platform = platformOf(target.platformText);
+    if (platform == AdPlatform::None || !served.contains(platform))
+        return target;
+    target.platform = platform;
+    switch (platform) {
+    case AdPlatform::EbayKleinanzeigen:
+        target.stateColumn = QStringLiteral("state");
+        break;
+    case AdPlatform::MarktDe:
+        target.stateColumn = QStringLiteral("marktdestate");
+        break;
+    case AdPlatform::Quoka:
+        target.stateColumn = QStringLiteral("quokastate");
+        break;
+    default:
+        target.stateColumn = QStringLiteral("ip_state");
+        target.ipRow = true;
+        break;
+    }
+    target.api = ApiFactory::create(AccountDatabase::fromRow(account), h.db, &target.error);
+    if (!target.api && target.error.isEmpty())
+        target.error = tr("Für dieses Konto gibt es keine Anbindung");
+    return target;
+}
+
+CallOutcome AdActionFrame::call(PlatformTarget &target, ApiOperation operation,
+                                const std::function<bool(IApi &)> &op)
+{
+    CallOutcome outcome;
+    if (!target.api) {
+        outcome.error = target.error;
+    } else if (!target.api->supports(operation)) {
+        outcome.unsupported = true;
+        outcome.error = IApi::notSupportedText(operation);
+    } else {
+        outcome.ok = op(*target.api);
+        if (!outcome.ok) {
+            outcome.error = target.api->lastError();
+            if (outcome.error.isEmpty())
+                outcome.error = tr("Die Plattform hat keinen Grund genannt");
+        }
+    }
+    target.api.reset();
+    return outcome;
+}
+
+void AdActionFrame::removeRow(const QString &itemId)
+{
+    m_remove.insert(itemId);
+}
+
+void AdActionFrame::refreshRow(const QString &itemId, bool withPlatforms)
+{
+    if (!h.list)
+        return;
+    QTreeWidgetItem *row = h.list->findRowById(itemId);
+    if (!row)
+        return;
+    DbRows rows;
+    if (withPlatforms) {
+        rows = joinedRows(itemId, true);
+    } else if (h.db && isNumber(itemId)) {
+        rows = h.db->selectRows(QStringLiteral("SELECT *, ") + ItemListQueryBuilder::itemStatColumns()
+                                + QStringLiteral(" FROM items WHERE items.id = ")
+                                + QString::number(itemId.trimmed().toLongLong()));
+    }
+    if (rows.isEmpty())
+        return;
+    h.list->fillItemRow(row, rows.first());
+    if (withPlatforms)
+        h.list->fillItemRowPlatforms(row, rows, 0);
+}
+
+void AdActionFrame::news(const QString &kind, const QString &title, const QString &message, const QString &id) const
+{
+    if (h.addNews)
+        h.addNews(kind, title, message, id);
+}
+
+void AdActionFrame::folderCount(int folder, int delta) const
+{
+    if (h.changeFolderCount)
+        h.changeFolderCount(folder, delta);
+}
+
+QString AdActionFrame::now()
+{
+    return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "AdActionHost.h"
+#include "PlatformEntry.h"
+
+#include "db/Dbfunc.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The frame the immediate platform actions share: the selection taken as
+// item ids (rows are found again by id, never kept as pointers, since events
+// run inside every marketplace call), the frozen list, the platform entries
+// of an ad, the adapter of an entry's account, and the rows that leave the
+// list, taken out together when the run ends.
+class AdActionFrame
+{
+    Q_DECLARE_TR_FUNCTIONS(AdActionFrame)
+
+public:
+    // One selected row, copied when the action starts.
+    struct SelectedAd
+    {
+        QString id;         // items.id as text
+        QString folder;     // the row's folder role
+        QString title;      // the row's display text
+        int price = 0;
+        QString features;
+    };
+
+    // The records of one outcome written in one transaction (one disk sync
+    // instead of one per statement); committed when it goes out of scope.
+    // Never held across a marketplace call.
+    class WriteBatch
+    {
+    public:
+        explicit WriteBatch(Dbfunc *db);
+        ~WriteBatch();
+        WriteBatch(const WriteBatch &) = delete;
+        WriteBatch &operator=(const WriteBatch &) = delete;
+
+    private:
+        Dbfunc *m_db;
+        bool m_open = false;
+    };
+
+    explicit AdActionFrame(const AdActionHost &host);
+    ~AdActionFrame();
+
+    // True while any ad action runs (a second one must not start).
+    bool isRunning() const;
+    // Sets the running flag alone (the end action holds it across its dialog).
+    void setRunning(bool running);
+
+    // The selected rows in the order the list reports them.
+    QList<SelectedAd> selection() const;
+
+    // Disables the main widgets, freezes the list and remembers the scroll
+    // position and the first selected row.
+    void begin();
+    // Takes out the rows marked with removeRow(), restores the scroll
+    // position, selects the row now at the remembered place and unfreezes.
+    void end();
+
+    // The ad's items row left-joined with its platform rows; empty when the
+    // id is no number or the ad is gone.
+    DbRows joinedRows(const QString &itemId, bool withTotals = false) const;
+    // The accounts row; empty when it is gone.
+    DbRow accountRow(int accountId) const;
+
+    // The platforms of one joined row on which the ad is online, by account
+    // id; keys already in handled are passed over, new ones appended.
+    static QMap<int, PlatformEntry> collectPlatformEntries(const DbRow &joined, QStringList &handled);
+    // The platform an account row belongs to, by its "platform" text.
+    static AdPlatform platformOf(const QString &platformText);
+    // The adapter for the account, when its platform is among served.
+    PlatformTarget createPlatformTarget(const DbRow &account, const QSet<AdPlatform> &served) const;
+    // Runs op on the target's adapter, refusing what the platform cannot
+    // do; the adapter is deleted afterwards.
+    static CallOutcome call(PlatformTarget &target, ApiOperation operation,
+                            const std::function<bool(IApi &)> &op);
+
+    // Marks the ad's row for removal at end().
+    void removeRow(const QString &itemId);
+    // Refills the ad's row from the database (stays in its place).
+    void refreshRow(const QString &itemId, bool withPlatforms);
+
+    // Helpers for the records of an action.
+    void news(const QString &kind, const QString &title, const QString &message, const QString &id) const;
+    void folderCount(int folder, int delta) const;
+    static QString now();
+
+    const AdActionHost &host() const { return h; }
+    Dbfunc *db() const { return h.db; }
+
+private:
+    AdActionHost h;
+    QSet<QString> m_remove;
+    int m_scroll = 0;
+    int m_firstRow = -1;
+    bool m_begun = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AdActionHost.h"
+
+#include <QObject>
+#include <QPointer>
+
+class EndAd;
+
+// The main window's immediate ad actions: pause and resume, extend, end and
+// sale, browser pages and links. The window keeps its slots thin and calls
+// these; a second action does not start while one runs (menu shortcuts
+// included), whatever the window's enabled state says.
+class AdOperations : public QObject
+{
+    Q_OBJECT
+
+public:
+    AdOperations(const AdActionHost &host, QObject *parent = nullptr);
+
+    bool adActionRunning() const { return h.running && *h.running; }
+    AdActionHost &host() { return h; }
+
+public slots:
+    void pauseOrResume();
+    void extend();
+    void end();
+    void openInBrowser();
+    void copyLinks();
+
+    // The end window for one ad (folder tree): opened without blocking; on
+    // acceptance the ad is ended with the answers and a sold ad filed in
+    // targetFolder when that is a sale folder.
+    void showEndWindowForDeleted(QString internalId, int targetFolder);
+    void showEndWindowForDeletedAccepted();
+    void showEndWindowForDeletedCanceled();
+
+private:
+    AdActionHost h;
+    bool m_running = false;
+    QPointer<EndAd> m_endWindow;
+};

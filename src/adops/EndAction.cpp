@@ -1,0 +1,332 @@
+#include "EndAction.h"
+
+#include "AdActionFrame.h"
+#include "EndAd.h"
+
+#include "db/ItemHelpers.h"
+#include "folders/AdListState.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QApplication>
+
+namespace {
+
+// The columns a successful end sets on one platform.
+struct EndColumns
+{
+    const char *state;
+    const char *adId;
+    const char *endDate;
+};
+
+EndColumns endColumns(AdPlatform platform)
+{
+    switch (platform) {
+    case AdPlatform::EbayKleinanzeigen:
+        return { "state", "itemid", "enddate" };
+    case AdPlatform::MarktDe:
+        return { "marktdestate", "marktdeid", "marktdeenddate" };
+    case AdPlatform::Quoka:
+        return { "quokastate", "quokaid", "quokaenddate" };
+    default:
+        return { "ip_state", "ip_itemid", "ip_enddate" };
+    }
+}
+
+bool hasPaidFeatures(const QString &features)
+{
+    const QString f = features.toLower();
+    for (const char *mark : { "top", "bump", "highli", "gall" }) {
+        if (f.contains(QLatin1String(mark)))
+            return true;
+    }
+    return false;
+}
+
+// On which of the five platforms the ads are online, and their marketplace ids.
+void offeredPlatforms(const DbRows &rows, EndAdRequest &request)
+{
+    for (const DbRow &row : rows) {
+        const auto text = [&row](const char *c) { return row.value(QLatin1String(c)).toString(); };
+        const auto one = [&row](const char *c) { return row.value(QLatin1String(c)).toInt() == 1; };
+        if (one("ebay_active") && !text("itemid").isEmpty()) {
+            request.ebay = true;
+            request.adIds << text("itemid");
+        }
+        if (one("marktde_active") && !text("marktdeid").isEmpty()) {
+            request.markt = true;
+            request.adIds << text("marktdeid");
+        }
+        if (one("quoka_active") && !text("quokaid").isEmpty()) {
+            request.quoka = true;
+            request.adIds << text("quokaid");
+        }
+        if (row.value(QStringLiteral("ip_account")).toInt() >= 1 && one("ip_active") && !text("ip_itemid").isEmpty()) {
+            const QString type = text("ip_platformtype").toLower();
+            if (type == QLatin1String("shpock"))
+                request.shpock = true;
+            else if (type == QLatin1String("willhaben.at"))
+                request.willhaben = true;
+            if (type == QLatin1String("shpock") || type == QLatin1String("willhaben.at"))
+                request.adIds << text("ip_itemid");
+        }
+    }
+}
+
+} // namespace
+
+bool EndAction::askEndDialog(const EndAdRequest &request, EndAnswers &answers)
+{
+    if (h.runEndDialog)
+        return h.runEndDialog(request, answers);
+    qApp->setProperty("windowIsOpen", 1);
+    if (h.updateButtons)
+        h.updateButtons();
+    auto *dialog = new EndAd(h.window, request.ebay, request.markt, false, request.willhaben, request.shpock,
+                             request.quoka, request.salePrice, 0, request.adIds);
+    dialog->setWindowModality(Qt::WindowModal);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    qApp->setProperty("windowIsOpen", 0);
+    if (h.updateButtons)
+        h.updateButtons();
+    answers = dialog->answers();
+    dialog->deleteLater();
+    return accepted;
+}
+
+void EndAction::run()
+{
+    AdActionFrame frame(h);
+    if (frame.isRunning())
+        return;
+    const QList<AdActionFrame::SelectedAd> selected = frame.selection();
+    if (selected.isEmpty())
+        return;
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+
+    for (const AdActionFrame::SelectedAd &ad : selected) {
+        if (!hasPaidFeatures(ad.features))
+            continue;
+        if (!askQuestion(h.window, tr("Sonderoptionen gefunden"),
+                         tr("In der Auswahl befinden sich Anzeigen, für die Sonderoptionen gebucht wurden. Diese gehen "
+                            "beim beenden verloren. Möchtest Du das wirklich?")))
+            return;
+        break;
+    }
+
+    EndAdRequest request;
+    QList<Ad> ads;
+    for (const AdActionFrame::SelectedAd &ad : selected) {
+        offeredPlatforms(frame.joinedRows(ad.id), request);
+        ads << Ad{ ad.id, ad.title };
+    }
+    request.salePrice = selected.size() == 1 ? selected.first().price : 0;
+
+    // The list is left alone while the dialog runs; rows are found by id afterwards.
+    frame.setRunning(true);
+    EndAnswers answers;
+    const bool accepted = askEndDialog(request, answers);
+    frame.setRunning(false);
+    if (!accepted)
+        return;
+
+    Flags flags;
+    flags.ebay = request.ebay && answers.endEbay;
+    flags.markt = request.markt && answers.endMarkt;
+    flags.quoka = request.quoka && answers.endQuoka;
+    flags.shpock = request.shpock && answers.endShpock;
+    flags.willhaben = request.willhaben && answers.endWillhaben;
+    endAds(frame, ads, flags, answers, 0);
+}
+
+void EndAction::runWith(const QStringList &itemIds, const EndAnswers &answers, int targetFolder)
+{
+    AdActionFrame frame(h);
+    if (frame.isRunning())
+        return;
+    EndAdRequest request;
+    QList<Ad> ads;
+    for (const QString &id : itemIds) {
+        const DbRows rows = frame.joinedRows(id);
+        if (rows.isEmpty())
+            continue;
+        offeredPlatforms(rows, request);
+        ads << Ad{ id, rows.first().value(QStringLiteral("title")).toString() };
+    }
+    Flags flags;
+    flags.ebay = request.ebay && answers.endEbay;
+    flags.markt = request.markt && answers.endMarkt;
+    flags.quoka = request.quoka && answers.endQuoka;
+    flags.shpock = request.shpock && answers.endShpock;
+    flags.willhaben = request.willhaben && answers.endWillhaben;
+    endAds(frame, ads, flags, answers, targetFolder);
+}
+
+void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &flags, const EndAnswers &answers,
+                       int targetFolder)
+{
+    Dbfunc *db = frame.db();
+    const bool sale = answers.isSale;
+    const int saleFolder = Sale::isSaleFolder(targetFolder) ? targetFolder : answers.sale.saleFolder();
+    const auto copyFailedText = [db](const QString &title) {
+        return tr("Der Verkauf von \"%1\" wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ "
+                  "sich nicht anlegen (%2).")
+            .arg(title, db->lastError);
+    };
+
+    // Nothing is to be ended: the sale goes onto an offline copy of every ad.
+    if (sale && !flags.any()) {
+        for (const Ad &ad : ads) {
+            if (frame.joinedRows(ad.id).isEmpty())
+                continue;
+            const int copy = Sale::makeOfflineCopy(db, ad.id.toInt(), saleFolder);
+            if (copy <= 0) {
+                showMessage(h.window, copyFailedText(ad.title), 2);
+                return;
+            }
+            answers.sale.writeTo(db, copy);
+            frame.folderCount(saleFolder, 1);
+        }
+    }
+
+    const QSet<AdPlatform> served = { AdPlatform::EbayKleinanzeigen, AdPlatform::MarktDe, AdPlatform::Quoka,
+                                      AdPlatform::Shpock, AdPlatform::Willhaben };
+    const auto flagOf = [&flags](AdPlatform platform) {
+        switch (platform) {
+        case AdPlatform::EbayKleinanzeigen:
+            return flags.ebay;
+        case AdPlatform::MarktDe:
+            return flags.markt;
+        case AdPlatform::Quoka:
+            return flags.quoka;
+        case AdPlatform::Shpock:
+            return flags.shpock;
+        case AdPlatform::Willhaben:
+            return flags.willhaben;
+        default:
+            return false;
+        }
+    };
+
+    QStringList problems;
+    frame.begin();
+    const int total = ads.size();
+    int handledAds = 0;
+    for (const Ad &ad : ads) {
+        const DbRows rows = frame.joinedRows(ad.id);
+        if (rows.isEmpty())
+            continue;
+        const DbRow &first = rows.first();
+        ++handledAds;
+        if (h.updateStatusBar)
+            h.updateStatusBar(tr("Beende %1...").arg(first.value(QStringLiteral("title")).toString()), total,
+                              handledAds);
+        QStringList handled;
+        bool ended = false;
+        bool kept = false;
+        bool failed = false;
+        const qint64 parentAd = first.value(QStringLiteral("parentad")).toLongLong();
+        for (const DbRow &joined : rows) {
+            const QMap<int, PlatformEntry> entries = AdActionFrame::collectPlatformEntries(joined, handled);
+            for (const PlatformEntry &entry : entries) {
+                const DbRow account = frame.accountRow(entry.accountId);
+                if (account.isEmpty()) {
+                    const QString text = tr("Das Konto zur Anzeige ist nicht mehr vorhanden");
+                    frame.news(QStringLiteral("xfail"), ad.title, text, entry.reference);
+                    problems << QStringLiteral("%1: %2").arg(ad.title, text);
+                    failed = true;
+                    continue;
+                }
+                const AdPlatform platform = AdActionFrame::platformOf(account.value(QStringLiteral("platform")).toString());
+                if (platform == AdPlatform::None)
+                    continue;
+                if (!flagOf(platform)) {
+                    kept = true;
+                    continue;
+                }
+                PlatformTarget target = frame.createPlatformTarget(account, served);
+                const QString platformText = target.platformText;
+                const CallOutcome outcome = AdActionFrame::call(
+                    target, ApiOperation::End, [&entry](IApi &api) { return api.endAd(entry.reference); });
+                if (!outcome.ok) {
+                    const QString text = tr("Beenden auf %1 fehlgeschlagen: %2").arg(platformText, outcome.error);
+                    frame.news(QStringLiteral("endfail"), ad.title, text, entry.reference);
+                    problems << QStringLiteral("%1: %2").arg(ad.title, text);
+                    failed = true;
+                    continue;
+                }
+                AdActionFrame::WriteBatch batch(db);
+                logItemAction(db, ad.id, tr("wurde auf %1 manuell beendet").arg(platformText));
+                frame.news(QStringLiteral("end"), ad.title, tr("Die Anzeige wurde auf %1 beendet").arg(platformText),
+                           entry.reference);
+                ended = true;
+                db->logWorkAction(QString::number(entry.accountId), entry.reference, QStringLiteral("stop"),
+                                  AdActionFrame::now());
+                const EndColumns c = endColumns(platform);
+                QVariantMap columns;
+                columns.insert(QLatin1String(c.state), QStringLiteral("DELETED"));
+                columns.insert(QLatin1String(c.adId), QString());
+                columns.insert(QLatin1String(c.endDate), AdActionFrame::now());
+                if (target.ipRow)
+                    db->updateRecord(columns, QStringLiteral("ip_items_platforms"),
+                                     QStringLiteral("ip_id = ")
+                                         + QString::number(joined.value(QStringLiteral("ip_id")).toLongLong()));
+                else
+                    db->updateRecord(columns, QStringLiteral("items"),
+                                     QStringLiteral("id = ") + QString::number(ad.id.toLongLong()));
+                if (parentAd > 0)
+                    db->execSql(QStringLiteral("UPDATE items SET hasonline = 0 WHERE id = %1").arg(parentAd));
+            }
+        }
+
+        AdActionFrame::WriteBatch batch(db);
+        if (ended && !kept && !failed) {
+            const int folderActive = first.value(QStringLiteral("folderactive")).toInt();
+            const int folder = first.value(QStringLiteral("folder")).toInt();
+            frame.folderCount(folderActive >= 1 && folder == -9 ? folderActive
+                                                                : (h.state ? h.state->currentFolder : folder),
+                              -1);
+            frame.folderCount(-8, 1);
+            frame.removeRow(ad.id);
+            db->execSql(QStringLiteral("UPDATE items SET folder = -8 WHERE id = %1").arg(ad.id.toLongLong()));
+            if (sale) {
+                answers.sale.writeTo(db, ad.id.toInt());
+                if (answers.sale.price > 0) {
+                    db->execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE id = %2")
+                                    .arg(saleFolder)
+                                    .arg(ad.id.toLongLong()));
+                    frame.folderCount(saleFolder, 1);
+                    frame.folderCount(-8, -1);
+                }
+            }
+        } else {
+            frame.refreshRow(ad.id, true);
+            if (sale && flags.any()) {
+                if (failed) {
+                    problems << tr("%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet "
+                                   "wurde.")
+                                    .arg(ad.title);
+                } else {
+                    const int copy = Sale::makeOfflineCopy(db, ad.id.toInt(), saleFolder);
+                    if (copy <= 0) {
+                        problems << copyFailedText(ad.title);
+                        if (parentAd > 0)
+                            db->execSql(QStringLiteral("UPDATE items SET marker = marker WHERE id = %1").arg(parentAd));
+                        break;
+                    }
+                    answers.sale.writeTo(db, copy);
+                    frame.folderCount(saleFolder, 1);
+                }
+            }
+        }
+        // The update trigger recomputes the template's online count.
+        if (parentAd > 0)
+            db->execSql(QStringLiteral("UPDATE items SET marker = marker WHERE id = %1").arg(parentAd));
+    }
+    if (h.updateStatusBar)
+        h.updateStatusBar(tr("Beenden abgeschlossen"), 100, 100);
+    frame.end();
+    if (!problems.isEmpty())
+        showMessage(h.window, tr("Nicht alles konnte erledigt werden:\n\n%1").arg(problems.join(QLatin1Char('\n'))), 1);
+}

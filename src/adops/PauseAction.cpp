@@ -1,0 +1,107 @@
+#include "PauseAction.h"
+
+#include "AdActionFrame.h"
+
+#include "db/ItemHelpers.h"
+#include "folders/AdListState.h"
+
+#include <QDebug>
+
+#include <functional>
+
+void PauseAction::run()
+{
+    AdActionFrame frame(h);
+    if (frame.isRunning())
+        return;
+    const QList<AdActionFrame::SelectedAd> ads = frame.selection();
+    if (ads.isEmpty())
+        return;
+    Dbfunc *db = frame.db();
+    const QSet<AdPlatform> served = { AdPlatform::EbayKleinanzeigen, AdPlatform::MarktDe, AdPlatform::Quoka,
+                                      AdPlatform::Willhaben };
+    frame.begin();
+    for (const AdActionFrame::SelectedAd &ad : ads) {
+        const bool pause = ad.folder == QLatin1String("-9");
+        const bool resume = ad.folder == QLatin1String("-7");
+        const DbRows rows = (pause || resume) ? frame.joinedRows(ad.id) : DbRows();
+        QStringList handled;
+        bool success = false;
+        QList<std::function<void()>> records;
+        for (const DbRow &joined : rows) {
+            const QMap<int, PlatformEntry> entries = AdActionFrame::collectPlatformEntries(joined, handled);
+            for (const PlatformEntry &entry : entries) {
+                const DbRow account = frame.accountRow(entry.accountId);
+                if (account.isEmpty()) {
+                    frame.news(QStringLiteral("xfail"), ad.title, tr("Das Konto zur Anzeige ist nicht mehr vorhanden"),
+                               entry.reference);
+                    continue;
+                }
+                PlatformTarget target = frame.createPlatformTarget(account, served);
+                if (target.platform == AdPlatform::None)
+                    continue;
+                const QString platform = target.platformText;
+                const QString kind = pause ? QStringLiteral("pause") : QStringLiteral("resume");
+                const CallOutcome outcome =
+                    AdActionFrame::call(target, pause ? ApiOperation::Pause : ApiOperation::Resume,
+                                        [&](IApi &api) {
+                                            return pause ? api.pauseAd(entry.reference) : api.resumeAd(entry.reference);
+                                        });
+                if (!outcome.ok) {
+                    qWarning() << (pause ? "Pause" : "Resume") << "failed:" << outcome.error;
+                    frame.news(kind + QStringLiteral("fail"), ad.title,
+                               (pause ? tr("Reservieren auf %1 fehlgeschlagen: %2")
+                                      : tr("Fortsetzen auf %1 fehlgeschlagen: %2"))
+                                   .arg(platform, outcome.error),
+                               ad.id);
+                    continue;
+                }
+                frame.news(kind, ad.title,
+                           (pause ? tr("Die Anzeige wurde auf %1 reserviert") : tr("Die Anzeige wurde auf %1 fortgesetzt"))
+                               .arg(platform),
+                           ad.id);
+                success = true;
+                // The ad's records are written together once all its platforms answered.
+                const QString value = pause ? QStringLiteral("'PAUSED'") : QStringLiteral("'ACTIVE'");
+                const QString stateUpdate = target.ipRow
+                    ? QStringLiteral("UPDATE ip_items_platforms SET ip_state = %1 WHERE ip_id = %2")
+                          .arg(value)
+                          .arg(joined.value(QStringLiteral("ip_id")).toLongLong())
+                    : QStringLiteral("UPDATE items SET %1 = %2 WHERE id = %3")
+                          .arg(target.stateColumn, value)
+                          .arg(ad.id.toLongLong());
+                const QString history = (pause ? tr("wurde auf %1 manuell reserviert")
+                                               : tr("wurde auf %1 manuell fortgesetzt"))
+                                            .arg(platform);
+                const QString accountId = QString::number(entry.accountId);
+                const QString reference = entry.reference;
+                const QString when = AdActionFrame::now();
+                records << [=] {
+                    logItemAction(db, ad.id, history);
+                    db->logWorkAction(accountId, reference, kind, when);
+                    db->execSql(stateUpdate);
+                };
+            }
+        }
+        if (success) {
+            AdActionFrame::WriteBatch batch(db);
+            for (const std::function<void()> &record : qAsConst(records))
+                record();
+            const int folderActive = rows.first().value(QStringLiteral("folderactive")).toInt();
+            const int shown = h.state ? h.state->currentFolder : -9;
+            db->execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE id = %2")
+                            .arg(pause ? -7 : -9)
+                            .arg(ad.id.toLongLong()));
+            if (pause) {
+                frame.folderCount(folderActive >= 1 ? folderActive : shown, -1);
+                frame.folderCount(-7, 1);
+            } else {
+                frame.folderCount(shown, -1);
+                frame.folderCount(folderActive >= 1 ? folderActive : -9, 1);
+            }
+            frame.removeRow(ad.id);
+        }
+        QCoreApplication::processEvents();
+    }
+    frame.end();
+}
