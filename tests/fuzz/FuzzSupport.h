@@ -26,3 +26,10 @@ QByteArray fuzzBytes(const uint8_t *data, size_t size);
 // The first byte as a small number (0 when empty); the rest of the input
 // follows at *data.
 unsigned fuzzTakeByte(const uint8_t *&data, size_t &size);
+
+// For drivers whose parser hands the input to Qt's JSON reader: it loses
+// the container of a duplicate key (see tests/sanitizers/lsan.supp), and
+// that suppression names QJsonDocument::fromJson, a frame only full
+// allocation stacks reach (slower, a few seconds per 20 000 inputs).
+#define FUZZ_FULL_ALLOCATION_STACKS()                                                                   \
+    extern "C" const char *__asan_default_options() { return "fast_unwind_on_malloc=0"; }

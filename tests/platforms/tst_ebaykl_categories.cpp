@@ -55,10 +55,10 @@ private slots:
         f.relay.setSuggestions(R"([{"categoryId":225,"subtitle":"Handy &amp; Telefon &uuml;",)"
                                R"("attributes":{"zustand":"neu","art":"smartphone","menge":3,"neu":true}},)"
                                R"({"categoryId":"161","subtitle":"Elektronik","attributes":["a"]},)"
-                               R"({"categoryId":2.5},{"subtitle":"ohne","attributes":"x"}])");
+                               R"({"categoryId":2.5},{"subtitle":"ohne","attributes":"x"},{"categoryId":1e300}])");
         auto api = f.adapter();
         const QList<CategoryMatchItem *> items = api->matchCategories(QStringLiteral("iPhone 12+ & Hülle"));
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0]->id, QStringLiteral("225"));
         QCOMPARE(items[0]->name, QString::fromUtf8("Handy & Telefon ü"));
         QCOMPARE(items[0]->attributes, QStringLiteral("art=smartphone|menge=|neu=|zustand=neu"));
@@ -66,6 +66,7 @@ private slots:
         QVERIFY(items[1]->attributes.isEmpty());
         QCOMPARE(items[2]->id, QStringLiteral("0"));
         QVERIFY(items[3]->name == QLatin1String("ohne") && items[3]->attributes.isEmpty());
+        QCOMPARE(items[4]->id, QStringLiteral("0"));   // beyond any whole number: no id
         for (CategoryMatchItem *item : items)
             QVERIFY(!item->parent());
         qDeleteAll(items);

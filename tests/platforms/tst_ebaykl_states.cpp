@@ -80,6 +80,8 @@ private slots:
         QTest::newRow("gzip OK") << 200 << QByteArray("OK") << true << "success";
         QTest::newRow("broken gzip") << 200 << QByteArray("\x1f\x8b garbage that is not deflate") << false << QString();
         QTest::newRow("truncated") << 200 << QByteArray("O") << false << QString();
+        QTest::newRow("only blanks") << 200 << QByteArray(" \r\n") << false
+                                     << "eBay Kleinanzeigen hat eine leere Antwort geschickt";
     }
     void badRepliesToAStateChange()
     {
@@ -124,6 +126,8 @@ private slots:
         QTest::newRow("no account data") << QByteArray("{\"status\":\"fine\"}") << false << false << QString();
         QTest::newRow("empty") << QByteArray() << false << false << QString();
         QTest::newRow("garbled") << QByteArray("\x01\x02\xff") << false << false << QString();
+        QTest::newRow("blank message") << QByteArray("<message> \n </message>") << false << false
+                                       << "Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten";
     }
     void checkLoginReadsTheValidation()
     {

@@ -175,7 +175,8 @@ private slots:
         EbayKlFixture f;
         FakeHttpServer::Reply reply;
         reply.body = R"({"counters":[{"adId":11,"value":4},{"adId":"12"},{"adId":"13","value":"x"},)"
-                     R"({"adId":"14","value":0},{"adId":"14","value":9}]})";
+                     R"({"adId":"14","value":0},{"adId":"14","value":9},{"adId":1e300,"value":5},{"adId":"15","value":2.5},)"
+                     R"({"adId":"16","value":1e12}]})";
         f.relay.overrideScript("/ad_vip.php", reply);
         FakeHttpServer::Reply extend;
         extend.body = R"([{"adId":21,"extendAdStatus":"CAN_BE_EXTENDED"},{"adId":"22","extendAdStatus":"NO"}])";
@@ -183,11 +184,13 @@ private slots:
         auto api = f.adapter();
         QStringList missing;
         const QMap<QString, int> views =
-            api->GetStats({ "11", "12", "13", "14" }, Api_Ebay_Kleinanzeigen::StatsViews, &missing);
+            api->GetStats({ "11", "12", "13", "14", "15", "16" }, Api_Ebay_Kleinanzeigen::StatsViews, &missing);
         QCOMPARE(views.value(QStringLiteral("11")), 4);   // numeric ids count as their text
         QCOMPARE(views.value(QStringLiteral("14")), 9);   // the last value wins
-        QVERIFY(!views.contains(QString()));
-        QCOMPARE(missing, (QStringList{ QStringLiteral("12"), QStringLiteral("13") }));
+        QCOMPARE(views.keys(), (QStringList{ QStringLiteral("11"), QStringLiteral("14") }));   // no id from 1e300
+        // Fractions and counts beyond an int are no counts either.
+        QCOMPARE(missing, (QStringList{ QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("15"),
+                                        QStringLiteral("16") }));
         const QMap<QString, int> ext = api->GetStats({ "21", "22" }, Api_Ebay_Kleinanzeigen::StatsExtendable);
         QCOMPARE(ext.keys(), QStringList{ QStringLiteral("21") });
     }

@@ -1,6 +1,7 @@
 #include "Api_Ebay_Kleinanzeigen.h"
 
 #include "EbayKlEndpoints.h"
+#include "EbayKlReplies.h"
 
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
@@ -8,7 +9,6 @@
 #include "common/LogFile.h"
 #include "common/MyNetworkAccessManager.h"
 #include "common/ServiceEndpoints.h"
-#include "common/TextBetween.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -22,12 +22,6 @@ QString withoutLineBreaks(QString text)
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
     return text.trimmed();
-}
-
-bool looksLikeHtml(const QString &body)
-{
-    return body.contains(QLatin1String("<html"), Qt::CaseInsensitive)
-        || body.contains(QLatin1String("<!doctype"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -191,15 +185,7 @@ bool Api_Ebay_Kleinanzeigen::stateChange(const QString &script, const QString &a
     const ApiReply reply = relayCall(script + QLatin1Char('?') + ApiRequest::queryPair(QStringLiteral("id"), adId));
     if (!reply.ok)
         return false;
-    if (reply.body == QLatin1String("OK"))
-        return true;
-    if (reply.body.isEmpty())
-        lastErrorText = tr("eBay Kleinanzeigen hat eine leere Antwort geschickt");
-    else if (looksLikeHtml(reply.body))
-        lastErrorText = tr("eBay Kleinanzeigen hat eine Webseite statt einer Antwort geschickt");
-    else
-        lastErrorText = reply.body;
-    return false;
+    return EbayKlReplies::readStateChange(reply.body, &lastErrorText);
 }
 
 bool Api_Ebay_Kleinanzeigen::pauseAd(const QString &adId)
@@ -230,21 +216,9 @@ bool Api_Ebay_Kleinanzeigen::checkLogin(QString &reply, bool &commercial, bool f
     const ApiReply answer = relayCall(fromSetup ? QStringLiteral("/validate_account.php?fromSetup=1")
                                                 : QStringLiteral("/validate_account.php"));
     reply = answer.body;
-    commercial = reply.contains(QLatin1String("COMMERCIAL"));
     if (!answer.ok) {
         commercial = false;
         return false;
     }
-    if (reply.toLower().contains(QLatin1String("terminated"))) {
-        lastErrorText = tr("Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.");
-        return false;
-    }
-    if (reply.contains(QLatin1String("<message>")))
-        lastErrorText = textBetween(reply, QStringLiteral("<message>"), QStringLiteral("</message>"));
-    const bool valid = lastErrorText.isEmpty() && reply.contains(QLatin1String("accountType"));
-    if (!valid && lastErrorText.isEmpty()) {
-        lastErrorText = reply.isEmpty() ? tr("eBay Kleinanzeigen hat eine leere Antwort geschickt")
-                                        : tr("Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten");
-    }
-    return valid;
+    return EbayKlReplies::readValidation(reply, &commercial, &lastErrorText);
 }

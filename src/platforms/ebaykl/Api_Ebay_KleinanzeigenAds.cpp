@@ -1,23 +1,13 @@
 // Own ads and their counters.
 #include "Api_Ebay_Kleinanzeigen.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "EbayKlReplies.h"
+
 
 namespace {
 
 // At most this many ids per statistics request.
 constexpr int kStatsBatch = 31;
-
-QString idText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toVariant().toLongLong());
-    return QString();
-}
 
 } // namespace
 
@@ -50,41 +40,10 @@ QMap<QString, int> Api_Ebay_Kleinanzeigen::GetStats(const QStringList &adIds, in
         const ApiReply reply = relayCall(script, &body);
 
         QMap<QString, int> found;
-        bool wellFormed = false;
-        if (kind == StatsExtendable) {
-            if (!reply.ok || !reply.body.contains(QLatin1Char('['))) {
-                qWarning() << "GetStats has no extend Info" << lastErrorText;
-                qInfo() << reply.body.left(2000);
-            } else {
-                const QJsonDocument doc = QJsonDocument::fromJson(reply.body.toUtf8());
-                wellFormed = doc.isArray();
-                for (const QJsonValue &v : doc.array()) {
-                    const QJsonObject entry = v.toObject();
-                    if (entry.value(QStringLiteral("extendAdStatus")).toString() == QLatin1String("CAN_BE_EXTENDED")) {
-                        const QString id = idText(entry.value(QStringLiteral("adId")));
-                        if (!id.isEmpty())
-                            found.insert(id, 1);
-                    }
-                }
-            }
-        } else {
-            if (!reply.ok || !reply.body.contains(QLatin1String("counters"))) {
-                qWarning() << "GetStats has no  Info" << lastErrorText;
-                qInfo() << reply.body.left(2000);
-            } else {
-                const QJsonObject doc = QJsonDocument::fromJson(reply.body.toUtf8()).object();
-                wellFormed = doc.value(QStringLiteral("counters")).isArray();
-                for (const QJsonValue &v : doc.value(QStringLiteral("counters")).toArray()) {
-                    const QJsonObject entry = v.toObject();
-                    const QString id = idText(entry.value(QStringLiteral("adId")));
-                    const QJsonValue value = entry.value(QStringLiteral("value"));
-                    // An entry without a usable count is no count: the ad
-                    // stays missing rather than showing 0.
-                    if (id.isEmpty() || !value.isDouble())
-                        continue;
-                    found.insert(id, value.toInt());
-                }
-            }
+        const bool wellFormed = reply.ok && EbayKlReplies::readStats(reply.body, kind, &found);
+        if (!wellFormed) {
+            qWarning() << "GetStats has no readable answer" << lastErrorText;
+            qInfo() << reply.body.left(2000);
         }
         if (!wellFormed && reply.ok)
             lastErrorText = tr("Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden");

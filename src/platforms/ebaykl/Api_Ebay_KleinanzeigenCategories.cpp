@@ -1,12 +1,9 @@
 // Category tree, attribute descriptions and category suggestions.
 #include "Api_Ebay_Kleinanzeigen.h"
 
-#include "common/CategoryMatchItem.h"
-#include "common/HtmlEntities.h"
+#include "EbayKlReplies.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "common/CategoryMatchItem.h"
 
 QString Api_Ebay_Kleinanzeigen::getCategories()
 {
@@ -39,26 +36,5 @@ QList<CategoryMatchItem *> Api_Ebay_Kleinanzeigen::matchCategories(const QString
         qInfo() << reply.body;
         return items;
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(reply.body.toUtf8());
-    if (!doc.isArray())
-        return items;
-    for (const QJsonValue &v : doc.array()) {
-        const QJsonObject entry = v.toObject();
-        QStringList pairs;
-        const QJsonValue attributes = entry.value(QStringLiteral("attributes"));
-        if (attributes.isObject()) {
-            const QJsonObject object = attributes.toObject();
-            QStringList names = object.keys();
-            std::sort(names.begin(), names.end());
-            for (const QString &name : names)
-                pairs << name + QLatin1Char('=') + object.value(name).toString();
-        }
-        const QJsonValue id = entry.value(QStringLiteral("categoryId"));
-        const double number = id.isDouble() ? id.toDouble() : 0;
-        const qint64 whole = static_cast<qint64>(number);
-        const QString idText = QString::number(static_cast<double>(whole) == number ? whole : 0);
-        items.append(new CategoryMatchItem(idText, htmlUnescape(entry.value(QStringLiteral("subtitle")).toString()),
-                                           pairs.join(QLatin1Char('|'))));
-    }
-    return items;
+    return EbayKlReplies::readCategoryMatches(reply.body);
 }

@@ -2,11 +2,11 @@
 #include "Api_Ebay_Kleinanzeigen.h"
 
 #include "EbayKlEndpoints.h"
+#include "EbayKlReplies.h"
 
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
 #include "common/MyNetworkAccessManager.h"
-#include "common/TextBetween.h"
 
 namespace {
 
@@ -14,15 +14,6 @@ QString fetchPage(const QString &pathAndQuery)
 {
     const int seconds = qMax(1, EbayKlEndpoints::pagesTimeoutMs() / 1000);
     return httpRequest(ApiRequest::joinUrl(EbayKlEndpoints::webBase(), pathAndQuery), seconds);
-}
-
-// The text between <b> and </b> of the row between start and end.
-QString boldOf(const QString &page, const QString &start, const QString &end, bool trimRow = false)
-{
-    QString row = textBetween(page, start, end);
-    if (trimRow)
-        row = row.trimmed();
-    return textBetween(row, QStringLiteral("<b>"), QStringLiteral("</b>"));
 }
 
 QString segment(const QString &value)
@@ -38,13 +29,7 @@ void Api_Ebay_Kleinanzeigen::getSellerInfo(const QString &userId, QString &activ
 {
     const QString page = fetchPage(QStringLiteral("/s-bestandsliste.html?")
                                    + ApiRequest::queryPair(QStringLiteral("userId"), userId));
-    activeSince = boldOf(page, QStringLiteral("icon-calendar-gray"), QStringLiteral("</li"), true);
-    rowText = boldOf(page, QStringLiteral("icon-tag-gray"), QStringLiteral("</li"), true).trimmed();
-    sellerType = page.contains(QLatin1String("Gewerblicher")) ? tr("Gewerblich") : tr("Privat");
-    rating = boldOf(page, QStringLiteral("data-rating"), QStringLiteral("</li>"));
-    followers = textBetween(textBetween(page, QStringLiteral("icon-follower-gray"), QStringLiteral("</li>")),
-                            QStringLiteral("data-value=\""), QStringLiteral("\""));
-    replyTime = boldOf(page, QStringLiteral("icon-reply-gray"), QStringLiteral("</li>"));
+    EbayKlReplies::readSellerPage(page, activeSince, rowText, sellerType, rating, replyTime, followers);
 }
 
 void Api_Ebay_Kleinanzeigen::getSellerInfoFromAd(const QString &adId, QString &activeSince, QString &sellerName,
@@ -52,21 +37,7 @@ void Api_Ebay_Kleinanzeigen::getSellerInfoFromAd(const QString &adId, QString &a
                                                 QString &replyTime)
 {
     const QString page = fetchPage(QStringLiteral("/s-anzeige/x/") + segment(adId));
-    activeSince = textBetween(page, QStringLiteral("Aktiv seit"), QStringLiteral("<")).trimmed();
-    const QString seller = textBetween(page, QStringLiteral("ShowUserInventoryList"), QStringLiteral("<")).trimmed();
-    const int gt = seller.indexOf(QLatin1Char('>'));
-    sellerName = gt >= 0 ? seller.mid(gt + 1).trimmed() : QString();
-    if (page.contains(QLatin1String("\"Verkaeufer\": \"privat\"")))
-        sellerType = tr("Privater Anbieter");
-    else if (page.contains(QLatin1String("\"Verkaeufer\": \"gewerblich\"")))
-        sellerType = tr("Gewerblicher Anbieter");
-    else
-        sellerType = tr("Anbietertyp unbekannt");
-    const QString block = textBetween(page, QStringLiteral("itemprop=\"description\""), QStringLiteral("</div"));
-    const int start = block.indexOf(QLatin1Char('>'));
-    description = start >= 0 ? block.mid(start + 1) : QString();
-    rating = boldOf(page, QStringLiteral("data-rating"), QStringLiteral("</li>"));
-    replyTime = boldOf(page, QStringLiteral("icon-reply-gray"), QStringLiteral("</li>"));
+    EbayKlReplies::readAdPage(page, activeSince, sellerName, sellerType, description, rating, replyTime);
 }
 
 QString Api_Ebay_Kleinanzeigen::getPublicProfile(const QString &userId)
