@@ -28,6 +28,9 @@ const UrlDefault kUrlDefaults[] = {
     { "chatserver", "wss://chat.kalvento.de/ws" },
     { "ebayklapi", "https://api.kleinanzeigen.de/api/" },
     { "ebayklweb", "https://www.kleinanzeigen.de/" },
+    // Not an address that is fetched: the base of the namespace names of
+    // the marketplace's ad schema.
+    { "ebayklschema", "http://www.ebayclassifiedsgroup.com" },
     { "marktdeapi", "https://api.markt.de/" },
     { "kalaydoapi", "https://api.kalaydo.de/" },
     { "quokaapi", "https://api.quoka.de/" },

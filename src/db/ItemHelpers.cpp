@@ -96,11 +96,20 @@ void resolveImagePath(QString &name, Dbfunc *db, bool conversationPicture, bool 
     name = QFileInfo(path).isFile() ? path : QString(QLatin1String(""));
 }
 
+bool isCredentialColumn(const QString &column)
+{
+    const QString name = column.toLower();
+    return name.contains(QLatin1String("password")) || name.contains(QLatin1String("passwort"))
+        || name.contains(QLatin1String("token")) || name.contains(QLatin1String("secret"))
+        || name == QLatin1String("username") || name == QLatin1String("user_name");
+}
+
 void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db)
 {
     const QString dollar = QStringLiteral("$");
     for (auto it = row.constBegin(); it != row.constEnd(); ++it)
-        text.replace(dollar + it.key() + dollar, it.value().toString(), Qt::CaseInsensitive);
+        if (!isCredentialColumn(it.key()))
+            text.replace(dollar + it.key() + dollar, it.value().toString(), Qt::CaseInsensitive);
 
     if (!db)
         return;

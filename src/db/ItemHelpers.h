@@ -26,5 +26,9 @@ void resolveImagePath(QString &name, Dbfunc *db, bool conversationPicture, bool 
 
 // Fills "$name$" placeholders (without regard to case) from the row, in
 // ascending order of the names, and then, with a database, from the user's
-// text shortcuts (table "textshortcuts").
+// text shortcuts (table "textshortcuts"). Credential columns of the row
+// (isCredentialColumn) are never filled in: their placeholders stay.
 void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db);
+
+// True for the columns that hold a log-in: user name, passwords, tokens, secrets.
+bool isCredentialColumn(const QString &column);

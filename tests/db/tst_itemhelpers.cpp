@@ -83,6 +83,13 @@ private slots:
         QCOMPARE(text, QStringLiteral("Sofa für 50 €, Sofa. $Gruss$ $unbekannt$"));
         expandTextShortcuts({}, text, db.get());
         QCOMPARE(text, QStringLiteral("Sofa für 50 €, Sofa. Viele Grüße $unbekannt$"));
+
+        // Log-in columns never fill a placeholder.
+        const QVariantMap account{ { "password", "geheim" }, { "Token", "t" }, { "username", "a@b.de" },
+                                   { "shoppasswort", "p" }, { "myname", "Erika" } };
+        QString imported = QStringLiteral("$password$ $token$ $USERNAME$ $shoppasswort$ $myname$");
+        expandTextShortcuts(account, imported, nullptr);
+        QCOMPARE(imported, QStringLiteral("$password$ $token$ $USERNAME$ $shoppasswort$ Erika"));
     }
 
     void imagePaths()

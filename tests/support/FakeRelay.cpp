@@ -82,6 +82,8 @@ FakeRelay::FakeRelay(bool tls, QObject *parent)
         auto it = m_overrides.constFind(QStringLiteral("/ebay_zip.php"));
         return it != m_overrides.constEnd() ? *it : places(r);
     });
+    addPublishingScripts();
+    addConversationScripts();
 }
 
 QString FakeRelay::baseUrl() const

@@ -6,6 +6,10 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSize>
+#include <QStringList>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -20,7 +24,9 @@
 // "<message>Security Violation</message>" for the challenge) and nothing
 // happens. It keeps accounts and ads and serves the scripts of the account
 // check, the ad states, the ad list and details, the statistics, the postal
-// codes and the categories. Further scripts: addScript().
+// codes and the categories, publishing ("/listad.php", "/sendimage.php",
+// FakeRelayPublishing.cpp) and the conversations and enquiries
+// (FakeRelayConversations.cpp). Further scripts: addScript().
 class FakeRelay : public QObject
 {
     Q_OBJECT
@@ -42,6 +48,38 @@ public:
         int watchers = 0;
         bool extendable = false;
         int price = 10;
+    };
+    // An ad as "/listad.php" received it, read from its XML.
+    struct Listing
+    {
+        QString id;
+        bool update = false;
+        QByteArray xml;
+        QString title, description, email, contactName, phone, categoryId, locationId;
+        QString priceType, amount;   // amount: empty when the document has none
+        bool hasAmount = false;
+        QString adType, posterType, imprint, profileContactName, profileLocationId, profilePhone, profileStreet;
+        QString street;
+        QList<QPair<QString, QString>> pictures;   // thumbnail, canonical link
+        QList<QPair<QString, QString>> attributes; // name, value
+        QStringList namespaces;                    // prefix=uri, in order
+    };
+    // A picture "/sendimage.php" received.
+    struct Picture
+    {
+        QByteArray bytes;
+        QByteArray format;   // "jpeg", "gif", ...
+        QSize size;
+        QString canonical;
+    };
+    // A conversation of the account: its list entry, its messages.
+    struct Conversation
+    {
+        QString id;
+        QJsonObject entry;
+        QJsonArray messages;
+        bool blocked = false;
+        bool spam = false;
     };
     using Script = std::function<FakeHttpServer::Reply(const FakeHttpServer::Request &)>;
 
@@ -76,6 +114,25 @@ public:
     // A further script, answered after the credential check.
     void addScript(const QByteArray &method, const QString &script, Script handler);
 
+    // Publishing: every ad document received (new ads and updates), the
+    // pictures received, and the peer's rules: free ads left before the
+    // account must pay (-1: no limit; then "fallen Kosten an"), the place
+    // ids it knows (empty: all), how many uploads fail before one works.
+    const QList<Listing> &listings() const { return m_listings; }
+    const QList<Picture> &pictures() const { return m_pictures; }
+    int freeAdsLeft = -1;
+    QStringList knownLocations;
+    int failingUploads = 0;
+    // Answer to an update: "OK" (default) or the JSON of a new listing.
+    bool updateAnswersJson = false;
+
+    // Conversations: list entries, texts, attachments ("id=a1" -> bytes),
+    // and what the buyer side received.
+    void addConversation(const Conversation &conversation);
+    Conversation conversation(const QString &id) const;
+    bool hasConversation(const QString &id) const;
+    void setAttachment(const QString &query, const QByteArray &bytes) { m_attachments.insert(query, bytes); }
+
     // Requests to one script ("/ad_pause.php"), in order.
     QList<FakeHttpServer::Request> requests(const QString &script) const;
     int refusals() const { return m_refusals; }
@@ -96,6 +153,14 @@ private:
     FakeHttpServer::Reply adDetails(const FakeHttpServer::Request &req);
     FakeHttpServer::Reply stats(const FakeHttpServer::Request &req, int kind);
     FakeHttpServer::Reply places(const FakeHttpServer::Request &req);
+    void addPublishingScripts();
+    void addConversationScripts();
+    FakeHttpServer::Reply listAd(const FakeHttpServer::Request &req);
+    FakeHttpServer::Reply sendImage(const FakeHttpServer::Request &req);
+    FakeHttpServer::Reply conversationsPage(const FakeHttpServer::Request &req);
+    FakeHttpServer::Reply conversationText(const FakeHttpServer::Request &req);
+    FakeHttpServer::Reply respond(const FakeHttpServer::Request &req);
+    FakeHttpServer::Reply block(const FakeHttpServer::Request &req);
 
     FakeHttpServer m_server;
     std::function<QDateTime()> m_clock;
@@ -107,4 +172,9 @@ private:
     int m_pageSize = 25;
     int m_refusals = 0;
     int m_largestBatch = 0;
+    QList<Listing> m_listings;
+    QList<Picture> m_pictures;
+    QMap<QString, Conversation> m_conversations;
+    QHash<QString, QByteArray> m_attachments;
+    qint64 m_nextAdId = 3000000001LL;
 };

@@ -178,11 +178,23 @@ QString Api_Ebay_Kleinanzeigen::readJson(const QString &scriptAndQuery)
     return reply.body;
 }
 
+QByteArray Api_Ebay_Kleinanzeigen::formBody(const QList<QPair<QString, QString>> &pairs)
+{
+    QStringList parts;
+    for (const auto &pair : pairs)
+        parts << ApiRequest::queryPair(pair.first, pair.second);
+    return parts.join(QLatin1Char('&')).toUtf8();
+}
+
 // --- State changes and account check -------------------------------------------------
 
 bool Api_Ebay_Kleinanzeigen::stateChange(const QString &script, const QString &adId)
 {
-    const ApiReply reply = relayCall(script + QLatin1Char('?') + ApiRequest::queryPair(QStringLiteral("id"), adId));
+    return judgeOk(relayCall(script + QLatin1Char('?') + ApiRequest::queryPair(QStringLiteral("id"), adId)));
+}
+
+bool Api_Ebay_Kleinanzeigen::judgeOk(const ApiReply &reply)
+{
     if (!reply.ok)
         return false;
     return EbayKlReplies::readStateChange(reply.body, &lastErrorText);

@@ -48,6 +48,56 @@ public:
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
 
+    // --- Publishing ------------------------------------------------------------------
+    // Why the marketplace refused the last postAd(), for callers that act on
+    // it (the publishing worker); lastError() holds the text to show.
+    enum class PublishRefusal {
+        None,
+        LimitReached,        // free ads of the account used up ("fallen Kosten an")
+        UnknownLocation,     // the place id is unknown ("UNKNOWN_ID"): refresh it, try again
+        ShippingMissing,     // an attribute about shipping ("attribute" and "versand") is missing
+        AdDeleted,           // the marketplace deleted the ad ("ADMIN_DELETED")
+        DescriptionTooLong,  // more than 4000 characters ("maxlength")
+    };
+    PublishRefusal publishRefusal() const { return lastRefusal; }
+    // The text postAd() leaves when the account's free ads are used up.
+    static QString limitReachedText();
+
+    // Prepares one picture (upright, flattened, at most 1200 pixels wide, as
+    // JPEG; a GIF goes unchanged) and uploads it; the links the reply names
+    // are written to thumbnailLink and canonicalLink (others left as given).
+    bool uploadImage(const QString &path, QString &thumbnailLink, QString &canonicalLink);
+    // Appends the attribute elements of the "name=value" entries to document.
+    static void buildAttributeXml(const QStringList &entries, QString &document);
+    // Turns an HTML description into the plain text the marketplace takes.
+    static void cleanDescription(QString &description);
+    // The ad document postAd() sends (without pictures: pictureXml is
+    // inserted as it is). Public for the tests of the document's bytes.
+    QString buildAdXml(const QVariantMap &item, const QString &locationId, const QString &pictureXml,
+                       QString *description = nullptr);
+
+    // --- Conversations -----------------------------------------------------------------
+    // One page (from 1) of the account's conversations: the relay's JSON as
+    // it came; empty when the request failed.
+    QString getConversations(int pageSize, int page);
+    // One conversation's JSON, after its attachments are in the
+    // messages-images folder (AttachmentFiles::storedName); empty when the
+    // request failed or the reply holds no "id".
+    QString GetConversationText(const QString &conversationId);
+    // Fetches an attachment (its address as the conversation names it) into
+    // targetPath, replacing the file only after a complete reply.
+    bool downloadAttachment(const QString &address, const QString &targetPath);
+    bool blockConversation(const QString &conversationId, bool reportSpam);
+    bool deleteConversation(const QString &conversationId);
+    // The three rating choices the windows offer, and the value each sends.
+    enum Feedback { FeedbackExzellent, FeedbackMittelmaessig, FeedbackRichtigSchlecht };
+    static QString feedbackValue(Feedback choice);
+    bool sendFeedback(const QString &rating, const QString &adId, const QString &otherUserId,
+                      const QString &ownUserId);
+    // An enquiry about another seller's ad.
+    bool sendQuestion(const QString &message, const QString &contactName, const QString &contactPhone,
+                      const QString &adId, const QString &postalCode, const QString &street);
+
     // --- Own ads and statistics ------------------------------------------------
     // One page (from 0) of the account's ads: the relay's JSON; empty when
     // the request failed. A reply that is not a JSON object is returned as
@@ -107,6 +157,15 @@ private:
                        int timeoutMs = -1);
     // A state change: true only for the exact body "OK".
     bool stateChange(const QString &script, const QString &adId);
+    // True for the exact body "OK"; any other reply leaves a text.
+    bool judgeOk(const ApiReply &reply);
+    // A form body: the pairs in order, every value percent-encoded ("+" as "%2B").
+    static QByteArray formBody(const QList<QPair<QString, QString>> &pairs);
+    // uploadImage() with the retry postAd() makes after a pause.
+    bool uploadWithRetry(const QString &path, QString &thumbnailLink, QString &canonicalLink);
+    // The text and refusal of a failed publication, from the reply body.
+    void judgePublishFailure(const QString &body, int descriptionLength);
+    QString temporaryPicturesFolder();
     // A reading call's body, judged as getAds() says.
     QString readJson(const QString &scriptAndQuery);
     // False (with lastErrorText) when credentials may not go to url.
@@ -122,6 +181,8 @@ private:
     Dbfunc *db = nullptr;
     QString password;
     QString lastPostedAdId;
+    PublishRefusal lastRefusal = PublishRefusal::None;
+    bool uploadFailedLocally = false;
     const QString appUserAgent = QStringLiteral("Kleinanzeigen/11.5.1 (iPhone; iOS 13.3.1; Scale/2.00)");
     const QString acceptLanguage = QStringLiteral("de-DE;q=1, en-GB;q=0.9");
     QString basicAuthorization;

@@ -49,6 +49,19 @@ int EbayKlEndpoints::zipTimeoutMs()
     return endpoints().timeoutMs(QStringLiteral("ebaykl.zip"), 6000);
 }
 
+int EbayKlEndpoints::uploadRetryPauseMs()
+{
+    return endpoints().timeoutMs(QStringLiteral("ebaykl.uploadretry"), 2000);
+}
+
+QString EbayKlEndpoints::schemaBase()
+{
+    QString base = endpoints().url(QStringLiteral("ebayklschema"));
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
 QString EbayKlEndpoints::clientCredential()
 {
     return endpoints().secret(QStringLiteral("ebaykl.clientcredential"));

@@ -7,7 +7,9 @@
 // ("kvapiurl"), the mobile API ("ebayklapi"), the public web site
 // ("ebayklweb"), the time-outs "ebaykl.relay" (30 s), "ebaykl.upload"
 // (60 s, calls that carry pictures or a whole ad), "ebaykl.mobile" (30 s),
-// "ebaykl.pages" (30 s) and "ebaykl.zip" (6 s), and the secrets shared with
+// "ebaykl.pages" (30 s), "ebaykl.zip" (6 s) and the pause before a picture
+// upload is tried again, "ebaykl.uploadretry" (2 s); the common base of the
+// ad schema's namespace names ("ebayklschema"), and the secrets shared with
 // the peers: "ebaykl.clientcredential" (the mobile API's Basic credential)
 // and "ebaykl.challengeword" (the word of the relay's time challenge).
 class EbayKlEndpoints
@@ -21,6 +23,8 @@ public:
     static int mobileTimeoutMs();
     static int pagesTimeoutMs();
     static int zipTimeoutMs();
+    static int uploadRetryPauseMs();
+    static QString schemaBase();
     static QString clientCredential();
     static QString challengeWord();
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// A "multipart/form-data" body for the adapters whose peers take pictures
+// as form uploads. Field and file names are written as quoted strings
+// (quotes, backslashes and line breaks escaped, so a name can never end its
+// header); the boundary is random and checked against every part's content.
+class MultipartBuilder
+{
+public:
+    void addField(const QString &name, const QString &value);
+    void addFile(const QString &name, const QString &fileName, const QByteArray &contentType,
+                 const QByteArray &data);
+
+    // The body, built once with a boundary no part contains.
+    QByteArray body();
+    // "multipart/form-data; boundary=..." for the body just built.
+    QByteArray contentType() const;
+    QByteArray boundary() const { return m_boundary; }
+    bool isEmpty() const { return m_parts.isEmpty(); }
+
+    // The name as a quoted header parameter value.
+    static QByteArray quoted(const QString &name);
+
+private:
+    struct Part
+    {
+        QByteArray headers;
+        QByteArray data;
+    };
+    QList<Part> m_parts;
+    QByteArray m_boundary;
+};
