@@ -115,7 +115,10 @@ EbayKlAdRecord EbayKlAdRecord::fromJson(const QJsonObject &ad)
     const QJsonObject category = ad.value(QStringLiteral("category")).toObject();
     const QJsonValue categoryId = category.value(QStringLiteral("id"));
     r.categoryId = categoryId.isDouble() ? QString::number(categoryId.toDouble(), 'f', 0) : categoryId.toString();
-    r.categoryName = category.value(QStringLiteral("localized-name")).toObject().value(QStringLiteral("value")).toString();
+    // Decoded for insert and comparison alike, so an unchanged name never
+    // flips between its two forms.
+    r.categoryName = htmlUnescape(
+        category.value(QStringLiteral("localized-name")).toObject().value(QStringLiteral("value")).toString());
 
     QString description = textOf(ad, "description");
     description.replace(QLatin1String("<br />"), QLatin1String("\n"));

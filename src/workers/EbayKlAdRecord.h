@@ -26,7 +26,7 @@ struct EbayKlAdRecord
     QString startText;
     QString endText;
     QString categoryId;
-    QString categoryName;   // as sent (entities not decoded)
+    QString categoryName;   // entities decoded
     QString description;
     QString contactName;
     QString phone;

@@ -279,7 +279,7 @@ bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, QList<Ne
     r.insert(QStringLiteral("attribute"), ad.attributes);
     r.insert(QStringLiteral("desc"), ad.description);
     r.insert(QStringLiteral("categoryid"), ad.categoryId);
-    r.insert(QStringLiteral("category"), htmlUnescape(ad.categoryName));
+    r.insert(QStringLiteral("category"), ad.categoryName);
     r.insert(QStringLiteral("starttime"), ad.startText);
     r.insert(QStringLiteral("enddate"), ad.endText);
     r.insert(QStringLiteral("state"), ad.state);
