@@ -304,6 +304,97 @@ private slots:
         QCOMPARE(column(*db, kept, "hasonline"), QStringLiteral("1"));
     }
 
+    void extension_data()
+    {
+        QTest::addColumn<QString>("option");   // "-": no row
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("canextend");
+        QTest::addColumn<int>("disableextend");
+        QTest::addColumn<bool>("extended");
+        QTest::newRow("default on") << "-" << -9 << 1 << 0 << true;
+        QTest::newRow("empty value") << "" << -9 << 1 << 0 << true;
+        QTest::newRow("paused ad") << "1" << -7 << 1 << 0 << true;
+        QTest::newRow("option off") << "0" << -9 << 1 << 0 << false;
+        QTest::newRow("option true") << "true" << -9 << 1 << 0 << false;
+        QTest::newRow("ad opted out") << "1" << -9 << 1 << 1 << false;
+        QTest::newRow("pause request waits") << "1" << -9 << 10 << 0 << false;
+        QTest::newRow("end request waits") << "1" << -9 << 55 << 0 << false;
+        QTest::newRow("ended ad") << "1" << -8 << 1 << 0 << false;
+    }
+    void extension()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, folder);
+        QFETCH(int, canextend);
+        QFETCH(int, disableextend);
+        QFETCH(bool, extended);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        if (option != QLatin1String("-"))
+            db->execSql(QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES ('ExtendAds', '%1')").arg(option));
+        FakeRelay::Ad ad{ QStringLiteral("3001"), QStringLiteral("Tisch") };
+        ad.extendable = true;
+        f.relay.addAd(ad);
+        const int id = addItem(*db, { { "account", account }, { "itemid", "3001" }, { "folder", folder },
+                                      { "canextend", canextend }, { "disableextend", disableextend }, { "title", "Tisch" } });
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.extendAds(db.get());
+        QCOMPARE(f.relay.requests(QStringLiteral("/ad_extend.php")).size(), extended ? 1 : 0);
+        QCOMPARE(news.size(), extended ? 1 : 0);
+        QCOMPARE(column(*db, id, "canextend").toInt(), extended ? 0 : canextend);
+        if (extended) {
+            const NewsItem entry = news.first().first().value<NewsItem>();
+            QCOMPARE(entry.textinfo, QStringLiteral("Die Anzeige wurde auf eBay Kleinanzeigen verlängert"));
+            QCOMPARE(entry.platform, QString());
+            QCOMPARE(entry.itemid, QString::number(id));
+            QVERIFY(!column(*db, id, "enddate").isEmpty());
+        }
+    }
+
+    void relay_data() { DbTestEngine::addRows(); }
+    void relay()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        auto history = [&db](const QString &text) {
+            return db->insertRecord({ { "textinfo", text }, { "indate", "2026-12-01 10:00:00" }, { "infotype", "info" } },
+                                    QStringLiteral("itemshistory"));
+        };
+        history(QStringLiteral("alt"));
+        EbayKl_Ads worker;
+        worker.setLastSeenHistoryId(db->selectValue(QStringLiteral("SELECT MAX(id) FROM itemshistory")).toInt());
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.emitNewHistoryEntries(db.get());
+        QCOMPARE(news.size(), 0);
+        history(QStringLiteral("neu"));
+        worker.emitNewHistoryEntries(db.get());
+        worker.emitNewHistoryEntries(db.get());
+        QCOMPARE(news.size(), 1);
+        QCOMPARE(news.first().first().value<NewsItem>().textinfo, QStringLiteral("neu"));
+
+        news.clear();
+        QList<int> announced;
+        for (const QString &t : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") })
+            announced << history(t);
+        for (int id : announced)
+            db->execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (%1)").arg(id));
+        db->execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (99999)"));   // entry gone meanwhile
+        worker.doCheckNewsForNetwerkServer();
+        QCOMPARE(news.size(), 3);
+        QCOMPARE(news.at(2).first().value<NewsItem>().textinfo, QStringLiteral("c"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM clienttoserver")), QStringLiteral("0"));
+
+        db->execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (%1)").arg(announced.first()));
+        setAppDown(true);
+        worker.doCheckNewsForNetwerkServer();
+        setAppDown(false);
+        QCOMPARE(news.size(), 3);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM clienttoserver")), QStringLiteral("1"));
+    }
+
     void schedule_data()
     {
         QTest::addColumn<int>("hour");
