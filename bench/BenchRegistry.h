@@ -13,6 +13,11 @@ struct BenchRegistry
     static bool add(const QString &name, Fn fn);
     // Prints "name: value unit" as one line.
     static void report(const QString &figure, double value, const QString &unit);
+    // A run in a child process: the function is called first and, when it
+    // returns true, the program ends without running any benchmark.
+    using ChildFn = bool (*)();
+    static bool setChild(ChildFn fn);
+    static ChildFn child();
     // Peak resident memory of this process in MB.
     static double peakMemoryMb();
 };

@@ -1,6 +1,7 @@
 #include "BenchRegistry.h"
 #include "TestDataDir.h"
 
+#include "adlist/ItemDetailDelegate.h"
 #include "adlist/ItemListDelegate.h"
 #include "adlist/ItemListFilter.h"
 #include "adlist/ItemListQueryBuilder.h"
@@ -11,11 +12,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <functional>
 
 namespace {
 
@@ -131,6 +137,30 @@ KV_BENCH("adlist")
     BenchRegistry::report(QStringLiteral("adlist reload memory growth"), BenchRegistry::peakMemoryMb() - before,
                           QStringLiteral("MB"));
 
+    // The same reload in batches, as a folder change and the start-up run
+    // it: time to the first rows in the list and to the last one.
+    {
+        QEventLoop loop;
+        double firstRows = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (firstRows < 0 && list.topLevelItemCount() > 0)
+                firstRows = t.nsecsElapsed() / 1e6;
+        });
+        QObject::connect(&list, &ItemListWidget::fillFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        t.restart();
+        list.startReload();
+        poll.start(0);
+        loop.exec();
+        const double batched = t.nsecsElapsed() / 1e6;
+        BenchRegistry::report(QStringLiteral("adlist batched reload folder -9, first rows listed"), firstRows,
+                              QStringLiteral("ms"));
+        BenchRegistry::report(QStringLiteral("adlist batched reload folder -9, all %1 ads listed").arg(list.topLevelItemCount()),
+                              batched, QStringLiteral("ms"));
+        BenchRegistry::report(QStringLiteral("adlist batched reload / raw select"), batched / raw, QStringLiteral("x"));
+    }
+
     state.currentFolder = -9;
     filter.searchText = QStringLiteral("Nummer 4711");
     filter.searchInDescription = true;
@@ -141,23 +171,69 @@ KV_BENCH("adlist")
     BenchRegistry::report(QStringLiteral("adlist search text over all ads (%1 rows)").arg(rows), t.nsecsElapsed() / 1e6,
                           QStringLiteral("ms"));
 
-    // Scrolling the compact view: every row painted once, a screen at a time.
+    // Scrolling the compact view: rows painted a screen at a time, every
+    // row once. Three passes over different rows (5000 each, or all rows in
+    // one pass with KV_BENCH_FULL=1); the best pass counts, as the machine
+    // may be busy with other work.
+    const bool full = qEnvironmentVariableIntValue("KV_BENCH_FULL") == 1;
+    const int total = list.topLevelItemCount();
+    const int passRows = full ? total : qMin(5000, total / 3);
+    const int passes = full ? 1 : 3;
+    QStyleOptionViewItem option;
+    option.palette = list.palette();
+    const auto paintPasses = [&](const std::function<void(QPainter &, int row, int slot)> &paintRow, QImage &screen) {
+        double best = 0;
+        for (int pass = 0; pass < passes; ++pass) {
+            const int begin = pass * passRows;
+            const int end = qMin(total, begin + passRows);
+            t.restart();
+            for (int first = begin; first < end; first += 10) {
+                QPainter painter(&screen);
+                for (int r = first; r < qMin(first + 10, end); ++r) {
+                    option.state = r % 7 == 0 ? QStyle::State_Selected : QStyle::State_None;
+                    paintRow(painter, r, r - first);
+                }
+            }
+            const double perRow = t.nsecsElapsed() / 1e3 / qMax(1, end - begin);
+            // KV_BENCH_DUMP=<folder>: the last screen of each pass as a picture,
+            // to compare the painting of two builds.
+            if (!qEnvironmentVariableIsEmpty("KV_BENCH_DUMP"))
+                screen.save(qEnvironmentVariable("KV_BENCH_DUMP") + QStringLiteral("/%1x%2_pass%3.png")
+                                                                       .arg(screen.width())
+                                                                       .arg(screen.height())
+                                                                       .arg(pass));
+            best = pass == 0 ? perRow : qMin(best, perRow);
+        }
+        return best;
+    };
+
     ItemListDelegate delegate(&list);
     const int height = delegate.rowHeight();
     QImage screen(900, height * 10, QImage::Format_ARGB32_Premultiplied);
-    QStyleOptionViewItem option;
-    option.palette = list.palette();
-    t.restart();
-    const int count = list.topLevelItemCount();
-    for (int first = 0; first < count; first += 10) {
-        QPainter painter(&screen);
-        for (int r = first; r < qMin(first + 10, count); ++r) {
-            option.rect = QRect(0, (r - first) * height, 900, height);
+    const double compact = paintPasses(
+        [&](QPainter &painter, int r, int slot) {
+            option.rect = QRect(0, slot * height, 900, height);
             delegate.paint(&painter, option, list.model()->index(r, 0));
-        }
-    }
-    const double scroll = t.nsecsElapsed() / 1e6;
-    BenchRegistry::report(QStringLiteral("adlist compact scroll through all rows"), scroll, QStringLiteral("ms"));
-    BenchRegistry::report(QStringLiteral("adlist compact paint per row"), scroll * 1000 / qMax(1, count),
-                          QStringLiteral("us"));
+        },
+        screen);
+    BenchRegistry::report(QStringLiteral("adlist compact paint per row (best of %1 passes over %2 rows each)")
+                              .arg(passes)
+                              .arg(passRows),
+                          compact, QStringLiteral("us"));
+
+    // The detailed view: all sixteen cells of a row.
+    list.setColumnCount(16);
+    ItemDetailDelegate detail(&list);
+    const int detailHeight = 2 * QFontMetrics(list.font()).height() + 8;
+    const int cellWidth = 90;
+    QImage wide(16 * cellWidth, detailHeight * 10, QImage::Format_ARGB32_Premultiplied);
+    const double detailed = paintPasses(
+        [&](QPainter &painter, int r, int slot) {
+            for (int c = 0; c < 16; ++c) {
+                option.rect = QRect(c * cellWidth, slot * detailHeight, cellWidth, detailHeight);
+                detail.paint(&painter, option, list.model()->index(r, c));
+            }
+        },
+        wide);
+    BenchRegistry::report(QStringLiteral("adlist detailed paint per row (16 cells)"), detailed, QStringLiteral("us"));
 }

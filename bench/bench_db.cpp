@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -51,6 +52,12 @@ KV_BENCH("selectrows")
     }
     const QString select = QStringLiteral("SELECT * FROM wide");
 
+    // The peak since now: earlier benchmarks of the same run may have set
+    // a higher one.
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+    clearRefs.close();
     const double before = BenchRegistry::peakMemoryMb();
     QElapsedTimer timer;
     timer.start();

@@ -3,11 +3,14 @@
 
 #include "MainWindow.h"
 #include "PrivacyDialog.h"
+#include "StartupPhases.h"
+#include "adlist/ItemListWidget.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -43,20 +46,36 @@ private:
     QWidget *m_window;
 };
 
-// Milliseconds from the start of the main window's construction to its
-// first paint, on the data directory below home. The terms are accepted at
-// once, so the figure includes their dialog but not a user reading them.
-double timeToFirstPaint(const QTemporaryDir &home)
+// Accepts the terms as soon as they come up, so a figure includes their
+// dialog but not a user reading them.
+void acceptTermsAtOnce(QTimer &accept)
 {
-    Q_UNUSED(home)
-    // Accept the terms as soon as they come up.
-    QTimer accept;
     QObject::connect(&accept, &QTimer::timeout, [] {
         if (QWidget *modal = QApplication::activeModalWidget())
             if (auto *terms = qobject_cast<PrivacyDialog *>(modal))
                 terms->accept();
     });
     accept.start(0);
+}
+
+void reportPhases(const QString &label, double constructionToPaintMs)
+{
+    double constructed = 0;
+    for (const StartupPhases::Phase &phase : StartupPhases::phases()) {
+        BenchRegistry::report(QStringLiteral("startup phase, %1: %2").arg(label, phase.name), phase.ms,
+                              QStringLiteral("ms"));
+        constructed += phase.ms;
+    }
+    BenchRegistry::report(QStringLiteral("startup phase, %1: first paint after construction").arg(label),
+                          constructionToPaintMs - constructed, QStringLiteral("ms"));
+}
+
+// Milliseconds from the start of the main window's construction to its
+// first paint, on the data directory below home.
+double timeToFirstPaint()
+{
+    QTimer accept;
+    acceptTermsAtOnce(accept);
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
@@ -87,7 +106,69 @@ double msSinceProcessStart()
     return (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
+// Quits a loop once the ad list has painted rows of folder -9.
+class FirstRows : public QObject
+{
+public:
+    FirstRows(QEventLoop *loop, ItemListWidget *list)
+        : m_loop(loop)
+        , m_list(list)
+    {
+    }
+    bool painted = false;
+    int rows = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && watched == m_list->viewport()
+            && m_list->topLevelItemCount() > 0) {
+            painted = true;
+            rows = m_list->topLevelItemCount();
+            // Quit after this paint has run.
+            QTimer::singleShot(0, m_loop, &QEventLoop::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop *m_loop;
+    ItemListWidget *m_list;
+};
+
+const char *const kChildEnv = "KV_BENCH_STARTUP_CHILD";
+
 } // namespace
+
+// Run in a process of its own (the parent sets kChildEnv): from process
+// start to the first rows of folder -9 on the screen, with the start-up's
+// timer included. Prints one figure and returns.
+static bool runStartupChild()
+{
+    if (qEnvironmentVariableIsEmpty(kChildEnv))
+        return false;
+    const QString home = qEnvironmentVariable(kChildEnv);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/share")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home + QStringLiteral("/config"));
+    setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+    QTimer accept;
+    acceptTermsAtOnce(accept);
+    QEventLoop loop;
+    MainWindow window;
+    auto *list = window.findChild<ItemListWidget *>(QStringLiteral("itemlist"));
+    if (!list)
+        return true;
+    FirstRows watcher(&loop, list);
+    list->viewport()->installEventFilter(&watcher);
+    window.show();
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    std::printf("%.3f %d\n", watcher.painted ? msSinceProcessStart() : -1.0, watcher.rows);
+    std::fflush(stdout);
+    setMessageBoxHandler({});
+    return true;
+}
+static const bool startupChildRegistered = BenchRegistry::setChild(&runStartupChild);
 
 KV_BENCH("startup")
 {
@@ -96,11 +177,12 @@ KV_BENCH("startup")
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
     setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
 
-    const double constructionMs = timeToFirstPaint(home);
+    const double constructionMs = timeToFirstPaint();
     BenchRegistry::report(QStringLiteral("startup: process start to first paint, fresh data directory"),
                           msSinceProcessStart(), QStringLiteral("ms"));
     BenchRegistry::report(QStringLiteral("startup: main window construction to first paint, fresh data directory"),
                           constructionMs, QStringLiteral("ms"));
+    reportPhases(QStringLiteral("fresh data directory"), constructionMs);
 
     // The same data directory, now holding a seller's full database.
     const QString dataDir = qApp->property("datadir").toString();
@@ -113,9 +195,26 @@ KV_BENCH("startup")
         BenchRegistry::report(QStringLiteral("startup: filling the large data directory failed ") + error, 0,
                               QStringLiteral("ms"));
     } else {
+        const double largeMs = timeToFirstPaint();
         BenchRegistry::report(
             QStringLiteral("startup: main window construction to first paint, 50000 ads, 5000 conversations, 2000 folders"),
-            timeToFirstPaint(home), QStringLiteral("ms"));
+            largeMs, QStringLiteral("ms"));
+        reportPhases(QStringLiteral("50000 ads"), largeMs);
+        BenchRegistry::report(QStringLiteral("startup: 50000 ads / fresh data directory"),
+                              constructionMs > 0 ? largeMs / constructionMs : 0, QStringLiteral("x"));
+
+        // A new process on the same data directory, timed from its start.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildEnv), home.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        child.waitForFinished(60000);
+        const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+        BenchRegistry::report(
+            QStringLiteral("startup: process start to the first rows of folder -9 painted, 50000 ads (%1 rows listed then)")
+                .arg(QString::fromLatin1(out.value(1))),
+            out.value(0).toDouble(), QStringLiteral("ms"));
     }
     setMessageBoxHandler({});
 }

@@ -25,6 +25,21 @@ void BenchRegistry::report(const QString &figure, double value, const QString &u
     std::fflush(stdout);
 }
 
+namespace {
+BenchRegistry::ChildFn childRun = nullptr;
+}
+
+bool BenchRegistry::setChild(ChildFn fn)
+{
+    childRun = fn;
+    return true;
+}
+
+BenchRegistry::ChildFn BenchRegistry::child()
+{
+    return childRun;
+}
+
 double BenchRegistry::peakMemoryMb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -43,6 +58,8 @@ int main(int argc, char *argv[])
     // Figures only: the program's own debug chatter would bury them.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QApplication app(argc, argv);
+    if (BenchRegistry::child() && BenchRegistry::child()())
+        return 0;
     const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // The start-up figure counts from process start, so it goes first.
     auto &list = BenchRegistry::all();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, starts a private MariaDB
-# server, runs every test through CTest, stops the server. Non-zero on failure.
+# server, runs every test through CTest, then the sanitizer build's tests and
+# fuzz drivers (scripts/sanitize.sh), stops the server. Non-zero on failure.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${KV_BUILD_DIR:-$ROOT/build}"
@@ -19,3 +20,8 @@ if [ "${KV_RUN_BENCH:-${CI:-false}}" = "1" ] || [ "${KV_RUN_BENCH:-${CI:-false}}
   timeout 900 "$BUILD/bin/kv_bench" 2>/dev/null || echo "benchmark run failed (exit $?)"
 fi
 ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
+# The second build: the libraries below the program, their tests and the
+# fuzz drivers under AddressSanitizer and UndefinedBehaviorSanitizer, against
+# the same MariaDB server.
+echo "== Sanitizer build (build-asan)"
+"$ROOT/scripts/sanitize.sh" "$@"

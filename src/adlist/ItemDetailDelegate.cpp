@@ -2,6 +2,7 @@
 
 #include "ItemListRole.h"
 #include "MarkerColors.h"
+#include "ItemPictureCache.h"
 #include "MarketplaceBadges.h"
 
 #include <QGuiApplication>
@@ -22,71 +23,93 @@ bool liveState(const QString &state)
     return state.contains(QLatin1String("ACTIVE")) || state == QLatin1String("PAUSED");
 }
 
-struct Marks
+struct Mark
 {
-    QPainter *p;
-    int r;
-    QPoint centre;
-
-    void shape(const QColor &colour, bool ring, bool square)
-    {
-        p->setPen(colour);
-        p->setBrush(colour);
-        if (square && !ring)
-            p->drawRect(QRect(centre, QSize(r, r)));
-        else
-            p->drawEllipse(centre, r, r);
-        if (ring) {
-            p->setPen(Qt::white);
-            p->setBrush(Qt::white);
-            if (square)
-                p->drawRect(QRect(centre, QSize(r - 3, r - 3)));
-            else
-                p->drawEllipse(centre, r - 3, r - 3);
-        }
-        centre.rx() += 2 * r + 3;
-    }
+    QColor colour;
+    bool ring = false;
+    bool square = false;
 };
 
-void paintMarks(QPainter *p, const QRect &R, const QModelIndex &c0)
+// The marketplace marks of a row, left to right.
+QVector<Mark> rowMarks(const QModelIndex &c0)
 {
     auto role = [&](int r) { return c0.data(r).toString(); };
-    Marks marks{p, R.height() / 2 - 4, QPoint()};
-    marks.centre = QPoint(R.left() + 4 + 2 * marks.r, R.center().y());
-    if (marks.r <= 0)
-        return;
+    QVector<Mark> marks;
     if (c0.data(FolderRole).toInt() <= -11) {
         const QString seo = role(SeoUrlRole);
         if (seo.contains(QLatin1String("||"))) {
             const QStringList parts = seo.split(QStringLiteral("||"));
-            marks.shape(parts.size() < 3 ? MarketplaceBadges::quokaBlue : QColor(parts.at(2)), false, false);
+            marks.append({parts.size() < 3 ? MarketplaceBadges::quokaBlue : QColor(parts.at(2))});
         } else if (seo.contains(MarketplaceBadges::quokaDomain())) {
-            marks.shape(MarketplaceBadges::quokaBlue, false, false);
+            marks.append({MarketplaceBadges::quokaBlue});
         } else if (seo.contains(QLatin1String("markt.de"))) {
-            marks.shape(MarketplaceBadges::marktOrange, false, false);
+            marks.append({MarketplaceBadges::marktOrange});
         } else if (role(EbayActiveRole) == QLatin1String("1")) {
-            marks.shape(role(StateRole).toUpper() == QLatin1String("DELETEDAGENT") ? MarketplaceBadges::inactiveGrey
-                                                                                   : QColor(186, 214, 169),
-                        false, false);
+            marks.append({role(StateRole).toUpper() == QLatin1String("DELETEDAGENT") ? MarketplaceBadges::inactiveGrey
+                                                                                   : QColor(186, 214, 169)});
         } else if (role(MarktdeActiveRole) == QLatin1String("1")) {
-            marks.shape(MarketplaceBadges::marktOrange, false, false);
+            marks.append({MarketplaceBadges::marktOrange});
         }
-        return;
+        return marks;
     }
     if (role(EbayActiveRole) == QLatin1String("1"))
-        marks.shape(QColor(186, 214, 169), !liveState(role(StateRole).toUpper()), false);
+        marks.append({QColor(186, 214, 169), !liveState(role(StateRole).toUpper())});
     if (role(MarktdeActiveRole) == QLatin1String("1"))
-        marks.shape(MarketplaceBadges::marktOrange, !liveState(role(MarktdeStateRole).toUpper()), false);
+        marks.append({MarketplaceBadges::marktOrange, !liveState(role(MarktdeStateRole).toUpper())});
     if (role(QuokaActiveRole) == QLatin1String("1"))
-        marks.shape(MarketplaceBadges::quokaBlue, !liveState(role(QuokaStateRole).toUpper()), false);
+        marks.append({MarketplaceBadges::quokaBlue, !liveState(role(QuokaStateRole).toUpper())});
     for (const QString &entry : role(ExtraPlatformStatesRole).split(QLatin1Char('|'))) {
         const QStringList fields = entry.split(QLatin1Char('='));
         if (fields.size() < 3)
             continue;
         const QString state = fields.at(2);
         const bool square = state.contains(QLatin1Char('_')) && !state.contains(QLatin1String("_3"));
-        marks.shape(QColor(fields.at(1)), !liveState(state), square);
+        marks.append({QColor(fields.at(1)), !liveState(state), square});
     }
+    return marks;
+}
+
+void drawMark(QPainter &p, const Mark &mark, const QPoint &centre, int r)
+{
+    p.setPen(mark.colour);
+    p.setBrush(mark.colour);
+    if (mark.square && !mark.ring)
+        p.drawRect(QRect(centre, QSize(r, r)));
+    else
+        p.drawEllipse(centre, r, r);
+    if (mark.ring) {
+        p.setPen(Qt::white);
+        p.setBrush(Qt::white);
+        if (mark.square)
+            p.drawRect(QRect(centre, QSize(r - 3, r - 3)));
+        else
+            p.drawEllipse(centre, r - 3, r - 3);
+    }
+}
+
+// Marks of one look are drawn once per cell size and then copied.
+void paintMarks(QPainter *p, const QRect &R, const QModelIndex &c0)
+{
+    const int r = R.height() / 2 - 4;
+    if (r <= 0)
+        return;
+    const QVector<Mark> marks = rowMarks(c0);
+    if (marks.isEmpty())
+        return;
+    QString key = QStringLiteral("marks");
+    for (const Mark &mark : marks)
+        key += QStringLiteral("|%1%2%3").arg(mark.colour.rgba()).arg(mark.ring).arg(mark.square);
+    const QPoint first(R.left() + 4 + 2 * r, R.center().y());
+    // The marks may reach past the cell on the right; the copy covers them.
+    const int reach = 4 + 2 * r + marks.size() * (2 * r + 3) + r + 2;
+    const QRect area(R.left() - 1, R.top() - 1, qMax(R.width() + 2, reach), R.height() + 2);
+    ItemPictureCache::drawCached(p, key, area, [&](QPainter &q) {
+        QPoint centre = first;
+        for (const Mark &mark : marks) {
+            drawMark(q, mark, centre, r);
+            centre.rx() += 2 * r + 3;
+        }
+    });
 }
 
 } // namespace
@@ -114,43 +137,61 @@ void ItemDetailDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     const QString statusText = c0.data(LastErrorRole).toString();
     const bool keyword = statusText.contains(QLatin1String("WILLSEND")) || statusText.contains(QLatin1String("PROGRESS"))
                          || statusText.contains(QLatin1String("WILLUPDATE"));
-    auto gradientBand = [&](const QColor &top, const QColor &bottom, const QPen &outline) {
-        QLinearGradient gradient(R.x(), R.top(), R.x(), R.bottom() + 1);
-        gradient.setColorAt(0, top);
-        gradient.setColorAt(1, bottom);
-        p->setPen(outline);
-        p->setBrush(gradient);
-        p->drawRect(R);
-    };
-    bool marked = false;
+    enum Band { NoBand, Unread, Error, Marker } bandKind = NoBand;
     QColor top, bottom;
     if (c0.data(MessageUnreadRole).toInt() >= 1) {
-        gradientBand(QColor(160, 213, 243), QColor(134, 201, 240), QPen(Qt::white));
-        p->setPen(gridPen);
-        p->drawLine(R.bottomLeft(), R.bottomRight());
+        bandKind = Unread;
+        top = QColor(160, 213, 243);
+        bottom = QColor(134, 201, 240);
         textPen = QPen(Qt::black);
     } else if (!statusText.isEmpty() && !keyword) {
-        gradientBand(QColor(255, 164, 164), QColor(255, 125, 125), QPen(Qt::white));
-        p->setPen(gridPen);
-        p->drawLine(R.bottomLeft(), R.bottomRight());
+        bandKind = Error;
+        top = QColor(255, 164, 164);
+        bottom = QColor(255, 125, 125);
         textPen = QPen(Qt::black);
     } else if (MarkerColors::band(c0.data(MarkerRole).toInt(), top, bottom)) {
-        gradientBand(top, bottom, QPen(top));
+        bandKind = Marker;
         textPen = QPen(MarkerColors::brightness(top) < 130 ? QColor(255, 255, 255) : QColor(Qt::black));
-        marked = true;
     }
+    const bool marked = bandKind == Marker;
     const bool selected = option.state & QStyle::State_Selected;
-    if (selected) {
-        const QColor highlight = option.palette.color(QPalette::Current, QPalette::Highlight);
-        p->setPen(highlight);
-        p->setBrush(highlight);
-        QRect area = R;
-        if (index.column() == 0 && marked)
-            area.setLeft(area.left() + 5);
-        p->drawRect(area);
-        p->drawLine(R.bottomLeft(), R.bottomRight());
-        p->drawLine(R.topLeft(), R.topRight());
+    const QColor highlight = option.palette.color(QPalette::Current, QPalette::Highlight);
+    if (selected)
         textPen = QPen(option.palette.color(QPalette::Current, QPalette::HighlightedText));
+    const bool stripLeft = selected && index.column() == 0 && marked;
+    if (bandKind != NoBand || selected) {
+        // The cell's background looks the same in every row of that state:
+        // drawn once per cell size, then copied.
+        const QString key = QStringLiteral("cell|%1|%2|%3|%4|%5")
+                                .arg(int(bandKind))
+                                .arg(top.rgba())
+                                .arg(bottom.rgba())
+                                .arg(selected ? highlight.rgba() : 0)
+                                .arg(stripLeft);
+        ItemPictureCache::drawCached(p, key, R.adjusted(-1, -1, 1, 1), [&](QPainter &q) {
+            if (bandKind != NoBand) {
+                QLinearGradient gradient(R.x(), R.top(), R.x(), R.bottom() + 1);
+                gradient.setColorAt(0, top);
+                gradient.setColorAt(1, bottom);
+                q.setPen(bandKind == Marker ? QPen(top) : QPen(Qt::white));
+                q.setBrush(gradient);
+                q.drawRect(R);
+                if (bandKind != Marker) {
+                    q.setPen(gridPen);
+                    q.drawLine(R.bottomLeft(), R.bottomRight());
+                }
+            }
+            if (selected) {
+                q.setPen(highlight);
+                q.setBrush(highlight);
+                QRect area = R;
+                if (stripLeft)
+                    area.setLeft(area.left() + 5);
+                q.drawRect(area);
+                q.drawLine(R.bottomLeft(), R.bottomRight());
+                q.drawLine(R.topLeft(), R.topRight());
+            }
+        });
     }
     p->setPen(textPen);
 

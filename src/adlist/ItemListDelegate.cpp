@@ -66,6 +66,33 @@ void drawIcon(QPainter *p, const QString &resource, const QRect &square)
         p->drawPixmap(square.topLeft(), icon);
 }
 
+// The icon scaled into size (aspect ratio kept, smooth), made once per size.
+QPixmap scaledIcon(const QPixmap &icon, const QSize &size)
+{
+    const QString key = QStringLiteral("adlist-icon|%1|%2x%3").arg(icon.cacheKey()).arg(size.width()).arg(size.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = icon.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
+}
+
+// The text elided at the right to width on one line. A short Latin text
+// that fits even if every character were the font's widest comes back as it
+// is without being laid out, as elidedText would return it.
+QString elided(const QFontMetrics &fm, const QString &text, int width)
+{
+    if (text.size() * fm.maxWidth() <= width) {
+        bool latin = true;
+        for (const QChar c : text)
+            latin = latin && c.unicode() < 0x100 && c.unicode() >= 0x20;
+        if (latin)
+            return text;
+    }
+    return fm.elidedText(text, Qt::ElideRight, width);
+}
+
 QString trimmedRole(const QModelIndex &i, int role)
 {
     return i.data(role).toString().trimmed();
@@ -145,16 +172,6 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             && i.data(ExtraPlatformStatesRole).toString().isEmpty()))
         textPen = QPen(QColor(140, 140, 140));
 
-    // Frame.
-    p->setPen(framePen);
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(R);
-    if (!dark) {
-        p->setPen(gridPen);
-        p->drawLine(L, Rb, Rr, Rb);
-    }
-    p->setPen(textPen);
-
     // Background band.
     const QString lastError = trimmedRole(i, LastErrorRole);
     const bool pendingWord = lastError.contains(QLatin1String("WILLSEND")) || lastError.contains(QLatin1String("WILLUPDATE"))
@@ -178,33 +195,56 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         band = markerBand = true;
         bandPen = QPen(MarkerColors::brightness(top) < 130 ? QColor(Qt::white) : QColor(Qt::black));
     }
-    if (band) {
-        QLinearGradient gradient(L, T, L, Rb + 1);
-        gradient.setColorAt(0, top);
-        gradient.setColorAt(1, bottom);
-        p->fillRect(R, gradient);
-        p->setPen(framePen);
-        p->drawRect(R);
-        p->setPen(gridPen);
-        p->drawLine(L, Rb, Rr, Rb);
+    if (band)
         textPen = bandPen;
-        p->setPen(textPen);
-    }
-
-    // Selection.
-    if (selected) {
-        const QColor highlight = option.palette.color(QPalette::Current, QPalette::Highlight);
-        QRect area = R;
-        if (markerBand)
-            area.setRight(area.right() - 6);
-        p->fillRect(area, highlight);
-        p->setPen(framePen);
-        p->drawRect(area);
-        p->setPen(highlight);
-        p->drawLine(L, Rb, Rr, Rb);
+    const QColor highlight = option.palette.color(QPalette::Current, QPalette::Highlight);
+    if (selected)
         textPen = QPen(option.palette.color(QPalette::Current, QPalette::HighlightedText));
-        p->setPen(textPen);
-    }
+
+    // Frame, band and selection look the same in every row of that state:
+    // drawn once, then copied.
+    const QString backgroundKey = QStringLiteral("row|%1|%2|%3|%4|%5|%6|%7|%8")
+                                      .arg(dark)
+                                      .arg(gridColour.rgba())
+                                      .arg(framePen.color().rgba())
+                                      .arg(band ? top.rgba() : 0)
+                                      .arg(band ? bottom.rgba() : 0)
+                                      .arg(markerBand)
+                                      .arg(selected)
+                                      .arg(selected ? highlight.rgba() : 0);
+    ItemPictureCache::drawCached(
+        p, backgroundKey, R.adjusted(-1, -1, 1, 1),
+        [&](QPainter &q) {
+            q.setPen(framePen);
+            q.setBrush(Qt::NoBrush);
+            q.drawRect(R);
+            if (!dark) {
+                q.setPen(gridPen);
+                q.drawLine(L, Rb, Rr, Rb);
+            }
+            if (band) {
+                QLinearGradient gradient(L, T, L, Rb + 1);
+                gradient.setColorAt(0, top);
+                gradient.setColorAt(1, bottom);
+                q.fillRect(R, gradient);
+                q.setPen(framePen);
+                q.drawRect(R);
+                q.setPen(gridPen);
+                q.drawLine(L, Rb, Rr, Rb);
+            }
+            if (selected) {
+                QRect area = R;
+                if (markerBand)
+                    area.setRight(area.right() - 6);
+                q.fillRect(area, highlight);
+                q.setPen(framePen);
+                q.drawRect(area);
+                q.setPen(highlight);
+                q.drawLine(L, Rb, Rr, Rb);
+            }
+        },
+        !band && !selected);
+    p->setPen(textPen);
 
     // Thumbnail.
     const QRect box(QPoint(L + 5, T + 5), QPoint(L + 5 + Wt, Rb - 5));
@@ -287,7 +327,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     p->setFont(bigBold);
     const QRect titleRect = R.adjusted(x0, 5, -20 - Bw, -40);
     p->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop,
-                QFontMetrics(bigBold).elidedText(i.data(Qt::DisplayRole).toString(), Qt::ElideRight, titleRect.width() - 1));
+                elided(QFontMetrics(bigBold), i.data(Qt::DisplayRole).toString(), titleRect.width() - 1));
     p->setFont(normal);
     const QRect subRect = R.adjusted(x0, QFontMetrics(bigBold).height() + 8, -20 - Bw, -40);
     QString subtitle = i.data(DescExcerptRole).toString();
@@ -295,7 +335,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     if (!sku.isEmpty() && sku != QLatin1String("0"))
         subtitle = sku + QStringLiteral(": ") + subtitle;
     p->drawText(subRect, Qt::AlignLeft | Qt::AlignTop,
-                QFontMetrics(normal).elidedText(subtitle, Qt::ElideRight, subRect.width()));
+                elided(QFontMetrics(normal), subtitle, subRect.width()));
 
     // Status line.
     const QString soldOn = i.data(SaleOnRole).toString();
@@ -319,7 +359,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             statusIcon(s, update ? QStringLiteral(":/image32/images32/Order.png")
                                  : progress ? QStringLiteral(":/smallimages/images/Clock.png")
                                             : QStringLiteral(":/image32/images32/Warning.png"));
-            p->drawText(area, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(bold).elidedText(text, Qt::ElideRight, area.width()));
+            p->drawText(area, Qt::AlignLeft | Qt::AlignTop, elided(QFontMetrics(bold), text, area.width()));
             p->restore();
         }
     } else if (!trimmedRole(i, QuestionInfoRole).isEmpty() && state != QLatin1String("DELETEDAGENT") && soldOn.isEmpty()) {
@@ -343,7 +383,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         if (!selected)
             p->setPen(QColor(155, 22, 179));
         p->drawText(statusRect, Qt::AlignLeft | Qt::AlignTop,
-                    QFontMetrics(note).elidedText(trimmedRole(i, NotesRole), Qt::ElideRight, statusRect.width() - 16));
+                    elided(QFontMetrics(note), trimmedRole(i, NotesRole), statusRect.width() - 16));
         p->restore();
     } else if (state == QLatin1String("DELETEDAGENT")) {
         p->save();
@@ -360,7 +400,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         p->setFont(small);
         const int d = QFontMetrics(small).boundingRect(QStringLiteral("D")).height();
         const QRect area = R.adjusted(x0, y3 + d + 12, -20 - Bw, -11);
-        p->drawText(area, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(small).elidedText(tags, Qt::ElideRight, area.width()));
+        p->drawText(area, Qt::AlignLeft | Qt::AlignTop, elided(QFontMetrics(small), tags, area.width()));
     }
 
     // Counters.
@@ -375,7 +415,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     auto counter = [&](int offset, const QPixmap &icon, const QString &text) {
         const QRect square(L + x0 + offset, squareTop, s, s);
         if (!icon.isNull())
-            p->drawPixmap(square, icon.scaled(square.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            p->drawPixmap(square, scaledIcon(icon, square.size()));
         p->drawText(square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         counterDrawn = true;
     };
@@ -420,7 +460,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     if (!planning.trimmed().isEmpty()) {
         const QRect square(L + x0, squareTop, s, s);
         if (!planningIcon.isNull())
-            p->drawPixmap(square, planningIcon.scaled(square.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            p->drawPixmap(square, scaledIcon(planningIcon, square.size()));
         p->drawText(QRect(QPoint(square.left() + s + 4, square.top()), QPoint(W - 28, square.bottom())),
                     Qt::AlignLeft | Qt::AlignVCenter, planning);
     } else if (lastError.isEmpty()) {
@@ -462,7 +502,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
                 area = QRect(QPoint(square.left(), square.top()), QPoint(W + s - 24, square.bottom()));
             }
             p->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                        nfm.elidedText(text, Qt::ElideRight, area.width() - pw));
+                        elided(nfm, text, area.width() - pw));
         }
     }
 }

@@ -11,7 +11,8 @@ namespace {
 constexpr int kLockRetries = 25;
 }
 
-bool ItemListReader::run(Dbfunc &db, const ItemListQuery &query, const HeaderFn &onHeader, const RowFn &onRow)
+bool ItemListReader::run(Dbfunc &db, const ItemListQuery &query, const HeaderFn &onHeader, const RowFn &onRow,
+                         const std::atomic_bool *stop)
 {
     db.lastError.clear();
     const QString sql = db.isMySql
@@ -30,7 +31,7 @@ bool ItemListReader::run(Dbfunc &db, const ItemListQuery &query, const HeaderFn 
         if (ok) {
             if (onHeader)
                 onHeader(q.record());
-            while (q.next()) {
+            while ((!stop || !*stop) && q.next()) {
                 if (onRow)
                     onRow(q);
             }

@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 #include <QVariantMap>
+#include <atomic>
 #include <functional>
 
 class Dbfunc;
@@ -23,7 +24,9 @@ public:
     // Calls onHeader once with the result's columns, then onRow for every row
     // in result order. False on failure, with the driver's text in
     // Dbfunc::lastError (emptied at the start).
-    static bool run(Dbfunc &db, const ItemListQuery &query, const HeaderFn &onHeader, const RowFn &onRow);
+    // With stop, the rows after the moment it turns true are left unread.
+    static bool run(Dbfunc &db, const ItemListQuery &query, const HeaderFn &onHeader, const RowFn &onRow,
+                    const std::atomic_bool *stop = nullptr);
 
     // The whole result as rows of column name -> value.
     static QList<QVariantMap> selectRows(Dbfunc &db, const ItemListQuery &query);

@@ -1,5 +1,6 @@
 #include "ItemListWidget.h"
 
+#include "ItemListFill.h"
 #include "ItemListQueryBuilder.h"
 #include "ItemListReader.h"
 #include "ItemListRole.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -33,6 +35,9 @@ void setVisibleIf(QWidget *widget, bool visible)
     if (widget)
         widget->setVisible(visible);
 }
+// Rows of a fill that go into the list before the rest is read.
+constexpr int kFirstRows = 100;
+
 bool checked(const QCheckBox *box)
 {
     return box && box->isChecked();
@@ -52,6 +57,9 @@ ItemListWidget::ItemListWidget(QWidget *parent)
     setMinimumSize(450, 0);
 
     filler.setThumbnailQueue(thumbnails);
+    fillTimer.setSingleShot(false);
+    connect(&fillTimer, &QTimer::timeout, this, &ItemListWidget::fillSome);
+    connectionUser = Dbfunc::addConnectionUser([this] { stopFilling(); });
     connect(thumbnails, &ThumbnailQueue::thumbnailReady, this, &ItemListWidget::repaintThumbnail);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &ItemListWidget::on_itemlist_itemSelectionChanged);
     connect(this, &QAbstractItemView::doubleClicked, this, &ItemListWidget::on_itemlist_doubleClicked);
@@ -84,6 +92,8 @@ ItemListWidget::~ItemListWidget()
 {
     // The rows go after this object's members; the index must not hear of it.
     model()->disconnect(this);
+    Dbfunc::removeConnectionUser(connectionUser);
+    stopFilling();
     thumbnails->waitForDone();
 }
 
@@ -158,11 +168,21 @@ bool ItemListWidget::reloadIfChanged()
     const ItemListQuery query = getReloadQueryString();
     if (query == lastQuery)
         return false;
-    reloadData(query);
+    startReload(query);
     return true;
 }
 
 void ItemListWidget::reloadData(const ItemListQuery &staticQuery)
+{
+    reload(staticQuery, false);
+}
+
+void ItemListWidget::startReload(const ItemListQuery &staticQuery)
+{
+    reload(staticQuery, true);
+}
+
+void ItemListWidget::reload(const ItemListQuery &staticQuery, bool inBatches)
 {
     if (reloading) {
         // Input handled while the list was empty asked for another reload:
@@ -170,11 +190,22 @@ void ItemListWidget::reloadData(const ItemListQuery &staticQuery)
         reloadAgain = true;
         return;
     }
+    if (!db || !listState)
+        return;
     reloading = true;
     ItemListQuery query = staticQuery;
     do {
         reloadAgain = false;
-        runReload(query);
+        if (!inBatches) {
+            runReload(query);
+        } else {
+            query = beginReload(query);
+            if (!reloadAgain) {
+                fillQuery = query;
+                fill = std::make_unique<ItemListFill>(query);
+                fillTimer.start(0);
+            }
+        }
         query = ItemListQuery();
     } while (reloadAgain);
     reloading = false;
@@ -194,53 +225,183 @@ void ItemListWidget::updateFolderControls(bool agents)
     }
 }
 
+void ItemListWidget::setFillBatch(int rows, int budgetMs)
+{
+    fillBatchRows = qMax(1, rows);
+    fillBudgetMs = qMax(0, budgetMs);
+}
+
+void ItemListWidget::cancelFill()
+{
+    fillTimer.stop();
+    if (fill) {
+        fill->stop();
+        retiredFills.push_back(std::move(fill));
+    }
+    // Readers that were told to stop end on their own; the ended ones go.
+    for (auto it = retiredFills.begin(); it != retiredFills.end();) {
+        if ((*it)->readerEnded())
+            it = retiredFills.erase(it);
+        else
+            ++it;
+    }
+    qDeleteAll(madeRows);
+    madeRows.clear();
+    lastMade = nullptr;
+    lastMadeId.clear();
+}
+
+void ItemListWidget::stopFilling()
+{
+    // The rows read so far stay out of the list: it is left as it was.
+    cancelFill();
+    retiredFills.clear();
+    filler.endBulk();
+}
+
+void ItemListWidget::completeFill()
+{
+    if (!fill)
+        return;
+    fill->waitForReader();
+    fillSomeOrAll(true);
+}
+
+void ItemListWidget::fillSome()
+{
+    fillSomeOrAll(false);
+}
+
+void ItemListWidget::fillSomeOrAll(bool all)
+{
+    if (!fill) {
+        fillTimer.stop();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    bool any = false;
+    // Small takes, so that one turn stays near its budget.
+    const int take = all ? 4096 : qMin(fillBatchRows, 50);
+    int taken = 0;
+    do {
+        const QVector<ItemRowFiller::Record> records = fill->take(all ? take : qMin(take, fillBatchRows - taken));
+        if (records.isEmpty())
+            break;
+        for (const ItemRowFiller::Record &record : records)
+            takeRecord(record);
+        taken += records.size();
+        any = true;
+    } while (all || (clock.elapsed() < fillBudgetMs && taken < fillBatchRows));
+    if (!fill->done()) {
+        // The first screenful at once; after that the list at least doubles
+        // with each addition, as every addition lays out all rows anew.
+        if (any && madeRows.size() >= qMax(kFirstRows, topLevelItemCount()))
+            addMadeRows(false);
+        // Nothing yet: the database is still sorting; look again shortly.
+        fillTimer.start(any ? 0 : 2);
+        return;
+    }
+    fillTimer.stop();
+    const bool opened = fill->opened();
+    const QString error = fill->error();
+    fill.reset();
+    if (!opened) {
+        // No connection of its own: read on the list's connection.
+        readOnListConnection(fillQuery);
+    } else {
+        db->lastError = error;
+    }
+    reportDamagedDatabase();
+    addMadeRows(true);
+    endReload();
+}
+
 void ItemListWidget::runReload(const ItemListQuery &staticQuery)
 {
     if (!db || !listState)
         return;
+    const ItemListQuery query = beginReload(staticQuery);
+    readOnListConnection(query);
+    reportDamagedDatabase();
+    addMadeRows(true);
+    endReload();
+}
+
+void ItemListWidget::readOnListConnection(const ItemListQuery &query)
+{
+    std::unique_ptr<ItemRowFiller::Columns> columns;
+    ItemListReader::run(
+        *db, query, [&](const QSqlRecord &record) { columns.reset(new ItemRowFiller::Columns(record)); },
+        [&](const QSqlQuery &q) { takeRecord(ItemRowFiller::readRecord(q, *columns)); });
+}
+
+ItemListQuery ItemListWidget::beginReload(const ItemListQuery &staticQuery)
+{
+    cancelFill();
     AdListState &s = *listState;
-    const bool saleStage = ItemListFilter::isSaleStageFolder(s.currentFolder);
+    saleStage = ItemListFilter::isSaleStageFolder(s.currentFolder);
     s.listPriceTotal = 0;
     s.selectedPriceTotal = 0;
+    firstRowsShown = false;
+    filler.beginBulk();
 
     clear();
     rowsById.clear();
     QCoreApplication::processEvents();
 
-    const bool agents = s.isSearchAgentFolder();
-    updateFolderControls(agents);
-
+    updateFolderControls(s.isSearchAgentFolder());
     const ItemListQuery query = staticQuery.isEmpty() ? getReloadQueryString() : staticQuery;
+    lastQuery = query;
+    s.lastReloadQuery = query.sql;
+    return query;
+}
 
-    QList<QTreeWidgetItem *> rows;
-    ItemRowFiller::Columns *columns = nullptr;
-    ItemListRow *last = nullptr;
-    QString lastId;
-    ItemListReader::run(
-        *db, query, [&](const QSqlRecord &record) { columns = new ItemRowFiller::Columns(record); },
-        [&](const QSqlQuery &q) {
-            const ItemRowFiller::Record record = ItemRowFiller::readRecord(q, *columns);
-            const QString id = record.text(0);
-            ItemListRow *row = nullptr;
-            if (last && id == lastId) {
-                row = last;
-            } else if (QTreeWidgetItem *seen = rowsById.value(id)) {
-                // A platform row of an ad listed earlier: the ad keeps one row.
-                row = static_cast<ItemListRow *>(seen);
-            } else {
-                row = new ItemListRow;
-                filler.fill(row, record);
-                rows << row;
-                rowsById.insert(id, row);
-                s.listPriceTotal += saleStage ? row->data(0, SalePriceRole).toInt()
-                                              : row->data(0, PriceRole).toString().trimmed().toInt();
-            }
-            filler.fillPlatform(row, record);
-            last = row;
-            lastId = id;
-        });
-    delete columns;
+void ItemListWidget::takeRecord(const ItemRowFiller::Record &record)
+{
+    const QString id = record.text(0);
+    ItemListRow *row = nullptr;
+    if (lastMade && id == lastMadeId) {
+        row = lastMade;
+    } else if (QTreeWidgetItem *seen = rowsById.value(id)) {
+        // A platform row of an ad listed earlier: the ad keeps one row.
+        row = static_cast<ItemListRow *>(seen);
+    } else {
+        row = new ItemListRow;
+        filler.fill(row, record);
+        madeRows << row;
+        rowsById.insert(id, row);
+        listState->listPriceTotal += saleStage ? row->data(0, SalePriceRole).toInt()
+                                               : row->data(0, PriceRole).toString().trimmed().toInt();
+    }
+    filler.fillPlatform(row, record);
+    lastMade = row;
+    lastMadeId = id;
+}
 
+void ItemListWidget::addMadeRows(bool all)
+{
+    QList<QTreeWidgetItem *> batch;
+    batch.swap(madeRows);
+    // The last ad made may still get platform rows: it waits for the next
+    // batch, so the list never shows an incomplete row.
+    if (!all && !batch.isEmpty() && batch.last() == lastMade)
+        madeRows << batch.takeLast();
+    if (batch.isEmpty())
+        return;
+    setUpdatesEnabled(false);
+    setAnimated(false);
+    addTopLevelItems(batch);
+    setUpdatesEnabled(true);
+    if (!firstRowsShown && topLevelItemCount() > 0) {
+        firstRowsShown = true;
+        setCurrentIndex(model()->index(0, 0));
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ItemListWidget::reportDamagedDatabase()
+{
     const QString error = db->lastError;
     if (!error.isEmpty() && error.contains(QLatin1String("malformed"))) {
         showMessage(nullptr,
@@ -250,18 +411,13 @@ void ItemListWidget::runReload(const ItemListQuery &staticQuery)
                     2);
         QDesktopServices::openUrl(QUrl::fromLocalFile(db->dataPath()));
     }
-    lastQuery = query;
-    s.lastReloadQuery = query.sql;
+}
 
-    setUpdatesEnabled(false);
-    setAnimated(false);
-    addTopLevelItems(rows);
-    setUpdatesEnabled(true);
-
-    if (topLevelItemCount() > 0) {
-        setCurrentIndex(model()->index(0, 0));
-        setFocus(Qt::OtherFocusReason);
-    }
+void ItemListWidget::endReload()
+{
+    filler.endBulk();
+    lastMade = nullptr;
+    lastMadeId.clear();
     setDragDropMode(QAbstractItemView::DragOnly);
     setDragEnabled(true);
     setAcceptDrops(false);
@@ -278,7 +434,8 @@ void ItemListWidget::runReload(const ItemListQuery &staticQuery)
         setVisibleIf(controls.filterWidget, false);
     }
     const int buttons = accountList ? accountList->accountFilterButtons().size() : 0;
-    setVisibleIf(controls.accountBar, buttons > 1 || agents);
+    setVisibleIf(controls.accountBar, buttons > 1 || (listState && listState->isSearchAgentFolder()));
+    emit fillFinished();
 }
 
 void ItemListWidget::fillItemRow(QTreeWidgetItem *row, const QVariantMap &record)
@@ -293,6 +450,8 @@ void ItemListWidget::fillItemRowPlatforms(QTreeWidgetItem *row, const QList<QVar
 
 QTreeWidgetItem *ItemListWidget::findRowById(const QString &id) const
 {
+    // Callers look for an ad of the whole list.
+    const_cast<ItemListWidget *>(this)->completeFill();
     QTreeWidgetItem *row = rowsById.value(id);
     if (row && row->data(0, IdRole).toString() == id)
         return row;
@@ -345,6 +504,12 @@ void ItemListWidget::on_itemlist_doubleClicked(const QModelIndex &)
     emit editRequested();
 }
 
+void ItemListWidget::selectAllRows()
+{
+    completeFill();
+    selectAll();
+}
+
 void ItemListWidget::startDrag(Qt::DropActions)
 {
     QTreeWidgetItem *current = currentItem();
@@ -374,6 +539,7 @@ bool ItemListWidget::setSelectionMarker(int marker)
 {
     if (!db)
         return false;
+    completeFill();
     const QList<QTreeWidgetItem *> selected = selectedItems();
     if (selected.isEmpty())
         return true;

@@ -6,14 +6,21 @@
 
 #include "folders/AccountList.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <memory>
+#include <vector>
 
 struct AdListState;
 class AccountList;
 class Dbfunc;
 class FolderModel;
+class ItemListFill;
+class ItemListRow;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -72,11 +79,31 @@ public:
     ItemListFilter currentFilter() const;
 
     // Rebuilds the list from staticQuery, or from the current state's query
-    // when it is empty. A call made while a reload runs (from events handled
-    // during it) is remembered and runs once after it.
+    // when it is empty; the list is complete when the call returns. A call
+    // made while a reload runs (from events handled during it) is remembered
+    // and runs once after it.
     void reloadData(const ItemListQuery &staticQuery = ItemListQuery());
-    // Reloads when the current state's statement differs from the last one.
+    // The same rebuild, but the rows are read on a thread of their own and
+    // added in batches while the window keeps answering: the first rows show
+    // as soon as the database returns them. The list holds only complete
+    // rows at any time (an ad appears with all its platform rows). A reload
+    // of any kind during the fill drops it and starts afresh; whatever needs
+    // the whole list (findRowById, select all, drag, markers) completes the
+    // fill first. fillFinished() follows the last row.
+    void startReload(const ItemListQuery &staticQuery = ItemListQuery());
+    // Reloads (in batches) when the current state's statement differs from
+    // the last one.
     bool reloadIfChanged();
+    // True while startReload() is still adding rows.
+    bool isFilling() const { return fill != nullptr; }
+    // Adds every row still to come before returning.
+    void completeFill();
+    // Drops a fill in progress and waits for its reader (the list keeps the
+    // complete rows it has); before the database connections go.
+    void stopFilling();
+    // Batches of the fill: at most rows per batch and about budgetMs per
+    // turn of the event loop (tests make them small).
+    void setFillBatch(int rows, int budgetMs);
 
     // Single rows: fills a row anew from a record, finds a row by item id.
     void fillItemRow(QTreeWidgetItem *row, const QVariantMap &record);
@@ -104,17 +131,31 @@ signals:
     // A marker was written: other workstations are told by the window's
     // Dbfunc; emitted once per marked ad.
     void markerChanged(const QString &id, int marker);
+    // The last row of a reload was added (startReload() and reloadData()).
+    void fillFinished();
 
 public slots:
     void on_itemlist_itemSelectionChanged();
     void on_itemlist_doubleClicked(const QModelIndex &index);
-    void selectAllRows() { selectAll(); }
+    void selectAllRows();
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    void reload(const ItemListQuery &staticQuery, bool inBatches);
     void runReload(const ItemListQuery &staticQuery);
+    void readOnListConnection(const ItemListQuery &query);
+    // The steps of a reload: before the statement runs, one result record,
+    // the rows made so far into the list, and the end.
+    ItemListQuery beginReload(const ItemListQuery &staticQuery);
+    void takeRecord(const ItemRowFiller::Record &record);
+    void addMadeRows(bool all);
+    void endReload();
+    void cancelFill();
+    void fillSome();
+    void fillSomeOrAll(bool all);
+    void reportDamagedDatabase();
     void updateFolderControls(bool agents);
     void repaintThumbnail(const QString &path);
 
@@ -129,4 +170,19 @@ private:
     QHash<QString, QTreeWidgetItem *> rowsById;
     bool reloading = false;
     bool reloadAgain = false;
+
+    // The rows of the reload in progress: made but not yet in the list, the
+    // last one made (more platform rows of its ad may follow).
+    QList<QTreeWidgetItem *> madeRows;
+    ItemListRow *lastMade = nullptr;
+    QString lastMadeId;
+    bool saleStage = false;
+    bool firstRowsShown = false;
+    std::unique_ptr<ItemListFill> fill;
+    std::vector<std::unique_ptr<ItemListFill>> retiredFills;
+    ItemListQuery fillQuery;
+    QTimer fillTimer;
+    int connectionUser = 0;
+    int fillBatchRows = 500;
+    int fillBudgetMs = 12;
 };

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QPaintDevice>
 #include <QPixmapCache>
 #include <QSet>
 
@@ -62,6 +64,47 @@ QPixmap resource(const QString &path, const QSize &box, Fit fit)
     pixmap = fitted(image, box, fit);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+void drawCached(QPainter *target, const QString &key, const QRect &area,
+                const std::function<void(QPainter &)> &draw, bool edgesOnly)
+{
+    if (area.isEmpty())
+        return;
+    const qreal ratio = target->device() ? target->device()->devicePixelRatioF() : 1.0;
+    const QString fullKey = QStringLiteral("adlist-drawn|") + key + QLatin1Char('|') + QString::number(area.width())
+                            + QLatin1Char('x') + QString::number(area.height()) + QLatin1Char('@')
+                            + QString::number(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(fullKey, &pixmap)) {
+        pixmap = QPixmap(area.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHints(target->renderHints());
+        painter.translate(-area.topLeft());
+        draw(painter);
+        painter.end();
+        QPixmapCache::insert(fullKey, pixmap);
+    }
+    if (!edgesOnly) {
+        target->drawPixmap(area.topLeft(), pixmap);
+        return;
+    }
+    const int edge = 3;
+    const int w = area.width();
+    const int h = area.height();
+    auto part = [&](int x, int y, int pw, int ph) {
+        target->drawPixmap(QRectF(area.left() + x, area.top() + y, pw, ph), pixmap,
+                           QRectF(x * ratio, y * ratio, pw * ratio, ph * ratio));
+    };
+    part(0, 0, w, qMin(edge, h));
+    if (h > edge) {
+        part(0, qMax(edge, h - edge), w, h - qMax(edge, h - edge));
+        part(0, edge, qMin(edge, w), qMax(0, h - 2 * edge));
+        if (w > edge)
+            part(qMax(edge, w - edge), edge, w - qMax(edge, w - edge), qMax(0, h - 2 * edge));
+    }
 }
 
 } // namespace ItemPictureCache

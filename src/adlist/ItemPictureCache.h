@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <functional>
+
+class QPainter;
 
 // Pictures of the ad list rows, read once and kept scaled in the
 // application's QPixmapCache under their path, modification time and size,
@@ -19,5 +24,14 @@ enum Fit {
 QPixmap picture(const QString &path, const QSize &box, Fit fit);
 // A resource picture fitted into box (also cached).
 QPixmap resource(const QString &path, const QSize &box, Fit fit);
+
+// Shapes that look the same in every row (frames, bands, badges): draw runs
+// once per key and size on a transparent pixmap covering area (in the
+// target's coordinates, with the target's render hints), later calls only
+// copy that pixmap to area. The drawing must depend on nothing but the key
+// and the position relative to area. With edgesOnly, only a three-pixel
+// border of the pixmap is copied (an outline without a fill).
+void drawCached(QPainter *target, const QString &key, const QRect &area,
+                const std::function<void(QPainter &)> &draw, bool edgesOnly = false);
 
 } // namespace ItemPictureCache

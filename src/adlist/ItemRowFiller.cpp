@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTreeWidgetItem>
@@ -195,6 +196,33 @@ void ItemRowFiller::fillItemRowPlatforms(QTreeWidgetItem *row, const QList<QVari
     }
 }
 
+void ItemRowFiller::beginBulk()
+{
+    bulk = true;
+    bulkLookups = 0;
+    listed.clear();
+}
+
+void ItemRowFiller::endBulk()
+{
+    bulk = false;
+    listed.clear();
+}
+
+bool ItemRowFiller::pictureExists(const QString &folder, const QString &name) const
+{
+    if (!bulk || ++bulkLookups < kListAfter)
+        return QFile::exists(folder + name);
+    // Many rows in one reload: each folder is read once instead of asking
+    // for every file on its own.
+    auto it = listed.find(folder);
+    if (it == listed.end()) {
+        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        it = listed.insert(folder, QSet<QString>(names.begin(), names.end()));
+    }
+    return it->contains(name);
+}
+
 QString ItemRowFiller::picturePath(const Record &r) const
 {
     const QString image = r.text(cImage);
@@ -205,12 +233,12 @@ QString ItemRowFiller::picturePath(const Record &r) const
         return QString();
     name = QStringLiteral("thumb_") + name;
     const QString thumbPath = thumbnailsFolder + name;
-    if (QFile::exists(thumbPath))
+    if (pictureExists(thumbnailsFolder, name))
         return thumbPath;
     if (image.isEmpty())
         return QString();
     const QString adPicture = adImagesFolder + image;
-    if (!adImagesFolder.isEmpty() && QFile::exists(adPicture)) {
+    if (!adImagesFolder.isEmpty() && pictureExists(adImagesFolder, image)) {
         if (thumbs) {
             thumbs->enqueue(adPicture, thumbnailsFolder, thumbPath, false);
             return thumbPath;
@@ -218,7 +246,7 @@ QString ItemRowFiller::picturePath(const Record &r) const
         return thumbnailFor(adPicture, thumbnailsFolder);
     }
     const QString agentPicture = agentImagesFolder + image;
-    if (!agentImagesFolder.isEmpty() && QFile::exists(agentPicture)) {
+    if (!agentImagesFolder.isEmpty() && pictureExists(agentImagesFolder, image)) {
         if (thumbs) {
             thumbs->enqueue(agentPicture, thumbnailsFolder, thumbPath, true);
             return thumbPath;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -26,6 +28,10 @@ public:
     // the queue off the GUI thread; without one they are made at once.
     void setPictureFolders(const QString &thumbnails, const QString &adImages, const QString &agentImages);
     void setThumbnailQueue(ThumbnailQueue *queue) { thumbs = queue; }
+    // Between these, after the first few rows, the picture folders are read
+    // once (a reload of many rows) instead of one lookup per file.
+    void beginBulk();
+    void endBulk();
 
     // Fills roles 0, 1 and 257 to 316 and the texts of columns 1 to 15 from
     // one record (column name -> value); leaves role 406 as it was.
@@ -56,10 +62,15 @@ public:
 
 private:
     QString picturePath(const Record &r) const;
+    bool pictureExists(const QString &folder, const QString &name) const;
+    static constexpr int kListAfter = 256;
 
     const AdListState *state;
     QString thumbnailsFolder;
     QString adImagesFolder;
     QString agentImagesFolder;
     ThumbnailQueue *thumbs = nullptr;
+    bool bulk = false;
+    mutable int bulkLookups = 0;
+    mutable QHash<QString, QSet<QString>> listed;
 };

@@ -1,5 +1,7 @@
 #include "MarketplaceBadges.h"
 
+#include "ItemPictureCache.h"
+
 #include "ItemListRole.h"
 
 #include <QFontMetrics>
@@ -155,14 +157,20 @@ BadgeBand layout(const QRect &rowRect, const QModelIndex &index, const QFont &bi
 void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold)
 {
     for (const MarketplaceBadge &badge : band.badges) {
-        painter->save();
-        painter->setFont(bigBold);
-        painter->setPen(badge.disc);
-        painter->setBrush(badge.disc);
-        painter->drawEllipse(badge.rect);
-        painter->setPen(badge.letterColour);
-        painter->drawText(badge.rect, Qt::AlignCenter, badge.letter);
-        painter->restore();
+        // Every badge of one look is drawn once and then copied.
+        const QString key = QStringLiteral("badge|%1|%2|%3|%4")
+                                .arg(badge.letter)
+                                .arg(badge.disc.rgba())
+                                .arg(badge.letterColour.rgba())
+                                .arg(bigBold.key());
+        ItemPictureCache::drawCached(painter, key, badge.rect.adjusted(-1, -1, 1, 1), [&](QPainter &q) {
+            q.setFont(bigBold);
+            q.setPen(badge.disc);
+            q.setBrush(badge.disc);
+            q.drawEllipse(badge.rect);
+            q.setPen(badge.letterColour);
+            q.drawText(badge.rect, Qt::AlignCenter, badge.letter);
+        });
         if (!badge.viewCount.isEmpty())
             painter->drawText(QRect(badge.rect.left(), badge.rect.bottom() + 5, badge.rect.width(), badge.rect.height()),
                               Qt::AlignCenter, badge.viewCount);

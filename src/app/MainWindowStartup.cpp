@@ -5,6 +5,7 @@
 #include "AppVersion.h"
 #include "LanguageLoader.h"
 #include "PrivacyDialog.h"
+#include "StartupPhases.h"
 #include "WorkerThreads.h"
 #include "adlist/ItemListControls.h"
 #include "accounts/EbayLoginDialog.h"
@@ -116,6 +117,7 @@ MainWindow::~MainWindow()
 bool MainWindow::runStartup()
 {
     // 1. Splash
+    StartupPhases::begin();
     basePointSize = QApplication::font().pointSize();
     initResources();
     QSplashScreen splash(QPixmap(QStringLiteral(":/image32/images32/loadload.jpg")));
@@ -139,6 +141,7 @@ bool MainWindow::runStartup()
     installUrlRefusalMessage();
     Dbfunc::setMessageSink([](int kind, const QString &text) { showMessage(nullptr, text, kind); });
     Categories::registerAsFolderPicker();
+    StartupPhases::mark(QStringLiteral("splash and settings"));
 
     // 5. SSL
     if (!logSslSupport()) {
@@ -169,6 +172,7 @@ bool MainWindow::runStartup()
     chooseDataPath();
     if (!proveDatabaseWritable(splash))
         return false;
+    StartupPhases::mark(QStringLiteral("data directory and schema check"));
 
     // 10. A restore prepared in the previous run
     if (!db->getOption(QStringLiteral("RESTOREMODE")).isEmpty())
@@ -203,10 +207,12 @@ bool MainWindow::runStartup()
 
     // 15. and 16. Identity and text size
     publishIdentity();
+    StartupPhases::mark(QStringLiteral("log, language, terms and identity"));
 
     // 17. and 18. Theme and the window itself
     applyThemeChoice(db->dataPath());
     setupWindow();
+    StartupPhases::mark(QStringLiteral("window and theme"));
 
     // 19. Database clean-up (on a shared database only the sync workstation)
     const QVariant syncStation = app->property("mysqlsyncworkstation");
@@ -217,13 +223,16 @@ bool MainWindow::runStartup()
             "DELETE FROM itemstofolders WHERE item_id NOT IN (SELECT externalid FROM items WHERE folder > 0)"));
         db->execSql(QStringLiteral("DELETE FROM itemstofolders WHERE folder_id NOT IN (SELECT externalid FROM folders)"));
     }
+    StartupPhases::mark(QStringLiteral("database clean-up"));
 
     // 20. Folder tree, activity list, filter menus
     showStep(splash, tr("Lade Ordnerstruktur..."));
     loadFolderStructure();
+    StartupPhases::mark(QStringLiteral("folder tree"));
     showStep(splash, tr("Lade Aktivitäten..."));
     callByName(this, "InitNewsList");
     loadMarkerFilterMenu();
+    StartupPhases::mark(QStringLiteral("activity list and filter menu"));
 
     // 21.
     if (db->getOption(QStringLiteral("RightActWidget")) == QLatin1String("hidden"))
@@ -248,6 +257,7 @@ bool MainWindow::runStartup()
     restoreWindowLayout();
     ui->actionToolbar_anzeigen_2->setChecked(!ui->mainToolBar->isHidden());
     ui->actionStatusbar_anzeigen->setChecked(!ui->statusBar->isHidden());
+    StartupPhases::mark(QStringLiteral("ad list set-up and window layout"));
 
     // 25.
     listState.sortWay = db->getOption(QStringLiteral("folderXsort"), QStringLiteral("1")).toInt();
@@ -275,16 +285,22 @@ bool MainWindow::runStartup()
         folderModel->setConversationList(conversations->messageList());
     ui->widget_2->layout()->addWidget(conversations);
     conversations->hide();
+    StartupPhases::mark(QStringLiteral("chat view and message centre"));
 
     // 28. and 29. Temporary files
     showStep(splash, tr("Lade Community..."));
     removeTemporaryFiles(splash);
+    StartupPhases::mark(QStringLiteral("temporary files"));
 
     // 30. Timers
     showStep(splash, tr("Starte Timer..."));
     setSort(listState.sortWay, true);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::showHide);
-    QTimer::singleShot(400, this, [this] { reloadData(); });
+    // The first fill shows its first rows while the rest is still read.
+    QTimer::singleShot(400, this, [this] {
+        ui->itemlist->startReload();
+        UpdateButtons();
+    });
     db->execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = '") + Dbfunc::escapeSql(localHostName())
                 + QStringLiteral("'"));
     callByName(this, "ReCheck");
@@ -293,18 +309,23 @@ bool MainWindow::runStartup()
     // 31. Chat
     showStep(splash, tr("Trete Community bei..."));
     InitComThread();
+    StartupPhases::mark(QStringLiteral("timers and chat"));
 
     // 32. Workers, or the settings for a first account
     const int accounts = db->selectValue(QStringLiteral("SELECT count(*) AS M FROM accounts")).toInt();
+    // The window is shown only after the constructor: QSplashScreen::finish
+    // would wait in vain for it to appear (a second), so the splash simply
+    // closes here, right before the window shows.
     if (accounts != 0) {
         showStep(splash, tr("Los geht's..."));
         InitThreads();
-        splash.finish(this);
+        splash.close();
         QTimer::singleShot(5000, this, &MainWindow::InitUpdater);
     } else {
-        splash.finish(this);
+        splash.close();
         QTimer::singleShot(500, this, &MainWindow::on_actionEinstellungen_triggered);
     }
+    StartupPhases::mark(QStringLiteral("workers"));
     return true;
 }
 

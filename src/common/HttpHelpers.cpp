@@ -361,15 +361,17 @@ QByteArray gunzip(const QByteArray &compressed)
         stream.next_out = reinterpret_cast<Bytef *>(buffer);
         stream.avail_out = sizeof(buffer);
         const int ret = inflate(&stream, Z_NO_FLUSH);
-        if (ret == Z_NEED_DICT || ret == Z_DATA_ERROR || ret == Z_MEM_ERROR) {
-            inflateEnd(&stream);
-            return QByteArray();
-        }
         const int produced = static_cast<int>(sizeof(buffer) - stream.avail_out);
         result.append(buffer, produced);
-        if (stream.avail_out != 0) {
+        if (ret == Z_STREAM_END) {
             inflateEnd(&stream);
             return result;
+        }
+        // A stream cut off before its end (all input used, or no progress
+        // possible) is as unreadable as a damaged one: never hand on a part.
+        if (ret != Z_OK || (stream.avail_in == 0 && stream.avail_out != 0)) {
+            inflateEnd(&stream);
+            return QByteArray();
         }
     }
 }

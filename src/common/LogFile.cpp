@@ -53,7 +53,13 @@ bool installLogFile(const QString &path)
     }
     {
         QMutexLocker lock(&logMutex());
-        delete logStream; // a second install moves to the new file
+        // A second install moves to the new file; the stream does not own
+        // its file, so the old one is closed and freed here.
+        if (logStream) {
+            QIODevice *old = logStream->device();
+            delete logStream;
+            delete old;
+        }
         logStream = new QTextStream(file);
         logStream->setCodec("UTF-8");
     }

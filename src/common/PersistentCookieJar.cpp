@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QVariant>
 
+#include <memory>
+
 namespace {
 
 // Jars of one process that share a file take turns on it; QLockFile does the
@@ -15,11 +17,12 @@ namespace {
 QMutex &fileMutex(const QString &path)
 {
     static QMutex guard;
-    static QHash<QString, QMutex *> mutexes;
+    // The hash owns its mutexes; each stays at its address while the hash grows.
+    static QHash<QString, std::shared_ptr<QMutex>> mutexes;
     QMutexLocker lock(&guard);
-    QMutex *&mutex = mutexes[path];
+    std::shared_ptr<QMutex> &mutex = mutexes[path];
     if (!mutex)
-        mutex = new QMutex;
+        mutex = std::make_shared<QMutex>();
     return *mutex;
 }
 

@@ -71,6 +71,11 @@ void waitSeconds(int seconds, bool &shutdown, bool &wake)
         }
         sleepMs(1000);
         QCoreApplication::processEvents();
+        // A wait inside a slot that the event loop delivered: the loop's
+        // dispatcher does not hand out events that were already queued when
+        // that slot began (a call queued right behind the loop slot at thread
+        // start would never arrive), so deliver the queue directly too.
+        QCoreApplication::sendPostedEvents();
     }
 }
 

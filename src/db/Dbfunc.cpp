@@ -133,8 +133,32 @@ bool Dbfunc::isOpen() const
     return database.isOpen();
 }
 
+namespace {
+QMap<int, std::function<void()>> &connectionUsers()
+{
+    static QMap<int, std::function<void()>> users;
+    return users;
+}
+} // namespace
+
+int Dbfunc::addConnectionUser(std::function<void()> stop)
+{
+    static int next = 0;
+    connectionUsers().insert(++next, std::move(stop));
+    return next;
+}
+
+void Dbfunc::removeConnectionUser(int handle)
+{
+    connectionUsers().remove(handle);
+}
+
 void Dbfunc::removeAllConnections()
 {
+    // Background readers stop (and end) before their connections go.
+    const QList<std::function<void()>> users = connectionUsers().values();
+    for (const std::function<void()> &stop : users)
+        stop();
     {
         const QString defaultName = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).connectionName();
         if (!defaultName.isEmpty())
@@ -356,36 +380,7 @@ QString Dbfunc::rewriteDatetime(const QString &statement, const QStringList &ful
 
 DbRows Dbfunc::readRows(QSqlQuery &query)
 {
-    DbRows rows;
-    const QSqlRecord record = query.record();
-    const int count = record.count();
-    // One template row holds every name once; each column knows the position
-    // of its name in the map's order, so a row is filled without comparing
-    // names. A later column of the same name overwrites an earlier one.
-    DbRow templateRow;
-    for (int i = 0; i < count; ++i) {
-        if (!record.fieldName(i).isNull())
-            templateRow.insert(record.fieldName(i), QVariant());
-    }
-    const QStringList keys = templateRow.keys();
-    QVector<int> position(count, -1);
-    for (int i = 0; i < count; ++i) {
-        if (!record.fieldName(i).isNull())
-            position[i] = keys.indexOf(record.fieldName(i));
-    }
-    QVector<DbRow::iterator> cells(keys.size());
-    while (query.next()) {
-        DbRow row = templateRow;
-        int k = 0;
-        for (auto it = row.begin(); it != row.end(); ++it)
-            cells[k++] = it;
-        for (int i = 0; i < count; ++i) {
-            if (position.at(i) >= 0)
-                cells[position.at(i)].value() = query.value(i);
-        }
-        rows.append(row);
-    }
-    return rows;
+    return DbRows::read(query);
 }
 
 DbRows Dbfunc::selectRows(const QString &statement)

@@ -10,10 +10,9 @@
 
 #include <functional>
 
-struct NewsItem;
+#include "DbRow.h"
 
-using DbRow = QVariantMap;
-using DbRows = QList<QVariantMap>;
+struct NewsItem;
 
 // The one door to the database. Every thread owns its own Dbfunc; each holds
 // one named Qt SQL connection, either to the SQLite file in the data
@@ -45,6 +44,11 @@ public:
 
     // --- Connections and the query layer -----------------------------------
     static void removeAllConnections();
+    // Code that reads on a thread of its own registers how to stop it:
+    // removeAllConnections() calls stop (on the GUI thread) first, and stop
+    // must return only once the thread no longer uses its connection.
+    static int addConnectionUser(std::function<void()> stop);
+    static void removeConnectionUser(int handle);
     // Shows the notice list (if any) as an information message.
     void showErrors() const;
 

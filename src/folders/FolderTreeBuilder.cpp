@@ -78,7 +78,7 @@ void FolderTreeBuilder::appendUserFoldersRec(QStringList &lines, int parentId, i
                                              const CountRows &counts, QList<int> &path)
 {
     const QString indent(depth, QLatin1Char(' '));
-    const DbRows rows = childRows(module, parentId);
+    const QList<QVariantMap> rows = childRows(module, parentId);
     for (const QVariantMap &row : rows) {
         const int id = row.value(QStringLiteral("id")).toInt();
         if (path.contains(id)) {
@@ -129,11 +129,11 @@ void FolderTreeBuilder::appendUserFoldersRec(QStringList &lines, int parentId, i
 
 // The user folders of a module, read once per module with the order of
 // "ORDER BY foldername" kept within each parent.
-DbRows FolderTreeBuilder::childRows(int module, int parentId)
+QList<QVariantMap> FolderTreeBuilder::childRows(int module, int parentId)
 {
     auto moduleIt = folderRows.find(module);
     if (moduleIt == folderRows.end()) {
-        QHash<int, DbRows> byParent;
+        QHash<int, QList<QVariantMap>> byParent;
         const DbRows rows = db->selectRows(
             QStringLiteral("SELECT foldername,id,platform,externalid,expand,cat_ebay,cat_markt,cat_quoka,"
                            "cat_kalaydo, cat_gebraucht, cat_shpock, cat_willhaben, folderparentid FROM folders "

@@ -6,7 +6,16 @@
 
 namespace {
 const char kHelpIcon[] = ":/smallimages/images/help-file.ico";
+
+// removeButton only hands the button back to us: delete it, or it leaks.
+void dropButton(QDialogButtonBox *box, QDialogButtonBox::StandardButton which)
+{
+    if (QAbstractButton *button = box->button(which)) {
+        box->removeButton(button);
+        delete button;
+    }
 }
+} // namespace
 
 ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QString &text, bool okOnly,
                              int kind, bool retryAbort)
@@ -21,17 +30,15 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
     m_iconPath = QString::fromLatin1(kHelpIcon);
 
     if (okOnly) {
-        ui->buttonBox->removeButton(ui->buttonBox->button(QDialogButtonBox::Yes));
-        ui->buttonBox->removeButton(ui->buttonBox->button(QDialogButtonBox::No));
+        dropButton(ui->buttonBox, QDialogButtonBox::Yes);
+        dropButton(ui->buttonBox, QDialogButtonBox::No);
         ui->buttonBox->addButton(QDialogButtonBox::Ok);
     }
     if (retryAbort) {
         ui->buttonBox->addButton(QDialogButtonBox::Retry);
         ui->buttonBox->addButton(QDialogButtonBox::Abort);
-        if (QAbstractButton *yes = ui->buttonBox->button(QDialogButtonBox::Yes))
-            ui->buttonBox->removeButton(yes);
-        if (QAbstractButton *no = ui->buttonBox->button(QDialogButtonBox::No))
-            ui->buttonBox->removeButton(no);
+        dropButton(ui->buttonBox, QDialogButtonBox::Yes);
+        dropButton(ui->buttonBox, QDialogButtonBox::No);
     }
 
     switch (kind) {

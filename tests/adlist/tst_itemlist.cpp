@@ -24,6 +24,58 @@ class TstItemList : public QObject
 
     int addItem(QVariantMap values) { return db->insertRecord(values, QStringLiteral("items")); }
 
+    // Ads in a folder, every other one with three platform rows.
+    void addAds(int count, int folder, const QString &prefix)
+    {
+        db->database.transaction();
+        for (int i = 0; i < count; ++i) {
+            const int id = addItem({{"title", QStringLiteral("%1 %2").arg(prefix).arg(i)}, {"folder", folder},
+                                    {"folderactive", 0}, {"price", i % 50}, {"starttime", "2024-03-01 10:00:00"}});
+            for (int p = 0; p < (i % 2 ? 3 : 1); ++p)
+                db->insertRecord({{"ip_parentid", id},
+                                  {"ip_platformtype", p == 1 ? "willhaben.at" : p == 2 ? "locanto.de" : "shpock"},
+                                  {"ip_active", 1},
+                                  {"ip_account", p == 2 ? 2 : 1},
+                                  {"ip_state", "ACTIVE"},
+                                  {"ip_itemid", QString::number(1000 + i * 10 + p)}},
+                                 QStringLiteral("ip_items_platforms"));
+        }
+        db->database.commit();
+    }
+
+    // What the list shows, row by row.
+    static QStringList shown(const ItemListWidget &list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = list.topLevelItem(i);
+            rows << QStringList{row->data(0, IdRole).toString(), row->text(0),
+                                row->data(0, ExtraPlatformStatesRole).toString(),
+                                row->data(0, AccountTagsRole).toString(),
+                                row->data(0, AccountTagCountRole).toString()}
+                        .join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    // Runs the event loop until the fill ends; checks at every turn that
+    // the list holds only complete rows, in the order of the full list.
+    static int waitForFill(ItemListWidget &list, const QStringList &complete)
+    {
+        int partialStates = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (list.isFilling() && clock.elapsed() < 20000) {
+            QCoreApplication::processEvents();
+            const QStringList now = shown(list);
+            if (!complete.isEmpty() && now != complete.mid(0, now.size()))
+                return -1;
+            if (list.isFilling() && !now.isEmpty())
+                ++partialStates;
+        }
+        return partialStates;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -264,6 +316,148 @@ private slots:
         QVERIFY(!delegate.clickBadge(r2, view.model()->index(2, 0), inBadge2));
         QCOMPARE(urls.openedUrls().size(), 1);
         QVERIFY(!delegate.clickBadge(r0, view.model()->index(0, 0), QPoint(5, 5)));
+    }
+
+    void batchedFillShowsCompleteRowsOnly()
+    {
+        addAds(300, -9, QStringLiteral("Aktiv"));
+        AdListState state;
+        state.accountNames = {{"1", "Shop"}, {"2", "Privat"}};
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        list.reloadData();
+        const QStringList complete = shown(list);
+        const int total = state.listPriceTotal;
+        QCOMPARE(complete.size(), 300);
+
+        list.setFillBatch(7, 0);
+        QSignalSpy finished(&list, &ItemListWidget::fillFinished);
+        QSignalSpy totals(&list, &ItemListWidget::totalsChanged);
+        list.startReload();
+        QVERIFY(list.isFilling());
+        const int partial = waitForFill(list, complete);
+        QVERIFY2(partial != -1, "the list showed an incomplete row or rows out of order");
+        QVERIFY2(partial > 0, "the list never showed part of its rows while filling");
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(shown(list), complete);
+        QCOMPARE(state.listPriceTotal, total);
+        QCOMPARE(list.currentItem(), list.topLevelItem(0));
+        QVERIFY(totals.last().first().toString().startsWith(QStringLiteral("300 Anzeige(n)")));
+    }
+
+    void reloadAndFolderChangeDuringFill()
+    {
+        addAds(300, -9, QStringLiteral("Aktiv"));
+        addAds(40, -10, QStringLiteral("Vorlage"));
+        AdListState state;
+        state.accountNames = {{"1", "Shop"}, {"2", "Privat"}};
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        state.currentFolder = -10;
+        list.reloadData();
+        const QStringList templates = shown(list);
+        const int templatesTotal = state.listPriceTotal;
+        state.currentFolder = -9;
+        list.reloadData();
+        const QStringList active = shown(list);
+        const int activeTotal = state.listPriceTotal;
+        QCOMPARE(templates.size(), 40);
+        QCOMPARE(active.size(), 300);
+        list.setFillBatch(7, 0);
+
+        const auto fillUntilPartial = [&] {
+            list.startReload();
+            QElapsedTimer clock;
+            clock.start();
+            while (list.isFilling() && list.topLevelItemCount() == 0 && clock.elapsed() < 20000)
+                QCoreApplication::processEvents();
+            return list.isFilling() && list.topLevelItemCount() > 0 && list.topLevelItemCount() < 300;
+        };
+
+        // A full reload while the list is filling: one list, no row twice.
+        QVERIFY(fillUntilPartial());
+        list.reloadData();
+        QVERIFY(!list.isFilling());
+        QCOMPARE(shown(list), active);
+        QCOMPARE(state.listPriceTotal, activeTotal);
+
+        // A folder change while filling: only the new folder's ads, and the
+        // dropped fill adds nothing later.
+        QVERIFY(fillUntilPartial());
+        QSignalSpy finished(&list, &ItemListWidget::fillFinished);
+        state.currentFolder = -10;
+        QVERIFY(list.reloadIfChanged());
+        QVERIFY(waitForFill(list, templates) >= 0);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(shown(list), templates);
+        QCOMPARE(state.listPriceTotal, templatesTotal);
+
+        // Back to the big folder, and a second reload request on top of it.
+        state.currentFolder = -9;
+        QVERIFY(list.reloadIfChanged());
+        list.startReload();
+        QVERIFY(waitForFill(list, active) >= 0);
+        QCOMPARE(shown(list), active);
+        QCOMPARE(state.listPriceTotal, activeTotal);
+    }
+
+    void selectionActionsDuringFillSeeTheWholeList()
+    {
+        addAds(300, -9, QStringLiteral("Aktiv"));
+        AdListState state;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        list.reloadData();
+        const QStringList complete = shown(list);
+        const QString lastId = complete.last().section(QLatin1Char('|'), 0, 0);
+        list.setFillBatch(7, 0);
+
+        list.startReload();
+        QVERIFY(list.isFilling());
+        QVERIFY(list.findRowById(lastId));
+        QVERIFY(!list.isFilling());
+        QCOMPARE(shown(list), complete);
+
+        list.startReload();
+        list.selectAllRows();
+        QVERIFY(!list.isFilling());
+        QCOMPARE(list.selectedItems().size(), 300);
+        QVERIFY(list.setSelectionMarker(2));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM items WHERE marker=2")), QStringLiteral("300"));
+    }
+
+    void largeReloadFindsThumbnails()
+    {
+        // Past the first rows the filler reads the folder once; the rows
+        // must still name the thumbnails that exist, and only those.
+        db->database.transaction();
+        for (int i = 0; i < 400; ++i)
+            addItem({{"title", QStringLiteral("Bild %1").arg(i)}, {"folder", -9}, {"folderactive", 0},
+                     {"image", QStringLiteral("p%1.jpg").arg(i)}, {"starttime", "2024-03-01 10:00:00"}});
+        db->database.commit();
+        const QString thumbs = db->thumbnailsPath();
+        for (int i = 0; i < 400; i += 3) {
+            QFile file(thumbs + QStringLiteral("thumb_p%1.jpg").arg(i));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        AdListState state;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        list.reloadData();
+        QCOMPARE(list.topLevelItemCount(), 400);
+        for (int r = 0; r < list.topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *row = list.topLevelItem(r);
+            const int n = row->text(0).section(QLatin1Char(' '), 1).toInt();
+            const QString want = n % 3 == 0 ? thumbs + QStringLiteral("thumb_p%1.jpg").arg(n) : QString();
+            QCOMPARE(row->data(0, Qt::DecorationRole).toString(), want);
+        }
+        for (int i = 0; i < 400; i += 3)
+            QFile::remove(thumbs + QStringLiteral("thumb_p%1.jpg").arg(i));
     }
 };
 

@@ -51,9 +51,14 @@ private slots:
     void initTestCase()
     {
         ServiceEndpoints::instance().setUrl("ebayklweb", "https://www.example-market.test/");
-        // One server for the whole run, never destroyed: destroying it while
-        // connections are still open crashes inside the fake.
+        // One server for the whole run; destroyed at the end with
+        // connections still open (the fake detaches them first).
         m_server = new FakeHttpServer;
+    }
+    void cleanupTestCase()
+    {
+        delete m_server;
+        m_server = nullptr;
     }
 
     void init()
@@ -262,6 +267,9 @@ private slots:
         QTest::newRow("multiple of 1024") << FakeHttpServer::gzipCompress(exact) << exact;
         QTest::newRow("four bytes") << QByteArray("\x1f\x8b\x08\x00", 4) << QByteArray();
         QTest::newRow("garbage") << QByteArray("das ist kein gzip") << QByteArray();
+        const QByteArray zippedExact = FakeHttpServer::gzipCompress(exact);
+        QTest::newRow("cut off in the data") << zippedExact.left(zippedExact.size() / 2) << QByteArray();
+        QTest::newRow("cut off before the trailer") << zippedExact.left(zippedExact.size() - 8) << QByteArray();
     }
     void gunzipStreams()
     {

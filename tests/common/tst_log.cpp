@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
 
 QString readAll(const QString &path)
@@ -154,6 +156,26 @@ private slots:
         waitSeconds(600, shutdown, wake);
         QCOMPARE(sleeps, 1);
         QVERIFY(!wake);
+        QVERIFY(!shutdown);
+    }
+
+    // A call queued for the worker before its loop slot began (both waiting
+    // when the thread starts) is still served by the loop's waits.
+    void callQueuedBeforeTheLoopIsServed()
+    {
+        setWaitSleeper([](int) { QThread::msleep(5); });
+        QThread thread;
+        QObject worker;
+        worker.moveToThread(&thread);
+        bool shutdown = false;
+        bool wake = false;
+        std::atomic<bool> served{false};
+        QMetaObject::invokeMethod(&worker, [&] { waitSeconds(2000, shutdown, wake); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&worker, [&] { served = true; wake = true; }, Qt::QueuedConnection);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(served.load(), 3000);
+        thread.quit();
+        QVERIFY(thread.wait(5000));
         QVERIFY(!shutdown);
     }
 
