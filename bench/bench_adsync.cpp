@@ -20,7 +20,7 @@
 // accounts whose ads are all known and unchanged, and a first round that
 // meets unknown ads with ten pictures each.
 // KV_BENCH_ADSYNC_KNOWN (default 2 000, full 50 000) known ads in all,
-// KV_BENCH_ADSYNC_NEW (default 100, full 5 000) unknown ads.
+// KV_BENCH_ADSYNC_NEW (default 30, full 5 000) unknown ads.
 namespace {
 
 const QString kStart = QStringLiteral("2026-12-01T10:00:00.000+0100");
@@ -67,12 +67,13 @@ struct InstantRelay
                                     { QStringLiteral("start-date-time"), value(kStart) },
                                     { QStringLiteral("pictures"), QJsonObject{ { QStringLiteral("picture"), pictures } } } });
         }
-        QByteArray body = QJsonDocument(QJsonObject{ { QStringLiteral("ads"),
-                                                       value(QJsonObject{ { QStringLiteral("ad"), ads },
-                                                                          { QStringLiteral("paging"), QJsonObject{ { QStringLiteral("numFound"), adsPerAccount } } } }) } })
-                              .toJson(QJsonDocument::Compact);
+        QJsonObject paging{ { QStringLiteral("numFound"), adsPerAccount } };
         if ((p + 1) * kPageSize < adsPerAccount)
-            body += " ads.json?page=" + QByteArray::number(p + 1);
+            paging.insert(QStringLiteral("link"), QStringLiteral("https://api.example/ads.json?page=%1").arg(p + 1));
+        const QByteArray body = QJsonDocument(QJsonObject{ { QStringLiteral("ads"),
+                                                             value(QJsonObject{ { QStringLiteral("ad"), ads },
+                                                                                { QStringLiteral("paging"), paging } }) } })
+                                    .toJson(QJsonDocument::Compact);
         FakeHttpServer::Reply reply;
         reply.body = body;
         return reply;
@@ -115,7 +116,7 @@ void round(const QString &what, Dbfunc &db, InstantRelay &relay)
 KV_BENCH("adsync")
 {
     const int known = qEnvironmentVariableIsSet("KV_BENCH_ADSYNC_KNOWN") ? qEnvironmentVariableIntValue("KV_BENCH_ADSYNC_KNOWN") : 2000;
-    const int fresh = qEnvironmentVariableIsSet("KV_BENCH_ADSYNC_NEW") ? qEnvironmentVariableIntValue("KV_BENCH_ADSYNC_NEW") : 100;
+    const int fresh = qEnvironmentVariableIsSet("KV_BENCH_ADSYNC_NEW") ? qEnvironmentVariableIntValue("KV_BENCH_ADSYNC_NEW") : 30;
     setWaitSleeper([](int) {});
     {
         TestDataDir dir;

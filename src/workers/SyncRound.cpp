@@ -80,7 +80,7 @@ QVariantMap itemRow(SyncSql &sql, const QString &itemDbId)
         return {};
     const DbRows rows = sql.rows(QStringLiteral("SELECT *, ") + ItemListQueryBuilder::itemStatColumns()
                                  + QStringLiteral(" FROM items WHERE id=") + QString::number(id));
-    return rows.isEmpty() ? QVariantMap() : rows.first();
+    return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 
 int wholePrice(double amount)
