@@ -19,7 +19,7 @@ if(KV_SANITIZE)
   # The precompiled header must not carry a time stamp, or ccache could
   # never reuse the objects built against it.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-  set(_asan "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1")
+  set(_asan "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/asan.supp")
   set(_ubsan "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/ubsan.supp")
   set(_lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
   set(KV_SANITIZER_ENV "${_asan}" "${_ubsan}" "${_lsan}")

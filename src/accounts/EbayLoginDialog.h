@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "WebLoginDialog.h"
 
-// The embedded-browser log-in to eBay Kleinanzeigen for one account; the
-// session cookies it collects go into the account's own cookie file.
-class EbayLoginDialog : public QDialog
+// The eBay Kleinanzeigen log-in in the embedded browser: fills the log-in
+// form once (and sends it unless the page asks for a captcha) and closes as
+// accepted when a page shows the logged-in user.
+class EbayLoginDialog : public WebLoginDialog
 {
     Q_OBJECT
 
 public:
-    EbayLoginDialog(const QString &username, const QString &password, QWidget *parent = nullptr);
-    ~EbayLoginDialog() override;
+    EbayLoginDialog(QWidget *parent, PersistentCookieJar *jar, const QString &userName, const QString &password);
 
-    QString username() const { return m_username; }
-
-private:
-    QString m_username;
-    QString m_password;
+public slots:
+    void handleHTML(QString sHTML) override;
+    // Not connected: cookies the browser deletes stay in the jar.
+    void cookieRemoved(QNetworkCookie cookie);
+    void on_buttonBox_accepted();
 };

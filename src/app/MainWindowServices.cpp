@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <memory>
+
 #include "adlist/ItemListControls.h"
 #include "adlist/ItemListWidget.h"
 #include "categories/EditCategory.h"
@@ -85,7 +87,16 @@ void MainWindow::connectFolderTree()
         ui->SearchBarWidget->show();
         showSearchResultBar();
         ui->itemlist->reloadIfChanged();
-        applyFolderFocusRule();
+        if (ui->itemlist->isFilling()) {
+            // The rows arrive in batches: decide the focus once they are in.
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = connect(ui->itemlist, &ItemListWidget::fillFinished, this, [this, once] {
+                disconnect(*once);
+                applyFolderFocusRule();
+            });
+        } else {
+            applyFolderFocusRule();
+        }
         UpdateButtons();
     });
     connect(folderTree, &FolderTreeController::currentFolderReselected, this, [this] {

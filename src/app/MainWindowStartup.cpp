@@ -8,7 +8,7 @@
 #include "StartupPhases.h"
 #include "WorkerThreads.h"
 #include "adlist/ItemListControls.h"
-#include "accounts/EbayLoginDialog.h"
+#include "accounts/BrowserLogin.h"
 #include "common/AccountItem.h"
 #include "common/AdItem.h"
 #include "common/Clock.h"
@@ -613,8 +613,7 @@ void MainWindow::showEbayLoginPopUp(QString username, QString password)
     // window is closed. Nothing opens once the program is going down.
     if (isAppDown())
         return;
-    EbayLoginDialog login(username, password, this);
-    login.exec();
+    BrowserLogin::run(BrowserLogin::Site::Ebay, nullptr, username, password, true);
 }
 
 void MainWindow::on_actionAlle_Konten_aktualisieren_triggered()

@@ -21,6 +21,8 @@ const UrlDefault kUrlDefaults[] = {
     { "supportmail", "support@kalvento.de" },
     { "downloadurl", "https://www.kalvento.de/download/" },
     { "downloadpage", "https://www.kalvento.de/kalvento-download/" },
+    // The maker's web site: information pages and small helper scripts.
+    { "makerweb", "https://www.kalvento.de/" },
     { "updatefeed", "https://www.kalvento.de/update/appcast.xml" },
     { "betafeed", "https://www.kalvento.de/update/beta.xml" },
     { "chatserver", "wss://chat.kalvento.de/ws" },

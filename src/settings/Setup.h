@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QModelIndex>
 
-class Dbfunc;
+class QTreeWidgetItem;
 
 namespace Ui {
 class Setup;
@@ -21,7 +22,25 @@ public:
     bool accountsChanged() const { return m_accountsChanged; }
     bool interfacesChanged() const { return m_interfacesChanged; }
 
+    // (Re)fills the account tree; the selected account stays selected.
+    void loadAccountList();
+
+private slots:
+    void on_pushButton_2_clicked();
+    void on_NewMarktdeAccount_clicked();
+    void on_NewQuokaAccount_clicked();
+    void on_NewShpockAccount_clicked();
+    void on_NewWillhabenAccount_clicked();
+    void on_NewGebrauchtAccount_clicked();
+    void on_NewKijijiItAccount_clicked();
+    void on_NewLocantoAccount_clicked();
+    void on_pushButton_clicked();
+    void on_treeWidget_doubleClicked(const QModelIndex &index);
+    void on_treeWidget_itemSelectionChanged();
+
 private:
+    void addAccount(const QString &platform);
+
     Ui::Setup *ui;
     bool m_accountsChanged = false;
     bool m_interfacesChanged = false;

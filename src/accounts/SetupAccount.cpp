@@ -1,0 +1,777 @@
+#include "SetupAccount.h"
+
+#include "AccountLookups.h"
+#include "BrowserLogin.h"
+#include "CountryList.h"
+#include "ui_SetupAccount.h"
+
+#include "common/BrowserOpener.h"
+#include "common/Clock.h"
+#include "common/CredentialCipher.h"
+#include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
+#include "common/TextBetween.h"
+#include "db/AccountDatabase.h"
+#include "folders/FolderSql.h"
+#include "platforms/ApiFactory.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WidgetHelpers.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+
+namespace {
+
+const int kImpressLimit = 65500;
+
+QString encipher(const QString &plain)
+{
+    return CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(plain);
+}
+
+QString helpAddress(const QString &path)
+{
+    QString base = qApp->property("helpurl").toString();
+    if (base.isEmpty())
+        base = ServiceEndpoints::instance().url(QStringLiteral("helpurl"));
+    return FolderSql::joinUrl(base, path);
+}
+
+// The value attribute of the willhaben profile form field with that name.
+QString fieldValue(const QString &page, const QString &field)
+{
+    const QString tag = textBetween(page, QStringLiteral("name=\"") + field, QStringLiteral(">"));
+    return textBetween(tag, QStringLiteral("value=\""), QStringLiteral("\""));
+}
+
+QString beforeAt(const QString &userName)
+{
+    const int at = userName.indexOf(QLatin1Char('@'));
+    return at < 0 ? QString() : userName.left(at);
+}
+
+} // namespace
+
+SetupAccount::SetupAccount(const QString &platform, const QString &id, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SetupAccount)
+    , m_db(new AccountDatabase(QStringLiteral("SetupAccount")))
+{
+    // 1. Form, texts, separator.
+    ui->setupUi(this);
+    ui->label_2->setText(
+        tr("Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen "
+           "(<a href=\"%1\">mehr dazu online</a>). ** am Anfang und Ende des gewünschten Texts hinzufügen, um "
+           "diesen zu fetten.")
+            .arg(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("makerweb")),
+                                    QStringLiteral("/kalvento-v2/gewerbliche-kleinanzeigen/"))
+                     .toHtmlEscaped()));
+    styleSeparatorLine(ui->AccountLine);
+    styleSeparatorLine(ui->StandOrtLine);
+    QFont normal = ui->CompanyAccount->font();
+    normal.setBold(false);
+    ui->CompanyAccount->setFont(normal);
+
+    // 2. and 3. Currencies, or the shipping choice on Quoka.
+    const auto fillCurrency = [this](const QList<QPair<QString, QString>> &entries) {
+        ui->CurrencyBox->clear();
+        for (const auto &e : entries)
+            ui->CurrencyBox->addItem(e.first, e.second);
+        ui->CurrencyBox->setCurrentIndex(0);
+    };
+    fillCurrency({ { tr("Bitte auswählen"), QString() }, { QStringLiteral("EUR"), QStringLiteral("eur") },
+                   { QStringLiteral("GBP"), QStringLiteral("gbp") }, { QStringLiteral("USD"), QStringLiteral("usd") },
+                   { QStringLiteral("CHF"), QStringLiteral("chf") }, { QStringLiteral("SEK"), QStringLiteral("sek") },
+                   { QStringLiteral("NOK"), QStringLiteral("nok") } });
+    if (platform.compare(QLatin1String("Quoka"), Qt::CaseInsensitive) == 0) {
+        fillCurrency({ { tr("Bitte auswählen"), QString() }, { tr("Nur Abholung"), QStringLiteral("p") },
+                       { tr("Nur Versand"), QStringLiteral("s") }, { tr("Versand und Abholung"), QStringLiteral("ps") } });
+        ui->CurrencyLabel->setText(tr("Versandvorauswahl"));
+    }
+
+    // 4. and 5.
+    ui->TokenButton->hide();
+    if (!id.isEmpty())
+        m_item.reset(m_db->loadAccount(id));
+    if (!m_item)
+        m_item = std::make_unique<AccountItem>();
+
+    // 6.
+    m_platform = platform;
+    if (!is("shpock") && !is("Quoka")) {
+        takeOutOfLayout(ui->CurrencyBox);
+        takeOutOfLayout(ui->CurrencyLabel);
+    }
+
+    // 7. to 9. Country lists and name length.
+    const QList<CountryEntry> countries = is("willhaben.at") ? CountryList::willhabenList() : CountryList::longList();
+    for (const CountryEntry &c : countries)
+        ui->_country->addItem(c.name, c.code);
+    if (is("willhaben.at"))
+        ui->_myname->setMaxLength(35);
+    if (isLike("eBay Kleinanzeigen")) {
+        const QString maxLength = m_db->getOption(QStringLiteral("ebaymaxlegth"), QStringLiteral("65"));
+        if (maxLength == QLatin1String("255") || maxLength == QLatin1String("200"))
+            ui->_myname->setMaxLength(100);
+    }
+    for (int i = 0; i < ui->_country->count(); ++i)
+        ui->WohnsitzBox->addItem(ui->_country->itemText(i), ui->_country->itemText(i));
+
+    // 10.
+    fillForm(*m_item);
+
+    // 11. The platform's account id from the last login test.
+    if (isLike("eBay Kleinanzeigen")) {
+        QString token = m_item->token;
+        token.remove(QLatin1Char(' '));
+        QString accountId = textBetween(token, QStringLiteral("\"id\":"), QStringLiteral(","));
+        accountId.remove(QLatin1Char('"'));
+        accountId = accountId.trimmed();
+        if (!accountId.isEmpty())
+            ui->label_11->setText(ui->label_11->text() + QStringLiteral(" (Id: ") + accountId + QStringLiteral(")"));
+    }
+
+    // 12. and 13.
+    if (isLike("willhaben.at")) {
+        ui->CountryLabel->show();
+        ui->_country->show();
+        ui->PhoneLabel->setText(ui->PhoneLabel->text() + QStringLiteral(" *"));
+    } else {
+        for (QWidget *w : { static_cast<QWidget *>(ui->CountryLabel), static_cast<QWidget *>(ui->_country),
+                            static_cast<QWidget *>(ui->PartnerIdLabel), static_cast<QWidget *>(ui->PartnerId),
+                            static_cast<QWidget *>(ui->PartnerIdLabelInfo) })
+            takeOutOfLayout(w);
+    }
+    if (!is("eBay Kleinanzeigen") && !is("Quoka"))
+        ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->ImpressTab));
+
+    // 14. and 15. The business box.
+    if (isLike("Quoka")) {
+        if (ui->_username->text().isEmpty() && ui->_password->text().isEmpty())
+            ui->CompanyAccount->setChecked(true);
+    } else {
+        ui->CompanyAccount->hide();
+    }
+    if (is("shpock")) {
+        ui->CompanyAccount->show();
+        ui->CompanyAccount->setText(tr("Ich habe ein gewerbliches shpock+ Konto"));
+        ui->CompanyAccount->setChecked(m_item->iscompany);
+    }
+
+    // 16. to 18. Contact and location block.
+    if (isLike("Quoka")) {
+        takeOutOfLayout(ui->StreetLabel);
+        takeOutOfLayout(ui->_street);
+        ui->_myphone->setPlaceholderText(tr("Die Nummer muss bei Quoka online in den Kontakten sein"));
+    }
+    if (isLike("shpock")) {
+        ui->_street->setPlaceholderText(tr("Bitte gib Deine Adresse oder Straße  an"));
+        for (QWidget *w : { static_cast<QWidget *>(ui->ContactHeaderLabel), static_cast<QWidget *>(ui->NameLabel),
+                            static_cast<QWidget *>(ui->ZipLabel), static_cast<QWidget *>(ui->PhoneLabel),
+                            static_cast<QWidget *>(ui->_myname), static_cast<QWidget *>(ui->_postalcode),
+                            static_cast<QWidget *>(ui->_myphone), static_cast<QWidget *>(ui->AccountLine) })
+            takeOutOfLayout(w);
+        ui->StreetAddInfo->show();
+        ui->CityLabel->setText(tr("Standort *"));
+        ui->StreetLabel->setText(tr("Suchbegriff"));
+        ui->Wohnsitz->show();
+        ui->WohnsitzBox->show();
+    } else {
+        for (QWidget *w : { static_cast<QWidget *>(ui->StandOrtLine), static_cast<QWidget *>(ui->StreetAddInfo),
+                            static_cast<QWidget *>(ui->Wohnsitz), static_cast<QWidget *>(ui->WohnsitzBox) })
+            takeOutOfLayout(w);
+    }
+    if (isLike("Locanto.de")) {
+        takeOutOfLayout(ui->_myname);
+        takeOutOfLayout(ui->NameLabel);
+    }
+
+    // 19.
+    for (QWidget *w : { static_cast<QWidget *>(ui->TokenButton), static_cast<QWidget *>(ui->CompanyAccount),
+                        static_cast<QWidget *>(ui->PhoneLabel), static_cast<QWidget *>(ui->_myphone) }) {
+        if (w->isHidden())
+            takeOutOfLayout(w);
+    }
+
+    // 20. to 24.
+    ui->tabWidget->setCurrentIndex(0);
+    if (is("willhaben.at"))
+        ui->PartnerId->setFocus();
+    else
+        ui->_username->setFocus();
+    on_PartnerId_textChanged(ui->PartnerId->text());
+    ui->_footer->document()->setModified(false);
+    ui->_impress->document()->setModified(false);
+    if (!is("shpock"))
+        ui->buttonBox->button(QDialogButtonBox::Help)->hide();
+    adjustSize();
+}
+
+SetupAccount::~SetupAccount() = default;
+
+bool SetupAccount::is(const char *platform) const
+{
+    return m_platform == QLatin1String(platform);
+}
+
+bool SetupAccount::isLike(const char *platform) const
+{
+    return m_platform.compare(QLatin1String(platform), Qt::CaseInsensitive) == 0;
+}
+
+void SetupAccount::takeOutOfLayout(QWidget *widget)
+{
+    widget->hide();
+    ui->formLayout->removeWidget(widget);
+}
+
+void SetupAccount::fillForm(const AccountItem &item)
+{
+    if (item.id == 0)
+        return;
+    m_loading = true;
+
+    int country = ui->_country->findData(item.country);
+    ui->_country->setCurrentIndex(country < 0 ? 0 : country);
+    if (is("shpock")) {
+        const int home = ui->WohnsitzBox->findText(item.country);
+        ui->WohnsitzBox->setCurrentIndex(home < 0 ? 0 : home);
+    }
+    const int currency = ui->CurrencyBox->findData(item.currency);
+    ui->CurrencyBox->setCurrentIndex(currency < 0 ? 0 : currency);
+
+    ui->_username->setText(item.username);
+    ui->_accountname->setText(item.accountname);
+    ui->_password->setText(item.password);
+    ui->_street->setText(item.street);
+    ui->_myname->setText(item.myname);
+    ui->_myphone->setText(item.myphone);
+    if (is("willhaben.at"))
+        ui->PartnerId->setText(item.extradata);
+
+    // "12345[678]": the postal code and the chosen place's id.
+    const int bracket = item.postalcode.indexOf(QLatin1Char('['));
+    ui->_postalcode->setText(bracket < 0 ? item.postalcode : item.postalcode.left(bracket).trimmed());
+    if (bracket >= 0) {
+        const QString placeId = textBetween(item.postalcode, QStringLiteral("["), QStringLiteral("]")).trimmed();
+        const int place = ui->_city->findData(placeId);
+        if (place >= 0)
+            ui->_city->setCurrentIndex(place);
+    }
+
+    ui->_impress->setPlainText(item.impress);
+    ui->_footer->setPlainText(item.footer);
+    ui->_sign->setPlainText(item.signtext);
+    ui->AutoResponderText->setPlainText(item.autoresponder);
+    ui->IsActive->setChecked(item.active);
+    ui->CompanyAccount->setChecked(item.iscompany);
+    m_item->platform = m_platform;
+
+    if (isLike("shpock")) {
+        ui->_city->clear();
+        const QStringList parts = item.citylong.split(QLatin1Char('|'));
+        ui->_city->addItem(parts.size() > 1 ? parts.at(1) : item.citylong, item.citylong);
+        ui->_street->clear();
+    }
+
+    if (!ui->_password->text().isEmpty())
+        ui->_password->setText(CredentialCipher(CredentialCipher::Kind::Accounts).decryptText(ui->_password->text()));
+    m_loading = false;
+}
+
+// ---------------------------------------------------------------- handlers
+
+void SetupAccount::on_PartnerId_textChanged(const QString &)
+{
+    const QString partnerId = ui->PartnerId->text();
+    if (!partnerId.isEmpty()) {
+        ui->UsernameLabel->setText(tr("E-Mail *"));
+        ui->_password->setEnabled(false);
+        ui->_password->clear();
+        ui->_password->setPlaceholderText(tr("Keine Eingabe erforderlich"));
+        ui->_accountname->setText(partnerId);
+        return;
+    }
+    ui->_username->setEnabled(true);
+    ui->_password->setEnabled(true);
+    ui->_username->setPlaceholderText(QString());
+    ui->_password->setPlaceholderText(QString());
+    ui->UsernameLabel->setText(isLike("willhaben.at") ? tr("Benutzername *") : tr("E-Mail *"));
+}
+
+void SetupAccount::on_TokenButton_clicked()
+{
+    showMessage(this, m_tokenHint, 0);
+    openUrlInBrowser(ui->TokenButton->accessibleDescription());
+}
+
+void SetupAccount::on__impress_textChanged()
+{
+    ui->ImpressLabel->setText(tr("Impressum (Wenn Gewerblich) - (%1/%2 Zeichen)")
+                                  .arg(ui->_impress->toPlainText().size())
+                                  .arg(kImpressLimit));
+}
+
+void SetupAccount::on__myname_textChanged(const QString &text)
+{
+    ui->NameLabel->setText(tr("Name") + QStringLiteral(" (%1/%2) *").arg(text.size()).arg(ui->_myname->maxLength()));
+}
+
+void SetupAccount::on__password_editingFinished()
+{
+    if (!ui->_username->text().isEmpty() && !ui->_password->text().isEmpty())
+        fetchContactData(m_platform);
+}
+
+void SetupAccount::on__username_editingFinished()
+{
+    if (ui->_username->text().isEmpty() || ui->_password->text().isEmpty())
+        return;
+    fetchContactData(m_platform);
+    if (ui->_accountname->text().isEmpty()) {
+        const QString user = ui->_username->text();
+        ui->_accountname->setText(user.contains(QLatin1Char('@')) ? beforeAt(user) : user);
+    }
+}
+
+void SetupAccount::on__postalcode_textChanged(const QString &text)
+{
+    ui->_city->clear();
+    ui->_city->setEnabled(false);
+
+    if (m_platform.contains(QLatin1String("willhaben"), Qt::CaseInsensitive)) {
+        const QString reply = AccountLookups::willhabenZipPlaces(ui->_country->currentData().toString(), text);
+        const QStringList pairs = reply.split(QStringLiteral("||"), Qt::SkipEmptyParts);
+        for (const QString &pair : pairs) {
+            const QStringList pieces = pair.split(QLatin1Char('='));
+            if (pieces.size() == 2)
+                ui->_city->addItem(pieces.at(1), pieces.at(0));
+        }
+        ui->_city->setEnabled(ui->_city->count() >= 1);
+        return;
+    }
+    if (text.size() != 5)
+        return;
+
+    const DbRows cached = m_db->selectRows(QStringLiteral("SELECT zipname,zipid FROM ziplist WHERE zipcode='")
+                                           + Dbfunc::escapeSql(text) + QStringLiteral("'"));
+    for (const DbRow &row : cached)
+        ui->_city->addItem(row.value(QStringLiteral("zipname")).toString(), row.value(QStringLiteral("zipid")).toString());
+    if (!cached.isEmpty()) {
+        ui->_city->setEnabled(cached.size() > 1);
+        return;
+    }
+
+    const QString reply = AccountLookups::zipPlaces(ui->_postalcode->text());
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        QStringLiteral("{\"data\":%1}").arg(reply).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "Fail on on__postalcode_textChanged with json error" << error.errorString();
+        return;
+    }
+    const QJsonValue data = doc.object().value(QStringLiteral("data"));
+    if (!data.isArray())
+        return;
+    for (const QJsonValue &v : data.toArray()) {
+        const QJsonObject place = v.toObject();
+        const QString name = place.value(QStringLiteral("name")).toString();
+        const qint64 id = place.value(QStringLiteral("id")).toVariant().toLongLong();
+        ui->_city->addItem(name, QString::number(id));
+        // The cache keeps one row per place and code; a place already cached
+        // is refused by the key and stays as it is.
+        QVariantMap row;
+        row.insert(QStringLiteral("zipname"), name);
+        row.insert(QStringLiteral("zipid"), id);
+        row.insert(QStringLiteral("zipcode"), ui->_postalcode->text().trimmed());
+        row.insert(QStringLiteral("ziplat"), QString::number(place.value(QStringLiteral("lat")).toDouble(), 'g', 6));
+        row.insert(QStringLiteral("ziplng"), QString::number(place.value(QStringLiteral("lng")).toDouble(), 'g', 6));
+        m_db->insertRecord(row, QStringLiteral("ziplist"));
+    }
+    ui->_city->setEnabled(ui->_city->count() > 1);
+}
+
+void SetupAccount::on__street_textChanged(const QString &text)
+{
+    if (m_loading || text.size() < 3 || !isLike("shpock"))
+        return;
+    ui->_city->clear();
+    ui->_city->setEnabled(false);
+
+    AccountItem account = loginAccount();
+    std::unique_ptr<IApi> api = ApiFactory::create(account, nullptr);
+    if (!api)
+        return;
+    const QStringList places =
+        AccountLookups::shpockAddresses(api.get(), ui->WohnsitzBox->currentText() + QLatin1Char(' ') + text);
+    for (const QString &place : places) {
+        QString shown = place.mid(place.indexOf(QLatin1Char('|')) + 1);
+        if (shown.size() > 100)
+            shown = shown.left(100) + QStringLiteral("...");
+        ui->_city->addItem(shown, place);
+    }
+    ui->_city->setEnabled(ui->_city->count() > 1);
+}
+
+void SetupAccount::on_buttonBox_helpRequested()
+{
+    if (is("shpock"))
+        openUrlInBrowser(helpAddress(QStringLiteral("/help-shpock")));
+}
+
+// ------------------------------------------------------------ saving, login
+
+void SetupAccount::setFormEnabled(bool enabled)
+{
+    ui->tabWidget->setEnabled(enabled);
+    ui->buttonBox->setEnabled(enabled);
+}
+
+bool SetupAccount::isDuplicate() const
+{
+    // Compared without regard to case, and literally: a "_" or "%" in a
+    // user name matches only itself.
+    const DbRows rows = m_db->selectRows(
+        QStringLiteral("SELECT id FROM accounts WHERE LOWER(platform)=LOWER('") + Dbfunc::escapeSql(m_platform)
+        + QStringLiteral("') AND LOWER(username)=LOWER('") + Dbfunc::escapeSql(ui->_username->text())
+        + QStringLiteral("')"));
+    return !rows.isEmpty();
+}
+
+// True when the form may be stored; shows the message of each fault found.
+bool SetupAccount::checkForm()
+{
+    bool faulty = false;
+    const auto fault = [this, &faulty](const QString &text, int kind = 0) {
+        showMessage(this, text, kind);
+        faulty = true;
+    };
+    const bool partner = !ui->PartnerId->text().isEmpty();
+
+    if (isLike("shpock") && ui->_city->count() == 0)
+        fault(tr("Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden"));
+    if (isLike("shpock") && ui->CurrencyBox->currentIndex() <= 0)
+        fault(tr("Wähle bitte eine Währung aus, die als Standard für Deine Anzeigen gilt"));
+    if (isLike("willhaben.at") && ui->_myphone->text().isEmpty())
+        fault(tr("Die Telefonnummer ist eine Pflichtangabe auf willhaben.at"));
+    if (isLike("eBay Kleinanzeigen") && ui->_footer->toPlainText().contains(QLatin1Char('@')))
+        fault(tr("Die Fußzeile darf keine E-Mailadresse enthalten, ein Impressum muss ggf. unter "
+                 "\"Geschäftliches\""));
+    if (faulty)
+        return false;
+
+    if (ui->_username->text().trimmed().isEmpty()) {
+        fault(partner ? tr("Bitte eine E-Mailadresse angeben") : tr("Bitte einen Benutzernamen oder E-Mailadresse angeben"));
+    } else if (ui->_impress->toPlainText().size() > kImpressLimit && !partner) {
+        fault(tr("Das Impressum darf max. 65500 Zeichen haben"));
+    } else if (ui->_password->text().trimmed().isEmpty() && !(isLike("willhaben.at") && partner)) {
+        fault(tr("Bitte Passwort angeben"));
+    } else if (ui->_myname->text().trimmed().isEmpty() && !isLike("shpock") && !isLike("Locanto.de")) {
+        fault(tr("Bitte einen Namen angeben"));
+    } else if (ui->_postalcode->text().trimmed().isEmpty() && !isLike("shpock")) {
+        fault(tr("Bitte eine Postleitzahl angeben"));
+    } else if (isLike("Quoka") && ui->CompanyAccount->isChecked() && ui->_impress->toPlainText().isEmpty()
+               && !partner) {
+        fault(tr("Als gewerblicher Anbieter unterliegst Du unter anderem einer Impressum Pflicht! Eine Unterlassung "
+                 "kann zur Abmahnung führen, hinterlege es in den geschäftlichen Angaben"),
+              1);
+        ui->tabWidget->setCurrentWidget(ui->ImpressTab);
+        ui->_impress->setFocus();
+    }
+    return !faulty;
+}
+
+// The browser log-ins of an active private Shpock or willhaben account;
+// false when the user closed the Shpock window without logging in.
+bool SetupAccount::runBrowserLogins()
+{
+    const QString user = ui->_username->text();
+    const QString password = ui->_password->text();
+    const QString keepLoggedIn =
+        tr(" an, um vorerst eingeloggt zu bleiben. Nach erfolgreichem Login schließt sich das Fenster automatisch");
+    if (is("shpock") && !ui->CompanyAccount->isChecked()) {
+        showMessage(this, tr("Es öffnet sich nun der Browser, logge Dich bei shpock ein, hake ")
+                              + tr("\"Angemeldet bleiben\"") + keepLoggedIn);
+        return BrowserLogin::run(BrowserLogin::Site::Shpock, this, user, password, false) == QDialog::Accepted;
+    }
+    if (m_platform.contains(QLatin1String("willhaben")) && ui->PartnerId->text().isEmpty()) {
+        showMessage(this, tr("Es öffnet sich nun der Browser, logge Dich bei willhaben ein, hake ")
+                              + tr("\"Angemeldet bleiben\"") + keepLoggedIn);
+        BrowserLogin::run(BrowserLogin::Site::Willhaben, this, user, password, false);
+    }
+    return true;
+}
+
+void SetupAccount::accept()
+{
+    const bool existed = m_item->id != 0;
+    if (!existed && isDuplicate()) {
+        showMessage(this, tr("Ein Konto mit gleichen Daten existiert bereits"));
+        return;
+    }
+    setFormEnabled(false);
+    QCoreApplication::processEvents();
+    if (!checkForm()) {
+        setFormEnabled(true);
+        return;
+    }
+
+    QString token;
+    if (ui->IsActive->isChecked()) {
+        if (!runBrowserLogins()) {
+            setFormEnabled(true);
+            return;
+        }
+        if (ui->PartnerId->text().isEmpty() && !is("shpock") && !is("willhaben.at") && !testLogin(token)) {
+            setFormEnabled(true);
+            return;
+        }
+    }
+    if (ui->_accountname->text().trimmed().isEmpty())
+        ui->_accountname->setText(beforeAt(ui->_username->text()));
+
+    if (!saveAccount(*m_item, token)) {
+        showMessage(this, tr("Konto wurde nicht gespeichert, Fehlermeldung:") + QLatin1Char(' ') + m_db->lastError, 2);
+        setFormEnabled(true);
+        return;
+    }
+
+    const QString id = QString::number(m_item->id);
+    const QString refreshFrom = Clock::now().addDays(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    m_db->setOption(QStringLiteral("adrefresh_") + id, refreshFrom);
+    m_db->setOption(QStringLiteral("adrefreshx_") + id, refreshFrom);
+    if (!ui->PartnerId->text().isEmpty())
+        openUrlInBrowser(helpAddress(QStringLiteral("/help-willhaben-shops?tk=") + md5Hex(ui->PartnerId->text())));
+    if (existed && isLike("eBay Kleinanzeigen")
+        && (ui->_footer->document()->isModified() || ui->_impress->document()->isModified())
+        && askQuestion(this, tr("Änderungen übernehmen"),
+                       tr("Es wurden Änderungen an der Signatur vorgenommen. Sollen alle aktiven Anzeigen in den "
+                          "Ausgang gelegt und auf den Plattformen aktualisiert werden?")))
+        queueEbayReupload(m_item->id);
+    QDialog::accept();
+}
+
+// Hands the main window the statements that move the account's online ads
+// to the outbox for an update; it runs them when the settings close. Only
+// numbers and an escaped host name enter them.
+void SetupAccount::queueEbayReupload(int accountId)
+{
+    const QString condition = QStringLiteral(" AND ebay_active=1 AND itemid<>'' AND (state LIKE 'ACTIVE%' OR state LIKE "
+                                             "'PAUSED%')");
+    const QString account = QString::number(accountId);
+    qApp->setProperty("doupdateebay",
+                      QStringLiteral("UPDATE items SET do_update_ebay=1, folder=-2, pcname='")
+                          + Dbfunc::escapeSql(localHostName())
+                          + QStringLiteral("', folderold=-9, is_edit=0 WHERE folder=-9 AND account=") + account
+                          + condition);
+    qApp->setProperty("doupdateebayselect",
+                      QStringLiteral("SELECT folderactive FROM items WHERE folder=-9 AND account=") + account + condition);
+}
+
+bool SetupAccount::saveAccount(AccountItem &record, const QString &token)
+{
+    record.active = ui->IsActive->isChecked();
+    record.iscompany = ui->CompanyAccount->isChecked();
+    record.token = token;
+    record.username = ui->_username->text();
+    record.accountname = ui->_accountname->text();
+    record.password = encipher(ui->_password->text());
+    record.street = ui->_street->text();
+    record.myname = ui->_myname->text();
+    record.myphone = ui->_myphone->text();
+    record.postalcode = ui->_postalcode->text();
+    if (ui->_city->count() > 1 && ui->_city->currentIndex() >= 0 && !isLike("shpock"))
+        record.postalcode += QLatin1Char('[') + ui->_city->currentData().toString() + QLatin1Char(']');
+    record.citylong = ui->_city->currentIndex() >= 0 ? ui->_city->currentData().toString() : QString();
+    record.currency = ui->CurrencyBox->isHidden() ? QString() : ui->CurrencyBox->currentData().toString();
+    record.impress = ui->_impress->toPlainText();
+    record.signtext = ui->_sign->toPlainText();
+    record.footer = ui->_footer->toPlainText();
+    record.hasshop = 0;
+    record.platform = m_platform;
+    record.autoresponder = ui->AutoResponderText->toPlainText();
+    record.country = is("shpock") ? ui->WohnsitzBox->currentText() : ui->_country->currentData().toString();
+    if (is("willhaben.at"))
+        record.extradata = ui->PartnerId->text();
+    return m_db->saveAccount(record);
+}
+
+// The account as the adapters get it for a login: trimmed user name,
+// enciphered trimmed password, no token.
+AccountItem SetupAccount::loginAccount() const
+{
+    AccountItem account;
+    account.id = m_item->id;
+    account.active = true;
+    account.platform = m_platform;
+    account.username = ui->_username->text().trimmed();
+    account.password = encipher(ui->_password->text().trimmed());
+    account.iscompany = ui->CompanyAccount->isChecked();
+    account.extradata = ui->PartnerId->text();
+    account.token.clear();
+    return account;
+}
+
+// No credential reaches a message, whatever an adapter put into its text.
+QString SetupAccount::scrubbed(const QString &message) const
+{
+    QString text = message;
+    const QString password = ui->_password->text().trimmed();
+    if (password.size() >= 3)
+        text.replace(password, QStringLiteral("***"));
+    return text;
+}
+
+void SetupAccount::showLoginFailure(const QString &message)
+{
+    showMessage(this, message.isEmpty() ? tr("Die Zugangsdaten konnten nicht geprüft werden.") : message, 1);
+}
+
+bool SetupAccount::testLogin(QString &token)
+{
+    const QString user = ui->_username->text();
+    const QString password = ui->_password->text();
+    if (isLike("eBay Kleinanzeigen") && user == m_lastTestedUser && password == m_lastTestedPassword
+        && m_loginTests == 3) {
+        showMessage(this,
+                    tr("Die Zugangsdaten wurden nicht verändert und bereits als ungültig zurückgewiesen. Prüfe Deine "
+                       "Eingabe."),
+                    2);
+        return false;
+    }
+    m_lastTestedUser = user;
+    m_lastTestedPassword = password;
+    ++m_loginTests;
+
+    const QString key = ApiFactory::platformKey(m_platform);
+    Dbfunc *db = nullptr;
+    if (key == QLatin1String("quoka")) {
+        db = m_db.get();
+    } else if (key == QLatin1String("willhaben.at")) {
+        m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '") + md5Hex(user.trimmed())
+                      + QStringLiteral("_t%'"));
+        db = m_db.get();
+    } else if (key != QLatin1String("ebay kleinanzeigen") && key != QLatin1String("markt.de")
+               && key != QLatin1String("shpock")) {
+        showMessage(this, tr("Ungültiger Kontentyp"), 2);
+        return false;
+    }
+
+    QString factoryError;
+    std::unique_ptr<IApi> api = ApiFactory::create(loginAccount(), db, &factoryError);
+    if (!api) {
+        showLoginFailure(scrubbed(factoryError));
+        return false;
+    }
+    bool commercial = false;
+    token.clear();
+    const bool ok = api->checkLogin(token, commercial, false);
+    // markt.de answers a check it could not make (no HTTP status) with
+    // success and no reply: that is no accepted login.
+    if (ok && !(key == QLatin1String("markt.de") && token.isEmpty()))
+        return true;
+
+    QString message = scrubbed(api->lastError());
+    if (ok)
+        message = tr("Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.");
+    else if (key != QLatin1String("quoka") && token.contains(QLatin1String("Unknown user")))
+        message = tr("Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben");
+    else if (key == QLatin1String("markt.de") && message.contains(QLatin1String("captcha"), Qt::CaseInsensitive))
+        message = tr("Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das Captcha.");
+    token.clear();
+    showLoginFailure(message);
+    return false;
+}
+
+// ------------------------------------------------------------ contact data
+
+void SetupAccount::fetchContactData(const QString &platform)
+{
+    if (ui->_username->text().isEmpty() || ui->_password->text().isEmpty() || !ui->_postalcode->text().isEmpty())
+        return;
+    const QString key = ApiFactory::platformKey(platform);
+    if (key == QLatin1String("ebay kleinanzeigen"))
+        fetchEbayPreferences();
+    else if (key == QLatin1String("willhaben.at"))
+        fetchWillhabenProfile();
+}
+
+// The platform's adapter after a successful login check for the contact
+// data (the reply then carries the account's data); null otherwise.
+std::unique_ptr<IApi> SetupAccount::contactLogin(const QString &platform, Dbfunc *db, QString &reply) const
+{
+    AccountItem account = loginAccount();
+    account.platform = platform;
+    std::unique_ptr<IApi> api = ApiFactory::create(account, db);
+    bool commercial = false;
+    if (api && !api->checkLogin(reply, commercial, true))
+        api.reset();
+    return api;
+}
+
+void SetupAccount::fetchEbayPreferences()
+{
+    QString reply;
+    if (!contactLogin(QStringLiteral("eBay Kleinanzeigen"), nullptr, reply))
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
+    if (!doc.isObject() || !doc.object().contains(QStringLiteral("preferences")))
+        return;
+    const QJsonObject prefs = doc.object().value(QStringLiteral("preferences")).toObject();
+
+    if (prefs.contains(QStringLiteral("contactName")) && ui->_myname->text().isEmpty())
+        ui->_myname->setText(prefs.value(QStringLiteral("contactName")).toString());
+    if (prefs.contains(QStringLiteral("phoneNumber")) && ui->_myphone->text().isEmpty())
+        ui->_myphone->setText(prefs.value(QStringLiteral("phoneNumber")).toString());
+    if (prefs.contains(QStringLiteral("imprint")) && ui->_impress->toPlainText().isEmpty())
+        ui->_impress->setPlainText(prefs.value(QStringLiteral("imprint")).toString());
+    if (!prefs.contains(QStringLiteral("address")))
+        return;
+    const QJsonObject address = prefs.value(QStringLiteral("address")).toObject();
+    if (ui->_street->text().isEmpty() && address.contains(QStringLiteral("street")))
+        ui->_street->setText(address.value(QStringLiteral("street")).toString());
+    const QJsonObject location = address.value(QStringLiteral("location")).toObject();
+    if (ui->_postalcode->text().isEmpty() && location.contains(QStringLiteral("name"))) {
+        const QStringList pieces = location.value(QStringLiteral("name")).toString().split(QLatin1Char(' '));
+        if (pieces.size() > 1)
+            ui->_postalcode->setText(pieces.first());
+    }
+}
+
+void SetupAccount::fetchWillhabenProfile()
+{
+    const QString user = ui->_username->text().trimmed();
+    m_db->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '") + md5Hex(user) + QStringLiteral("_t%'"));
+    QString reply;
+    const std::unique_ptr<IApi> api = contactLogin(QStringLiteral("willhaben.at"), m_db.get(), reply);
+    if (!api)
+        return;
+    const QString page = AccountLookups::willhabenProfilePage(api.get());
+
+    const QString name =
+        (fieldValue(page, QStringLiteral("firstName")) + QLatin1Char(' ') + fieldValue(page, QStringLiteral("lastName")))
+            .trimmed();
+    if (!name.isEmpty())
+        ui->_myname->setText(name);
+    const QString postcode = fieldValue(page, QStringLiteral("addressPostcode")).trimmed();
+    if (!postcode.isEmpty())
+        ui->_postalcode->setText(postcode);
+    const QString phone = fieldValue(page, QStringLiteral("telephone")).trimmed();
+    if (!phone.isEmpty())
+        ui->_myphone->setText(phone);
+
+    const QString select = textBetween(page, QStringLiteral("name=\"countryId"), QStringLiteral("</select>"));
+    for (const QString &option : select.split(QStringLiteral("</option>"))) {
+        if (!option.contains(QLatin1String("selected")))
+            continue;
+        bool ok = false;
+        const int code = textBetween(option, QStringLiteral("value=\""), QStringLiteral("\"")).toInt(&ok);
+        const int index = ok ? ui->_country->findData(QString::number(code)) : -1;
+        if (index >= 0)
+            ui->_country->setCurrentIndex(index);
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "common/AccountItem.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class AccountDatabase;
+class Dbfunc;
+class IApi;
+class QWidget;
+
+namespace Ui {
+class SetupAccount;
+}
+
+// The account editor: creates or edits one marketplace account. One form
+// serves every platform; the constructor shows, hides and relabels its
+// widgets by the platform name. OK checks the form, logs in (a login test
+// through the platform's adapter, or the browser log-in where the platform
+// needs it) and stores the row; Cancel writes nothing.
+class SetupAccount : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // platform: as the settings pass it ("eBay Kleinanzeigen", "markt.de",
+    // "Quoka", "shpock", "willhaben.at", "gebraucht.de", "Kijiji.it",
+    // "Locanto.de"), or the stored platform of the account; id: the account's
+    // row id, empty for a new account.
+    SetupAccount(const QString &platform, const QString &id, QWidget *parent = nullptr);
+    ~SetupAccount() override;
+
+    // Copies a stored account into the form (the constructor calls it).
+    void fillForm(const AccountItem &item);
+    // Fills the record from the form and stores it; true when the row was
+    // written (a new record then carries its id).
+    bool saveAccount(AccountItem &record, const QString &token);
+    // Asks the platform whether it accepts the credentials; token receives
+    // the adapter's reply. Shows its own message on failure.
+    bool testLogin(QString &token);
+    // Fills the contact fields from the platform once user name and password
+    // are known and the postal code is still empty.
+    void fetchContactData(const QString &platform);
+    void fetchEbayPreferences();
+    void fetchWillhabenProfile();
+
+    // The record being edited (its id is set once a new account was stored).
+    const AccountItem &account() const { return *m_item; }
+
+public slots:
+    void accept() override;
+
+private slots:
+    void on_PartnerId_textChanged(const QString &text);
+    void on_TokenButton_clicked();
+    void on__impress_textChanged();
+    void on__myname_textChanged(const QString &text);
+    void on__password_editingFinished();
+    void on__postalcode_textChanged(const QString &text);
+    void on__street_textChanged(const QString &text);
+    void on__username_editingFinished();
+    void on_buttonBox_helpRequested();
+
+private:
+    bool is(const char *platform) const;          // exact name
+    bool isLike(const char *platform) const;      // without regard to case
+    void takeOutOfLayout(QWidget *widget);
+    void setFormEnabled(bool enabled);
+    bool checkForm();
+    bool runBrowserLogins();
+    bool isDuplicate() const;
+    void queueEbayReupload(int accountId);
+    AccountItem loginAccount() const;
+    std::unique_ptr<IApi> contactLogin(const QString &platform, Dbfunc *db, QString &reply) const;
+    QString scrubbed(const QString &message) const;
+    void showLoginFailure(const QString &message);
+
+    std::unique_ptr<Ui::SetupAccount> ui;
+    std::unique_ptr<AccountDatabase> m_db;
+    QString m_platform;
+    std::unique_ptr<AccountItem> m_item;
+    bool m_loading = false;
+    QString m_lastTestedUser;
+    QString m_lastTestedPassword;
+    int m_loginTests = 0;
+    QString m_tokenHint;
+};

@@ -1,0 +1,89 @@
+#include "DbTestEngine.h"
+#include "EbayKlFixture.h"
+#include "MessageBoxRecorder.h"
+#include "TestTls.h"
+
+#include "accounts/SetupAccount.h"
+#include "db/AccountDatabase.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+void type(QObject &d, const char *name, const QString &text)
+{
+    d.findChild<QLineEdit *>(QLatin1String(name))->setText(text);
+}
+
+} // namespace
+
+// The account editor with the real eBay Kleinanzeigen adapter against the
+// fake relay: the login test, the stored token and the contact data.
+class TestSetupAccountRelay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestTls::trustTestCa();
+    }
+
+    void loginTestAndContactData_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right password") << "Geheim+1 &x" << true;
+        QTest::newRow("wrong password") << "falsch" << false;
+    }
+
+    void loginTestAndContactData()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto main = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        EbayKlFixture fixture;
+        MessageBoxRecorder boxes;
+
+        SetupAccount d(QStringLiteral("eBay Kleinanzeigen"), QString());
+        type(d, "_username", QStringLiteral("seller@example.org"));
+        type(d, "_password", password);
+        QMetaObject::invokeMethod(&d, "on__password_editingFinished");
+        const QList<FakeHttpServer::Request> checks = fixture.relay.requests(QStringLiteral("/validate_account.php"));
+        QCOMPARE(checks.size(), 1);
+        QCOMPARE(checks.first().query.queryItemValue(QStringLiteral("fromSetup")), QStringLiteral("1"));
+        QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("_myname"))->text(),
+                 accepted ? QStringLiteral("Erika Muster") : QString());
+        QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("_myphone"))->text(),
+                 accepted ? QStringLiteral("0301234") : QString());
+
+        type(d, "_myname", QStringLiteral("Erika"));
+        type(d, "_postalcode", QStringLiteral("1011"));
+        d.accept();
+        QCOMPARE(fixture.relay.requests(QStringLiteral("/validate_account.php")).size(), 2);
+        QCOMPARE(d.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        AccountDatabase db(QStringLiteral("check"));
+        const QList<AccountItem> stored = db.listAccounts();
+        if (!accepted) {
+            QVERIFY(stored.isEmpty());
+            QCOMPARE(boxes.last().text, QStringLiteral("Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben"));
+            return;
+        }
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.shown.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(stored.first().token.contains(QLatin1String("\"userIdToken\" : \"uit-1\"")));
+        QVERIFY(!stored.first().token.contains(QLatin1String("preferences")));
+        // The adapter built from the stored row logs in with it.
+        std::unique_ptr<IApi> api = ApiFactory::create(stored.first());
+        QString reply;
+        bool commercial = true;
+        QVERIFY2(api->checkLogin(reply, commercial), qPrintable(api->lastError()));
+        QVERIFY(!commercial);
+    }
+};
+
+QTEST_MAIN(TestSetupAccountRelay)
+#include "tst_setupaccount_relay.moc"
