@@ -1,6 +1,46 @@
 #include "EbayKl_Ads.h"
 
+#include "EbayKlAdRefresh.h"
+#include "EbayKlStatsRefresh.h"
+#include "ReconcileItemStates.h"
+#include "SyncRound.h"
+#include "SyncSql.h"
+
+#include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr int kRelayIntervalMs = 10000;
+
+bool propertyIsTrue(const char *name)
+{
+    const QVariant v = qApp->property(name);
+    return v.isValid() && v.toBool();
+}
+
+// A shared database on which another workstation synchronises, or a
+// database transfer under way: this worker only relays.
+bool mayNotSynchronise()
+{
+    const QVariant sync = qApp->property("mysqlsyncworkstation");
+    if (qApp->property("datatransfer").isValid())
+        return true;
+    return sync.isValid() && !sync.toBool();
+}
+
+} // namespace
 
 EbayKl_Ads::EbayKl_Ads(QObject *mainWindow)
     : QObject(nullptr)
@@ -10,16 +50,208 @@ EbayKl_Ads::EbayKl_Ads(QObject *mainWindow)
 
 EbayKl_Ads::~EbayKl_Ads() = default;
 
+void EbayKl_Ads::DoAdsNow(bool doit)
+{
+    Q_UNUSED(doit)
+    m_wake = true;
+}
+
 void EbayKl_Ads::doWork()
 {
+    auto db = std::make_unique<Dbfunc>(QStringLiteral("EbayKl_Ads"));
+    m_lastHistoryId = db->selectValue(QStringLiteral("SELECT MAX(id) FROM itemshistory")).toInt();
+    if (propertyIsTrue("mysqlsyncworkstation"))
+        armRelayTimer();
+
     bool down = false;
-    while (!down)
-        waitSeconds(60, down, m_wake);
+    waitSeconds(60, down, m_wake);
+    for (;;) {
+        down = false;
+        if (mayNotSynchronise()) {
+            emitNewHistoryEntries(db.get());
+            waitSeconds(10, down, m_wake);
+            if (down)
+                break;
+            continue;
+        }
+        bool stopped = false;
+        const int active = runSyncCycle(db.get(), &stopped);
+        if (stopped)
+            break;
+        const int hour = Clock::now().time().hour();
+        const int wait = SyncRound::waitSeconds(hour, active);
+        if (hour >= 23 || hour <= 7)
+            qInfo() << "night shift mode for ads";
+        waitSeconds(wait, down, m_wake);
+        if (down)
+            break;
+    }
+    db.reset();
     emit finished();
 }
 
-void EbayKl_Ads::DoAdsNow(bool what)
+int EbayKl_Ads::runSyncCycle(Dbfunc *db, bool *stopped)
 {
-    Q_UNUSED(what)
-    m_wake = true;
+    if (stopped)
+        *stopped = false;
+    SyncSql sql(db);
+    emit syncStatus(true);
+    int active = 0, paused = 0, deleted = 0, outgoing = 0;
+    try {
+        pendingNotifications.clear();
+        if (db->getOption(QStringLiteral("auto_sync"), QStringLiteral("1")) != QLatin1String("1"))
+            qInfo() << "auto_sync is off; the ads are synchronised all the same";
+        sql.exec(QStringLiteral("UPDATE items SET canextend=0 WHERE (folder=-7 OR folder=-9) AND canextend = 1"));
+        RefreshAdsWillhaben(db);
+        RefreshAdsShpock(db);
+        RefreshAdsMarktDe(db);
+        RefreshAds(db);
+        if (isAppDown()) {
+            if (stopped)
+                *stopped = true;
+            return 0;
+        }
+        if (!SyncRound::mustStop()) {
+            reconcileItemStates(db, ebayKlRefreshed, marktDeRefreshed, thirdRefreshed, quokaRefreshed);
+            const DbRows counts = sql.rows(QStringLiteral(
+                "SELECT folder,count(id) AS M FROM items WHERE (folder=-9 AND folderactive=0) OR folder=-8 OR folder=-7 "
+                "OR folder=-2 GROUP BY folder"));
+            for (const DbRow &row : counts) {
+                const int m = row.value(QStringLiteral("M")).toInt();
+                switch (row.value(QStringLiteral("folder")).toInt()) {
+                case -9: active = m; break;
+                case -8: deleted = m; break;
+                case -7: paused = m; break;
+                case -2: outgoing = m; break;
+                default: break;
+                }
+            }
+            for (const DbRow &row : sql.rows(QStringLiteral("SELECT folderactive,count(id) AS M FROM items WHERE "
+                                                            "(folder=-9 AND folderactive>0) GROUP BY folderactive")))
+                emit SendFolderUpdate(row.value(QStringLiteral("folderactive")).toInt(),
+                                      row.value(QStringLiteral("M")).toInt());
+            RefreshStats(db);
+            extendAds(db);
+            emit syncComplete(active, paused, deleted, outgoing);
+        }
+    } catch (const std::exception &e) {
+        qCritical("ebaykl_ads: %s", e.what());
+    } catch (...) {
+        qCritical("ebaykl_ads: unknown fatal error");
+    }
+    emit syncStatus(false);
+    emit getStatus(QString(), 100, 100);
+    return active;
+}
+
+void EbayKl_Ads::RefreshAds(Dbfunc *_db)
+{
+    EbayKlAdRefresh(this, _db).run();
+}
+
+void EbayKl_Ads::RefreshStats(Dbfunc *_db)
+{
+    EbayKlStatsRefresh(this, _db).run();
+}
+
+void EbayKl_Ads::RefreshAdsMarktDe(Dbfunc *_db)
+{
+    Q_UNUSED(_db)
+    marktDeRefreshed = false;
+}
+
+void EbayKl_Ads::RefreshAdsQuoka(Dbfunc *_db)
+{
+    Q_UNUSED(_db)
+    quokaRefreshed = false;
+}
+
+void EbayKl_Ads::RefreshAdsShpock(Dbfunc *_db)
+{
+    Q_UNUSED(_db)
+    shpockRefreshed = false;
+}
+
+void EbayKl_Ads::RefreshAdsWillhaben(Dbfunc *_db)
+{
+    Q_UNUSED(_db)
+    willhabenRefreshed = false;
+}
+
+void EbayKl_Ads::extendAds(Dbfunc *db)
+{
+    if (db->getOption(QStringLiteral("ExtendAds"), QStringLiteral("1")) != QLatin1String("1"))
+        return;
+    SyncSql sql(db);
+    const DbRows candidates = sql.rows(QStringLiteral(
+        "SELECT * FROM items WHERE (folder = -9 OR folder = -7) AND canextend=1 AND (ebay_active=1) AND disableextend=0"));
+    for (const DbRow &item : candidates) {
+        if (SyncRound::mustStop())
+            return;
+        const int accountId = item.value(QStringLiteral("account")).toInt();
+        if (item.value(QStringLiteral("ebay_active")).toInt() != 1 || accountId <= 0)
+            continue;
+        const DbRows accounts = sql.rows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(accountId));
+        if (accounts.isEmpty())
+            continue;
+        const AccountItem account = AccountDatabase::fromRow(accounts.first());
+        QString error;
+        auto api = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account, db, &error);
+        const QString adId = item.value(QStringLiteral("itemid")).toString();
+        const QString title = item.value(QStringLiteral("title")).toString();
+        QString newEnd;
+        if (!api || !api->extendAd(adId, newEnd)) {
+            qInfo() << "eBay Kleinanzeigen Anzeige " << adId << title << "konnte nicht verlängert werden"
+                    << (api ? api->lastError() : error);
+            continue;
+        }
+        const QString itemId = item.value(QStringLiteral("id")).toString();
+        sql.begin();
+        sql.update({ { QStringLiteral("enddate"), newEnd }, { QStringLiteral("canextend"), 0 } }, QStringLiteral("items"),
+                   QStringLiteral("id=") + QString::number(itemId.toLongLong()) + QStringLiteral(" AND canextend=1"));
+        bool shown = false;
+        const NewsItem entry = SyncRound::writeEntry(
+            sql, QStringLiteral("extend"), tr("Die Anzeige wurde auf %1 verlängert").arg(account.platform), title, itemId,
+            &shown);
+        sql.commit();
+        if (shown)
+            emit sendaddNewsItem(entry);
+    }
+}
+
+void EbayKl_Ads::emitNewHistoryEntries(Dbfunc *db)
+{
+    SyncSql sql(db);
+    const qint32 newest = sql.value(QStringLiteral("SELECT MAX(id) FROM itemshistory")).toInt();
+    if (newest <= m_lastHistoryId)
+        return;
+    const QList<NewsItem> entries = db->loadItemHistory(QStringLiteral("id > %1 AND id <= %2 ORDER BY id")
+                                                            .arg(m_lastHistoryId)
+                                                            .arg(newest));
+    m_lastHistoryId = newest;
+    for (const NewsItem &entry : entries)
+        emit sendaddNewsItem(entry);
+}
+
+void EbayKl_Ads::armRelayTimer()
+{
+    QTimer::singleShot(kRelayIntervalMs, this, &EbayKl_Ads::doCheckNewsForNetwerkServer);
+}
+
+void EbayKl_Ads::doCheckNewsForNetwerkServer()
+{
+    if (isAppDown())
+        return;
+    {
+        Dbfunc db(QStringLiteral("doCheckNewsForNetwerkServer"));
+        SyncSql sql(&db);
+        for (const DbRow &row : sql.rows(QStringLiteral("SELECT * FROM clienttoserver"))) {
+            const qlonglong newsId = row.value(QStringLiteral("newsid")).toLongLong();
+            sql.exec(QStringLiteral("DELETE FROM clienttoserver WHERE newsid=") + QString::number(newsId));
+            const QList<NewsItem> entries = db.loadItemHistory(QStringLiteral("id=") + QString::number(newsId));
+            if (!entries.isEmpty())
+                emit sendaddNewsItem(entries.first());
+        }
+    }
+    armRelayTimer();
 }

@@ -1,0 +1,348 @@
+#include "EbayKlAdRefresh.h"
+
+#include "AdPictures.h"
+#include "EbayKlAdRecord.h"
+#include "EbayKl_Ads.h"
+#include "SyncRound.h"
+
+#include "common/HtmlEntities.h"
+#include "db/AccountDatabase.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString kPlatform = QStringLiteral("eBay Kleinanzeigen");
+
+} // namespace
+
+EbayKlAdRefresh::EbayKlAdRefresh(EbayKl_Ads *worker, Dbfunc *db)
+    : m_worker(worker)
+    , m_sql(db)
+{
+}
+
+void EbayKlAdRefresh::run()
+{
+    m_worker->ebayKlRefreshed = false;
+    const DbRows accounts =
+        m_sql.rows(QStringLiteral("SELECT * FROM accounts WHERE platform like 'eBay Kleinanzeigen' AND active=1"));
+    if (accounts.isEmpty())
+        return;
+    m_pictureFolder = m_sql.db()->adImagesPath();
+    for (int i = 0; i < accounts.size(); ++i) {
+        if (SyncRound::mustStop())
+            return;
+        m_worker->ebayKlRefreshed = true;
+        const Outcome outcome = refreshAccount(accounts.at(i), i, accounts.size());
+        if (outcome == Outcome::Stopped)
+            return;
+        if (outcome == Outcome::DbFailure) {
+            databaseFailure();
+            return;
+        }
+        if (outcome == Outcome::Failed)
+            qWarning() << "Read ads from" << accounts.at(i).value(QStringLiteral("id")).toInt() << "aborted, error";
+    }
+    emit m_worker->getStatus(tr("Anzeigen erfolgreich aktualisiert"), 100, 100);
+    m_sql.exec(QStringLiteral(
+        "UPDATE conversationsx SET adstatus='DELETED' WHERE platform LIKE 'ebay kleinanzeigen' AND "
+        "(adstatus='ACTIVE' OR adstatus='PAUSED') AND adid NOT IN (SELECT itemid FROM items WHERE (folder=-9 OR folder=-7))"));
+}
+
+void EbayKlAdRefresh::databaseFailure()
+{
+    emit m_worker->getStatus(tr("Datenbankfehler bei %1").arg(m_sql.lastError() + QLatin1Char(' ') + m_sql.lastStatement()),
+                             0, 0);
+}
+
+EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int position, int total)
+{
+    const AccountItem account = AccountDatabase::fromRow(row);
+    emit m_worker->getStatus(tr("Aktualisiere Anzeigen von %1").arg(account.username), total, position);
+    QString error;
+    std::unique_ptr<Api_Ebay_Kleinanzeigen> api =
+        ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account, m_sql.db(), &error);
+    if (!api) {
+        qInfo() << error;
+        return Outcome::Failed;
+    }
+    const QString display = (account.accountname.trimmed().isEmpty() ? account.username : account.accountname)
+        + QStringLiteral(" - eBay Kl.");
+    if (!account.token.contains(QLatin1String("accountType"))) {
+        qInfo() << "Ignore ads because no token exists";
+        return Outcome::Done;
+    }
+
+    m_knownOrder.clear();
+    m_known.clear();
+    for (const DbRow &r : m_sql.rows(QStringLiteral("SELECT itemid FROM items WHERE account=%1 AND "
+                                                    "(folder=-9 OR folder=-7 OR folder=-2 OR folder=-8)")
+                                         .arg(account.id))) {
+        const QString id = r.value(QStringLiteral("itemid")).toString();
+        if (!id.isEmpty() && !m_known.contains(id)) {
+            m_known.insert(id);
+            m_knownOrder << id;
+        }
+    }
+
+    m_announced = 0;
+    m_counter = 0;
+    int page = 0;
+    for (int fetched = 0;; ++fetched) {
+        if (SyncRound::mustStop())
+            return Outcome::Stopped;
+        if (fetched >= kMaxPages) {
+            qWarning() << "Read ads from" << account.id << "stopped after" << kMaxPages << "pages";
+            return Outcome::Failed;
+        }
+        const QString reply = api->getAds(page);
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
+        const QJsonObject value = doc.object().value(QStringLiteral("ads")).toObject().value(QStringLiteral("value")).toObject();
+        const QJsonValue list = value.value(QStringLiteral("ad"));
+        const int found = value.value(QStringLiteral("paging")).toObject().value(QStringLiteral("numFound")).toInt(-1);
+        // A listing: the ads array, or none at all when the account has no ads.
+        const bool listing = doc.isObject() && !value.isEmpty() && (list.isArray() || (list.isUndefined() && found == 0));
+        if (!listing) {
+            if (reply.contains(QLatin1String("Unknown user"))) {
+                emit m_worker->SendAccountStatus(account.id, 0, display + QLatin1Char(' ') + tr("(Zugang ungültig)"));
+            } else if (reply.isEmpty() && !api->lastError().isEmpty()) {
+                emit m_worker->getStatus(api->lastError(), 0, 0);
+                qInfo() << api->lastError();
+            } else {
+                qInfo() << "Reading GetMyAds Json failed";
+            }
+            return Outcome::Failed;
+        }
+        const bool further = reply.contains(QStringLiteral("ads.json?page=") + QString::number(page + 1));
+        if (m_announced == 0 && found > 0)
+            m_announced = found;
+        for (const QJsonValue &ad : list.toArray()) {
+            const Outcome outcome = handleAd(account.id, EbayKlAdRecord::fromJson(ad.toObject()));
+            if (outcome != Outcome::Done)
+                return outcome;
+        }
+        if (!further)
+            break;
+        ++page;
+    }
+    markVanished(account.id);
+    return Outcome::Done;
+}
+
+EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAdRecord &ad)
+{
+    if (SyncRound::mustStop())
+        return Outcome::Stopped;
+    ++m_counter;
+    if (ad.id.isEmpty())
+        return Outcome::Done;   // nothing to match it with
+    const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE itemid=") + SyncSql::quote(ad.id)
+                                   + QStringLiteral(" AND account=") + QString::number(accountId));
+    m_known.remove(ad.id);
+    if (!m_sql.lastError().isEmpty())
+        return Outcome::Done;
+    if (!ad.knownStatus)
+        qInfo() << "Unbekannter Anzeigenstatus:" << ad.status;
+
+    // Downloads first: the transaction holds only the writes.
+    QList<QVariantMap> pictures;
+    for (const DbRow &row : rows)
+        pictures << fetchMissingPictures(row, ad);
+
+    QList<NewsItem> news;
+    m_sql.begin();
+    m_sql.exec(QStringLiteral("UPDATE conversationsx SET adstatus=%1 WHERE adid=%2 AND (adstatus IS NULL OR adstatus<>%1)")
+                   .arg(SyncSql::quote(ad.state), SyncSql::quote(ad.id)));
+    bool ok = true;
+    if (rows.isEmpty()) {
+        ok = insertAd(accountId, ad, news);
+    } else {
+        for (int i = 0; ok && i < rows.size(); ++i)
+            ok = updateRow(rows.at(i), ad, pictures.at(i), news);
+    }
+    if (!ok) {
+        const QString error = m_sql.lastError();
+        m_sql.rollback();
+        m_sql.db()->lastError = error;
+        return Outcome::DbFailure;
+    }
+    if (!m_sql.commit())
+        return Outcome::DbFailure;
+    for (const NewsItem &item : news)
+        emit m_worker->sendaddNewsItem(item);
+    if (rows.isEmpty())
+        m_worker->pendingNotifications << SyncRound::notification(tr("Neue Anzeige eingelesen"), ad.title);
+    return Outcome::Done;
+}
+
+QVariantMap EbayKlAdRefresh::fetchMissingPictures(const DbRow &row, const EbayKlAdRecord &ad)
+{
+    QVariantMap changes;
+    int n = 0;
+    for (int position = 0; position < ad.pictures.size(); ++position) {
+        const QString &url = ad.pictures.at(position);
+        if (!EbayKlAdRecord::isUsablePicture(url))
+            continue;
+        const QString column = AdPictures::pictureColumn(++n);
+        if (column.isEmpty())
+            break;
+        const QString stored = row.value(column).toString();
+        if (AdPictures::isBareFileName(stored) && QFileInfo::exists(QDir(m_pictureFolder).filePath(stored)))
+            continue;
+        const QString name = AdPictures::isBareFileName(stored) ? stored : AdPictures::pictureFileName(ad.id, position);
+        if (AdPictures::download(url, m_pictureFolder, name))
+            changes.insert(column, name);
+    }
+    return changes;
+}
+
+bool EbayKlAdRefresh::updateRow(const DbRow &row, const EbayKlAdRecord &ad, const QVariantMap &pictures,
+                                QList<NewsItem> &news)
+{
+    const QString id = row.value(QStringLiteral("id")).toString();
+    const QString byId = QStringLiteral("id=") + QString::number(id.toLongLong());
+    const int folder = row.value(QStringLiteral("folder")).toInt();
+    auto text = [&row](const char *name) { return row.value(QLatin1String(name)).toString(); };
+
+    if (text("features") != ad.featuresText())
+        m_sql.update({ { QStringLiteral("features"), ad.featuresText() } }, QStringLiteral("items"), byId);
+
+    QVariantMap changes = pictures;
+    QStringList changed;
+    const QString localTitle = text("title");
+    if (localTitle != ad.title && localTitle.size() <= 70 && !localTitle.contains(QLatin1Char('$'))) {
+        changes.insert(QStringLiteral("title"), ad.title);
+        changed << tr("Titel");
+    }
+    if (SyncRound::wholePrice(row.value(QStringLiteral("price")).toDouble()) != ad.price) {
+        changes.insert(QStringLiteral("price"), ad.price);
+        changed << tr("Preis");
+    }
+    if (text("pricetype") != QString::number(ad.priceType)) {
+        changes.insert(QStringLiteral("pricetype"), ad.priceType);
+        changed << tr("Preistyp");
+    }
+    if (text("category") != ad.categoryName)
+        changes.insert(QStringLiteral("category"), ad.categoryName);
+    if (text("categoryid") != ad.categoryId) {
+        changes.insert(QStringLiteral("categoryid"), ad.categoryId);
+        changed << tr("Kategorie");
+    }
+
+    AdPictures::syncImageRows(m_sql, id.toLongLong(), ad.pictures, kPlatform, false);
+
+    if (!changes.isEmpty() && folder != -2) {
+        m_sql.update(changes, QStringLiteral("items"), byId);
+        if (!changed.isEmpty()) {
+            bool shown = false;
+            const NewsItem item = SyncRound::writeEntry(
+                m_sql, QStringLiteral("refreshad"),
+                tr("Änderungen von eBay Kl. übernommen") + QStringLiteral(" (") + changed.join(QStringLiteral(", "))
+                    + QLatin1Char(')'),
+                ad.title, id, &shown);
+            if (shown)
+                news << item;
+        }
+    }
+
+    if (text("starttime") == ad.startText && text("state") == ad.state
+        && row.value(QStringLiteral("ebay_active")).toInt() == 1)
+        return true;
+    emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_announced, m_counter);
+    if (folder == -2) {
+        if (text("state") == ad.state)
+            return true;
+        return m_sql.update({ { QStringLiteral("state"), ad.state } }, QStringLiteral("items"), byId);
+    }
+    return m_sql.update({ { QStringLiteral("state"), ad.state },
+                          { QStringLiteral("ebay_active"), 1 },
+                          { QStringLiteral("starttime"), ad.startText },
+                          { QStringLiteral("enddate"), ad.endText } },
+                        QStringLiteral("items"), byId);
+}
+
+bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, QList<NewsItem> &news)
+{
+    QVariantMap r;
+    r.insert(QStringLiteral("ebay_active"), 1);
+    r.insert(QStringLiteral("account"), accountId);
+    r.insert(QStringLiteral("itemid"), ad.id);
+    r.insert(QStringLiteral("title"), ad.title);
+    r.insert(QStringLiteral("attribute"), ad.attributes);
+    r.insert(QStringLiteral("desc"), ad.description);
+    r.insert(QStringLiteral("categoryid"), ad.categoryId);
+    r.insert(QStringLiteral("category"), ad.categoryName);
+    r.insert(QStringLiteral("starttime"), ad.startText);
+    r.insert(QStringLiteral("enddate"), ad.endText);
+    r.insert(QStringLiteral("state"), ad.state);
+    r.insert(QStringLiteral("features"), ad.featuresText());
+    r.insert(QStringLiteral("myname"), ad.contactName);
+    r.insert(QStringLiteral("myphone"), ad.phone);
+    r.insert(QStringLiteral("price"), ad.price);
+    r.insert(QStringLiteral("pricetype"), ad.priceType);
+    r.insert(QStringLiteral("adtype"), ad.adType);
+    r.insert(QStringLiteral("company"), ad.company);
+    r.insert(QStringLiteral("postalcode"), ad.postalCode);
+    r.insert(QStringLiteral("street"), ad.street);
+    r.insert(QStringLiteral("folder"), ad.folder);
+    r.insert(QStringLiteral("seourl"), ad.publicUrl);
+
+    // Pictures: the column names its file whether or not the download
+    // worked; a later refresh fetches a missing file again.
+    int n = 0;
+    for (int position = 0; position < ad.pictures.size(); ++position) {
+        const QString &url = ad.pictures.at(position);
+        if (!EbayKlAdRecord::isUsablePicture(url))
+            continue;
+        const QString column = AdPictures::pictureColumn(++n);
+        if (column.isEmpty())
+            break;
+        const QString name = AdPictures::pictureFileName(ad.id, position);
+        AdPictures::download(url, m_pictureFolder, name);
+        r.insert(column, name);
+    }
+    QString thumb = ad.teaser;
+    if (!ad.teaser.isEmpty() && ad.teaser.contains(QLatin1String("http"))) {
+        thumb = AdPictures::thumbnailFileName(ad.id);
+        AdPictures::download(ad.teaser, m_pictureFolder, thumb);
+    } else if (!AdPictures::isBareFileName(thumb)) {
+        thumb.clear();
+    }
+    r.insert(QStringLiteral("image_thumb"), thumb);
+
+    const int itemId = m_sql.insert(r, QStringLiteral("items"));
+    if (itemId <= 0)
+        return false;
+    AdPictures::syncImageRows(m_sql, itemId, ad.pictures, kPlatform, true);
+    m_sql.db()->logWorkAction(QString::number(accountId), ad.id, QStringLiteral("insert"), SyncRound::nowText());
+    bool shown = false;
+    const NewsItem item = SyncRound::writeEntry(m_sql, QStringLiteral("newad"), tr("Die Anzeige wurde neu eingelesen"),
+                                                ad.title, QString::number(itemId), &shown);
+    if (shown)
+        news << item;
+    emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_announced, m_counter);
+    return true;
+}
+
+void EbayKlAdRefresh::markVanished(int accountId)
+{
+    const QString now = SyncSql::quote(SyncRound::nowText());
+    m_sql.begin();
+    for (const QString &id : qAsConst(m_knownOrder)) {
+        if (!m_known.contains(id))
+            continue;
+        // Within the account listed; an ad already marked keeps the time it vanished.
+        m_sql.exec(QStringLiteral("UPDATE items SET state='DELETED', enddate=") + now + QStringLiteral(" WHERE itemid=")
+                   + SyncSql::quote(id) + QStringLiteral(" AND account=") + QString::number(accountId)
+                   + QStringLiteral(" AND state NOT LIKE 'ACTIVE_%' AND state<>'DELETED'"));
+    }
+    m_sql.commit();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SyncSql.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+class Api_Ebay_Kleinanzeigen;
+class EbayKl_Ads;
+struct EbayKlAdRecord;
+struct NewsItem;
+
+// The eBay Kleinanzeigen ad refresh of one cycle: every active account's
+// ads, page by page from the relay; new ads are inserted with their
+// pictures, known ones take over the marketplace's changes and state, and
+// the account's ads the marketplace no longer lists are marked deleted -
+// only after a complete, well-formed listing. Existing items keep their
+// folder (the reconciliation moves them). Each ad's writes form one
+// transaction; a stop ("AppDown", "datatransfer") falls between two ads.
+class EbayKlAdRefresh
+{
+    Q_DECLARE_TR_FUNCTIONS(EbayKl_Ads)
+
+public:
+    EbayKlAdRefresh(EbayKl_Ads *worker, Dbfunc *db);
+    void run();
+
+    // More pages than this end the account as incomplete (nothing marked).
+    static constexpr int kMaxPages = 2000;
+
+private:
+    enum class Outcome { Done, Failed, DbFailure, Stopped };
+
+    Outcome refreshAccount(const DbRow &row, int position, int total);
+    Outcome handleAd(int accountId, const EbayKlAdRecord &ad);
+    // Update path of one local row; false on a failed state write.
+    bool updateRow(const DbRow &row, const EbayKlAdRecord &ad, const QVariantMap &pictures, QList<NewsItem> &news);
+    bool insertAd(int accountId, const EbayKlAdRecord &ad, QList<NewsItem> &news);
+    // The picture columns of a local row that had to be fetched again.
+    QVariantMap fetchMissingPictures(const DbRow &row, const EbayKlAdRecord &ad);
+    void markVanished(int accountId);
+    void databaseFailure();
+
+    EbayKl_Ads *m_worker;
+    SyncSql m_sql;
+    QString m_pictureFolder;
+    // Per account.
+    QStringList m_knownOrder;
+    QSet<QString> m_known;
+    int m_announced = 0;
+    int m_counter = 0;
+};

@@ -1,0 +1,70 @@
+#include "SyncSql.h"
+
+#include <QSqlError>
+
+std::atomic<quint64> SyncSql::s_count { 0 };
+
+bool SyncSql::exec(const QString &statement)
+{
+    ++s_count;
+    m_last = statement;
+    return m_db->execSql(statement);
+}
+
+DbRows SyncSql::rows(const QString &statement)
+{
+    ++s_count;
+    m_last = statement;
+    return m_db->selectRows(statement);
+}
+
+QString SyncSql::value(const QString &statement)
+{
+    ++s_count;
+    m_last = statement;
+    return m_db->selectValue(statement);
+}
+
+int SyncSql::insert(const QVariantMap &record, const QString &table)
+{
+    ++s_count;
+    m_last = QStringLiteral("INSERT INTO ") + table;
+    return m_db->insertRecord(record, table);
+}
+
+bool SyncSql::update(const QVariantMap &record, const QString &table, const QString &condition)
+{
+    ++s_count;
+    m_last = QStringLiteral("UPDATE ") + table + QStringLiteral(" WHERE ") + condition;
+    return m_db->updateRecord(record, table, condition);
+}
+
+bool SyncSql::begin()
+{
+    m_open = m_db->database.isOpen() && m_db->database.transaction();
+    return m_open;
+}
+
+bool SyncSql::commit()
+{
+    if (!m_open)
+        return true;
+    m_open = false;
+    if (m_db->database.commit())
+        return true;
+    m_db->lastError = m_db->database.lastError().text();
+    m_db->database.rollback();
+    return false;
+}
+
+void SyncSql::rollback()
+{
+    if (m_open)
+        m_db->database.rollback();
+    m_open = false;
+}
+
+QString SyncSql::quote(const QString &text)
+{
+    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "db/Dbfunc.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <atomic>
+
+// The ad synchronisation's door to its Dbfunc: the same helpers, counted
+// (statements per round are a figure of the benchmark), plus quoting and
+// one transaction per ad. Values from outside enter statements only through
+// quote() (Dbfunc::escapeSql) or as bound values of insert()/update().
+class SyncSql
+{
+public:
+    explicit SyncSql(Dbfunc *db)
+        : m_db(db)
+    {
+    }
+
+    Dbfunc *db() const { return m_db; }
+
+    bool exec(const QString &statement);
+    DbRows rows(const QString &statement);
+    QString value(const QString &statement);
+    int insert(const QVariantMap &record, const QString &table);
+    bool update(const QVariantMap &record, const QString &table, const QString &condition);
+    // The connection's last error and the statement last run, for
+    // "Datenbankfehler bei %1".
+    QString lastError() const { return m_db->lastError; }
+    QString lastStatement() const { return m_last; }
+    bool isMySql() const { return m_db->isMySql; }
+
+    // One transaction around the writes of one ad; begin() returns false
+    // when the engine refused (the writes then run one by one).
+    bool begin();
+    bool commit();
+    void rollback();
+
+    // 'text' with quotes doubled.
+    static QString quote(const QString &text);
+
+    // Statements run through any SyncSql since the process started.
+    static quint64 statementCount() { return s_count.load(); }
+
+private:
+    Dbfunc *m_db;
+    bool m_open = false;
+    QString m_last;
+    static std::atomic<quint64> s_count;
+};

@@ -1,0 +1,449 @@
+#include "DbTestEngine.h"
+#include "EbayKlFixture.h"
+
+#include "common/WorkerWait.h"
+#include "db/AccountDatabase.h"
+#include "workers/AdPictures.h"
+#include "workers/EbayKl_Ads.h"
+#include "workers/ReconcileItemStates.h"
+#include "workers/SyncRound.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QJsonObject valueObject(const QJsonValue &v)
+{
+    return QJsonObject{ { QStringLiteral("value"), v } };
+}
+
+QJsonObject adJson(const QString &id, const QString &title, const QString &status, int price,
+                   const QStringList &pictures = {})
+{
+    QJsonArray pics;
+    for (const QString &p : pictures)
+        pics.append(QJsonObject{ { QStringLiteral("link"),
+                                   QJsonArray{ QJsonObject{ { QStringLiteral("rel"), QStringLiteral("XXL") },
+                                                            { QStringLiteral("href"), p } },
+                                               QJsonObject{ { QStringLiteral("rel"), QStringLiteral("teaser") },
+                                                            { QStringLiteral("href"), p } } } } });
+    return QJsonObject{
+        { QStringLiteral("id"), id },
+        { QStringLiteral("title"), valueObject(title) },
+        { QStringLiteral("ad-status"), valueObject(status) },
+        { QStringLiteral("price"), QJsonObject{ { QStringLiteral("amount"), valueObject(price + 0.5) },
+                                                { QStringLiteral("price-type"), valueObject(QStringLiteral("SPECIFIED_AMOUNT")) } } },
+        { QStringLiteral("start-date-time"), valueObject(QStringLiteral("2026-12-01T10:00:00.000+0100")) },
+        { QStringLiteral("category"), QJsonObject{ { QStringLiteral("id"), QStringLiteral("225") },
+                                                   { QStringLiteral("localized-name"), valueObject(QStringLiteral("Handy &amp; Telefon")) } } },
+        { QStringLiteral("pictures"), QJsonObject{ { QStringLiteral("picture"), pics } } },
+    };
+}
+
+QByteArray listing(const QJsonArray &ads)
+{
+    const QJsonObject value{ { QStringLiteral("ad"), ads },
+                             { QStringLiteral("paging"), QJsonObject{ { QStringLiteral("numFound"), ads.size() } } } };
+    return QJsonDocument(QJsonObject{ { QStringLiteral("ads"), valueObject(value) } }).toJson(QJsonDocument::Compact);
+}
+
+FakeHttpServer::Reply jsonReply(const QByteArray &body, int status = 200)
+{
+    FakeHttpServer::Reply r;
+    r.status = status;
+    r.body = body;
+    r.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/json"));
+    return r;
+}
+
+int addItem(Dbfunc &db, const QVariantMap &columns)
+{
+    QVariantMap r = columns;
+    if (!r.contains(QStringLiteral("title")))
+        r.insert(QStringLiteral("title"), QStringLiteral("Anzeige"));
+    return db.insertRecord(r, QStringLiteral("items"));
+}
+
+QString column(Dbfunc &db, int id, const QString &name)
+{
+    return db.selectValue(QStringLiteral("SELECT %1 FROM items WHERE id=%2").arg(name).arg(id));
+}
+
+// Everything the synchronisation writes, as one text.
+QString snapshot(Dbfunc &db)
+{
+    QString all;
+    for (const char *table : { "items", "items_images", "items_stats", "itemshistory", "conversationsx", "items_work" })
+        for (const DbRow &row : db.selectRows(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(table))))
+            for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+                all += QLatin1String(table) + it.key() + QLatin1Char('=') + it.value().toString() + QLatin1Char('\n');
+    return all;
+}
+
+int saveAccount(EbayKlFixture &f)
+{
+    AccountItem account = f.account;
+    account.id = 0;
+    account.active = true;
+    account.accountname = QStringLiteral("Laden");
+    AccountDatabase(QStringLiteral("test")).saveAccount(account);
+    return account.id;
+}
+
+} // namespace
+
+class TestAdSync : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<NewsItem>();
+        setWaitSleeper([](int) {});
+    }
+
+    // One round against the fake relay brings every ad into its folder with
+    // pictures and statistics; a second unchanged round writes nothing.
+    void roundTwiceOverTheRelay_data() { DbTestEngine::addRows(); }
+    void roundTwiceOverTheRelay()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        QVERIFY(account > 0);
+        FakeHttpServer pictures;
+        pictures.on("GET", QStringLiteral("/p/1.jpg"), 200, QByteArray("JPEG-1"), "image/jpeg");
+        pictures.on("GET", QStringLiteral("/p/2.jpg"), 200, QByteArray("JPEG-2"), "image/jpeg");
+
+        const int paused = addItem(*db, { { "account", account }, { "itemid", "1001" }, { "folder", -9 },
+                                          { "state", "ACTIVE" }, { "price", 20 }, { "title", "Rad" } });
+        const int vanished = addItem(*db, { { "account", account }, { "itemid", "1002" }, { "folder", -9 }, { "state", "ACTIVE" } });
+        db->execSql(QStringLiteral("INSERT INTO accounts (platform, username, active) VALUES ('eBay Kleinanzeigen', 'b', 0)"));
+        const int second = db->selectValue(QStringLiteral("SELECT MAX(id) FROM accounts")).toInt();
+        const int otherAccount = addItem(*db, { { "account", second }, { "itemid", "1002" }, { "folder", -9 },
+                                                { "state", "ACTIVE" } });
+        const int grace = addItem(*db, { { "account", account }, { "itemid", "1005" }, { "folder", -9 }, { "state", "ACTIVE_3" } });
+        const int outbox = addItem(*db, { { "account", account }, { "itemid", "" }, { "folder", -2 }, { "state", "" } });
+
+        QJsonArray ads;
+        ads << adJson("1001", "Rad", "PAUSED", 20)
+            << adJson("1003", "Neu &amp; gut", "ACTIVE", 12, { pictures.url("/p/1.jpg"), QStringLiteral("kein-bild"),
+                                                               pictures.url("/p/2.jpg") })
+            << adJson("1004", "Weg", "DELETED", 5);
+        f.relay.overrideScript(QStringLiteral("/ads.php"), jsonReply(listing(ads)));
+        FakeRelay::Ad a1{ QStringLiteral("1001"), QStringLiteral("Rad"), QStringLiteral("PAUSED") };
+        a1.extendable = true;
+        f.relay.addAd(a1);
+        FakeRelay::Ad a3{ QStringLiteral("1003"), QStringLiteral("Neu & gut") };
+        a3.views = 5;
+        a3.watchers = 2;
+        f.relay.addAd(a3);
+
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        QSignalSpy notes(&worker, &EbayKl_Ads::sendNotification);
+        QSignalSpy complete(&worker, &EbayKl_Ads::syncComplete);
+        worker.runSyncCycle(db.get());
+
+        QCOMPARE(column(*db, paused, "folder"), QStringLiteral("-7"));
+        QCOMPARE(column(*db, paused, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(column(*db, vanished, "folder"), QStringLiteral("-8"));
+        QCOMPARE(column(*db, vanished, "state"), QStringLiteral("DELETED"));
+        QCOMPARE(column(*db, otherAccount, "state"), QStringLiteral("ACTIVE"));   // marking stays in the account
+        QCOMPARE(column(*db, grace, "state"), QStringLiteral("ACTIVE_2"));        // never marked, counted down
+        QCOMPARE(column(*db, outbox, "state"), QString());
+        // The extendable ad was extended by the pass.
+        QCOMPARE(column(*db, paused, "canextend"), QStringLiteral("0"));
+        QVERIFY(!f.relay.ad(QStringLiteral("1001")).extendable);
+
+        const DbRows fresh = db->selectRows(QStringLiteral("SELECT * FROM items WHERE itemid='1003'"));
+        QCOMPARE(fresh.size(), 1);
+        const DbRow &n = fresh.first();
+        const int freshId = n.value("id").toInt();
+        QCOMPARE(n.value("folder").toInt(), -9);
+        QCOMPARE(n.value("title").toString(), QStringLiteral("Neu & gut"));
+        QCOMPARE(n.value("price").toInt(), 13);          // 12.5 rounded once
+        QCOMPARE(n.value("category").toString(), QStringLiteral("Handy & Telefon"));
+        QCOMPARE(n.value("image").toString(), QStringLiteral("1003_0.jpg"));
+        QCOMPARE(n.value("image2").toString(), QStringLiteral("1003_2.jpg"));
+        QCOMPARE(n.value("image_thumb").toString(), QStringLiteral("1003.jpg"));
+        QCOMPARE(n.value("viewcount").toInt(), 5);
+        QCOMPARE(n.value("watchcount").toInt(), 2);
+        QFile file(QDir(db->adImagesPath()).filePath(QStringLiteral("1003_2.jpg")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("JPEG-2"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM items_images WHERE itemid=%1").arg(freshId)),
+                 QStringLiteral("3"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT folder FROM items WHERE itemid='1004'")), QStringLiteral("-8"));
+
+        QStringList kinds;
+        for (const QList<QVariant> &args : qAsConst(news))
+            kinds << args.first().value<NewsItem>().infotype;
+        QVERIFY2(kinds.count(QStringLiteral("newad")) == 2, qPrintable(kinds.join(',')));
+        QVERIFY(kinds.contains(QStringLiteral("visitors")));
+        QVERIFY(kinds.contains(QStringLiteral("watchers")));
+        QVERIFY(kinds.contains(QStringLiteral("extend")));
+        QCOMPARE(notes.size(), 1);   // several news: one summary
+        QCOMPARE(complete.size(), 1);
+
+        // Second round, nothing changed on the marketplace.
+        const QString before = snapshot(*db);
+        news.clear();
+        notes.clear();
+        worker.runSyncCycle(db.get());
+        QCOMPARE(news.size(), 0);
+        QCOMPARE(notes.size(), 0);
+        // The grace mark counts down; nothing else moves.
+        QString after = snapshot(*db);
+        QVERIFY(after.contains(QLatin1String("statestate=ACTIVE_1")) || after.contains(QLatin1String("state=ACTIVE_1")));
+        after.replace(QLatin1String("=ACTIVE_1\n"), QLatin1String("=ACTIVE_2\n"));
+        const QStringList a = after.split('\n'), b = before.split('\n');
+        for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+            if (a.at(i) != b.at(i))
+                qWarning() << "changed:" << b.at(i) << "->" << a.at(i);
+        QCOMPARE(after, before);
+    }
+
+    // Only a complete, well-formed listing marks vanished ads.
+    void listingShapes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("marks");
+        QTest::newRow("empty listing") << listing({}) << 200 << true;
+        QTest::newRow("listing without ads") << QByteArray("{\"ads\":{\"value\":{}}}") << 200 << false;
+        QTest::newRow("object without ads") << QByteArray("{\"other\":1}") << 200 << false;
+        QTest::newRow("ads not a list") << QByteArray("{\"ads\":{\"value\":{\"ad\":{\"id\":\"1\"}}}}") << 200 << false;
+        QTest::newRow("unknown user") << QByteArray("<message>Unknown user</message>") << 200 << false;
+        QTest::newRow("server error") << QByteArray() << 500 << false;
+        QTest::newRow("garbage") << QByteArray("{\"ads\":") << 200 << false;
+        QJsonArray oneAd;
+        oneAd << adJson("9", "Unknown user", "ACTIVE", 1);
+        QTest::newRow("title saying unknown user") << listing(oneAd) << 200 << true;
+    }
+    void listingShapes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(bool, marks);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        const int known = addItem(*db, { { "account", account }, { "itemid", "2001" }, { "folder", -9 }, { "state", "ACTIVE" } });
+        f.relay.overrideScript(QStringLiteral("/ads.php"), jsonReply(body, status));
+        EbayKl_Ads worker;
+        worker.RefreshAds(db.get());
+        QCOMPARE(column(*db, known, "state"), marks ? QStringLiteral("DELETED") : QStringLiteral("ACTIVE"));
+    }
+
+    void reconcile_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("ebayActive");
+        QTest::addColumn<QString>("ipState");   // "-": no platform row
+        QTest::addColumn<int>("expected");
+        const struct { const char *name; int folder; const char *state; int active; const char *ip; int expected; } rows[] = {
+            { "active and paused row", -9, "ACTIVE", 1, "PAUSED", -7 },
+            { "deleted here, active on shpock", -9, "DELETED", 1, "ACTIVE", -9 },
+            { "deleted, nothing else", -9, "DELETED", 1, "-", -8 },
+            { "unknown state", -9, "SOMETHING", 1, "-", -9 },
+            { "ended ad active again", -8, "ACTIVE", 1, "-", -9 },
+            { "active but flag off", -9, "ACTIVE", 0, "-", -9 },
+            { "outbox never moves", -2, "DELETED", 1, "-", -2 },
+            { "grace mark counts as active", -8, "ACTIVE_3", 1, "-", -9 },
+        };
+        for (const char *engine : { "sqlite", "mysql" })
+            for (const auto &r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(engine), QLatin1String(r.name))))
+                    << QString::fromLatin1(engine) << r.folder << QString::fromLatin1(r.state) << r.active
+                    << QString::fromLatin1(r.ip) << r.expected;
+    }
+    void reconcile()
+    {
+        QFETCH(int, folder);
+        QFETCH(QString, state);
+        QFETCH(int, ebayActive);
+        QFETCH(QString, ipState);
+        QFETCH(int, expected);
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        db->execSql(QStringLiteral("INSERT INTO accounts (platform, username) VALUES ('eBay Kleinanzeigen', 'a')"));
+        const int account = db->selectValue(QStringLiteral("SELECT MAX(id) FROM accounts")).toInt();
+        const int id = addItem(*db, { { "account", account }, { "folder", folder }, { "state", state }, { "ebay_active", ebayActive } });
+        if (ipState != QLatin1String("-"))
+            db->insertRecord({ { "ip_parentid", id }, { "ip_state", ipState }, { "ip_active", 1 } },
+                             QStringLiteral("ip_items_platforms"));
+        reconcileItemStates(db.get(), false, false, false, false);
+        QCOMPARE(column(*db, id, "folder").toInt(), expected);
+        QCOMPARE(column(*db, id, "state"), state);   // all flags off: no count-down
+    }
+
+    void removedAccountAndTemplates_data() { DbTestEngine::addRows(); }
+    void removedAccountAndTemplates()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int orphan = addItem(*db, { { "account", 999 }, { "folder", -9 }, { "state", "ACTIVE" } });
+        const int lonely = addItem(*db, { { "folder", 5 }, { "hasonline", 1 } });
+        const int kept = addItem(*db, { { "folder", 5 }, { "hasonline", 1 } });
+        addItem(*db, { { "folder", -7 }, { "parentad", kept }, { "state", "PAUSED" }, { "ebay_active", 0 } });
+        reconcileItemStates(db.get(), true, false, false, false);
+        QCOMPARE(column(*db, orphan, "state"), QStringLiteral("DELETED"));
+        QCOMPARE(column(*db, orphan, "folder"), QStringLiteral("-8"));
+        QCOMPARE(column(*db, lonely, "hasonline"), QStringLiteral("0"));
+        QCOMPARE(column(*db, kept, "hasonline"), QStringLiteral("1"));
+    }
+
+    void extension_data()
+    {
+        QTest::addColumn<QString>("option");   // "-": no row
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("canextend");
+        QTest::addColumn<int>("disableextend");
+        QTest::addColumn<bool>("extended");
+        QTest::newRow("default on") << "-" << -9 << 1 << 0 << true;
+        QTest::newRow("empty value") << "" << -9 << 1 << 0 << true;
+        QTest::newRow("paused ad") << "1" << -7 << 1 << 0 << true;
+        QTest::newRow("option off") << "0" << -9 << 1 << 0 << false;
+        QTest::newRow("option true") << "true" << -9 << 1 << 0 << false;
+        QTest::newRow("ad opted out") << "1" << -9 << 1 << 1 << false;
+        QTest::newRow("pause request waits") << "1" << -9 << 10 << 0 << false;
+        QTest::newRow("end request waits") << "1" << -9 << 55 << 0 << false;
+        QTest::newRow("ended ad") << "1" << -8 << 1 << 0 << false;
+    }
+    void extension()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, folder);
+        QFETCH(int, canextend);
+        QFETCH(int, disableextend);
+        QFETCH(bool, extended);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        if (option != QLatin1String("-"))
+            db->execSql(QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES ('ExtendAds', '%1')").arg(option));
+        FakeRelay::Ad ad{ QStringLiteral("3001"), QStringLiteral("Tisch") };
+        ad.extendable = true;
+        f.relay.addAd(ad);
+        const int id = addItem(*db, { { "account", account }, { "itemid", "3001" }, { "folder", folder },
+                                      { "canextend", canextend }, { "disableextend", disableextend }, { "title", "Tisch" } });
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.extendAds(db.get());
+        QCOMPARE(f.relay.requests(QStringLiteral("/ad_extend.php")).size(), extended ? 1 : 0);
+        QCOMPARE(news.size(), extended ? 1 : 0);
+        QCOMPARE(column(*db, id, "canextend").toInt(), extended ? 0 : canextend);
+        if (extended) {
+            const NewsItem entry = news.first().first().value<NewsItem>();
+            QCOMPARE(entry.textinfo, QStringLiteral("Die Anzeige wurde auf eBay Kleinanzeigen verlängert"));
+            QCOMPARE(entry.platform, QString());
+            QCOMPARE(entry.itemid, QString::number(id));
+            QVERIFY(!column(*db, id, "enddate").isEmpty());
+        }
+    }
+
+    void relay_data() { DbTestEngine::addRows(); }
+    void relay()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        auto history = [&db](const QString &text) {
+            return db->insertRecord({ { "textinfo", text }, { "indate", "2026-12-01 10:00:00" }, { "infotype", "info" } },
+                                    QStringLiteral("itemshistory"));
+        };
+        history(QStringLiteral("alt"));
+        EbayKl_Ads worker;
+        worker.setLastSeenHistoryId(db->selectValue(QStringLiteral("SELECT MAX(id) FROM itemshistory")).toInt());
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.emitNewHistoryEntries(db.get());
+        QCOMPARE(news.size(), 0);
+        history(QStringLiteral("neu"));
+        worker.emitNewHistoryEntries(db.get());
+        worker.emitNewHistoryEntries(db.get());
+        QCOMPARE(news.size(), 1);
+        QCOMPARE(news.first().first().value<NewsItem>().textinfo, QStringLiteral("neu"));
+
+        news.clear();
+        QList<int> announced;
+        for (const QString &t : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") })
+            announced << history(t);
+        for (int id : announced)
+            db->execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (%1)").arg(id));
+        db->execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (99999)"));   // entry gone meanwhile
+        worker.doCheckNewsForNetwerkServer();
+        QCOMPARE(news.size(), 3);
+        QCOMPARE(news.at(2).first().value<NewsItem>().textinfo, QStringLiteral("c"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM clienttoserver")), QStringLiteral("0"));
+
+        db->execSql(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (%1)").arg(announced.first()));
+        setAppDown(true);
+        worker.doCheckNewsForNetwerkServer();
+        setAppDown(false);
+        QCOMPARE(news.size(), 3);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM clienttoserver")), QStringLiteral("1"));
+    }
+
+    void schedule_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("active");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("day 1500") << 12 << 1500 << 900;
+        QTest::newRow("day 1501") << 12 << 1501 << 3600;
+        QTest::newRow("day 5000") << 8 << 5000 << 3600;
+        QTest::newRow("day 5001") << 22 << 5001 << 7200;
+        QTest::newRow("night 5000") << 7 << 5000 << 3600;
+        QTest::newRow("night 5001") << 23 << 5001 << 7200;
+        QTest::newRow("midnight empty") << 0 << 0 << 3600;
+    }
+    void schedule()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, active);
+        QFETCH(int, wait);
+        QCOMPARE(SyncRound::waitSeconds(hour, active), wait);
+    }
+
+    void pictureNames_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("digits") << "12345" << true;
+        QTest::newRow("dash and underscore") << "a-b_C9" << true;
+        QTest::newRow("path") << "../../etc/x" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("umlaut") << "ä1" << false;
+    }
+    void pictureNames()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, plain);
+        const QString name = AdPictures::pictureFileName(id, 3);
+        QVERIFY(AdPictures::isBareFileName(name));
+        QCOMPARE(name.startsWith(id + QStringLiteral("_3")), plain && !id.isEmpty());
+        QVERIFY(name.endsWith(QStringLiteral("_3.jpg")));
+        // Id and position stay apart: "1" at 23 is not "12" at 3.
+        QVERIFY(AdPictures::pictureFileName(QStringLiteral("1"), 23) != AdPictures::pictureFileName(QStringLiteral("12"), 3));
+    }
+
+    void notificationTitles()
+    {
+        QCOMPARE(SyncRound::notification(QStringLiteral("A§§§B"), QStringLiteral("Text")), QStringLiteral("AB§§§Text"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAdSync)
+#include "tst_adsync.moc"
