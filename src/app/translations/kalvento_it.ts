@@ -2,494 +2,507 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>AdActionFrame</name>
+    <message>
+        <location filename="../../adops/AdActionFrame.cpp" line="+251"/>
+        <source>Für dieses Konto gibt es keine Anbindung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Plattform hat keinen Grund genannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddItem</name>
     <message>
-        <location filename="../../editor/AddItem.ui" line="+14" />
+        <location filename="../../editor/AddItem.ui" line="+14"/>
         <source>Anzeige bearbeiten</source>
         <translation>Modifica annuncio</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gebündelter Modus! Alle Änderungen werden in den zuvor markierten Anzeigen überschrieben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modalità multipla! Tutte le modifiche vengono scritte negli annunci selezionati prima.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Grunddaten</source>
         <translation>Dati di base</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Titel *</source>
         <translation>Titolo *</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Info: Titellänge auf eBay ist max. 65, auf Quoka 100 und shpock 45 Zeichen, der Überhang wird beim inserieren abgeschnitten</source>
         <translation>Info: il titolo può avere al massimo 65 caratteri su eBay, 100 su Quoka e 45 su shpock; il resto viene tagliato alla pubblicazione</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location filename="../../editor/AddItemFields.cpp" line="+123" />
+        <location line="+23"/>
+        <location filename="../../editor/AddItemFields.cpp" line="+123"/>
         <source>Beschreibung *</source>
         <translation>Descrizione *</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Auswahl groß schreiben</source>
         <translation>Selezione in maiuscolo</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Bulletpoints vor die Auswahl setzen</source>
         <translation>Metti punti elenco davanti alla selezione</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Preis *</source>
         <translation>Prezzo *</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Festpreis</source>
         <translation>Prezzo fisso</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Verhandeln</source>
         <translation>Trattabile</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Verschenken</source>
         <translation>Regalo</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Tauschen</source>
         <translation>Scambio</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Bester Preis</source>
         <translation>Miglior prezzo</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Kontaktdaten (nicht ausfüllen, wenn automatisch die Kontaktdaten des Kontos genommen werden sollen)</source>
-        <translation>Dati di contatto (lascia vuoto per usare i dati di contatto dell'account)</translation>
+        <translation>Dati di contatto (lascia vuoto per usare i dati di contatto dell&apos;account)</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Telefon</source>
         <translation>Telefono</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Strasse</source>
         <translation>Via</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Trackingnummer</source>
         <translation>Numero di tracciamento</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Dienstleister</source>
         <translation>Corriere</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Postleitzahl</source>
         <translation>CAP</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Land</source>
         <translation>Paese</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Ort</source>
         <translation>Località</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Interne Nummer (SKU, Artikelnummer oder EAN)</source>
         <translation>Numero interno (SKU, codice articolo o EAN)</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Bilder</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Mehrere Bilder laden...</source>
         <translation>Carica più immagini...</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Alle Bilder löschen</source>
         <translation>Rimuovi tutte le immagini</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Alle Bilder speichern...</source>
         <translation>Salva tutte le immagini...</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>eBay Kl.</source>
         <translation>eBay Kl.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <location line="+30" />
-        <location line="+30" />
-        <location line="+33" />
-        <location line="+39" />
-        <location line="+43" />
-        <location line="+39" />
+        <location line="+6"/>
+        <location line="+30"/>
+        <location line="+30"/>
+        <location line="+33"/>
+        <location line="+39"/>
+        <location line="+43"/>
+        <location line="+39"/>
         <source>Inserieren mit *</source>
         <translation>Pubblica con *</translation>
     </message>
     <message>
-        <location line="-201" />
-        <location line="+30" />
-        <location line="+33" />
-        <location line="+26" />
-        <location line="+39" />
-        <location line="+43" />
-        <location line="+39" />
+        <location line="-201"/>
+        <location line="+30"/>
+        <location line="+33"/>
+        <location line="+26"/>
+        <location line="+39"/>
+        <location line="+43"/>
+        <location line="+39"/>
         <source>Plattform aktiv</source>
         <translation>Piattaforma attiva</translation>
     </message>
     <message>
-        <location line="-199" />
+        <location line="-199"/>
         <source>markt.de</source>
         <translation>markt.de</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Quoka</source>
         <translation>Quoka</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>gebraucht</source>
         <translation>gebraucht</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>shpock</source>
         <translation>shpock</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Eigener Titel (0/45)</source>
         <translation>Titolo proprio (0/45)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Bei shpock ist es sinnvoll, den Titel separat festzulegen, da nur wenig Zeichen erlaubt sind</source>
         <translation>Su shpock conviene un titolo proprio, perché sono ammessi pochi caratteri</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Locanto</source>
         <translation>Locanto</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>willhaben</source>
         <translation>willhaben</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Freifeld 1</source>
         <translation>Campo libero 1</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Freifeld 2</source>
         <translation>Campo libero 2</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Freifeld 3</source>
         <translation>Campo libero 3</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Freifeld 4</source>
         <translation>Campo libero 4</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Freifeld 5</source>
         <translation>Campo libero 5</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Autoresponder</source>
         <translation>Risposta automatica</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Diese Anzeige nicht automatisch verlängern (Wenn in den Einstellungen aktiviert)</source>
         <translation>Non prolungare automaticamente questo annuncio (se attivato nelle impostazioni)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Eigene Notiz</source>
         <translation>Nota personale</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Verlauf</source>
         <translation>Cronologia</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Bilder werden hochgeladen....</source>
         <translation>Caricamento immagini....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+27" />
+        <location filename="../../editor/AddItem.cpp" line="+27"/>
         <source>Freifeld %1</source>
         <translation>Campo libero %1</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Nur Abholung</source>
         <translation>Solo ritiro</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Nur Versand</source>
         <translation>Solo spedizione</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Versand und Abholung</source>
         <translation>Spedizione e ritiro</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>- keine Auswahl -</source>
         <translation>- nessuna scelta -</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Verkauft auf</source>
         <translation>Venduto su</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>PLZ und Ort</source>
         <translation>CAP e località</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verkaufspreis:</source>
         <translation>Prezzo di vendita:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Die Ware wird an folgende Adresse versendet</source>
         <translation>La merce viene spedita a questo indirizzo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Verkauf bearbeiten</source>
         <translation>Modifica vendita</translation>
     </message>
     <message>
-        <location line="+30" />
-        <location filename="../../editor/AddItemFields.cpp" line="-48" />
+        <location line="+30"/>
+        <location filename="../../editor/AddItemFields.cpp" line="-48"/>
         <source>Ich biete an</source>
         <translation>Offro</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ich suche nach</source>
         <translation>Cerco</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+75"/>
         <source>- keine Änderung -</source>
         <translation>- nessuna modifica -</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Keine Markierung</source>
         <translation>Nessun contrassegno</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Rot</source>
         <translation>Rosso</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Blau</source>
         <translation>Blu</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Grün</source>
         <translation>Verde</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Lila</source>
         <translation>Viola</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Gelb</source>
         <translation>Giallo</translation>
     </message>
     <message>
-        <location line="+99" />
+        <location line="+113"/>
         <source>Das Speichern von Anzeigen ist in dieser Version noch nicht möglich. Deine Eingaben bleiben erhalten.</source>
         <translation>In questa versione non è ancora possibile salvare gli annunci. I tuoi dati restano.</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemFields.cpp" line="-11" />
+        <location filename="../../editor/AddItemFields.cpp" line="-11"/>
         <source>Titel (%1/%2) *</source>
         <translation>Titolo (%1/%2) *</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Für willhaben.at kann kein Gesuch erstellt werden, diese Funktion wird von der Plattform nicht unterstützt. Ich ändere den Anzeigentyp auf</source>
         <translation>Per willhaben.at non si può creare una ricerca, la piattaforma non lo supporta. Cambio il tipo di annuncio in</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Aus Vorlage</source>
         <translation>Da modello</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Aus Vorlage: %1</source>
         <translation>Da modello: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Neue Anzeige</source>
         <translation>Nuovo annuncio</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Neue Anzeige: %1</source>
         <translation>Nuovo annuncio: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Bearbeiten</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Bearbeiten: %1</source>
         <translation>Modifica: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Mehrere Anzeigen gebündelt bearbeiten</source>
         <translation>Modifica più annunci insieme</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Beschreibung (%1 Zeichen) *</source>
         <translation>Descrizione (%1 caratteri) *</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Name (%1/%2)</source>
         <translation>Nome (%1/%2)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Telefon (%1/%2)</source>
         <translation>Telefono (%1/%2)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Eigener Titel (%1/%2)</source>
         <translation>Titolo proprio (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemLoad.cpp" line="+103" />
+        <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
     </message>
     <message>
-        <location line="+271" />
+        <location line="+271"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation>Puoi modificare i prezzi con ad es. +1 o -1, anche in percentuale con -10%</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Kontaktdaten entfernen. Es werden automatisch die beim Konto hinterlegten Kontaktdaten verwendet</source>
-        <translation>Rimuovi i dati di contatto. Vengono usati automaticamente quelli dell'account</translation>
+        <translation>Rimuovi i dati di contatto. Vengono usati automaticamente quelli dell&apos;account</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+15" />
+        <location line="+3"/>
+        <location line="+15"/>
         <source>-- Keine Änderung --</source>
         <translation>-- Nessuna modifica --</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemPages.cpp" line="+58" />
+        <location filename="../../editor/AddItemPages.cpp" line="+58"/>
         <source>Datum</source>
         <translation>Data</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Aktion</source>
         <translation>Azione</translation>
     </message>
     <message>
-        <location line="+160" />
+        <location line="+165"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
-        <translation>L'immagine %1 non esiste</translation>
+        <translation>L&apos;immagine %1 non esiste</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Ein oder mehrere Bilder konnten nicht gefunden werden, korrigiere diese ggf:</source>
         <translation>Una o più immagini non sono state trovate, correggile se necessario:</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Bilder auswählen</source>
         <translation>Scegli immagini</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Alle Bildformate</source>
         <translation>Tutti i formati di immagine</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Bilder speichern unter...</source>
         <translation>Salva immagini in...</translation>
     </message>
@@ -497,343 +510,394 @@
 <context>
     <name>ApiFactory</name>
     <message>
-        <location filename="../../platforms/ApiFactory.cpp" line="+83" />
-        <source>Für die Plattform "%1" gibt es keine Anbindung</source>
-        <translation type="unfinished" />
+        <location filename="../../platforms/ApiFactory.cpp" line="+83"/>
+        <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
+        <translation type="unfinished">Non esiste un collegamento per la piattaforma &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../platforms/ApiFactory.h" line="+49" />
-        <source>Die Anbindung für "%1" bietet diese Funktion nicht</source>
-        <translation type="unfinished" />
+        <location filename="../../platforms/ApiFactory.h" line="+49"/>
+        <source>Die Anbindung für &quot;%1&quot; bietet diese Funktion nicht</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+31" />
+        <location filename="../../platforms/ApiRequest.cpp" line="+31"/>
         <source>Ungültige Adresse: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 hat mit dem Fehler HTTP %2 geantwortet (%3)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Keine Verbindung zu %1: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 hat keine gültige Antwort geschickt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+139" />
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+133"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40" />
-        <location line="+18" />
-        <location line="+49" />
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+28" />
+        <location line="+40"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-63" />
+        <location line="+4"/>
         <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>eBay Kleinanzeigen hat eine Webseite statt einer Antwort geschickt</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location line="+40" />
-        <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location line="+8" />
-        <source>Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+90" />
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+49"/>
         <source>Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="-12" />
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="-12"/>
         <source>eBay Kleinanzeigen hat keinen Kategorienbaum geschickt</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublic.cpp" line="+43" />
-        <source>Gewerblich</source>
-        <translation type="unfinished" />
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+10"/>
+        <source>Die Antwort von eBay Kleinanzeigen enthält keine Unterhaltung</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0" />
-        <source>Privat</source>
-        <translation type="unfinished" />
+        <location line="+44"/>
+        <source>eBay Kleinanzeigen hat einen leeren Anhang geschickt</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17" />
-        <source>Privater Anbieter</source>
-        <translation type="unfinished" />
+        <location line="+15"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPictures.cpp" line="+35"/>
+        <source>Das Bild %1 existiert nicht</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Gewerblicher Anbieter</source>
-        <translation type="unfinished" />
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPictures.cpp" line="-11"/>
+        <source>Der Ordner für temporäre Bilder kann nicht angelegt werden</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Anbietertyp unbekannt</source>
-        <translation type="unfinished" />
+        <location line="+19"/>
+        <source>Das Bild %1 kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+13" />
-        <source>Das Einstellen von Anzeigen auf eBay Kleinanzeigen ist in dieser Version noch nicht möglich</source>
-        <translation type="unfinished" />
+        <location line="+41"/>
+        <source>eBay Kl.: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>Das Senden von Nachrichten an eBay Kleinanzeigen ist in dieser Version noch nicht möglich</source>
-        <translation type="unfinished" />
+        <location line="+1"/>
+        <source>thumbnailUrl not found in response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bildupload fehlgeschlagen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Antwort beim Bildupload scheint fehlerhaft zu sein, reply: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+66"/>
+        <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Ad Container nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ad Id konnte nicht ermittelt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Antwort beim Upload scheint fehlerhaft zu sein, reply: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anzeigentext zu lang, %1 Zeichen, 4000 erlaubt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttachmentFiles</name>
+    <message>
+        <location filename="../../common/AttachmentFiles.cpp" line="+40"/>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowserAction</name>
+    <message>
+        <location filename="../../adops/BrowserAction.cpp" line="+51"/>
+        <source>Kann ich leider nicht im Browser öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Zwischenablage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Links zur markierten Anzeige wurde in die Zwischenablage kopiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Links der markierten Anzeigen wurden in die Zwischenablage kopiert</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BrowserOpener</name>
     <message>
-        <location filename="../../common/BrowserOpener.cpp" line="+43" />
-        <source>Die Adresse "%1" ist kein gültiger Web-Link und wird nicht geöffnet.</source>
-        <translation>L'indirizzo "%1" non è un link web valido e non verrà aperto.</translation>
+        <location filename="../../common/BrowserOpener.cpp" line="+43"/>
+        <source>Die Adresse &quot;%1&quot; ist kein gültiger Web-Link und wird nicht geöffnet.</source>
+        <translation>L&apos;indirizzo &quot;%1&quot; non è un link web valido e non verrà aperto.</translation>
     </message>
 </context>
 <context>
     <name>Categories</name>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+17" />
-        <source>Kategorien</source>
-        <translation>Categorie</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Vorschläge</source>
-        <translation>Suggerimenti</translation>
-    </message>
-<message>
-        <location filename="../../categories/Categories.ui" line="+14" />
+        <location filename="../../categories/Categories.ui" line="+14"/>
         <source>Kategorienauswahl</source>
         <translation>Selezione categoria</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Lade...</source>
         <translation>Caricamento...</translation>
     </message>
     <message>
-        <location filename="../../categories/AdapterCategorySource.cpp" line="+37" />
-        <source>Für die Plattform "%1" gibt es keine Anbindung</source>
-        <translation>Non esiste un collegamento per la piattaforma "%1"</translation>
+        <location filename="../../categories/AdapterCategorySource.cpp" line="+37"/>
+        <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
+        <translation>Non esiste un collegamento per la piattaforma &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../../categories/Categories.cpp" line="+51" />
+        <location filename="../../categories/Categories.cpp" line="+51"/>
         <source>Kategorienvorschläge</source>
         <translation>Categorie suggerite</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+139" />
-        <location line="+184" />
-        <location line="+114" />
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+139"/>
+        <location line="+184"/>
+        <location line="+114"/>
         <source>Fehler beim holen der Attribute</source>
         <translation>Errore durante il recupero degli attributi</translation>
     </message>
     <message>
-        <location line="-295" />
+        <location line="-295"/>
         <source>Attribute für die Kategorie %1</source>
         <translation>Attributi per la categoria %1</translation>
     </message>
     <message>
-        <location line="+70" />
+        <location line="+70"/>
         <source>Datumsformat nicht erkannt: </source>
         <translation>Formato data non riconosciuto: </translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+58" />
-        <location line="+109" />
-        <location line="+102" />
+        <location line="+13"/>
+        <location line="+58"/>
+        <location line="+109"/>
+        <location line="+102"/>
         <source>Bitte wählen</source>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location line="-161" />
+        <location line="-161"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Nome di contatto (non visibile) *&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&lt;b&gt;Kontakt Adresse (nicht sichtbar) *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Indirizzo di contatto (non visibile) *&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Format 01.01.2020</source>
         <translation>Formato 01.01.2020</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Format 01.01.2020 14:30</source>
         <translation>Formato 01.01.2020 14:30</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>keine Angabe</source>
         <translation>non indicato</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ja</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Nein</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>&lt;b&gt;Gesundheit *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Salute *&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mind. Pflichtimpfungen</source>
         <translation>Almeno le vaccinazioni obbligatorie</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Entwurmt</source>
         <translation>Sverminato</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Tierarztcheck</source>
         <translation>Controllo veterinario</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Kastriert</source>
         <translation>Castrato</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Gechipt</source>
         <translation>Microchip</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesCrawlers.cpp" line="+70" />
+        <location filename="../../categories/CategoriesCrawlers.cpp" line="+70"/>
         <source>Kategorien konnten nicht vollständig gelesen werden</source>
         <translation>Non è stato possibile leggere tutte le categorie</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+98" />
+        <location filename="../../categories/CategoriesTree.cpp" line="+98"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation>Non è stato possibile caricare le categorie per %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Keine Kategorien verfügbar...</source>
         <translation>Nessuna categoria disponibile...</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Kein aktives Konto gefunden</source>
         <translation>Nessun account attivo trovato</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Lade Kategorien...</source>
         <translation>Caricamento categorie...</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+96"/>
         <source>Die Kategorien für %1 sind beschädigt: %2</source>
         <translation>Le categorie per %1 sono danneggiate: %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+40" />
+        <location line="+3"/>
+        <location line="+40"/>
         <source>Wähle eine Kategorie...</source>
         <translation>Scegli una categoria...</translation>
     </message>
     <message>
-        <location line="-27" />
+        <location line="-27"/>
         <source>-- Keine Änderung vornehmen --</source>
         <translation>-- Non modificare --</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoryFileStore.cpp" line="+73" />
+        <location filename="../../categories/CategoryFileStore.cpp" line="+73"/>
         <source>Die Kategoriedatei konnte nicht heruntergeladen werden.</source>
         <translation>Non è stato possibile scaricare il file delle categorie.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Die Kategoriedatei %1 konnte nicht geschrieben werden.</source>
         <translation>Non è stato possibile scrivere il file delle categorie %1.</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoryTreeText.cpp" line="+14" />
+        <location filename="../../categories/CategoryTreeText.cpp" line="+14"/>
         <source>Die Kategoriedatei ist unvollständig oder kein JSON (%1).</source>
         <translation>Il file delle categorie è incompleto o non è JSON (%1).</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Die Kategoriedatei hat nicht das erwartete Format.</source>
         <translation>Il file delle categorie non ha il formato previsto.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Die Kategoriedatei enthält keine Kategorien.</source>
         <translation>Il file delle categorie non contiene categorie.</translation>
     </message>
     <message>
-        <location filename="../../categories/AttributeForm.cpp" line="+84" />
-        <source>Die Zeichen "|" und "=" sind in Attributwerten nicht erlaubt.</source>
-        <translation>I caratteri "|" e "=" non sono ammessi nei valori degli attributi.</translation>
+        <location filename="../../categories/AttributeForm.cpp" line="+84"/>
+        <source>Die Zeichen &quot;|&quot; und &quot;=&quot; sind in Attributwerten nicht erlaubt.</source>
+        <translation>I caratteri &quot;|&quot; e &quot;=&quot; non sono ammessi nei valori degli attributi.</translation>
     </message>
     <message>
-        <location line="+204" />
+        <location line="+204"/>
         <source>Du hast weder Abholung noch Versand aktiviert, eine von beiden muss gewählt werden</source>
         <translation>Non hai attivato né il ritiro né la spedizione; bisogna sceglierne uno</translation>
     </message>
@@ -841,32 +905,32 @@
 <context>
     <name>ConfirmDialog</name>
     <message>
-        <location filename="../../widgets/ConfirmDialog.ui" line="+20" />
+        <location filename="../../widgets/ConfirmDialog.ui" line="+20"/>
         <source>Dialog</source>
         <translation>Finestra</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>&lt;h3&gt;Löschen bestätigen&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;Conferma eliminazione&lt;/h3&gt;</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Sollen die ausgewählten Anzeigen wirklich beendet werden? Diese Aktion kann nicht rückgängig gemacht werden!</source>
-        <translation>Vuoi davvero terminare gli annunci selezionati? L'operazione non può essere annullata!</translation>
+        <translation>Vuoi davvero terminare gli annunci selezionati? L&apos;operazione non può essere annullata!</translation>
     </message>
     <message>
-        <location filename="../../widgets/ConfirmDialog.cpp" line="+39" />
+        <location filename="../../widgets/ConfirmDialog.cpp" line="+46"/>
         <source>Information</source>
         <translation>Informazione</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Warnung</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Fehlerhinweis</source>
         <translation>Errore</translation>
     </message>
@@ -874,12 +938,12 @@
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+38" />
+        <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
         <source>Die Antwort konnte nicht gesendet werden: %1</source>
         <translation>Non è stato possibile inviare la risposta: %1</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Konversation</source>
         <translation>Conversazione</translation>
     </message>
@@ -887,112 +951,1540 @@
 <context>
     <name>Conversations</name>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="+15" />
+        <location filename="../../messages/Conversations.cpp" line="+15"/>
         <source>Zurück zur Anzeige</source>
-        <translation>Torna all'annuncio</translation>
+        <translation>Torna all&apos;annuncio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Archiv</source>
         <translation>Archivio</translation>
     </message>
 </context>
 <context>
+    <name>CountryList</name>
+    <message>
+        <location filename="../../accounts/CountryList.cpp" line="+13"/>
+        <location line="+208"/>
+        <source>Deutschland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-207"/>
+        <location line="+206"/>
+        <source>Österreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-205"/>
+        <location line="+218"/>
+        <source>Schweiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-217"/>
+        <source>Afghanistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ägypten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Albanien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Algerien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Andorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antigua und Barbuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Äquatorialguinea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Argentinien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Armenien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aserbaidschan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Äthiopien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Australien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bahamas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bahrain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bangladesch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barbados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Belgien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Belize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Benin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bhutan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bolivien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bosnien und Herzegowina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Botsuana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brasilien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brunei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bulgarien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Burkina Faso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Burundi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>China</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Costa Rica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dänemark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dominica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dominikanische Republik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dschibuti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ecuador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>El Salvador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elfenbeinküste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eritrea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Færøyene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fidschi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finnland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+168"/>
+        <source>Frankreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <source>Gabun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gambia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Georgien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ghana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grenada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Griechenland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grønland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Großbritannien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guatemala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guinea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guinea-Bissau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guyana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Haiti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honduras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indonesien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Irak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Irland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Israel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+142"/>
+        <source>Italien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Jamaika</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Japan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jemen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jordanien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kambodscha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kamerun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kanada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kap Verde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kasachstan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Katar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kirgistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiribati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kolumbien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Komoren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kongo, Demokratische Republik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kongo, Republik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+125"/>
+        <source>Kroatien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Kuba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kuwait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lesotho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lettland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Libanon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Libyen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liechtenstein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Litauen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Luxemburg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Madagaskar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malawi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malaysia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malediven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marokko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marshallinseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mauretanien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mauritius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mazedonien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mexiko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mikronesien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moldawien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monaco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mongolei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Montenegro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mosambik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Myanmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Namibia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nauru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nepal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neuseeland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicaragua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+93"/>
+        <source>Niederlande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Niger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nigeria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Niue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nordkorea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norwegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pakistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Palästinensische Gebiete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Palau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Panama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Papua-Neuguinea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paraguay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philippinen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+80"/>
+        <source>Polen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-79"/>
+        <source>Portugal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qatar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ruanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rumänien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Russland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sahara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Salomonen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sambia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samoa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>San Marino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>São Tomé und Príncipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saudi-Arabien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schweden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Senegal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+68"/>
+        <source>Serbien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>Seychellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sierra Leone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simbabwe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Singapur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+56"/>
+        <source>Slowakei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+51"/>
+        <source>Slowenien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Somalia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+56"/>
+        <source>Spanien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Sri Lanka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>St. Kitts und Nevis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>St. Lucia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>St. Vincent und die Grenadinen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Südafrika</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sudan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Südkorea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suriname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swasiland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Syrien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tadschikistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taiwan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tansania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thailand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timor-Leste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Togo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trinidad und Tobago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tschad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>Tschechien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Tunesien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+36"/>
+        <source>Türkei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Turkmenistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turks- und Caicosinseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuvalu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uganda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ukraine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <source>Ungarn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Uruguay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usbekistan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vanuatu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vatikanstadt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venezuela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vereinigte Arabische Emirate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vietnam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weißrussland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zentralafrikanische Republik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zypern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <source>Sonstige</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dbfunc</name>
     <message>
-        <location filename="../../db/DbfuncMaintenance.cpp" line="+39" />
-        <location line="+12" />
-        <location line="+51" />
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+39"/>
+        <location line="+12"/>
+        <location line="+51"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
         <translation>Non è stato possibile ripulire il database</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-10"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen</source>
-        <translation>L'operazione è stata completata con successo</translation>
+        <translation>L&apos;operazione è stata completata con successo</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Die Datenbank wurde erfolgreich aufgeräumt, vorherige Größe: %1, danach %2</source>
         <translation>Il database è stato ripulito con successo, dimensione prima: %1, dopo: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+48" />
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+48"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Gelöscht</source>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+235" />
+        <location filename="../../db/DbSchema.cpp" line="+235"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
-        <translation>Non è stato possibile creare i trigger del database perché all'utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all'utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
+        <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
+    </message>
+</context>
+<context>
+    <name>EbayKlReplies</name>
+    <message>
+        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+100"/>
+        <location line="+20"/>
+        <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>eBay Kleinanzeigen hat eine Webseite statt einer Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Gewerblich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Privat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Privater Anbieter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gewerblicher Anbieter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anbietertyp unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EbayKl_Ads</name>
+    <message>
+        <location filename="../../workers/EbayKl_Ads.cpp" line="+214"/>
+        <source>Die Anzeige wurde auf %1 verlängert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/EbayKlAdRefresh.cpp" line="+54"/>
+        <source>Anzeigen erfolgreich aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Datenbankfehler bei %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Aktualisiere Anzeigen von %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>(Zugang ungültig)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Neue Anzeige eingelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Titel</source>
+        <translation type="unfinished">Titolo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preis</source>
+        <translation type="unfinished">Prezzo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preistyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Änderungen von eBay Kl. übernommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+72"/>
+        <source>Aktualisiere Anzeige %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Die Anzeige wurde neu eingelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/EbayKlStatsRefresh.cpp" line="+32"/>
+        <source>Stats erfolgreich aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Neues im Kalvento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es gibt mehrere Neuigkeiten zu Deinen Anzeigen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Aktualisiere Statistik von %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Die Anzeige hat %1 neue(n) Besucher auf eBay Kleinanzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anzeige hat %1 neue(n) Beobachter auf eBay Kleinanzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige hat %1 Beobachter weniger auf eBay Kleinanzeigen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
     <message>
-        <location filename="../../accounts/EbayLoginDialog.cpp" line="+8" />
-        <source>Anmeldung bei eBay Kleinanzeigen: %1</source>
-        <translation>Accesso a eBay Kleinanzeigen: %1</translation>
+        <location filename="../../accounts/EbayLoginDialog.cpp" line="+16"/>
+        <source>Bei eBay Kleinanzeigen einloggen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>EditCategory</name>
     <message>
-        <location filename="../../categories/EditCategory.cpp" line="+11" />
+        <location filename="../../categories/EditCategory.ui" line="+14"/>
         <source>Kategorie bearbeiten</source>
         <translation>Modifica categoria</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+12"/>
         <source>Kategorienname:</source>
         <translation>Nome categoria:</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location filename="../../categories/EditCategory.cpp" line="+11"/>
         <source>Kategorie umbenennen</source>
         <translation>Rinomina categoria</translation>
     </message>
 </context>
 <context>
+    <name>EndAction</name>
+    <message>
+        <location filename="../../adops/EndAction.cpp" line="+111"/>
+        <source>Sonderoptionen gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In der Auswahl befinden sich Anzeigen, für die Sonderoptionen gebucht wurden. Diese gehen beim beenden verloren. Möchtest Du das wirklich?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Der Verkauf von &quot;%1&quot; wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Beende %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Beenden auf %1 fehlgeschlagen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>wurde auf %1 manuell beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Beenden abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nicht alles konnte erledigt werden:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EndAd</name>
+    <message>
+        <location filename="../../adops/EndAd.ui" line="+7"/>
+        <source>Anzeigen beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>War Deine Anzeige erfolgreich?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ja, Artikel oder Leistung verkauft für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>€</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mit welcher Konversation soll ich den Verkauf verknüpfen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datum</source>
+        <translation type="unfinished">Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interessent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>margin-left: 6px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anzeige nicht beenden, größere Stückzahl vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>margin-left: 6px; margin-top: 6px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ware wird versendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empfänger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Straße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Postleitzahl</source>
+        <translation type="unfinished">CAP</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ort</source>
+        <translation type="unfinished">Località</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Land</source>
+        <translation type="unfinished">Paese</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trackingnummer</source>
+        <translation type="unfinished">Numero di tracciamento</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Auf welchen Plattformen soll die Anzeige gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>eBay Kleinanzeigen</source>
+        <translation type="unfinished">eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>markt.de</source>
+        <translation type="unfinished">markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quoka</source>
+        <translation type="unfinished">Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shpock</source>
+        <translation type="unfinished">shpock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>willhaben</source>
+        <translation type="unfinished">willhaben</translation>
+    </message>
+    <message>
+        <location filename="../../adops/EndAd.cpp" line="+21"/>
+        <source>Deutschland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>auf %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Anderweitig verkauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Heute, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gestern, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorgestern, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExtendAction</name>
+    <message>
+        <location filename="../../adops/ExtendAction.cpp" line="+59"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Die Anzeige konnte auf %1 nicht verlängert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>wurde auf %1 manuell verlängert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 verlängert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Anzeige verlängern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Derzeit muss keine der ausgewählten Anzeigen verlängert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderCategorySet</name>
     <message>
-        <location filename="../../folders/FolderCategorySet.ui" line="+9" />
-        <location line="+9" />
+        <location filename="../../folders/FolderCategorySet.ui" line="+9"/>
+        <location line="+9"/>
         <source>Kategoriezuweisung für diesen Ordner</source>
         <translation>Assegnazione categorie per questa cartella</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Du kannst hier Kategorien auswählen, die Anzeigen in diesem Ordner automatisch zugewiesen werden. Manuelle Zuweisungen werden damit nicht mehr berücksichtigt. Angelegte oder hereingezogene Anzeigen erhalten automatisch die ausgewählte Kategorie.</source>
         <translation>Qui puoi scegliere le categorie assegnate automaticamente agli annunci di questa cartella. Le assegnazioni manuali non vengono più considerate. Gli annunci creati o trascinati nella cartella ricevono automaticamente la categoria scelta.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>eBay Kleinanzeigen</source>
         <translation>eBay Kleinanzeigen</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>markt.de</source>
         <translation>markt.de</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Quoka</source>
         <translation>Quoka</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>shpock</source>
         <translation>shpock</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>willhaben</source>
         <translation>willhaben</translation>
     </message>
@@ -1000,37 +2492,37 @@
 <context>
     <name>FolderModel</name>
     <message>
-        <location filename="../../folders/FolderModel.cpp" line="+19" />
+        <location filename="../../folders/FolderModel.cpp" line="+19"/>
         <source>(Inaktiv)</source>
         <translation>(Inattivo)</translation>
     </message>
     <message>
-        <location line="+249" />
+        <location line="+249"/>
         <source>Die Ergebnisse dieses Suchagenten liegen in einem Ordner, der bereits belegt ist (%1). Der Suchagent kann nicht verschoben oder gelöscht werden.</source>
-        <translation>I risultati di questo agente di ricerca si trovano in una cartella già occupata (%1). L'agente di ricerca non può essere spostato né eliminato.</translation>
+        <translation>I risultati di questo agente di ricerca si trovano in una cartella già occupata (%1). L&apos;agente di ricerca non può essere spostato né eliminato.</translation>
     </message>
     <message>
-        <location line="+307" />
+        <location line="+307"/>
         <source>Alle Konten wurden synchronsiert (%1,%2)</source>
         <translation>Tutti gli account sono stati sincronizzati (%1,%2)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Synchronisierung</source>
         <translation>Sincronizzazione</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Schnittstellen</source>
         <translation>Interfacce</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+264" />
+        <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Spostamento annunci</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Erledigt</source>
         <translation>Fatto</translation>
     </message>
@@ -1038,88 +2530,88 @@
 <context>
     <name>FolderTreeBuilder</name>
     <message>
-        <location filename="../../folders/FolderTreeBuilder.cpp" line="+107" />
-        <location line="+75" />
+        <location filename="../../folders/FolderTreeBuilder.cpp" line="+107"/>
+        <location line="+75"/>
         <source>(Inaktiv)</source>
         <translation>(Inattivo)</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Kleinanzeigen</source>
         <translation>Annunci</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Aktiv</source>
         <translation>Attivi</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Reserviert</source>
         <translation>Riservati</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Beendet</source>
         <translation>Terminati</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verkauft</source>
         <translation>Venduti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Auf Zahlung warten</source>
         <translation>In attesa di pagamento</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Auf Abholung warten</source>
         <translation>In attesa di ritiro</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Bezahlt, versenden</source>
         <translation>Pagati, da spedire</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Abgeschlossen</source>
         <translation>Conclusi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Abgebrochen</source>
         <translation>Annullati</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeigenausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Geplant</source>
         <translation>Pianificati</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Nachrichten</source>
         <translation>Messaggi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Spam</source>
         <translation>Spam</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Vorlagen</source>
         <translation>Modelli</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Suchagent</source>
         <translation>Agente di ricerca</translation>
     </message>
@@ -1127,12 +2619,12 @@
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+383" />
+        <location filename="../../common/HttpHelpers.cpp" line="+385"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>La risposta non è un oggetto valido</translation>
     </message>
@@ -1140,56 +2632,56 @@
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+80" />
+        <location filename="../../platforms/IApi.h" line="+80"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Fortsetzen wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Beenden wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Verlängern wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Nachrichten werden von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Einstellen wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>InputDialog</name>
     <message>
-        <location filename="../../widgets/InputDialog.ui" line="+14" />
+        <location filename="../../widgets/InputDialog.ui" line="+14"/>
         <source>Dialog</source>
         <translation>Finestra</translation>
     </message>
     <message>
-        <location line="+6" />
-        <location line="+17" />
+        <location line="+6"/>
+        <location line="+17"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../../widgets/InputDialog.cpp" line="+17" />
+        <location filename="../../widgets/InputDialog.cpp" line="+17"/>
         <source>Passwort wiederholen</source>
         <translation>Ripeti password</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Die Passwörter stimmen nicht überein, bitte prüfen</source>
         <translation>Le password non coincidono, controlla</translation>
     </message>
@@ -1197,17 +2689,17 @@
 <context>
     <name>InputTextDialog</name>
     <message>
-        <location filename="../../widgets/InputTextDialog.ui" line="+14" />
+        <location filename="../../widgets/InputTextDialog.ui" line="+14"/>
         <source>Dialog</source>
         <translation>Finestra</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Deine Eingabe</source>
         <translation>Il tuo testo</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Notiz löschen</source>
         <translation>Elimina nota</translation>
     </message>
@@ -1215,269 +2707,269 @@
 <context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+26" />
+        <location filename="../../adlist/ItemListControls.cpp" line="+26"/>
         <source>Startzeit</source>
         <translation>Ora di inizio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Endzeit</source>
         <translation>Ora di fine</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Postleitzahl</source>
         <translation>CAP</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+366" />
+        <location line="+1"/>
+        <location line="+366"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="-365" />
-        <location line="+365" />
+        <location line="-365"/>
+        <location line="+365"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="-364" />
-        <location line="+364" />
+        <location line="-364"/>
+        <location line="+364"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="-363" />
+        <location line="-363"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+114" />
-        <location line="+20" />
+        <location line="+1"/>
+        <location line="+114"/>
+        <location line="+20"/>
         <source>Markierung</source>
         <translation>Contrassegno</translation>
     </message>
     <message>
-        <location line="-133" />
+        <location line="-133"/>
         <source>Erstelldatum</source>
         <translation>Data di creazione</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+366" />
+        <location line="+1"/>
+        <location line="+366"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="-365" />
+        <location line="-365"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verkaufsdatum</source>
         <translation>Data di vendita</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+27" />
+        <location line="+5"/>
+        <location line="+27"/>
         <source>Rot</source>
         <translation>Rosso</translation>
     </message>
     <message>
-        <location line="-26" />
-        <location line="+27" />
+        <location line="-26"/>
+        <location line="+27"/>
         <source>Blau</source>
         <translation>Blu</translation>
     </message>
     <message>
-        <location line="-26" />
-        <location line="+27" />
+        <location line="-26"/>
+        <location line="+27"/>
         <source>Grün</source>
         <translation>Verde</translation>
     </message>
     <message>
-        <location line="-26" />
-        <location line="+27" />
+        <location line="-26"/>
+        <location line="+27"/>
         <source>Lila</source>
         <translation>Viola</translation>
     </message>
     <message>
-        <location line="-26" />
-        <location line="+27" />
+        <location line="-26"/>
+        <location line="+27"/>
         <source>Gelb</source>
         <translation>Giallo</translation>
     </message>
     <message>
-        <location line="-22" />
+        <location line="-22"/>
         <source>Mit Nachrichten</source>
         <translation>Con messaggi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mit Beobachter</source>
         <translation>Con osservatori</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Noch nicht online</source>
         <translation>Non ancora online</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bereits online</source>
         <translation>Già online</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Bestand &lt;= 0</source>
         <translation>Giacenza &lt;= 0</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bestand &gt; 0 (nicht online)</source>
         <translation>Giacenza &gt; 0 (non online)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bestand &gt; 0</source>
         <translation>Giacenza &gt; 0</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ohne Verbindung</source>
         <translation>Senza collegamento</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Anzeigen mit Sonderoptionen</source>
         <translation>Annunci con opzioni speciali</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Inaktive Plattformen</source>
         <translation>Piattaforme inattive</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mögliche Dubletten</source>
         <translation>Possibili duplicati</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Keine Markierung</source>
         <translation>Nessun contrassegno</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Anzeigen detailliert darstellen</source>
         <translation>Vista dettagliata degli annunci</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeigen kompakt darstellen</source>
         <translation>Vista compatta degli annunci</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Alles markieren</source>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Crescente (A..Z)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Absteigend (Z..A)</source>
         <translation>Decrescente (Z..A)</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Marker bearbeiten...</source>
         <translation>Modifica contrassegni...</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Ohne Markierung</source>
         <translation>Senza contrassegno</translation>
     </message>
     <message>
-        <location line="+124" />
+        <location line="+124"/>
         <source>Sortiert nach %1 %2</source>
         <translation>Ordinati per %1 %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>absteigend</source>
         <translation>decrescente</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>aufsteigend</source>
         <translation>crescente</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>Anzeige bearbeiten</source>
         <translation>Modifica annuncio</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Gebündelt bearbeiten</source>
         <translation>Modifica in blocco</translation>
     </message>
     <message>
-        <location line="+11" />
-        <location line="+9" />
+        <location line="+11"/>
+        <location line="+9"/>
         <source>Für die Änderung der Darstellung muss das Programm neu gestartet werden</source>
         <translation>Per cambiare la visualizzazione il programma deve essere riavviato</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>SKU</source>
         <translation>SKU</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Plattformen</source>
         <translation>Piattaforme</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Nummer</source>
         <translation>Numero</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Start/Ende</source>
         <translation>Inizio/Fine</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Freifeld %1</source>
         <translation>Campo libero %1</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Notizen</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Menge</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Anzeigenübersicht</source>
         <translation>Panoramica annunci</translation>
     </message>
@@ -1485,27 +2977,27 @@
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+338" />
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+378"/>
         <source>Anzeige kann verlängert werden</source>
-        <translation>L'annuncio può essere prolungato</translation>
+        <translation>L&apos;annuncio può essere prolungato</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Anzeige nicht mehr verfügbar</source>
         <translation>Annuncio non più disponibile</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+79"/>
         <source>Online seit %1</source>
         <translation>Online dal %1</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>, bezahlt am </source>
         <translation>, pagato il </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>, versendet am </source>
         <translation>, spedito il </translation>
     </message>
@@ -1513,22 +3005,22 @@
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+247" />
+        <location filename="../../adlist/ItemListWidget.cpp" line="+408"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
         <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>, wir versuchen sie zu reparieren.</source>
         <translation>, proveremo a ripararlo.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+19"/>
         <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
         <translation>La vista filtrata per %1 ha dato %2 risultati</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+40"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 annuncio/i, %2 selezionati  |  valore totale: %3€, selezionati: %4€</translation>
     </message>
@@ -1536,56 +3028,56 @@
 <context>
     <name>ItemRowFiller</name>
     <message>
-        <location filename="../../adlist/ItemRowFiller.cpp" line="+101" />
+        <location filename="../../adlist/ItemRowFiller.cpp" line="+102"/>
         <source>endet am %1</source>
         <translation>termina il %1</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+2" />
+        <location line="+8"/>
+        <location line="+2"/>
         <source>eingelesen: %1</source>
         <translation>acquisito: %1</translation>
     </message>
     <message>
-        <location line="+191" />
+        <location line="+218"/>
         <source>Angefragt am %1 vom Konto %2</source>
-        <translation>Richiesto il %1 dall'account %2</translation>
+        <translation>Richiesto il %1 dall&apos;account %2</translation>
     </message>
 </context>
 <context>
     <name>MAC_APPLICATION_MENU</name>
     <message>
-        <location filename="../LanguageLoader.cpp" line="+19" />
+        <location filename="../LanguageLoader.cpp" line="+19"/>
         <source>Services</source>
         <translation>Servizi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hide %1</source>
         <translation>Nascondi %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hide Others</source>
         <translation>Nascondi altri</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show All</source>
         <translation>Mostra tutto</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Preferences...</source>
         <translation>Preferenze...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Quit %1</source>
         <translation>Esci da %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About %1</source>
         <translation>Informazioni su %1</translation>
     </message>
@@ -1593,1069 +3085,1069 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.ui" line="+6" />
+        <location filename="../MainWindow.ui" line="+6"/>
         <source>Kalvento V2</source>
         <translation>Kalvento V2</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>color: white</source>
         <translation>color: white</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Ausblenden</source>
         <translation>Nascondi</translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+1" />
-        <location line="+1" />
-        <location line="+1" />
+        <location line="+13"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>margin-right: 6px; margin-left: 6px</source>
         <translation>margin-right: 6px; margin-left: 6px</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>Ungelesene</source>
         <translation>Non letti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Markiert oder angefragt</source>
         <translation>Contrassegnati o richiesti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verfügbar</source>
         <translation>Disponibili</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Nicht verfügbar</source>
         <translation>Non disponibili</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Suchst Du etwas?</source>
         <translation>Cerchi qualcosa?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>In Text suchen</source>
         <translation>Cerca nel testo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>background-color: rgb(130, 131, 133);</source>
         <translation>background-color: rgb(130, 131, 133);</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>color: rgb(255, 255, 255);</source>
         <translation>color: rgb(255, 255, 255);</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Datei</source>
         <translation>File</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Bearbeiten</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeige zurücksetzen</source>
         <translation>Reimposta annuncio</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Ansicht</source>
         <translation>Visualizza</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Textdarstellung</source>
         <translation>Visualizzazione testo</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Extras</source>
         <translation>Strumenti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hilfe</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Wartung</source>
         <translation>Manutenzione</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Community</source>
         <translation>Community</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Neue Anzeige...</source>
         <translation>Nuovo annuncio...</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+44" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+44"/>
         <source>Neuer Suchagent...</source>
         <translation>Nuovo agente di ricerca...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Importieren...</source>
         <translation>Importa...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Exportieren...</source>
         <translation>Esporta...</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../MainWindowStartup.cpp" line="+569" />
+        <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+590"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>F5</source>
         <translation>F5</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Beenden</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ausschneiden</source>
         <translation>Taglia</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+X</source>
         <translation>Ctrl+X</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../ActionState.cpp" line="+151" />
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="+151"/>
         <source>Kopieren</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Einfügen</source>
         <translation>Incolla</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+V</source>
         <translation>Ctrl+V</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+70" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+12" />
+        <location line="+1"/>
+        <location line="+70"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+12"/>
         <source>Löschen</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="-70" />
+        <location line="-70"/>
         <source>Del</source>
         <translation>Del</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Suchen und ersetzen</source>
         <translation>Cerca e sostituisci</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Alles markieren</source>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>In Ausgang legen</source>
         <translation>Metti in uscita</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Reserviert</source>
         <translation>Riservati</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+B</source>
         <translation>Ctrl+B</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verlängern</source>
         <translation>Prolunga</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Beenden / Verkauft</source>
         <translation>Termina / Venduto</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+4" />
+        <location line="+0"/>
+        <location line="+4"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>Startzeit planen</source>
         <translation>Pianifica ora di inizio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Auswahl aus der Datenbank entfernen</source>
         <translation>Rimuovi la selezione dal database</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeige über Schnittstelle abgleichen</source>
-        <translation>Allinea l'annuncio tramite l'interfaccia</translation>
+        <translation>Allinea l&apos;annuncio tramite l&apos;interfaccia</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+65" />
+        <location line="+1"/>
+        <location line="+65"/>
         <source>Anfrage stellen</source>
         <translation>Invia richiesta</translation>
     </message>
     <message>
-        <location line="-64" />
+        <location line="-64"/>
         <source>Anzeige auf Aktualität prüfen</source>
-        <translation>Verifica se l'annuncio è ancora online</translation>
+        <translation>Verifica se l&apos;annuncio è ancora online</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>eBay Kleinanzeigen</source>
         <translation>eBay Kleinanzeigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>markt.de</source>
         <translation>markt.de</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Quoka</source>
         <translation>Quoka</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>shpock</source>
         <translation>shpock</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>willhaben</source>
         <translation>willhaben</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Toolbar anzeigen</source>
         <translation>Mostra barra degli strumenti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Toolbar verkleinern</source>
         <translation>Riduci barra degli strumenti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Statusbar anzeigen</source>
         <translation>Mostra barra di stato</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Aktivitäten anzeigen</source>
         <translation>Mostra attività</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeigen kompakt darstellen</source>
         <translation>Vista compatta degli annunci</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeigen detailliert darstellen</source>
         <translation>Vista dettagliata degli annunci</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Schriftgröße vergrößern</source>
         <translation>Testo più grande</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl++</source>
         <translation>Ctrl++</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Schriftgröße verkleinern</source>
         <translation>Testo più piccolo</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+-</source>
         <translation>Ctrl+-</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+47" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+4" />
+        <location line="+1"/>
+        <location line="+47"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+4"/>
         <source>Einstellungen</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="-46" />
+        <location line="-46"/>
         <source>Neuste Beta installieren...</source>
-        <translation>Installa l'ultima beta...</translation>
+        <translation>Installa l&apos;ultima beta...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hilfe zum Kalvento</source>
         <translation>Guida di Kalvento</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Kalvento Webseite...</source>
         <translation>Sito web di Kalvento...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Datenschutz</source>
         <translation>Privacy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Support</source>
         <translation>Assistenza</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Datenbank sichern</source>
         <translation>Backup del database</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Datenbank wiederherstellen</source>
         <translation>Ripristina database</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Datenverzeichnis öffnen</source>
         <translation>Apri cartella dati</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Dubletten-Finder</source>
         <translation>Trova duplicati</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Alle Suchagenten leeren</source>
         <translation>Svuota tutti gli agenti di ricerca</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Datenbank aufräumen</source>
         <translation>Ripulisci database</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Nicht mehr genutzte Bilder aufräumen</source>
         <translation>Elimina immagini non più usate</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeigen mit fehlenden Bildern markieren</source>
         <translation>Contrassegna annunci con immagini mancanti</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>SKU Verbindungen herstellen</source>
         <translation>Collega SKU</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Plattformkategorien der Vorlagen übernehmen</source>
         <translation>Applica le categorie piattaforma dei modelli</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Beschreibung der Vorlagen übernehmen</source>
         <translation>Applica la descrizione dei modelli</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Änderungsdatum der Auswahl zurücksetzen</source>
         <translation>Reimposta data di modifica della selezione</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Schnittstellen zurücksetzen</source>
         <translation>Reimposta interfacce</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Supportanweisung...</source>
         <translation>Istruzioni di assistenza...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>SQL Befehl ausführen...</source>
         <translation>Esegui comando SQL...</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../ActionState.cpp" line="+30" />
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="+30"/>
         <source>Als Vorlage</source>
         <translation>Come modello</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+Shift+C</source>
         <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeige bearbeiten</source>
         <translation>Modifica annuncio</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>F7</source>
         <translation>F7</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Zusammenführen</source>
         <translation>Unisci</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Im Browser anzeigen</source>
         <translation>Mostra nel browser</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../ActionState.cpp" line="-53" />
+        <location line="+1"/>
+        <location filename="../ActionState.cpp" line="-53"/>
         <source>Konversationen zur Anzeige...</source>
-        <translation>Conversazioni sull'annuncio...</translation>
+        <translation>Conversazioni sull&apos;annuncio...</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+Shift+M</source>
         <translation>Ctrl+Shift+M</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Als gesehen markieren</source>
         <translation>Segna come visto</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+G</source>
         <translation>Ctrl+G</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Diesen Anbieter überwachen</source>
         <translation>Monitora questo venditore</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Statistik</source>
         <translation>Statistiche</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+39" />
+        <location line="+1"/>
+        <location line="+39"/>
         <source>Rot</source>
         <translation>Rosso</translation>
     </message>
     <message>
-        <location line="-39" />
+        <location line="-39"/>
         <source>Ctrl+1</source>
         <translation>Ctrl+1</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+39" />
+        <location line="+1"/>
+        <location line="+39"/>
         <source>Blau</source>
         <translation>Blu</translation>
     </message>
     <message>
-        <location line="-39" />
+        <location line="-39"/>
         <source>Ctrl+2</source>
         <translation>Ctrl+2</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+39" />
+        <location line="+1"/>
+        <location line="+39"/>
         <source>Grün</source>
         <translation>Verde</translation>
     </message>
     <message>
-        <location line="-39" />
+        <location line="-39"/>
         <source>Ctrl+3</source>
         <translation>Ctrl+3</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+39" />
+        <location line="+1"/>
+        <location line="+39"/>
         <source>Lila</source>
         <translation>Viola</translation>
     </message>
     <message>
-        <location line="-39" />
+        <location line="-39"/>
         <source>Ctrl+4</source>
         <translation>Ctrl+4</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+39" />
+        <location line="+1"/>
+        <location line="+39"/>
         <source>Gelb</source>
         <translation>Giallo</translation>
     </message>
     <message>
-        <location line="-39" />
+        <location line="-39"/>
         <source>Ctrl+5</source>
         <translation>Ctrl+5</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Keine Markierung</source>
         <translation>Nessun contrassegno</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Ctrl+0</source>
         <translation>Ctrl+0</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Marker bearbeiten...</source>
         <translation>Modifica contrassegni...</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="-17" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-17"/>
         <source>Neuer Ordner</source>
         <translation>Nuova cartella</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+2" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Suche bearbeiten</source>
         <translation>Modifica ricerca</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+1" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
         <source>Suchagent aktivieren</source>
         <translation>Attiva agente di ricerca</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+2" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Attiva tutti gli agenti nella cartella</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+2" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Alle Agenten im Ordner deaktivieren</source>
         <translation>Disattiva tutti gli agenti nella cartella</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+2" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Segna questo agente come visto</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+2" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Mostra la ricerca nel browser</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+1" />
+        <location line="+1"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
         <source>Umbenennen</source>
         <translation>Rinomina</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+2" />
+        <location line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Plattformkategorien...</source>
         <translation>Categorie piattaforma...</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../MainWindowStartup.cpp" line="+8" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+2" />
+        <location line="+1"/>
+        <location filename="../MainWindowStartup.cpp" line="+8"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
         <translation>Sincronizza interfaccia</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location filename="../../folders/FolderTreeController.cpp" line="+3" />
+        <location line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+3"/>
         <source>Private Nachricht senden</source>
         <translation>Invia messaggio privato</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Neue Besucher anzeigen</source>
         <translation>Mostra nuovi visitatori</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Neue Beobachter anzeigen</source>
         <translation>Mostra nuovi osservatori</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Neue Suchergebnisse anzeigen</source>
         <translation>Mostra nuovi risultati di ricerca</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Liste leeren</source>
         <translation>Svuota elenco</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Startzeit</source>
         <translation>Ora di inizio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Endzeit</source>
         <translation>Ora di fine</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Postleitzahl</source>
         <translation>CAP</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Markierung</source>
         <translation>Contrassegno</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Erstelldatum</source>
         <translation>Data di creazione</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verkaufsdatum</source>
         <translation>Data di vendita</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Crescente (A..Z)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Absteigend (Z..A)</source>
         <translation>Decrescente (Z..A)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Ohne Markierung</source>
         <translation>Senza contrassegno</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mit Nachrichten</source>
         <translation>Con messaggi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mit Beobachter</source>
         <translation>Con osservatori</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Noch nicht online</source>
         <translation>Non ancora online</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bereits online</source>
         <translation>Già online</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bestand &lt;= 0</source>
         <translation>Giacenza &lt;= 0</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bestand &gt; 0 (nicht online)</source>
         <translation>Giacenza &gt; 0 (non online)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Bestand &gt; 0</source>
         <translation>Giacenza &gt; 0</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ohne Verbindung</source>
         <translation>Senza collegamento</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Anzeigen mit Sonderoptionen</source>
         <translation>Annunci con opzioni speciali</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Inaktive Plattformen</source>
         <translation>Piattaforme inattive</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mögliche Dubletten</source>
         <translation>Possibili duplicati</translation>
     </message>
     <message>
-        <location filename="../ActionState.cpp" line="-92" />
+        <location filename="../ActionState.cpp" line="-92"/>
         <source>%1 Nachricht(en), %2 markiert</source>
         <translation>%1 messaggio/i, %2 selezionati</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>Archivieren</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>Inserierte Anzeigen dieser Vorlage...</source>
         <translation>Annunci pubblicati da questo modello...</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Erneut probieren</source>
         <translation>Riprova</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Aktualisieren</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>In Anzeigenausgang legen</source>
         <translation>Metti negli annunci in uscita</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Link kopieren</source>
         <translation>Copia link</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Fortsetzen</source>
         <translation>Riprendi</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Reservieren</source>
         <translation>Riserva</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Duplizieren</source>
         <translation>Duplica</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Planung aufheben</source>
         <translation>Annulla pianificazione</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Inserieren abbrechen</source>
         <translation>Annulla pubblicazione</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Auswahl löschen</source>
         <translation>Elimina selezione</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="+104" />
+        <location filename="../MainWindow.cpp" line="+104"/>
         <source>200 Anzeigen</source>
         <translation>200 annunci</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>500 Anzeigen</source>
         <translation>500 annunci</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>1000 Anzeigen</source>
         <translation>1000 annunci</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Alle Anzeigen</source>
         <translation>Tutti gli annunci</translation>
     </message>
     <message>
-        <location filename="../MainWindowView.cpp" line="+69" />
+        <location filename="../MainWindowView.cpp" line="+69"/>
         <source>Das ist zu groß, kann man kaum noch lesen</source>
         <translation>È troppo grande, quasi illeggibile</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Das ist zu klein, kann man kaum noch lesen</source>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-454" />
+        <location filename="../MainWindowStartup.cpp" line="-473"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+24"/>
         <source>Die SSL Unterstützung ist nicht verfügbar, bitte wende Dich an den Support</source>
-        <translation>Il supporto SSL non è disponibile, contatta l'assistenza</translation>
+        <translation>Il supporto SSL non è disponibile, contatta l&apos;assistenza</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Lade Grundeinstellungen...</source>
         <translation>Caricamento impostazioni di base...</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Konfiguriere Datenbank...</source>
         <translation>Configurazione database...</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+51"/>
         <source>Räume Datenbank auf...</source>
         <translation>Pulizia database...</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+9"/>
         <source>Lade Ordnerstruktur...</source>
         <translation>Caricamento struttura cartelle...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3"/>
         <source>Lade Aktivitäten...</source>
         <translation>Caricamento attività...</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+18"/>
         <source>Aktualisiere...</source>
         <translation>Aggiornamento...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Lade Anzeigenübersicht...</source>
         <translation>Caricamento panoramica annunci...</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+23"/>
         <source>Lade Nachrichtenbereich...</source>
         <translation>Caricamento area messaggi...</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+14"/>
         <source>Lade Community...</source>
         <translation>Caricamento community...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5"/>
         <source>Starte Timer...</source>
         <translation>Avvio timer...</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+14"/>
         <source>Trete Community bei...</source>
         <translation>Accesso alla community...</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>Los geht's...</source>
+        <location line="+10"/>
+        <source>Los geht&apos;s...</source>
         <translation>Si parte...</translation>
     </message>
     <message>
-        <location line="+17" />
-        <location line="+54" />
+        <location line="+18"/>
+        <location line="+54"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>Impossibile connettersi al database %1</translation>
     </message>
     <message>
-        <location line="-35" />
+        <location line="-35"/>
         <source>Schwerwiegender Fehler beim Datenpfad</source>
         <translation>Errore grave nel percorso dei dati</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Der hinterlegte Datenpfad "%1" ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf "Abbrechen" nutze das Standardverzeichnis und setze die Einstellung zurück</source>
-        <translation>Il percorso dati memorizzato "%1" non esiste. Fai clic su Riprova per riconnetterti. Un clic su "Interrompi" usa la cartella standard e reimposta l'impostazione</translation>
+        <location line="+1"/>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <translation>Il percorso dati memorizzato &quot;%1&quot; non esiste. Fai clic su Riprova per riconnetterti. Un clic su &quot;Interrompi&quot; usa la cartella standard e reimposta l&apos;impostazione</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Der Datenpfad wurde auf den Standard zurückgesetzt. Prüfe ggf. Deine Einstellungen.</source>
         <translation>Il percorso dati è stato reimpostato a quello standard. Controlla le tue impostazioni.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
         <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>, wir versuchen sie zu reparieren.</source>
         <translation>, proveremo a ripararlo.</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Räume auf...</source>
         <translation>Pulizia...</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+163"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation>Aggiorna tutti gli account (in corso...)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Schnittstelle synchronisieren (läuft...)</source>
         <translation>Sincronizza interfaccia (in corso...)</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+25"/>
         <source>Aktualisierung</source>
         <translation>Aggiornamento</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Alle Konten werden jetzt vollständig aktualisiert</source>
         <translation>Tutti gli account vengono ora aggiornati completamente</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
-        <translation>L'interfaccia viene ora sincronizzata</translation>
+        <translation>L&apos;interfaccia viene ora sincronizzata</translation>
     </message>
     <message>
-        <location filename="../ActivityReactions.cpp" line="+252" />
+        <location filename="../ActivityReactions.cpp" line="+252"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+288" />
+        <location filename="../MainWindowServices.cpp" line="+332"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -2663,62 +4155,62 @@
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+119" />
+        <location filename="../../db/MySqlTransfer.cpp" line="+119"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
-        <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L'operazione non può essere annullata, sei sicuro?</translation>
+        <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Beachte, dass alle Daten in der lokalen Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
-        <translation>Tieni presente che tutti i dati nel database locale verranno sovrascritti. L'operazione non può essere annullata, sei sicuro?</translation>
+        <translation>Tieni presente che tutti i dati nel database locale verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Übertrage Tabelle - %1 - (%2/%3)</source>
         <translation>Trasferimento tabella - %1 - (%2/%3)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Der Datenbankname darf nicht MySQL lauten, hierbei handelt es sich um eine Systemdatenbank. Lege eine eigene Datenbank an</source>
         <translation>Il nome del database non può essere MySQL, è un database di sistema. Crea un tuo database</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Es konnte keine Verbindung hergestellt werden: %1</source>
         <translation>Impossibile stabilire la connessione: %1</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Kann die lokale Datenbank nicht öffnen</source>
         <translation>Impossibile aprire il database locale</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Logfile kann nicht erstellt werden</source>
         <translation>Impossibile creare il file di log</translation>
     </message>
     <message>
-        <location line="+65" />
+        <location line="+65"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation>Trasferimento tabella - %1 - (%2/%3) - dati (%4/%5)</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>Übertragungsfehler: %1</source>
         <translation>Errore di trasferimento: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Übertragung abgeschlossen, bitte neu starten</source>
         <translation>Trasferimento completato, riavvia il programma</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Übertragung abgeschlossen, entferne den Aktiv Haken und starte neu</source>
         <translation>Trasferimento completato, togli la spunta Attivo e riavvia</translation>
     </message>
     <message numerus="yes">
-        <location line="+8" />
+        <location line="+8"/>
         <source>%n Datensätze konnten nicht übertragen werden.</source>
         <translation>
             <numerusform>%n record non è stato trasferito.</numerusform>
@@ -2726,88 +4218,169 @@
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Nicht übertragene Tabellen: %1</source>
         <translation>Tabelle non trasferite: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Details stehen in %1.</source>
         <translation>I dettagli sono in %1.</translation>
     </message>
 </context>
 <context>
+    <name>PauseAction</name>
+    <message>
+        <location filename="../../adops/PauseAction.cpp" line="+36"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Reservieren auf %1 fehlgeschlagen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fortsetzen auf %1 fehlgeschlagen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Anzeige wurde auf %1 reserviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>wurde auf %1 manuell reserviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wurde auf %1 manuell fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PicturePreparer</name>
+    <message>
+        <location filename="../../platforms/PicturePreparer.cpp" line="+56"/>
+        <source>Das vorbereitete Bild %1 kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Das Bild %1 kann nicht geöffnet werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Das Bild %1 kann nicht gelesen werden (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das Bild %1 ist zu groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Das Bild %1 kann nicht gedreht werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Ordner für temporäre Bilder %1 ist nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Das Bild %1 kann nicht zwischengespeichert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Das Bild %1 kann nicht als JPEG gespeichert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureWidget</name>
     <message>
-        <location filename="../../editor/PictureWidget.ui" line="+9" />
+        <location filename="../../editor/PictureWidget.ui" line="+9"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Bild laden</source>
         <translation>Carica immagine</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Bild in externem Betrachtungsprogramm öffnen</source>
         <translation>Apri immagine in un visualizzatore esterno</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Löschen</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+209" />
+        <location filename="../../editor/PictureWidget.cpp" line="+213"/>
         <source>Bilddatei(en) laden</source>
         <translation>Carica file immagine</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Alle Bildformate</source>
         <translation>Tutti i formati di immagine</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Wähle ein Bild aus</source>
-        <translation>Scegli un'immagine</translation>
+        <translation>Scegli un&apos;immagine</translation>
     </message>
     <message>
-        <location line="+152" />
+        <location line="+152"/>
         <source>Es können nur Bilddateien von diesem Computer abgelegt werden.</source>
         <translation>Si possono rilasciare solo file immagine di questo computer.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>Das abgelegte Bild konnte nicht übernommen werden.</source>
-        <translation>Non è stato possibile acquisire l'immagine rilasciata.</translation>
+        <translation>Non è stato possibile acquisire l&apos;immagine rilasciata.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Das abgelegte Bild konnte nicht gespeichert werden.</source>
-        <translation>Non è stato possibile salvare l'immagine rilasciata.</translation>
+        <translation>Non è stato possibile salvare l&apos;immagine rilasciata.</translation>
     </message>
 </context>
 <context>
     <name>PriceHelpers</name>
     <message>
-        <location filename="../../common/PriceHelpers.cpp" line="+96" />
+        <location filename="../../common/PriceHelpers.cpp" line="+96"/>
         <source> VB</source>
         <translation> trattabile</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Zu verschenken</source>
         <translation>In regalo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Tauschen</source>
         <translation>Scambio</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Bester Preis</source>
         <translation>Miglior prezzo</translation>
     </message>
@@ -2815,13 +4388,13 @@
 <context>
     <name>PrivacyDialog</name>
     <message>
-        <location filename="../PrivacyDialog.ui" line="+26" />
+        <location filename="../PrivacyDialog.ui" line="+26"/>
         <source>Kalvento Nutzungsbedingungen und Datenschutz</source>
-        <translation>Condizioni d'uso e privacy di Kalvento</translation>
+        <translation>Condizioni d&apos;uso e privacy di Kalvento</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>&lt;html&gt;&lt;head&gt;&lt;meta charset="utf-8"/&gt;&lt;/head&gt;&lt;body&gt;
+        <location line="+9"/>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta charset=&quot;utf-8&quot;/&gt;&lt;/head&gt;&lt;body&gt;
 &lt;h2&gt;Kalvento Nutzungsbedingungen und Datenschutz&lt;/h2&gt;
 &lt;h3&gt;Was Kalvento tut&lt;/h3&gt;
 &lt;p&gt;Kalvento speichert Deine Anzeigen und Nachrichten auf Deinem eigenen Computer und führt dort die Funktionen der Anzeigenmärkte aus: Anzeigen einstellen, pausieren, verlängern, beenden sowie Nachrichten lesen und beantworten.&lt;/p&gt;
@@ -2835,15 +4408,15 @@
 &lt;h3&gt;Kontakt&lt;/h3&gt;
 &lt;p&gt;Tessarok, Kalvento Support, E-Mail: support@kalvento.de&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;meta charset="utf-8"/&gt;&lt;/head&gt;&lt;body&gt;
-&lt;h2&gt;Condizioni d'uso e privacy di Kalvento&lt;/h2&gt;
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta charset=&quot;utf-8&quot;/&gt;&lt;/head&gt;&lt;body&gt;
+&lt;h2&gt;Condizioni d&apos;uso e privacy di Kalvento&lt;/h2&gt;
 &lt;h3&gt;Cosa fa Kalvento&lt;/h3&gt;
 &lt;p&gt;Kalvento conserva i tuoi annunci e messaggi sul tuo computer e vi svolge le funzioni dei portali di annunci: pubblicare, sospendere, prolungare e terminare annunci, leggere e rispondere ai messaggi.&lt;/p&gt;
 &lt;h3&gt;Il servizio di inoltro&lt;/h3&gt;
-&lt;p&gt;Le richieste a eBay Kleinanzeigen passano attraverso il nostro servizio di inoltro, che le inoltra e ti restituisce i risultati. Riceve così il tuo indirizzo IP, il tipo di richiesta e il suo contenuto. Di questi vengono conservati solo l'indirizzo IP con il tipo di richiesta e l'identificativo numerico dell'account, per 90 giorni e unicamente per prevenire le frodi.&lt;/p&gt;
+&lt;p&gt;Le richieste a eBay Kleinanzeigen passano attraverso il nostro servizio di inoltro, che le inoltra e ti restituisce i risultati. Riceve così il tuo indirizzo IP, il tipo di richiesta e il suo contenuto. Di questi vengono conservati solo l&apos;indirizzo IP con il tipo di richiesta e l&apos;identificativo numerico dell&apos;account, per 90 giorni e unicamente per prevenire le frodi.&lt;/p&gt;
 &lt;p&gt;Il numero e gli identificativi degli account vengono comunicati a eBay Kleinanzeigen solo in casi evidenti di frode.&lt;/p&gt;
 &lt;h3&gt;I file di log del nostro server&lt;/h3&gt;
-&lt;p&gt;I file di log del nostro server contengono l'indirizzo IP, data e ora, il contenuto richiesto, la pagina di provenienza e il tipo di browser. Vengono cancellati dopo 90 giorni e non sono analizzati a fini pubblicitari.&lt;/p&gt;
+&lt;p&gt;I file di log del nostro server contengono l&apos;indirizzo IP, data e ora, il contenuto richiesto, la pagina di provenienza e il tipo di browser. Vengono cancellati dopo 90 giorni e non sono analizzati a fini pubblicitari.&lt;/p&gt;
 &lt;h3&gt;Cancellazione dei tuoi dati&lt;/h3&gt;
 &lt;p&gt;I tuoi annunci, messaggi e impostazioni si trovano nella tua cartella dati. Cancellando questa cartella vengono rimossi tutti i dati salvati sul tuo computer. I dati conservati dal servizio di inoltro vengono cancellati automaticamente dopo 90 giorni; su richiesta li cancelliamo subito.&lt;/p&gt;
 &lt;h3&gt;Contatti&lt;/h3&gt;
@@ -2851,27 +4424,27 @@
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Ich habe die Bedingungen gelesen, ggf. ausgedruckt oder gespeichert</source>
         <translation>Ho letto le condizioni ed eventualmente le ho stampate o salvate</translation>
     </message>
     <message>
-        <location filename="../PrivacyDialog.cpp" line="+13" />
+        <location filename="../PrivacyDialog.cpp" line="+13"/>
         <source>Drucken</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Einverstanden</source>
         <translation>Accetto</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Auf keinen Fall</source>
         <translation>Assolutamente no</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2879,52 +4452,52 @@
 <context>
     <name>QPlatformTheme</name>
     <message>
-        <location filename="../LanguageLoader.cpp" line="+1" />
+        <location filename="../LanguageLoader.cpp" line="+1"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Abort</source>
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Reset</source>
         <translation>Reimposta</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sì</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -2932,36 +4505,497 @@
 <context>
     <name>QuestionDialog</name>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+10" />
+        <location filename="../../messages/QuestionDialog.cpp" line="+10"/>
         <source>Anfrage stellen</source>
         <translation>Invia richiesta</translation>
     </message>
 </context>
 <context>
+    <name>Sale</name>
+    <message>
+        <location filename="../../adops/Sale.cpp" line="+35"/>
+        <source>wurde auf %1 für %2 verkauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveAsMenu</name>
     <message>
-        <location filename="../../widgets/SaveAsMenu.cpp" line="+11" />
+        <location filename="../../widgets/SaveAsMenu.cpp" line="+11"/>
         <source>Anhang speichern...</source>
         <translation>Salva allegato...</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Wo soll ich den Anhang speichern?</source>
-        <translation>Dove devo salvare l'allegato?</translation>
+        <translation>Dove devo salvare l&apos;allegato?</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
-        <location filename="../../settings/Setup.ui" line="+6" />
+        <location filename="../../settings/Setup.ui" line="+7"/>
         <source>Einstellungen</source>
         <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Konten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Übersicht der eingerichteten Konten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neues Konto hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>kleinanzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>markt.de</source>
+        <translation type="unfinished">markt.de</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quoka</source>
+        <translation type="unfinished">Quoka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kijiji.it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>gebraucht.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>shpock</source>
+        <translation type="unfinished">shpock</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locanto.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>willhaben.at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Konto bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupAccount</name>
+    <message>
+        <location filename="../../accounts/SetupAccount.ui" line="+7"/>
+        <source>Konto bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zugangsdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partner-ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+29"/>
+        <source>color: gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Die Partner-ID benötigst Du nur für Marktplatz-Shops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email / Benutzername *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Neuen Token erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passwort *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kontoname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Standardwährung *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dein Wohnsitz *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Konto ist aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Konto wird gewerblich genutzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kontaktdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Strasse</source>
+        <translation type="unfinished">Via</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Telefon</source>
+        <translation type="unfinished">Telefono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Land *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Postleitzahl *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ort</source>
+        <translation type="unfinished">Località</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Es wird nur der ungefähre Standort öffentlich angezeigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geschäftlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rechtliche Angaben bei gewerblichen Händlern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signaturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Automatische Fußzeile unter Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Automatische Signatur für Nachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autoresponder</source>
+        <translation type="unfinished">Risposta automatica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Automatische Antwort bei Erstkontakt zu Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../accounts/SetupAccount.cpp" line="+67"/>
+        <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+5"/>
+        <source>Bitte auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nur Abholung</source>
+        <translation type="unfinished">Solo ritiro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nur Versand</source>
+        <translation type="unfinished">Solo spedizione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versand und Abholung</source>
+        <translation type="unfinished">Spedizione e ritiro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versandvorauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Ich habe ein gewerbliches shpock+ Konto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Nummer muss bei Quoka online in den Kontakten sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bitte gib Deine Adresse oder Straße  an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standort *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suchbegriff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+11"/>
+        <source>E-Mail *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Keine Eingabe erforderlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Benutzername *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Impressum (Wenn Gewerblich) - (%1/%2 Zeichen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Name</source>
+        <translation type="unfinished">Nome</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wähle bitte eine Währung aus, die als Standard für Deine Anzeigen gilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Telefonnummer ist eine Pflichtangabe auf willhaben.at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Fußzeile darf keine E-Mailadresse enthalten, ein Impressum muss ggf. unter &quot;Geschäftliches&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bitte eine E-Mailadresse angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bitte einen Benutzernamen oder E-Mailadresse angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Impressum darf max. 65500 Zeichen haben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bitte Passwort angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bitte einen Namen angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bitte eine Postleitzahl angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Als gewerblicher Anbieter unterliegst Du unter anderem einer Impressum Pflicht! Eine Unterlassung kann zur Abmahnung führen, hinterlege es in den geschäftlichen Angaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source> an, um vorerst eingeloggt zu bleiben. Nach erfolgreichem Login schließt sich das Fenster automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Es öffnet sich nun der Browser, logge Dich bei shpock ein, hake </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>&quot;Angemeldet bleiben&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Es öffnet sich nun der Browser, logge Dich bei willhaben ein, hake </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ein Konto mit gleichen Daten existiert bereits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Änderungen übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurden Änderungen an der Signatur vorgenommen. Sollen alle aktiven Anzeigen in den Ausgang gelegt und auf den Plattformen aktualisiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Zugangsdaten wurden nicht verändert und bereits als ungültig zurückgewiesen. Prüfe Deine Eingabe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ungültiger Kontentyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das Captcha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShpockLoginDialog</name>
+    <message>
+        <location filename="../../accounts/ShpockLoginDialog.cpp" line="+14"/>
+        <source>Bei shpock einloggen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ich bin eingeloggt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Login ausfüllen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WillhabenLoginDialog</name>
+    <message>
+        <location filename="../../accounts/WillhabenLoginDialog.cpp" line="+13"/>
+        <source>Bei willhaben einloggen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Login vollständig</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+24" />
+        <location filename="../main.cpp" line="+24"/>
         <source>Das Programm wurde bereits gestartet.</source>
         <translation>Il programma è già stato avviato.</translation>
     </message>
