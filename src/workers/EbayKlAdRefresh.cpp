@@ -186,6 +186,20 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
 QVariantMap EbayKlAdRefresh::fetchMissingPictures(const DbRow &row, const EbayKlAdRecord &ad)
 {
     QVariantMap changes;
+    forEachPictureSlot(ad, [&](const QString &column, int position, const QString &url) {
+        const QString stored = row.value(column).toString();
+        if (AdPictures::isBareFileName(stored) && QFileInfo::exists(QDir(m_pictureFolder).filePath(stored)))
+            return;
+        const QString name = AdPictures::isBareFileName(stored) ? stored : AdPictures::pictureFileName(ad.id, position);
+        if (AdPictures::download(url, m_pictureFolder, name))
+            changes.insert(column, name);
+    });
+    return changes;
+}
+
+void EbayKlAdRefresh::forEachPictureSlot(const EbayKlAdRecord &ad,
+                                         const std::function<void(const QString &, int, const QString &)> &fn)
+{
     int n = 0;
     for (int position = 0; position < ad.pictures.size(); ++position) {
         const QString &url = ad.pictures.at(position);
@@ -194,14 +208,8 @@ QVariantMap EbayKlAdRefresh::fetchMissingPictures(const DbRow &row, const EbayKl
         const QString column = AdPictures::pictureColumn(++n);
         if (column.isEmpty())
             break;
-        const QString stored = row.value(column).toString();
-        if (AdPictures::isBareFileName(stored) && QFileInfo::exists(QDir(m_pictureFolder).filePath(stored)))
-            continue;
-        const QString name = AdPictures::isBareFileName(stored) ? stored : AdPictures::pictureFileName(ad.id, position);
-        if (AdPictures::download(url, m_pictureFolder, name))
-            changes.insert(column, name);
+        fn(column, position, url);
     }
-    return changes;
 }
 
 bool EbayKlAdRefresh::updateRow(const DbRow &row, const EbayKlAdRecord &ad, const QVariantMap &pictures,
@@ -297,18 +305,11 @@ bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, QList<Ne
 
     // Pictures: the column names its file whether or not the download
     // worked; a later refresh fetches a missing file again.
-    int n = 0;
-    for (int position = 0; position < ad.pictures.size(); ++position) {
-        const QString &url = ad.pictures.at(position);
-        if (!EbayKlAdRecord::isUsablePicture(url))
-            continue;
-        const QString column = AdPictures::pictureColumn(++n);
-        if (column.isEmpty())
-            break;
+    forEachPictureSlot(ad, [&](const QString &column, int position, const QString &url) {
         const QString name = AdPictures::pictureFileName(ad.id, position);
         AdPictures::download(url, m_pictureFolder, name);
         r.insert(column, name);
-    }
+    });
     QString thumb = ad.teaser;
     if (!ad.teaser.isEmpty() && ad.teaser.contains(QLatin1String("http"))) {
         thumb = AdPictures::thumbnailFileName(ad.id);

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 class Api_Ebay_Kleinanzeigen;
 class EbayKl_Ads;
 struct EbayKlAdRecord;
@@ -40,6 +42,10 @@ private:
     bool insertAd(int accountId, const EbayKlAdRecord &ad, QList<NewsItem> &news);
     // The picture columns of a local row that had to be fetched again.
     QVariantMap fetchMissingPictures(const DbRow &row, const EbayKlAdRecord &ad);
+    // Calls fn(column, position, url) for each usable picture of the ad in
+    // order, as long as there are picture columns left.
+    static void forEachPictureSlot(const EbayKlAdRecord &ad,
+                                   const std::function<void(const QString &, int, const QString &)> &fn);
     void markVanished(int accountId);
     void databaseFailure();
 
