@@ -5,7 +5,7 @@
 #include "ShpockLoginDialog.h"
 #include "WillhabenLoginDialog.h"
 
-#include "common/HttpHelpers.h"
+#include "common/AccountCookieFile.h"
 
 #include <memory>
 
@@ -38,25 +38,40 @@ int runWindow(BrowserLogin::Site site, QWidget *parent, PersistentCookieJar *jar
 
 } // namespace
 
-QString BrowserLogin::cookieFileName(Site site, const QString &userName, const QString &password)
+namespace {
+
+QString cookiePrefix(BrowserLogin::Site site)
 {
-    const QString user = userName.trimmed();
     switch (site) {
-    case Site::Willhaben:
-        return md5Hex(QStringLiteral("willhaben_nx_") + user + password) + QStringLiteral("_cookie");
-    case Site::Shpock:
-        return md5Hex(QStringLiteral("shpock_") + user + password) + QStringLiteral("_cookie");
-    case Site::Ebay:
-        return QStringLiteral("ebay_kl") + md5Hex(QStringLiteral("ebay_kl_") + user + password)
-            + QStringLiteral("_cookie");
+    case BrowserLogin::Site::Willhaben:
+        return QStringLiteral("willhaben_nx_");
+    case BrowserLogin::Site::Shpock:
+        return QStringLiteral("shpock_");
+    case BrowserLogin::Site::Ebay:
+        return QStringLiteral("ebay_kl_");
     }
     return QString();
+}
+
+} // namespace
+
+QString BrowserLogin::cookieFileName(Site site, const QString &userName)
+{
+    return AccountCookieFile::name(cookiePrefix(site), userName);
+}
+
+QString BrowserLogin::formerCookieFileName(Site site, const QString &userName, const QString &password)
+{
+    const QString former = AccountCookieFile::formerName(cookiePrefix(site), userName, password);
+    return site == Site::Ebay ? QStringLiteral("ebay_kl") + former : former;
 }
 
 int BrowserLogin::run(Site site, QWidget *parent, const QString &userName, const QString &password,
                       bool restoreSession)
 {
-    LoginCookieFile cookies(cookieFileName(site, userName, password), restoreSession);
+    const QString fileName = AccountCookieFile::adopt(cookieFileName(site, userName),
+                                                      { formerCookieFileName(site, userName, password) });
+    LoginCookieFile cookies(fileName, restoreSession);
     const QString user = userName.trimmed();
     const int result = testWindow() ? testWindow()(site, parent, cookies.jar(), user, password)
                                     : runWindow(site, parent, cookies.jar(), user, password);

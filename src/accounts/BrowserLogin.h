@@ -17,8 +17,10 @@ public:
     enum class Site { Willhaben, Shpock, Ebay };
 
     // The account's cookie file, relative to the data directory, named from
-    // the trimmed user name and the password.
-    static QString cookieFileName(Site site, const QString &userName, const QString &password);
+    // the site and the user name (AccountCookieFile); a file under the former
+    // name (made with the password) is renamed to it by run().
+    static QString cookieFileName(Site site, const QString &userName);
+    static QString formerCookieFileName(Site site, const QString &userName, const QString &password);
 
     // Runs the site's log-in window, window-modal over parent, and returns
     // its result (QDialog::Accepted or Rejected). restoreSession: the window

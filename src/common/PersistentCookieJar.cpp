@@ -1,5 +1,7 @@
 #include "PersistentCookieJar.h"
 
+#include "AccountCookieFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -87,9 +89,7 @@ PersistentCookieJar::~PersistentCookieJar()
 
 QString PersistentCookieJar::filePath() const
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    const QString dir = app ? app->property("currentDataPath").toString() : QString();
-    return dir + m_fileName;
+    return AccountCookieFile::path(m_fileName);
 }
 
 void PersistentCookieJar::load()

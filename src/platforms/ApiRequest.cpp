@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QJsonParseError>
 #include <QLocale>
 #include <QNetworkAccessManager>
 
@@ -20,6 +21,90 @@ ApiReply ApiRequest::post(QNetworkAccessManager &manager, const QNetworkRequest 
                           int timeoutMs)
 {
     return run(manager, request, &body, timeoutMs);
+}
+
+ApiReply ApiRequest::get(QNetworkAccessManager &manager, const QNetworkRequest &request, int timeoutMs,
+                         const RedirectRule &rule)
+{
+    return follow(manager, request, nullptr, timeoutMs, rule);
+}
+
+ApiReply ApiRequest::post(QNetworkAccessManager &manager, const QNetworkRequest &request, const QByteArray &body,
+                          int timeoutMs, const RedirectRule &rule)
+{
+    return follow(manager, request, &body, timeoutMs, rule);
+}
+
+ApiReply ApiRequest::postJson(QNetworkAccessManager &manager, const QNetworkRequest &original,
+                              const QJsonDocument &document, int timeoutMs)
+{
+    QNetworkRequest request(original);
+    if (!request.header(QNetworkRequest::ContentTypeHeader).isValid())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+    const QByteArray body = document.toJson(QJsonDocument::Compact);
+    return run(manager, request, &body, timeoutMs);
+}
+
+QJsonObject ApiRequest::jsonObject(const ApiReply &reply, QString *errorText)
+{
+    if (!reply.ok) {
+        if (errorText)
+            *errorText = reply.errorText;
+        return QJsonObject();
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.rawBody, &parseError);
+    if (!document.isObject()) {
+        if (errorText)
+            *errorText = tr("Die Antwort von %1 ist ungültig").arg(reply.url.host());
+        return QJsonObject();
+    }
+    if (errorText)
+        errorText->clear();
+    return document.object();
+}
+
+ApiReply ApiRequest::follow(QNetworkAccessManager &manager, const QNetworkRequest &original, const QByteArray *body,
+                            int timeoutMs, const RedirectRule &rule)
+{
+    const QUrl first = original.url();
+    QNetworkRequest request(original);
+    QByteArray currentBody = body ? *body : QByteArray();
+    bool hasBody = body != nullptr;
+    for (int hop = 0;; ++hop) {
+        ApiReply reply = run(manager, request, hasBody ? &currentBody : nullptr, timeoutMs);
+        reply.redirects = hop;
+        if (reply.error != QNetworkReply::NoError || reply.httpStatus < 300 || reply.httpStatus > 399
+            || reply.location.isEmpty())
+            return reply;
+        const QUrl from = request.url();
+        const QUrl target = from.resolved(QUrl(QString::fromUtf8(reply.location)));
+        const QString host = from.host();
+        if (hop >= rule.maxRedirects) {
+            reply.errorText = tr("%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)")
+                                  .arg(host)
+                                  .arg(rule.maxRedirects);
+            return reply;
+        }
+        if (!isWebUrl(target) || (from.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"))) {
+            reply.errorText = tr("%1 hat auf eine unzulässige Adresse umgeleitet: %2")
+                                  .arg(host, urlForLog(target.toString()));
+            return reply;
+        }
+        const bool sameOrigin = target.scheme() == first.scheme() && target.host().compare(first.host(), Qt::CaseInsensitive) == 0
+            && target.port(target.scheme() == QLatin1String("https") ? 443 : 80)
+                == first.port(first.scheme() == QLatin1String("https") ? 443 : 80);
+        if (!sameOrigin) {
+            for (const QByteArray &name : rule.credentialHeaders)
+                request.setRawHeader(name, QByteArray());
+        }
+        if (hasBody && reply.httpStatus != 307 && reply.httpStatus != 308) {
+            hasBody = false;
+            currentBody.clear();
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
+        }
+        request.setUrl(target);
+    }
 }
 
 ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &original, const QByteArray *body,
@@ -53,6 +138,8 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
         corrupt = raw.isEmpty() && !packed.isEmpty();
     }
     result.rawBody = raw;
+    result.url = url;
+    result.location = reply->rawHeader("Location");
     const QString host = url.host();
 
     if (result.timedOut) {

@@ -2,9 +2,13 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QString>
+#include <QUrl>
 
 class QNetworkAccessManager;
 
@@ -18,13 +22,29 @@ struct ApiReply
     QString errorText;           // German; empty when ok
     QByteArray rawBody;          // as received (inflated), also for an error status
     QString body;                // UTF-8 text of the body; empty unless ok
+    QByteArray location;         // the "Location" header, if any
+    QUrl url;                    // the address that answered (after redirects)
+    int redirects = 0;           // redirects followed to get there
+};
+
+// Opt-in redirect following. At most maxRedirects hops; only http/https
+// addresses with a host, never from https down to http. When a hop leaves
+// the first address's scheme, host and port, the credential headers are
+// dropped from the request (the jar of the manager still sends only the
+// cookies of the new host). 301, 302 and 303 turn a POST into a GET without
+// body; 307 and 308 repeat the method and body.
+struct RedirectRule
+{
+    int maxRedirects = 5;
+    QList<QByteArray> credentialHeaders = { "Authorization", "Proxy-Authorization", "Cookie" };
 };
 
 // The synchronous request pattern every adapter uses: send through the
 // adapter's own network access manager, guard the reply with ReplyTimeout,
 // wait in a local event loop (the calling thread keeps serving its events),
 // inflate a body whose "Content-Encoding" says gzip, and turn every failure
-// into a German text. Redirects are never followed, so credentials in the
+// into a German text. Redirects are followed only when asked for with a
+// RedirectRule; otherwise a redirect is a failure, so credentials in the
 // request headers never travel to a second address.
 class ApiRequest
 {
@@ -34,6 +54,18 @@ public:
     static ApiReply get(QNetworkAccessManager &manager, const QNetworkRequest &request, int timeoutMs);
     static ApiReply post(QNetworkAccessManager &manager, const QNetworkRequest &request,
                          const QByteArray &body, int timeoutMs);
+    // The same, following redirects by the rule.
+    static ApiReply get(QNetworkAccessManager &manager, const QNetworkRequest &request, int timeoutMs,
+                        const RedirectRule &follow);
+    static ApiReply post(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                         const QByteArray &body, int timeoutMs, const RedirectRule &follow);
+    // POST of a JSON document (compact, UTF-8); Content-Type
+    // "application/json" unless the request names one.
+    static ApiReply postJson(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                             const QJsonDocument &document, int timeoutMs);
+    // The body as a JSON object; an empty object and a German text in
+    // errorText when the reply failed or is no JSON object.
+    static QJsonObject jsonObject(const ApiReply &reply, QString *errorText = nullptr);
 
     // base and path joined with exactly one slash between them.
     static QString joinUrl(const QString &base, const QString &path);
@@ -47,4 +79,6 @@ public:
 private:
     static ApiReply run(QNetworkAccessManager &manager, const QNetworkRequest &request,
                         const QByteArray *body, int timeoutMs);
+    static ApiReply follow(QNetworkAccessManager &manager, const QNetworkRequest &request,
+                           const QByteArray *body, int timeoutMs, const RedirectRule &rule);
 };

@@ -40,10 +40,11 @@ QByteArray MultipartBuilder::body()
                 return true;
         return false;
     };
-    do {
+    m_boundary = m_preferred;
+    while (m_boundary.isEmpty() || clashes(m_boundary)) {
         m_boundary = "----kalvento" + QByteArray::number(QRandomGenerator::global()->generate64(), 16)
             + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-    } while (clashes(m_boundary));
+    }
 
     QByteArray out;
     for (const Part &part : qAsConst(m_parts))

@@ -7,13 +7,18 @@
 // A "multipart/form-data" body for the adapters whose peers take pictures
 // as form uploads. Field and file names are written as quoted strings
 // (quotes, backslashes and line breaks escaped, so a name can never end its
-// header); the boundary is random and checked against every part's content.
+// header); the boundary is checked against every part's content: a peer's
+// fixed boundary (setBoundary) is used unless a part contains it, otherwise,
+// and by default, a random one.
 class MultipartBuilder
 {
 public:
     void addField(const QString &name, const QString &value);
     void addFile(const QString &name, const QString &fileName, const QByteArray &contentType,
                  const QByteArray &data);
+
+    // The boundary to use when no part contains it (peers that expect one).
+    void setBoundary(const QByteArray &boundary) { m_preferred = boundary; }
 
     // The body, built once with a boundary no part contains.
     QByteArray body();
@@ -33,4 +38,5 @@ private:
     };
     QList<Part> m_parts;
     QByteArray m_boundary;
+    QByteArray m_preferred;
 };

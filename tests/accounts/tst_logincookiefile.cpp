@@ -58,14 +58,14 @@ private slots:
     void fileNames()
     {
         using S = BrowserLogin::Site;
-        QCOMPARE(BrowserLogin::cookieFileName(S::Willhaben, QStringLiteral(" kim "), QStringLiteral("pw")),
-                 md5Hex(QStringLiteral("willhaben_nx_kimpw")) + QStringLiteral("_cookie"));
-        QCOMPARE(BrowserLogin::cookieFileName(S::Shpock, QStringLiteral("kim"), QStringLiteral("pw")),
-                 md5Hex(QStringLiteral("shpock_kimpw")) + QStringLiteral("_cookie"));
-        QCOMPARE(BrowserLogin::cookieFileName(S::Ebay, QStringLiteral("kim\n"), QStringLiteral("pw")),
+        QCOMPARE(BrowserLogin::cookieFileName(S::Willhaben, QStringLiteral(" Kim ")),
+                 md5Hex(QStringLiteral("willhaben_nx_kim")) + QStringLiteral("_cookie"));
+        QCOMPARE(BrowserLogin::cookieFileName(S::Shpock, QStringLiteral("kim")),
+                 md5Hex(QStringLiteral("shpock_kim")) + QStringLiteral("_cookie"));
+        QCOMPARE(BrowserLogin::formerCookieFileName(S::Ebay, QStringLiteral("kim\n"), QStringLiteral("pw")),
                  QStringLiteral("ebay_kl") + md5Hex(QStringLiteral("ebay_kl_kimpw")) + QStringLiteral("_cookie"));
-        QVERIFY(BrowserLogin::cookieFileName(S::Willhaben, QStringLiteral("kim"), QStringLiteral("pw2"))
-                != BrowserLogin::cookieFileName(S::Willhaben, QStringLiteral("kim"), QStringLiteral("pw")));
+        QVERIFY(BrowserLogin::cookieFileName(S::Willhaben, QStringLiteral("kim"))
+                != BrowserLogin::cookieFileName(S::Shpock, QStringLiteral("kim")));
     }
 
     void commitReplacesDiscardKeeps_data()
@@ -105,11 +105,15 @@ private slots:
         QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
     }
 
+    // The session saved under the former name (made with the password) is
+    // taken over: the window starts from it, and the file has its new name.
     void runUsesTheTemporaryJar()
     {
-        const QString name = BrowserLogin::cookieFileName(BrowserLogin::Site::Ebay, QStringLiteral("kim"),
-                                                          QStringLiteral("pw"));
-        writeOld(name);
+        const QString former = BrowserLogin::formerCookieFileName(BrowserLogin::Site::Ebay, QStringLiteral("kim"),
+                                                                  QStringLiteral("pw"));
+        const QString name = BrowserLogin::cookieFileName(BrowserLogin::Site::Ebay, QStringLiteral("kim"));
+        QFile::remove(m_data.filePath(name));
+        writeOld(former);
         QStringList seen;
         BrowserLogin::setWindow([&](BrowserLogin::Site, QWidget *, PersistentCookieJar *jar, const QString &user,
                                     const QString &) {
@@ -121,7 +125,10 @@ private slots:
                                    true),
                  int(QDialog::Rejected));
         QCOMPARE(seen, (QStringList { QStringLiteral("kim"), QStringLiteral("1") }));
-        QVERIFY(!readFile(m_data.filePath(name)).contains("sess"));
+        QVERIFY(!QFile::exists(m_data.filePath(former)));
+        const QByteArray content = readFile(m_data.filePath(name));
+        QVERIFY(content.contains("old=1"));
+        QVERIFY(!content.contains("sess"));
     }
 };
 

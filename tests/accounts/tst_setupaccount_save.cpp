@@ -375,12 +375,13 @@ private slots:
         openDatabase(QStringLiteral("sqlite"));
         MessageBoxRecorder boxes;
         ScriptedApiFactory factory;
-        const QString cookieFile = md5Hex(QStringLiteral("shpock_s@example.orgpw")) + QStringLiteral("_cookie");
-        QCOMPARE(BrowserLogin::cookieFileName(BrowserLogin::Site::Shpock, QStringLiteral(" s@example.org "),
-                                              QStringLiteral("pw")),
+        const QString cookieFile = md5Hex(QStringLiteral("shpock_s@example.org")) + QStringLiteral("_cookie");
+        QCOMPARE(BrowserLogin::cookieFileName(BrowserLogin::Site::Shpock, QStringLiteral(" s@example.org ")),
                  cookieFile);
+        // A session saved under the former name (made with the password).
+        const QString formerFile = md5Hex(QStringLiteral("shpock_s@example.orgpw")) + QStringLiteral("_cookie");
         {
-            QFile old(m_env->dataDir() + cookieFile);
+            QFile old(m_env->dataDir() + formerFile);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old=1; domain=.shpock.com; path=/\n");
         }

@@ -1,0 +1,165 @@
+#include "FakeHttpServer.h"
+
+#include "platforms/ApiRequest.h"
+#include "platforms/FormEncoder.h"
+#include "platforms/MultipartBuilder.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QtTest>
+
+// The protocol pieces every adapter shares: form bodies, redirects, JSON
+// bodies and the multipart boundary.
+class TestProtocolHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formValues_data()
+    {
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("encoded");
+        const int utf8 = int(FormEncoder::Charset::Utf8);
+        const int latin1 = int(FormEncoder::Charset::Latin1);
+        QTest::newRow("plus stays a plus") << utf8 << QStringLiteral("a+b") << QByteArray("a%2Bb");
+        QTest::newRow("pair breakers") << utf8 << QStringLiteral("x&y=z") << QByteArray("x%26y%3Dz");
+        QTest::newRow("escape is literal") << utf8 << QStringLiteral("100%25") << QByteArray("100%2525");
+        QTest::newRow("utf-8 umlaut") << utf8 << QStringLiteral("ä €") << QByteArray("%C3%A4%20%E2%82%AC");
+        QTest::newRow("latin-1 umlaut") << latin1 << QStringLiteral("ä") << QByteArray("%E4");
+        QTest::newRow("latin-1 euro as reference") << latin1 << QStringLiteral("5 €") << QByteArray("5%20%26%238364%3B");
+        QTest::newRow("latin-1 astral as one reference")
+            << latin1 << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("%26%23128512%3B");
+        QTest::newRow("lone surrogate") << latin1 << QString(QChar(0xD800)) << QByteArray("%26%2365533%3B");
+    }
+
+    void formValues()
+    {
+        QFETCH(int, charset);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, encoded);
+        QCOMPARE(FormEncoder::encode(value, FormEncoder::Charset(charset)), encoded);
+    }
+
+    void formBodyKeepsOrderAndRepeats()
+    {
+        FormEncoder form;
+        form.add(QStringLiteral("s"), QStringLiteral("A")).add(QStringLiteral("s"), QStringLiteral("B"))
+            .add(QStringLiteral("k y"), QString());
+        QCOMPARE(form.body(), QByteArray("s=A&s=B&k%20y="));
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("targetHost");
+        QTest::addColumn<bool>("keepsCredentials");
+        QTest::newRow("same host") << QStringLiteral("127.0.0.1") << true;
+        QTest::newRow("other host") << QStringLiteral("localhost") << false;
+    }
+
+    // A POST redirected with 302 becomes a GET; credentials follow only on
+    // the same host.
+    void redirects()
+    {
+        QFETCH(QString, targetHost);
+        QFETCH(bool, keepsCredentials);
+        FakeHttpServer server;
+        FakeHttpServer::Reply hop;
+        hop.status = 302;
+        hop.location = QStringLiteral("http://%1:%2/end").arg(targetHost).arg(server.port()).toUtf8();
+        server.on("POST", QStringLiteral("/start"), hop);
+        server.on("GET", QStringLiteral("/end"), 200, "done");
+        QNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(server.url(QStringLiteral("/start"))));
+        request.setRawHeader("Authorization", "Bearer secret");
+        const ApiReply reply = ApiRequest::post(manager, request, "a=1", 5000, RedirectRule());
+        QVERIFY2(reply.ok, qPrintable(reply.errorText));
+        QCOMPARE(reply.body, QStringLiteral("done"));
+        QCOMPARE(reply.redirects, 1);
+        QCOMPARE(server.requests().size(), 2);
+        const FakeHttpServer::Request &second = server.requests().at(1);
+        QCOMPARE(second.method, QByteArray("GET"));
+        QVERIFY(second.body.isEmpty());
+        QCOMPARE(second.header("Authorization").isEmpty(), !keepsCredentials);
+    }
+
+    void redirectLimitsAndDefaults()
+    {
+        FakeHttpServer server;
+        FakeHttpServer::Reply loop;
+        loop.status = 307;
+        loop.location = "/loop";
+        server.on("GET", QStringLiteral("/loop"), loop);
+        QNetworkAccessManager manager;
+        const QNetworkRequest request(QUrl(server.url(QStringLiteral("/loop"))));
+        RedirectRule rule;
+        rule.maxRedirects = 3;
+        ApiReply reply = ApiRequest::get(manager, request, 5000, rule);
+        QVERIFY(!reply.ok);
+        QVERIFY(reply.errorText.contains(QStringLiteral("zu oft")));
+        QCOMPARE(server.requests().size(), 4);
+
+        // Without a rule a redirect is a failure and is not followed.
+        server.clearRequests();
+        reply = ApiRequest::get(manager, request, 5000);
+        QVERIFY(!reply.ok);
+        QVERIFY(!reply.errorText.isEmpty());
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void redirectToOtherSchemeRefused()
+    {
+        FakeHttpServer server;
+        FakeHttpServer::Reply hop;
+        hop.status = 301;
+        hop.location = "file:///etc/passwd";
+        server.on("GET", QStringLiteral("/start"), hop);
+        QNetworkAccessManager manager;
+        const ApiReply reply = ApiRequest::get(manager, QNetworkRequest(QUrl(server.url(QStringLiteral("/start")))),
+                                               5000, RedirectRule());
+        QVERIFY(!reply.ok);
+        QVERIFY(reply.errorText.contains(QStringLiteral("unzulässige")));
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void jsonBodies()
+    {
+        FakeHttpServer server;
+        server.on("POST", QStringLiteral("/json"), [](const FakeHttpServer::Request &r) {
+            FakeHttpServer::Reply reply;
+            reply.body = r.header("Content-Type") + ' ' + r.body;
+            return reply;
+        });
+        server.on("GET", QStringLiteral("/array"), 200, "[1]");
+        QNetworkAccessManager manager;
+        const QJsonObject object { { QStringLiteral("text"), QStringLiteral("a\"b\n") } };
+        const ApiReply reply = ApiRequest::postJson(manager, QNetworkRequest(QUrl(server.url(QStringLiteral("/json")))),
+                                                    QJsonDocument(object), 5000);
+        QCOMPARE(reply.body, QStringLiteral("application/json {\"text\":\"a\\\"b\\n\"}"));
+
+        QString error;
+        const ApiReply array = ApiRequest::get(manager, QNetworkRequest(QUrl(server.url(QStringLiteral("/array")))), 5000);
+        QVERIFY(ApiRequest::jsonObject(array, &error).isEmpty());
+        QVERIFY(!error.isEmpty());
+    }
+
+    void fixedBoundaryUnlessAPartHoldsIt()
+    {
+        MultipartBuilder parts;
+        parts.setBoundary("Boundary+4DA39D755048D91B");
+        parts.addField(QStringLiteral("a"), QStringLiteral("1"));
+        QByteArray body = parts.body();
+        QCOMPARE(parts.boundary(), QByteArray("Boundary+4DA39D755048D91B"));
+        QVERIFY(body.endsWith("--Boundary+4DA39D755048D91B--\r\n"));
+
+        MultipartBuilder clash;
+        clash.setBoundary("Boundary+4DA39D755048D91B");
+        clash.addFile(QStringLiteral("f"), QStringLiteral("x.jpg"), "image/jpeg", "..--Boundary+4DA39D755048D91B..");
+        body = clash.body();
+        QVERIFY(clash.boundary() != QByteArray("Boundary+4DA39D755048D91B"));
+        QVERIFY(body.endsWith("--" + clash.boundary() + "--\r\n"));
+    }
+};
+
+QTEST_MAIN(TestProtocolHelpers)
+#include "tst_protocolhelpers.moc"
