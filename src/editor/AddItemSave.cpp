@@ -60,7 +60,7 @@ qint64 insertRow(Dbfunc *db, const QString &table, const QList<Assignment> &colu
     if (!FolderSql::execBound(db, query,
                               QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(table, names.join(QStringLiteral(", ")), EditorSql::placeholders(names.size())),
-                              values))
+                              EditorSql::notNull(values)))
         return 0;
     return query.lastInsertId().toLongLong();
 }

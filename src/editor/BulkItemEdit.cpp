@@ -26,8 +26,9 @@ QVariantMap readRow(QSqlQuery &query)
 
 bool execPrepared(Dbfunc *db, QSqlQuery &query, const QVariantList &values)
 {
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
+    const QVariantList bound = EditorSql::notNull(values);
+    for (int i = 0; i < bound.size(); ++i)
+        query.bindValue(i, bound.at(i));
     if (query.exec())
         return true;
     db->lastError = query.lastError().text();

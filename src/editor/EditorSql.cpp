@@ -41,7 +41,16 @@ bool exec(Dbfunc *db, const QString &statement, const QVariantList &values)
     if (!db)
         return false;
     QSqlQuery query(db->database);
-    return FolderSql::execBound(db, query, statement, values);
+    return FolderSql::execBound(db, query, statement, notNull(values));
+}
+
+QVariantList notNull(const QVariantList &values)
+{
+    QVariantList out;
+    out.reserve(values.size());
+    for (const QVariant &v : values)
+        out << ((v.isNull() && v.type() == QVariant::String) ? QVariant(QStringLiteral("")) : v);
+    return out;
 }
 
 QVariantList numericIds(const QStringList &ids)

@@ -23,6 +23,10 @@ QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantLi
 // transaction never silently lands outside it.
 bool exec(Dbfunc *db, const QString &statement, const QVariantList &values = {});
 
+// The values with every null text made empty: the editor's columns are
+// NOT NULL, and an empty field gives a null QString.
+QVariantList notNull(const QVariantList &values);
+
 // The ids that are whole numbers, as numbers.
 QVariantList numericIds(const QStringList &ids);
 

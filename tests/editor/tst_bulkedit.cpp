@@ -244,7 +244,7 @@ void TestBulkEdit::contactRemovalAndTexts()
     type(editor.ui->sku, QStringLiteral(" S-1 "));
     f.messages.answerNext(true);
     editor.accept();
-    QCOMPARE(f.messages.first().text,
+    QCOMPARE(f.messages.shown.first().text,
              QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\nDer Anzeigentyp: Ich biete an\n"
                             "Das eBay Kleinanzeigen Konto auf Kl ändern\nAdresse wird entfernt\nDie SKU auf S-1\n"
                             "Die automatische Verlängerung deaktivieren\n"
@@ -297,7 +297,7 @@ void TestBulkEdit::laterPicturesMarkTheUpload()
     editor.pictureSlots[24]->markChanged();
     f.messages.answerNext(true);
     editor.accept();
-    QCOMPARE(f.messages.first().text,
+    QCOMPARE(f.messages.shown.first().text,
              QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\nBild 25 auf: p25.jpg\n\nWeiter machen?"));
     for (int id : { a, b }) {
         QCOMPARE(item(f.db.get(), id).value("image25").toString(), QStringLiteral("p25.jpg"));
