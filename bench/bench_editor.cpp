@@ -1,4 +1,5 @@
 #include "BenchRegistry.h"
+#include "DbTestEngine.h"
 #include "TestDataDir.h"
 
 #include "db/AccountDatabase.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -100,47 +102,131 @@ KV_BENCH("editor: 40 pictures")
     qApp->setProperty("ebaymaxlegth", QVariant());
 }
 
+namespace {
+
+int bulkCount()
+{
+    return qEnvironmentVariableIsSet("KV_BENCH_EDITOR_ADS") ? qEnvironmentVariableIntValue("KV_BENCH_EDITOR_ADS")
+                                                            : 5000;
+}
+
+// count ads in folder 4, each with a history row; returns their ids.
+QStringList fillAds(Dbfunc &db, int count)
+{
+    db.database.transaction();
+    QSqlQuery item(db.database);
+    item.prepare(QStringLiteral("INSERT INTO items (title, folder, price, ebay_active) VALUES (?, 4, ?, 1)"));
+    QSqlQuery history(db.database);
+    history.prepare(QStringLiteral("INSERT INTO whatwedo (dbid, indate, infotext) VALUES (?, ?, 'angelegt')"));
+    QStringList ids;
+    for (int i = 1; i <= count; ++i) {
+        item.addBindValue(QStringLiteral("Anzeige %1").arg(i));
+        item.addBindValue(10 + i % 90);
+        item.exec();
+        const QString id = item.lastInsertId().toString();
+        history.addBindValue(id);
+        history.addBindValue(QStringLiteral("2024-03-%1 10:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        history.exec();
+        ids << id;
+    }
+    db.database.commit();
+    return ids;
+}
+
+// The save of a bulk edit (marker and "+5%" on every ad): its time, and
+// the longest the event loop waited meanwhile (the progress window keeps
+// it turning).
+void benchBulkSave(Dbfunc &db, const QString &engine, int count)
+{
+    const QStringList ids = fillAds(db, count);
+    AddItem editor(&db, 4, nullptr, ids, false);
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.ui->Marker->setCurrentIndex(editor.ui->Marker->findData(2));
+    editor.ui->price->setText(QStringLiteral("+5%"));
+    emit editor.ui->price->textEdited(editor.ui->price->text());
+
+    QElapsedTimer sinceTurn;
+    qint64 longestWait = 0;
+    QTimer turns;
+    turns.setInterval(5);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestWait = qMax(longestWait, sinceTurn.restart());
+    });
+    bool progressShown = false;
+    QTimer watch;
+    watch.setInterval(100);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QProgressDialog") && w->isVisible())
+                progressShown = true;
+    });
+    setMessageBoxHandler([](const MessageBoxRequest &r) { return r.type == MessageBoxRequest::Question; });
+    QElapsedTimer timer;
+    timer.start();
+    sinceTurn.start();
+    turns.start();
+    watch.start();
+    editor.accept();
+    turns.stop();
+    watch.stop();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    setMessageBoxHandler([](const MessageBoxRequest &) { return false; });
+    const bool saved = editor.result() == QDialog::Accepted;
+    BenchRegistry::report(QStringLiteral("bulk edit of %1 ads on %2: save (marker, +5%)%3")
+                              .arg(count)
+                              .arg(engine, saved ? QString() : QStringLiteral(" FAILED")),
+                          ms, QStringLiteral("ms"));
+    BenchRegistry::report(QStringLiteral("bulk edit of %1 ads on %2: longest wait of the event loop%3")
+                              .arg(count)
+                              .arg(engine, progressShown ? QStringLiteral(" (progress shown)") : QString()),
+                          double(longestWait), QStringLiteral("ms"));
+}
+
+} // namespace
+
 // A bulk edit of many ads (KV_BENCH_EDITOR_ADS, default 5000): opening it,
-// and its history page, which reads the ids in chunks.
+// its history page, which reads the ids in chunks, and its save on SQLite
+// and (with KV_MYSQL_* set) on MariaDB.
 KV_BENCH("editor: bulk edit")
 {
-    const int count = qEnvironmentVariableIsSet("KV_BENCH_EDITOR_ADS") ? qEnvironmentVariableIntValue("KV_BENCH_EDITOR_ADS")
-                                                                       : 5000;
-    TestDataDir dir;
-    qApp->setProperty("datadir", dir.path());
+    const int count = bulkCount();
+    setMessageBoxHandler([](const MessageBoxRequest &) { return false; });
     {
-        Dbfunc db(dir.path(), nullptr);
-        addAccount(db);
-        db.database.transaction();
-        QSqlQuery item(db.database);
-        item.prepare(QStringLiteral("INSERT INTO items (id, title, folder) VALUES (?, ?, 4)"));
-        QSqlQuery history(db.database);
-        history.prepare(QStringLiteral("INSERT INTO whatwedo (dbid, indate, infotext) VALUES (?, ?, 'angelegt')"));
-        QStringList ids;
-        for (int i = 1; i <= count; ++i) {
-            item.addBindValue(i);
-            item.addBindValue(QStringLiteral("Anzeige %1").arg(i));
-            item.exec();
-            history.addBindValue(i);
-            history.addBindValue(QStringLiteral("2024-03-%1 10:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
-            history.exec();
-            ids << QString::number(i);
-        }
-        db.database.commit();
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        addAccount(*db);
+        const QStringList ids = fillAds(*db, count);
 
         QElapsedTimer timer;
         timer.start();
-        AddItem editor(&db, 4, nullptr, ids, false);
-        editor.show();
-        QCoreApplication::processEvents();
-        BenchRegistry::report(QStringLiteral("bulk edit of %1 ads: open").arg(count), timer.nsecsElapsed() / 1e6,
-                              QStringLiteral("ms"));
-        timer.restart();
-        editor.ui->tabWidget->setCurrentWidget(editor.ui->tabHistorie);
-        BenchRegistry::report(QStringLiteral("bulk edit of %1 ads: history page (%2 rows)")
-                                  .arg(count)
-                                  .arg(editor.ui->HistorieWidget->topLevelItemCount()),
-                              timer.nsecsElapsed() / 1e6, QStringLiteral("ms"));
+        {
+            AddItem editor(db.get(), 4, nullptr, ids, false);
+            editor.show();
+            QCoreApplication::processEvents();
+            BenchRegistry::report(QStringLiteral("bulk edit of %1 ads: open").arg(count), timer.nsecsElapsed() / 1e6,
+                                  QStringLiteral("ms"));
+            timer.restart();
+            editor.ui->tabWidget->setCurrentWidget(editor.ui->tabHistorie);
+            BenchRegistry::report(QStringLiteral("bulk edit of %1 ads: history page (%2 rows)")
+                                      .arg(count)
+                                      .arg(editor.ui->HistorieWidget->topLevelItemCount()),
+                                  timer.nsecsElapsed() / 1e6, QStringLiteral("ms"));
+        }
+        db->execSql(QStringLiteral("DELETE FROM items"));
+        benchBulkSave(*db, QStringLiteral("SQLite"), count);
+        db.reset();
+        Dbfunc::removeAllConnections();
     }
-    Dbfunc::removeAllConnections();
+    if (MariaDbFixture::fromEnvironment().available()) {
+        DbTestEngine env(QStringLiteral("mysql"));
+        auto db = env.openMain();
+        addAccount(*db);
+        benchBulkSave(*db, QStringLiteral("MariaDB"), count);
+        db.reset();
+        Dbfunc::removeAllConnections();
+    } else {
+        BenchRegistry::report(QStringLiteral("bulk edit on MariaDB skipped: no server (KV_MYSQL_*)"), 0, QString());
+    }
+    setMessageBoxHandler({});
 }

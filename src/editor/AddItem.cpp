@@ -321,17 +321,3 @@ void AddItem::reject()
     saveFormSettings();
     finish(QDialog::Rejected);
 }
-
-// Saving the ad is not part of the editor yet: OK keeps the window open
-// and says so, nothing is written and nothing is reported as saved.
-void AddItem::accept()
-{
-    if (m_busy > 0) {
-        m_acceptPending = true;
-        return;
-    }
-    saveFormSettings();
-    showMessage(this, tr("Das Speichern von Anzeigen ist in dieser Version noch nicht möglich. "
-                         "Deine Eingaben bleiben erhalten."),
-                1);
-}

@@ -3,11 +3,15 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
+#include "PlatformRowStore.h"
+
 class Categories;
+class PictureStore;
 class Dbfunc;
 class PictureWidget;
 class QComboBox;
@@ -28,6 +32,14 @@ class AddItem;
 // window-modal with exec(). An editor whose ad vanished before it was shown
 // ends during construction (closedAtLoad()); the opener then does not show
 // it.
+//
+// Saving is accept() (OK): it checks the form, writes the ad in one
+// transaction and ends the dialog with result Accepted (1) only when
+// everything was written; savedItemId is then the ad's id, and a new ad
+// also emits neueanzeige(id, currentFolder). Any failure shows a German
+// message and keeps the window open with its contents; nothing is written
+// and the picture copies of that attempt are removed. With several ids the
+// save is a bulk edit (bulkMode) of what the user changed.
 class AddItem : public QDialog
 {
     Q_OBJECT
@@ -42,6 +54,19 @@ public:
     int selectedShpockAccount() const;
     static QString valueOrZero(const QString &text);
 
+    // The row of one further platform ("gebraucht.de", "shpock",
+    // "willhaben.at", "Locanto.de") of the ad, with every value of its tab;
+    // inserted when missing. False with the text in db->lastError.
+    bool savePlatformRow(const QString &platform, const QString &categoryId, const QString &categoryText,
+                         const QString &attributes, int account, bool active, const QString &itemId,
+                         bool contentChanged, const QString &title);
+    // The same for a bulk edit: only what the tab changed (account box past
+    // its first entry, activation box not partially checked, category not
+    // "NONE" or empty, attributes not empty).
+    bool saveBulkPlatformRow(const QString &platform, const QString &categoryId, const QString &categoryText,
+                             const QString &attributes, const QComboBox *account, const QCheckBox *active,
+                             const QString &itemId, bool contentChanged);
+
     // True when the editor ended while loading (its ad is gone).
     bool closedAtLoad() const { return m_closedAtLoad; }
     // True while a lookup that waits for the network is running.
@@ -52,6 +77,9 @@ public:
     // --- State shared with the save, the category pickers and the opener ---
     QList<PictureWidget *> pictureSlots;
     QStringList itemIds;
+    // Two or more ads are edited at once: only marked fields, boxes moved
+    // from their first entry and set check boxes are written.
+    bool bulkMode = false;
     int targetFolder = -10;
     int savedItemId = 0;
     bool templateMode = false;
@@ -169,6 +197,21 @@ private:
     void loadBulkEdit();
     void applyPlatformRows(const QVariantMap &row, bool lockFolder);
     void applyFolderPresets();
+
+    // Saving (AddItemSave.cpp, AddItemBulk.cpp)
+    bool checkForm();
+    bool saveNewItem();
+    bool saveOneItem();
+    bool saveBulk();
+    bool failSave(const QString &text);
+    QString postalCodeValue() const;
+    static int accountValue(const QComboBox *box);
+    bool collectPictures(PictureStore &store, QStringList *names, QString *thumb);
+    void writeThumbnail(const QStringList &names);
+    QList<QPair<QString, QVariant>> pictureAssignments(const QStringList &names) const;
+    static PlatformRowStore::Changes bulkPlatformChanges(const QString &categoryId, const QString &categoryText,
+                                                         const QString &attributes, const QComboBox *account,
+                                                         const QCheckBox *active);
 
     // Postal code (AddItemPostalCode.cpp)
     void lookUpPlaces(const QString &text);

@@ -92,10 +92,10 @@ void AddItem::on_title_textChanged(const QString &)
         setWindowTitle(tr("Mehrere Anzeigen gebündelt bearbeiten"));
 }
 
-// Marks a field as changed, only in the bulk edit (its band is shown).
+// Marks a field as changed, only in the bulk edit.
 void AddItem::markChanged(QWidget *field)
 {
-    if (ui->bundleFrame->isHidden())
+    if (!bulkMode)
         return;
     ChangedMark::mark(field, field == ui->AutoResponder);
 }

@@ -371,6 +371,7 @@ void AddItem::applyFolderPresets()
 
 void AddItem::loadBulkEdit()
 {
+    bulkMode = true;
     ui->price->setToolTip(tr("Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%"));
     ui->DisableAutoExtend->setTristate(true);
     ui->DisableAutoExtend->setCheckState(Qt::PartiallyChecked);

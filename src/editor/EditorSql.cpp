@@ -10,13 +10,22 @@ namespace EditorSql {
 
 QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantList &values)
 {
+    return select(db, statement, values, nullptr);
+}
+
+QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantList &values, bool *ok)
+{
     QList<QVariantMap> rows;
+    if (ok)
+        *ok = false;
     if (!db)
         return rows;
     QSqlQuery query(db->database);
     query.setForwardOnly(true);
     if (!FolderSql::execBound(db, query, statement, values))
         return rows;
+    if (ok)
+        *ok = true;
     const QSqlRecord record = query.record();
     while (query.next()) {
         QVariantMap row;
@@ -25,6 +34,23 @@ QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantLi
         rows.append(row);
     }
     return rows;
+}
+
+bool exec(Dbfunc *db, const QString &statement, const QVariantList &values)
+{
+    if (!db)
+        return false;
+    QSqlQuery query(db->database);
+    return FolderSql::execBound(db, query, statement, notNull(values));
+}
+
+QVariantList notNull(const QVariantList &values)
+{
+    QVariantList out;
+    out.reserve(values.size());
+    for (const QVariant &v : values)
+        out << ((v.isNull() && v.type() == QVariant::String) ? QVariant(QStringLiteral("")) : v);
+    return out;
 }
 
 QVariantList numericIds(const QStringList &ids)

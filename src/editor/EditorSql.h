@@ -15,6 +15,17 @@ namespace EditorSql {
 // Rows of a SELECT with positional bound values, in the order the database
 // delivers them; empty on failure (logged, text in db->lastError).
 QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+// The same; ok tells an empty result from a failed statement.
+QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantList &values, bool *ok);
+
+// Runs one statement with positional bound values; false on failure
+// (logged, text in db->lastError). No reconnect: a statement inside a
+// transaction never silently lands outside it.
+bool exec(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+
+// The values with every null text made empty: the editor's columns are
+// NOT NULL, and an empty field gives a null QString.
+QVariantList notNull(const QVariantList &values);
 
 // The ids that are whole numbers, as numbers.
 QVariantList numericIds(const QStringList &ids);

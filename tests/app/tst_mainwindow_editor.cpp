@@ -7,6 +7,10 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
@@ -27,6 +31,7 @@ private slots:
     void newAdOpensANonModalEditor();
     void editTemplateAndBulkRunModal_data();
     void editTemplateAndBulkRunModal();
+    void typedAdIsStoredAndListed();
 
 private:
     // Runs the action; the editor it shows modally is handed to inspect and
@@ -160,6 +165,39 @@ void TestMainWindowEditor::editTemplateAndBulkRunModal()
             QCOMPARE(editor->targetFolder, 7);
         }
     });
+}
+
+// As the user does it: Ctrl+N, typing, OK. The ad is in the database and
+// in the list of the folder shown.
+void TestMainWindowEditor::typedAdIsStoredAndListed()
+{
+    w->listState.currentFolder = -10;
+    list()->reloadData();
+    const int before = list()->topLevelItemCount();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w->openWindows.size(), 1);
+    QPointer<AddItem> editor = qobject_cast<AddItem *>(w->openWindows.first().data());
+    QVERIFY(editor);
+    QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("title")), QStringLiteral("Gartenstuhl"));
+    QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("price")), QStringLiteral("35"));
+    QTest::keyClicks(editor->findChild<QPlainTextEdit *>(QStringLiteral("desc")), QStringLiteral("Fast neu."));
+    editor->ebayCategoryId = QStringLiteral("161");
+    m_messages.clear();
+    editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(m_messages, QStringList());
+    QVERIFY(w->openWindows.isEmpty());
+    QTRY_VERIFY(!editor);
+
+    const DbRows rows = w->db->selectRows(
+        QStringLiteral("SELECT id, price, folder, do_update FROM items WHERE title = 'Gartenstuhl'"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value(QStringLiteral("price")).toInt(), 35);
+    QCOMPARE(rows.first().value(QStringLiteral("folder")).toInt(), -10);
+    QCOMPARE(rows.first().value(QStringLiteral("do_update")).toInt(), 1);
+    QTRY_COMPARE(list()->topLevelItemCount(), before + 1);
+    QVERIFY(list()->findRowById(rows.first().value(QStringLiteral("id")).toString()));
 }
 
 QTEST_MAIN(TestMainWindowEditor)

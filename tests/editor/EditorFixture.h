@@ -107,3 +107,12 @@ public:
     MessageBoxRecorder messages;
 };
 
+
+// The fixture on the engine of the test's data row "engine" (see
+// DbTestEngine::addRows); the mysql row needs the test MariaDB.
+#define KV_EDITOR_FIXTURE(f)                                                     \
+    QFETCH(QString, engine);                                                     \
+    if (engine == QLatin1String("mysql"))                                        \
+        KV_REQUIRE_MARIADB();                                                    \
+    EditorFixture f(engine);                                                     \
+    QVERIFY2(f.env.isValid() && f.db && f.db->lastError.isEmpty(), "could not prepare the test database")

@@ -415,7 +415,7 @@ void TestAddItem::windowSizeIsRemembered()
     AddItem again(f->db.get(), -10, nullptr, {}, false);
     QCOMPARE(again.size(), QSize(900, 700));
 
-    // OK does not pretend to save: the window stays and says so.
+    // OK on an empty form: the checks keep the window open and say why.
     QSignalSpy removed(&again, &AddItem::RemoveMeFromList);
     again.accept();
     QCOMPARE(removed.count(), 0);

@@ -1,0 +1,584 @@
+// Saving: the checks before a save, a new ad (also from a template), one
+// ad, and the bulk edit of several ads. Every save is one transaction; a
+// save that fails writes nothing, removes the picture copies it made and
+// keeps the window open with what the user typed.
+
+#include "AddItem.h"
+#include "ui_AddItem.h"
+
+#include "BulkItemEdit.h"
+#include "EditorSql.h"
+#include "ItemChangeLog.h"
+#include "PictureStore.h"
+#include "PictureWidget.h"
+#include "PlatformRowStore.h"
+#include "PriceFormula.h"
+#include "categories/Categories.h"
+#include "common/Clock.h"
+#include "common/Thumbnails.h"
+#include "db/Dbfunc.h"
+#include "folders/FolderSql.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+using Assignment = BulkItemEdit::Assignment;
+
+bool isMissing(const QString &categoryId)
+{
+    return categoryId.isEmpty() || categoryId == QLatin1String("0");
+}
+
+QString pictureColumn(int n)
+{
+    return n == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(n);
+}
+
+int checkedNumber(const QList<QRadioButton *> &buttons)
+{
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons.at(i)->isChecked())
+            return i;
+    return 0;
+}
+
+// One INSERT with every value bound; the new row's id, 0 on failure.
+qint64 insertRow(Dbfunc *db, const QString &table, const QList<Assignment> &columns)
+{
+    QStringList names;
+    QVariantList values;
+    for (const Assignment &c : columns) {
+        names << QStringLiteral("`%1`").arg(c.first);
+        values << c.second;
+    }
+    QSqlQuery query(db->database);
+    if (!FolderSql::execBound(db, query,
+                              QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(table, names.join(QStringLiteral(", ")), EditorSql::placeholders(names.size())),
+                              EditorSql::notNull(values)))
+        return 0;
+    return query.lastInsertId().toLongLong();
+}
+
+bool updateRow(Dbfunc *db, qint64 id, const QList<Assignment> &columns, const QString &extraSet,
+               const QVariantList &extraValues)
+{
+    QStringList sets;
+    QVariantList values;
+    for (const Assignment &c : columns) {
+        sets << QStringLiteral("`%1` = ?").arg(c.first);
+        values << c.second;
+    }
+    if (!extraSet.isEmpty()) {
+        sets << extraSet;
+        values << extraValues;
+    }
+    values << id;
+    return EditorSql::exec(db, QStringLiteral("UPDATE items SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
+                           values);
+}
+
+QVariantMap itemRow(Dbfunc *db, qint64 id, bool *ok)
+{
+    const QList<QVariantMap> rows = EditorSql::select(db, QStringLiteral("SELECT * FROM items WHERE id = ?"), { id }, ok);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void AddItem::accept()
+{
+    if (m_busy > 0) {
+        m_acceptPending = true;
+        return;
+    }
+    if (m_closing)
+        return;
+    saveFormSettings();
+    if (bulkMode) {
+        saveBulk();
+        return;
+    }
+    if (!checkForm())
+        return;
+    if (itemIds.isEmpty())
+        saveNewItem();
+    else
+        saveOneItem();
+}
+
+// The checks before a new ad or one ad is written. Each failed check shows
+// its message and ends the save with nothing written.
+bool AddItem::checkForm()
+{
+    const QString price = ui->price->text();
+    if (ui->title->text().trimmed().isEmpty()) {
+        showMessage(this, tr("Bitte einen Titel für die Anzeige angeben"), 1);
+        return false;
+    }
+    if (price.toInt() == 0 && ui->shpock_active->isChecked() && ui->pricetype_1->isChecked()) {
+        showMessage(this,
+                    tr("Wenn Du 0,00 als Preis angibst, wird die Anzeige auf shpock als \"Zu verschenken\" "
+                       "angezeigt."),
+                    0);
+        return false;
+    }
+    if (price.contains(QLatin1Char('.')) || price.contains(QLatin1Char(','))) {
+        showMessage(this, tr("Bitte nur voll Beträge als Preis angeben"), 1);
+        return false;
+    }
+    const QString desc = ui->desc->toPlainText();
+    if (desc.trimmed().isEmpty()) {
+        showMessage(this, tr("Bitte eine Beschreibung für die Anzeige angeben"), 1);
+        return false;
+    }
+    if (desc.contains(QLatin1Char('@'))) {
+        showMessage(this,
+                    tr("Das @ Zeichen ist in Beschreibungen nicht erlaubt, auch wenn keine E-Mailadresse dahinter "
+                       "liegt"),
+                    1);
+        return false;
+    }
+    if (price.trimmed().isEmpty())
+        ui->price->setText(QStringLiteral("0"));
+    // Prices are whole numbers; only a stored ad can be changed by a
+    // relative amount or a percentage.
+    const PriceFormula formula = PriceFormula::parse(ui->price->text());
+    if (!formula.isValid() || (itemIds.isEmpty() && formula.isRelative())) {
+        showMessage(this, tr("Bitte nur voll Beträge als Preis angeben"), 1);
+        return false;
+    }
+
+    // Mandatory attributes, then the pickers' choices replace what loading
+    // remembered.
+    const struct {
+        Categories *picker;
+        QCheckBox *active;
+        QString *categoryId;
+        QString *categoryText;
+        QString *attributes;
+    } pickers[] = {
+        { ebayCategories, ui->ebay_active, &ebayCategoryId, &ebayCategoryText, &ebayAttributes },
+        { marktdeCategories, ui->marktde_active, &marktdeCategoryId, nullptr, &marktdeAttributes },
+        { quokaCategories, ui->quoka_active, &quokaCategoryId, nullptr, nullptr },
+        { gebrauchtCategories, ui->gebraucht_active, &gebrauchtCategoryId, nullptr, &gebrauchtAttributes },
+        { shpockCategories, ui->shpock_active, &shpockCategoryId, nullptr, &shpockAttributes },
+        { willhabenCategories, ui->willhaben_active, &willhabenCategoryId, nullptr, &willhabenAttributes },
+        { locantoCategories, ui->locanto_active, &locantoCategoryId, nullptr, &locantoAttributes },
+    };
+    for (const auto &p : pickers) {
+        if (!p.picker || !p.active->isChecked())
+            continue;
+        if (p.attributes) {
+            const QString missing = p.picker->missingRequiredAttributes();
+            if (!missing.isEmpty()) {
+                showMessage(this, tr("Es wurden nicht alle Pflichtattribute ausgefüllt: %1").arg(missing), 1);
+                return false;
+            }
+            *p.attributes = p.picker->attributesText();
+        }
+        *p.categoryId = p.picker->categoryId();
+        if (p.categoryText)
+            *p.categoryText = p.picker->categoryPath();
+    }
+
+    struct CategoryCheck
+    {
+        QCheckBox *active;
+        const QString *categoryId;
+        QString message;
+    };
+    QList<CategoryCheck> checks;
+    if (itemIds.isEmpty()) {
+        const QString ebayTab = ui->tabWidget->tabText(ui->tabWidget->indexOf(ui->ebayKlPage));
+        checks = {
+            { ui->ebay_active, &ebayCategoryId, tr("Es wurd noch keine Kategorie für %1 ausgewählt").arg(ebayTab) },
+            { ui->marktde_active, &marktdeCategoryId, tr("Es wurd noch keine Kategorie für markt.de ausgewählt") },
+            { ui->quoka_active, &quokaCategoryId, tr("Es wurd noch keine Kategorie für Quoka ausgewählt") },
+            { ui->gebraucht_active, &gebrauchtCategoryId,
+              tr("Es wurd noch keine Kategorie für gebraucht.de ausgewählt") },
+            { ui->shpock_active, &shpockCategoryId, tr("Es wurd noch keine Kategorie für shpock ausgewählt") },
+            { ui->willhaben_active, &willhabenCategoryId, tr("Es wurd noch keine Kategorie für willhaben ausgewählt") },
+            { ui->locanto_active, &locantoCategoryId, tr("Es wurd noch keine Kategorie für Locanto ausgewählt") },
+        };
+    } else {
+        checks = {
+            { ui->ebay_active, &ebayCategoryId, tr("Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt") },
+            { ui->marktde_active, &marktdeCategoryId, tr("Es wurde noch keine Kategorie für markt.de ausgewählt") },
+            { ui->quoka_active, &quokaCategoryId, tr("Es wurde noch keine Kategorie für Quoka ausgewählt") },
+            { ui->gebraucht_active, &gebrauchtCategoryId,
+              tr("Es wurde noch keine Kategorie für gebraucht.de ausgewählt") },
+            { ui->shpock_active, &shpockCategoryId, tr("Es wurde noch keine Kategorie für shpock ausgewählt") },
+            { ui->locanto_active, &locantoCategoryId, tr("Es wurde noch keine Kategorie für Locanto ausgewählt") },
+            { ui->willhaben_active, &willhabenCategoryId,
+              tr("Es wurde noch keine Kategorie für willhaben ausgewählt") },
+        };
+    }
+    for (const CategoryCheck &c : qAsConst(checks)) {
+        if (c.active->isChecked() && isMissing(*c.categoryId)) {
+            showMessage(this, c.message, 1);
+            return false;
+        }
+    }
+    if (itemIds.isEmpty()) {
+        bool any = false;
+        for (QCheckBox *box : { ui->ebay_active, ui->marktde_active, ui->quoka_active, ui->shpock_active,
+                                ui->willhaben_active, ui->locanto_active })
+            any = any || box->isChecked();
+        if (!any) {
+            showMessage(this, tr("Bitte mindestens für eine Platform Angaben machen"), 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Values of the form
+
+QString AddItem::postalCodeValue() const
+{
+    QString value = ui->postalcode->text().trimmed();
+    if (!saleMode && ui->city->isEnabled() && ui->city->currentIndex() >= 0)
+        value += QLatin1Char('[') + ui->city->currentData().toString() + QLatin1Char(']');
+    return value;
+}
+
+int AddItem::accountValue(const QComboBox *box)
+{
+    return valueOrZero(box->currentData().toString()).toInt();
+}
+
+// The pictures of the slots in order, empty slots left out, each brought
+// into the ad-picture folder. A new ad stops at a missing file; one ad
+// leaves it out. False (after a message) when the save must stop.
+bool AddItem::collectPictures(PictureStore &store, QStringList *names, QString *thumb)
+{
+    const bool newItem = itemIds.isEmpty();
+    for (PictureWidget *slot : qAsConst(pictureSlots)) {
+        const QString path = slot->picturePath;
+        if (path.isEmpty())
+            continue;
+        if (!QFileInfo(path).isFile()) {
+            if (!newItem)
+                continue;
+            showMessage(this, tr("Das Bild %1 existiert nicht, bitte entfernen oder tauschen").arg(path), 0);
+            return false;
+        }
+        QString name;
+        if (!store.store(path, &name)) {
+            showMessage(this,
+                        newItem ? tr("Konnte Bild %1 nicht kopieren, bitte entfernen oder tauschen").arg(path)
+                                : tr("Konnte Bild %1 nicht kopieren").arg(path),
+                        2);
+            return false;
+        }
+        *names << name;
+    }
+    *thumb = names->isEmpty() ? QString() : QStringLiteral("thumb_") + names->first();
+    return true;
+}
+
+// The thumbnail of the first picture, made once the save is committed (the
+// ad list makes a missing one later).
+void AddItem::writeThumbnail(const QStringList &names)
+{
+    if (!names.isEmpty() && db)
+        loadImageWithThumbnail(db->adImagesPath() + names.first(), db->thumbnailsPath());
+}
+
+QList<QPair<QString, QVariant>> AddItem::pictureAssignments(const QStringList &names) const
+{
+    QList<QPair<QString, QVariant>> columns;
+    for (int n = 1; n <= pictureSlots.size(); ++n)
+        columns << qMakePair(pictureColumn(n), QVariant(n <= names.size() ? names.at(n - 1) : QString()));
+    return columns;
+}
+
+bool AddItem::failSave(const QString &text)
+{
+    showMessage(this, text, 2);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// A new ad
+
+bool AddItem::saveNewItem()
+{
+    if (!db)
+        return false;
+    PictureStore store(db->adImagesPath(), Clock::now());
+    QStringList names;
+    QString thumb;
+    if (!collectPictures(store, &names, &thumb))
+        return false;
+
+    // The contact fields count only while the contact block is switched on
+    // (a template may bring contact data the user then switched off).
+    const bool contact = ui->showContact->isChecked();
+    const QList<QRadioButton *> priceTypes = { ui->pricetype_0, ui->pricetype_1, ui->pricetype_2, ui->pricetype_3,
+                                               ui->pricetype_4 };
+    QList<Assignment> columns = {
+        { QStringLiteral("image_thumb"), thumb },
+        { QStringLiteral("folder"), targetFolder },
+        { QStringLiteral("title"), ui->title->text().trimmed() },
+        { QStringLiteral("keywords"), ui->TrackingEdit->text() },
+        { QStringLiteral("categoryid"), ebayCategoryId },
+        { QStringLiteral("category"), ebayCategoryText },
+        { QStringLiteral("marktdecatid"), marktdeCategoryId },
+        { QStringLiteral("quokacatid"), quokaCategoryId },
+        { QStringLiteral("attribute"), ebayCategories ? ebayCategories->attributesText() : ebayAttributes },
+        { QStringLiteral("marktdecatattr"),
+          marktdeCategories ? marktdeCategories->attributesText() : marktdeAttributes },
+        { QStringLiteral("desc"), ui->desc->toPlainText().trimmed() },
+        { saleMode ? QStringLiteral("sale_price") : QStringLiteral("price"),
+          ui->price->text().trimmed().toLongLong() },
+        { QStringLiteral("postalcode"), contact ? postalCodeValue() : QString() },
+        { QStringLiteral("sale_on"), saleMode ? ui->city->currentText() : QString() },
+        { QStringLiteral("adtype"), ui->adtype->currentData().toInt() },
+        { QStringLiteral("company"), 0 },
+        { QStringLiteral("account"), accountValue(ui->account) },
+        { QStringLiteral("account_marktde"), accountValue(ui->account_marktde) },
+        { QStringLiteral("account_quoka"), accountValue(ui->account_quoka) },
+        { QStringLiteral("notes"), ui->notes->toPlainText().trimmed() },
+        { QStringLiteral("autoresponder"), ui->AutoResponder->toPlainText().trimmed() },
+        { QStringLiteral("free_01"), ui->free01->text().trimmed() },
+        { QStringLiteral("free_02"), ui->free02->text().trimmed() },
+        { QStringLiteral("free_03"), ui->free03->text().trimmed() },
+        { QStringLiteral("free_04"), ui->free04->text().trimmed() },
+        { QStringLiteral("free_05"), ui->free05->text().trimmed() },
+        { QStringLiteral("myname"), contact ? ui->myname->text().trimmed() : QString() },
+        { QStringLiteral("myphone"), contact ? ui->myphone->text().trimmed() : QString() },
+        { QStringLiteral("street"), contact ? ui->street->text().trimmed() : QString() },
+        { QStringLiteral("sku"), ui->sku->text().trimmed() },
+        { QStringLiteral("marker"), ui->Marker->currentData().toInt() },
+        { QStringLiteral("pricetype"), checkedNumber(priceTypes) },
+        { QStringLiteral("disableextend"), ui->DisableAutoExtend->isChecked() ? 1 : 0 },
+        { QStringLiteral("shippingprovided"), ui->ShipOptionQuoka->currentData().toString() },
+        { QStringLiteral("readin"), FolderSql::nowText() },
+        { QStringLiteral("ebay_active"), ui->ebay_active->isChecked() ? 1 : 0 },
+        { QStringLiteral("marktde_active"), ui->marktde_active->isChecked() ? 1 : 0 },
+        { QStringLiteral("quoka_active"), ui->quoka_active->isChecked() ? 1 : 0 },
+    };
+    columns << pictureAssignments(names);
+
+    FolderTransaction transaction(db);
+    const qint64 id = insertRow(db, QStringLiteral("items"), columns);
+    if (id == 0)
+        return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->lastError));
+    ItemChangeLog log(db);
+    if (!log.add(id, tr("wurde neu erstellt")))
+        return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->lastError));
+
+    const struct {
+        const char *code;
+        const char *failure;
+        PlatformRowStore::Values values;
+    } platforms[] = {
+        { "gebraucht.de", QT_TR_NOOP("Die Daten für gebraucht.de konnten nicht gespeichert werden: %1"),
+          { gebrauchtCategoryId, gebrauchtCategoryText, gebrauchtAttributes, accountValue(ui->account_gebraucht),
+            ui->gebraucht_active->isChecked(), QString() } },
+        { "shpock", QT_TR_NOOP("Die Daten für shpock konnten nicht gespeichert werden: %1"),
+          { shpockCategoryId, shpockCategoryText, shpockAttributes, accountValue(ui->account_shpock),
+            ui->shpock_active->isChecked(), ui->ShpockTitle->text() } },
+        { "willhaben.at", QT_TR_NOOP("Die Daten für willhaben konnten nicht gespeichert werden: %1"),
+          { willhabenCategoryId, willhabenCategoryText, willhabenAttributes, accountValue(ui->account_willhaben),
+            ui->willhaben_active->isChecked(), QString() } },
+        { "Locanto.de", QT_TR_NOOP("Die Daten für Locanto konnten nicht gespeichert werden: %1"),
+          { locantoCategoryId, locantoCategoryText, locantoAttributes, accountValue(ui->account_locanto),
+            ui->locanto_active->isChecked(), QString() } },
+    };
+    PlatformRowStore rows(db, log);
+    for (const auto &p : platforms) {
+        if (!rows.save(QLatin1String(p.code), id, p.values, false))
+            return failSave(tr(p.failure).arg(db->lastError));
+    }
+    if (!EditorSql::exec(db, QStringLiteral("UPDATE items SET do_update = 1 WHERE id = ?"), { id }))
+        return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->lastError));
+    if (!transaction.commit())
+        return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->database.lastError().text()));
+
+    store.keepCopies();
+    writeThumbnail(names);
+    savedItemId = int(id);
+    emit neueanzeige(savedItemId, currentFolder);
+    finish(QDialog::Accepted);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// One ad
+
+bool AddItem::saveOneItem()
+{
+    const QVariantList numeric = EditorSql::numericIds(itemIds);
+    if (!db || numeric.isEmpty())
+        return false;
+    const qint64 id = numeric.first().toLongLong();
+
+    PictureStore store(db->adImagesPath(), Clock::now());
+    QStringList names;
+    QString thumb;
+    if (!collectPictures(store, &names, &thumb))
+        return false;
+
+    const bool contact = ui->showContact->isChecked();
+    const QList<QRadioButton *> priceTypes = { ui->pricetype_0, ui->pricetype_1, ui->pricetype_2, ui->pricetype_3,
+                                               ui->pricetype_4 };
+    QList<Assignment> columns = {
+        { QStringLiteral("marker"), ui->Marker->currentData().toInt() },
+        { QStringLiteral("title"), ui->title->text().trimmed() },
+        { QStringLiteral("categoryid"), ebayCategoryId },
+        { QStringLiteral("category"), ebayCategoryText },
+        { QStringLiteral("marktdecatid"), marktdeCategoryId },
+        { QStringLiteral("quokacatid"), quokaCategoryId },
+        { QStringLiteral("desc"), ui->desc->toPlainText().trimmed() },
+        { QStringLiteral("keywords"), ui->TrackingEdit->text() },
+        { QStringLiteral("ebay_active"), ui->ebay_active->isChecked() ? 1 : 0 },
+        { QStringLiteral("marktde_active"), ui->marktde_active->isChecked() ? 1 : 0 },
+        { QStringLiteral("quoka_active"), ui->quoka_active->isChecked() ? 1 : 0 },
+        { QStringLiteral("adtype"), ui->adtype->currentData().toInt() },
+        { QStringLiteral("company"), 0 },
+        { QStringLiteral("account"), accountValue(ui->account) },
+        { QStringLiteral("account_marktde"), accountValue(ui->account_marktde) },
+        { QStringLiteral("account_quoka"), accountValue(ui->account_quoka) },
+        { QStringLiteral("notes"), ui->notes->toPlainText().trimmed() },
+        { QStringLiteral("autoresponder"), ui->AutoResponder->toPlainText().trimmed() },
+        { QStringLiteral("free_01"), ui->free01->text().trimmed() },
+        { QStringLiteral("free_02"), ui->free02->text().trimmed() },
+        { QStringLiteral("free_03"), ui->free03->text().trimmed() },
+        { QStringLiteral("free_04"), ui->free04->text().trimmed() },
+        { QStringLiteral("free_05"), ui->free05->text().trimmed() },
+        { QStringLiteral("myname"), contact ? ui->myname->text().trimmed() : QString() },
+        { QStringLiteral("myphone"), contact ? ui->myphone->text().trimmed() : QString() },
+        { QStringLiteral("street"), contact ? ui->street->text().trimmed() : QString() },
+        { QStringLiteral("postalcode"), contact ? postalCodeValue() : QString() },
+        { QStringLiteral("sku"), ui->sku->text().trimmed() },
+        { QStringLiteral("sale_ship_country"), ui->land->text() },
+    };
+    if (saleMode && ui->city->count() > 0)
+        columns << Assignment(QStringLiteral("sale_on"), ui->city->currentText());
+    columns << Assignment(QStringLiteral("pricetype"), checkedNumber(priceTypes))
+            << Assignment(QStringLiteral("disableextend"), ui->DisableAutoExtend->isChecked() ? 1 : 0)
+            << Assignment(QStringLiteral("shippingprovided"), ui->ShipOptionQuoka->currentData().toString());
+    columns << pictureAssignments(names);
+    columns << Assignment(QStringLiteral("image_thumb"), thumb)
+            << Assignment(QStringLiteral("attribute"), ebayAttributes)
+            << Assignment(QStringLiteral("marktdecatattr"), marktdeAttributes);
+
+    const QString priceColumn = saleMode ? QStringLiteral("sale_price") : QStringLiteral("price");
+    QVariantList priceValues;
+    const QString priceSet = priceColumn + QStringLiteral(" = ")
+        + PriceFormula::parse(ui->price->text()).assignment(priceColumn, db->isMySql, priceValues);
+
+    const QString failed = tr("Datensatz konnte nicht gespeichert werden: %1");
+    FolderTransaction transaction(db);
+    bool ok = false;
+    const QVariantMap before = itemRow(db, id, &ok);
+    if (!ok)
+        return failSave(failed.arg(db->lastError));
+    if (before.isEmpty()) {
+        showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
+        return false;
+    }
+    if (!updateRow(db, id, columns, priceSet, priceValues))
+        return failSave(failed.arg(db->lastError));
+    const QVariantMap after = itemRow(db, id, &ok);
+    if (!ok || after.isEmpty())
+        return failSave(failed.arg(db->lastError));
+
+    // An ad online from the active or paused folder takes the shop article
+    // of the same SKU.
+    const QString sku = after.value(QStringLiteral("sku")).toString();
+    const int folder = after.value(QStringLiteral("folder")).toInt();
+    if (!sku.isEmpty() && after.value(QStringLiteral("externalid")).toString().isEmpty()
+        && (folder == -9 || folder == -7)) {
+        const QList<QVariantMap> articles = EditorSql::select(
+            db,
+            QStringLiteral("SELECT quantity, externalid FROM items WHERE sku = ? AND folder > 0 AND externalid IS NOT "
+                           "NULL AND externalid <> '' ORDER BY id LIMIT 1"),
+            { sku }, &ok);
+        if (!ok)
+            return failSave(failed.arg(db->lastError));
+        if (!articles.isEmpty()
+            && !EditorSql::exec(db,
+                                QStringLiteral("UPDATE items SET quantity = ?, externalid = ?, external_change = "
+                                               "'2001-01-01 00:00:00' WHERE id = ?"),
+                                { articles.first().value(QStringLiteral("quantity")),
+                                  articles.first().value(QStringLiteral("externalid")), id }))
+            return failSave(failed.arg(db->lastError));
+    }
+
+    ItemChangeLog log(db);
+    bool generalChanged = false;
+    if (!log.logItemUpdate(id, before, after, false, pictureSlots.size(), ui->desc->document()->isModified(),
+                           &generalChanged))
+        return failSave(failed.arg(db->lastError));
+
+    PlatformRowStore rows(db, log);
+    if (!rows.save(QStringLiteral("shpock"), id,
+                   { shpockCategoryId, shpockCategoryText, shpockAttributes, accountValue(ui->account_shpock),
+                     ui->shpock_active->isChecked(), ui->ShpockTitle->text() },
+                   generalChanged))
+        return failSave(tr("Die Daten für shpock konnten nicht gespeichert werden: %1").arg(db->lastError));
+    if (!rows.save(QStringLiteral("willhaben.at"), id,
+                   { willhabenCategoryId, willhabenCategoryText, willhabenAttributes,
+                     accountValue(ui->account_willhaben), ui->willhaben_active->isChecked(), QString() },
+                   generalChanged))
+        return failSave(tr("Die Daten für willhaben konnten nicht gespeichert werden: %1").arg(db->lastError));
+    if (!transaction.commit())
+        return failSave(failed.arg(db->database.lastError().text()));
+
+    store.keepCopies();
+    writeThumbnail(names);
+    savedItemId = int(id);
+    finish(QDialog::Accepted);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Rows of the further platforms, for the openers and the saves
+
+bool AddItem::savePlatformRow(const QString &platform, const QString &categoryId, const QString &categoryText,
+                              const QString &attributes, int account, bool active, const QString &itemId,
+                              bool contentChanged, const QString &title)
+{
+    ItemChangeLog log(db);
+    PlatformRowStore rows(db, log);
+    return rows.save(platform, itemId.toLongLong(), { categoryId, categoryText, attributes, account, active, title },
+                     contentChanged);
+}
+
+PlatformRowStore::Changes AddItem::bulkPlatformChanges(const QString &categoryId, const QString &categoryText,
+                                                      const QString &attributes, const QComboBox *account,
+                                                      const QCheckBox *active)
+{
+    PlatformRowStore::Changes changes;
+    // An empty id (a category with sub-categories chosen) changes nothing.
+    changes.categoryId = categoryId.isEmpty() ? QStringLiteral("NONE") : categoryId;
+    changes.categoryText = categoryText;
+    changes.attributes = attributes;
+    if (account->currentIndex() >= 1)
+        changes.account = account->currentData().toInt();
+    if (active->checkState() != Qt::PartiallyChecked)
+        changes.active = active->checkState() == Qt::Checked;
+    return changes;
+}
+
+bool AddItem::saveBulkPlatformRow(const QString &platform, const QString &categoryId, const QString &categoryText,
+                                  const QString &attributes, const QComboBox *account, const QCheckBox *active,
+                                  const QString &itemId, bool contentChanged)
+{
+    ItemChangeLog log(db);
+    PlatformRowStore rows(db, log);
+    return rows.saveBulk(platform, itemId.toLongLong(),
+                         bulkPlatformChanges(categoryId, categoryText, attributes, account, active), contentChanged);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "PlatformRowStore.h"
+#include "PriceFormula.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class Dbfunc;
+class ItemChangeLog;
+class QSqlQuery;
+
+// Writes the same changes into several ads at once, in one transaction:
+// either every ad is changed or none is, so trying again never applies a
+// relative price twice. For each ad: its items row is updated, the
+// differences between the row before and after go into its history with
+// the platforms' update marks, "wurde gebündelt geändert" is noted, and its
+// shpock and willhaben.at rows take the changes of their tabs.
+//
+// Ads that no longer exist are skipped and reported; a failing statement
+// rolls everything back and names the ad it failed on.
+class BulkItemEdit
+{
+public:
+    using Assignment = QPair<QString, QVariant>; // fixed column name, value
+
+    struct Result
+    {
+        bool saved = false;
+        bool cancelled = false;
+        qint64 failedId = 0;     // the ad whose statement failed
+        QString failedTitle;
+        QString error;           // the database's text
+        QList<qint64> vanished;  // ids without a row, skipped
+    };
+
+    explicit BulkItemEdit(Dbfunc *db);
+
+    // Column assignments of the items row, in order.
+    void setAssignments(const QList<Assignment> &assignments) { m_assignments = assignments; }
+    // The price column ("price" or "sale_price") and what the field asks;
+    // must be valid.
+    void setPrice(const QString &column, const PriceFormula &formula);
+    // The changes of the further platforms' tabs.
+    void setPlatformChanges(const PlatformRowStore::Changes &shpock, const PlatformRowStore::Changes &willhaben);
+    // Picture columns whose change counts for the update marks (20 or 40).
+    void setPictureColumns(int count) { m_pictures = count; }
+    // Called after each ad (done, total); returning false cancels the run,
+    // which is then rolled back.
+    void setProgress(std::function<bool(int, int)> progress) { m_progress = std::move(progress); }
+
+    Result run(const QList<qint64> &ids);
+
+private:
+    bool editOne(qint64 id, ItemChangeLog &log, PlatformRowStore &platforms, QSqlQuery &select, QSqlQuery &update,
+                 const QVariantList &values, bool *vanished);
+
+    Dbfunc *m_db;
+    QList<Assignment> m_assignments;
+    QString m_priceColumn;
+    PriceFormula m_price;
+    PlatformRowStore::Changes m_shpock, m_willhaben;
+    int m_pictures = 20;
+    std::function<bool(int, int)> m_progress;
+};

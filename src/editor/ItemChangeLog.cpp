@@ -1,0 +1,152 @@
+#include "ItemChangeLog.h"
+
+#include "common/Clock.h"
+#include "db/Dbfunc.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSqlError>
+
+#include "EditorSql.h"
+
+QString columnText(const QVariantMap &row, const QString &column)
+{
+    return row.value(column).toString();
+}
+
+ItemChangeLog::ItemChangeLog(Dbfunc *db)
+    : m_db(db)
+{
+}
+
+ItemChangeLog::~ItemChangeLog() = default;
+
+bool ItemChangeLog::add(qint64 itemId, const QString &text)
+{
+    if (!m_db)
+        return false;
+    if (!m_insert) {
+        auto query = std::make_unique<QSqlQuery>(m_db->database);
+        if (!query->prepare(QStringLiteral("INSERT INTO whatwedo (dbid, infotext, indate) VALUES (?, ?, ?)"))) {
+            m_db->lastError = query->lastError().text();
+            qWarning() << "SQL Error: " << m_db->lastError << " from query: history insert";
+            return false;
+        }
+        m_insert = std::move(query);
+    }
+    m_insert->bindValue(0, itemId);
+    m_insert->bindValue(1, text.left(255));
+    m_insert->bindValue(2, Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (m_insert->exec())
+        return true;
+    m_db->lastError = m_insert->lastError().text();
+    qWarning() << "SQL Error: " << m_db->lastError << " from query: history insert";
+    return false;
+}
+
+int ItemChangeLog::compare(qint64 itemId, const QVariantMap &before, const QVariantMap &after,
+                           const QList<Column> &columns)
+{
+    int written = 0;
+    for (const Column &c : columns) {
+        const QString name = QLatin1String(c.name);
+        if (columnText(before, name) == columnText(after, name))
+            continue;
+        if (!add(itemId, QCoreApplication::translate("AddItem", c.text)))
+            return -1;
+        ++written;
+    }
+    return written;
+}
+
+int ItemChangeLog::comparePictures(qint64 itemId, const QVariantMap &before, const QVariantMap &after, int last)
+{
+    int written = 0;
+    for (int n = 1; n <= last; ++n) {
+        const QString name = n == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(n);
+        if (columnText(before, name) == columnText(after, name))
+            continue;
+        if (!add(itemId, QCoreApplication::translate("AddItem", "%1 wurde geändert").arg(name)))
+            return -1;
+        ++written;
+    }
+    return written;
+}
+
+bool ItemChangeLog::logItemUpdate(qint64 itemId, const QVariantMap &before, const QVariantMap &after, bool bulk,
+                                  int pictures, bool descriptionEdited, bool *generalChanged)
+{
+    *generalChanged = false;
+    if (before.isEmpty() || after.isEmpty())
+        return true;
+    static const Column title = { "title", QT_TRANSLATE_NOOP("AddItem", "Titel wurde geändert") };
+    static const Column desc = { "desc", QT_TRANSLATE_NOOP("AddItem", "Beschreibung wurde geändert") };
+    static const Column autoresponder = { "autoresponder",
+                                          QT_TRANSLATE_NOOP("AddItem", "Autoresponder wurde geändert") };
+    static const QList<Column> prices = {
+        { "price", QT_TRANSLATE_NOOP("AddItem", "Preis wurde geändert") },
+        { "sale_price", QT_TRANSLATE_NOOP("AddItem", "Verkaufspreis wurde geändert") },
+    };
+    static const Column country = { "sale_ship_country", QT_TRANSLATE_NOOP("AddItem", "Verkaufsland wurde geändert") };
+    static const QList<Column> contact = {
+        { "pricetype", QT_TRANSLATE_NOOP("AddItem", "Preistyp wurde geändert") },
+        { "adtype", QT_TRANSLATE_NOOP("AddItem", "Angebotstyp wurde geändert") },
+        { "myname", QT_TRANSLATE_NOOP("AddItem", "Kontaktname wurde geändert") },
+        { "myphone", QT_TRANSLATE_NOOP("AddItem", "Kontakt - Telefon wurde geändert") },
+        { "street", QT_TRANSLATE_NOOP("AddItem", "Strasse wurde geändert") },
+        { "postalcode", QT_TRANSLATE_NOOP("AddItem", "Postleitzahl wurde geändert") },
+    };
+
+    QList<Column> general;
+    if (bulk) {
+        general << title << desc << prices << contact << autoresponder;
+    } else {
+        general << title << autoresponder;
+        if (descriptionEdited)
+            general << desc;
+        general << prices << country << contact;
+    }
+    int written = compare(itemId, before, after, general);
+    if (written < 0)
+        return false;
+    const int pictureChanges = comparePictures(itemId, before, after, pictures);
+    if (pictureChanges < 0)
+        return false;
+    *generalChanged = written + pictureChanges > 0;
+
+    struct Block
+    {
+        const char *active;
+        const char *mark;
+        QList<Column> columns;
+    };
+    const Block blocks[] = {
+        { "ebay_active", "do_update_ebay",
+          { { "ebay_active", QT_TRANSLATE_NOOP("AddItem", "Anzeige für eBay Kleinanzeigen aktiviert") },
+            { "attribute", QT_TRANSLATE_NOOP("AddItem", "Attribute für eBay Kleinanzeigen wurden geändert") },
+            { "categoryid", QT_TRANSLATE_NOOP("AddItem", "Kategorie für eBay Kleinanzeigen wurde geändert") } } },
+        { "quoka_active", "do_update_quoka",
+          { { "quoka_active", QT_TRANSLATE_NOOP("AddItem", "Anzeige für Quoka aktiviert") },
+            { "quokacatattr", QT_TRANSLATE_NOOP("AddItem", "Attribute für Quoka wurden geändert") },
+            { "quokacatid", QT_TRANSLATE_NOOP("AddItem", "Kategorie für Quoka wurde geändert") },
+            { "shippingprovided", bulk ? QT_TRANSLATE_NOOP("AddItem", "Versandoption für Quoka geändert")
+                                       : QT_TRANSLATE_NOOP("AddItem", "Versandoption für Quoka wurde geändert") } } },
+        { "marktde_active", "do_update_marktde",
+          { { "marktde_active", QT_TRANSLATE_NOOP("AddItem", "Anzeige für markt.de aktiviert") },
+            { "marktdecatattr", QT_TRANSLATE_NOOP("AddItem", "Attribute für markt.de wurden geändert") },
+            { "marktdecatid", QT_TRANSLATE_NOOP("AddItem", "Kategorie für markt.de wurde geändert") } } },
+    };
+    for (const Block &b : blocks) {
+        if (columnText(after, QLatin1String(b.active)) != QLatin1String("1"))
+            continue;
+        const int own = compare(itemId, before, after, b.columns);
+        if (own < 0)
+            return false;
+        if (!*generalChanged && own == 0)
+            continue;
+        if (!EditorSql::exec(m_db, QStringLiteral("UPDATE items SET %1 = 1 WHERE id = ?").arg(QLatin1String(b.mark)),
+                             { itemId }))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+class Dbfunc;
+class ItemChangeLog;
+
+// The row of one further platform of an ad (ip_items_platforms: one row per
+// ad and platform code), as the editor's saves write it. Visible changes of
+// an active row go into the ad's history and mark the row for a new upload
+// (ip_do_update = 1). Every statement binds its values; every failure,
+// history rows included, makes the call return false with the text in
+// db->lastError, so the caller can roll its transaction back.
+class PlatformRowStore
+{
+public:
+    // Everything the tab of a platform holds.
+    struct Values
+    {
+        QString categoryId;
+        QString categoryText;
+        QString attributes;
+        int account = 0;
+        bool active = false;
+        QString title;
+    };
+
+    // What a bulk edit changes; an unset field (or a category "NONE", an
+    // empty attribute text) keeps the row's value.
+    struct Changes
+    {
+        QString categoryId = QStringLiteral("NONE");
+        QString categoryText;
+        QString attributes;
+        std::optional<int> account;
+        std::optional<bool> active;
+    };
+
+    PlatformRowStore(Dbfunc *db, ItemChangeLog &log);
+
+    // Writes every value of the tab into the ad's row, inserting the row
+    // when there is none (marked for upload when it is active).
+    bool save(const QString &platform, qint64 itemId, const Values &values, bool contentChanged);
+
+    // Writes only the changes; an ad without a row gets one (inactive,
+    // marked for upload) first. The platform's own title is never touched.
+    bool saveBulk(const QString &platform, qint64 itemId, const Changes &changes, bool contentChanged);
+
+private:
+    bool readRow(qint64 rowId, QVariantMap *row);
+    qint64 findRow(const QString &platform, qint64 itemId, bool *ok);
+    bool logAndMark(qint64 itemId, qint64 rowId, const QString &platform, const QVariantMap &before,
+                    const QVariantMap &after, bool withTitle, bool contentChanged);
+
+    Dbfunc *m_db;
+    ItemChangeLog &m_log;
+};

@@ -1,0 +1,345 @@
+#include "EditorFixture.h"
+#include "SaveHelpers.h"
+
+#include "categories/Categories.h"
+#include "common/Clock.h"
+#include "editor/AddItem.h"
+#include "editor/PictureWidget.h"
+#include "ui_AddItem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace SaveHelpers;
+
+// The bulk edit: what the user changed goes into every selected ad, in one
+// transaction, after one confirmation.
+class TestBulkEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void changesEveryAdOnce_data();
+    void changesEveryAdOnce();
+    void unusablePriceStopsBeforeAnyAd_data();
+    void unusablePriceStopsBeforeAnyAd();
+    void failureRollsBackAndNamesTheAd_data();
+    void failureRollsBackAndNamesTheAd();
+    void noToTheQuestionWritesNothing();
+    void nothingChangedStillNotesTheEdit();
+    void contactRemovalAndTexts();
+    void emptyPickerCategoryKeepsEachAdsCategory();
+    void laterPicturesMarkTheUpload();
+    void vanishedAdsAreSkippedAndNamed();
+    void bulkModeIsAFlag();
+
+private:
+    static void type(QWidget *field, const QString &text);
+};
+
+void TestBulkEdit::init()
+{
+    Clock::setFixed(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
+}
+
+void TestBulkEdit::cleanup()
+{
+    Clock::reset();
+    qApp->setProperty("ebaymaxlegth", QVariant());
+}
+
+// As the user types: the field takes the changed mark.
+void TestBulkEdit::type(QWidget *field, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field)) {
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        if (text.isEmpty())
+            QTest::keyClick(line, Qt::Key_Delete);
+    }
+}
+
+void TestBulkEdit::changesEveryAdOnce_data()
+{
+    DbTestEngine::addRows();
+}
+
+void TestBulkEdit::changesEveryAdOnce()
+{
+    KV_EDITOR_FIXTURE(f);
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    const QList<int> ids = { f.addItem({ { "price", 10 }, { "ebay_active", 1 } }),
+                             f.addItem({ { "price", 20 }, { "ebay_active", 0 } }),
+                             f.addItem({ { "price", 25 }, { "ebay_active", 1 }, { "marker", 3 } }) };
+    f.addPlatformRow(ids[0], QStringLiteral("shpock"), { { "ip_active", 1 }, { "ip_account", 4 } });
+    QStringList selected;
+    for (int id : ids)
+        selected << QString::number(id);
+    AddItem editor(db, 4, nullptr, selected, false);
+    editor.ui->Marker->setCurrentIndex(editor.ui->Marker->findData(1));
+    type(editor.ui->price, QStringLiteral("+10%"));
+    const QString picture = writePicture(f.env.dataDir() + QStringLiteral("camera/Neu Bild.jpg"));
+    editor.pictureSlots[0]->picturePath = picture;
+    editor.pictureSlots[0]->markChanged();
+    f.messages.answerNext(true);
+    editor.accept();
+
+    QCOMPARE(f.messages.count(), 1);
+    QCOMPARE(f.messages.last().type, MessageBoxRequest::Question);
+    QCOMPARE(f.messages.last().title, QStringLiteral("Gebündelt bearbeiten"));
+    QCOMPARE(f.messages.last().text, QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\n"
+                                                    "Markierung: Rot\nPreisänderung: +10%\n"
+                                                    "Bild 1 auf: 20240307140509_NeuBild.jpg\n\nWeiter machen?"));
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const int prices[] = { 11, 22, 28 };
+    for (int i = 0; i < 3; ++i) {
+        const QVariantMap row = item(db, ids[i]);
+        QCOMPARE(row.value("price").toInt(), prices[i]);
+        QCOMPARE(row.value("marker").toInt(), 1);
+        QCOMPARE(row.value("image").toString(), QStringLiteral("20240307140509_NeuBild.jpg"));
+        QCOMPARE(row.value("do_update_ebay").toInt(), i == 1 ? 0 : 1);
+        QCOMPARE(history(db, ids[i]),
+                 QStringList({ "Preis wurde geändert", "image wurde geändert", "wurde gebündelt geändert" }));
+        // Every ad has its shpock and willhaben.at rows afterwards; a new
+        // one is inactive and marked.
+        const QVariantMap willhaben = platformRow(db, ids[i], QStringLiteral("willhaben.at"));
+        QCOMPARE(willhaben.value("ip_active").toInt(), 0);
+        QCOMPARE(willhaben.value("ip_do_update").toInt(), 1);
+        // Inactive new rows leave the ad's upload mark alone (schema
+        // trigger); the first ad's active row set it when it was made.
+        QCOMPARE(row.value("do_update").toInt(), i == 0 ? 1 : 0);
+    }
+    // The active shpock row was marked because the ad's content changed.
+    QCOMPARE(platformRow(db, ids[0], QStringLiteral("shpock")).value("ip_do_update").toInt(), 1);
+    QCOMPARE(files(db->adImagesPath()), QStringList({ "20240307140509_NeuBild.jpg" }));
+}
+
+void TestBulkEdit::unusablePriceStopsBeforeAnyAd_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::newRow("sign and percent") << "+%";
+    QTest::newRow("letters") << "-abc";
+    QTest::newRow("cents") << "12,50";
+    QTest::newRow("emptied") << "";
+}
+
+void TestBulkEdit::unusablePriceStopsBeforeAnyAd()
+{
+    QFETCH(QString, price);
+    EditorFixture f;
+    f.addAllAccounts();
+    const int a = f.addItem({ { "price", 10 } }), b = f.addItem({ { "price", 20 } });
+    AddItem editor(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    editor.ui->Marker->setCurrentIndex(1);
+    type(editor.ui->price, QStringLiteral("1"));
+    type(editor.ui->price, price);
+    QVERIFY(editor.ui->price->accessibleDescription() == QLatin1String("modified"));
+    QSignalSpy removed(&editor, &AddItem::RemoveMeFromList);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 1);
+    QCOMPARE(f.messages.last().type, MessageBoxRequest::Message);
+    QCOMPARE(f.messages.last().text,
+             QStringLiteral("Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben"));
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(item(f.db.get(), a).value("price").toInt(), 10);
+    QCOMPARE(count(f.db.get(), QStringLiteral("whatwedo")), 0);
+}
+
+void TestBulkEdit::failureRollsBackAndNamesTheAd_data()
+{
+    DbTestEngine::addRows();
+}
+
+void TestBulkEdit::failureRollsBackAndNamesTheAd()
+{
+    KV_EDITOR_FIXTURE(f);
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    const int a = f.addItem({ { "title", "Erste" }, { "price", 10 } });
+    const int b = f.addItem({ { "title", "Zweite" }, { "price", 20 } });
+    const int c = f.addItem({ { "title", "Dritte" }, { "price", 30 } });
+    QVERIFY(refuse(db, QStringLiteral("UPDATE"), QStringLiteral("items"), QStringLiteral("old.id = %1").arg(b)));
+    AddItem editor(db, 4, nullptr, { QString::number(a), QString::number(b), QString::number(c) }, false);
+    type(editor.ui->price, QStringLiteral("+5"));
+    editor.accept(); // no question: defaultAnswer is no, so answer yes
+    QCOMPARE(f.messages.count(), 1); // the question, answered no by default
+    f.messages.answerNext(true);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 3);
+    QCOMPARE(f.messages.last().kind, 2);
+    QVERIFY2(f.messages.last().text.startsWith(
+                 QStringLiteral("Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige Zweite (%1) trat ein "
+                                "Fehler auf: ")
+                     .arg(b)),
+             qPrintable(f.messages.last().text));
+    QVERIFY(editor.result() != int(QDialog::Accepted));
+    QCOMPARE(item(db, a).value("price").toInt(), 10);
+    QCOMPARE(count(db, QStringLiteral("whatwedo")), 0);
+    QCOMPARE(count(db, QStringLiteral("ip_items_platforms")), 0);
+
+    // Trying again once the cause is gone applies +5 exactly once.
+    QVERIFY(allow(db, QStringLiteral("UPDATE"), QStringLiteral("items")));
+    f.messages.answerNext(true);
+    editor.accept();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(item(db, a).value("price").toInt(), 15);
+    QCOMPARE(item(db, b).value("price").toInt(), 25);
+    QCOMPARE(item(db, c).value("price").toInt(), 35);
+}
+
+void TestBulkEdit::noToTheQuestionWritesNothing()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    const int a = f.addItem({}), b = f.addItem({});
+    AddItem editor(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    type(editor.ui->title, QStringLiteral("Neu"));
+    editor.pictureSlots[1]->picturePath = writePicture(f.env.dataDir() + QStringLiteral("camera/x.jpg"));
+    editor.pictureSlots[1]->markChanged();
+    f.messages.answerNext(false);
+    QSignalSpy removed(&editor, &AddItem::RemoveMeFromList);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 1);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(item(f.db.get(), a).value("title").toString(), QStringLiteral("Fahrrad"));
+    QCOMPARE(count(f.db.get(), QStringLiteral("whatwedo")), 0);
+    QCOMPARE(files(f.db->adImagesPath()), QStringList());
+}
+
+void TestBulkEdit::nothingChangedStillNotesTheEdit()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    const int a = f.addItem({ { "image_thumb", "thumb_x.jpg" }, { "categoryid", "161" } }), b = f.addItem({});
+    AddItem editor(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 0);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    const QVariantMap row = item(f.db.get(), a);
+    QCOMPARE(row.value("image_thumb").toString(), QString());
+    QCOMPARE(row.value("categoryid").toString(), QStringLiteral("161"));
+    QCOMPARE(history(f.db.get(), a), QStringList({ "wurde gebündelt geändert" }));
+    QCOMPARE(count(f.db.get(), QStringLiteral("ip_items_platforms")), 4);
+}
+
+void TestBulkEdit::contactRemovalAndTexts()
+{
+    EditorFixture f;
+    const int ebay = f.addAllAccounts();
+    const int a = f.addItem({ { "myname", "Max" }, { "postalcode", "12345" }, { "adtype", 1 } });
+    const int b = f.addItem({ { "myname", "Eva" } });
+    AddItem editor(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    editor.ui->showContact->setChecked(true);
+    editor.ui->account->setCurrentIndex(editor.ui->account->findData(ebay));
+    editor.ui->adtype->setCurrentIndex(1); // "Ich biete an"
+    editor.ui->ebay_active->setCheckState(Qt::Unchecked);
+    editor.ui->DisableAutoExtend->setCheckState(Qt::Checked);
+    type(editor.ui->sku, QStringLiteral(" S-1 "));
+    f.messages.answerNext(true);
+    editor.accept();
+    QCOMPARE(f.messages.shown.first().text,
+             QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\nDer Anzeigentyp: Ich biete an\n"
+                            "Das eBay Kleinanzeigen Konto auf Kl ändern\nAdresse wird entfernt\nDie SKU auf S-1\n"
+                            "Die automatische Verlängerung deaktivieren\n"
+                            "Die Plattform eBay Kleinanzeigen deaktivieren\n\nWeiter machen?"));
+    for (int id : { a, b }) {
+        const QVariantMap row = item(f.db.get(), id);
+        QCOMPARE(row.value("myname").toString(), QString());
+        QCOMPARE(row.value("postalcode").toString(), QString());
+        QCOMPARE(row.value("adtype").toInt(), 0);
+        QCOMPARE(row.value("sku").toString(), QStringLiteral("S-1"));
+        QCOMPARE(row.value("disableextend").toInt(), 1);
+        QCOMPARE(row.value("ebay_active").toInt(), 0);
+        QCOMPARE(row.value("account").toInt(), ebay);
+    }
+    QCOMPARE(history(f.db.get(), a), QStringList({ "Angebotstyp wurde geändert", "Kontaktname wurde geändert",
+                                                   "Postleitzahl wurde geändert", "wurde gebündelt geändert" }));
+}
+
+void TestBulkEdit::emptyPickerCategoryKeepsEachAdsCategory()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    const int a = f.addItem({ { "categoryid", "161" }, { "category", "Fahrräder" } });
+    const int b = f.addItem({ { "categoryid", "200" } });
+    f.addPlatformRow(a, QStringLiteral("shpock"), { { "ip_catid", "S1" } });
+    AddItem editor(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    editor.ui->tabWidget->setCurrentWidget(editor.ui->ebayKlPage);
+    editor.ui->tabWidget->setCurrentWidget(editor.ui->tabShpock);
+    QVERIFY(editor.ebayCategories && editor.shpockCategories);
+    // A category that still has sub-categories is selected: no id.
+    editor.ebayCategories->setCategoryId(QString());
+    editor.shpockCategories->setCategoryId(QString());
+    editor.accept();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(item(f.db.get(), a).value("categoryid").toString(), QStringLiteral("161"));
+    QCOMPARE(item(f.db.get(), a).value("category").toString(), QStringLiteral("Fahrräder"));
+    QCOMPARE(item(f.db.get(), b).value("categoryid").toString(), QStringLiteral("200"));
+    QCOMPARE(platformRow(f.db.get(), a, QStringLiteral("shpock")).value("ip_catid").toString(), QStringLiteral("S1"));
+}
+
+void TestBulkEdit::laterPicturesMarkTheUpload()
+{
+    EditorFixture f;
+    qApp->setProperty("ebaymaxlegth", 200);
+    f.addAllAccounts();
+    const int a = f.addItem({ { "ebay_active", 1 } }), b = f.addItem({ { "ebay_active", 1 } });
+    AddItem editor(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    QCOMPARE(editor.pictureSlots.size(), 40);
+    editor.pictureSlots[24]->picturePath = writePicture(f.db->adImagesPath() + QStringLiteral("p25.jpg"));
+    editor.pictureSlots[24]->markChanged();
+    f.messages.answerNext(true);
+    editor.accept();
+    QCOMPARE(f.messages.shown.first().text,
+             QStringLiteral("Die folgenden Änderungen werden durchgeführt:\n\nBild 25 auf: p25.jpg\n\nWeiter machen?"));
+    for (int id : { a, b }) {
+        QCOMPARE(item(f.db.get(), id).value("image25").toString(), QStringLiteral("p25.jpg"));
+        QCOMPARE(item(f.db.get(), id).value("do_update_ebay").toInt(), 1);
+        QCOMPARE(history(f.db.get(), id), QStringList({ "image25 wurde geändert", "wurde gebündelt geändert" }));
+    }
+}
+
+void TestBulkEdit::vanishedAdsAreSkippedAndNamed()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    const int a = f.addItem({}), b = f.addItem({});
+    AddItem editor(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    QVERIFY(f.db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(b)));
+    editor.accept();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(f.messages.last().text,
+             QStringLiteral("Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1").arg(b));
+    QCOMPARE(history(f.db.get(), a), QStringList({ "wurde gebündelt geändert" }));
+    QCOMPARE(history(f.db.get(), b), QStringList());
+    QVERIFY(platformRow(f.db.get(), b, QStringLiteral("shpock")).isEmpty());
+}
+
+// Whether the window or its band is shown does not decide the mode.
+void TestBulkEdit::bulkModeIsAFlag()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    const int a = f.addItem({}), b = f.addItem({});
+    AddItem bulk(f.db.get(), 4, nullptr, { QString::number(a), QString::number(b) }, false);
+    QVERIFY(bulk.bulkMode);
+    bulk.ui->bundleFrame->hide();
+    type(bulk.ui->title, QStringLiteral("x"));
+    QCOMPARE(bulk.ui->title->accessibleDescription(), QStringLiteral("modified"));
+
+    AddItem one(f.db.get(), 4, nullptr, { QString::number(a) }, false);
+    QVERIFY(!one.bulkMode);
+    one.ui->bundleFrame->show();
+    type(one.ui->title, QStringLiteral("x"));
+    QCOMPARE(one.ui->title->accessibleDescription(), QString());
+}
+
+QTEST_MAIN(TestBulkEdit)
+#include "tst_bulkedit.moc"

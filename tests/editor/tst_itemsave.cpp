@@ -1,0 +1,437 @@
+#include "EditorFixture.h"
+#include "SaveHelpers.h"
+
+#include "common/Clock.h"
+#include "editor/AddItem.h"
+#include "editor/PictureWidget.h"
+#include "ui_AddItem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace SaveHelpers;
+
+// Saving a new ad and one ad: the checks before, the rows written (items,
+// history, further platforms, and what the schema's triggers add), and
+// saves that fail and leave nothing behind.
+class TestItemSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void checksStopTheSave_data();
+    void checksStopTheSave();
+    void newAdIsStored_data();
+    void newAdIsStored();
+    void failedNewAdLeavesNothing_data();
+    void failedNewAdLeavesNothing();
+    void templateEmptiesSwitchedOffContact();
+    void oneAdIsUpdatedWithHistoryAndMarks_data();
+    void oneAdIsUpdatedWithHistoryAndMarks();
+    void oneAdTakesTheShopArticleOfItsSku();
+    void failedUpdateKeepsTheWindow_data();
+    void failedUpdateKeepsTheWindow();
+    void vanishedAdIsNotWritten();
+
+private:
+    static void fillValidAd(AddItem &editor);
+};
+
+void TestItemSave::init()
+{
+    Clock::setFixed(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
+}
+
+void TestItemSave::cleanup()
+{
+    Clock::reset();
+    qApp->setProperty("ebaymaxlegth", QVariant());
+}
+
+void TestItemSave::fillValidAd(AddItem &editor)
+{
+    editor.ui->title->setText(QStringLiteral("  Fahrrad 28 Zoll "));
+    editor.ui->desc->setPlainText(QStringLiteral("Gut erhalten."));
+    editor.ui->price->setText(QStringLiteral("120"));
+    editor.ebayCategoryId = QStringLiteral("161");
+}
+
+void TestItemSave::checksStopTheSave_data()
+{
+    QTest::addColumn<bool>("oneAd");
+    QTest::addColumn<QStringList>("setup"); // field=value
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("kind");
+    const QString wholeOnly = QStringLiteral("Bitte nur voll Beträge als Preis angeben");
+    QTest::newRow("no title") << false << QStringList{ "title=  " } << "Bitte einen Titel für die Anzeige angeben" << 1;
+    QTest::newRow("shpock free before empty price")
+        << false << QStringList{ "price=", "shpock_active=1", "pricetype_1=1", "shpockCategoryId=S" }
+        << "Wenn Du 0,00 als Preis angibst, wird die Anzeige auf shpock als \"Zu verschenken\" angezeigt." << 0;
+    QTest::newRow("formula with shpock negotiable")
+        << true << QStringList{ "price=+10%", "shpock_active=1", "pricetype_1=1" }
+        << "Wenn Du 0,00 als Preis angibst, wird die Anzeige auf shpock als \"Zu verschenken\" angezeigt." << 0;
+    QTest::newRow("0,00 fixed price") << false << QStringList{ "price=0,00", "shpock_active=1", "pricetype_0=1" }
+                                      << wholeOnly << 1;
+    QTest::newRow("cents") << false << QStringList{ "price=12.50" } << wholeOnly << 1;
+    QTest::newRow("letters") << false << QStringList{ "price=VB" } << wholeOnly << 1;
+    QTest::newRow("formula on a new ad") << false << QStringList{ "price=+10" } << wholeOnly << 1;
+    QTest::newRow("broken formula") << true << QStringList{ "price=+x%" } << wholeOnly << 1;
+    QTest::newRow("blank description") << false << QStringList{ "desc=   " }
+                                       << "Bitte eine Beschreibung für die Anzeige angeben" << 1;
+    QTest::newRow("lone at") << false << QStringList{ "desc=Mail @" }
+                             << "Das @ Zeichen ist in Beschreibungen nicht erlaubt, auch wenn keine E-Mailadresse "
+                                "dahinter liegt"
+                             << 1;
+    QTest::newRow("new ad without category") << false << QStringList{ "ebayCategoryId=" }
+                                             << "Es wurd noch keine Kategorie für eBay Kl. ausgewählt" << 1;
+    QTest::newRow("category 0") << false << QStringList{ "ebayCategoryId=0" }
+                                << "Es wurd noch keine Kategorie für eBay Kl. ausgewählt" << 1;
+    QTest::newRow("new ad without platform") << false << QStringList{ "ebay_active=0" }
+                                             << "Bitte mindestens für eine Platform Angaben machen" << 1;
+    QTest::newRow("new ad only on gebraucht.de")
+        << false << QStringList{ "ebay_active=0", "gebraucht_active=1", "gebrauchtCategoryId=7" }
+        << "Bitte mindestens für eine Platform Angaben machen" << 1;
+    QTest::newRow("one ad without category") << true << QStringList{ "ebayCategoryId=" }
+                                             << "Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt" << 1;
+    QTest::newRow("one ad willhaben before locanto")
+        << true << QStringList{ "willhaben_active=1", "locanto_active=1" }
+        << "Es wurde noch keine Kategorie für Locanto ausgewählt" << 1;
+}
+
+void TestItemSave::checksStopTheSave()
+{
+    QFETCH(bool, oneAd);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, message);
+    QFETCH(int, kind);
+    EditorFixture f;
+    f.addAllAccounts();
+    const int id = oneAd ? f.addItem({ { "price", 10 }, { "ebay_active", 1 } }) : 0;
+    AddItem editor(f.db.get(), -10, nullptr, oneAd ? QStringList{ QString::number(id) } : QStringList(), false);
+    fillValidAd(editor);
+    for (const QString &line : setup) {
+        const QString name = line.section(QLatin1Char('='), 0, 0);
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (name == QLatin1String("title"))
+            editor.ui->title->setText(value);
+        else if (name == QLatin1String("price"))
+            editor.ui->price->setText(value);
+        else if (name == QLatin1String("desc"))
+            editor.ui->desc->setPlainText(value);
+        else if (name == QLatin1String("ebayCategoryId"))
+            editor.ebayCategoryId = value;
+        else if (name == QLatin1String("shpockCategoryId"))
+            editor.shpockCategoryId = value;
+        else if (name == QLatin1String("gebrauchtCategoryId"))
+            editor.gebrauchtCategoryId = value;
+        else if (auto *box = editor.findChild<QCheckBox *>(name))
+            box->setChecked(value == QLatin1String("1"));
+        else if (auto *button = editor.findChild<QRadioButton *>(name))
+            button->setChecked(true);
+        else
+            QFAIL(qPrintable(name));
+    }
+    const int items = count(f.db.get(), QStringLiteral("items"));
+    QSignalSpy removed(&editor, &AddItem::RemoveMeFromList);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 1);
+    QCOMPARE(f.messages.last().text, message);
+    QCOMPARE(f.messages.last().kind, kind);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(count(f.db.get(), QStringLiteral("items")), items);
+    QCOMPARE(count(f.db.get(), QStringLiteral("whatwedo")), 0);
+    QCOMPARE(count(f.db.get(), QStringLiteral("ip_items_platforms")), 0);
+}
+
+void TestItemSave::newAdIsStored_data()
+{
+    DbTestEngine::addRows();
+}
+
+void TestItemSave::newAdIsStored()
+{
+    KV_EDITOR_FIXTURE(f);
+    Dbfunc *db = f.db.get();
+    const int ebay = f.addAllAccounts();
+    const QString folder = db->adImagesPath();
+    const QString outside = f.env.dataDir() + QStringLiteral("camera/");
+    writePicture(outside + QStringLiteral("Mein Foto (1).JPG"));
+    writePicture(outside + QStringLiteral("Bär.jpg"));
+    writePicture(folder + QStringLiteral("liegt_schon_hier.jpg"));
+
+    AddItem editor(db, -10, nullptr, {}, false);
+    fillValidAd(editor);
+    editor.ui->postalcode->setText(QStringLiteral("12345"));
+    QTRY_VERIFY(!editor.isBusy()); // the place lookup (none found)
+    editor.ui->showContact->setChecked(true);
+    editor.ui->myname->setText(QStringLiteral(" Max "));
+    editor.ui->shpock_active->setChecked(true);
+    editor.shpockCategoryId = QStringLiteral("S1");
+    editor.ui->ShpockTitle->setText(QStringLiteral("Eigener"));
+    editor.pictureSlots[0]->picturePath = outside + QStringLiteral("Mein Foto (1).JPG");
+    editor.pictureSlots[2]->picturePath = folder + QStringLiteral("liegt_schon_hier.jpg");
+    editor.pictureSlots[6]->picturePath = outside + QStringLiteral("Bär.jpg");
+    QSignalSpy created(&editor, &AddItem::neueanzeige);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 0);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(created.count(), 1);
+    const int id = created.first().at(0).toInt();
+    QCOMPARE(id, editor.savedItemId);
+    QCOMPARE(created.first().at(1).toInt(), -10);
+
+    const QVariantMap row = item(db, id);
+    QCOMPARE(row.value("title").toString(), QStringLiteral("Fahrrad 28 Zoll"));
+    QCOMPARE(row.value("price").toInt(), 120);
+    QCOMPARE(row.value("folder").toInt(), -10);
+    QCOMPARE(row.value("account").toInt(), ebay);
+    QCOMPARE(row.value("categoryid").toString(), QStringLiteral("161"));
+    QCOMPARE(row.value("myname").toString(), QStringLiteral("Max"));
+    QCOMPARE(row.value("postalcode").toString(), QStringLiteral("12345"));
+    QCOMPARE(row.value("readin").toString(), QStringLiteral("2024-03-07 14:05:09"));
+    QCOMPARE(row.value("do_update").toInt(), 1);
+    QCOMPARE(row.value("image").toString(), QStringLiteral("20240307140509_MeinFoto1.JPG"));
+    QCOMPARE(row.value("image2").toString(), QStringLiteral("liegt_schon_hier.jpg"));
+    QCOMPARE(row.value("image3").toString(), QStringLiteral("20240307140509_Br.jpg"));
+    QCOMPARE(row.value("image4").toString(), QString());
+    QCOMPARE(row.value("image20").toString(), QString());
+    QCOMPARE(row.value("image_thumb").toString(), QStringLiteral("thumb_20240307140509_MeinFoto1.JPG"));
+    QVERIFY(QFile::exists(db->thumbnailsPath() + QStringLiteral("thumb_20240307140509_MeinFoto1.JPG")));
+    QCOMPARE(files(folder), QStringList({ "20240307140509_Br.jpg", "20240307140509_MeinFoto1.JPG",
+                                          "liegt_schon_hier.jpg" }));
+    QCOMPARE(history(db, id), QStringList({ "wurde neu erstellt" }));
+
+    QCOMPARE(count(db, QStringLiteral("ip_items_platforms")), 4);
+    const QVariantMap shpock = platformRow(db, id, QStringLiteral("shpock"));
+    QCOMPARE(shpock.value("ip_active").toInt(), 1);
+    QCOMPARE(shpock.value("ip_do_update").toInt(), 1);
+    QCOMPARE(shpock.value("ip_catid").toString(), QStringLiteral("S1"));
+    QCOMPARE(shpock.value("ip_title").toString(), QStringLiteral("Eigener"));
+    QVERIFY(shpock.value("ip_account").toInt() > 0);
+    const QVariantMap gebraucht = platformRow(db, id, QStringLiteral("gebraucht.de"));
+    QCOMPARE(gebraucht.value("ip_active").toInt(), 0);
+    QCOMPARE(gebraucht.value("ip_do_update").toInt(), 0);
+    QVERIFY(!platformRow(db, id, QStringLiteral("Locanto.de")).isEmpty());
+
+    // The trigger of the schema removes the platform rows with the ad.
+    QVERIFY(db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(id)));
+    QCOMPARE(count(db, QStringLiteral("ip_items_platforms")), 0);
+}
+
+void TestItemSave::failedNewAdLeavesNothing_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("message");
+    for (const char *engine : { "sqlite", "mysql" }) {
+        const QString e = QLatin1String(engine);
+        QTest::newRow(qPrintable(e + " insert")) << e << "items" << QString()
+                                                 << "Datensatz konnte nicht gespeichert werden: ";
+        QTest::newRow(qPrintable(e + " history")) << e << "whatwedo" << QString()
+                                                  << "Datensatz konnte nicht gespeichert werden: ";
+        QTest::newRow(qPrintable(e + " willhaben row"))
+            << e << "ip_items_platforms" << "new.ip_platformtype = 'willhaben.at'"
+            << "Die Daten für willhaben konnten nicht gespeichert werden: ";
+    }
+}
+
+void TestItemSave::failedNewAdLeavesNothing()
+{
+    KV_EDITOR_FIXTURE(f);
+    QFETCH(QString, table);
+    QFETCH(QString, condition);
+    QFETCH(QString, message);
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    const QString picture = writePicture(f.env.dataDir() + QStringLiteral("camera/foto.jpg"));
+    QVERIFY(refuse(db, QStringLiteral("INSERT"), table, condition));
+
+    AddItem editor(db, -10, nullptr, {}, false);
+    fillValidAd(editor);
+    editor.pictureSlots[0]->picturePath = picture;
+    QSignalSpy removed(&editor, &AddItem::RemoveMeFromList);
+    QSignalSpy created(&editor, &AddItem::neueanzeige);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 1);
+    QVERIFY2(f.messages.last().text.startsWith(message), qPrintable(f.messages.last().text));
+    QVERIFY(f.messages.last().text.contains(QLatin1String("Festplatte voll")));
+    QCOMPARE(f.messages.last().kind, 2);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(created.count(), 0);
+    QCOMPARE(editor.savedItemId, 0);
+    QCOMPARE(count(db, QStringLiteral("items")), 0);
+    QCOMPARE(count(db, QStringLiteral("whatwedo")), 0);
+    QCOMPARE(count(db, QStringLiteral("ip_items_platforms")), 0);
+    QCOMPARE(files(db->adImagesPath()), QStringList());
+    QVERIFY(QFile::exists(picture));
+
+    // Once the database takes it again, the same OK saves the ad once.
+    QVERIFY(allow(db, QStringLiteral("INSERT"), table));
+    editor.accept();
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(count(db, QStringLiteral("items")), 1);
+    QCOMPARE(count(db, QStringLiteral("whatwedo")), 1);
+    QCOMPARE(files(db->adImagesPath()).size(), 1);
+}
+
+void TestItemSave::templateEmptiesSwitchedOffContact()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    f.db->execSql(QStringLiteral("INSERT INTO folders (id, foldername, folderparentid) VALUES (7, 'Eigene', 0)"));
+    const int old = f.addItem({ { "folder", 7 }, { "myname", "Max" }, { "street", "Weg 1" }, { "categoryid", "161" },
+                                { "desc", "Alt" }, { "price", 5 } });
+    AddItem editor(f.db.get(), 7, nullptr, { QString::number(old) }, true);
+    editor.setTemplateMode();
+    QVERIFY(editor.ui->showContact->isChecked());
+    editor.ui->showContact->setChecked(false);
+    QSignalSpy created(&editor, &AddItem::neueanzeige);
+    editor.accept();
+    QCOMPARE(created.count(), 1);
+    const QVariantMap row = item(f.db.get(), editor.savedItemId);
+    QCOMPARE(row.value("folder").toInt(), 7);
+    QCOMPARE(row.value("myname").toString(), QString());
+    QCOMPARE(row.value("street").toString(), QString());
+    QCOMPARE(row.value("price").toInt(), 5);
+    QCOMPARE(item(f.db.get(), old).value("myname").toString(), QStringLiteral("Max"));
+}
+
+void TestItemSave::oneAdIsUpdatedWithHistoryAndMarks_data()
+{
+    DbTestEngine::addRows();
+}
+
+void TestItemSave::oneAdIsUpdatedWithHistoryAndMarks()
+{
+    KV_EDITOR_FIXTURE(f);
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    const int id = f.addItem({ { "title", "Alt" }, { "desc", "Text" }, { "price", 10 }, { "ebay_active", 1 },
+                               { "quoka_active", 1 }, { "quokacatid", "Q1" }, { "categoryid", "161" },
+                               { "myname", "Max" }, { "postalcode", "12345" } });
+    f.addPlatformRow(id, QStringLiteral("shpock"), { { "ip_active", 0 }, { "ip_catid", "S1" } });
+    AddItem editor(db, -10, nullptr, { QString::number(id) }, false);
+    editor.ui->title->setText(QStringLiteral("Neu"));
+    editor.ui->price->setText(QStringLiteral("+10"));
+    editor.ui->desc->setPlainText(QStringLiteral("Text ohne Kennzeichen"));
+    editor.ui->desc->document()->setModified(false); // changed text without the edit mark: no entry
+    editor.ui->showContact->setChecked(false);
+    editor.ui->shpock_active->setChecked(true);
+    editor.shpockCategoryId = QStringLiteral("S2");
+    editor.accept();
+    QCOMPARE(f.messages.count(), 0);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+
+    const QVariantMap row = item(db, id);
+    QCOMPARE(row.value("title").toString(), QStringLiteral("Neu"));
+    QCOMPARE(row.value("price").toInt(), 20);
+    QCOMPARE(row.value("desc").toString(), QStringLiteral("Text ohne Kennzeichen"));
+    QCOMPARE(row.value("myname").toString(), QString());
+    QCOMPARE(row.value("postalcode").toString(), QString());
+    QCOMPARE(row.value("do_update_ebay").toInt(), 1);
+    QCOMPARE(row.value("do_update_quoka").toInt(), 1);
+    QCOMPARE(row.value("do_update_marktde").toInt(), 0);
+    // The schema's trigger marks the ad when a platform row is switched on
+    // or changes its category.
+    QCOMPARE(row.value("do_update").toInt(), 1);
+    QCOMPARE(history(db, id), QStringList({ "Titel wurde geändert", "Preis wurde geändert",
+                                            "Kontaktname wurde geändert", "Postleitzahl wurde geändert",
+                                            // the stored "false" is no shipping option; the box gives its first
+                                            "Versandoption für Quoka wurde geändert",
+                                            "Anzeige für shpock wurde aktiviert",
+                                            "Kategorie für shpock wurde geändert" }));
+    const QVariantMap shpock = platformRow(db, id, QStringLiteral("shpock"));
+    QCOMPARE(shpock.value("ip_active").toInt(), 1);
+    QCOMPARE(shpock.value("ip_do_update").toInt(), 1);
+    QCOMPARE(shpock.value("ip_catid").toString(), QStringLiteral("S2"));
+    // willhaben.at got its row, inactive; gebraucht.de and Locanto.de none.
+    QCOMPARE(platformRow(db, id, QStringLiteral("willhaben.at")).value("ip_active").toInt(), 0);
+    QVERIFY(platformRow(db, id, QStringLiteral("gebraucht.de")).isEmpty());
+}
+
+void TestItemSave::oneAdTakesTheShopArticleOfItsSku()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    f.addItem({ { "folder", 5 }, { "sku", "A1" }, { "externalid", "X9" }, { "quantity", 4 } });
+    const int id = f.addItem({ { "folder", -9 }, { "sku", "A1" }, { "desc", "Text" }, { "categoryid", "161" },
+                               { "ebay_active", 0 } });
+    AddItem editor(f.db.get(), -9, nullptr, { QString::number(id) }, false);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 0);
+    const QVariantMap row = item(f.db.get(), id);
+    QCOMPARE(row.value("externalid").toString(), QStringLiteral("X9"));
+    QCOMPARE(row.value("quantity").toInt(), 4);
+    QCOMPARE(row.value("external_change").toString(), QStringLiteral("2001-01-01 00:00:00"));
+}
+
+void TestItemSave::failedUpdateKeepsTheWindow_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("message");
+    for (const char *engine : { "sqlite", "mysql" }) {
+        const QString e = QLatin1String(engine);
+        QTest::newRow(qPrintable(e + " items")) << e << "items" << "Datensatz konnte nicht gespeichert werden: ";
+        QTest::newRow(qPrintable(e + " shpock row")) << e << "ip_items_platforms"
+                                                     << "Die Daten für shpock konnten nicht gespeichert werden: ";
+    }
+}
+
+void TestItemSave::failedUpdateKeepsTheWindow()
+{
+    KV_EDITOR_FIXTURE(f);
+    QFETCH(QString, table);
+    QFETCH(QString, message);
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    const int id = f.addItem({ { "title", "Alt" }, { "desc", "Text" }, { "price", 10 }, { "categoryid", "161" } });
+    f.addPlatformRow(id, QStringLiteral("shpock"), { { "ip_active", 0 } });
+    const QString picture = writePicture(f.env.dataDir() + QStringLiteral("camera/neu.jpg"));
+    QVERIFY(refuse(db, QStringLiteral("UPDATE"), table));
+    AddItem editor(db, -10, nullptr, { QString::number(id) }, false);
+    editor.ui->title->setText(QStringLiteral("Neu"));
+    editor.ui->price->setText(QStringLiteral("+5"));
+    editor.pictureSlots[0]->picturePath = picture;
+    QSignalSpy removed(&editor, &AddItem::RemoveMeFromList);
+    editor.accept();
+    QCOMPARE(f.messages.count(), 1);
+    QVERIFY2(f.messages.last().text.startsWith(message), qPrintable(f.messages.last().text));
+    QCOMPARE(f.messages.last().kind, 2);
+    QCOMPARE(removed.count(), 0);
+    const QVariantMap row = item(db, id);
+    QCOMPARE(row.value("title").toString(), QStringLiteral("Alt"));
+    QCOMPARE(row.value("price").toInt(), 10);
+    QCOMPARE(history(db, id), QStringList());
+    QCOMPARE(files(db->adImagesPath()), QStringList());
+    // A second OK after the cause is gone applies the +5 once.
+    QVERIFY(allow(db, QStringLiteral("UPDATE"), table));
+    editor.accept();
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(item(db, id).value("price").toInt(), 15);
+}
+
+void TestItemSave::vanishedAdIsNotWritten()
+{
+    EditorFixture f;
+    f.addAllAccounts();
+    const int id = f.addItem({ { "desc", "Text" }, { "categoryid", "161" } });
+    AddItem editor(f.db.get(), -10, nullptr, { QString::number(id) }, false);
+    QVERIFY(f.db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(id)));
+    editor.accept();
+    QCOMPARE(f.messages.last().text, QStringLiteral("Der Datensatz ist nicht mehr vorhanden"));
+    QCOMPARE(count(f.db.get(), QStringLiteral("ip_items_platforms")), 0);
+    QCOMPARE(count(f.db.get(), QStringLiteral("whatwedo")), 0);
+}
+
+QTEST_MAIN(TestItemSave)
+#include "tst_itemsave.moc"
