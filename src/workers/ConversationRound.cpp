@@ -87,9 +87,11 @@ QString notification(Dbfunc *db, const QStringList &entries)
     QString suffix;
     const QString sound = db->getOption(QStringLiteral("MessageSound"));
     if (!sound.isEmpty()) {
-        const QString path = db->dataPath() + sound;
-        if (QFileInfo(path).isFile())
-            suffix = QStringLiteral("§§§") + path;
+        // Only a file inside the data directory.
+        const QString base = QFileInfo(db->dataPath()).canonicalFilePath();
+        const QFileInfo file(db->dataPath() + sound);
+        if (file.isFile() && !base.isEmpty() && file.canonicalFilePath().startsWith(base + QLatin1Char('/')))
+            suffix = QStringLiteral("§§§") + file.filePath();
     }
     if (entries.size() == 1)
         return entries.first() + suffix;

@@ -156,6 +156,24 @@ bool ConversationStore::update(const QVariantMap &values, const QString &keyColu
     return ok;
 }
 
+QVariantMap ConversationStore::changedColumns(int accountId, const QString &buyerId, const QString &sellerId,
+                                              const QString &direction, const QString &lastText, const QString &record,
+                                              const QString &date, const QString &adState)
+{
+    QVariantMap values;
+    values.insert(QStringLiteral("archiv"), 0);
+    values.insert(QStringLiteral("useridbuyer"), buyerId);
+    values.insert(QStringLiteral("useridseller"), sellerId);
+    values.insert(QStringLiteral("boundness"), direction);
+    values.insert(QStringLiteral("textshort"), lastText);
+    values.insert(QStringLiteral("jsontextdata"), record);
+    values.insert(QStringLiteral("account"), accountId);
+    values.insert(QStringLiteral("unread"), 0);
+    values.insert(QStringLiteral("receiveddate"), date);
+    values.insert(QStringLiteral("adstatus"), adState);
+    return values;
+}
+
 bool ConversationStore::updateById(const QVariantMap &values, int rowId)
 {
     return m_db->updateRecord(values, QStringLiteral("conversationsx"), QStringLiteral("id=") + QString::number(rowId));

@@ -64,6 +64,11 @@ public:
     // Updates the rows matching the key (bound values); false when it failed.
     bool update(const QVariantMap &values, const QString &keyColumn, const QString &key, int accountId = 0);
     bool updateById(const QVariantMap &values, int rowId);
+    // The columns a refresher writes when a stored conversation changed (it
+    // also leaves the archive and is read).
+    static QVariantMap changedColumns(int accountId, const QString &buyerId, const QString &sellerId,
+                                      const QString &direction, const QString &lastText, const QString &record,
+                                      const QString &date, const QString &adState);
     QVariantMap rowById(int rowId);
 
     // --- Ad picture -------------------------------------------------------------

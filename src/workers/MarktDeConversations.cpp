@@ -296,17 +296,8 @@ void MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonOb
     }
 
     const QVariantMap stored = rows.first();
-    QVariantMap values;
-    values.insert(QStringLiteral("archiv"), 0);
-    values.insert(QStringLiteral("useridbuyer"), firstId);
-    values.insert(QStringLiteral("useridseller"), otherId);
-    values.insert(QStringLiteral("boundness"), direction);
-    values.insert(QStringLiteral("textshort"), lastText);
-    values.insert(QStringLiteral("jsontextdata"), record.toJson());
-    values.insert(QStringLiteral("account"), a.id);
-    values.insert(QStringLiteral("unread"), 0);
-    values.insert(QStringLiteral("receiveddate"), lastDate);
-    values.insert(QStringLiteral("adstatus"), QStringLiteral("ACTIVE"));
+    const QVariantMap values = ConversationStore::changedColumns(a.id, firstId, otherId, direction, lastText,
+                                                                 record.toJson(), lastDate, QStringLiteral("ACTIVE"));
     if (!m_store.update(values, QStringLiteral("cid"), threadId))
         return;
     m_store.applyPrice(priceItem(adId), 0, adId);

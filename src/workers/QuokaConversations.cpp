@@ -136,17 +136,9 @@ bool QuokaConversations::conversation(const AccountItem &a, IApi &api, const Quo
         return true;
     }
 
-    QVariantMap values;
-    values.insert(QStringLiteral("archiv"), 0);
-    values.insert(QStringLiteral("useridbuyer"), QStringLiteral("0"));
-    values.insert(QStringLiteral("useridseller"), QStringLiteral("0"));
-    values.insert(QStringLiteral("boundness"), inbound ? QStringLiteral("INBOUND") : QStringLiteral("OUTBOUND"));
-    values.insert(QStringLiteral("textshort"), c.latestMessage);
-    values.insert(QStringLiteral("jsontextdata"), text);
-    values.insert(QStringLiteral("account"), a.id);
-    values.insert(QStringLiteral("unread"), 0);
-    values.insert(QStringLiteral("receiveddate"), lastDate);
-    values.insert(QStringLiteral("adstatus"), c.adState);
+    const QVariantMap values = ConversationStore::changedColumns(a.id, QStringLiteral("0"), QStringLiteral("0"),
+                                                                 inbound ? QStringLiteral("INBOUND") : QStringLiteral("OUTBOUND"),
+                                                                 c.latestMessage, text, lastDate, c.adState);
     if (!m_store.update(values, QStringLiteral("cidlong"), c.conversationId))
         return false;
     m_store.applyPrice(priceItem(c.adno), 0, c.adno);

@@ -276,17 +276,8 @@ void WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
 
     const QVariantMap stored = rows.first();
     const QString adId = stored.value(QStringLiteral("adid")).toString();
-    QVariantMap values;
-    values.insert(QStringLiteral("archiv"), 0);
-    values.insert(QStringLiteral("useridbuyer"), partnerId);
-    values.insert(QStringLiteral("useridseller"), ownId);
-    values.insert(QStringLiteral("boundness"), direction);
-    values.insert(QStringLiteral("textshort"), lastText);
-    values.insert(QStringLiteral("jsontextdata"), record.toJson());
-    values.insert(QStringLiteral("account"), a.id);
-    values.insert(QStringLiteral("unread"), 0);
-    values.insert(QStringLiteral("receiveddate"), lastDate);
-    values.insert(QStringLiteral("adstatus"), QStringLiteral("ACTIVE"));
+    const QVariantMap values = ConversationStore::changedColumns(a.id, partnerId, ownId, direction, lastText,
+                                                                 record.toJson(), lastDate, QStringLiteral("ACTIVE"));
     if (!m_store.update(values, QStringLiteral("cidlong"), id, a.id))
         return;
     m_store.applyPrice(priceItem(adId), 0, adId);

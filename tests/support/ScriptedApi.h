@@ -112,7 +112,8 @@ public:
     // Conversation reading: the outcome's out is the reply (for
     // getConversationList a JSON array of objects named like the
     // QuokaConversation members, times as seconds; for downloadFile the
-    // bytes written into the file).
+    // bytes written into the file). The Quoka messages call is logged as
+    // "getQuokaMessages" with the conversation id.
     QString getMailboxThreads() override;
     QString getMailboxThreadMessages(const QString &threadId) override;
     QString getConversations() override;

@@ -13,9 +13,10 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 12, 15), QTime(12, 0, 0));
 
+// The time as the relay writes it: ISO with the zone's offset.
 QString iso(const QDateTime &local)
 {
-    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("+0100");
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
 QJsonObject message(const QString &boundness, const QString &text, const QDateTime &when)
@@ -274,10 +275,12 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first") << R"({"conversations":[{"receivedDate":"d1"},{"receivedDate":"d2"}]})" << "d1";
-        QTest::newRow("empty") << R"({"conversations":[]})" << "none";
-        QTest::newRow("first without date") << R"({"conversations":[{},{"receivedDate":"d2"}]})" << "none";
-        QTest::newRow("not json") << "<html>" << "none";
+        const QString none = QStringLiteral("none");
+        QTest::newRow("first") << QStringLiteral(R"({"conversations":[{"receivedDate":"d1"},{"receivedDate":"d2"}]})")
+                               << QStringLiteral("d1");
+        QTest::newRow("empty") << QStringLiteral(R"({"conversations":[]})") << none;
+        QTest::newRow("first without date") << QStringLiteral(R"({"conversations":[{},{"receivedDate":"d2"}]})") << none;
+        QTest::newRow("not json") << QStringLiteral("<html>") << none;
     }
     void firstReceivedDate()
     {

@@ -167,10 +167,10 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("question") << "Neue Frage gestellt" << "";
-        QTest::newRow("like") << "Anna gefällt das" << "watchers";
-        QTest::newRow("offer wins") << "gefällt, ein Angebot" << "sale";
-        QTest::newRow("other") << "Hallo" << "shpock";
+        QTest::newRow("question") << QStringLiteral("Neue Frage gestellt") << QString();
+        QTest::newRow("like") << QStringLiteral("Anna gefällt das") << QStringLiteral("watchers");
+        QTest::newRow("offer wins") << QStringLiteral("gefällt, ein Angebot") << QStringLiteral("sale");
+        QTest::newRow("other") << QStringLiteral("Hallo") << QStringLiteral("shpock");
     }
     void notificationKinds()
     {

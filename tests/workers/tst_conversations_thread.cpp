@@ -13,7 +13,7 @@ class TestConversationThread : public QObject
 private slots:
     void initTestCase()
     {
-        qRegisterMetaType<NewsItem>();
+        setUpConversationTests();
         setWaitSleeper([](int) { QThread::msleep(2); });
     }
 
@@ -48,12 +48,12 @@ private slots:
         thread->start(QThread::IdlePriority);
 
         QTRY_VERIFY_WITH_TIMEOUT(db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE cid='t1'")) == 1, 30000);
-        QVERIFY(!statuses.isEmpty());
         setAppDown(true);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
-        QVERIFY(thread->wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 15000);
         delete thread;
         setAppDown(false);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!statuses.isEmpty());
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM conversationsx")), 1);
     }
 };
