@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuokaConversation.h"
+#include "quoka/QuokaConversation.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -105,11 +105,10 @@ public:
         Q_UNUSED(filePath);
         return false;
     }
-    virtual bool login(QString &reply, bool &flag, int mode)
+    virtual bool login(QString &reply, bool &commercial)
     {
         Q_UNUSED(reply);
-        Q_UNUSED(flag);
-        Q_UNUSED(mode);
+        Q_UNUSED(commercial);
         return false;
     }
     // Shpock: the notification inbox, the platform id of the logged-in

@@ -107,13 +107,13 @@ bool QuokaConversations::conversation(const AccountItem &a, IApi &api, const Quo
         row.insert(QStringLiteral("cidlong"), c.conversationId);
         row.insert(QStringLiteral("adtitle"), htmlUnescape(c.adTitle));
         row.insert(QStringLiteral("adstatus"), c.adState);
-        row.insert(QStringLiteral("adimage"), m_store.adPicture(c.adPic, QStringLiteral("Q_"), c.adno));
+        row.insert(QStringLiteral("adimage"), m_store.adPicture(c.adPic, QStringLiteral("Q_"), c.adNo));
         row.insert(QStringLiteral("email"), QString());
         row.insert(QStringLiteral("buyername"), htmlUnescape(partner));
         row.insert(QStringLiteral("sellername"), htmlUnescape(partner));
         row.insert(QStringLiteral("useridbuyer"), QStringLiteral("0"));
         row.insert(QStringLiteral("useridseller"), QStringLiteral("0"));
-        row.insert(QStringLiteral("adid"), c.adno);
+        row.insert(QStringLiteral("adid"), c.adNo);
         row.insert(QStringLiteral("role"), inbound ? QStringLiteral("seller") : QStringLiteral("buyer"));
         row.insert(QStringLiteral("unread"), 0);
         row.insert(QStringLiteral("textshort"), c.latestMessage);
@@ -122,7 +122,7 @@ bool QuokaConversations::conversation(const AccountItem &a, IApi &api, const Quo
         const int rowId = m_store.insert(row);
         if (rowId <= 0)
             return true;
-        const QVariantMap item = priceItem(c.adno);
+        const QVariantMap item = priceItem(c.adNo);
         m_store.applyPrice(item, rowId);
         QStringList inboundTexts = record.inboundTexts();
         if (inbound)
@@ -132,7 +132,7 @@ bool QuokaConversations::conversation(const AccountItem &a, IApi &api, const Quo
         if (!a.autoresponder.isEmpty() && inbound && !record.hasOutbound() && m_store.isNewerThanFirstSync(a.id, lastDate))
             m_store.autoRespond(&api, c.conversationId, c.conversationId, a.autoresponder + a.signtext, item, rowId);
         if (inbound && ConversationStore::isToday(lastDate))
-            m_store.announce(partner, c.latestMessage, c.adno, c.adTitle, rowId);
+            m_store.announce(partner, c.latestMessage, c.adNo, c.adTitle, rowId);
         return true;
     }
 
@@ -141,8 +141,8 @@ bool QuokaConversations::conversation(const AccountItem &a, IApi &api, const Quo
                                                                  c.latestMessage, text, lastDate, c.adState);
     if (!m_store.update(values, QStringLiteral("cidlong"), c.conversationId))
         return false;
-    m_store.applyPrice(priceItem(c.adno), 0, c.adno);
+    m_store.applyPrice(priceItem(c.adNo), 0, c.adNo);
     if (inbound && ConversationStore::isToday(lastDate))
-        m_store.announce(partner, c.latestMessage, c.adno, c.adTitle, rows.first().value(QStringLiteral("id")).toInt());
+        m_store.announce(partner, c.latestMessage, c.adNo, c.adTitle, rows.first().value(QStringLiteral("id")).toInt());
     return true;
 }

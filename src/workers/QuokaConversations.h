@@ -3,7 +3,7 @@
 #include "ConversationStore.h"
 
 #include "common/AccountItem.h"
-#include "platforms/QuokaConversation.h"
+#include "platforms/quoka/QuokaConversation.h"
 
 // The Quoka refresher of the conversation worker (a slot the round does not
 // call): per active account outside the nightly maintenance hours the

@@ -105,7 +105,7 @@ bool WillhabenConversations::account(const AccountItem &a)
                               + QStringLiteral("_t%'"));
         QString out;
         bool flag = false;
-        if (api->login(out, flag, 0))
+        if (api->login(out, flag))
             list = api->getConversations();
     }
     if (list.isEmpty()) {

@@ -330,11 +330,11 @@ bool ScriptedApi::downloadFile(const QString &url, const QString &filePath)
     return true;
 }
 
-bool ScriptedApi::login(QString &reply, bool &flag, int mode)
+bool ScriptedApi::login(QString &reply, bool &commercial)
 {
-    const ApiScript::Outcome o = run(QStringLiteral("login"), { QString::number(mode) });
+    const ApiScript::Outcome o = run(QStringLiteral("login"), {});
     reply = o.out;
-    flag = o.commercial;
+    commercial = o.commercial;
     return o.ok;
 }
 
@@ -374,7 +374,7 @@ QList<QuokaConversation> ScriptedApi::getConversationList()
         c.adPic = e.value(QStringLiteral("adPic")).toString();
         c.adTitle = e.value(QStringLiteral("adTitle")).toString();
         c.adState = e.value(QStringLiteral("adState")).toString();
-        c.adno = e.value(QStringLiteral("adno")).toString();
+        c.adNo = e.value(QStringLiteral("adNo")).toString();
         c.fromTitle = e.value(QStringLiteral("fromTitle")).toString();
         if (e.contains(QStringLiteral("created")))
             c.created = QDateTime::fromSecsSinceEpoch(qint64(e.value(QStringLiteral("created")).toDouble()));

@@ -121,7 +121,7 @@ public:
     QString getAttachmentUrl(const QString &objectPath, const QString &conversationId) override;
     QString getMessagingAdList(const QString &adIds) override;
     bool downloadFile(const QString &url, const QString &filePath) override;
-    bool login(QString &reply, bool &flag, int mode) override;
+    bool login(QString &reply, bool &commercial) override;
     QString getProfileMessages() override;
     QString getSessionUser() override;
     QString getItemPage(const QString &itemId) override;

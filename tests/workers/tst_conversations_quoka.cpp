@@ -62,10 +62,10 @@ private slots:
         QCOMPARE(AccountDatabase::readToken(*db, account), QStringLiteral(R"({"Result":"OK","cusno":"1"})"));
         QCOMPARE(script.count(QStringLiteral("getConversationList")), 0);
 
-        const QJsonArray list{ QJsonObject{ { "conversationId", "q1" }, { "adTitle", "Bank" }, { "adno", "55" },
+        const QJsonArray list{ QJsonObject{ { "conversationId", "q1" }, { "adTitle", "Bank" }, { "adNo", "55" },
                                             { "fromTitle", "Nachricht von Paul" }, { "updated", double(kNow.addSecs(-60).toSecsSinceEpoch()) },
                                             { "latestMessage", "Hallo" }, { "direction", "INBOUND" } },
-                               QJsonObject{ { "conversationId", "q2" }, { "adTitle", "Bank" }, { "adno", "55" },
+                               QJsonObject{ { "conversationId", "q2" }, { "adTitle", "Bank" }, { "adNo", "55" },
                                             { "fromTitle", "Nachricht von Spam" }, { "updated", double(kNow.addSecs(-30).toSecsSinceEpoch()) },
                                             { "latestMessage", "GEWINN!" }, { "direction", "INBOUND" } } };
         script.succeed(QStringLiteral("getConversationList"), QString::fromUtf8(QJsonDocument(list).toJson()));
