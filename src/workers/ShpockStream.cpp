@@ -50,7 +50,7 @@ QString ShpockStream::notificationKind(const QString &body)
         if (body.contains(QLatin1String(question)))
             return QString();
     QString kind = QStringLiteral("shpock");
-    if (body.contains(QLatin1String("gefällt")))
+    if (body.contains(QStringLiteral("gefällt")))
         kind = QStringLiteral("watchers");
     if (body.contains(QLatin1String("ein Angebot")))
         kind = QStringLiteral("sale");

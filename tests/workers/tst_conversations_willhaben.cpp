@@ -94,10 +94,10 @@ private slots:
                                           { QJsonObject{ { "path", "obj/1.jpg" } } }),
                                   message(false, "Noch\nda?", date) }));
         script.succeed(QStringLiteral("getAttachmentUrl:obj/1.jpg"),
-                       QStringLiteral(R"({"url":"https://127.0.0.1:9/a/1.jpg?sig=1"})"));
+                       QStringLiteral("{\"url\":\"https://127.0.0.1:9/a/1.jpg?sig=1\"}"));
         script.succeed(QStringLiteral("downloadFile"), QStringLiteral("JPEG"));
         script.succeed(QStringLiteral("getMessagingAdList:it-1"),
-                       QStringLiteral(R"({"x":"/iad/object?adId=900", "price" : "1.250 €"})"));
+                       QStringLiteral("{\"x\":\"/iad/object?adId=900\", \"price\" : \"1.250 €\"}"));
 
         ConversationWorkerProbe p;
         p.worker.runRound(db.get());
