@@ -1,6 +1,9 @@
 #pragma once
 
+#include "quoka/QuokaConversation.h"
+
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -64,6 +67,74 @@ public:
     // The platform's id of the ad the last successful postAd() published or
     // updated; empty before.
     virtual QString postedAdId() const = 0;
+
+    // --- Reading conversations (the conversation worker) ------------------
+    // Each platform offers its own calls; an adapter without them answers
+    // with an empty text, false or an empty list, which the worker takes as
+    // a failed read. Texts are the platform's replies as they came.
+    // markt.de: the mailbox thread list and the messages of one thread.
+    virtual QString getMailboxThreads() { return QString(); }
+    virtual QString getMailboxThreadMessages(const QString &threadId)
+    {
+        Q_UNUSED(threadId);
+        return QString();
+    }
+    // willhaben: the messaging list, one conversation's messages (oldest
+    // first), the access reply of an attachment ("url"), the messaging ad
+    // list of ad ids, a download into a file, and a fresh log-in.
+    virtual QString getConversations() { return QString(); }
+    virtual QString getConversationMessages(const QString &conversationId)
+    {
+        Q_UNUSED(conversationId);
+        return QString();
+    }
+    virtual QString getAttachmentUrl(const QString &objectPath, const QString &conversationId)
+    {
+        Q_UNUSED(objectPath);
+        Q_UNUSED(conversationId);
+        return QString();
+    }
+    virtual QString getMessagingAdList(const QString &adIds)
+    {
+        Q_UNUSED(adIds);
+        return QString();
+    }
+    virtual bool downloadFile(const QString &url, const QString &filePath)
+    {
+        Q_UNUSED(url);
+        Q_UNUSED(filePath);
+        return false;
+    }
+    virtual bool login(QString &reply, bool &commercial)
+    {
+        Q_UNUSED(reply);
+        Q_UNUSED(commercial);
+        return false;
+    }
+    // Shpock: the notification inbox, the platform id of the logged-in
+    // user, an item page and one activity group of an item (GraphQL replies).
+    virtual QString getProfileMessages() { return QString(); }
+    virtual QString getSessionUser() { return QString(); }
+    virtual QString getItemPage(const QString &itemId)
+    {
+        Q_UNUSED(itemId);
+        return QString();
+    }
+    virtual QString getActivityGroup(const QString &groupId, const QString &itemId)
+    {
+        Q_UNUSED(groupId);
+        Q_UNUSED(itemId);
+        return QString();
+    }
+    // Quoka: the authentication reply (kept as token), the newest inbox
+    // conversations and one conversation's messages as the message record.
+    virtual QString authenticate() { return QString(); }
+    virtual QList<QuokaConversation> getConversationList() { return {}; }
+    virtual QString getConversationMessages(const QuokaConversation &conversation)
+    {
+        Q_UNUSED(conversation);
+        return QString();
+    }
 
     // Whether the platform can perform the operation at all.
     virtual bool supports(ApiOperation operation) const

@@ -1,6 +1,11 @@
 #include "ScriptedApi.h"
 
+#include <QDateTime>
 #include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QTimer>
 
@@ -66,9 +71,23 @@ bool ApiScript::refuses(const QString &platform) const
     return m_refused.contains(platform);
 }
 
-ApiScript::Outcome ApiScript::take(const QString &platform, const QString &operation)
+ApiScript::Outcome ApiScript::take(const QString &platform, const QString &operation, const QString &detail)
 {
     QMutexLocker lock(&m_mutex);
+    QStringList keys;
+    if (!detail.isEmpty()) {
+        const QString specific = operation + QLatin1Char(':') + detail;
+        for (const QString &k : { key(platform, specific), key(QString(), specific) }) {
+            auto it = m_queued.find(k);
+            if (it != m_queued.end() && !it->isEmpty())
+                return it->takeFirst();
+        }
+        for (const QString &k : { key(platform, specific), key(QString(), specific) }) {
+            auto it = m_standing.constFind(k);
+            if (it != m_standing.constEnd())
+                return *it;
+        }
+    }
     for (const QString &k : { key(platform, operation), key(QString(), operation) }) {
         auto it = m_queued.find(k);
         if (it != m_queued.end() && !it->isEmpty())
@@ -178,7 +197,7 @@ ApiScript::Outcome ScriptedApi::run(const QString &operation, const QStringList 
         m_lastError = refused.error;
         return refused;
     }
-    ApiScript::Outcome o = m_script->take(m_platform, operation);
+    ApiScript::Outcome o = m_script->take(m_platform, operation, args.value(0));
     if (o.delayMs > 0) {
         QEventLoop wait;
         QTimer::singleShot(o.delayMs, &wait, &QEventLoop::quit);
@@ -267,4 +286,109 @@ bool ScriptedApi::operationOf(const QString &operation, ApiOperation &op)
         return false;
     op = *it;
     return true;
+}
+
+QString ScriptedApi::getMailboxThreads()
+{
+    return run(QStringLiteral("getMailboxThreads"), {}).out;
+}
+
+QString ScriptedApi::getMailboxThreadMessages(const QString &threadId)
+{
+    return run(QStringLiteral("getMailboxThreadMessages"), { threadId }).out;
+}
+
+QString ScriptedApi::getConversations()
+{
+    return run(QStringLiteral("getConversations"), {}).out;
+}
+
+QString ScriptedApi::getConversationMessages(const QString &conversationId)
+{
+    return run(QStringLiteral("getConversationMessages"), { conversationId }).out;
+}
+
+QString ScriptedApi::getAttachmentUrl(const QString &objectPath, const QString &conversationId)
+{
+    return run(QStringLiteral("getAttachmentUrl"), { objectPath, conversationId }).out;
+}
+
+QString ScriptedApi::getMessagingAdList(const QString &adIds)
+{
+    return run(QStringLiteral("getMessagingAdList"), { adIds }).out;
+}
+
+bool ScriptedApi::downloadFile(const QString &url, const QString &filePath)
+{
+    const ApiScript::Outcome o = run(QStringLiteral("downloadFile"), { url, filePath });
+    if (!o.ok)
+        return false;
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(o.out.toUtf8());
+    return true;
+}
+
+bool ScriptedApi::login(QString &reply, bool &commercial)
+{
+    const ApiScript::Outcome o = run(QStringLiteral("login"), {});
+    reply = o.out;
+    commercial = o.commercial;
+    return o.ok;
+}
+
+QString ScriptedApi::getProfileMessages()
+{
+    return run(QStringLiteral("getProfileMessages"), {}).out;
+}
+
+QString ScriptedApi::getSessionUser()
+{
+    return run(QStringLiteral("getSessionUser"), {}).out;
+}
+
+QString ScriptedApi::getItemPage(const QString &itemId)
+{
+    return run(QStringLiteral("getItemPage"), { itemId }).out;
+}
+
+QString ScriptedApi::getActivityGroup(const QString &groupId, const QString &itemId)
+{
+    return run(QStringLiteral("getActivityGroup"), { groupId, itemId }).out;
+}
+
+QString ScriptedApi::authenticate()
+{
+    return run(QStringLiteral("authenticate"), {}).out;
+}
+
+QList<QuokaConversation> ScriptedApi::getConversationList()
+{
+    const ApiScript::Outcome o = run(QStringLiteral("getConversationList"), {});
+    QList<QuokaConversation> list;
+    for (const QJsonValue &v : QJsonDocument::fromJson(o.out.toUtf8()).array()) {
+        const QJsonObject e = v.toObject();
+        QuokaConversation c;
+        c.conversationId = e.value(QStringLiteral("conversationId")).toString();
+        c.adPic = e.value(QStringLiteral("adPic")).toString();
+        c.adTitle = e.value(QStringLiteral("adTitle")).toString();
+        c.adState = e.value(QStringLiteral("adState")).toString();
+        c.adNo = e.value(QStringLiteral("adNo")).toString();
+        c.fromTitle = e.value(QStringLiteral("fromTitle")).toString();
+        if (e.contains(QStringLiteral("created")))
+            c.created = QDateTime::fromSecsSinceEpoch(qint64(e.value(QStringLiteral("created")).toDouble()));
+        if (e.contains(QStringLiteral("updated")))
+            c.updated = QDateTime::fromSecsSinceEpoch(qint64(e.value(QStringLiteral("updated")).toDouble()));
+        c.latestMessage = e.value(QStringLiteral("latestMessage")).toString();
+        if (e.contains(QStringLiteral("direction")))
+            c.direction = e.value(QStringLiteral("direction")).toString();
+        list << c;
+    }
+    return list;
+}
+
+QString ScriptedApi::getConversationMessages(const QuokaConversation &conversation)
+{
+    return run(QStringLiteral("getQuokaMessages"), { conversation.conversationId }).out;
 }

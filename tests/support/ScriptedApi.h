@@ -66,7 +66,9 @@ public:
 
     // Used by ScriptedApi.
     bool refuses(const QString &platform) const;
-    Outcome take(const QString &platform, const QString &operation);
+    // detail: the call's first argument; an outcome set for
+    // "<operation>:<detail>" answers that call before one for the operation.
+    Outcome take(const QString &platform, const QString &operation, const QString &detail = QString());
     void record(const ScriptedCall &call);
     void adapterCreated();
     void adapterDeleted();
@@ -106,6 +108,27 @@ public:
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
     bool supports(ApiOperation operation) const override;
+
+    // Conversation reading: the outcome's out is the reply (for
+    // getConversationList a JSON array of objects named like the
+    // QuokaConversation members, times as seconds; for downloadFile the
+    // bytes written into the file). The Quoka messages call is logged as
+    // "getQuokaMessages" with the conversation id.
+    QString getMailboxThreads() override;
+    QString getMailboxThreadMessages(const QString &threadId) override;
+    QString getConversations() override;
+    QString getConversationMessages(const QString &conversationId) override;
+    QString getAttachmentUrl(const QString &objectPath, const QString &conversationId) override;
+    QString getMessagingAdList(const QString &adIds) override;
+    bool downloadFile(const QString &url, const QString &filePath) override;
+    bool login(QString &reply, bool &commercial) override;
+    QString getProfileMessages() override;
+    QString getSessionUser() override;
+    QString getItemPage(const QString &itemId) override;
+    QString getActivityGroup(const QString &groupId, const QString &itemId) override;
+    QString authenticate() override;
+    QList<QuokaConversation> getConversationList() override;
+    QString getConversationMessages(const QuokaConversation &conversation) override;
 
     const AccountItem &account() const { return m_account; }
 

@@ -1,0 +1,109 @@
+#include "ConversationRound.h"
+
+#include "db/Dbfunc.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
+}
+
+void addId(QStringList &ids, const QVariant &value)
+{
+    const QString id = value.toString();
+    if (!id.isEmpty() && !ids.contains(id))
+        ids << id;
+}
+
+void writeCount(Dbfunc *db, const QString &itemId, const QStringList &ids)
+{
+    if (ids.isEmpty())
+        return;
+    QStringList list;
+    for (const QString &id : ids)
+        list << quoted(id);
+    const int count = db->selectValue(QStringLiteral("SELECT count(id) AS M FROM conversationsx WHERE adid IN (")
+                                      + list.join(QLatin1Char(',')) + QLatin1Char(')'))
+                          .toInt();
+    db->execSql(QStringLiteral("UPDATE items SET messagecount=") + QString::number(count)
+                + QStringLiteral(" WHERE id=") + QString::number(itemId.toLongLong()));
+}
+
+} // namespace
+
+namespace ConversationRound {
+
+void updateMessageCounts(Dbfunc *db, const QStringList &adIds)
+{
+    QSet<QString> done;
+    for (const QString &id : adIds) {
+        if (id.isEmpty() || done.contains(id))
+            continue;
+        done.insert(id);
+        const QString q = quoted(id);
+        const DbRows own = db->selectRows(
+            QStringLiteral("SELECT id,itemid,marktdeid,kalaydoid,quokaid FROM items WHERE (itemid = %1 OR marktdeid=%1 "
+                           "OR kalaydoid=%1 OR quokaid=%1) AND (folder=-9 OR folder=-7)")
+                .arg(q));
+        for (const DbRow &row : own) {
+            QStringList ids;
+            for (const char *c : { "itemid", "marktdeid", "kalaydoid", "quokaid" })
+                addId(ids, row.value(QLatin1String(c)));
+            const QString itemId = row.value(QStringLiteral("id")).toString();
+            for (const DbRow &p : db->selectRows(QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE "
+                                                                "ip_parentid=")
+                                                 + QString::number(itemId.toLongLong())
+                                                 + QStringLiteral(" AND ip_itemid IS NOT NULL AND ip_itemid <> ''")))
+                addId(ids, p.value(QStringLiteral("ip_itemid")));
+            writeCount(db, itemId, ids);
+        }
+        const DbRows platformRows = db->selectRows(
+            QStringLiteral("SELECT ip_parentid, ip_itemid FROM ip_items_platforms WHERE (ip_itemid = %1)").arg(q));
+        for (const DbRow &p : platformRows) {
+            QStringList ids;
+            addId(ids, p.value(QStringLiteral("ip_itemid")));
+            const QString parent = p.value(QStringLiteral("ip_parentid")).toString();
+            const DbRows items = db->selectRows(QStringLiteral("SELECT itemid,marktdeid,kalaydoid,quokaid FROM items "
+                                                               "WHERE id=")
+                                                + QString::number(parent.toLongLong()));
+            if (!items.isEmpty()) {
+                for (const char *c : { "itemid", "marktdeid", "kalaydoid", "quokaid" })
+                    addId(ids, items.first().value(QLatin1String(c)));
+            }
+            writeCount(db, parent, ids);
+        }
+    }
+}
+
+QString notification(Dbfunc *db, const QStringList &entries)
+{
+    if (entries.isEmpty())
+        return QString();
+    QString suffix;
+    const QString sound = db->getOption(QStringLiteral("MessageSound"));
+    if (!sound.isEmpty()) {
+        // Only a file inside the data directory.
+        const QString base = QFileInfo(db->dataPath()).canonicalFilePath();
+        const QFileInfo file(db->dataPath() + sound);
+        if (file.isFile() && !base.isEmpty() && file.canonicalFilePath().startsWith(base + QLatin1Char('/')))
+            suffix = QStringLiteral("§§§") + file.filePath();
+    }
+    if (entries.size() == 1)
+        return entries.first() + suffix;
+    return QCoreApplication::translate("MarktDe_Conversations", "Neues Interessenten") + QStringLiteral("§§§")
+        + QCoreApplication::translate("MarktDe_Conversations", "Mehrere Interessenten haben Dir zu Anzeigen geschrieben!")
+        + suffix;
+}
+
+int inboxUnread(Dbfunc *db)
+{
+    return db->countRows(QStringLiteral(
+        "SELECT id FROM conversationsx WHERE unread=1 AND folder=0 AND account IN (SELECT id FROM accounts)"));
+}
+
+} // namespace ConversationRound

@@ -1,0 +1,210 @@
+#include "ShpockStream.h"
+
+#include "MarktDe_Conversations.h"
+#include "ShpockThreads.h"
+
+#include "db/Dbfunc.h"
+#include "common/WorkerWait.h"
+#include "platforms/ApiFactory.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
+}
+
+QJsonObject path(const QJsonObject &root, std::initializer_list<const char *> keys)
+{
+    QJsonObject o = root;
+    for (const char *k : keys)
+        o = o.value(QLatin1String(k)).toObject();
+    return o;
+}
+
+qint64 whole(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return qint64(v.toDouble());
+    return v.toString().toLongLong();
+}
+
+} // namespace
+
+ShpockStream::ShpockStream(MarktDe_Conversations *worker, Dbfunc *db)
+    : m_worker(worker)
+    , m_store(worker, db)
+{
+}
+
+QString ShpockStream::notificationKind(const QString &body)
+{
+    for (const char *question : { "Frage gestellt", "Frage beantw", "Fragen gestellt" })
+        if (body.contains(QLatin1String(question)))
+            return QString();
+    QString kind = QStringLiteral("shpock");
+    if (body.contains(QStringLiteral("gefällt")))
+        kind = QStringLiteral("watchers");
+    if (body.contains(QLatin1String("ein Angebot")))
+        kind = QStringLiteral("sale");
+    return kind;
+}
+
+void ShpockStream::run()
+{
+    DbRows rows;
+    const QList<AccountItem> list = m_store.accounts(QStringLiteral("LOWER(platform)='shpock' AND active=1"), &rows);
+    for (int i = 0; i < list.size(); ++i) {
+        if (isAppDown())
+            return;
+        account(list.at(i), rows.at(i).value(QStringLiteral("tokenexp")).toString());
+    }
+}
+
+void ShpockStream::reportErrors(const AccountItem &a, const QJsonObject &reply)
+{
+    const QJsonValue errors = reply.value(QStringLiteral("errors"));
+    if (!errors.isArray())
+        return;
+    for (const QJsonValue &e : errors.toArray()) {
+        const QString message = e.toObject().value(QStringLiteral("message")).toString();
+        QString text = tr("shpock Login für %1 fehlgeschlagen, ungültige Antwort").arg(a.accountname);
+        if (message != QLatin1String("Unexpected server error") && !message.isEmpty())
+            text = message + QStringLiteral(": ") + a.accountname;
+        if (m_worker->shpockFailedAccounts.contains(a.id))
+            continue;
+        m_store.writeHistory(QStringLiteral("xfail"), text, tr("shpock Fehler"), QStringLiteral("0"));
+        m_worker->shpockFailedAccounts.insert(a.id, text);
+    }
+}
+
+void ShpockStream::account(const AccountItem &a, const QString &ownIdStored)
+{
+    const QString name = QStringLiteral("shpock: ") + a.accountname;
+    m_store.checking(a.id, name);
+    std::unique_ptr<IApi> api = m_store.adapter(a, name);
+    if (!api)
+        return;
+    const QString profile = api->getProfileMessages();
+    QString ownId = ownIdStored;
+    if (ownId.isEmpty()) {
+        ownId = api->getSessionUser();
+        if (!ownId.isEmpty() && ownId.size() <= 20) {
+            m_store.db()->updateRecord({ { QStringLiteral("tokenexp"), ownId } }, QStringLiteral("accounts"),
+                                       QStringLiteral("id=") + QString::number(a.id));
+        } else {
+            qWarning() << "shpock token fails!" << ownId.left(40);
+        }
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(profile.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        m_store.offline(a.id, name);
+        qInfo() << "Reading RefreshShpockStream Json failed" << a.username;
+        return;
+    }
+    const QJsonValue entries = path(doc.object(), { "data", "inbox" }).value(QStringLiteral("entries"));
+    if (!entries.isArray()) {
+        m_store.offline(a.id, name);
+        reportErrors(a, doc.object());
+        return;
+    }
+    m_store.noteListRead(a.id);
+    QStringList handled;
+    for (const QJsonValue &v : entries.toArray())
+        inboxEntry(a, *api, ownId, v.toObject(), handled);
+    m_worker->shpockFailedAccounts.remove(a.id);
+    m_store.checked(a.id, a.accountname);
+}
+
+void ShpockStream::watchers(const QJsonObject &item)
+{
+    Dbfunc *db = m_store.db();
+    const QString id = item.value(QStringLiteral("id")).toVariant().toString();
+    const QString where = QStringLiteral(" FROM ip_items_platforms WHERE LOWER(ip_platformtype) = 'shpock' AND ip_itemid=")
+        + quoted(id);
+    const qint64 stored = db->selectValue(QStringLiteral("SELECT ip_watchcount") + where).toLongLong();
+    const qint64 likes = whole(item.value(QStringLiteral("count_likes")));
+    if (stored == likes)
+        return;
+    const qint64 numLikes = whole(item.value(QStringLiteral("numLikes")));
+    db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_watchcount=") + QString::number(numLikes)
+                + QStringLiteral(" WHERE LOWER(ip_platformtype) = 'shpock' AND ip_itemid=") + quoted(id));
+    if (numLikes == stored)
+        return;
+    const QString text = numLikes > stored
+        ? tr("Die Anzeige hat %1 neue(n) Beobachter auf shpock").arg(numLikes - stored)
+        : tr("Die Anzeige hat %1 Beobachter weniger auf shpock").arg(stored - numLikes) + QStringLiteral("WATCHNEG");
+    m_store.writeHistory(QStringLiteral("watchers"), text, item.value(QStringLiteral("title")).toString(),
+                         db->selectValue(QStringLiteral("SELECT ip_parentid") + where));
+}
+
+void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ownId, const QJsonObject &entry,
+                              QStringList &handledItems)
+{
+    Dbfunc *db = m_store.db();
+    const QString entryId = entry.value(QStringLiteral("id")).toVariant().toString();
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(whole(entry.value(QStringLiteral("date"))) / 1000);
+    const QString date = when.toString(kFormat);
+    const QString account = QString::number(a.id);
+    if (!db->selectRows(QStringLiteral("SELECT id FROM external_push WHERE account=") + account
+                        + QStringLiteral(" AND platformid=") + quoted(entryId) + QStringLiteral(" AND created_at=")
+                        + quoted(date))
+             .isEmpty())
+        return;
+
+    QVariantMap record;
+    record.insert(QStringLiteral("account"), a.id);
+    record.insert(QStringLiteral("platformid"), entryId);
+    record.insert(QStringLiteral("title"), entry.value(QStringLiteral("title")).toString().left(255));
+    record.insert(QStringLiteral("body"), entry.value(QStringLiteral("body")).toString().left(255));
+    record.insert(QStringLiteral("actionlink"), entry.value(QStringLiteral("action")).toObject().value(QStringLiteral("itemId")).toVariant().toString());
+    record.insert(QStringLiteral("important"), 0);
+    record.insert(QStringLiteral("readed"), 1);
+    record.insert(QStringLiteral("created_at"), date);
+
+    const QString itemId = record.value(QStringLiteral("actionlink")).toString();
+    if (!itemId.isEmpty()) {
+        const QString page = api.getItemPage(itemId);
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(page.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object().contains(QStringLiteral("errors"))) {
+            // Comes up again in the next round.
+            qDebug() << "Reading RefreshShpockStream docitem Json failed";
+            return;
+        }
+        const QJsonObject itemObject = path(doc.object(), { "data", "item" });
+        if (itemObject.contains(QStringLiteral("result"))) {
+            const QJsonObject r = itemObject.value(QStringLiteral("result")).toObject();
+            const QString id = r.value(QStringLiteral("id")).toVariant().toString();
+            watchers(r);
+            record.insert(QStringLiteral("title"), r.value(QStringLiteral("title")).toString().left(255));
+            record.insert(QStringLiteral("actionlink"), id.left(255));
+            if (!handledItems.contains(id)) {
+                ShpockThreads threads(m_store, api, a, ownId, r);
+                if (r.contains(QStringLiteral("questions")))
+                    threads.commentThreads();
+                if (r.contains(QStringLiteral("latestActivities")))
+                    threads.offerThreads();
+                handledItems << id;
+            }
+        }
+    }
+    db->execSql(QStringLiteral("DELETE FROM external_push WHERE account=") + account + QStringLiteral(" AND platformid=")
+                + quoted(entryId));
+    const int ledgerId = db->insertRecord(record, QStringLiteral("external_push"));
+    if (ledgerId < 1)
+        return;
+    const QString body = record.value(QStringLiteral("body")).toString();
+    const QString kind = notificationKind(body);
+    if (!kind.isEmpty())
+        m_store.writeHistory(kind, body, record.value(QStringLiteral("title")).toString(), QString::number(ledgerId),
+                             QString(), date);
+}

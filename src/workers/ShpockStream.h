@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ConversationStore.h"
+
+#include "common/AccountItem.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+// The Shpock refresher of the conversation worker. Shpock has no mailbox
+// list: per active account it reads the notification inbox, records every
+// entry not handled before in the push ledger (external_push), reads the
+// page of the item an entry points to, keeps the item's watcher count,
+// turns the item's questions and activity groups into conversations
+// (ShpockThreads) and writes one activity entry per notification.
+class ShpockStream
+{
+    Q_DECLARE_TR_FUNCTIONS(MarktDe_Conversations)
+
+public:
+    ShpockStream(MarktDe_Conversations *worker, Dbfunc *db);
+    void run();
+
+    // The infotype of a notification's activity entry, by its body; empty
+    // for the question notifications the comment threads cover.
+    static QString notificationKind(const QString &body);
+
+private:
+    void account(const AccountItem &account, const QString &ownIdStored);
+    // False when the entry must come up again in the next round.
+    void inboxEntry(const AccountItem &account, IApi &api, const QString &ownId, const QJsonObject &entry,
+                    QStringList &handledItems);
+    void watchers(const QJsonObject &item);
+    void reportErrors(const AccountItem &account, const QJsonObject &reply);
+
+    MarktDe_Conversations *m_worker;
+    ConversationStore m_store;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "MessageRecord.h"
+
+#include "common/AccountItem.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QVariantMap>
+
+class ConversationStore;
+class IApi;
+
+// The conversations of one Shpock item page R for one account: a comment
+// thread per question author (key "comment_" + md5 of author, item and
+// account) and an offer thread per activity group (key "offer_" + group id).
+class ShpockThreads
+{
+public:
+    ShpockThreads(ConversationStore &store, IApi &api, const AccountItem &account, const QString &ownId,
+                  const QJsonObject &item);
+
+    void commentThreads();
+    void offerThreads();
+
+    // The entry type of an activity kind ("mo", "ao", "ca_dc", "info",
+    // "cdc", else "MESSAGE").
+    static QString entryType(const QString &kind);
+    // True for the kinds of a latest activity that lead to an offer thread.
+    static bool leadsToThread(const QString &kind);
+    // Seconds since 1970 from the part of a question or answer id before
+    // its first "_" as local "yyyy-MM-dd HH:mm:ss".
+    static QString dateFromId(const QString &id);
+
+private:
+    // The columns every new Shpock conversation row gets.
+    QVariantMap newRow(const QString &key, const MessageRecord &record, const QString &lastText,
+                       const QString &lastDate);
+    QString picture();
+    void update(const QString &key, const MessageRecord &record, const QString &lastText, const QString &lastDate);
+    void newMessageEntry(int rowId, const QString &date, const QString &text, bool refresh);
+
+    ConversationStore &m_store;
+    IApi &m_api;
+    AccountItem m_account;
+    QString m_ownId;
+    QJsonObject m_item;
+    QString m_itemId;
+    bool m_pictureDone = false;
+    QString m_picture;
+};

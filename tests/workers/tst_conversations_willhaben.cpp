@@ -1,0 +1,165 @@
+#include "ConversationFixture.h"
+#include "ScriptedApi.h"
+
+#include "common/AttachmentFiles.h"
+#include "workers/MessageRecord.h"
+#include "workers/WillhabenConversations.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 15), QTime(12, 0, 0));
+
+QString local(const QString &iso)
+{
+    return QDateTime::fromString(iso, Qt::ISODate).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString list(const QJsonArray &conversations)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{ { "userId", "own-1" },
+                                                        { "_embedded", QJsonObject{ { "conversations", conversations } } } })
+                                 .toJson(QJsonDocument::Compact));
+}
+
+QJsonObject conversation(const QString &id, const QString &item, const QString &date, const QString &preview)
+{
+    return QJsonObject{ { "conversationId", id },  { "partnerName", "Berta" }, { "partnerId", "p-9" },
+                        { "itemId", item },         { "subject", "Lampe" },     { "lastMessagePreview", preview },
+                        { "lastMessageDate", date } };
+}
+
+QString messages(const QJsonArray &list)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{ { "_embedded", QJsonObject{ { "messages", list } } } })
+                                 .toJson(QJsonDocument::Compact));
+}
+
+QJsonObject message(bool outgoing, const QString &text, const QString &date, const QJsonArray &attachments = {})
+{
+    return QJsonObject{ { "outgoing", outgoing }, { "text", text }, { "date", date }, { "id", "m-" + text },
+                        { "attachments", attachments } };
+}
+
+} // namespace
+
+class TestWillhabenConversations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpConversationTests(); }
+    void init() { Clock::setFixed(kNow); }
+    void cleanup() { Clock::setFixed(QDateTime()); }
+
+    void localTime_data()
+    {
+        QTest::addColumn<QString>("iso");
+        QTest::newRow("offset") << QStringLiteral("2023-05-04T23:30:00+01:00");
+        QTest::newRow("utc") << QStringLiteral("2023-05-04T10:11:12Z");
+        QTest::newRow("fraction") << QStringLiteral("2023-05-04T10:11:12.345+02:00");
+    }
+    // Offsets are honoured: the time is converted to local time.
+    void localTime()
+    {
+        QFETCH(QString, iso);
+        QCOMPARE(WillhabenConversations::localTime(iso), local(iso));
+        QVERIFY(WillhabenConversations::localTime(QStringLiteral("gestern")).isEmpty());
+    }
+
+    // A new conversation: its ad id is the platform's ad id from the ad list
+    // (the id its platform row holds), linked to the ad for price and role;
+    // its attachment lands in the messages picture folder under a hashed
+    // name; a second round asks for nothing but the list.
+    void conversationIsStoredOnce_data() { DbTestEngine::addRows(); }
+    void conversationIsStoredOnce()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        ScriptedApiFactory factory;
+        ApiScript &script = factory.script();
+        const int account = saveTestAccount(QStringLiteral("willhaben.at"), QStringLiteral("w@example.org"));
+        const int item = db->insertRecord({ { "title", "Lampe" }, { "folder", -9 }, { "price", 45 }, { "pricetype", 0 } },
+                                          QStringLiteral("items"));
+        db->insertRecord({ { "ip_parentid", item }, { "ip_platformtype", "willhaben.at" }, { "ip_itemid", "900" } },
+                         QStringLiteral("ip_items_platforms"));
+        const QString date = QStringLiteral("2026-12-15T11:30:00+01:00");
+        script.succeed(QStringLiteral("checkLogin"), QStringLiteral("uuid-1"));
+        script.succeed(QStringLiteral("getConversations"), list({ conversation("c1", "it-1", date, "Noch\nda?") }));
+        script.succeed(QStringLiteral("getConversationMessages:c1"),
+                       messages({ message(false, "Bild", "2026-12-15T11:00:00+01:00",
+                                          { QJsonObject{ { "path", "obj/1.jpg" } } }),
+                                  message(false, "Noch\nda?", date) }));
+        script.succeed(QStringLiteral("getAttachmentUrl:obj/1.jpg"),
+                       QStringLiteral("{\"url\":\"https://127.0.0.1:9/a/1.jpg?sig=1\"}"));
+        script.succeed(QStringLiteral("downloadFile"), QStringLiteral("JPEG"));
+        script.succeed(QStringLiteral("getMessagingAdList:it-1"),
+                       QStringLiteral("{\"x\":\"/iad/object?adId=900\", \"price\" : \"1.250 €\"}"));
+
+        ConversationWorkerProbe p;
+        p.worker.runRound(db.get());
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM conversationsx"));
+        QCOMPARE(rows.size(), 1);
+        const DbRow row = rows.first();
+        QCOMPARE(row.value("cidlong").toString(), QStringLiteral("c1"));
+        QCOMPARE(row.value("adid").toString(), QStringLiteral("900"));
+        QCOMPARE(row.value("role").toString(), QStringLiteral("seller"));
+        QCOMPARE(row.value("price").toInt(), 45);
+        QCOMPARE(row.value("receiveddate").toString(), local(date));
+        QCOMPARE(row.value("textshort").toString(), QStringLiteral("Noch da?"));
+        QCOMPARE(row.value("sellername").toString(), QStringLiteral("Berta"));
+        const QString file = AttachmentFiles::storedName(QStringLiteral("https://127.0.0.1:9/a/1.jpg?sig=1"),
+                                                         QStringLiteral("obj/1.jpg"));
+        QVERIFY(QFileInfo::exists(db->messagesImagesPath() + file));
+        const MessageRecord record = MessageRecord::parse(row.value("jsontextdata").toString());
+        QCOMPARE(record.messages().first().toObject().value("attachments").toArray().first().toObject().value("url").toString(),
+                 file);
+        QVERIFY(!row.value("jsontextdata").toString().contains(QStringLiteral("obj/1.jpg")));
+        QCOMPARE(p.notifications.size(), 1);
+        QCOMPARE(p.lastStatus(account).first, 1);
+        QCOMPARE(AccountDatabase::readToken(*db, account), QStringLiteral("uuid-1"));
+        QVERIFY(AccountDatabase::isEnciphered(db->selectValue(QStringLiteral("SELECT token FROM accounts WHERE id=%1").arg(account))));
+
+        const QString before = conversationSnapshot(*db);
+        script.clearCalls();
+        ConversationWorkerProbe fresh;
+        fresh.worker.runRound(db.get());
+        QCOMPARE(conversationSnapshot(*db), before);
+        QCOMPARE(script.count(QStringLiteral("getConversationMessages")), 0);
+        QCOMPARE(fresh.news.size(), 0);
+    }
+
+    // An expired session is renewed once; a list that stays unreadable
+    // shows the account offline and changes nothing.
+    void reloginAndFailedList_data() { sqliteRowOnly(); }
+    void reloginAndFailedList()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        ScriptedApiFactory factory;
+        ApiScript &script = factory.script();
+        const int account = saveTestAccount(QStringLiteral("willhaben.at"), QStringLiteral("w@example.org"));
+        ApiScript::Outcome expired;
+        expired.ok = false;
+        expired.error = QStringLiteral("willhaben network fail Host requires authentication");
+        script.queueOutcome(QStringLiteral("getConversations"), expired);
+        script.succeed(QStringLiteral("getConversations"), list({}));
+        ConversationWorkerProbe p;
+        p.worker.runRound(db.get());
+        QCOMPARE(script.count(QStringLiteral("login")), 1);
+        QCOMPARE(p.lastStatus(account).first, 1);
+
+        script.fail(QStringLiteral("getConversations"), QStringLiteral("willhaben network fail timeout"));
+        const QString before = conversationSnapshot(*db);
+        p.clear();
+        p.worker.runRound(db.get());
+        QCOMPARE(p.lastStatus(account).first, 0);
+        QCOMPARE(conversationSnapshot(*db), before);
+    }
+};
+
+QTEST_MAIN(TestWillhabenConversations)
+#include "tst_conversations_willhaben.moc"
