@@ -184,7 +184,7 @@ private slots:
         FakeHttpServer::Reply r;
         r.status = status;
         r.body = body;
-        r.headers.append({ "Set-Cookie", "session=secretcookie123; Path=/" });
+        r.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("session=secretcookie123; Path=/")));
         f.fake.overrideAction(QStringLiteral("validateLogin"), r);
         auto api = f.marktDe();
         QString reply = QStringLiteral("kept");

@@ -40,7 +40,7 @@ FakeMarktDe::FakeMarktDe(Site site, bool tls, QObject *parent)
         m_issued.insert(m_time);
         FakeHttpServer::Reply r;
         r.body = QByteArray::number(m_time);
-        r.headers.append({ "Content-Type", "text/plain" });
+        r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/plain")));
         return r;
     });
 
@@ -202,7 +202,7 @@ void FakeMarktDe::servePicture(const QString &path, const QByteArray &bytes)
 {
     FakeHttpServer::Reply r;
     r.body = bytes;
-    r.headers.append({ "Content-Type", "image/jpeg" });
+    r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/jpeg")));
     m_server.on("GET", path, r);
 }
 
@@ -226,7 +226,7 @@ FakeHttpServer::Reply FakeMarktDe::json(const QJsonObject &object, int status)
     FakeHttpServer::Reply r;
     r.status = status;
     r.body = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    r.headers.append({ "Content-Type", "application/json; charset=utf-8" });
+    r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")));
     return r;
 }
 
