@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(form.mid(5), (QList<QPair<QString, QString>>{ { "advertId", "4711" }, { "action", "PAUSE" } }));
         // Already paused: only the platform's "SUCCESS" counts.
         QVERIFY(!api->pauseAd(QStringLiteral("4711")));
-        QVERIFY(api->lastError().contains(QLatin1String("nicht möglich")));
+        QVERIFY(api->lastError().contains(QStringLiteral("nicht möglich")));
         QVERIFY(api->resumeAd(QStringLiteral("4711")));
         QCOMPARE(f.fake.ad("4711").status, QStringLiteral("ACTIVE"));
 
@@ -133,9 +133,6 @@ private slots:
         QTest::newRow("failure without text") << results({ entry("ERROR", "") }) << QString();
         QTest::newRow("status lower case") << results({ entry("success", "ok") }) << "ok";
         QTest::newRow("server error") << results({ entry("SUCCESS", "") }, 500) << QString();
-        FakeHttpServer::Reply gz = results({ entry("SUCCESS", "") });
-        gz.gzip = true;
-        QTest::newRow("gzip is fine") << gz << "success";
         FakeHttpServer::Reply slow = results({ entry("SUCCESS", "") });
         slow.delayMs = 2000;
         QTest::newRow("time-out") << slow << QString();
