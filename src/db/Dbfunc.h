@@ -121,6 +121,17 @@ public:
     // "1.0 kB", "5.0 MB", "500.0 Bytes".
     static QString formatFileSize(qint64 bytes);
 
+    // Export (DbfuncExport.cpp): writes the ads (items rows with their
+    // pictures and further-platform rows) or, with conversations, the
+    // conversationsx rows of ids into target as CSV (format 1), the one-line
+    // text form of the CSV (2, or a target ending in ".txt") or JSON (3, or a
+    // target ending in ".json"). An http(s) address as target gets JSON
+    // written to "export.data.json" in the log folder and posted there.
+    // False when the output file cannot be created; message holds the text
+    // for the user either way. Read-only on the database.
+    bool exportData(int format, const QString &target, const QList<int> &ids, QString &message,
+                    bool conversations);
+
     // Messages of cleanUpDatabase() and showErrors(): kind 0 information,
     // 1 warning, 2 error. The database layer knows no widgets, so the program
     // installs a sink that shows them (showMessage); without one they are

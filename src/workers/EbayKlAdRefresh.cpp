@@ -52,9 +52,30 @@ void EbayKlAdRefresh::run()
             qWarning() << "Read ads from" << accounts.at(i).value(QStringLiteral("id")).toInt() << "aborted, error";
     }
     emit m_worker->getStatus(tr("Anzeigen erfolgreich aktualisiert"), 100, 100);
+    if (m_worker->ebayKlRefreshed)
+        exportCurrentAds();
     m_sql.exec(QStringLiteral(
         "UPDATE conversationsx SET adstatus='DELETED' WHERE platform LIKE 'ebay kleinanzeigen' AND "
         "(adstatus='ACTIVE' OR adstatus='PAUSED') AND adid NOT IN (SELECT itemid FROM items WHERE (folder=-9 OR folder=-7))"));
+}
+
+// The option "getmejson" names a file or an address that receives the
+// current ads (active, paused, outbox) after every refresh.
+void EbayKlAdRefresh::exportCurrentAds()
+{
+    const QString target = m_sql.db()->getOption(QStringLiteral("getmejson"));
+    if (target.isEmpty())
+        return;
+    QList<int> ids;
+    for (const DbRow &r : m_sql.rows(QStringLiteral("SELECT id FROM items WHERE (folder=-9 OR folder=-7 OR folder=-2)")))
+        ids << r.value(QStringLiteral("id")).toInt();
+    QString message;
+    const bool ok = m_sql.db()->exportData(1, target, ids, message, false);
+    bool written = false;
+    const NewsItem item = SyncRound::writeEntry(m_sql, ok ? QStringLiteral("info") : QStringLiteral("xfail"), message,
+                                                QStringLiteral("JSON Export"), QString(), &written);
+    if (written)
+        emit m_worker->sendaddNewsItem(item);
 }
 
 void EbayKlAdRefresh::databaseFailure()

@@ -47,6 +47,7 @@ private:
     static void forEachPictureSlot(const EbayKlAdRecord &ad,
                                    const std::function<void(const QString &, int, const QString &)> &fn);
     void markVanished(int accountId);
+    void exportCurrentAds();
     void databaseFailure();
 
     EbayKl_Ads *m_worker;

@@ -439,6 +439,47 @@ private slots:
         QVERIFY(AdPictures::pictureFileName(QStringLiteral("1"), 23) != AdPictures::pictureFileName(QStringLiteral("12"), 3));
     }
 
+    // With "getmejson" set, a refresh that reached an account exports the
+    // current ads and records the outcome in the activity list.
+    void jsonExportAfterRefresh_data()
+    {
+        QTest::addColumn<bool>("creatable");
+        QTest::newRow("file written") << true;
+        QTest::newRow("folder missing") << false;
+    }
+    void jsonExportAfterRefresh()
+    {
+        QFETCH(bool, creatable);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        addItem(*db, { { "account", account }, { "itemid", "3001" }, { "folder", -9 }, { "state", "ACTIVE" } });
+        addItem(*db, { { "account", account }, { "itemid", "" }, { "folder", -1 }, { "state", "" } });
+        QJsonArray ads;
+        ads << adJson("3001", "Anzeige", "ACTIVE", 10);
+        f.relay.overrideScript(QStringLiteral("/ads.php"), jsonReply(listing(ads)));
+        const QString target = QDir(db->dataPath()).filePath(creatable ? QStringLiteral("export.json")
+                                                                       : QStringLiteral("fehlt/export.json"));
+        db->setOption(QStringLiteral("getmejson"), target);
+
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.RefreshAds(db.get());
+
+        QList<NewsItem> exports;
+        for (const QList<QVariant> &args : qAsConst(news))
+            if (args.first().value<NewsItem>().title == QLatin1String("JSON Export"))
+                exports << args.first().value<NewsItem>();
+        QCOMPARE(exports.size(), 1);
+        QCOMPARE(exports.first().infotype, creatable ? QStringLiteral("info") : QStringLiteral("xfail"));
+        if (creatable) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("ads").toArray().size(), 1);   // not the draft
+        }
+    }
+
     void notificationTitles()
     {
         QCOMPARE(SyncRound::notification(QStringLiteral("A§§§B"), QStringLiteral("Text")), QStringLiteral("AB§§§Text"));

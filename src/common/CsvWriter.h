@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Writes rows of text cells as a CSV file in UTF-8 without byte-order mark:
+// every cell (header names too) enclosed in the text delimiter with a
+// delimiter inside a cell doubled, cells joined by the separator, each row
+// ending with a line feed. The file is rewritten.
+//
+// Refuses (false, file untouched) empty data and relative paths: the callers
+// always hand over absolute file names, so a relative one is a mistake that
+// would otherwise write into the working directory.
+class CsvWriter
+{
+public:
+    static bool write(const QString &filePath, const QList<QStringList> &rows, const QStringList &header = {},
+                      const QString &separator = QStringLiteral(";"),
+                      const QString &textDelimiter = QStringLiteral("\""));
+
+    // One row as written, without its line feed.
+    static QString formatRow(const QStringList &cells, const QString &separator, const QString &textDelimiter);
+};

@@ -1,0 +1,177 @@
+#include "DbTestEngine.h"
+#include "FakeHttpServer.h"
+
+#include "db/Dbfunc.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int addAd(Dbfunc &db, const QString &title, int pictures)
+{
+    QVariantMap ad{ { QStringLiteral("title"), title }, { QStringLiteral("folder"), -9 } };
+    const int id = db.insertRecord(ad, QStringLiteral("items"));
+    for (int i = 1; i <= pictures; ++i)
+        db.insertRecord({ { QStringLiteral("itemid"), id },
+                          { QStringLiteral("imageurl"), QStringLiteral("http://bilder/%1_%2.jpg").arg(id).arg(i) } },
+                        QStringLiteral("items_images"));
+    db.insertRecord({ { QStringLiteral("ip_parentid"), id }, { QStringLiteral("ip_platformtype"), QStringLiteral("Quoka") } },
+                    QStringLiteral("ip_items_platforms"));
+    return id;
+}
+
+// The CSV lines of a file: header, then one line per record.
+QStringList lines(const QByteArray &bytes)
+{
+    QStringList all = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (!all.isEmpty() && all.last().isEmpty())
+        all.removeLast();
+    return all;
+}
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The target's ending decides the format whatever its letter case;
+    // anything else gets the caller's code.
+    void formatByTarget_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("csv") << "ads.csv" << "csv";
+        QTest::newRow("no extension") << "ads" << "csv";
+        QTest::newRow("json") << "ads.json" << "json";
+        QTest::newRow("JSON capitals") << "ADS.JSON" << "json";
+        QTest::newRow("TXT capitals") << "ads.TXT" << "text";
+    }
+    void formatByTarget()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int id = addAd(*db, QStringLiteral("Rad \"gut\"\r\nZeile 2"), 3);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(name);
+        QString message;
+        QVERIFY(db->exportData(1, target, { id }, message, false));
+        QCOMPARE(message, QStringLiteral("Es wurden 1 Anzeige(n) erfolgreich exportiert"));
+        const QByteArray bytes = readAll(target);
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        if (format == QLatin1String("json")) {
+            const QJsonObject ad = QJsonDocument::fromJson(bytes).object().value("ads").toArray().first().toObject();
+            QCOMPARE(ad.value("title").toString(), QStringLiteral("Rad \"gut\"\r\nZeile 2"));
+            QCOMPARE(ad.value("id").toString(), QString::number(id));   // every value as text
+            QCOMPARE(ad.value("itemImages").toArray().size(), 3);
+            QCOMPARE(ad.value("subData").toArray().first().toObject().value("ip_platformtype").toString(),
+                     QStringLiteral("Quoka"));
+            return;
+        }
+        const QStringList rows = lines(bytes);
+        QCOMPARE(rows.size(), format == QLatin1String("text") ? 2 : 4);   // the CSV keeps the two line breaks
+        QVERIFY(rows.first().startsWith(QLatin1Char('"')));
+        QVERIFY(rows.first().contains(QLatin1String("\"ip_data\"")));
+        QCOMPARE(rows.first().contains(QLatin1String("ebay_image_url_10")), format == QLatin1String("csv"));
+        const QString all = QString::fromUtf8(bytes);
+        QVERIFY(all.contains(QLatin1String("\"Rad \"\"gut\"\"")));
+        QVERIFY(all.contains(QLatin1String("<ip_items_platforms>")));
+        if (format == QLatin1String("text")) {
+            QVERIFY(all.contains(QLatin1String("gut\"\"<br><br>Zeile 2")));
+        } else {
+            QVERIFY(all.contains(QLatin1String("gut\"\"\n\nZeile 2")));
+            // Three pictures, seven empty cells, the row ends after the tenth.
+            QVERIFY(all.contains(QStringLiteral("_3.jpg\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\n")));
+        }
+    }
+
+    // Fifteen picture rows give the first ten cells; an id without a row is
+    // left out and not counted.
+    void picturesAndMissingIds()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int id = addAd(*db, QStringLiteral("Viele"), 15);
+        QTemporaryDir dir;
+        QString message;
+        QVERIFY(db->exportData(1, dir.filePath("a.csv"), { id, id + 100 }, message, false));
+        QCOMPARE(message, QStringLiteral("Es wurden 1 Anzeige(n) erfolgreich exportiert"));
+        const QString all = QString::fromUtf8(readAll(dir.filePath("a.csv")));
+        QVERIFY(all.contains(QStringLiteral("_10.jpg\"\n")));
+        QVERIFY(!all.contains(QStringLiteral("_11.jpg")));
+    }
+
+    void conversations()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int id = db->insertRecord({ { QStringLiteral("adtitle"), QStringLiteral("Frage\r\nzum Rad") } },
+                                        QStringLiteral("conversationsx"));
+        QVERIFY(id > 0);
+        QTemporaryDir dir;
+        QString message;
+        QVERIFY(db->exportData(1, dir.filePath("m.txt"), { id }, message, true));
+        QCOMPARE(message, QStringLiteral("Es wurden 1 Nachricht(en) erfolgreich exportiert"));
+        const QString all = QString::fromUtf8(readAll(dir.filePath("m.txt")));
+        QVERIFY(all.contains(QLatin1String("Frage<br><br>zum Rad")));
+        QVERIFY(!all.contains(QLatin1String("ip_data")));
+        QVERIFY(db->exportData(1, dir.filePath("m.json"), { id }, message, true));
+        QCOMPARE(QJsonDocument::fromJson(readAll(dir.filePath("m.json"))).object().value("messages").toArray().size(), 1);
+    }
+
+    // An address gets JSON without the further platforms, written to the
+    // log folder first; a refused post still reports the export.
+    void addressTarget()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int id = addAd(*db, QStringLiteral("Rad"), 1);
+        FakeHttpServer peer;
+        peer.on("POST", QStringLiteral("/in"), 500, QByteArray("kaputt"));
+        QString message;
+        QVERIFY(db->exportData(1, peer.url(QStringLiteral("/in.csv?key=geheim")), { id }, message, false));
+        QCOMPARE(message, QStringLiteral("Es wurden 1 Anzeige(n) erfolgreich exportiert"));
+        QCOMPARE(peer.requests().size(), 1);
+        const QJsonObject ad =
+            QJsonDocument::fromJson(peer.requests().first().body).object().value("ads").toArray().first().toObject();
+        QCOMPARE(ad.value("itemImages").toArray().size(), 1);
+        QVERIFY(!ad.contains("subData"));
+        QCOMPARE(readAll(db->logsPath() + QStringLiteral("export.data.json")), peer.requests().first().body);
+    }
+
+    // Nothing to write: the file is created empty and 0 records reported;
+    // a file that cannot be created is an error with the path.
+    void emptyAndUncreatable()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QTemporaryDir dir;
+        QString message;
+        QVERIFY(db->exportData(1, dir.filePath("leer.csv"), { 4711 }, message, false));
+        QCOMPARE(message, QStringLiteral("Es wurden 0 Anzeige(n) erfolgreich exportiert"));
+        QVERIFY(QFile::exists(dir.filePath("leer.csv")));
+        QVERIFY(readAll(dir.filePath("leer.csv")).isEmpty());
+        QVERIFY(db->exportData(1, dir.filePath("leer.json"), {}, message, false));
+        QCOMPARE(QJsonDocument::fromJson(readAll(dir.filePath("leer.json"))).object().value("ads").toArray().size(), 0);
+
+        const QString missing = dir.filePath("fehlt/ads.csv");
+        QVERIFY(!db->exportData(1, missing, { 1 }, message, false));
+        QVERIFY2(message.startsWith(missing + QStringLiteral(" kann nicht erstellt werden, Fehler ")), qPrintable(message));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExport)
+#include "tst_export.moc"
