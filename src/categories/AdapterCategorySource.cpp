@@ -3,6 +3,7 @@
 #include "common/CategoryMatchItem.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "platforms/marktde/Api_MarktDe.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,18 @@ Api_Ebay_Kleinanzeigen *AdapterCategorySource::ebay()
     return m_ebay.get();
 }
 
+Api_MarktDe *AdapterCategorySource::marktDe()
+{
+    m_error.clear();
+    if (ApiFactory::platformKey(m_platform) != QLatin1String("markt.de"))
+        return nullptr;
+    if (!m_marktDe)
+        m_marktDe = ApiFactory::createAs<Api_MarktDe>(m_account, m_db, &m_error);
+    if (!m_marktDe)
+        unavailable();
+    return m_marktDe.get();
+}
+
 void AdapterCategorySource::unavailable()
 {
     if (m_error.isEmpty())
@@ -50,6 +63,11 @@ QString AdapterCategorySource::categoryTree()
 
 QString AdapterCategorySource::attributeDescription(const QString &categoryId)
 {
+    if (Api_MarktDe *markt = marktDe()) {
+        const QString description = markt->getGenericAttributes(categoryId);
+        m_error = markt->lastError();
+        return description;
+    }
     Api_Ebay_Kleinanzeigen *api = ebay();
     if (!api)
         return QString();
@@ -60,6 +78,11 @@ QString AdapterCategorySource::attributeDescription(const QString &categoryId)
 
 QList<CategoryMatchItem *> AdapterCategorySource::suggestions(const QString &text)
 {
+    if (Api_MarktDe *markt = marktDe()) {
+        const QList<CategoryMatchItem *> items = markt->getSuggestedCategories(text);
+        m_error = markt->lastError();
+        return items;
+    }
     Api_Ebay_Kleinanzeigen *api = ebay();
     if (!api)
         return {};
@@ -70,7 +93,5 @@ QList<CategoryMatchItem *> AdapterCategorySource::suggestions(const QString &tex
 
 bool AdapterCategorySource::categoryHasPrice(const QString &categoryId)
 {
-    // Without the markt.de adapter every category counts as one with price.
-    Q_UNUSED(categoryId);
-    return true;
+    return Api_MarktDe::categoryHasPrice(categoryId);
 }

@@ -3,6 +3,7 @@
 #include "CategorySource.h"
 
 class Api_Ebay_Kleinanzeigen;
+class Api_MarktDe;
 
 // The category source over the marketplace adapter that ApiFactory gives
 // for the account. A platform whose adapter offers a call not (yet) fails
@@ -23,11 +24,14 @@ private:
     // The eBay Kleinanzeigen adapter, made on first use; null (with
     // m_error) for another platform or when none can be made.
     Api_Ebay_Kleinanzeigen *ebay();
+    // The markt.de adapter, the same way.
+    Api_MarktDe *marktDe();
     void unavailable();
 
     QString m_platform;
     AccountItem m_account;
     Dbfunc *m_db;
     std::unique_ptr<Api_Ebay_Kleinanzeigen> m_ebay;
+    std::unique_ptr<Api_MarktDe> m_marktDe;
     QString m_error;
 };

@@ -1,6 +1,8 @@
 #include "ApiFactory.h"
 
 #include "ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "kalaydo/Api_Kalaydo.h"
+#include "marktde/Api_MarktDe.h"
 
 #include "common/TokenHelpers.h"
 
@@ -21,9 +23,21 @@ IApi *createEbayKleinanzeigen(const AccountItem &account, Dbfunc *db)
     return new Api_Ebay_Kleinanzeigen(account.username, account.password, tokenUserIdToken(account.token), db);
 }
 
+IApi *createMarktDe(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_MarktDe(account.username, account.password, db);
+}
+
+IApi *createKalaydo(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Kalaydo(account.username, account.password, db);
+}
+
 // One line per adapter the program has.
 const Registered kAdapters[] = {
     { "ebay kleinanzeigen", createEbayKleinanzeigen },
+    { "markt.de", createMarktDe },
+    { "kalaydo", createKalaydo },
 };
 
 QMutex &overrideMutex()

@@ -140,6 +140,7 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     result.rawBody = raw;
     result.url = url;
     result.location = reply->rawHeader("Location");
+    result.headers = reply->rawHeaderPairs();
     const QString host = url.host();
 
     if (result.timedOut) {
@@ -192,4 +193,24 @@ bool ApiRequest::isLoopback(const QUrl &url)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
+}
+
+bool ApiRequest::mayCarryCredentials(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return !url.host().isEmpty()
+        && (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(url)));
+}
+
+QStringList ApiRequest::headersForLog(const ApiReply &reply)
+{
+    QStringList lines;
+    for (const auto &header : reply.headers) {
+        const QByteArray name = header.first.toLower();
+        const bool secret = name == "set-cookie" || name == "set-cookie2" || name == "cookie"
+            || name == "authorization";
+        lines << QString::fromLatin1(header.first) + QStringLiteral(": ")
+                + (secret ? QStringLiteral("<hidden>") : QString::fromUtf8(header.second));
+    }
+    return lines;
 }

@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -23,6 +24,7 @@ struct ApiReply
     QByteArray rawBody;          // as received (inflated), also for an error status
     QString body;                // UTF-8 text of the body; empty unless ok
     QByteArray location;         // the "Location" header, if any
+    QList<QNetworkReply::RawHeaderPair> headers;   // every reply header, in order
     QUrl url;                    // the address that answered (after redirects)
     int redirects = 0;           // redirects followed to get there
 };
@@ -75,6 +77,12 @@ public:
     static QString queryPair(const QString &name, const QString &value, const QByteArray &keep = QByteArray());
     // True for 127.0.0.1, ::1 and localhost.
     static bool isLoopback(const QUrl &url);
+    // True when credentials may travel to url: https, or http to loopback
+    // (the test fakes).
+    static bool mayCarryCredentials(const QUrl &url);
+    // The reply headers as log lines "name: value"; the values of cookie
+    // headers are left out.
+    static QStringList headersForLog(const ApiReply &reply);
 
 private:
     static ApiReply run(QNetworkAccessManager &manager, const QNetworkRequest &request,

@@ -1,0 +1,371 @@
+// Publishing ("createAdvert", "editAdvert", "activateAdvert") and the ad
+// pictures ("createTemporaryAdvertImage", "setAdvertImages").
+#include "Api_MarktDe.h"
+
+#include "MarktDeReplies.h"
+
+#include "common/HttpHelpers.h"
+#include "common/LogFile.h"
+#include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
+#include "platforms/PicturePreparer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTextDocument>
+
+namespace {
+
+// Ads created ("prebooked") by a publication that did not get through to
+// the activation, by item: a retry in the same run takes the ad over
+// instead of creating a second one.
+class PrebookedAdverts
+{
+public:
+    static QString find(const QString &key)
+    {
+        QMutexLocker lock(&mutex());
+        return map().value(key);
+    }
+    static void keep(const QString &key, const QString &advertId)
+    {
+        QMutexLocker lock(&mutex());
+        map().insert(key, advertId);
+    }
+    static void forget(const QString &key)
+    {
+        QMutexLocker lock(&mutex());
+        map().remove(key);
+    }
+
+private:
+    static QMutex &mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QHash<QString, QString> &map()
+    {
+        static QHash<QString, QString> m;
+        return m;
+    }
+};
+
+QString priceTypeCode(int priceType)
+{
+    switch (priceType) {
+    case 1:
+        return QStringLiteral("VB");
+    case 2:
+        return QStringLiteral("ZV");
+    case 3:
+        return QStringLiteral("TA");
+    case 4:
+        return QStringLiteral("BA");
+    case 5:
+        return QStringLiteral("STD");
+    default:
+        return QStringLiteral("EXT");
+    }
+}
+
+// The item's price as the whole number the service takes.
+QString wholePrice(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? QString::number(qRound64(number)) : QStringLiteral("0");
+}
+
+QString text(const QVariantMap &item, const char *key)
+{
+    return item.value(QLatin1String(key)).toString();
+}
+
+QString firstFilled(const QVariantMap &item, const char *own, const char *account)
+{
+    const QString value = text(item, own).trimmed();
+    return value.isEmpty() ? text(item, account).trimmed() : value;
+}
+
+const QString kCommercialMark = QStringLiteral("isCommercial\": true");
+
+} // namespace
+
+QString Api_MarktDe::plainDescription(const QString &description)
+{
+    QString desc = description;
+    const bool html = (desc.contains(QLatin1String("</")) && desc.contains(QLatin1Char('>')))
+        || desc.contains(QLatin1String("<br>"));
+    if (!html)
+        return desc;
+    desc.replace(QLatin1String("<ul>"), QLatin1String("[ul]"));
+    desc.replace(QLatin1String("</ul>"), QLatin1String("[/ul]"));
+    desc.replace(QLatin1String("<li>"), QLatin1String("[li]"));
+    desc.replace(QLatin1String("</li>"), QLatin1String("[/li]"));
+    if (desc.contains(QLatin1String("<a")) && desc.contains(QLatin1String("</a>"))) {
+        const int start = desc.indexOf(QLatin1String("<a "));
+        const int end = start >= 0 ? desc.indexOf(QLatin1String("</a>"), start) : -1;
+        if (start >= 0 && end >= 0) {
+            const QString element = desc.mid(start, end + 4 - start);
+            QString target;
+            const int href = element.indexOf(QLatin1String("href="));
+            if (href >= 0) {
+                const int open = element.indexOf(QLatin1Char('"'), href);
+                const int close = open >= 0 ? element.indexOf(QLatin1Char('"'), open + 1) : -1;
+                if (close > open)
+                    target = element.mid(open + 1, close - open - 1);
+            }
+            // The target may hold entities, but never markup.
+            target.replace(QLatin1Char('<'), QLatin1String("&lt;")).replace(QLatin1Char('>'), QLatin1String("&gt;"));
+            desc.replace(start, element.size(), target);
+        }
+    }
+    QTextDocument document;
+    document.setHtml(desc);
+    desc = document.toPlainText();
+    desc.replace(QLatin1String("[ul]"), QLatin1String("\n\n"));
+    desc.replace(QLatin1String("[/ul]"), QLatin1String("\n\n"));
+    desc.replace(QLatin1String("[li]"), QLatin1String("\n"));
+    desc.replace(QLatin1String("[/li]"), QLatin1String("\n"));
+    return desc;
+}
+
+FormPairs Api_MarktDe::advertForm(const QVariantMap &item, bool edit)
+{
+    FormPairs form;
+    if (edit)
+        form.append({ QStringLiteral("advertId"), text(item, "marktdeid") });
+
+    QString title = text(item, "title");
+    expandTextShortcuts(item, title, db);
+    form.append({ QStringLiteral("subject"), title.left(255) });
+
+    QString body = plainDescription(text(item, "desc"));
+    expandTextShortcuts(item, body, db);
+    const QString footer = text(item, "footer");
+    if (!footer.isEmpty() && !body.contains(footer))
+        body += QStringLiteral("\r\n\r\n") + footer;
+    expandTextShortcuts(item, body, db);
+    form.append({ QStringLiteral("body"), body });
+
+    const int adType = item.value(QStringLiteral("adtype")).toInt();
+    const bool commercial = text(item, "token").contains(kCommercialMark);
+    form.append({ QStringLiteral("advertType"),
+                  adType == 1 ? QStringLiteral("G") : (adType == 0 && commercial ? QStringLiteral("GW") : QStringLiteral("P")) });
+
+    const QString categoryId = text(item, "marktdecatid");
+    form.append({ QStringLiteral("categoryId"), categoryId });
+
+    const QString attributes = text(item, "marktdecatattr");
+    if (categoryHasPrice(categoryId) && !attributes.contains(QLatin1String("numberOfrooms"))
+        && !attributes.contains(QLatin1String("attr_floor"))) {
+        const QString code = priceTypeCode(item.value(QStringLiteral("pricetype")).toInt());
+        const QString price = wholePrice(item.value(QStringLiteral("price")));
+        if ((code == QLatin1String("EXT") || code == QLatin1String("VB") || code == QLatin1String("STD"))
+            && price != QLatin1String("0"))
+            form.append({ QStringLiteral("price"), price });
+        form.append({ QStringLiteral("priceType"), code });
+    }
+
+    QString postalCode = text(item, "postalcode");
+    if (postalCode.trimmed().isEmpty())
+        postalCode = text(item, "accountpostalcode");
+    const int bracket = postalCode.indexOf(QLatin1Char('['));
+    if (bracket >= 0) {
+        const int close = postalCode.indexOf(QLatin1Char(']'), bracket + 1);
+        form.append({ QStringLiteral("locationId"),
+                      close > bracket ? postalCode.mid(bracket + 1, close - bracket - 1) : QString() });
+        postalCode = postalCode.left(bracket).trimmed();
+    }
+    form.append({ QStringLiteral("zipcode"), postalCode });
+    form.append({ QStringLiteral("street"), firstFilled(item, "street", "accountstreet") });
+    form.append({ QStringLiteral("phone"), firstFilled(item, "myphone", "accountmyphone") });
+
+    QStringList health;
+    for (const QString &entry : attributes.split(QLatin1Char('|'))) {
+        const QStringList pieces = entry.split(QLatin1Char('='));
+        if (pieces.size() < 2)
+            continue;
+        if (pieces.at(0).contains(QLatin1String("attr_health_"))) {
+            if (pieces.at(1) == QLatin1String("1"))
+                health << pieces.at(0).split(QLatin1Char('_')).last();
+            continue;
+        }
+        form.append({ pieces.at(0), pieces.at(1) });
+    }
+    if (!health.isEmpty())
+        form.append({ QStringLiteral("attr_health"), health.join(QLatin1Char(',')) });
+
+    form.append({ QStringLiteral("email"), m_connection.userName() });
+    form.append({ QStringLiteral("activation"), QStringLiteral("prebooked") });
+    form.append({ QStringLiteral("omitActivationCheck"), QStringLiteral("false") });
+    return form;
+}
+
+bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QString &locationId, const QString &unused)
+{
+    Q_UNUSED(locationId);
+    Q_UNUSED(unused);
+    errorText.clear();
+    const QString marktdeId = text(original, "marktdeid").trimmed();
+    const bool edit = !marktdeId.isEmpty();
+
+    // A new ad that an earlier attempt of this run already created is taken
+    // over: it is edited, gets its pictures and is activated.
+    const QString itemId = text(original, "id").trimmed();
+    const QString prebookKey = edit || itemId.isEmpty()
+        ? QString()
+        : m_connection.baseUrl() + QLatin1Char('\n') + m_connection.userName() + QLatin1Char('\n') + itemId;
+    const QString prebooked = prebookKey.isEmpty() ? QString() : PrebookedAdverts::find(prebookKey);
+    QVariantMap item = original;
+    if (!prebooked.isEmpty())
+        item.insert(QStringLiteral("marktdeid"), prebooked);
+    const bool sendsId = edit || !prebooked.isEmpty();
+
+    const ApiReply reply = m_connection.post(sendsId ? QStringLiteral("editAdvert") : QStringLiteral("createAdvert"),
+                                             advertForm(item, sendsId));
+    QJsonObject object;
+    if (!MarktDeConnection::objectOf(reply, tr("Anzeige konnte nicht gesendet werden, Antwort ungültig"), object,
+                                     errorText))
+        return false;
+    if (MarktDeReplies::hasFault(object)) {
+        qWarning() << "markt.de refused the ad:" << reply.body;
+        if (!prebooked.isEmpty()) {
+            // The ad kept from the earlier attempt is no more: start afresh.
+            PrebookedAdverts::forget(prebookKey);
+            return postAd(original, adId);
+        }
+        if (edit && reply.body.contains(QLatin1String("cannot be edited"))) {
+            const QString current = getAdvert(marktdeId);
+            if (current.contains(QLatin1String("fault\": null")) || current.contains(QLatin1String("fault\":null"))) {
+                errorText.clear();
+                lastAdvertId = marktdeId;
+                adId = marktdeId;
+                return true;
+            }
+        }
+        errorText = MarktDeReplies::publishFault(object);
+        return false;
+    }
+
+    const QJsonValue newId = object.value(QStringLiteral("result")).toObject().value(QStringLiteral("advertId"));
+    QString advertId;
+    if (newId.isString() && !newId.toString().isEmpty())
+        advertId = newId.toString();
+    else if (sendsId)
+        advertId = text(item, "marktdeid");
+    if (advertId.isEmpty()) {
+        errorText = tr("Keine Anzeigennummer gefunden");
+        return false;
+    }
+    if (!edit && !prebookKey.isEmpty())
+        PrebookedAdverts::keep(prebookKey, advertId);
+
+    QStringList imageIds;
+    if (!uploadPictures(item, imageIds))
+        return false;
+    if (!imageIds.isEmpty() && !setAdvertImages(advertId, imageIds)) {
+        errorText = tr("Bilder konnten nicht hochgeladen werden: %1").arg(errorText);
+        return false;
+    }
+    if (!edit) {
+        if (!activateAdvert(advertId)) {
+            if (errorText.isEmpty())
+                errorText = tr("Anzeige konnte nicht aktiviert werden");
+            return false;
+        }
+        if (!prebookKey.isEmpty())
+            PrebookedAdverts::forget(prebookKey);
+    }
+    lastAdvertId = advertId;
+    adId = advertId;
+    return true;
+}
+
+bool Api_MarktDe::uploadPictures(const QVariantMap &item, QStringList &ids)
+{
+    for (int slot = 1; slot <= 12; ++slot) {
+        const QString key = slot == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(slot);
+        QString path = item.value(key).toString();
+        resolveImagePath(path, db, false, false);
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            continue;
+        const QString id = createTemporaryAdvertImage(path);
+        if (!id.isEmpty()) {
+            ids << id;
+        } else if (!errorText.isEmpty()) {
+            errorText = tr("Bilder konnten nicht hochgeladen werden: %1").arg(errorText);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Api_MarktDe::activateAdvert(const QString &advertId)
+{
+    const ApiReply reply = m_connection.post(QStringLiteral("activateAdvert"), { { QStringLiteral("advertId"), advertId } });
+    QJsonObject object;
+    if (!MarktDeConnection::objectOf(reply, tr("Anzeige konnte nicht aktiviert werden, Antwort ungültig"), object,
+                                     errorText))
+        return false;
+    if (object.contains(QStringLiteral("result")))
+        return true;
+    if (MarktDeReplies::hasFault(object))
+        errorText = MarktDeReplies::faultMessage(object);
+    return false;
+}
+
+QString Api_MarktDe::temporaryPicturesFolder()
+{
+    bool ok = false;
+    const QString folder = db ? db->tmpImagesPath(&ok) : QString();
+    return ok && !folder.isEmpty() ? folder : QDir::tempPath() + QLatin1Char('/');
+}
+
+QString Api_MarktDe::createTemporaryAdvertImage(const QString &path)
+{
+    PictureOptions options;
+    options.maxWidth = 1500;
+    options.box = QSize(1500, 1500);
+    options.quality = -1;
+    PicturePreparer preparer(temporaryPicturesFolder(), options);
+    const auto prepared = preparer.prepare(path, md5Hex(path));
+    if (!prepared) {
+        errorText = preparer.lastError();
+        return QString();
+    }
+    const QByteArray bytes = prepared->bytes(&errorText);
+    if (bytes.isEmpty())
+        return QString();
+    const ApiReply reply = m_connection.upload(QStringLiteral("createTemporaryAdvertImage"),
+                                               QFileInfo(prepared->path()).fileName(), "image/jpeg", bytes, false);
+    if (!reply.ok) {
+        errorText = reply.errorText;
+        return QString();
+    }
+    return MarktDeReplies::readAdvertImageId(reply.rawBody, &errorText);
+}   // the prepared file is removed here
+
+bool Api_MarktDe::setAdvertImages(const QString &advertId, const QStringList &imageIds)
+{
+    FormPairs pairs{ { QStringLiteral("advertId"), advertId } };
+    for (const QString &id : imageIds)
+        pairs.append({ QStringLiteral("imageUUID"), id });
+    const ApiReply reply = m_connection.post(QStringLiteral("setAdvertImages"), pairs);
+    QJsonObject object;
+    if (!MarktDeConnection::objectOf(reply, tr("Bilder konnten nicht gesetzt werden, Antwort ungültig"), object,
+                                     errorText))
+        return false;
+    if (MarktDeReplies::hasFault(object)) {
+        errorText = MarktDeReplies::faultMessage(object);
+        return false;
+    }
+    if (object.contains(QStringLiteral("result")))
+        return true;
+    errorText = tr("Unbekannter Fehler beim setzen der Bilder");
+    return false;
+}
