@@ -11,6 +11,17 @@
 // The operations a platform may not offer at all (see IApi::supports).
 enum class ApiOperation { Pause, Resume, End, Extend, SendMessage, Publish };
 
+// Why a marketplace refused the last postAd(), for callers that act on the
+// reason (the publishing worker); lastError() holds the text to show.
+enum class PublishRefusal {
+    None,
+    LimitReached,        // the account's free ads are used up
+    UnknownLocation,     // the place id is unknown: refresh it, try again
+    ShippingMissing,     // an attribute about shipping is missing
+    AdDeleted,           // the marketplace deleted the ad
+    DescriptionTooLong,  // the description is longer than the platform takes
+};
+
 // The marketplace interface every adapter implements, as its second base
 // after QObject. Callers get an adapter for an account from ApiFactory, call
 // one operation, read lastError() on failure and delete the adapter through
@@ -135,6 +146,9 @@ public:
         Q_UNUSED(conversation);
         return QString();
     }
+    // The reason of the last postAd() refusal the platform named; None when
+    // it gave none (or for adapters that do not tell reasons apart).
+    virtual PublishRefusal publishRefusal() const { return PublishRefusal::None; }
 
     // Whether the platform can perform the operation at all.
     virtual bool supports(ApiOperation operation) const

@@ -1,6 +1,22 @@
 #include "EbayKl_Lister.h"
 
+#include "EbayKlPublisher.h"
+#include "ListerRound.h"
+#include "ListerSql.h"
+#include "PublishOneAd.h"
+#include "QueuedStateChanges.h"
+
+#include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
 
 EbayKl_Lister::EbayKl_Lister(QObject *mainWindow)
     : QObject(nullptr)
@@ -10,12 +26,181 @@ EbayKl_Lister::EbayKl_Lister(QObject *mainWindow)
 
 EbayKl_Lister::~EbayKl_Lister() = default;
 
+void EbayKl_Lister::setDatabase(Dbfunc *db)
+{
+    m_ownDb.reset();
+    m_db = db;
+}
+
 void EbayKl_Lister::doWork()
 {
+    m_ownDb = std::make_unique<Dbfunc>(QStringLiteral("EbayKl_Lister"));
+    m_db = m_ownDb.get();
+    realWork();
+}
+
+void EbayKl_Lister::realWork()
+{
     bool down = false;
-    while (!down)
-        waitSeconds(60, down, m_wake);
+    if (!ListerRound::transferRunning())
+        recoverInterruptedAds();
+    waitSeconds(30, down, m_wake);
+    // Once the program is closing no further pass runs.
+    while (!down && !isAppDown()) {
+        int wait = 60;
+        try {
+            wait = runPass();
+        } catch (const std::exception &e) {
+            qWarning("Error in Lister: %s", e.what());
+            wait = 60;
+        } catch (...) {
+            qWarning("Error in Lister: Unkown");
+            wait = 60;
+        }
+        waitSeconds(wait, down, m_wake);
+    }
     emit finished();
+}
+
+int EbayKl_Lister::runPass()
+{
+    if (isAppDown())
+        return 0;
+    // A transfer between the databases reads and replaces every table: write nothing meanwhile.
+    if (ListerRound::transferRunning())
+        return 10;
+    ListerRound round(*this, m_db);
+    if (ListerRound::runsWorkstationWide()) {
+        round.movePlannedAds();
+        round.serveRequests();
+    }
+    const DbRows pick = round.pickOutbox();
+    if (pick.isEmpty()) {
+        cleanTemporaryPictures();
+        return 30;
+    }
+    if (isAppDown() || ListerRound::transferRunning())
+        return 10;
+    const DbRow &first = pick.first();
+    const QString id = first.value(QStringLiteral("id")).toString();
+    addPlatformHistoryEntry(m_db, QStringLiteral("progress"), first.value(QStringLiteral("title")).toString(),
+                            tr("Anzeige wird gerade bearbeitet"), id);
+    publishAd(id);
+    round.emitFolderCounts();
+    return ListerRound::waitAfterAd(pick);
+}
+
+int EbayKl_Lister::recoverInterruptedAds()
+{
+    const int recovered = ListerSql::exec(
+        m_db,
+        QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE folder = -2 AND is_edit = 1 AND "
+                       "(lasterror IS NULL OR lasterror = '') AND pcname = ?"),
+        { ListerSql::queuedText(), m_db->workstationName() });
+    if (recovered > 0)
+        qInfo() << recovered << "interrupted outbox ads queued again";
+    return qMax(0, recovered);
+}
+
+int EbayKl_Lister::cleanTemporaryPictures()
+{
+    bool ok = false;
+    const QString folder = m_db->tmpImagesPath(&ok);
+    if (!ok || folder.isEmpty())
+        return 0;
+    // Only files old enough that no adapter or editor still works on them.
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-kTemporaryFileAge);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot,
+                                                           QDir::Name | QDir::IgnoreCase);
+    int removed = 0;
+    int tried = 0;
+    for (const QFileInfo &file : files) {
+        if (tried >= kMaxCleanedFiles)
+            break;
+        if (file.lastModified() >= before)
+            continue;
+        ++tried;
+        if (QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+bool EbayKl_Lister::changeAdState(Dbfunc *db, int mode, const QString &itemId)
+{
+    return QueuedStateChanges(*this, db).run(mode, itemId);
+}
+
+void EbayKl_Lister::addPlatformHistoryEntry(Dbfunc *db, const QString &infotype, const QString &title,
+                                            const QString &text, const QString &reference)
+{
+    writeHistoryRow(db ? db : m_db, infotype, title, text, reference, QString());
+}
+
+void EbayKl_Lister::writeHistoryRow(Dbfunc *db, const QString &kind, const QString &title, const QString &text,
+                                    const QString &platform, const QString &adIds)
+{
+    QVariantMap row;
+    row.insert(QStringLiteral("price"), 0);
+    row.insert(QStringLiteral("pricetype"), 0);
+    row.insert(QStringLiteral("indate"), ListerSql::nowText());
+    row.insert(QStringLiteral("textinfo"), text);
+    row.insert(QStringLiteral("title"), title);
+    row.insert(QStringLiteral("platform"), platform);
+    row.insert(QStringLiteral("infotype"), kind);
+    row.insert(QStringLiteral("itemid"), adIds);
+    const int id = db->insertRecord(row, QStringLiteral("itemshistory"));
+    if (id <= 0)
+        return;
+    const QList<NewsItem> items = db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    if (!items.isEmpty())
+        emit sendaddNewsItem(items.first());
+}
+
+void EbayKl_Lister::publishAd(const QString &itemId)
+{
+    PublishOneAd(*this, m_db).run(itemId);
+}
+
+void EbayKl_Lister::reportError(const QString &message, const QString &itemId, const QString &title)
+{
+    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET lasterror = ? WHERE id = ?"), { message, itemId.toLongLong() });
+    addHistoryEntry(QStringLiteral("newaderror"), title, message, itemId);
+    emit SendError(message);
+}
+
+void EbayKl_Lister::addHistoryEntry(const QString &kind, const QString &title, const QString &text,
+                                    const QString &adIds)
+{
+    writeHistoryRow(m_db, kind, title, text, QString(), adIds);
+}
+
+void EbayKl_Lister::loadZipLocations(const QString &postalCode)
+{
+    EbayKlPublisher::loadZipLocations(m_db, postalCode);
+}
+
+void EbayKl_Lister::holdBack(qint64 itemId, int seconds)
+{
+    m_heldBack.insert(itemId, Clock::now().addSecs(seconds));
+}
+
+bool EbayKl_Lister::isHeldBack(qint64 itemId) const
+{
+    const auto it = m_heldBack.constFind(itemId);
+    return it != m_heldBack.constEnd() && *it > Clock::now();
+}
+
+QList<qint64> EbayKl_Lister::heldBackIds()
+{
+    const QDateTime now = Clock::now();
+    for (auto it = m_heldBack.begin(); it != m_heldBack.end();) {
+        if (*it > now)
+            ++it;
+        else
+            it = m_heldBack.erase(it);
+    }
+    return m_heldBack.keys();
 }
 
 void EbayKl_Lister::DoListNow(bool what)

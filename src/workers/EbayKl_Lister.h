@@ -2,11 +2,27 @@
 
 #include "common/NewsItem.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class Dbfunc;
 
 // Publishes the ads waiting in the outbox on their marketplaces and carries
-// out queued state changes. Runs on a thread of its own.
+// out queued state changes. Runs on a thread of its own and reports only
+// through its signals and the database.
+//
+// One pass of the loop (runPass): on the synchronising workstation due
+// planned ads enter the outbox and the pause, resume and end requests in
+// items.canextend are served (QueuedStateChanges); then the first waiting
+// outbox ad of this workstation is published (PublishOneAd with its
+// platform blocks). Nothing is written while a database transfer runs, and
+// nothing is published once the program is closing.
 class EbayKl_Lister : public QObject
 {
     Q_OBJECT
@@ -15,8 +31,52 @@ public:
     explicit EbayKl_Lister(QObject *mainWindow = nullptr);
     ~EbayKl_Lister() override;
 
+    // The worker's connection; tests hand in their own (not owned) before
+    // they call the steps directly.
+    Dbfunc *database() const { return m_db; }
+    void setDatabase(Dbfunc *db);
+
+    // One pass of the loop without its wait; returns the seconds to wait
+    // before the next pass.
+    int runPass();
+    // At start: ads of this workstation that a crash left claimed (is_edit 1
+    // without an error) wait in the queue again. Returns how many.
+    int recoverInterruptedAds();
+    // Removes at most kMaxCleanedFiles files older than kTemporaryFileAge
+    // seconds from the temporary picture folder; returns how many went.
+    int cleanTemporaryPictures();
+
+    // Serves one queued request (mode 1 pause, 2 resume, 3 end) on every
+    // platform where the ad is online; false when the ad is gone or another
+    // worker took the request first.
+    bool changeAdState(Dbfunc *db, int mode, const QString &itemId);
+    void addPlatformHistoryEntry(Dbfunc *db, const QString &infotype, const QString &title, const QString &text,
+                                 const QString &reference);
+
+    // Publishes or updates one outbox ad on each of its platforms.
+    void publishAd(const QString &itemId);
+    // An error on one ad: its lasterror, a "newaderror" entry, SendError.
+    void reportError(const QString &message, const QString &itemId, const QString &title);
+    void addHistoryEntry(const QString &kind, const QString &title, const QString &text, const QString &adIds);
+    // Caches the marketplace's places of a postal code in "ziplist".
+    void loadZipLocations(const QString &postalCode);
+
+    // An ad that met a CAPTCHA is not taken up again before this many seconds.
+    void holdBack(qint64 itemId, int seconds);
+    bool isHeldBack(qint64 itemId) const;
+    // The ads still held back (the others are forgotten).
+    QList<qint64> heldBackIds();
+
+    // The last error a platform's publishing step left for publishAd.
+    QString errorText;
+
+    static constexpr int kCaptchaHoldSeconds = 120;
+    static constexpr int kMaxCleanedFiles = 51;
+    static constexpr int kTemporaryFileAge = 600;
+
 public slots:
     void doWork();
+    void realWork();
     void DoListNow(bool what);
 
 signals:
@@ -24,8 +84,17 @@ signals:
     void SendError(QString text);
     void ChangeFolderCount(int folder, int change, bool setCount);
     void showEbayLoginPopUp(QString username, QString password);
+    void sendNotification(QString what);
+    void SendSuccess(QString itemid);
     void finished();
 
 private:
+    // One itemshistory row (price 0, indate now), read back and emitted.
+    void writeHistoryRow(Dbfunc *db, const QString &kind, const QString &title, const QString &text,
+                         const QString &platform, const QString &adIds);
+
+    std::unique_ptr<Dbfunc> m_ownDb;
+    Dbfunc *m_db = nullptr;
     bool m_wake = false;
+    QHash<qint64, QDateTime> m_heldBack;
 };

@@ -254,6 +254,7 @@ QString ScriptedApi::lastError() const
 bool ScriptedApi::postAd(const QVariantMap &item, QString &adId, const QString &locationId, const QString &unused)
 {
     const ApiScript::Outcome o = run(QStringLiteral("postAd"), { adId, locationId, unused }, item);
+    m_refusal = o.ok ? PublishRefusal::None : o.refusal;
     if (o.ok) {
         m_postedAdId = o.out;
         adId = o.out;

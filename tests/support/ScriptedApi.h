@@ -40,6 +40,8 @@ public:
         // Milliseconds the call waits in a local event loop before it
         // answers, as a marketplace reply would (events keep arriving).
         int delayMs = 0;
+        // postAd's refusal reason on failure (IApi::publishRefusal).
+        PublishRefusal refusal = PublishRefusal::None;
     };
 
     // The outcome of every call of the operation (on one platform, or on all
@@ -108,6 +110,7 @@ public:
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
     bool supports(ApiOperation operation) const override;
+    PublishRefusal publishRefusal() const override { return m_refusal; }
 
     // Conversation reading: the outcome's out is the reply (for
     // getConversationList a JSON array of objects named like the
@@ -142,6 +145,7 @@ private:
     QString m_platform;
     QString m_lastError;
     QString m_postedAdId;
+    PublishRefusal m_refusal = PublishRefusal::None;
 };
 
 // While it lives, ApiFactory hands out ScriptedApi adapters for every

@@ -49,17 +49,9 @@ public:
     QString postedAdId() const override;
 
     // --- Publishing ------------------------------------------------------------------
-    // Why the marketplace refused the last postAd(), for callers that act on
-    // it (the publishing worker); lastError() holds the text to show.
-    enum class PublishRefusal {
-        None,
-        LimitReached,        // free ads of the account used up ("fallen Kosten an")
-        UnknownLocation,     // the place id is unknown ("UNKNOWN_ID"): refresh it, try again
-        ShippingMissing,     // an attribute about shipping ("attribute" and "versand") is missing
-        AdDeleted,           // the marketplace deleted the ad ("ADMIN_DELETED")
-        DescriptionTooLong,  // more than 4000 characters ("maxlength")
-    };
-    PublishRefusal publishRefusal() const { return lastRefusal; }
+    // Why the marketplace refused the last postAd() (IApi::publishRefusal).
+    using PublishRefusal = ::PublishRefusal;
+    PublishRefusal publishRefusal() const override { return lastRefusal; }
     // The text postAd() leaves when the account's free ads are used up.
     static QString limitReachedText();
 

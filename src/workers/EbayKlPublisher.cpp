@@ -1,0 +1,256 @@
+#include "EbayKlPublisher.h"
+
+#include "EbayKl_Lister.h"
+#include "ListerSql.h"
+
+#include "common/ServiceEndpoints.h"
+#include "common/TextBetween.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
+#include "folders/FolderCategories.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/ApiRequest.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString text(const QVariantMap &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString();
+}
+
+// The postal code the ad is sent from: its own, else the account's.
+QString postalText(const QVariantMap &row)
+{
+    const QString own = text(row, "postalcode");
+    return own.trimmed().isEmpty() ? text(row, "accountpostalcode") : own;
+}
+
+QString coordinate(const QJsonValue &value)
+{
+    return QString::number(value.toDouble(), 'g', 6);
+}
+
+} // namespace
+
+EbayKlPublisher::EbayKlPublisher(EbayKl_Lister &lister, Dbfunc *db)
+    : lister(lister)
+    , db(db)
+{
+}
+
+QVariantMap EbayKlPublisher::readRow(const QString &itemId)
+{
+    const DbRows rows = db->selectRows(
+        QStringLiteral("SELECT accounts.id AS aid, accounts.active, accounts.platform, accounts.accountname, "
+                       "accounts.token, accounts.impress, accounts.footer, accounts.username, accounts.password, "
+                       "accounts.myname AS accountmyname, accounts.postalcode AS accountpostalcode, "
+                       "accounts.myphone AS accountmyphone, accounts.street AS accountstreet, items.* "
+                       "FROM accounts, items WHERE items.id = %1 AND accounts.id = items.account AND items.ebay_active = 1")
+            .arg(itemId.toLongLong()));
+    return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
+}
+
+void EbayKlPublisher::stop(PublishRun &run, const QString &message)
+{
+    lister.reportError(message, run.itemId, run.expandedTitle);
+    run.success = false;
+    run.stopped = true;
+}
+
+bool EbayKlPublisher::isDuplicate(const QVariantMap &row)
+{
+    return ListerSql::count(db,
+                            QStringLiteral("SELECT id FROM items WHERE postalcode = ? AND LOWER(title) = LOWER(?) AND "
+                                           "price = ? AND (state LIKE 'ACTIVE%' OR state = 'PAUSED') AND "
+                                           "(folder = -9 OR folder = -7) AND ebay_active = 1 AND account = ?"),
+                            { text(row, "postalcode"), text(row, "title"), row.value(QStringLiteral("price")).toInt(),
+                              row.value(QStringLiteral("account")).toInt() })
+        > 0;
+}
+
+QString EbayKlPublisher::cachedLocation(Dbfunc *db, const QString &postalCode, const QString &refused)
+{
+    const QString code = postalCode.trimmed();
+    if (code.isEmpty())
+        return QString();
+    for (const DbRow &row : db->selectRows(QStringLiteral("SELECT zipid FROM ziplist WHERE zipcode = '%1' ORDER BY zipid")
+                                               .arg(Dbfunc::escapeSql(code)))) {
+        const QString id = row.value(QStringLiteral("zipid")).toString();
+        if (id != refused)
+            return id;
+    }
+    return QString();
+}
+
+void EbayKlPublisher::loadZipLocations(Dbfunc *db, const QString &postalCode)
+{
+    const QString code = postalCode.trimmed();
+    if (code.isEmpty())
+        return;
+    const QString reply = lookupZipCode(code);
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
+    if (!doc.isArray())
+        return;
+    for (const QJsonValue &value : doc.array()) {
+        const QJsonObject place = value.toObject();
+        const qint64 id = place.value(QStringLiteral("id")).toVariant().toLongLong();
+        const QVariantList values{ place.value(QStringLiteral("name")).toString(),
+                                   coordinate(place.value(QStringLiteral("lat"))),
+                                   coordinate(place.value(QStringLiteral("lng"))), id, code };
+        const int updated = ListerSql::exec(
+            db, QStringLiteral("UPDATE ziplist SET zipname = ?, ziplat = ?, ziplng = ? WHERE zipid = ? AND zipcode = ?"),
+            values);
+        if (updated == 0)
+            ListerSql::exec(db,
+                            QStringLiteral("INSERT INTO ziplist (zipname, ziplat, ziplng, zipid, zipcode) VALUES (?, ?, ?, ?, ?)"),
+                            values);
+    }
+}
+
+bool EbayKlPublisher::post(IApi &api, const QVariantMap &row, QString &adId)
+{
+    const QString postal = postalText(row);
+    const QString location = postal.contains(QLatin1Char('['))
+        ? textBetween(postal, QStringLiteral("["), QStringLiteral("]")).trimmed()
+        : cachedLocation(db, postal);
+    bool ok = api.postAd(row, adId, location, QString());
+    if (ok || api.publishRefusal() != PublishRefusal::UnknownLocation)
+        return ok;
+    // The marketplace does not know the place: refresh the places of the code and try once more.
+    const QString code = postal.contains(QLatin1Char('[')) ? postal.left(postal.indexOf(QLatin1Char('['))) : postal;
+    loadZipLocations(db, code);
+    // A place other than the one just refused.
+    const QString refreshed = cachedLocation(db, code, location);
+    if (refreshed.isEmpty())
+        return false;
+    return api.postAd(row, adId, refreshed, QString());
+}
+
+QString EbayKlPublisher::failureMessage(const IApi &api, const QString &defaultText) const
+{
+    const QString reason = api.lastError();
+    QString message = reason.isEmpty() ? defaultText : reason;
+    qWarning() << message;
+    if (message == reason)
+        message.clear();
+    if (api.publishRefusal() == PublishRefusal::ShippingMissing)
+        message = tr("Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen");
+    return (message + QLatin1Char(' ') + reason).trimmed();
+}
+
+void EbayKlPublisher::holdBackNewAdsOfAccount(const QVariantMap &row, const QString &reason)
+{
+    ListerSql::exec(db,
+                    QStringLiteral("UPDATE items SET is_edit = 1, lasterror = ? WHERE folder = -2 AND account = ? AND "
+                                   "(itemid = '' OR itemid IS NULL)"),
+                    { reason, row.value(QStringLiteral("aid")).toLongLong() });
+}
+
+void EbayKlPublisher::run(PublishRun &run)
+{
+    QVariantMap row = readRow(run.itemId);
+    if (row.isEmpty())
+        return;
+    if (row.value(QStringLiteral("active")).toInt() == 0) {
+        stop(run, tr("Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos."));
+        return;
+    }
+    const QString token = AccountDatabase::decipherToken(text(row, "token"));
+    if (token.contains(QLatin1String("COMMERCIAL")) && text(row, "impress").isEmpty()) {
+        stop(run, tr("Du besitzt ein gewerbliches Konto und hast kein Impressum hinterlegt. Gehe bitte in die "
+                     "Einstellungen, bearbeite Dein Konto und füge ein Impressum hinzu."));
+        return;
+    }
+    if (text(row, "categoryid").isEmpty() || row.value(QStringLiteral("categoryid")).toInt() == 0) {
+        applyFolderCategories(QStringLiteral("cat_ebay"), QStringLiteral("attr_ebay"), text(row, "folderold"), db,
+                              run.itemId);
+        row = readRow(run.itemId);
+        if (row.isEmpty() || text(row, "categoryid").isEmpty() || text(row, "categoryid") == QLatin1String("0")) {
+            stop(run, tr("Du hast keine Kategorie ausgewählt. Bitte korrigiere Deine Eingabe"));
+            return;
+        }
+    }
+    row.insert(QStringLiteral("token"), token);
+
+    QString adId = text(row, "itemid");
+    const QString state = text(row, "state");
+    const int folderOld = row.value(QStringLiteral("folderold")).toInt();
+    const bool online = (state.contains(QLatin1String("ACTIVE")) || state.contains(QLatin1String("PAUSED")))
+        && !adId.isEmpty() && (folderOld == -9 || folderOld == -7);
+
+    if (adId.isEmpty() && isDuplicate(row)) {
+        lister.reportError(tr("eBay Kl: %1").arg(tr("Die Anzeige ist bereits mit identischem Titel und Preis online")),
+                           run.itemId, text(row, "title"));
+        run.success = false;
+        return;
+    }
+    if (!adId.isEmpty() && !online)
+        return;
+
+    if (online && row.value(QStringLiteral("do_update_ebay")).toInt() == 0) {
+        run.ebayKl.updated = true;
+        run.ebayKl.unchanged = true;
+        return;
+    }
+
+    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=")
+                                           + QString::number(row.value(QStringLiteral("aid")).toLongLong()));
+    QString reason = tr("Das Konto zur Anzeige ist nicht mehr vorhanden");
+    std::unique_ptr<IApi> api;
+    if (!accounts.isEmpty())
+        api = ApiFactory::create(AccountDatabase::fromRow(accounts.first()), db, &reason);
+    if (!api) {
+        lister.reportError(tr("eBay Kl: ") + reason, run.itemId, run.expandedTitle);
+        run.success = false;
+        return;
+    }
+
+    const qint64 id = run.itemId.toLongLong();
+    if (online) {
+        if (post(*api, row, adId)) {
+            ListerSql::exec(db, QStringLiteral("UPDATE items SET do_update_ebay = 0, state = ? WHERE id = ?"),
+                            { folderOld == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE"), id });
+            run.ebayKl.updated = true;
+            logItemAction(db, run.itemId, tr("wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)").arg(adId));
+        } else {
+            lister.reportError(failureMessage(*api, tr("Anzeige konnte nicht aktualisiert werden, irgendwas ging schief")),
+                               run.itemId, run.expandedTitle);
+            run.success = false;
+        }
+        return;
+    }
+
+    if (!post(*api, row, adId)) {
+        QString message = failureMessage(*api, tr("Anzeige konnte nicht inseriert werden, irgendwas ging schief"));
+        lister.reportError(QStringLiteral("eBay Kl: ") + message, run.itemId, run.expandedTitle);
+        run.success = false;
+        if (api->publishRefusal() == PublishRefusal::LimitReached)
+            holdBackNewAdsOfAccount(row, message.remove(QStringLiteral("()")).trimmed());
+        return;
+    }
+    const QString seoUrl = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
+                                               QStringLiteral("/s-anzeige/x/"))
+        + adId;
+    // The id first of all: an ad that is online must never be sent as new again.
+    const int stored = ListerSql::exec(db,
+                                       QStringLiteral("UPDATE items SET itemid = ?, do_update_ebay = 0, seourl = ?, enddate = ?, "
+                                                      "starttime = ?, state = 'ACTIVE' WHERE id = ?"),
+                                       { adId, seoUrl, ListerSql::daysFromNow(30), ListerSql::nowText(), id });
+    logItemAction(db, run.itemId, tr("wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)").arg(adId));
+    if (stored != 1) {
+        lister.reportError(tr("eBay Kl: %1").arg(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht "
+                                                    "gespeichert werden: %2")
+                                                     .arg(adId, db->lastError)),
+                           run.itemId, run.expandedTitle);
+        run.success = false;
+        return;
+    }
+    run.ebayKl.inserted = true;
+}

@@ -1,0 +1,43 @@
+#include "ListerSql.h"
+
+#include "common/Clock.h"
+#include "db/Dbfunc.h"
+#include "folders/FolderSql.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+namespace ListerSql {
+
+int exec(Dbfunc *db, const QString &statement, const QVariantList &values)
+{
+    return FolderSql::execCounted(db, statement, values);
+}
+
+int count(Dbfunc *db, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(db->database);
+    if (!FolderSql::execBound(db, query, statement, values))
+        return 0;
+    int n = 0;
+    while (query.next())
+        ++n;
+    return n;
+}
+
+QString nowText()
+{
+    return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString daysFromNow(int days)
+{
+    return Clock::now().addDays(days).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString queuedText()
+{
+    return QStringLiteral("WILLSEND") + QCoreApplication::translate("EbayKl_Lister", "Wird demnächst inseriert/aktualisiert...");
+}
+
+} // namespace ListerSql

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class Dbfunc;
+
+// Bound statements of the publishing worker on its connection. Every value
+// from an ad, an account or a marketplace enters as a bound value.
+namespace ListerSql {
+
+// Runs one statement; the number of affected rows, -1 on failure (logged).
+int exec(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+// The number of result rows of a SELECT; 0 on failure (logged).
+int count(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+
+// Local time as the database stores it: now, and now plus days.
+QString nowText();
+QString daysFromNow(int days);
+
+// The text that marks an ad as queued for publishing.
+QString queuedText();
+
+} // namespace ListerSql

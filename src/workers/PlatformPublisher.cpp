@@ -1,0 +1,273 @@
+#include "PlatformPublisher.h"
+
+#include "EbayKl_Lister.h"
+#include "ListerSql.h"
+
+#include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/ApiRequest.h"
+
+#include <QDebug>
+#include <QUrl>
+
+struct PlatformPublisher::Columns
+{
+    const char *platformType;   // ip_platformtype; empty for markt.de (items columns)
+    const char *id;
+    const char *state;
+    const char *changed;
+    const char *active;
+    const char *category;
+    const char *account;
+    int days;                   // until the end of a first publication
+    const char *firstState;     // state written after a first publication
+    const char *counter;        // the counter call's platform letter
+    const char *unchangedLog;
+};
+
+namespace {
+
+const char *const kAccountColumns =
+    "accounts.platform, accounts.iscompany, accounts.token, accounts.impress, accounts.footer, accounts.username, "
+    "accounts.password, accounts.myname AS accountmyname, accounts.postalcode AS accountpostalcode, "
+    "accounts.myphone AS accountmyphone, accounts.street AS accountstreet";
+
+} // namespace
+
+PlatformPublisher::PlatformPublisher(EbayKl_Lister &lister, Dbfunc *db, Kind kind)
+    : lister(lister)
+    , db(db)
+    , kind(kind)
+{
+}
+
+const PlatformPublisher::Columns &PlatformPublisher::columns() const
+{
+    static const Columns willhaben{ "willhaben.at", "ip_itemid", "ip_state", "ip_do_update", "ip_active", "ip_catid",
+                                    "ip_account", 30, "ACTIVE_3", "w",
+                                    "Willhaben wurde nicht aktualisiert, da sich nichts geändert hat" };
+    static const Columns shpock{ "shpock", "ip_itemid", "ip_state", "ip_do_update", "ip_active", "ip_catid",
+                                 "ip_account", 30, "ACTIVE_3", "s",
+                                 "shpock wurde nicht aktualisiert, da sich nichts geändert hat" };
+    static const Columns marktDe{ "", "marktdeid", "marktdestate", "do_update_marktde", "marktde_active",
+                                  "marktdecatid", "account_marktde", 42, "ACTIVE", "m",
+                                  "markt.de wurde nicht aktualisiert, da sich nichts geändert hat" };
+    return kind == Willhaben ? willhaben : kind == Shpock ? shpock : marktDe;
+}
+
+PlatformOutcome &PlatformPublisher::outcome(PublishRun &run) const
+{
+    return kind == Willhaben ? run.willhaben : kind == Shpock ? run.shpock : run.marktDe;
+}
+
+QString PlatformPublisher::prefixed(const QString &text) const
+{
+    QString prefix = kind == Willhaben ? tr("willhaben: %1") : kind == Shpock ? tr("shpock: %1") : tr("markt.de: %1");
+    return prefix.replace(QLatin1String("%1"), text);
+}
+
+QVariantMap PlatformPublisher::readRow(const QString &itemId)
+{
+    QString statement;
+    const QString id = QString::number(itemId.toLongLong());
+    if (kind == MarktDe) {
+        statement = QStringLiteral("SELECT %1, items.* FROM accounts, items WHERE items.id = %2 AND "
+                                   "accounts.id = items.account_marktde AND items.marktde_active = 1")
+                        .arg(QLatin1String(kAccountColumns), id);
+    } else {
+        statement = QStringLiteral("SELECT %1, accounts.extradata, accounts.citylong, accounts.currency AS accountcurrency")
+                        .arg(QLatin1String(kAccountColumns));
+        if (kind == Willhaben)
+            statement += QStringLiteral(", accounts.country AS accountcountry");
+        statement += QStringLiteral(", items.*, ip_items_platforms.* FROM accounts, items, ip_items_platforms WHERE "
+                                    "ip_items_platforms.ip_parentid = items.id AND ip_items_platforms.ip_platformtype = '%1' "
+                                    "AND items.id = %2 AND accounts.id = ip_items_platforms.ip_account AND "
+                                    "ip_items_platforms.ip_active = 1")
+                         .arg(QLatin1String(columns().platformType), id);
+        if (kind == Willhaben)
+            statement += QStringLiteral(" AND (accounts.extradata IS NULL OR accounts.extradata = '')");
+    }
+    const DbRows rows = db->selectRows(statement);
+    return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
+}
+
+bool PlatformPublisher::isDuplicate(const QVariantMap &row)
+{
+    const Columns &c = columns();
+    const QVariantList values{ row.value(QStringLiteral("title")).toString(), row.value(QStringLiteral("price")).toInt(),
+                               row.value(QLatin1String(c.account)).toInt() };
+    if (kind == MarktDe) {
+        return ListerSql::count(db,
+                                QStringLiteral("SELECT id FROM items WHERE LOWER(title) = LOWER(?) AND price = ? AND "
+                                               "(folder = -9 OR folder = -7) AND account_marktde = ? AND "
+                                               "(marktdestate LIKE 'ACTIVE%' OR marktdestate = 'PAUSED')"),
+                                values)
+            > 0;
+    }
+    QVariantList bound = values;
+    bound << QLatin1String(c.platformType);
+    return ListerSql::count(db,
+                            QStringLiteral("SELECT items.id FROM items JOIN ip_items_platforms ON "
+                                           "ip_items_platforms.ip_parentid = items.id WHERE LOWER(items.title) = LOWER(?) "
+                                           "AND items.price = ? AND (items.folder = -9 OR items.folder = -7) AND "
+                                           "ip_items_platforms.ip_account = ? AND ip_items_platforms.ip_platformtype = ? "
+                                           "AND (ip_items_platforms.ip_state LIKE 'ACTIVE%' OR "
+                                           "ip_items_platforms.ip_state = 'PAUSED')"),
+                            bound)
+        > 0;
+}
+
+void PlatformPublisher::run(PublishRun &run)
+{
+    const QVariantMap row = readRow(run.itemId);
+    if (row.isEmpty())
+        return;
+    const Columns &c = columns();
+    QString adId = row.value(QLatin1String(c.id)).toString();
+    const bool firstPublication = adId.isEmpty();
+    const int folderOld = row.value(QStringLiteral("folderold")).toInt();
+    const bool online = row.value(QLatin1String(c.state)).toString().contains(QLatin1String("ACTIVE")) && !firstPublication
+        && (folderOld == -9 || folderOld == -7);
+
+    if (firstPublication && isDuplicate(row)) {
+        lister.reportError(prefixed(tr("Die Anzeige ist bereits mit identischem Titel und Preis online")), run.itemId,
+                           run.expandedTitle);
+        run.success = false;
+        return;
+    }
+    if (!online && !firstPublication)
+        return;   // an ad that is not online there is left alone
+
+    PlatformOutcome &result = outcome(run);
+    if (publish(row, adId)) {
+        if (row.value(QLatin1String(c.changed)).toInt() == 0)
+            result.unchanged = true;
+        if (!firstPublication) {
+            const QString state = folderOld == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
+            if (kind == MarktDe)
+                ListerSql::exec(db, QStringLiteral("UPDATE items SET marktdestate = ?, do_update_marktde = 0 WHERE id = ?"),
+                                { state, run.itemId.toLongLong() });
+            else
+                ListerSql::exec(db, QStringLiteral("UPDATE ip_items_platforms SET ip_state = ?, ip_do_update = 0 WHERE ip_id = ?"),
+                                { state, row.value(QStringLiteral("ip_id")).toLongLong() });
+            result.updated = true;
+        } else {
+            storeFirstPublication(run, row, adId);
+        }
+        return;
+    }
+
+    if (kind == Shpock) {
+        if (lister.errorText.toLower().contains(QLatin1String("a session is")))
+            lister.errorText = tr("Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern");
+        if (lister.errorText.contains(QLatin1String("recaptcha"))) {
+            lister.reportError(tr("CAPTCHA! Ich warte 2 Minuten und inseriere dann..."), run.itemId, run.expandedTitle);
+            // Back into the queue, held back for a while; the other ads go on.
+            ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ?"),
+                            { ListerSql::queuedText(), run.itemId.toLongLong() });
+            lister.holdBack(run.itemId.toLongLong(), EbayKl_Lister::kCaptchaHoldSeconds);
+            run.stopped = true;
+            return;
+        }
+    }
+    lister.reportError(prefixed(lister.errorText), run.itemId, run.expandedTitle);
+    run.success = false;
+}
+
+void PlatformPublisher::storeFirstPublication(PublishRun &run, const QVariantMap &row, const QString &adId)
+{
+    const Columns &c = columns();
+    const QString now = ListerSql::nowText();
+    const QString end = ListerSql::daysFromNow(c.days);
+    int stored = 0;
+    if (kind == MarktDe) {
+        stored = ListerSql::exec(db,
+                                 QStringLiteral("UPDATE items SET marktdeid = ?, marktdestate = 'ACTIVE', do_update_marktde = 0, "
+                                                "enddate = ?, starttime = ? WHERE id = ?"),
+                                 { adId, end, now, run.itemId.toLongLong() });
+    } else {
+        stored = ListerSql::exec(db,
+                                 QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = ?, ip_state = ?, ip_do_update = 0, "
+                                                "ip_enddate = ?, ip_starttime = ? WHERE ip_id = ?"),
+                                 { adId, QLatin1String(c.firstState), end, now, row.value(QStringLiteral("ip_id")).toLongLong() });
+        if (stored == 1)
+            ListerSql::exec(db, QStringLiteral("UPDATE items SET starttime = ?, enddate = ? WHERE id = ?"),
+                            { now, end, run.itemId.toLongLong() });
+    }
+    if (stored != 1) {
+        // Online, but the id is not stored: never queue it again on its own,
+        // a second upload would publish it twice.
+        lister.reportError(prefixed(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert "
+                                       "werden: %2")
+                                        .arg(adId, db->lastError)),
+                           run.itemId, run.expandedTitle);
+        run.success = false;
+        return;
+    }
+    outcome(run).inserted = true;
+}
+
+bool PlatformPublisher::publish(const QVariantMap &row, QString &adId)
+{
+    const Columns &c = columns();
+    const QString existing = row.value(QLatin1String(c.id)).toString();
+    if (!existing.isEmpty() && row.value(QLatin1String(c.active)).toInt() == 1
+        && row.value(QLatin1String(c.changed)).toInt() == 0) {
+        qInfo() << c.unchangedLog;
+        return true;
+    }
+    if (row.value(QLatin1String(c.category)).toString().isEmpty()) {
+        lister.errorText = kind == Willhaben ? tr("Für willhaben wurde keine Kategorie hinterlegt")
+            : kind == Shpock                 ? tr("Für shpock wurde keine Kategorie hinterlegt")
+                                             : tr("Für markt.de wurde keine Kategorie hinterlegt");
+        return false;
+    }
+    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=")
+                                           + QString::number(row.value(QLatin1String(c.account)).toLongLong()));
+    if (accounts.isEmpty()) {
+        lister.errorText = tr("Das Konto zur Anzeige ist nicht mehr vorhanden");
+        return false;
+    }
+    const AccountItem account = AccountDatabase::fromRow(accounts.first());
+    QString reason;
+    std::unique_ptr<IApi> api = ApiFactory::create(account, db, &reason);
+    if (!api) {
+        lister.errorText = reason;
+        return false;
+    }
+    if (!api->supports(ApiOperation::Publish)) {
+        lister.errorText = IApi::notSupportedText(ApiOperation::Publish);
+        return false;
+    }
+    // The adapters read the account's token in its plain form.
+    QVariantMap item = row;
+    item.insert(QStringLiteral("token"), account.token);
+    QString posted = existing;
+    const bool ok = api->postAd(item, posted);
+    if (!ok) {
+        lister.errorText = api->lastError();
+        if (lister.errorText.isEmpty())
+            lister.errorText = tr("Anzeige konnte nicht inseriert werden, irgendwas ging schief");
+        return false;
+    }
+    adId = api->postedAdId().isEmpty() ? posted : api->postedAdId();
+    api.reset();
+
+    const QString platform = row.value(QStringLiteral("platform")).toString();
+    if (existing.isEmpty()) {
+        const QString base = ServiceEndpoints::instance().url(QStringLiteral("kvapiurl"));
+        const QString counter = ApiRequest::joinUrl(base, QStringLiteral("/peek.php?p=")) + QLatin1String(c.counter);
+        if (isWebUrl(QUrl(counter)))
+            httpRequest(counter, 30, false);
+        logItemAction(db, row.value(QStringLiteral("id")).toString(),
+                      tr("wurde auf %1 inseriert (AnzNr: %2)").arg(platform, adId));
+    } else {
+        logItemAction(db, row.value(QStringLiteral("id")).toString(),
+                      tr("wurde auf %1 aktualisiert (AnzNr: %2)").arg(platform, existing));
+    }
+    return true;
+}

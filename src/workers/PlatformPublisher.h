@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PublishRun.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariantMap>
+
+class Dbfunc;
+class EbayKl_Lister;
+
+// The platform block of willhaben, Shpock or markt.de in a publication:
+// reads the ad's row for the platform, refuses a first publication that
+// duplicates an online ad of the same account, publishes or updates the ad
+// through the platform's adapter (IApi::postAd) and writes the platform's
+// state, id and dates. Its outcome goes into the run for the common end.
+class PlatformPublisher
+{
+    Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
+
+public:
+    enum Kind { Willhaben, Shpock, MarktDe };
+
+    PlatformPublisher(EbayKl_Lister &lister, Dbfunc *db, Kind kind);
+
+    void run(PublishRun &run);
+
+    // The publishing step: skips an unchanged ad, requires a category, calls
+    // the adapter. adId receives the platform's id after success; on failure
+    // the lister's errorText holds the reason.
+    bool publish(const QVariantMap &row, QString &adId);
+
+private:
+    struct Columns;
+    const Columns &columns() const;
+    QVariantMap readRow(const QString &itemId);
+    bool isDuplicate(const QVariantMap &row);
+    void storeFirstPublication(PublishRun &run, const QVariantMap &row, const QString &adId);
+    QString prefixed(const QString &text) const;
+    PlatformOutcome &outcome(PublishRun &run) const;
+
+    EbayKl_Lister &lister;
+    Dbfunc *db;
+    Kind kind;
+};

@@ -1,0 +1,254 @@
+#include "PublishOneAd.h"
+
+#include "EbayKlPublisher.h"
+#include "EbayKl_Lister.h"
+#include "ListerRound.h"
+#include "ListerSql.h"
+#include "PlatformPublisher.h"
+
+#include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
+#include "folders/FolderSql.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPair>
+
+namespace {
+
+enum class Platform { MarktDe, EbayKl, Shpock, Willhaben };
+
+// What the activity list says after a first publication and after an update.
+const char *const kPlatformTexts[][2] = {
+    { QT_TRANSLATE_NOOP("EbayKl_Lister", "Die Anzeige wurde erfolgreich auf markt.de inseriert"),
+      QT_TRANSLATE_NOOP("EbayKl_Lister", "Die Anzeige wurde erfolgreich auf markt.de aktualisiert") },
+    { QT_TRANSLATE_NOOP("EbayKl_Lister", "Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen inseriert"),
+      QT_TRANSLATE_NOOP("EbayKl_Lister", "Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen aktualisiert") },
+    { QT_TRANSLATE_NOOP("EbayKl_Lister", "Die Anzeige wurde erfolgreich auf shpock inseriert"),
+      QT_TRANSLATE_NOOP("EbayKl_Lister", "Die Anzeige wurde erfolgreich auf shpock aktualisiert") },
+    { QT_TRANSLATE_NOOP("EbayKl_Lister", "Die Anzeige wurde erfolgreich auf willhaben.at inseriert"),
+      QT_TRANSLATE_NOOP("EbayKl_Lister", "Die Anzeige wurde erfolgreich auf willhaben.at aktualisiert") },
+};
+
+QString platformText(Platform p, bool inserted)
+{
+    return PublishOneAd::tr(kPlatformTexts[int(p)][inserted ? 0 : 1]);
+}
+
+int number(const QVariantMap &item, const char *column)
+{
+    return item.value(QLatin1String(column)).toInt();
+}
+
+} // namespace
+
+PublishOneAd::PublishOneAd(EbayKl_Lister &lister, Dbfunc *db)
+    : lister(lister)
+    , db(db)
+{
+}
+
+bool PublishOneAd::mustStop(const PublishRun &run)
+{
+    if (!isAppDown() && !ListerRound::transferRunning())
+        return false;
+    // The ad stays claimed without an error; the next start queues it again.
+    qInfo() << "publishing of" << run.itemId << "stopped before its next platform";
+    return true;
+}
+
+void PublishOneAd::run(const QString &itemId)
+{
+    bool numeric = false;
+    const qint64 id = itemId.toLongLong(&numeric);
+    if (!numeric)
+        return;
+    // Claim the ad; a failed statement (or an ad taken meanwhile) ends the run.
+    if (ListerSql::exec(db, QStringLiteral("UPDATE items SET lasterror = '', is_edit = 1 WHERE id = ? AND is_edit = 0"),
+                        { id })
+        != 1)
+        return;
+    const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items WHERE id=") + QString::number(id));
+    if (rows.isEmpty())
+        return;
+
+    PublishRun run;
+    run.itemId = QString::number(id);
+    run.item = rows.first().toMap();
+    run.expandedTitle = run.item.value(QStringLiteral("title")).toString();
+    expandTextShortcuts(run.item, run.expandedTitle, db);
+
+    const PlatformPublisher::Kind blocks[] = { PlatformPublisher::Willhaben, PlatformPublisher::Shpock,
+                                               PlatformPublisher::MarktDe };
+    for (PlatformPublisher::Kind kind : blocks) {
+        if (mustStop(run))
+            return;
+        PlatformPublisher(lister, db, kind).run(run);
+        if (run.stopped)
+            return;
+    }
+    if (mustStop(run))
+        return;
+    EbayKlPublisher(lister, db).run(run);
+    if (run.stopped)
+        return;
+    commonEnd(run);
+}
+
+bool PublishOneAd::keepsTemplate(const PublishRun &run)
+{
+    return db->getOption(QStringLiteral("KillTemplate"), QStringLiteral("0")) == QLatin1String("0")
+        || !run.item.value(QStringLiteral("externalid")).toString().isEmpty();
+}
+
+void PublishOneAd::markParentOnline(const PublishRun &run)
+{
+    ListerSql::exec(db, QStringLiteral("UPDATE items SET hasonline = 1, hasonlinesince = ? WHERE id = ?"),
+                    { ListerSql::nowText(), run.item.value(QStringLiteral("parentad")).toLongLong() });
+}
+
+void PublishOneAd::commonEnd(PublishRun &run)
+{
+    QString adIds = run.itemId;
+    const int folderOld = run.folderOld();
+    if (run.success) {
+        if (folderOld == -9 || folderOld == -7) {
+            returnOnline(run, folderOld);
+        } else if (folderOld == -8) {
+            returnOnline(run, -9);
+        } else {
+            int copyId = 0;
+            if (splitTemplate(run, keepsTemplate(run), copyId))
+                adIds += QLatin1Char(',') + QString::number(copyId);
+        }
+    } else if (run.anyInserted() && (folderOld > 0 || folderOld == -10) && keepsTemplate(run)) {
+        splitAfterPartialSuccess(run);
+    }
+    writeHistory(run, adIds);
+}
+
+void PublishOneAd::returnOnline(PublishRun &run, int folder)
+{
+    ListerSql::exec(db, QStringLiteral("UPDATE items SET folder = ? WHERE id = ?"), { folder, run.itemId.toLongLong() });
+    const int folderActive = number(run.item, "folderactive");
+    emit lister.ChangeFolderCount(-2, -1, false);
+    emit lister.ChangeFolderCount(folder == -9 && folderActive != 0 && folderActive != -9 ? folderActive : folder, 1,
+                                  false);
+    markParentOnline(run);
+}
+
+int PublishOneAd::copyAd(const QString &itemId)
+{
+    const int copyId = db->copyRow(QStringLiteral("items"), QStringLiteral("id"), itemId);
+    if (copyId <= 0)
+        return 0;
+    // The copy must carry every platform row, else it does not hold the ids.
+    const QString platformRows = QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = ?");
+    if (ListerSql::count(db, platformRows, { copyId }) != ListerSql::count(db, platformRows, { itemId.toLongLong() }))
+        return 0;
+    return copyId;
+}
+
+void PublishOneAd::clearPublication(qint64 itemId, bool withComments)
+{
+    ListerSql::exec(db,
+                    QStringLiteral("UPDATE ip_items_platforms SET ip_state = '', ip_itemid = '', ip_starttime = '', "
+                                   "ip_enddate = '', ip_viewcount = 0, ip_watchcount = 0")
+                        + (withComments ? QStringLiteral(", ip_commentcount = 0") : QString())
+                        + QStringLiteral(" WHERE ip_parentid = ?"),
+                    { itemId });
+    ListerSql::exec(db,
+                    QStringLiteral("UPDATE items SET totalviewcount = 0, totalwatchcount = 0, starttime = '', "
+                                   "enddate = '', itemid = '', state = '', marktdeid = '', marktdestate = '', "
+                                   "quokaid = '', quokaidmod = '', quokastate = '' WHERE id = ?"),
+                    { itemId });
+}
+
+bool PublishOneAd::splitTemplate(PublishRun &run, bool keepTemplate, int &copyId)
+{
+    const qint64 id = run.itemId.toLongLong();
+    const int folderOld = run.folderOld();
+    FolderTransaction transaction(db);
+    copyId = copyAd(run.itemId);
+    bool ok = copyId > 0;
+    if (ok && keepTemplate) {
+        ok = ListerSql::exec(db, QStringLiteral("UPDATE items SET parentad = ? WHERE id = ?"), { id, copyId }) == 1;
+        clearPublication(id, true);
+        ok = ok && ListerSql::exec(db, QStringLiteral("UPDATE items SET folder = ? WHERE id = ?"), { folderOld, id }) == 1;
+    } else if (ok) {
+        ListerSql::exec(db, QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_parentid = ?"), { id });
+        ok = ListerSql::exec(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { id }) == 1;
+    }
+    ok = ok && ListerSql::exec(db, QStringLiteral("UPDATE items SET folder = -9 WHERE id = ?"), { copyId }) == 1;
+    if (ok && keepTemplate)
+        ListerSql::exec(db, QStringLiteral("UPDATE items SET hasonline = 0 WHERE id = ?"), { id });
+    if (!ok || !transaction.commit()) {
+        transaction.rollback();
+        const QString reason = db->lastError;
+        copyId = 0;
+        run.success = false;
+        lister.reportError(tr("Die Anzeige ist online, aber ihre Kopie für den Ordner \"Aktiv\" konnte nicht angelegt "
+                              "werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1")
+                               .arg(reason),
+                           run.itemId, run.expandedTitle);
+        return false;
+    }
+    const int folderActive = number(run.item, "folderactive");
+    emit lister.ChangeFolderCount(-2, -1, false);
+    if (keepTemplate)
+        emit lister.ChangeFolderCount(folderOld, 1, false);
+    emit lister.ChangeFolderCount(folderActive != 0 && folderActive != -9 ? folderActive : -9, 1, false);
+    return true;
+}
+
+bool PublishOneAd::splitAfterPartialSuccess(PublishRun &run)
+{
+    const qint64 id = run.itemId.toLongLong();
+    const int folderOld = run.folderOld();
+    FolderTransaction transaction(db);
+    const int copyId = copyAd(run.itemId);
+    bool ok = copyId > 0
+        && ListerSql::exec(db, QStringLiteral("UPDATE items SET parentad = ?, folderold = -9 WHERE id = ?"), { id, copyId })
+            == 1;
+    if (ok) {
+        clearPublication(id, false);
+        ok = ListerSql::exec(db, QStringLiteral("UPDATE items SET hasonline = 1, hasonlinesince = ?, folder = ? WHERE id = ?"),
+                             { ListerSql::nowText(), folderOld, id })
+            == 1;
+    }
+    if (!ok || !transaction.commit()) {
+        transaction.rollback();
+        lister.reportError(tr("Die Kopie der teilweise veröffentlichten Anzeige konnte nicht angelegt werden. Die "
+                              "Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1")
+                               .arg(db->lastError),
+                           run.itemId, run.expandedTitle);
+        return false;
+    }
+    emit lister.ChangeFolderCount(folderOld, 1, false);
+    return true;
+}
+
+void PublishOneAd::writeHistory(const PublishRun &run, const QString &adIds)
+{
+    const QPair<Platform, PlatformOutcome> outcomes[] = {
+        { Platform::MarktDe, run.marktDe },
+        { Platform::EbayKl, run.ebayKl },
+        { Platform::Shpock, run.shpock },
+        { Platform::Willhaben, run.willhaben },
+    };
+    bool changed = false;
+    for (const auto &o : outcomes) {
+        if (o.second.inserted) {
+            changed = true;
+            lister.addHistoryEntry(QStringLiteral("newad"), run.expandedTitle, platformText(o.first, true), adIds);
+        } else if (o.second.updated && o.second.unchanged) {
+            lister.addHistoryEntry(QStringLiteral("editad"), run.expandedTitle, QStringLiteral("NO"), adIds);
+        } else if (o.second.updated) {
+            changed = true;
+            lister.addHistoryEntry(QStringLiteral("editad"), run.expandedTitle, platformText(o.first, false), adIds);
+        }
+    }
+    if (run.success && !changed)
+        lister.addHistoryEntry(QStringLiteral("isokfolder"), run.expandedTitle, tr("Keine Änderungen notwendig"), adIds);
+}

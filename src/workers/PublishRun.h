@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+// What one platform block of a publication hands to the common end.
+struct PlatformOutcome
+{
+    bool inserted = false;    // a first publication succeeded
+    bool updated = false;     // an existing ad was updated, or found unchanged
+    bool unchanged = false;   // the update needed no upload
+};
+
+// The state of one run of EbayKl_Lister::publishAd over the platform blocks.
+struct PublishRun
+{
+    QString itemId;
+    QVariantMap item;          // the ad's items row as it was before any block ran
+    QString expandedTitle;     // the title with its placeholders filled in
+    bool success = true;       // every block that ran succeeded or had nothing to do
+    bool stopped = false;      // a block ended the run: no common end
+    PlatformOutcome willhaben;
+    PlatformOutcome shpock;
+    PlatformOutcome marktDe;
+    PlatformOutcome ebayKl;
+
+    bool anyInserted() const { return willhaben.inserted || shpock.inserted || marktDe.inserted || ebayKl.inserted; }
+    int folderOld() const { return item.value(QStringLiteral("folderold")).toInt(); }
+};
