@@ -3,6 +3,7 @@
 #include "common/CategoryMatchItem.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "platforms/quoka/Api_Quoka.h"
 
 #include <QCoreApplication>
 
@@ -60,6 +61,18 @@ QString AdapterCategorySource::attributeDescription(const QString &categoryId)
 
 QList<CategoryMatchItem *> AdapterCategorySource::suggestions(const QString &text)
 {
+    if (ApiFactory::platformKey(m_platform) == QLatin1String("quoka")) {
+        // Quoka's category search needs no session.
+        m_error.clear();
+        std::unique_ptr<Api_Quoka> quoka = ApiFactory::createAs<Api_Quoka>(m_account, m_db, &m_error);
+        if (!quoka) {
+            unavailable();
+            return {};
+        }
+        const QList<CategoryMatchItem *> items = quoka->GetCategoryMatches(text);
+        m_error = quoka->lastError();
+        return items;
+    }
     Api_Ebay_Kleinanzeigen *api = ebay();
     if (!api)
         return {};

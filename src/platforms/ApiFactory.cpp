@@ -1,6 +1,7 @@
 #include "ApiFactory.h"
 
 #include "ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "quoka/Api_Quoka.h"
 
 #include "common/TokenHelpers.h"
 
@@ -21,9 +22,15 @@ IApi *createEbayKleinanzeigen(const AccountItem &account, Dbfunc *db)
     return new Api_Ebay_Kleinanzeigen(account.username, account.password, tokenUserIdToken(account.token), db);
 }
 
+IApi *createQuoka(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Quoka(account.username, account.password, account.token, db);
+}
+
 // One line per adapter the program has.
 const Registered kAdapters[] = {
     { "ebay kleinanzeigen", createEbayKleinanzeigen },
+    { "quoka", createQuoka },
 };
 
 QMutex &overrideMutex()

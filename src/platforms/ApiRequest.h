@@ -75,6 +75,9 @@ public:
     static QString queryPair(const QString &name, const QString &value, const QByteArray &keep = QByteArray());
     // True for 127.0.0.1, ::1 and localhost.
     static bool isLoopback(const QUrl &url);
+    // True for an https address, or plain http to loopback (tests): the
+    // only addresses a request carrying credentials may go to.
+    static bool isSecureOrLoopback(const QUrl &url);
 
 private:
     static ApiReply run(QNetworkAccessManager &manager, const QNetworkRequest &request,

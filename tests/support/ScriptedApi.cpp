@@ -268,3 +268,15 @@ bool ScriptedApi::operationOf(const QString &operation, ApiOperation &op)
     op = *it;
     return true;
 }
+
+QString ScriptedApi::getMyAdverts(int page)
+{
+    const ApiScript::Outcome o = run(QStringLiteral("getMyAdverts"), { QString::number(page) });
+    return o.ok ? o.out : QString();
+}
+
+QString ScriptedApi::getAdvert(const QString &adId)
+{
+    const ApiScript::Outcome o = run(QStringLiteral("getAdvert"), { adId });
+    return o.ok ? o.out : QString();
+}

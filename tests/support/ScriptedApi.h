@@ -106,6 +106,9 @@ public:
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
     bool supports(ApiOperation operation) const override;
+    // The outcome's out-value (empty when it fails).
+    QString getMyAdverts(int page) override;
+    QString getAdvert(const QString &adId) override;
 
     const AccountItem &account() const { return m_account; }
 
