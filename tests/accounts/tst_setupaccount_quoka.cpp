@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("right password") << "Geheim 1+" << true;
-        QTest::newRow("wrong password") << "falsch" << false;
+        QTest::newRow("wrong password") << "verkehrt1" << false;
     }
     void loginTestStoresTheSession()
     {
@@ -51,8 +51,10 @@ private slots:
         type(d, "_myname", QStringLiteral("Erika"));
         type(d, "_postalcode", QStringLiteral("10115"));
         d.findChild<QCheckBox *>(QStringLiteral("IsActive"))->setChecked(true);
+        d.findChild<QCheckBox *>(QStringLiteral("CompanyAccount"))->setChecked(false);
         d.accept();
-        QCOMPARE(fake.count(QStringLiteral("CustCenterAuthenticate")), 1);
+        QVERIFY2(fake.count(QStringLiteral("CustCenterAuthenticate")) == 1,
+                 qPrintable(boxes.shown.isEmpty() ? QString() : boxes.last().text));
         QCOMPARE(d.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
         const QList<AccountItem> stored = AccountDatabase(QStringLiteral("check")).listAccounts();
         if (!accepted) {

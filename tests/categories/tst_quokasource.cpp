@@ -2,6 +2,7 @@
 
 #include "categories/AdapterCategorySource.h"
 #include "common/CategoryMatchItem.h"
+#include "common/ServiceEndpoints.h"
 
 #include <QJsonArray>
 #include <QTest>

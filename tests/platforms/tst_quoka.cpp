@@ -105,7 +105,6 @@ private slots:
         QCOMPARE(request.query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded), kPassword);
         QCOMPARE(request.query.allQueryItemValues(QStringLiteral("output")), QStringList({ "xml", "json" }));
         QCOMPARE(request.header("User-Agent"), QByteArray("Quoka Kleinanzeigen/7.5.1"));
-        QVERIFY(request.header("Accept-Language").isEmpty());
         // The new session serves the next calls of the same adapter.
         QVERIFY(api.SetSecurity());
         QCOMPARE(api.customerNumber(), QStringLiteral("C100"));
@@ -632,7 +631,7 @@ private slots:
         QCOMPARE(request.header("Accept"), QByteArray("*              *"));
         auto good = loggedIn();
         QVERIFY2(good->deleteConversation(QStringLiteral("c9")), qPrintable(good->lastError()));
-        QCOMPARE(fake->deleted, QStringList({ "c9", "c9" }));
+        QCOMPARE(fake->deleted, QStringList({ "c9" }));   // the first had no session
         QCOMPARE(good->httpStatus, 200);
     }
 

@@ -132,8 +132,11 @@ FakeQuoka::Account *FakeQuoka::bySession(const FakeHttpServer::Request &r, bool 
     for (Account &a : m_accounts) {
         if (key.isEmpty() || a.securityKey != key)
             continue;
+        // The enquiry names the customer number as its device id.
+        const QString customer = r.query.hasQueryItem(QStringLiteral("cusno")) ? decoded(r.query, QStringLiteral("cusno"))
+                                                                              : decoded(r.query, QStringLiteral("deviceid"));
         if (byElementId ? decoded(r.query, QStringLiteral("elmid")) == QString::number(a.elementId)
-                        : decoded(r.query, QStringLiteral("cusno")) == a.customerNumber)
+                        : customer == a.customerNumber)
             return &a;
     }
     return nullptr;

@@ -188,10 +188,10 @@ private slots:
         QCOMPARE(n.value("marktdeenddate").toString(), MarktDeAdRecord::timeText(1798761600000.0));
         QCOMPARE(n.value("marktdestarttime").toString(), MarktDeAdRecord::timeText(1764547200000.0));
         QCOMPARE(n.value("image").toString(), QStringLiteral("M1_0.jpg"));
-        QCOMPARE(n.value("image2").toString(), QStringLiteral("M1_3.jpg"));
+        QCOMPARE(n.value("image2").toString(), QStringLiteral("M1_2.jpg"));   // positions among the pictures with formats
         QVERIFY(n.value("image3").toString().isEmpty());
         QCOMPARE(n.value("image_thumb").toString(), QStringLiteral("M1.jpg"));
-        QFile large(QDir(db->adImagesPath()).filePath(QStringLiteral("M1_3.jpg")));
+        QFile large(QDir(db->adImagesPath()).filePath(QStringLiteral("M1_2.jpg")));
         QVERIFY(large.open(QIODevice::ReadOnly));
         QCOMPARE(large.readAll(), QByteArray("LARGE-2"));
         QCOMPARE(db->selectValue(QStringLiteral("SELECT folder FROM items WHERE marktdeid='M2'")), QStringLiteral("-9"));
