@@ -1,6 +1,7 @@
 #include "ApiFactory.h"
 
 #include "ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "shpock/Api_Shpock.h"
 
 #include "common/TokenHelpers.h"
 
@@ -21,9 +22,15 @@ IApi *createEbayKleinanzeigen(const AccountItem &account, Dbfunc *db)
     return new Api_Ebay_Kleinanzeigen(account.username, account.password, tokenUserIdToken(account.token), db);
 }
 
+IApi *createShpock(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Shpock(account.username, account.password, account.iscompany ? 1 : 0, db);
+}
+
 // One line per adapter the program has.
 const Registered kAdapters[] = {
     { "ebay kleinanzeigen", createEbayKleinanzeigen },
+    { "shpock", createShpock },
 };
 
 QMutex &overrideMutex()
