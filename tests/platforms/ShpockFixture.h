@@ -23,6 +23,7 @@ struct ShpockFixture
     ShpockFixture()
     {
         qApp->setProperty("datadir", dir.path());
+        qApp->setProperty("currentDataPath", dir.path());
         db = std::make_unique<Dbfunc>(dir.path(), nullptr);
         fake.install();
         FakeShpock::publishDefinitions();

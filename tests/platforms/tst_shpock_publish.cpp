@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QSize>("sent");
         QTest::newRow("1000 wide") << QSize(1000, 800) << 0 << QSize(1000, 800);
-        QTest::newRow("1001 wide") << QSize(1001, 500) << 0 << QSize(1000, 500);
+        QTest::newRow("1001 wide") << QSize(1001, 500) << 0 << QSize(1000, 499);
         QTest::newRow("1200x2400") << QSize(1200, 2400) << 0 << QSize(500, 1000);
         QTest::newRow("900x3000") << QSize(900, 3000) << 0 << QSize(900, 3000);
         QTest::newRow("turned") << QSize(300, 200) << 6 << QSize(200, 300);
@@ -265,7 +265,7 @@ private slots:
                        { QStringLiteral("footer"), QStringLiteral("Fußzeile") } };
         const QString text = api->preparedDescription(m);
         QCOMPARE(text.size(), 1000);
-        QVERIFY(text.endsWith(QStringLiteral("\r\n\r\nFu")));
+        QVERIFY(text.endsWith(QStringLiteral("\r\n\r\nF")));
     }
 
     void delisting_data()

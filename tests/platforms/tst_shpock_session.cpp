@@ -141,8 +141,8 @@ private slots:
             auto api = f.adapter(account);
             QVERIFY(api->getPage(f.fake.url(QStringLiteral("/web/de-de")), QString()).contains("SessionUser"));
         }
-        QVERIFY(QFile::exists(AccountCookieFile::path(name)));
-        QVERIFY(!QFile::exists(AccountCookieFile::path(former)));
+        QVERIFY2(QFile::exists(AccountCookieFile::path(name)), qPrintable(AccountCookieFile::path(name)));
+        QVERIFY2(!QFile::exists(AccountCookieFile::path(former)), qPrintable(AccountCookieFile::path(former)));
         QVERIFY(f.fake.server().requests().last().header("Cookie").contains("session=abc"));
     }
 

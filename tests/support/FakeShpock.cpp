@@ -106,7 +106,7 @@ FakeShpock::FakeShpock(QObject *parent)
         m_server.on("POST", endpoint, [this, endpoint](const FakeHttpServer::Request &r) { return handle(endpoint, r); });
     m_server.on("GET", QStringLiteral("/relay/shpock_tags.txt"), 200, definitionsText(), "text/plain");
     m_server.on("GET", QStringLiteral("/web/de-de"), 200,
-                "<html><script>var x = {SessionUser:\"u-4711\"};</script></html>");
+                "<html><script>var x = \"SessionUser:u-4711\";</script></html>");
 }
 
 void FakeShpock::install()

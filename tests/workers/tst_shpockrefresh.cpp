@@ -102,6 +102,7 @@ private slots:
     {
         KV_DB_ENGINE(env);
         auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
         FakeShpock fake;
         fake.install();
         // The definitions come from the relay service like at start-up.
@@ -171,6 +172,7 @@ private slots:
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
         EbayKl_Ads worker;
         QSignalSpy status(&worker, &EbayKl_Ads::getStatus);
         worker.RefreshAdsShpock(db.get());
@@ -182,6 +184,7 @@ private slots:
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
         FakeShpock fake;
         fake.install();
         FakeShpock::publishDefinitions();
@@ -199,6 +202,7 @@ private slots:
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
         FakeShpock fake;
         fake.install();
         FakeShpock::publishDefinitions();
