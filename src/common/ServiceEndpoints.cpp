@@ -36,6 +36,10 @@ const UrlDefault kUrlDefaults[] = {
     { "quokaapi", "https://api.quoka.de/" },
     { "shpockapi", "https://api.shpock.com/graphql" },
     { "willhabenweb", "https://www.willhaben.at/" },
+    { "willhabenmessaging", "https://api.willhaben.at/" },
+    // Sent in headers of the willhaben web API, not fetched.
+    { "willhabenhost", "www.willhaben.at" },
+    { "willhabenclient", "api@willhaben.at" },
     { "quokaweb", "https://www.quoka.de/" },
     { "marktdeweb", "https://www.markt.de/" },
     { "gebrauchtweb", "https://www.gebraucht.de/" },

@@ -1,6 +1,7 @@
 #include "ApiFactory.h"
 
 #include "ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "willhaben/Api_Willhaben.h"
 
 #include "common/TokenHelpers.h"
 
@@ -21,9 +22,15 @@ IApi *createEbayKleinanzeigen(const AccountItem &account, Dbfunc *db)
     return new Api_Ebay_Kleinanzeigen(account.username, account.password, tokenUserIdToken(account.token), db);
 }
 
+IApi *createWillhaben(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Willhaben(account.username, account.password, account.extradata, account.token, db);
+}
+
 // One line per adapter the program has.
 const Registered kAdapters[] = {
     { "ebay kleinanzeigen", createEbayKleinanzeigen },
+    { "willhaben.at", createWillhaben },
 };
 
 QMutex &overrideMutex()
