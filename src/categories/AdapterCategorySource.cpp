@@ -3,6 +3,7 @@
 #include "common/CategoryMatchItem.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "platforms/willhaben/Api_Willhaben.h"
 
 #include <QCoreApplication>
 
@@ -60,6 +61,13 @@ QString AdapterCategorySource::attributeDescription(const QString &categoryId)
 
 QList<CategoryMatchItem *> AdapterCategorySource::suggestions(const QString &text)
 {
+    if (ApiFactory::platformKey(m_platform) == QLatin1String("willhaben.at")) {
+        m_error.clear();
+        const std::unique_ptr<Api_Willhaben> willhaben = ApiFactory::createAs<Api_Willhaben>(m_account, m_db, &m_error);
+        if (!willhaben)
+            unavailable();
+        return willhaben ? willhaben->getCategorySuggestions(text) : QList<CategoryMatchItem *>();
+    }
     Api_Ebay_Kleinanzeigen *api = ebay();
     if (!api)
         return {};

@@ -57,7 +57,7 @@ private slots:
     {
         WillhabenFixture f;
         FakeWillhaben::Ad active{ QStringLiteral("1"), 50, QStringLiteral("Sofa") };
-        active.pageViews = { QStringLiteral("12"), QStringLiteral("30") };
+        active.pageViews = QStringList{ QStringLiteral("12"), QStringLiteral("30") };
         FakeWillhaben::Ad paused{ QStringLiteral("2"), 51, QStringLiteral("Tisch") };
         paused.endDate = QStringLiteral("2024-05-02T08:30:00+0200");
         FakeWillhaben::Ad draft{ QStringLiteral("3"), 10, QStringLiteral("Entwurf") };

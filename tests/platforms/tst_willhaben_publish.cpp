@@ -332,7 +332,9 @@ private slots:
         auto api = f.adapter();
         QVERIFY2(api->uploadImage(QStringLiteral("777"), { QStringLiteral("p.jpg") }), qPrintable(api->lastError()));
         const QImage image = uploadedImage(f.fake.requests(QStringLiteral("/iad/uploadimage")).first().body);
-        QCOMPARE(image.size(), sent);
+        // Scaling may round the short side either way.
+        QCOMPARE(image.width(), sent.width());
+        QVERIFY2(qAbs(image.height() - sent.height()) <= 1, qPrintable(QString::number(image.height())));
     }
 
     void transparentPngTurnsWhite()

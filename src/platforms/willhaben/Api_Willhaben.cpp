@@ -382,21 +382,26 @@ bool Api_Willhaben::downloadFile(const QString &address, const QString &filePath
 
 // --- Folders and logs ------------------------------------------------------------------
 
+namespace {
+
+// A folder of the data directory, for an adapter without database.
+QString dataFolder(const QString &name)
+{
+    const QString dir = qApp ? qApp->property("currentDataPath").toString() : QString();
+    QDir().mkpath(dir + name);
+    return dir + name + QLatin1Char('/');
+}
+
+} // namespace
+
 QString Api_Willhaben::logsFolder()
 {
-    if (m_db)
-        return m_db->logsPath();
-    const QString dir = qApp ? qApp->property("currentDataPath").toString() : QString();
-    QDir().mkpath(dir + QStringLiteral("logs"));
-    return dir + QStringLiteral("logs/");
+    return m_db ? m_db->logsPath() : dataFolder(QStringLiteral("logs"));
 }
 
 QString Api_Willhaben::picturesFolder()
 {
-    if (m_db)
-        return m_db->adImagesPath();
-    const QString dir = qApp ? qApp->property("currentDataPath").toString() : QString();
-    return dir + QStringLiteral("adimages/");
+    return m_db ? m_db->adImagesPath() : dataFolder(QStringLiteral("adimages"));
 }
 
 void Api_Willhaben::writeStepLog(const QString &name, const QString &text)
@@ -406,9 +411,5 @@ void Api_Willhaben::writeStepLog(const QString &name, const QString &text)
 
 QString Api_Willhaben::temporaryFolder()
 {
-    if (m_db)
-        return m_db->tmpImagesPath();
-    const QString dir = qApp ? qApp->property("currentDataPath").toString() : QString();
-    QDir().mkpath(dir + QStringLiteral("tmpimages"));
-    return dir + QStringLiteral("tmpimages/");
+    return m_db ? m_db->tmpImagesPath() : dataFolder(QStringLiteral("tmpimages"));
 }
