@@ -180,7 +180,7 @@ void Api_Willhaben::readAdDetails(AdItem &ad, const QString &referer, const QByt
     request.setRawHeader("Accept-Language", "de-DE,de;q=0.9,en-US;q=0.8,en;q=0.7");
     request.setRawHeader("Content-Type", "application/json;charset=UTF-8");
     request.setRawHeader("Referer", referer.toUtf8());
-    request.setRawHeader("x-bbx-csrf-token", csrf);
+    request.setRawHeader("x-bbx-csrf-token", csrf.isNull() ? QByteArray("") : csrf);
     request.setRawHeader("X-WH-Client", clientIdentification());
     const ApiReply reply =
         ApiRequest::get(*m_manager, request, ServiceEndpoints::instance().timeoutMs(QStringLiteral("api"), 30000));

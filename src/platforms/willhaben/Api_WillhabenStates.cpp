@@ -55,8 +55,11 @@ QNetworkRequest Api_Willhaben::stateRequest(const QString &address) const
     request.setRawHeader("Accept-Language", "de-DE,de;q=0.9,en-US;q=0.8,en;q=0.7");
     request.setRawHeader("Content-Type", "application/json;charset=UTF-8");
     request.setRawHeader("Referer", webUrl(QStringLiteral("/iad/myprofile/myadverts")).toUtf8());
-    // Sent also when the session holds no token.
-    request.setRawHeader("x-bbx-csrf-token", csrfToken(webUrl(QString())));
+    // Sent also when the session holds no token (a null value would drop it).
+    QByteArray csrf = csrfToken(webUrl(QString()));
+    if (csrf.isNull())
+        csrf = QByteArray("");
+    request.setRawHeader("x-bbx-csrf-token", csrf);
     request.setRawHeader("X-WH-Client", clientIdentification());
     return request;
 }
