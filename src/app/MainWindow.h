@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 
 #include "community/Community.h"
+#include "adops/Outbox.h"
 #include "folders/AdListState.h"
 #include "common/NewsItem.h"
 
@@ -219,6 +220,15 @@ public slots:
     void RemoveMeFromList(QWidget *window);
     // An ad editor opened for a new ad saved it.
     void neueanzeige(int id, int folder);
+    // The ad list's offer to list an ad anew whose listing is gone (the
+    // clicked row's ad, itemId).
+    void askReinsert(QString platformId, QString platform, QString itemId);
+
+public:
+    // Puts one ad into this workstation's outbox (new listing, update or
+    // retry); true when every statement succeeded.
+    bool queueForPublishing(const QString &itemId, Outbox::Kind kind, int folderOld);
+public slots:
 
     // Folder tree and account list ---------------------------------------
 public:
