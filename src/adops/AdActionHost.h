@@ -66,4 +66,10 @@ struct AdActionHost
     std::function<void()> reloadList;
     // Whether the "Ungelesene" box of the search-agent bar is ticked.
     std::function<bool()> showsUnreadOnly;
+
+    // Runs the ad editor on existing ads, window-modal; true when it saved.
+    std::function<bool(const QStringList &ids)> runEditor;
+    // Runs the editor on a copy of one ad as a new template for
+    // targetFolder; the id of the ad it inserted, 0 when it did not save.
+    std::function<qlonglong(const QString &sourceId, int targetFolder)> runTemplateEditor;
 };

@@ -6,6 +6,7 @@
 #include "BrowserAction.h"
 #include "ClipboardAction.h"
 #include "DeleteAction.h"
+#include "EditAction.h"
 #include "EndAction.h"
 #include "EndAd.h"
 #include "ExtendAction.h"
@@ -15,6 +16,7 @@
 #include "SearchAndReplace.h"
 #include "ShopInterfaceActions.h"
 #include "StartTimePlanning.h"
+#include "TemplateAction.h"
 #include "UploadAction.h"
 
 #include "adlist/ItemListRole.h"
@@ -130,12 +132,7 @@ int AdOperations::runDialog(QDialog *dialog)
 
 QStringList AdOperations::selectedIds() const
 {
-    QStringList ids;
-    if (h.list) {
-        for (QTreeWidgetItem *row : h.list->selectedItems())
-            ids << row->data(0, IdRole).toString();
-    }
-    return ids;
+    return AdActionFrame::selectedIds(h.list);
 }
 
 void AdOperations::refillRows(const QStringList &ids)
@@ -335,4 +332,30 @@ void AdOperations::resetChangeDates()
 void AdOperations::takeOverDescriptions()
 {
     ShopInterfaceActions(h).takeOverDescriptions();
+}
+
+void AdOperations::edit()
+{
+    if (adActionRunning())
+        return;
+    EditAction(h).run();
+}
+
+void AdOperations::editAd(const QString &itemId)
+{
+    if (adActionRunning())
+        return;
+    EditAction(h).editAd(itemId);
+}
+
+void AdOperations::makeTemplates()
+{
+    if (adActionRunning())
+        return;
+    TemplateAction(h).run();
+}
+
+void AdOperations::newAdSaved(int id, int folder)
+{
+    TemplateAction(h).newAdSaved(id, folder);
 }

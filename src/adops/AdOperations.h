@@ -45,6 +45,10 @@ public slots:
     void syncOverInterface();
     void resetChangeDates();
     void takeOverDescriptions();
+    void edit();
+    void editAd(const QString &itemId);
+    void makeTemplates();
+    void newAdSaved(int id, int folder);
 
     // The end window for one ad (folder tree): opened without blocking; on
     // acceptance the ad is ended with the answers and a sold ad filed in

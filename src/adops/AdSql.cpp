@@ -43,7 +43,7 @@ QVariantMap itemRow(Dbfunc *db, qlonglong id)
 {
     const DbRows rows = db->selectRows(QStringLiteral("SELECT *, ") + ItemListQueryBuilder::itemStatColumns()
                                        + QStringLiteral(" FROM items WHERE items.id = ") + QString::number(id));
-    return rows.isEmpty() ? QVariantMap() : rows.first();
+    return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }
 
 } // namespace AdSql

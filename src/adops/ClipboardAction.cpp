@@ -17,12 +17,7 @@
 
 QStringList ClipboardAction::selectedIds() const
 {
-    QStringList ids;
-    if (h.list) {
-        for (QTreeWidgetItem *row : h.list->selectedItems())
-            ids << row->data(0, IdRole).toString();
-    }
-    return ids;
+    return AdActionFrame::selectedIds(h.list);
 }
 
 void ClipboardAction::cut()
@@ -59,7 +54,7 @@ void ClipboardAction::copy()
         h.updateButtons();
 }
 
-qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folder)
+qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folder, Copy kind)
 {
     const QList<qlonglong> ids = AdSql::numericIds({ sourceId });
     if (!db || ids.isEmpty())
@@ -83,12 +78,14 @@ qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folde
                QStringLiteral(
                    "UPDATE items SET keywords = '', state = '', kalaydostate = '', marktdestate = '', quokastate = '', "
                    "kalaydoid = '', marktdeid = '', itemid = '', features = '', quokaid = '', quokaidmod = '', "
-                   "hasonlinesince = '', enddate = '', starttime = '', planning = '', seourl = '', externalid = '', "
+                   "hasonlinesince = '', enddate = '', starttime = '', planning = '', seourl = '', "
                    "sale_on = '', sale_datetime = '', sale_pay_datetime = '', sale_ship_datetime = '', "
                    "sale_ship_country = '', totalviewcount = 0, totalwatchcount = 0, watchcount = 0, viewcount = 0, "
                    "marktdeviewcount = 0, kalaydoviewcount = 0, quokaviewcount = 0, quokawatchcount = 0, "
-                   "parentad = 0, messagecount = 0, messageunread = 0, hasonline = 0, quantity = 0, sale_convid = 0, "
-                   "sale_price = 0, readin = ?, folder = ? WHERE id = ?"),
+                   "parentad = 0, messagecount = 0, messageunread = 0, hasonline = 0, sale_convid = 0, "
+                   "sale_price = 0, readin = ?, folder = ?")
+                   + (kind == Copy::Pasted ? QStringLiteral(", externalid = '', quantity = 0") : QString())
+                   + QStringLiteral(" WHERE id = ?"),
                { FolderSql::nowText(), folder, copy })
             > 0;
     // A sold ad carries the buyer's shipping address: the copy loses it.

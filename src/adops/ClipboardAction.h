@@ -25,8 +25,10 @@ public:
 
     // Makes an offline copy of the ad in folder (a new listing's state: no
     // marketplace ids, statistics, sale data or buyer address); the new id,
-    // or 0. Runs inside the caller's transaction.
-    static qlonglong copyAd(Dbfunc *db, const QString &sourceId, int folder);
+    // or 0. A template keeps its shop article (external id and stock).
+    // Runs inside the caller's transaction.
+    enum class Copy { Pasted, Template };
+    static qlonglong copyAd(Dbfunc *db, const QString &sourceId, int folder, Copy kind = Copy::Pasted);
 
 private:
     QStringList selectedIds() const;

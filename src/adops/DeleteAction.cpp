@@ -45,6 +45,24 @@ QString thumbnailSource(const QVariantMap &ad)
 
 } // namespace
 
+bool DeleteAction::takeOut(AdActionFrame &frame, bool committed, const QStringList &removed, PictureFiles &pictures)
+{
+    if (!committed) {
+        frame.end();
+        showMessage(h.window, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(h.db->lastError), 1);
+        return false;
+    }
+    pictures.removeUnused();
+    for (const QString &id : removed) {
+        frame.removeRow(id);
+        if (h.copiedItems)
+            h.copiedItems->removeOne(id);
+        if (h.cutItems)
+            h.cutItems->removeOne(id);
+    }
+    return true;
+}
+
 void DeleteAction::run()
 {
     if (!h.db || !h.list || !h.state)
@@ -183,19 +201,8 @@ void DeleteAction::run()
         }
         committed = transaction.commit();
     }
-    if (!committed) {
-        frame.end();
-        showMessage(h.window, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(db->lastError), 1);
+    if (!takeOut(frame, committed, removed, pictures))
         return;
-    }
-    pictures.removeUnused();
-    for (const QString &id : qAsConst(removed)) {
-        frame.removeRow(id);
-        if (h.copiedItems)
-            h.copiedItems->removeOne(id);
-        if (h.cutItems)
-            h.cutItems->removeOne(id);
-    }
     if (mode == Mode::Delete && db->isMySql) {
         for (const QString &id : qAsConst(removed))
             db->addRemovedItemNews(folder, id);
@@ -269,19 +276,8 @@ void DeleteAction::reread(const QString &question)
         }
         committed = transaction.commit();
     }
-    if (!committed) {
-        frame.end();
-        showMessage(h.window, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(db->lastError), 1);
+    if (!takeOut(frame, committed, removed, pictures))
         return;
-    }
-    pictures.removeUnused();
-    for (const QString &id : qAsConst(removed)) {
-        frame.removeRow(id);
-        if (h.copiedItems)
-            h.copiedItems->removeOne(id);
-        if (h.cutItems)
-            h.cutItems->removeOne(id);
-    }
     frame.folderCount(UploadAction::shownSourceFolder(*h.state), -removed.size());
     if (db->isMySql) {
         for (const QString &id : qAsConst(removed))

@@ -10,6 +10,7 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ShopInterfaceActions.h"
 
+#include "AdActionFrame.h"
 #include "AdSql.h"
 
 #include "adlist/ItemListRole.h"
@@ -18,12 +19,7 @@ const QString kChangedLongAgo = QStringLiteral("2001-01-01 00:00:00");
 
 QList<qlonglong> ShopInterfaceActions::selectedIds() const
 {
-    QStringList ids;
-    if (h.list) {
-        for (QTreeWidgetItem *row : h.list->selectedItems())
-            ids << row->data(0, IdRole).toString();
-    }
-    return AdSql::numericIds(ids);
+    return AdSql::numericIds(AdActionFrame::selectedIds(h.list));
 }
 
 void ShopInterfaceActions::syncSelection()

@@ -96,45 +96,26 @@ void UploadAction::newListings()
                                      row.value(QStringLiteral("extapis_type")).toString(),
                                      row.value(QStringLiteral("extapis_nostockaction")).toString() };
     }
-    int moved = 0, withoutPlatform = 0, withoutStock = 0;
-    AdActionFrame frame(h);
-    const QList<AdActionFrame::SelectedAd> ads = frame.selection();
-    frame.begin();
-    {
-        FolderTransaction transaction(db);
-        QStringList queued;
-        for (const AdActionFrame::SelectedAd &selected : ads) {
-            const QList<qlonglong> ids = AdSql::numericIds({ selected.id });
-            const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
-            if (ad.isEmpty()) {
-                qWarning().noquote() << QStringLiteral("Ad with id ") + selected.id + QStringLiteral(" not found");
-                continue;
-            }
-            const qlonglong id = ids.first();
-            if (shop && lacksStock(interfaces, ad)) {
-                ++withoutStock;
-                continue;
-            }
-            if (!hasActivePlatform(db, ad, id)) {
-                ++withoutPlatform;
-                continue;
-            }
-            const int folderOld = h.state->currentFolder == -3 ? ad.value(QStringLiteral("folderold")).toInt()
-                                                               : ad.value(QStringLiteral("folder")).toInt();
-            if (Outbox::queue(db, selected.id, Outbox::Kind::NewListing, folderOld))
-                queued << selected.id;
+    int withoutPlatform = 0, withoutStock = 0;
+    moveSelection([&](const QString &itemId) {
+        const QList<qlonglong> ids = AdSql::numericIds({ itemId });
+        const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
+        if (ad.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("Ad with id ") + itemId + QStringLiteral(" not found");
+            return false;
         }
-        if (transaction.commit()) {
-            for (const QString &id : qAsConst(queued))
-                frame.removeRow(id);
-            moved = queued.size();
+        if (shop && lacksStock(interfaces, ad)) {
+            ++withoutStock;
+            return false;
         }
-    }
-    if (moved > 0) {
-        frame.folderCount(-2, moved);
-        frame.folderCount(shownSourceFolder(*h.state), -moved);
-    }
-    frame.end();
+        if (!hasActivePlatform(db, ad, ids.first())) {
+            ++withoutPlatform;
+            return false;
+        }
+        const int folderOld = h.state->currentFolder == -3 ? ad.value(QStringLiteral("folderold")).toInt()
+                                                           : ad.value(QStringLiteral("folder")).toInt();
+        return Outbox::queue(db, itemId, Outbox::Kind::NewListing, folderOld);
+    });
 
     if (withoutPlatform == 0) {
         if (h.trayMessage)
@@ -153,7 +134,7 @@ void UploadAction::newListings()
         showMessage(h.window, tr("%1 Anzeigen haben keinen Bestand und wurden ignoriert").arg(withoutStock), 1);
 }
 
-void UploadAction::updates()
+int UploadAction::moveSelection(const std::function<bool(const QString &)> &queue)
 {
     AdActionFrame frame(h);
     const QList<AdActionFrame::SelectedAd> ads = frame.selection();
@@ -163,7 +144,7 @@ void UploadAction::updates()
         FolderTransaction transaction(h.db);
         QStringList queued;
         for (const AdActionFrame::SelectedAd &ad : ads) {
-            if (Outbox::queue(h.db, ad.id, Outbox::Kind::Update, h.state->currentFolder))
+            if (queue(ad.id))
                 queued << ad.id;
         }
         if (transaction.commit()) {
@@ -177,6 +158,14 @@ void UploadAction::updates()
         frame.folderCount(shownSourceFolder(*h.state), -moved);
     }
     frame.end();
+    return moved;
+}
+
+void UploadAction::updates()
+{
+    moveSelection([this](const QString &itemId) {
+        return Outbox::queue(h.db, itemId, Outbox::Kind::Update, h.state->currentFolder);
+    });
     if (h.trayMessage)
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst aktualisiert"));
 }

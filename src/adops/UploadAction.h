@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 // "In Ausgang legen" / "Aktualisieren" / "Erneut probieren": puts the
 // selected ads into this workstation's outbox as new listings (templates,
 // ended, planned and shop ads), as updates (active and paused ads) or takes
@@ -27,6 +29,10 @@ private:
     void newListings();
     void updates();
     void retries();
+    // Queues the selected ads one by one in one transaction; the rows of
+    // those queue() took leave the list and the counts follow. Returns
+    // their number.
+    int moveSelection(const std::function<bool(const QString &itemId)> &queue);
 
     AdActionHost h;
 };

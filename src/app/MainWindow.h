@@ -206,7 +206,7 @@ public:
 
     // Runs an ad editor window-modal ("windowIsOpen" meanwhile); true when
     // it saved. An editor that ended while loading is not shown.
-    bool runEditor(AddItem *editor);
+    bool runEditor(AddItem *editor, bool reload = true);
 
     Ui::MainWindow *form() const { return ui; }
 
@@ -223,6 +223,8 @@ public slots:
     // The ad list's offer to list an ad anew whose listing is gone (the
     // clicked row's ad, itemId).
     void askReinsert(QString platformId, QString platform, QString itemId);
+    // Edits one ad wherever it is filed (the conversation window's button).
+    void editAd(QString itemId);
 
 public:
     // Puts one ad into this workstation's outbox (new listing, update or

@@ -95,6 +95,24 @@ static AdOperations *adOperationsOf(MainWindow *w)
     };
     host.reloadList = [w] { w->reloadData(); };
     host.showsUnreadOnly = [w] { return w->ui->showUnread->isChecked(); };
+    host.runEditor = [w](const QStringList &ids) {
+        auto *editor = new AddItem(w->db, w->listState.currentFolder, w, ids, false);
+        const bool saved = w->runEditor(editor, false);
+        if (w->listState.viewStyle == QLatin1String("1"))
+            w->setItemListHeaders();
+        return saved;
+    };
+    host.runTemplateEditor = [w](const QString &sourceId, int targetFolder) -> qlonglong {
+        auto *editor = new AddItem(w->db, w->listState.currentFolder, w, { sourceId }, true);
+        qlonglong inserted = 0;
+        if (!editor->closedAtLoad()) {
+            editor->setTemplateMode();
+            editor->targetFolder = targetFolder;
+            // The id of the ad this editor inserted.
+            QObject::connect(editor, &AddItem::neueanzeige, w, [&inserted](int id, int) { inserted = id; });
+        }
+        return w->runEditor(editor, false) ? inserted : 0;
+    };
     return new AdOperations(host, w);
 }
 
@@ -370,51 +388,36 @@ void MainWindow::on_actionNeue_Anzeige_triggered()
     editor->show();
 }
 
-bool MainWindow::runEditor(AddItem *editor)
+bool MainWindow::runEditor(AddItem *editor, bool reload)
 {
     if (editor->closedAtLoad()) {
         delete editor;
         return false;
     }
     const bool saved = execWindowModal(editor) == QDialog::Accepted;
-    if (saved)
+    if (saved && reload)
         ui->itemlist->reloadData();
     return saved;
 }
 
 void MainWindow::on_actionAnzeige_bearbeiten_triggered()
 {
-    QStringList ids;
-    for (QTreeWidgetItem *row : ui->itemlist->selectedItems())
-        ids << row->data(0, IdRole).toString();
-    if (ids.isEmpty() || !db)
-        return;
-    runEditor(new AddItem(db, listState.currentFolder, this, ids, false));
+    adOperationsOf(this)->edit();
+}
+
+void MainWindow::editAd(QString itemId)
+{
+    adOperationsOf(this)->editAd(itemId);
 }
 
 void MainWindow::on_actionAls_Vorlage_triggered()
 {
-    const QList<QTreeWidgetItem *> selected = ui->itemlist->selectedItems();
-    if (selected.size() != 1 || !db)
-        return;
-    auto *editor =
-        new AddItem(db, listState.currentFolder, this, { selected.first()->data(0, IdRole).toString() }, true);
-    if (!editor->closedAtLoad()) {
-        editor->setTemplateMode();
-        editor->targetFolder = listState.currentFolder >= 1 ? listState.currentFolder : -10;
-    }
-    runEditor(editor);
+    adOperationsOf(this)->makeTemplates();
 }
 
 void MainWindow::neueanzeige(int id, int folder)
 {
-    if (folderModel) {
-        const QString stored = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(id));
-        if (!stored.isEmpty())
-            folderModel->ChangeFolderCount(stored.toInt(), 1);
-    }
-    if (folder == listState.currentFolder)
-        ui->itemlist->reloadData();
+    adOperationsOf(this)->newAdSaved(id, folder);
 }
 
 void MainWindow::on_actionZusammenf_hren_triggered()

@@ -4,8 +4,6 @@
 #include "adops/AdOperations.h"
 #include "adops/MergeAds.h"
 
-#include "ui_MergeAds.h"
-
 #include <QComboBox>
 #include <QtTest>
 
@@ -75,7 +73,7 @@ private slots:
         f.platformRow(a, QStringLiteral("shpock"), shpock, QStringLiteral("s1"));
         const int b = f.ad({ { "title", "Tisch" } });
         MergeAds dialog({ QString::number(a), QString::number(b) }, nullptr, f.db.get());
-        QComboBox *combo = dialog.form()->comboBox;
+        QComboBox *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox"));
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), QStringLiteral("(eK: ek, sh: sp) Sofa"));
         QCOMPARE(combo->itemText(1), QStringLiteral("() Tisch"));

@@ -5,8 +5,6 @@
 #include "adops/StartTimePlanning.h"
 #include "common/Clock.h"
 
-#include "ui_StartTimePlanning.h"
-
 #include <QDateTimeEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -22,8 +20,8 @@ class TstPlanning : public QObject
     {
         f.host.runDialog = [=](QDialog *dialog) {
             auto *planning = qobject_cast<StartTimePlanning *>(dialog);
-            planning->form()->DateBox->setDateTime(start);
-            planning->form()->MinutesBox->setValue(minutes);
+            planning->findChild<QDateTimeEdit *>(QStringLiteral("DateBox"))->setDateTime(start);
+            planning->findChild<QSpinBox *>(QStringLiteral("MinutesBox"))->setValue(minutes);
             if (accept)
                 planning->accept();
             else
@@ -40,11 +38,11 @@ private slots:
         AdOpsFixture f;
         Clock::setFixed(QDateTime(QDate(2026, 12, 15), QTime(13, 20, 5)));
         StartTimePlanning one({ QStringLiteral("1") }, f.db.get());
-        QVERIFY(!one.form()->MinutesBox->isEnabled());
-        QCOMPARE(one.form()->DateBox->dateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 0)));
+        QVERIFY(!one.findChild<QSpinBox *>(QStringLiteral("MinutesBox"))->isEnabled());
+        QCOMPARE(one.findChild<QDateTimeEdit *>(QStringLiteral("DateBox"))->dateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 0)));
         StartTimePlanning two({ QStringLiteral("1"), QStringLiteral("2") }, f.db.get());
-        QVERIFY(two.form()->MinutesBox->isEnabled());
-        QCOMPARE(two.form()->MinutesBox->value(), 15);
+        QVERIFY(two.findChild<QSpinBox *>(QStringLiteral("MinutesBox"))->isEnabled());
+        QCOMPARE(two.findChild<QSpinBox *>(QStringLiteral("MinutesBox"))->value(), 15);
     }
 
     void timesFolderAndClearing()

@@ -4,8 +4,6 @@
 #include "adops/AdOperations.h"
 #include "adops/SearchAndReplace.h"
 
-#include "ui_SearchAndReplace.h"
-
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,7 +19,7 @@ class TstSearchReplace : public QObject
 
     static void tick(SearchAndReplace &dialog, const QStringList &names)
     {
-        QListWidget *list = dialog.form()->FieldSelectList;
+        QListWidget *list = dialog.findChild<QListWidget *>(QStringLiteral("FieldSelectList"));
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setCheckState(names.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
     }
@@ -29,11 +27,11 @@ class TstSearchReplace : public QObject
                      const QString &replacement, bool ignoreCase = false, bool back = false)
     {
         tick(dialog, fields);
-        dialog.form()->SearchTextField->setPlainText(search);
-        dialog.form()->ReplaceTextField->setPlainText(replacement);
-        dialog.form()->IgnoreCaseCheckBox->setChecked(ignoreCase);
-        dialog.form()->AddToBack->setChecked(back);
-        dialog.form()->AddToFront->setChecked(!back);
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("SearchTextField"))->setPlainText(search);
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("ReplaceTextField"))->setPlainText(replacement);
+        dialog.findChild<QCheckBox *>(QStringLiteral("IgnoreCaseCheckBox"))->setChecked(ignoreCase);
+        dialog.findChild<QRadioButton *>(QStringLiteral("AddToBack"))->setChecked(back);
+        dialog.findChild<QRadioButton *>(QStringLiteral("AddToFront"))->setChecked(!back);
     }
 
 private slots:

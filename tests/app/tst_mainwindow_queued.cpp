@@ -11,8 +11,6 @@
 #include "folders/FolderTreeItem.h"
 #include "settings/Setup.h"
 
-#include "ui_MainWindow.h"
-
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -37,7 +35,7 @@ class TestMainWindowQueued : public QObject
     MessageBoxRecorder *boxes = nullptr;
     QList<int> ads;
 
-    ItemListWidget *list() const { return w->ui->itemlist; }
+    ItemListWidget *list() const { return w->findChild<ItemListWidget *>(QStringLiteral("itemlist")); }
     QString column(int id, const char *name) const
     {
         return w->db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE id = %2").arg(QLatin1String(name)).arg(id));
@@ -61,7 +59,7 @@ class TestMainWindowQueued : public QObject
         FolderTreeItem *node = w->folderModel->findFolder(id);
         QVERIFY(node);
         const QModelIndex index = w->folderModel->indexForNode(node);
-        QTreeView *tree = w->ui->treeView;
+        auto *tree = w->findChild<QTreeView *>(QStringLiteral("treeView"));
         tree->scrollTo(index);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
         QTRY_COMPARE(w->listState.currentFolder, id);
