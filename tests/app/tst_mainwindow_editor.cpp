@@ -119,6 +119,7 @@ void TestMainWindowEditor::newAdOpensANonModalEditor()
                         QStringLiteral("accounts"));
     // As the user does it: Ctrl+N in the main window.
     w->show();
+    w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w->openWindows.size(), 1);
@@ -175,6 +176,7 @@ void TestMainWindowEditor::typedAdIsStoredAndListed()
     list()->reloadData();
     const int before = list()->topLevelItemCount();
     w->show();
+    w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w->openWindows.size(), 1);
