@@ -4,6 +4,7 @@
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "platforms/marktde/Api_MarktDe.h"
+#include "platforms/quoka/Api_Quoka.h"
 
 #include <QCoreApplication>
 
@@ -78,6 +79,18 @@ QString AdapterCategorySource::attributeDescription(const QString &categoryId)
 
 QList<CategoryMatchItem *> AdapterCategorySource::suggestions(const QString &text)
 {
+    if (ApiFactory::platformKey(m_platform) == QLatin1String("quoka")) {
+        // Quoka's category search needs no session.
+        m_error.clear();
+        std::unique_ptr<Api_Quoka> quoka = ApiFactory::createAs<Api_Quoka>(m_account, m_db, &m_error);
+        if (!quoka) {
+            unavailable();
+            return {};
+        }
+        const QList<CategoryMatchItem *> items = quoka->GetCategoryMatches(text);
+        m_error = quoka->lastError();
+        return items;
+    }
     if (Api_MarktDe *markt = marktDe()) {
         const QList<CategoryMatchItem *> items = markt->getSuggestedCategories(text);
         m_error = markt->lastError();

@@ -62,6 +62,10 @@ const SecretDefault kSecretDefaults[] = {
     { "cipherkey.accounts", "0x5a3c91e7d2b46f08" },
     { "cipherkey.shops", "0x1f7e2c9a4b6d8035" },
     { "cipherkey.settings", "0x6c2a9e41b7d35f90" },
+    // The partner values the Quoka API knows the program by.
+    { "quoka.partneruserid", "kalv1ent0id" },
+    { "quoka.categoryuserid", "kv7q2m4x9" },
+    { "quoka.enquirysalt", "Q7kV2m9xL4pA" },
 };
 
 } // namespace

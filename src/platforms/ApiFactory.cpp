@@ -3,6 +3,7 @@
 #include "ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "kalaydo/Api_Kalaydo.h"
 #include "marktde/Api_MarktDe.h"
+#include "quoka/Api_Quoka.h"
 
 #include "common/TokenHelpers.h"
 
@@ -31,6 +32,9 @@ IApi *createMarktDe(const AccountItem &account, Dbfunc *db)
 IApi *createKalaydo(const AccountItem &account, Dbfunc *db)
 {
     return new Api_Kalaydo(account.username, account.password, db);
+IApi *createQuoka(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Quoka(account.username, account.password, account.token, db);
 }
 
 // One line per adapter the program has.
@@ -38,6 +42,7 @@ const Registered kAdapters[] = {
     { "ebay kleinanzeigen", createEbayKleinanzeigen },
     { "markt.de", createMarktDe },
     { "kalaydo", createKalaydo },
+    { "quoka", createQuoka },
 };
 
 QMutex &overrideMutex()

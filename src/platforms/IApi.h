@@ -149,6 +149,20 @@ public:
     // The reason of the last postAd() refusal the platform named; None when
     // it gave none (or for adapters that do not tell reasons apart).
     virtual PublishRefusal publishRefusal() const { return PublishRefusal::None; }
+    // The account's own ads where the platform hands out its JSON as it is
+    // (markt.de): one page (from 1) of the ad list, and the details of one
+    // ad. Empty, with a text in lastError(), when the request failed;
+    // platforms without these reads answer empty.
+    virtual QString getMyAdverts(int page)
+    {
+        Q_UNUSED(page);
+        return QString();
+    }
+    virtual QString getAdvert(const QString &adId)
+    {
+        Q_UNUSED(adId);
+        return QString();
+    }
 
     // Whether the platform can perform the operation at all.
     virtual bool supports(ApiOperation operation) const

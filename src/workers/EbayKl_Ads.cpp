@@ -2,6 +2,8 @@
 
 #include "EbayKlAdRefresh.h"
 #include "EbayKlStatsRefresh.h"
+#include "MarktDeAdRefresh.h"
+#include "QuokaAdRefresh.h"
 #include "ReconcileItemStates.h"
 #include "SyncRound.h"
 #include "SyncSql.h"
@@ -156,14 +158,12 @@ void EbayKl_Ads::RefreshStats(Dbfunc *_db)
 
 void EbayKl_Ads::RefreshAdsMarktDe(Dbfunc *_db)
 {
-    Q_UNUSED(_db)
-    marktDeRefreshed = false;
+    MarktDeAdRefresh(this, _db).run();
 }
 
 void EbayKl_Ads::RefreshAdsQuoka(Dbfunc *_db)
 {
-    Q_UNUSED(_db)
-    quokaRefreshed = false;
+    QuokaAdRefresh(this, _db).run();
 }
 
 void EbayKl_Ads::RefreshAdsShpock(Dbfunc *_db)

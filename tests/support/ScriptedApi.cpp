@@ -392,4 +392,14 @@ QList<QuokaConversation> ScriptedApi::getConversationList()
 QString ScriptedApi::getConversationMessages(const QuokaConversation &conversation)
 {
     return run(QStringLiteral("getQuokaMessages"), { conversation.conversationId }).out;
+QString ScriptedApi::getMyAdverts(int page)
+{
+    const ApiScript::Outcome o = run(QStringLiteral("getMyAdverts"), { QString::number(page) });
+    return o.ok ? o.out : QString();
+}
+
+QString ScriptedApi::getAdvert(const QString &adId)
+{
+    const ApiScript::Outcome o = run(QStringLiteral("getAdvert"), { adId });
+    return o.ok ? o.out : QString();
 }

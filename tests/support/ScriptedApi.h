@@ -132,6 +132,9 @@ public:
     QString authenticate() override;
     QList<QuokaConversation> getConversationList() override;
     QString getConversationMessages(const QuokaConversation &conversation) override;
+    // The outcome's out-value (empty when it fails).
+    QString getMyAdverts(int page) override;
+    QString getAdvert(const QString &adId) override;
 
     const AccountItem &account() const { return m_account; }
 

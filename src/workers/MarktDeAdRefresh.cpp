@@ -1,0 +1,257 @@
+#include "MarktDeAdRefresh.h"
+
+#include "AdPictures.h"
+#include "EbayKl_Ads.h"
+#include "SyncRound.h"
+
+#include "db/AccountDatabase.h"
+#include "platforms/ApiFactory.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+// A token the account editor marks as not to be renewed.
+const QString kKeptToken = QStringLiteral("dfcxjq");
+
+} // namespace
+
+MarktDeAdRefresh::MarktDeAdRefresh(EbayKl_Ads *worker, Dbfunc *db)
+    : m_worker(worker)
+    , m_frame(worker, db,
+              { QStringLiteral("markt.de"), QStringLiteral("marktdeid"), QStringLiteral("account_marktde"),
+                QStringLiteral("marktdestate") })
+    , m_sql(m_frame.sql())
+{
+}
+
+void MarktDeAdRefresh::run()
+{
+    m_worker->marktDeRefreshed = false;
+    const DbRows accounts = m_frame.accounts();
+    if (accounts.isEmpty())
+        return;
+    m_pictureFolder = m_sql.db()->adImagesPath();
+    for (int i = 0; i < accounts.size(); ++i) {
+        if (SyncRound::mustStop())
+            return;
+        m_worker->marktDeRefreshed = true;
+        const DbRow &row = accounts.at(i);
+        m_frame.announceAccount(row, i, accounts.size());
+        const AccountItem account = AccountDatabase::fromRow(row);
+        QString error;
+        std::unique_ptr<IApi> api = ApiFactory::create(account, m_sql.db(), &error);
+        if (!api) {
+            qInfo() << error;
+            continue;
+        }
+        QString reply;
+        bool commercial = false;
+        if (!api->checkLogin(reply, commercial, false)) {
+            qInfo() << "Account can't check! " << account.username << ", error thrown: " << api->lastError();
+            continue;
+        }
+        if (!reply.isEmpty() && account.token != kKeptToken && account.token != reply)
+            AccountDatabase::storeToken(*m_sql.db(), account.id, reply);
+
+        const Outcome outcome = refreshAccount(row, *api);
+        if (outcome == Outcome::Stopped)
+            return;
+        if (outcome == Outcome::DbFailure) {
+            m_frame.databaseFailure();
+            return;
+        }
+        m_frame.accountDone(row, i, accounts.size());
+    }
+    emit m_worker->getStatus(tr("Anzeigen erfolgreich aktualisiert"), 100, 100);
+}
+
+MarktDeAdRefresh::Outcome MarktDeAdRefresh::refreshAccount(const DbRow &row, IApi &api)
+{
+    const int accountId = row.value(QStringLiteral("id")).toInt();
+    m_frame.loadKnownIds(accountId);
+    m_announced = 0;
+    m_counter = 0;
+    for (int page = 1;; ++page) {
+        if (SyncRound::mustStop())
+            return Outcome::Stopped;
+        if (page > kMaxPages) {
+            qWarning() << "markt.de ads of" << accountId << "stopped after" << kMaxPages << "pages";
+            return Outcome::Incomplete;
+        }
+        const QString reply = api.getMyAdverts(page);
+        if (reply.isEmpty() && !api.lastError().isEmpty()) {
+            emit m_worker->getStatus(api.lastError(), 0, 0);
+            qInfo() << api.lastError();
+            return Outcome::Incomplete;
+        }
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(reply.toUtf8(), &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            qInfo() << "Reading GetMyAds Json failed";
+            return Outcome::Incomplete;
+        }
+        const QJsonObject result = document.object().value(QStringLiteral("result")).toObject();
+        const QJsonValue list = result.value(QStringLiteral("myAdverts"));
+        const QJsonValue count = result.value(QStringLiteral("totalResultsCount"));
+        // A listing: the ads array, or none at all when the account has no ads.
+        const bool listing = document.isObject() && document.object().value(QStringLiteral("result")).isObject()
+            && (list.isArray() || (list.isUndefined() && count.toInt(-1) == 0));
+        if (!listing) {
+            qInfo() << "markt.de listing without its ads on page" << page;
+            return Outcome::Incomplete;
+        }
+        if (m_announced == 0)
+            m_announced = count.toInt();
+        for (const QJsonValue &entry : list.toArray()) {
+            const Outcome outcome = handleAd(accountId, entry.toObject(), api);
+            if (outcome != Outcome::Done)
+                return outcome;
+        }
+        if (page * kPageSize >= count.toInt())
+            break;
+    }
+    m_frame.markVanished(accountId);
+    return Outcome::Done;
+}
+
+MarktDeAdRefresh::Outcome MarktDeAdRefresh::handleAd(int accountId, const QJsonObject &entry, IApi &api)
+{
+    if (SyncRound::mustStop())
+        return Outcome::Stopped;
+    const MarktDeAdRecord ad = MarktDeAdRecord::fromListing(entry);
+    ++m_counter;
+    if (ad.id.isEmpty())
+        return Outcome::Done;
+    m_frame.takeKnown(ad.id);
+    const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE account_marktde=%1 AND marktdeid=%2")
+                                       .arg(QString::number(accountId), SyncSql::quote(ad.id)));
+    if (!m_sql.lastError().isEmpty())
+        return Outcome::Done;
+    if (!rows.isEmpty() && rows.first().value(QStringLiteral("folder")).toInt() == -2)
+        return Outcome::Done;   // waits in the outbox
+    if (rows.isEmpty())
+        return insertAd(accountId, ad, api);
+    for (const DbRow &row : rows) {
+        if (!m_frame.inTransaction([&] { return updateRow(row, ad, api); }))
+            return Outcome::DbFailure;
+    }
+    return Outcome::Done;
+}
+
+bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, IApi &api)
+{
+    const QString id = QString::number(row.value(QStringLiteral("id")).toLongLong());
+    const QString byId = QStringLiteral("id=") + id;
+    const int views = row.value(QStringLiteral("marktdeviewcount")).toInt();
+    QString end = ad.endText;
+    bool extended = false;
+    if (m_frame.mayExtend(row, ad.extendable, api)) {
+        QString newEnd;
+        if (api.extendAd(row.value(QStringLiteral("marktdeid")).toString(), newEnd)) {
+            extended = true;
+            end = newEnd;
+            m_frame.addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf markt.de verlängert"),
+                             row.value(QStringLiteral("title")).toString(), id);
+        } else {
+            qInfo() << "markt.de Anzeige " << row.value(QStringLiteral("marktdeid")).toString()
+                    << row.value(QStringLiteral("title")).toString() << "konnte nicht verlängert werden" << api.lastError();
+        }
+    }
+    if (!extended && row.value(QStringLiteral("marktdestate")).toString() == ad.state
+        && row.value(QStringLiteral("marktde_active")).toInt() == 1 && views == ad.views)
+        return true;
+
+    emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_announced, m_counter);
+    if (!m_sql.update({ { QStringLiteral("marktdestate"), ad.state },
+                        { QStringLiteral("marktde_active"), 1 },
+                        { QStringLiteral("marktdeenddate"), end },
+                        { QStringLiteral("marktdeviewcount"), ad.views } },
+                      QStringLiteral("items"), byId))
+        return false;
+    m_sql.exec(QStringLiteral("UPDATE conversationsx SET price=%1, pricetype=%2 WHERE adid=%3")
+                   .arg(ad.price)
+                   .arg(ad.priceType)
+                   .arg(SyncSql::quote(ad.id)));
+    if (views < ad.views)
+        m_frame.addEntry(QStringLiteral("visitors"),
+                         tr("Die Anzeige hat %1 neue(n) Besucher auf markt.de").arg(ad.views - views), ad.title, id);
+    return true;
+}
+
+MarktDeAdRefresh::Outcome MarktDeAdRefresh::insertAd(int accountId, const MarktDeAdRecord &ad, IApi &api)
+{
+    const QString reply = api.getAdvert(ad.id);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        qInfo() << "Reading GetMyAdsDetail Json failed";
+        return Outcome::Done;   // tried again next time
+    }
+    const MarktDeAdRecord::Details d =
+        MarktDeAdRecord::detailsOf(document.object().value(QStringLiteral("result")).toObject());
+
+    QVariantMap r;
+    r.insert(QStringLiteral("marktde_active"), 1);
+    r.insert(QStringLiteral("ebay_active"), 0);
+    r.insert(QStringLiteral("account_marktde"), accountId);
+    r.insert(QStringLiteral("marktdeid"), ad.id);
+    r.insert(QStringLiteral("title"), ad.title);
+    r.insert(QStringLiteral("marktdecatattr"), d.attributes);
+    r.insert(QStringLiteral("desc"), d.description);
+    r.insert(QStringLiteral("marktdecatid"), d.categoryId);
+    r.insert(QStringLiteral("marktdecattext"), d.categoryName);
+    r.insert(QStringLiteral("marktdestarttime"), d.startText);
+    r.insert(QStringLiteral("marktdeenddate"), ad.endText);
+    r.insert(QStringLiteral("marktdestate"), ad.state);
+    r.insert(QStringLiteral("marktdeviewcount"), ad.views);
+    r.insert(QStringLiteral("myname"), ad.contactName);
+    r.insert(QStringLiteral("myphone"), ad.phone);
+    r.insert(QStringLiteral("price"), ad.price);
+    r.insert(QStringLiteral("pricetype"), ad.priceType);
+    r.insert(QStringLiteral("adtype"), d.adType);
+    r.insert(QStringLiteral("company"), d.company);
+    r.insert(QStringLiteral("postalcode"), d.postalCode);
+    r.insert(QStringLiteral("street"), d.street);
+    r.insert(QStringLiteral("folder"), ad.folder);
+    r.insert(QStringLiteral("seourl"), d.publicUrl);
+
+    // Pictures before the transaction; a failed fetch keeps its column (a
+    // later refresh of the editor finds the file missing).
+    int n = 0;
+    for (int position = 0; position < d.pictures.size(); ++position) {
+        const QString &url = d.pictures.at(position);
+        if (url.isEmpty() || !url.contains(QLatin1String("http")))
+            continue;
+        const QString column = AdPictures::pictureColumn(++n);
+        if (column.isEmpty())
+            break;
+        const QString name = AdPictures::pictureFileName(ad.id, position);
+        AdPictures::download(url, m_pictureFolder, name);
+        r.insert(column, name);
+    }
+    QString thumb = d.thumbnail;
+    if (thumb.contains(QLatin1String("http"))) {
+        thumb = AdPictures::thumbnailFileName(ad.id);
+        AdPictures::download(d.thumbnail, m_pictureFolder, thumb);
+    } else if (!AdPictures::isBareFileName(thumb)) {
+        thumb.clear();
+    }
+    r.insert(QStringLiteral("image_thumb"), thumb);
+
+    const bool inserted = m_frame.inTransaction([&] {
+        const int itemId = m_sql.insert(r, QStringLiteral("items"));
+        if (itemId <= 0)
+            return false;
+        m_sql.db()->logWorkAction(QString::number(accountId), ad.id, QStringLiteral("insert"), SyncRound::nowText());
+        m_frame.addEntry(QStringLiteral("newad"), tr("Die Anzeige wurde neu eingelesen"), ad.title, QString::number(itemId));
+        return true;
+    });
+    if (!inserted)
+        return Outcome::DbFailure;
+    emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_announced, m_counter);
+    m_worker->pendingNotifications << SyncRound::notification(tr("Neue Anzeige eingelesen"), ad.title);
+    return Outcome::Done;
+}

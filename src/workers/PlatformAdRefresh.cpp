@@ -1,0 +1,113 @@
+#include "PlatformAdRefresh.h"
+
+#include "EbayKl_Ads.h"
+#include "SyncRound.h"
+
+#include "platforms/IApi.h"
+
+PlatformAdRefresh::PlatformAdRefresh(EbayKl_Ads *worker, Dbfunc *db, const Columns &columns)
+    : m_worker(worker)
+    , m_sql(db)
+    , m_columns(columns)
+{
+}
+
+DbRows PlatformAdRefresh::accounts()
+{
+    return m_sql.rows(QStringLiteral("SELECT * FROM accounts WHERE platform LIKE ") + SyncSql::quote(m_columns.platform)
+                      + QStringLiteral(" AND active=1"));
+}
+
+void PlatformAdRefresh::announceAccount(const DbRow &account, int position, int total)
+{
+    emit m_worker->getStatus(tr("Aktualisiere Anzeigen von %1").arg(account.value(QStringLiteral("accountname")).toString()),
+                             total, position);
+}
+
+void PlatformAdRefresh::accountDone(const DbRow &account, int position, int total)
+{
+    emit m_worker->getStatus(
+        tr("Anzeigen von %1 wurden aktualisiert").arg(account.value(QStringLiteral("accountname")).toString()), total,
+        position);
+}
+
+void PlatformAdRefresh::databaseFailure()
+{
+    emit m_worker->getStatus(tr("Datenbankfehler bei %1").arg(m_sql.lastError() + QLatin1Char(' ') + m_sql.lastStatement()),
+                             0, 0);
+}
+
+void PlatformAdRefresh::loadKnownIds(int accountId)
+{
+    m_knownOrder.clear();
+    m_known.clear();
+    const DbRows rows = m_sql.rows(QStringLiteral("SELECT %1 FROM items WHERE (folder=-9 OR folder=-7 OR folder=-2 OR "
+                                                  "folder=-8) AND %2=%3")
+                                       .arg(m_columns.idColumn, m_columns.accountColumn)
+                                       .arg(accountId));
+    for (const DbRow &row : rows) {
+        const QString id = row.value(m_columns.idColumn).toString();
+        if (!id.isEmpty() && !m_known.contains(id)) {
+            m_known.insert(id);
+            m_knownOrder << id;
+        }
+    }
+}
+
+void PlatformAdRefresh::markVanished(int accountId)
+{
+    const QString state = m_columns.stateColumn;
+    m_sql.begin();
+    for (const QString &id : qAsConst(m_knownOrder)) {
+        if (!m_known.contains(id))
+            continue;
+        m_sql.exec(QStringLiteral("UPDATE items SET %1='DELETED' WHERE %2=%3 AND %4=%5 AND COALESCE(%1,'') NOT LIKE "
+                                  "'ACTIVE_%' AND COALESCE(%1,'')<>'DELETED'")
+                       .arg(state, m_columns.idColumn, SyncSql::quote(id), m_columns.accountColumn,
+                            QString::number(accountId)));
+    }
+    m_sql.commit();
+}
+
+bool PlatformAdRefresh::mayExtend(const DbRow &row, bool offered, const IApi &api)
+{
+    if (!offered || !api.supports(ApiOperation::Extend))
+        return false;
+    if (m_sql.db()->getOption(QStringLiteral("ExtendAds"), QStringLiteral("1")) != QLatin1String("1"))
+        return false;
+    return row.value(QStringLiteral("disableextend")).toInt() == 0;
+}
+
+void PlatformAdRefresh::addEntry(const QString &infotype, const QString &text, const QString &title,
+                                 const QString &itemId)
+{
+    bool shown = false;
+    NewsItem item = SyncRound::writeEntry(m_sql, infotype, text, title, itemId, &shown);
+    if (!shown)
+        return;
+    if (infotype == QLatin1String("visitors") || infotype == QLatin1String("watchers"))
+        item.extra = SyncRound::itemRow(m_sql, itemId);
+    m_news << item;
+}
+
+bool PlatformAdRefresh::inTransaction(const std::function<bool()> &write)
+{
+    m_news.clear();
+    m_sql.begin();
+    if (!write()) {
+        const QString error = m_sql.lastError();
+        m_sql.rollback();
+        m_sql.db()->lastError = error;
+        m_news.clear();
+        return false;
+    }
+    if (!m_sql.commit()) {
+        m_news.clear();
+        return false;
+    }
+    const QList<NewsItem> news = m_news;
+    m_news.clear();
+    for (const NewsItem &item : news)
+        emit m_worker->sendaddNewsItem(item);
+    return true;
+}

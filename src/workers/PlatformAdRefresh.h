@@ -1,0 +1,79 @@
+#pragma once
+
+#include "SyncSql.h"
+
+#include "common/NewsItem.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+class EbayKl_Ads;
+class IApi;
+
+// What the ad refreshes of the platforms beside eBay Kleinanzeigen share:
+// the account query, the status texts of an account's turn, the known-id
+// set of the account's ads, the marking of vanished ads, the extension
+// gate, activity entries and the one transaction per ad. Each platform's
+// refresh keeps only its own mapping and columns.
+class PlatformAdRefresh
+{
+    Q_DECLARE_TR_FUNCTIONS(EbayKl_Ads)
+
+public:
+    // How a platform's ads sit in table items.
+    struct Columns
+    {
+        QString platform;        // accounts.platform (LIKE pattern)
+        QString idColumn;        // the ad's id on the platform
+        QString accountColumn;   // the account's id
+        QString stateColumn;     // the platform's state of the ad
+    };
+
+    PlatformAdRefresh(EbayKl_Ads *worker, Dbfunc *db, const Columns &columns);
+
+    SyncSql &sql() { return m_sql; }
+    EbayKl_Ads *worker() const { return m_worker; }
+
+    // The platform's active accounts, in query order.
+    DbRows accounts();
+    void announceAccount(const DbRow &account, int position, int total);
+    void accountDone(const DbRow &account, int position, int total);
+    void databaseFailure();
+
+    // The ids of the account's ads in the special folders online (-9),
+    // paused (-7), outbox (-2) and ended (-8); listed ads are taken out,
+    // the rest has vanished.
+    void loadKnownIds(int accountId);
+    void takeKnown(const QString &adId) { m_known.remove(adId); }
+    // Marks the ads left in the known set as deleted, within the account
+    // only; ads marked before keep their state, and a state that is
+    // "ACTIVE" followed by more (a local count-down) is kept. Call only
+    // after a complete listing.
+    void markVanished(int accountId);
+
+    // True when the ad may be extended now: the platform offers it and can
+    // do it, the option "ExtendAds" is on and the row does not forbid it.
+    bool mayExtend(const DbRow &row, bool offered, const IApi &api);
+
+    // An activity entry about the item (emitted after the ad's
+    // transaction). Entries of new visitors and watchers carry the item's
+    // row with its totals.
+    void addEntry(const QString &infotype, const QString &text, const QString &title, const QString &itemId);
+
+    // Runs the writes of one ad in one transaction and emits its activity
+    // entries after the commit; false when write() failed (its writes are
+    // undone, its entries dropped) or the commit failed.
+    bool inTransaction(const std::function<bool()> &write);
+
+private:
+    EbayKl_Ads *m_worker;
+    SyncSql m_sql;
+    Columns m_columns;
+    QStringList m_knownOrder;
+    QSet<QString> m_known;
+    QList<NewsItem> m_news;
+};

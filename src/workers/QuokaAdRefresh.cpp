@@ -1,0 +1,231 @@
+#include "QuokaAdRefresh.h"
+
+#include "AdPictures.h"
+#include "EbayKl_Ads.h"
+#include "SyncRound.h"
+
+#include "db/AccountDatabase.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/quoka/Api_Quoka.h"
+#include "platforms/quoka/QuokaAdKey.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString kTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QString timeText(const QDateTime &moment)
+{
+    return moment.toString(kTime);
+}
+
+QString stateOf(const AdItem &ad)
+{
+    return ad.folder == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
+}
+
+bool unsetTime(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("0000-00-00 00:00:00");
+}
+
+} // namespace
+
+QuokaAdRefresh::QuokaAdRefresh(EbayKl_Ads *worker, Dbfunc *db)
+    : m_worker(worker)
+    , m_frame(worker, db,
+              { QStringLiteral("Quoka"), QStringLiteral("quokaid"), QStringLiteral("account_quoka"),
+                QStringLiteral("quokastate") })
+    , m_sql(m_frame.sql())
+{
+}
+
+void QuokaAdRefresh::run()
+{
+    m_worker->quokaRefreshed = false;
+    const DbRows accounts = m_frame.accounts();
+    if (accounts.isEmpty())
+        return;
+    m_pictureFolder = m_sql.db()->adImagesPath();
+    for (int i = 0; i < accounts.size(); ++i) {
+        if (SyncRound::mustStop())
+            return;
+        m_worker->quokaRefreshed = true;
+        if (refreshAccount(accounts.at(i), i, accounts.size()) == Outcome::Stopped)
+            return;
+    }
+}
+
+QuokaAdRefresh::Outcome QuokaAdRefresh::refreshAccount(const DbRow &row, int position, int total)
+{
+    m_frame.announceAccount(row, position, total);
+    const AccountItem account = AccountDatabase::fromRow(row);
+    QString error;
+    std::unique_ptr<Api_Quoka> api = ApiFactory::createAs<Api_Quoka>(account, m_sql.db(), &error);
+    if (!api) {
+        qInfo() << error;
+        return Outcome::Skipped;
+    }
+    m_frame.loadKnownIds(account.id);
+    const QList<AdItem> ads = api->getAdList();
+    if (api->httpStatus != 200) {
+        qInfo() << "HTTP error reading quoka, status code" << api->httpStatus << api->lastError();
+        return Outcome::Skipped;
+    }
+    if (!api->lastError().isEmpty()) {
+        qInfo() << "Error by reading Quoka ads" << api->lastError();
+        return Outcome::Skipped;
+    }
+
+    bool lookupFailed = false;
+    m_total = ads.size();
+    m_counter = 0;
+    for (const AdItem &ad : ads) {
+        if (SyncRound::mustStop())
+            return Outcome::Stopped;
+        ++m_counter;
+        if (ad.adid.isEmpty())
+            continue;
+        if (!handleAd(account.id, ad, *api))
+            lookupFailed = true;
+    }
+    if (!lookupFailed)
+        m_frame.markVanished(account.id);
+    m_frame.accountDone(row, position, total);
+    return Outcome::Done;
+}
+
+bool QuokaAdRefresh::handleAd(int accountId, const AdItem &ad, Api_Quoka &api)
+{
+    const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE (folder=-9 OR folder=-7 OR folder=-2 OR "
+                                                  "folder=-8) AND account_quoka=%1 AND quokaid=%2")
+                                       .arg(QString::number(accountId), SyncSql::quote(ad.adid)));
+    if (!m_sql.lastError().isEmpty()) {
+        qInfo() << "Database error while reading existing ads from Quoka" << m_sql.lastError();
+        return false;   // the id stays known: nothing of the account is marked
+    }
+    m_frame.takeKnown(ad.adid);
+
+    if (rows.isEmpty()) {
+        // Downloads first: the transaction holds only the writes.
+        const QVariantMap pictures = fetchPictures(ad);
+        bool inserted = false;
+        m_frame.inTransaction([&] {
+            inserted = insertAd(accountId, ad, pictures);
+            return inserted;
+        });
+        if (inserted)
+            m_worker->pendingNotifications << SyncRound::notification(tr("Neue Anzeige eingelesen"), ad.title);
+        return true;
+    }
+    for (const DbRow &row : rows) {
+        if (!m_frame.inTransaction([&] { return updateRow(row, ad, api); }))
+            m_frame.databaseFailure();
+    }
+    return true;
+}
+
+QVariantMap QuokaAdRefresh::fetchPictures(const AdItem &ad)
+{
+    QVariantMap columns;
+    for (int position = 0; position < ad.pictures.size(); ++position) {
+        const QString column = AdPictures::pictureColumn(position + 1);
+        if (column.isEmpty())
+            break;   // no picture column left
+        const QString thumbnail = ad.pictures.at(position);
+        QString big = thumbnail;
+        big.replace(QStringLiteral("/t"), QStringLiteral("/b"));
+        const QString name = AdPictures::pictureFileName(ad.adid, position);
+        if (AdPictures::download(big, m_pictureFolder, name))
+            columns.insert(column, name);
+        if (position == 0) {
+            const QString thumbName = AdPictures::safeStem(ad.adid) + QStringLiteral("_0_thumb.jpg");
+            if (AdPictures::download(thumbnail, m_pictureFolder, thumbName))
+                columns.insert(QStringLiteral("image_thumb"), thumbName);
+        }
+    }
+    return columns;
+}
+
+bool QuokaAdRefresh::insertAd(int accountId, const AdItem &ad, const QVariantMap &pictures)
+{
+    QVariantMap r = pictures;
+    r.insert(QStringLiteral("ebay_active"), 0);
+    r.insert(QStringLiteral("folder"), ad.folder);
+    r.insert(QStringLiteral("quokaid"), ad.adid);
+    r.insert(QStringLiteral("quokaidmod"), ad.adref);
+    r.insert(QStringLiteral("quokastate"), stateOf(ad));
+    r.insert(QStringLiteral("quoka_active"), 1);
+    r.insert(QStringLiteral("account_quoka"), accountId);
+    r.insert(QStringLiteral("title"), ad.title);
+    r.insert(QStringLiteral("desc"), ad.description);
+    r.insert(QStringLiteral("postalcode"), ad.postalcode);
+    r.insert(QStringLiteral("price"), ad.price);
+    r.insert(QStringLiteral("pricetype"), ad.pricetype);
+    r.insert(QStringLiteral("quokaviewcount"), ad.views);
+    r.insert(QStringLiteral("quokawatchcount"), ad.watchers);
+    r.insert(QStringLiteral("quokacatid"), ad.category);
+    r.insert(QStringLiteral("readin"), SyncRound::nowText());
+    r.insert(QStringLiteral("quokastarttime"), timeText(ad.starttime));
+    r.insert(QStringLiteral("quokaenddate"), timeText(ad.endtime));
+    r.insert(QStringLiteral("starttime"), timeText(ad.starttime));
+    r.insert(QStringLiteral("enddate"), timeText(ad.endtime));
+    r.insert(QStringLiteral("adtype"), ad.offer ? 0 : 1);
+    const int itemId = m_sql.insert(r, QStringLiteral("items"));
+    if (itemId <= 0)
+        return false;
+    m_frame.addEntry(QStringLiteral("newad"), tr("Die Anzeige wurde neu eingelesen"), ad.title, QString::number(itemId));
+    emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_total, m_counter);
+    return true;
+}
+
+bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, Api_Quoka &api)
+{
+    const QString id = QString::number(row.value(QStringLiteral("id")).toLongLong());
+    const QString byId = QStringLiteral("id=") + id;
+    auto text = [&row](const char *name) { return row.value(QLatin1String(name)).toString(); };
+    const QString title = text("title");
+
+    if (text("quokaidmod") != ad.adref)
+        m_sql.update({ { QStringLiteral("quokaidmod"), ad.adref } }, QStringLiteral("items"), byId);
+
+    if (m_frame.mayExtend(row, ad.extendable, api)) {
+        QString newEnd;
+        if (api.extendAd(QuokaAdKey::extensionKey(ad.adid, ad.adref), newEnd)) {
+            m_sql.update({ { QStringLiteral("quokaenddate"), newEnd } }, QStringLiteral("items"), byId);
+            m_frame.addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
+        } else {
+            qInfo() << "Quoka Anzeige " << text("quokaid") << title << "konnte nicht verlängert werden" << api.lastError();
+        }
+    }
+
+    const int views = row.value(QStringLiteral("quokaviewcount")).toInt();
+    const int watchers = row.value(QStringLiteral("quokawatchcount")).toInt();
+    const QString state = stateOf(ad);
+    if (text("quokastate") == state && views == ad.views && watchers == ad.watchers && text("quokaidmod") == ad.adref
+        && text("quokaenddate") == timeText(ad.endtime) && text("quokastarttime") == timeText(ad.starttime))
+        return true;
+
+    if (views < ad.views)
+        m_frame.addEntry(QStringLiteral("visitors"),
+                         tr("Die Anzeige hat %1 neue(n) Besucher auf Quoka").arg(ad.views - views), title, id);
+    if (watchers < ad.watchers)
+        m_frame.addEntry(QStringLiteral("watchers"),
+                         tr("Die Anzeige hat %1 neue(n) Beobachter auf Quoka").arg(ad.watchers - watchers), title, id);
+
+    if (!m_sql.update({ { QStringLiteral("quokastarttime"), timeText(ad.starttime) },
+                        { QStringLiteral("quokaenddate"), timeText(ad.endtime) },
+                        { QStringLiteral("quokastate"), state },
+                        { QStringLiteral("quoka_active"), 1 },
+                        { QStringLiteral("quokaviewcount"), ad.views },
+                        { QStringLiteral("quokawatchcount"), ad.watchers },
+                        { QStringLiteral("quokaidmod"), ad.adref } },
+                      QStringLiteral("items"), byId))
+        return false;
+    if (unsetTime(text("starttime")))
+        m_sql.exec(QStringLiteral("UPDATE items SET starttime=quokastarttime WHERE ") + byId);
+    if (unsetTime(text("enddate")))
+        m_sql.exec(QStringLiteral("UPDATE items SET enddate=quokaenddate WHERE ") + byId);
+    return true;
+}
