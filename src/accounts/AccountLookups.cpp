@@ -4,6 +4,7 @@
 #include "common/ServiceEndpoints.h"
 #include "folders/FolderSql.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "platforms/shpock/Api_Shpock.h"
 
 #include <QDebug>
 #include <QUrlQuery>
@@ -65,6 +66,8 @@ QStringList AccountLookups::shpockAddresses(IApi *api, const QString &search)
 {
     if (addressSearch())
         return addressSearch()(api, search);
+    if (auto *shpock = dynamic_cast<Api_Shpock *>(api))
+        return shpock->resolveAddress(search);
     qInfo() << "Shpock location search is not available";
     return {};
 }

@@ -35,6 +35,8 @@ const UrlDefault kUrlDefaults[] = {
     { "kalaydoapi", "https://api.kalaydo.de/" },
     { "quokaapi", "https://api.quoka.de/" },
     { "shpockapi", "https://api.shpock.com/graphql" },
+    { "shpockbizapi", "https://business.shpock.com/graphql" },
+    { "shpockimages", "https://img.shpock.com/" },
     { "willhabenweb", "https://www.willhaben.at/" },
     { "quokaweb", "https://www.quoka.de/" },
     { "marktdeweb", "https://www.markt.de/" },

@@ -4,6 +4,7 @@
 #include "kalaydo/Api_Kalaydo.h"
 #include "marktde/Api_MarktDe.h"
 #include "quoka/Api_Quoka.h"
+#include "shpock/Api_Shpock.h"
 
 #include "common/TokenHelpers.h"
 
@@ -32,9 +33,16 @@ IApi *createMarktDe(const AccountItem &account, Dbfunc *db)
 IApi *createKalaydo(const AccountItem &account, Dbfunc *db)
 {
     return new Api_Kalaydo(account.username, account.password, db);
+}
+
 IApi *createQuoka(const AccountItem &account, Dbfunc *db)
 {
     return new Api_Quoka(account.username, account.password, account.token, db);
+}
+
+IApi *createShpock(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Shpock(account.username, account.password, account.iscompany ? 1 : 0, db);
 }
 
 // One line per adapter the program has.
@@ -43,6 +51,7 @@ const Registered kAdapters[] = {
     { "markt.de", createMarktDe },
     { "kalaydo", createKalaydo },
     { "quoka", createQuoka },
+    { "shpock", createShpock },
 };
 
 QMutex &overrideMutex()

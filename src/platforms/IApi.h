@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quoka/QuokaConversation.h"
+#include "common/AdItem.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -9,7 +10,7 @@
 #include <QVariantMap>
 
 // The operations a platform may not offer at all (see IApi::supports).
-enum class ApiOperation { Pause, Resume, End, Extend, SendMessage, Publish };
+enum class ApiOperation { Pause, Resume, End, Extend, SendMessage, Publish, ListAds };
 
 // Why a marketplace refused the last postAd(), for callers that act on the
 // reason (the publishing worker); lastError() holds the text to show.
@@ -163,6 +164,18 @@ public:
         Q_UNUSED(adId);
         return QString();
     }
+    // The account's own ads as the marketplace lists them (platforms whose
+    // workers read the list through the interface). knownIds: the ids the
+    // caller already stores; the adapter may skip its detail requests for
+    // them. True only for a complete list; false, or a non-empty lastError(),
+    // means the list is incomplete and nothing may be told vanished from it.
+    // A platform without the operation returns false.
+    virtual bool getAdList(const QStringList &knownIds, QList<AdItem> &ads)
+    {
+        Q_UNUSED(knownIds);
+        Q_UNUSED(ads);
+        return false;
+    }
 
     // Whether the platform can perform the operation at all.
     virtual bool supports(ApiOperation operation) const
@@ -187,6 +200,8 @@ public:
             return QCoreApplication::translate("IApi", "Nachrichten werden von dieser Plattform nicht unterstützt.");
         case ApiOperation::Publish:
             return QCoreApplication::translate("IApi", "Einstellen wird von dieser Plattform nicht unterstützt.");
+        case ApiOperation::ListAds:
+            return QCoreApplication::translate("IApi", "Das Lesen der Anzeigen wird von dieser Plattform nicht unterstützt.");
         }
         return QString();
     }

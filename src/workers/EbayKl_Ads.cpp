@@ -1,6 +1,8 @@
 #include "EbayKl_Ads.h"
 
 #include "EbayKlAdRefresh.h"
+#include "ShpockAdRefresh.h"
+#include "WillhabenAdRefresh.h"
 #include "EbayKlStatsRefresh.h"
 #include "MarktDeAdRefresh.h"
 #include "QuokaAdRefresh.h"
@@ -168,14 +170,12 @@ void EbayKl_Ads::RefreshAdsQuoka(Dbfunc *_db)
 
 void EbayKl_Ads::RefreshAdsShpock(Dbfunc *_db)
 {
-    Q_UNUSED(_db)
-    shpockRefreshed = false;
+    ShpockAdRefresh(this, _db).run();
 }
 
 void EbayKl_Ads::RefreshAdsWillhaben(Dbfunc *_db)
 {
-    Q_UNUSED(_db)
-    willhabenRefreshed = false;
+    WillhabenAdRefresh(this, _db).run();
 }
 
 void EbayKl_Ads::extendAds(Dbfunc *db)

@@ -267,6 +267,25 @@ QString ScriptedApi::postedAdId() const
     return m_postedAdId;
 }
 
+bool ScriptedApi::getAdList(const QStringList &knownIds, QList<AdItem> &ads)
+{
+    const ApiScript::Outcome o = run(QStringLiteral("getAdList"), knownIds);
+    ads = o.ok ? m_script->adList(m_platform) : QList<AdItem>();
+    return o.ok;
+}
+
+void ApiScript::setAdList(const QList<AdItem> &ads, const QString &platform)
+{
+    QMutexLocker lock(&m_mutex);
+    m_adLists.insert(platform, ads);
+}
+
+QList<AdItem> ApiScript::adList(const QString &platform) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_adLists.value(m_adLists.contains(platform) ? platform : QString());
+}
+
 bool ScriptedApi::supports(ApiOperation operation) const
 {
     return !m_script->isUnsupported(m_platform, operation);
@@ -281,6 +300,7 @@ bool ScriptedApi::operationOf(const QString &operation, ApiOperation &op)
         { QStringLiteral("extendAd"), ApiOperation::Extend },
         { QStringLiteral("sendMessage"), ApiOperation::SendMessage },
         { QStringLiteral("postAd"), ApiOperation::Publish },
+        { QStringLiteral("getAdList"), ApiOperation::ListAds },
     };
     auto it = ops.constFind(operation);
     if (it == ops.constEnd())

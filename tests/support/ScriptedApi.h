@@ -51,6 +51,10 @@ public:
     void fail(const QString &operation, const QString &error, const QString &platform = QString());
     // Outcomes used once each, in the order queued, before the standing one.
     void queueOutcome(const QString &operation, const Outcome &outcome, const QString &platform = QString());
+    // The ads getAdList() lists on a platform (all when empty), while its
+    // outcome succeeds.
+    void setAdList(const QList<AdItem> &ads, const QString &platform = QString());
+    QList<AdItem> adList(const QString &platform) const;
     // The factory hands out no adapter for this platform.
     void refusePlatform(const QString &platform);
     // The platform (all when empty) cannot do the operation: supports() is
@@ -82,6 +86,7 @@ private:
     QHash<QString, Outcome> m_standing;
     QHash<QString, QList<Outcome>> m_queued;
     QStringList m_refused;
+    QHash<QString, QList<AdItem>> m_adLists;
     QStringList m_unsupported;
     QList<ScriptedCall> m_calls;
     int m_created = 0;
@@ -109,6 +114,7 @@ public:
     bool postAd(const QVariantMap &item, QString &adId, const QString &locationId = QString(),
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
+    bool getAdList(const QStringList &knownIds, QList<AdItem> &ads) override;
     bool supports(ApiOperation operation) const override;
     PublishRefusal publishRefusal() const override { return m_refusal; }
 

@@ -1,0 +1,124 @@
+#include "Api_Shpock.h"
+
+#include "platforms/ApiRequest.h"
+
+#include "common/ServiceEndpoints.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+// A whole JSON number as int; fallback for a missing or fractional one.
+int wholeNumber(const QJsonValue &value, int fallback = 0)
+{
+    if (!value.isDouble())
+        return fallback;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || std::abs(number) > 2147483647.0)
+        return fallback;
+    return int(number);
+}
+
+} // namespace
+
+QString Api_Shpock::getItemPage(const QString &adId)
+{
+    const QString document = qApp->property("shpock_ItemPage").toString();
+    if (document.isEmpty())
+        return QString();
+    return graphQlRequest(apiUrl(), operationBody(document, { { QStringLiteral("id"), adId } }));
+}
+
+bool Api_Shpock::getAdList(const QStringList &knownIds, QList<AdItem> &ads)
+{
+    ads = getAdList(knownIds);
+    return errorText.isEmpty();
+}
+
+QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
+{
+    QList<AdItem> result;
+    errorText.clear();
+    if (!ensureLoggedIn()) {
+        if (errorText.isEmpty())
+            errorText = tr("Die Anmeldung bei shpock ist fehlgeschlagen");
+        return result;
+    }
+    const QString document = qApp->property("shpock_WatchList").toString();
+    if (document.isEmpty()) {
+        errorText = tr("Die Abfragedefinitionen für shpock sind nicht vorhanden");
+        return result;
+    }
+    const QSet<QString> known(knownIds.cbegin(), knownIds.cend());
+    const QString images = ServiceEndpoints::instance().url(QStringLiteral("shpockimages"));
+    int offset = 0;
+    for (int page = 0;; ++page) {
+        if (page >= kMaxPages) {
+            errorText = tr("Die Artikelliste von shpock hat mehr als %1 Seiten und wurde abgebrochen").arg(kMaxPages);
+            return result;
+        }
+        const QString reply = graphQlRequest(
+            apiUrl(), operationBody(document, { { QStringLiteral("offset"), offset }, { QStringLiteral("limit"), kPageSize } }));
+        offset += kPageSize;
+        const QJsonDocument parsed = QJsonDocument::fromJson(reply.toUtf8());
+        const QJsonObject watchList =
+            parsed.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("watchList")).toObject();
+        const QJsonValue items = watchList.value(QStringLiteral("items"));
+        const QJsonValue total = watchList.value(QStringLiteral("total"));
+        // A page counts only with its list and its total.
+        if (!parsed.isObject() || !items.isArray() || !total.isDouble()) {
+            errorText = tr("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1").arg(reply.left(2000));
+            return result;
+        }
+        for (const QJsonValue &value : items.toArray()) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value(QStringLiteral("isSold")).toBool(false))
+                continue;
+            AdItem ad;
+            ad.adid = entry.value(QStringLiteral("id")).toString();
+            ad.title = entry.value(QStringLiteral("title")).toString();
+            ad.description = entry.value(QStringLiteral("description")).toString();
+            ad.currency = entry.value(QStringLiteral("currency")).toString();
+            ad.price = wholeNumber(entry.value(QStringLiteral("price")));
+            if (ad.adid.isEmpty()) {
+                // An item without id cannot be matched: the listing is not usable.
+                errorText = tr("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1").arg(reply.left(2000));
+                return result;
+            }
+            if (!known.contains(ad.adid)) {
+                const QJsonDocument pageDoc = QJsonDocument::fromJson(getItemPage(ad.adid).toUtf8());
+                if (pageDoc.isObject()) {
+                    const QJsonObject data = pageDoc.object().value(QStringLiteral("data")).toObject();
+                    const QJsonObject pageResult = data.value(QStringLiteral("item")).toObject().value(QStringLiteral("result")).toObject();
+                    if (data.contains(QStringLiteral("item")))
+                        ad.description = pageResult.value(QStringLiteral("description")).toString();
+                    if (pageResult.contains(QStringLiteral("media"))) {
+                        for (const QJsonValue &media : pageResult.value(QStringLiteral("media")).toArray()) {
+                            const QString id = media.toObject().value(QStringLiteral("id")).toString();
+                            if (!id.isEmpty())
+                                ad.pictures << ApiRequest::joinUrl(images, QStringLiteral("/w-i-mgi/")
+                                                                               + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+                        }
+                    }
+                    const QJsonArray category = pageResult.value(QStringLiteral("category")).toArray();
+                    if (!category.isEmpty())
+                        ad.category = category.last().toString();
+                    ad.watchers = wholeNumber(pageResult.value(QStringLiteral("numLikes")));
+                    const QJsonValue start = pageResult.value(QStringLiteral("startDate"));
+                    QDateTime startTime;
+                    if (start.isDouble())
+                        startTime = QDateTime::fromSecsSinceEpoch(qint64(start.toDouble() / 1000.0), Qt::UTC).toLocalTime();
+                    ad.starttime = startTime.isValid() ? startTime : QDateTime::currentDateTime();
+                }
+            }
+            result << ad;
+        }
+        if (wholeNumber(total) <= offset)
+            return result;
+    }
+}

@@ -1,0 +1,297 @@
+#include "Api_Shpock.h"
+
+#include "common/TextBetween.h"
+#include "common/TextFiles.h"
+#include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTitleLength = 45;
+constexpr int kDescriptionLength = 1000;
+
+const char kDelistDocument[] =
+    "mutation DelistItem($itemId: ID!, $reason: DelistItemReason!, $message: String) {\n"
+    "  delistItem(itemId: $itemId, reason: $reason, message: $message) {\n"
+    "    success\n"
+    "    __typename\n"
+    "  }\n"
+    "}\n";
+
+// The first array named "existingImages" anywhere in the reply.
+QJsonValue findExistingImages(const QJsonValue &value)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        const QJsonValue direct = object.value(QStringLiteral("existingImages"));
+        if (direct.isArray())
+            return direct;
+        for (const QJsonValue &member : object) {
+            const QJsonValue found = findExistingImages(member);
+            if (found.isArray())
+                return found;
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray()) {
+            const QJsonValue found = findExistingImages(element);
+            if (found.isArray())
+                return found;
+        }
+    }
+    return QJsonValue();
+}
+
+QString joinedMessages(const QJsonArray &errors)
+{
+    QString text;
+    for (const QJsonValue &e : errors)
+        text += QLatin1Char(' ') + e.toObject().value(QStringLiteral("message")).toString();
+    return text.trimmed();
+}
+
+bool isBareName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String("..") && name != QLatin1String(".");
+}
+
+} // namespace
+
+QString Api_Shpock::definitionBlock(const QString &tag)
+{
+    const QString block = textBetween(qApp->property("shpockdata").toString(), QLatin1Char('<') + tag + QLatin1Char('>'),
+                                      QStringLiteral("</") + tag + QLatin1Char('>'));
+    // An operation document opens with its keyword or a selection set.
+    static const QRegularExpression operation(
+        QStringLiteral("^\\s*(query|mutation|subscription|fragment)\\b[^{]*\\{|^\\s*\\{"));
+    if (block.trimmed().isEmpty() || !operation.match(block).hasMatch())
+        return QString();
+    return block;
+}
+
+QString Api_Shpock::serializedProperties(const QString &attributes)
+{
+    QJsonArray list;
+    for (const QString &entry : attributes.split(QLatin1Char('|'))) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        list.append(QJsonObject{ { QStringLiteral("name"), parts.at(0) }, { QStringLiteral("value"), parts.at(1) } });
+    }
+    if (list.isEmpty())
+        return QString();
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+QString Api_Shpock::preparedDescription(const QVariantMap &item) const
+{
+    QString description = item.value(QStringLiteral("desc")).toString();
+    expandTextShortcuts(item, description, db);
+    const QString footer = item.value(QStringLiteral("footer")).toString();
+    if (!footer.isEmpty() && !description.contains(footer))
+        description += QStringLiteral("\r\n\r\n") + footer;
+    expandTextShortcuts(item, description, db);
+    return description.left(kDescriptionLength);
+}
+
+bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &locationId, const QString &unused)
+{
+    Q_UNUSED(locationId);
+    Q_UNUSED(unused);
+    errorText.clear();
+    if (!ensureLoggedIn()) {
+        if (errorText.isEmpty())
+            errorText = tr("Die Anmeldung bei shpock ist fehlgeschlagen");
+        return false;
+    }
+    const QString givenId = item.value(QStringLiteral("ip_itemid")).toString().trimmed();
+    const QString tag = isCompany ? (givenId.isEmpty() ? QStringLiteral("ListItem_Plus") : QStringLiteral("EditItem_Plus"))
+                                  : (givenId.isEmpty() ? QStringLiteral("ListItemNEW") : QStringLiteral("EditItemEDIT"));
+    const QString document = definitionBlock(tag);
+    const QString addImage = definitionBlock(QStringLiteral("AddItemImage"));
+    if (document.isEmpty() || addImage.isEmpty()) {
+        errorText = tr("Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal");
+        return false;
+    }
+    itemId = givenId;
+
+    QString title = item.value(QStringLiteral("ip_title")).toString();
+    if (title.isEmpty())
+        title = item.value(QStringLiteral("title")).toString();
+    QJsonObject variables;
+    variables.insert(QStringLiteral("title"), title.left(kTitleLength));
+    // The marketplace takes whole currency units.
+    variables.insert(QStringLiteral("price"), qint64(std::llround(item.value(QStringLiteral("price")).toDouble())));
+    variables.insert(QStringLiteral("description"), preparedDescription(item));
+    variables.insert(QStringLiteral("categoryId"), item.value(QStringLiteral("ip_catid")).toString());
+    variables.insert(QStringLiteral("itemId"), itemId);
+    variables.insert(QStringLiteral("currency"), item.value(QStringLiteral("accountcurrency")).toString());
+    const QString properties = serializedProperties(item.value(QStringLiteral("ip_catattr")).toString());
+    variables.insert(QStringLiteral("serializedProperties"), properties.isEmpty() ? QStringLiteral("[]") : properties);
+
+    if (isCompany && !itemId.isEmpty()) {
+        const QString getItem = definitionBlock(QStringLiteral("GetItem"));
+        QJsonValue existing = QJsonArray();
+        if (!getItem.isEmpty()) {
+            const QString reply = graphQlRequest(businessUrl(), operationBody(getItem, { { QStringLiteral("id"), itemId } }));
+            const QJsonValue found = findExistingImages(QJsonDocument::fromJson(reply.toUtf8()).object());
+            if (found.isArray())
+                existing = found;
+        }
+        variables.insert(QStringLiteral("existingImages"), existing);
+    }
+
+    // Pictures that exist in the ad picture folder, at most 5 (10 for a
+    // business account).
+    const int limit = item.value(QStringLiteral("iscompany")).toInt() == 1 ? 10 : 5;
+    const QDir folder(pictureFolder());
+    QStringList pictures;
+    QJsonArray files;
+    for (int n = 1; n <= 12 && pictures.size() < limit; ++n) {
+        const QString key = n == 1 ? QStringLiteral("image") : QStringLiteral("image") + QString::number(n);
+        const QString name = item.value(key).toString();
+        if (!isBareName(name) || pictureFolder().isEmpty() || !QFileInfo(folder.filePath(name)).isFile())
+            continue;
+        pictures << name;
+        files.append(QJsonValue::Null);
+    }
+    if (isCompany)
+        variables.insert(QStringLiteral("files"), files);
+    else if (itemId.isEmpty())
+        variables.insert(QStringLiteral("upload"), QJsonValue::Null);
+    variables.insert(QStringLiteral("photoCount"), pictures.size());
+
+    const QString city = item.value(QStringLiteral("citylong")).toString();
+    if (city.isEmpty()) {
+        errorText = tr("Hinterlege Deine Adresse in den Kontoeinstellungen");
+        return false;
+    }
+    const QString location = locationSearch(city);
+    if (location.isEmpty()) {
+        errorText = tr("Adresse nicht gefunden, bitte Kontoeinstellungen prüfen");
+        return false;
+    }
+    variables.insert(QStringLiteral("location"), location);
+
+    const QByteArray body = operationBody(document, variables);
+    errorText.clear();
+    QString reply;
+    if (isCompany)
+        reply = uploadImages(businessUrl(), body, pictures);
+    else if (!itemId.isEmpty())
+        reply = graphQlRequest(apiUrl(), body);
+    else
+        reply = uploadFile(apiUrl(), body, pictures);
+    if (!publishReply(reply, pictures, addImage))
+        return false;
+    adId = itemId;
+    return true;
+}
+
+bool Api_Shpock::publishReply(const QString &reply, const QStringList &pictures, const QString &addImage)
+{
+    if (reply.contains(QLatin1String("Unexpected server"))) {
+        qWarning() << "shpock publishing failed:" << reply.left(2000);
+        errorText = tr("Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren");
+        return false;
+    }
+    const QJsonDocument parsed = QJsonDocument::fromJson(reply.toUtf8());
+    if (!parsed.isObject()) {
+        if (!reply.isEmpty())
+            errorText = reply.left(2000);
+        if (errorText.isEmpty())
+            errorText = tr("Keine gültige Antwort von shpock beim Einstellen");
+        return false;
+    }
+    const QJsonObject root = parsed.object();
+    const QJsonArray errors = root.value(QStringLiteral("errors")).toArray();
+    if (!errors.isEmpty()) {
+        errorText = joinedMessages(errors);
+        if (errorText.isEmpty())
+            errorText = tr("shpock hat das Inserat abgelehnt");
+        return false;
+    }
+    const QJsonObject data = root.value(QStringLiteral("data")).toObject();
+    const QJsonObject listItem = data.value(QStringLiteral("listItem")).toObject();
+    if (listItem.contains(QStringLiteral("success")) && !listItem.value(QStringLiteral("success")).toBool(true)) {
+        errorText = joinedMessages(listItem.value(QStringLiteral("errors")).toArray());
+        if (errorText.isEmpty())
+            errorText = tr("shpock hat das Inserat abgelehnt");
+        return false;
+    }
+    const QJsonValue newId = listItem.value(QStringLiteral("id"));
+    if (newId.isString() || newId.isDouble()) {
+        itemId = newId.isString() ? newId.toString() : QString::number(qint64(newId.toDouble()));
+        if (itemId.isEmpty()) {
+            errorText = tr("Unbekannter Fehler! Frag mal den Support :)");
+            return false;
+        }
+        if (!isCompany) {
+            const QString logs = db ? db->logsPath() : QString();
+            for (int i = 1; i < pictures.size(); ++i) {
+                QJsonObject input{ { QStringLiteral("itemId"), itemId },
+                                   { QStringLiteral("fileName"), pictures.at(i) },
+                                   { QStringLiteral("file"), QJsonValue::Null } };
+                const QString saved = errorText;
+                const QString answer = uploadItemImage(apiUrl(), operationBody(addImage, { { QStringLiteral("imageInput"), input } }),
+                                                       pictures.at(i));
+                if (answer.isEmpty())
+                    qWarning() << "shpock further picture not sent:" << errorText;
+                errorText = saved;
+                if (!logs.isEmpty())
+                    writeTextFile(QDir(logs).filePath(QStringLiteral("shpock_call_result_image_%1.log").arg(i)),
+                                  answer.isEmpty() ? errorText : answer);
+            }
+            errorText.clear();
+        }
+        return true;
+    }
+    if (data.value(QStringLiteral("editItem")).toObject().contains(QStringLiteral("id")))
+        return true;
+    errorText = tr("Unbekannter Fehler! Frag mal den Support :)");
+    return false;
+}
+
+bool Api_Shpock::endAd(const QString &adId)
+{
+    errorText.clear();
+    if (!ensureLoggedIn()) {
+        if (errorText.isEmpty())
+            errorText = tr("Die Anmeldung bei shpock ist fehlgeschlagen");
+        return false;
+    }
+    QJsonObject variables{ { QStringLiteral("itemId"), adId },
+                           { QStringLiteral("reason"), QStringLiteral("Other") },
+                           { QStringLiteral("message"), QJsonValue::Null } };
+    const QString reply = graphQlRequest(apiUrl(), operationBody(QString::fromLatin1(kDelistDocument), variables));
+    const QJsonDocument parsed = QJsonDocument::fromJson(reply.toUtf8());
+    if (!parsed.isObject()) {
+        errorText = reply.isEmpty() ? tr("Keine Antwort von shpock beim Beenden") : reply.left(2000);
+        return false;
+    }
+    if (!parsed.object().value(QStringLiteral("errors")).toArray().isEmpty()) {
+        errorText = tr("Anzeige konnte auf shpock nicht beendet werden");
+        qWarning() << "shpock delist refused:" << reply.left(2000);
+        return false;
+    }
+    if (parsed.object()
+            .value(QStringLiteral("data"))
+            .toObject()
+            .value(QStringLiteral("delistItem"))
+            .toObject()
+            .value(QStringLiteral("success"))
+            .toBool(false))
+        return true;
+    errorText = tr("Unbekannter Fehler beim beenden auf shpock");
+    qWarning() << "shpock delist without success:" << reply.left(2000);
+    return false;
+}

@@ -1,0 +1,274 @@
+#include "PlatformRowRefresh.h"
+
+#include "AdPictures.h"
+#include "EbayKl_Ads.h"
+#include "SyncRound.h"
+
+#include "common/TimeHelpers.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QThread>
+
+namespace {
+
+QAtomicInt s_pauseMin(200);
+QAtomicInt s_pauseMax(1000);
+
+QString timeText(const QDateTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+bool isUsablePicture(const QString &url)
+{
+    return !url.isEmpty() && url.contains(QLatin1String("http"));
+}
+
+} // namespace
+
+PlatformRowRefresh::PlatformRowRefresh(EbayKl_Ads *worker, Dbfunc *db)
+    : m_worker(worker)
+    , m_sql(db)
+{
+}
+
+PlatformRowRefresh::~PlatformRowRefresh() = default;
+
+void PlatformRowRefresh::setPauseRange(int minMs, int maxMs)
+{
+    s_pauseMin.storeRelaxed(qMax(0, minMs));
+    s_pauseMax.storeRelaxed(qMax(minMs, maxMs));
+}
+
+void PlatformRowRefresh::pause(int minMs, int maxMs)
+{
+    const int ms = maxMs > minMs ? randomBetween(minMs, maxMs) : minMs;
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void PlatformRowRefresh::run()
+{
+    setRefreshed(false);
+    const DbRows accounts = m_sql.rows(accountQuery());
+    if (accounts.isEmpty())
+        return;
+    m_pictureFolder = m_sql.db()->adImagesPath();
+    for (int i = 0; i < accounts.size(); ++i) {
+        if (SyncRound::mustStop())
+            return;
+        setRefreshed(true);
+        const Outcome outcome = refreshAccount(accounts.at(i), i, accounts.size());
+        accountDone();
+        if (outcome != Outcome::Done)
+            return;
+    }
+    emit m_worker->getStatus(tr("Anzeigen erfolgreich aktualisiert"), 100, 100);
+}
+
+void PlatformRowRefresh::databaseStatus(bool withStatement)
+{
+    QString text = m_sql.lastError();
+    if (withStatement)
+        text += QLatin1Char(' ') + m_sql.lastStatement();
+    emit m_worker->getStatus(tr("Datenbankfehler bei %1").arg(text), 0, 0);
+}
+
+PlatformRowRefresh::Outcome PlatformRowRefresh::refreshAccount(const DbRow &row, int position, int total)
+{
+    const int accountId = row.value(QStringLiteral("id")).toInt();
+    const QString name = row.value(QStringLiteral("accountname")).toString();
+    emit m_worker->getStatus(tr("Aktualisiere Anzeigen von %1").arg(name), total, position);
+
+    m_knownOrder.clear();
+    m_known.clear();
+    const DbRows known = m_sql.rows(
+        QStringLiteral("SELECT ip_itemid FROM items LEFT JOIN ip_items_platforms ON items.id=ip_items_platforms.ip_parentid "
+                       "WHERE (folder=-9 OR folder=-7 OR folder=-2 OR folder=-8) AND ip_account=%1 AND ip_platformtype=%2")
+            .arg(QString::number(accountId), SyncSql::quote(platformCode())));
+    if (!m_sql.lastError().isEmpty())
+        return Outcome::Done;   // without the list nothing could be told vanished
+    for (const DbRow &r : known) {
+        const QString id = r.value(QStringLiteral("ip_itemid")).toString();
+        if (!id.isEmpty() && !m_known.contains(id)) {
+            m_known.insert(id);
+            m_knownOrder << id;
+        }
+    }
+
+    QList<AdItem> ads;
+    QString error;
+    const Listing listing = listAds(row, m_knownOrder, ads, error);
+    if (listing == Listing::Skip)
+        return Outcome::Done;
+    if (listing == Listing::Failed) {
+        emit m_worker->getStatus(error, 0, 0);
+        return Outcome::Done;
+    }
+    for (int k = 0; k < ads.size(); ++k) {
+        const Outcome outcome = handleAd(accountId, ads.at(k), k + 1, ads.size());
+        if (outcome != Outcome::Done)
+            return outcome;
+    }
+    markVanished(accountId);
+    emit m_worker->getStatus(tr("Anzeigen von %1 wurden aktualisiert").arg(name), total, position);
+    return Outcome::Done;
+}
+
+PlatformRowRefresh::Outcome PlatformRowRefresh::handleAd(int accountId, const AdItem &ad, int position, int total)
+{
+    if (SyncRound::mustStop())
+        return Outcome::Stopped;
+    if (ad.adid.isEmpty())
+        return Outcome::Done;
+    const DbRows rows = m_sql.rows(
+        QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON items.id=ip_items_platforms.ip_parentid "
+                       "WHERE ip_itemid=%1 AND (folder=-9 OR folder=-7 OR folder=-2 OR folder=-8) AND ip_account=%2 "
+                       "AND ip_platformtype=%3")
+            .arg(SyncSql::quote(ad.adid), QString::number(accountId), SyncSql::quote(platformCode())));
+    const bool failed = !m_sql.lastError().isEmpty();
+    m_known.remove(ad.adid);
+    if (failed)
+        return Outcome::Done;
+    if (rows.isEmpty())
+        return insertAd(accountId, ad, position, total);
+    if (rows.first().value(QStringLiteral("folder")).toInt() == -2)
+        return Outcome::Done;   // the publishing worker owns it
+
+    QList<NewsItem> news;
+    m_sql.begin();
+    if (!updateStored(rows.first(), ad, accountId, news)) {
+        m_sql.rollback();
+        return Outcome::Done;
+    }
+    if (!m_sql.commit()) {
+        databaseStatus(false);
+        return Outcome::Done;
+    }
+    for (const NewsItem &item : qAsConst(news))
+        emit m_worker->sendaddNewsItem(item);
+    return Outcome::Done;
+}
+
+PlatformRowRefresh::Outcome PlatformRowRefresh::insertAd(int accountId, const AdItem &ad, int position, int total)
+{
+    // Pictures first, outside the transaction; one that fails leaves the ad
+    // for the next cycle.
+    QVariantMap pictures;
+    int n = 0;
+    for (int i = 0; i < ad.pictures.size(); ++i) {
+        const QString &url = ad.pictures.at(i);
+        if (!isUsablePicture(url))
+            continue;
+        const QString column = AdPictures::pictureColumn(++n);
+        if (column.isEmpty())
+            break;
+        const QString fileName = AdPictures::pictureFileName(ad.adid, i);
+        if (!fetchPicture(ad, url, m_pictureFolder, fileName)) {
+            qInfo() << "Skip ad" << ad.adid << "because image" << url << "is broken";
+            return Outcome::Done;
+        }
+        pictures.insert(column, fileName);
+    }
+
+    const QString start = timeText(ad.starttime);
+    QVariantMap item{ { QStringLiteral("title"), ad.title },
+                      { QStringLiteral("desc"), ad.description },
+                      { QStringLiteral("currency"), ad.currency },
+                      { QStringLiteral("price"), ad.price },
+                      { QStringLiteral("pricetype"), ad.price != 0 ? 0 : 2 },
+                      { QStringLiteral("sku"), QString() },
+                      { QStringLiteral("myname"), QString() },
+                      { QStringLiteral("postalcode"), QString() },
+                      { QStringLiteral("adtype"), 0 },
+                      { QStringLiteral("company"), 0 },
+                      { QStringLiteral("folder"), -9 },
+                      { QStringLiteral("image_thumb"), QString() },
+                      { QStringLiteral("starttime"), start },
+                      { QStringLiteral("enddate"), timeText(ad.starttime.addDays(30)) },
+                      { QStringLiteral("ebay_active"), 0 } };
+    QVariantMap platform{ { QStringLiteral("ip_platformtype"), platformCode() },
+                          { QStringLiteral("ip_account"), accountId },
+                          { QStringLiteral("ip_itemid"), ad.adid },
+                          { QStringLiteral("ip_state"), QStringLiteral("ACTIVE") },
+                          { QStringLiteral("ip_active"), 1 },
+                          { QStringLiteral("ip_viewcount"), 0 },
+                          { QStringLiteral("ip_watchcount"), ad.watchers },
+                          { QStringLiteral("ip_commentcount"), 0 },
+                          { QStringLiteral("ip_catid"), ad.category },
+                          { QStringLiteral("ip_catattr"), QString() },
+                          { QStringLiteral("ip_starttime"), start } };
+    fillNewRows(ad, item, platform);
+    platform.insert(QStringLiteral("ip_enddate"), item.value(QStringLiteral("enddate")));
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+        item.insert(it.key(), it.value());
+
+    m_sql.begin();
+    const int itemId = m_sql.insert(item, QStringLiteral("items"));
+    if (itemId <= 0) {
+        const QString error = m_sql.lastError();
+        m_sql.rollback();
+        m_sql.db()->lastError = error;
+        databaseStatus(false);
+        return Outcome::DbFailure;
+    }
+    platform.insert(QStringLiteral("ip_parentid"), itemId);
+    if (m_sql.insert(platform, QStringLiteral("ip_items_platforms")) <= 0) {
+        const QString error = m_sql.lastError();
+        m_sql.rollback();   // takes the new item row with it
+        m_sql.db()->lastError = error;
+        databaseStatus(false);
+        return Outcome::Done;
+    }
+    m_sql.db()->logWorkAction(QString::number(accountId), ad.adid, QStringLiteral("insert"), SyncRound::nowText());
+    QList<NewsItem> news;
+    addEntry(QStringLiteral("newad"), tr("Die Anzeige wurde neu eingelesen"), ad.title, QString::number(itemId), news);
+    if (!m_sql.commit()) {
+        databaseStatus(false);
+        return Outcome::DbFailure;
+    }
+    for (const NewsItem &entry : qAsConst(news))
+        emit m_worker->sendaddNewsItem(entry);
+    emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), total, position);
+    m_worker->pendingNotifications << SyncRound::notification(tr("Neue Anzeige eingelesen"), ad.title);
+    pause(s_pauseMin.loadRelaxed(), s_pauseMax.loadRelaxed());
+    return Outcome::Done;
+}
+
+bool PlatformRowRefresh::setPlatformState(const AdItem &ad, int accountId, const QString &state, const QVariantMap &extra)
+{
+    QVariantMap changes = extra;
+    changes.insert(QStringLiteral("ip_state"), state);
+    changes.insert(QStringLiteral("ip_active"), 1);
+    const QString condition = QStringLiteral("ip_itemid=%1 AND ip_account=%2 AND ip_platformtype=%3")
+                                  .arg(SyncSql::quote(ad.adid), QString::number(accountId),
+                                       SyncSql::quote(platformCode()));
+    if (m_sql.update(changes, QStringLiteral("ip_items_platforms"), condition))
+        return true;
+    databaseStatus(true);
+    return false;
+}
+
+void PlatformRowRefresh::addEntry(const QString &infotype, const QString &text, const QString &title,
+                                  const QString &itemId, QList<NewsItem> &news)
+{
+    bool shown = false;
+    const NewsItem item = SyncRound::writeEntry(m_sql, infotype, text, title, itemId, &shown);
+    if (shown)
+        news << item;
+}
+
+void PlatformRowRefresh::markVanished(int accountId)
+{
+    m_sql.begin();
+    for (const QString &id : qAsConst(m_knownOrder)) {
+        if (!m_known.contains(id))
+            continue;
+        // Within the account listed; a first publication ("ACTIVE_<n>") is spared.
+        m_sql.exec(QStringLiteral("UPDATE ip_items_platforms SET ip_state='DELETED' WHERE ip_itemid=%1 AND ip_account=%2 "
+                                  "AND ip_platformtype=%3 AND ip_state NOT LIKE 'ACTIVE_%' AND ip_state<>'DELETED'")
+                       .arg(SyncSql::quote(id), QString::number(accountId), SyncSql::quote(platformCode())));
+    }
+    m_sql.commit();
+}

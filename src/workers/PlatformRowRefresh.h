@@ -1,0 +1,86 @@
+#pragma once
+
+#include "SyncSql.h"
+
+#include "common/AccountItem.h"
+#include "common/AdItem.h"
+#include "common/NewsItem.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+class EbayKl_Ads;
+
+// The ad refresh of the platforms whose data of an item live in one
+// ip_items_platforms row (Shpock, willhaben): per active account the adapter
+// lists the ads; ads not stored yet are inserted with their pictures (item
+// row and platform row), stored ones go through the platform's update path,
+// and the account's ads the list no longer names get ip_state "DELETED" -
+// only after a complete list (the adapter left no error text), within the
+// account, sparing "ACTIVE_<n>" states of a first publication.
+//
+// Each ad's writes form one transaction; "AppDown" and "datatransfer" stop
+// the refresh between two ads. Pictures are fetched before the transaction
+// and named from the ad id (AdPictures::pictureFileName); an ad with a
+// picture that could not be fetched is left for the next cycle.
+class PlatformRowRefresh
+{
+    Q_DECLARE_TR_FUNCTIONS(EbayKl_Ads)
+
+public:
+    PlatformRowRefresh(EbayKl_Ads *worker, Dbfunc *db);
+    virtual ~PlatformRowRefresh();
+    void run();
+
+    // The pause after each new ad (milliseconds, both bounds included);
+    // tests and benchmarks shorten it.
+    static void setPauseRange(int minMs, int maxMs);
+
+protected:
+    enum class Outcome { Done, DbFailure, Stopped };
+    enum class Listing { Complete, Skip, Failed };
+
+    // ip_platformtype of the platform.
+    virtual QString platformCode() const = 0;
+    virtual QString accountQuery() const = 0;
+    virtual void setRefreshed(bool refreshed) = 0;
+    // Reads the account's ads. Skip: nothing happens for this account (log
+    // line written); Failed: errorText is shown; neither marks anything.
+    virtual Listing listAds(const DbRow &accountRow, const QStringList &knownIds, QList<AdItem> &ads,
+                            QString &errorText) = 0;
+    // Fetches one picture into folder/fileName (replaced only after a good
+    // download).
+    virtual bool fetchPicture(const AdItem &ad, const QString &url, const QString &folder, const QString &fileName) = 0;
+    // The platform's own values of a new ad's rows.
+    virtual void fillNewRows(const AdItem &ad, QVariantMap &item, QVariantMap &platform) = 0;
+    // The update path of a stored ad (first row of the lookup, not in the
+    // outbox); false on a failed platform row write. Entries to show go to
+    // news (emitted after the commit).
+    virtual bool updateStored(const DbRow &row, const AdItem &ad, int accountId, QList<NewsItem> &news) = 0;
+    // The adapter of the account is no longer needed.
+    virtual void accountDone() {}
+
+    // Sets ip_state (and ip_active 1, plus the extra columns) of the ad's
+    // platform row; false with the "Datenbankfehler" status on failure.
+    bool setPlatformState(const AdItem &ad, int accountId, const QString &state, const QVariantMap &extra = {});
+    // One activity entry, added to news when it could be read back.
+    void addEntry(const QString &infotype, const QString &text, const QString &title, const QString &itemId,
+                  QList<NewsItem> &news);
+    static void pause(int minMs, int maxMs);
+
+    EbayKl_Ads *m_worker;
+    SyncSql m_sql;
+
+private:
+    Outcome refreshAccount(const DbRow &row, int position, int total);
+    Outcome handleAd(int accountId, const AdItem &ad, int position, int total);
+    Outcome insertAd(int accountId, const AdItem &ad, int position, int total);
+    void markVanished(int accountId);
+    void databaseStatus(bool withStatement);
+
+    QString m_pictureFolder;
+    QStringList m_knownOrder;
+    QSet<QString> m_known;
+};

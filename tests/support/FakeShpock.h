@@ -1,0 +1,105 @@
+#pragma once
+
+#include "FakeHttpServer.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The Shpock peers on one local server: the GraphQL endpoint "/graphql",
+// the business endpoint "/bizgraphql", the web site "/web/" and the image
+// server "/img/"; it also serves the definitions text "/relay/shpock_tags.txt"
+// (kvapiurl = "/relay/"). Operations are told apart by "operationName";
+// each received operation is logged with its variables and its document, and
+// the fake checks that the document is the one of the definitions (values
+// never enter it).
+class FakeShpock : public QObject
+{
+    Q_OBJECT
+public:
+    struct Item
+    {
+        QString id;
+        QString title;
+        QString description;
+        QString currency = QStringLiteral("EUR");
+        QJsonValue price = 10;
+        bool sold = false;
+        QStringList media;        // picture ids
+        QStringList category;
+        int likes = 0;
+        qint64 startMs = 1700000000000;
+    };
+
+    struct Operation
+    {
+        QString endpoint;         // "/graphql" or "/bizgraphql"
+        QString name;
+        QJsonObject variables;
+        QString document;
+        bool documentKnown = false;
+        QList<QPair<QByteArray, QByteArray>> files;   // multipart: part name, filename
+        QList<QByteArray> fileBodies;
+        QByteArray map;
+    };
+
+    explicit FakeShpock(QObject *parent = nullptr);
+
+    // Points the Shpock endpoints and kvapiurl at this server.
+    void install();
+    // The definitions text served (all ten blocks and the publishing ones).
+    static QByteArray definitionsText();
+    // Publishes the definitions as the account list loader does.
+    static void publishDefinitions();
+    static void clearDefinitions();
+
+    // Business account credentials; a wrong pair gets "InvalidCredentials".
+    QString businessUser = QStringLiteral("firma@example.com");
+    QString businessPassword = QStringLiteral("geheim");
+
+    QList<Item> items;
+    // Total reported by WatchList; -1: the number of items.
+    int reportedTotal = -1;
+    // Location search results: geocode JSON texts.
+    QStringList places = { QStringLiteral("{\"lat\":\"48.1\",\"lon\":\"11.5\",\"display_name\":\"München\"}") };
+    QString nextItemId = QStringLiteral("newitem1");
+
+    // A fixed reply for an operation (every time, or `times` calls), once
+    // `after` calls of it were answered normally.
+    void overrideReply(const QString &operation, const QByteArray &body, int times = -1, int status = 200,
+                       int after = 0);
+    void clearOverrides() { m_overrides.clear(); }
+
+    QList<Operation> operations() const { return m_operations; }
+    QList<Operation> operations(const QString &name) const;
+    void clearOperations() { m_operations.clear(); }
+    FakeHttpServer &server() { return m_server; }
+    QString url(const QString &path) const { return m_server.url(path); }
+
+    // JPEG bytes served for every picture id (served once an item page named it).
+    QByteArray picture;
+    void servePicture(const QString &id);
+
+private:
+    FakeHttpServer::Reply handle(const QString &endpoint, const FakeHttpServer::Request &request);
+    QByteArray answer(const Operation &op);
+    QJsonObject itemJson(const Item &item) const;
+
+    struct Override
+    {
+        QByteArray body;
+        int times;
+        int status;
+        int after;
+    };
+    FakeHttpServer m_server;
+    QHash<QString, QList<Override>> m_overrides;
+    QList<Operation> m_operations;
+    QSet<QString> m_pictures;
+    QHash<QString, int> m_calls;
+};

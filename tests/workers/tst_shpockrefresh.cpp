@@ -1,0 +1,221 @@
+#include "DbTestEngine.h"
+#include "FakeShpock.h"
+
+#include "common/CredentialCipher.h"
+#include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
+#include "db/AccountDatabase.h"
+#include "folders/ShpockDefinitions.h"
+#include "workers/EbayKl_Ads.h"
+#include "workers/PlatformRowRefresh.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+int saveAccount(const QString &user, const QString &token = QString())
+{
+    AccountItem account;
+    account.platform = QStringLiteral("shpock");
+    account.active = true;
+    account.accountname = QStringLiteral("Mein shpock");
+    account.username = user;
+    account.password = CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(QStringLiteral("pw"));
+    account.token = token;
+    AccountDatabase(QStringLiteral("test")).saveAccount(account);
+    return account.id;
+}
+
+// An item with its Shpock platform row.
+int storeAd(Dbfunc &db, int account, const QString &adId, int folder, const QString &state,
+            const QString &currency = QStringLiteral("EUR"))
+{
+    const int id = db.insertRecord({ { QStringLiteral("title"), QStringLiteral("Gespeichert ") + adId },
+                                     { QStringLiteral("folder"), folder },
+                                     { QStringLiteral("price"), 5 },
+                                     { QStringLiteral("currency"), currency } },
+                                   QStringLiteral("items"));
+    db.insertRecord({ { QStringLiteral("ip_parentid"), id },
+                      { QStringLiteral("ip_platformtype"), QStringLiteral("shpock") },
+                      { QStringLiteral("ip_account"), account },
+                      { QStringLiteral("ip_itemid"), adId },
+                      { QStringLiteral("ip_state"), state },
+                      { QStringLiteral("ip_active"), 0 } },
+                    QStringLiteral("ip_items_platforms"));
+    return id;
+}
+
+QString state(Dbfunc &db, const QString &adId)
+{
+    return db.selectValue(QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='%1'").arg(adId));
+}
+
+FakeShpock::Item listed(const QString &id, const QStringList &media = {})
+{
+    FakeShpock::Item item;
+    item.id = id;
+    item.title = QStringLiteral("Titel ") + id;
+    item.description = QStringLiteral("Text");
+    item.currency = QStringLiteral("EUR");
+    item.price = 0;
+    item.media = media;
+    item.category = QStringList{ QStringLiteral("k1") };
+    item.likes = 3;
+    return item;
+}
+
+QString snapshot(Dbfunc &db)
+{
+    QString all;
+    for (const char *table : { "items", "ip_items_platforms", "itemshistory", "items_work" })
+        for (const DbRow &row : db.selectRows(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
+            for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+                all += QLatin1String(table) + it.key() + QLatin1Char('=') + it.value().toString() + QLatin1Char('\n');
+    return all;
+}
+
+} // namespace
+
+// The Shpock ad refresh of the synchronisation worker against the fake.
+class TestShpockRefresh : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<NewsItem>();
+        setWaitSleeper([](int) {});
+        PlatformRowRefresh::setPauseRange(0, 0);
+    }
+    void cleanup()
+    {
+        FakeShpock::clearDefinitions();
+        ServiceEndpoints::instance().reload();
+        setAppDown(false);
+    }
+
+    void roundTwice_data() { DbTestEngine::addRows(); }
+    void roundTwice()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        FakeShpock fake;
+        fake.install();
+        // The definitions come from the relay service like at start-up.
+        FakeShpock::clearDefinitions();
+        ShpockDefinitions::ensureLoaded();
+        QVERIFY(!qApp->property("shpock_WatchList").toString().isEmpty());
+
+        const int account = saveAccount(QStringLiteral("privat@example.com"), QStringLiteral("alt"));
+        const int other = saveAccount(QStringLiteral("zweit@example.com"));
+        const int known = storeAd(*db, account, QStringLiteral("B"), -9, QStringLiteral("ACTIVE_3"), QString());
+        storeAd(*db, account, QStringLiteral("C"), -9, QStringLiteral("ACTIVE"));
+        const int outbox = storeAd(*db, account, QStringLiteral("D"), -2, QStringLiteral("ACTIVE"));
+        storeAd(*db, account, QStringLiteral("E"), -7, QStringLiteral("ACTIVE_3"));
+        storeAd(*db, account, QStringLiteral("F"), -20, QStringLiteral("ACTIVE"));
+        storeAd(*db, other, QStringLiteral("G"), -9, QStringLiteral("ACTIVE"));
+        fake.items = { listed(QStringLiteral("A"), { QStringLiteral("m1"), QStringLiteral("m/../2") }),
+                       listed(QStringLiteral("B")), listed(QStringLiteral("D")), listed(QStringLiteral("F")) };
+        // The second account lists nothing: its page is broken.
+        fake.overrideReply(QStringLiteral("WatchList"), "{\"data\":{}}", -1, 200, 1);
+
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        QSignalSpy status(&worker, &EbayKl_Ads::getStatus);
+        worker.RefreshAdsShpock(db.get());
+        QVERIFY(worker.shpockRefreshed);
+
+        // A is new, with its pictures in the picture folder.
+        const DbRows a = db->selectRows(QStringLiteral(
+            "SELECT * FROM items JOIN ip_items_platforms ON items.id=ip_parentid WHERE ip_itemid='A'"));
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a.first().value(QStringLiteral("folder")).toInt(), -9);
+        QCOMPARE(a.first().value(QStringLiteral("pricetype")).toInt(), 2);
+        QCOMPARE(a.first().value(QStringLiteral("ip_state")).toString(), QStringLiteral("ACTIVE"));
+        QCOMPARE(a.first().value(QStringLiteral("ip_watchcount")).toInt(), 3);
+        QCOMPARE(a.first().value(QStringLiteral("ip_catid")).toString(), QStringLiteral("k1"));
+        QCOMPARE(a.first().value(QStringLiteral("image")).toString(), QStringLiteral("A_0.jpg"));
+        QCOMPARE(a.first().value(QStringLiteral("image2")).toString(), QStringLiteral("A_1.jpg"));
+        QVERIFY(QFile::exists(db->adImagesPath() + QStringLiteral("A_1.jpg")));
+        // B was known: set active, currency filled in.
+        QCOMPARE(state(*db, QStringLiteral("B")), QStringLiteral("ACTIVE"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT currency FROM items WHERE id=%1").arg(known)), QStringLiteral("EUR"));
+        // C vanished, E keeps its first publication state, D stays in the outbox.
+        QCOMPARE(state(*db, QStringLiteral("C")), QStringLiteral("DELETED"));
+        QCOMPARE(state(*db, QStringLiteral("E")), QStringLiteral("ACTIVE_3"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id=%1").arg(outbox)), QStringLiteral("-2"));
+        // F lay in a sold folder: read in again as a new item.
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_itemid='F'")), 2);
+        // The second account's broken list marks nothing.
+        QCOMPARE(state(*db, QStringLiteral("G")), QStringLiteral("ACTIVE"));
+        QCOMPARE(news.size(), 2);
+        QCOMPARE(worker.pendingNotifications.size(), 2);
+        QCOMPARE(AccountDatabase::readToken(*db, account), QString());
+        bool errorShown = false;
+        for (const QList<QVariant> &s : qAsConst(status))
+            errorShown = errorShown || s.first().toString().startsWith(QStringLiteral("Die Antwort beim Artikel abrufen"));
+        QVERIFY(errorShown);
+
+        // Nothing changed on the marketplace: the second round writes nothing.
+        const QString before = snapshot(*db);
+        worker.RefreshAdsShpock(db.get());
+        QCOMPARE(snapshot(*db), before);
+        QCOMPARE(news.size(), 2);
+        QCOMPARE(fake.operations(QStringLiteral("ItemPage")).size(), 2);   // A and F, once
+    }
+
+    void noAccountNoStatus()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        EbayKl_Ads worker;
+        QSignalSpy status(&worker, &EbayKl_Ads::getStatus);
+        worker.RefreshAdsShpock(db.get());
+        QVERIFY(status.isEmpty());
+        QVERIFY(!worker.shpockRefreshed);
+    }
+
+    void brokenPictureLeavesTheAdForLater()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        FakeShpock fake;
+        fake.install();
+        FakeShpock::publishDefinitions();
+        saveAccount(QStringLiteral("privat@example.com"));
+        FakeShpock::Item item = listed(QStringLiteral("A"), { QStringLiteral("m1") });
+        fake.items = { item };
+        fake.server().on("GET", QStringLiteral("/img/w-i-mgi/m1"), 404, "gone");   // before the fake's own route
+        EbayKl_Ads worker;
+        worker.RefreshAdsShpock(db.get());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM items")), 0);
+        QVERIFY(!QFile::exists(db->adImagesPath() + QStringLiteral("A_0.jpg")));
+    }
+
+    void stopsBetweenAds()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        FakeShpock fake;
+        fake.install();
+        FakeShpock::publishDefinitions();
+        const int account = saveAccount(QStringLiteral("privat@example.com"));
+        storeAd(*db, account, QStringLiteral("old"), -9, QStringLiteral("ACTIVE"));
+        fake.items = { listed(QStringLiteral("A")), listed(QStringLiteral("B")) };
+        EbayKl_Ads worker;
+        QObject::connect(&worker, &EbayKl_Ads::sendaddNewsItem, [] { setAppDown(true); });
+        worker.RefreshAdsShpock(db.get());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM items")), 2);   // old and A
+        QCOMPARE(state(*db, QStringLiteral("old")), QStringLiteral("ACTIVE"));   // nothing marked
+    }
+};
+
+QTEST_MAIN(TestShpockRefresh)
+#include "tst_shpockrefresh.moc"
