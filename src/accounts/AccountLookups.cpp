@@ -5,6 +5,7 @@
 #include "folders/FolderSql.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "platforms/shpock/Api_Shpock.h"
+#include "platforms/willhaben/Api_Willhaben.h"
 
 #include <QDebug>
 #include <QUrlQuery>
@@ -76,6 +77,8 @@ QString AccountLookups::willhabenProfilePage(IApi *api)
 {
     if (profilePage())
         return profilePage()(api);
+    if (auto *willhaben = dynamic_cast<Api_Willhaben *>(api))
+        return willhaben->getProfilePage();
     qInfo() << "willhaben profile page is not available";
     return {};
 }

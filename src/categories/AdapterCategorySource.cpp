@@ -5,6 +5,7 @@
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "platforms/marktde/Api_MarktDe.h"
 #include "platforms/quoka/Api_Quoka.h"
+#include "platforms/willhaben/Api_Willhaben.h"
 
 #include <QCoreApplication>
 
@@ -95,6 +96,13 @@ QList<CategoryMatchItem *> AdapterCategorySource::suggestions(const QString &tex
         const QList<CategoryMatchItem *> items = markt->getSuggestedCategories(text);
         m_error = markt->lastError();
         return items;
+    }
+    if (ApiFactory::platformKey(m_platform) == QLatin1String("willhaben.at")) {
+        m_error.clear();
+        const std::unique_ptr<Api_Willhaben> willhaben = ApiFactory::createAs<Api_Willhaben>(m_account, m_db, &m_error);
+        if (!willhaben)
+            unavailable();
+        return willhaben ? willhaben->getCategorySuggestions(text) : QList<CategoryMatchItem *>();
     }
     Api_Ebay_Kleinanzeigen *api = ebay();
     if (!api)

@@ -38,6 +38,10 @@ const UrlDefault kUrlDefaults[] = {
     { "shpockbizapi", "https://business.shpock.com/graphql" },
     { "shpockimages", "https://img.shpock.com/" },
     { "willhabenweb", "https://www.willhaben.at/" },
+    { "willhabenmessaging", "https://api.willhaben.at/" },
+    // Sent in headers of the willhaben web API, not fetched.
+    { "willhabenhost", "www.willhaben.at" },
+    { "willhabenclient", "api@willhaben.at" },
     { "quokaweb", "https://www.quoka.de/" },
     { "marktdeweb", "https://www.markt.de/" },
     { "gebrauchtweb", "https://www.gebraucht.de/" },

@@ -5,6 +5,7 @@
 #include "marktde/Api_MarktDe.h"
 #include "quoka/Api_Quoka.h"
 #include "shpock/Api_Shpock.h"
+#include "willhaben/Api_Willhaben.h"
 
 #include "common/TokenHelpers.h"
 
@@ -45,6 +46,11 @@ IApi *createShpock(const AccountItem &account, Dbfunc *db)
     return new Api_Shpock(account.username, account.password, account.iscompany ? 1 : 0, db);
 }
 
+IApi *createWillhaben(const AccountItem &account, Dbfunc *db)
+{
+    return new Api_Willhaben(account.username, account.password, account.extradata, account.token, db);
+}
+
 // One line per adapter the program has.
 const Registered kAdapters[] = {
     { "ebay kleinanzeigen", createEbayKleinanzeigen },
@@ -52,6 +58,7 @@ const Registered kAdapters[] = {
     { "kalaydo", createKalaydo },
     { "quoka", createQuoka },
     { "shpock", createShpock },
+    { "willhaben.at", createWillhaben },
 };
 
 QMutex &overrideMutex()

@@ -35,6 +35,12 @@ ApiReply ApiRequest::post(QNetworkAccessManager &manager, const QNetworkRequest 
     return follow(manager, request, &body, timeoutMs, rule);
 }
 
+ApiReply ApiRequest::send(QNetworkAccessManager &manager, const QNetworkRequest &request, const QByteArray &verb,
+                          const QByteArray *body, int timeoutMs)
+{
+    return run(manager, request, body, timeoutMs, verb);
+}
+
 ApiReply ApiRequest::postJson(QNetworkAccessManager &manager, const QNetworkRequest &original,
                               const QJsonDocument &document, int timeoutMs)
 {
@@ -108,7 +114,7 @@ ApiReply ApiRequest::follow(QNetworkAccessManager &manager, const QNetworkReques
 }
 
 ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &original, const QByteArray *body,
-                         int timeoutMs)
+                         int timeoutMs, const QByteArray &verb)
 {
     ApiReply result;
     const QUrl url = original.url();
@@ -119,7 +125,11 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     QNetworkRequest request(original);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-    QNetworkReply *reply = body ? manager.post(request, *body) : manager.get(request);
+    QNetworkReply *reply = nullptr;
+    if (!verb.isEmpty())
+        reply = body ? manager.sendCustomRequest(request, verb, *body) : manager.sendCustomRequest(request, verb);
+    else
+        reply = body ? manager.post(request, *body) : manager.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     ReplyTimeout::attach(reply, timeoutMs);

@@ -27,6 +27,7 @@ struct ApiReply
     QList<QNetworkReply::RawHeaderPair> headers;   // every reply header, in order
     QUrl url;                    // the address that answered (after redirects)
     int redirects = 0;           // redirects followed to get there
+    QList<QNetworkReply::RawHeaderPair> headers; // the reply's headers, in the order received
 };
 
 // Opt-in redirect following. At most maxRedirects hops; only http/https
@@ -61,6 +62,9 @@ public:
                         const RedirectRule &follow);
     static ApiReply post(QNetworkAccessManager &manager, const QNetworkRequest &request,
                          const QByteArray &body, int timeoutMs, const RedirectRule &follow);
+    // Any other method (PUT, DELETE, ...), with a body when body is not null.
+    static ApiReply send(QNetworkAccessManager &manager, const QNetworkRequest &request, const QByteArray &verb,
+                         const QByteArray *body, int timeoutMs);
     // POST of a JSON document (compact, UTF-8); Content-Type
     // "application/json" unless the request names one.
     static ApiReply postJson(QNetworkAccessManager &manager, const QNetworkRequest &request,
@@ -86,7 +90,7 @@ public:
 
 private:
     static ApiReply run(QNetworkAccessManager &manager, const QNetworkRequest &request,
-                        const QByteArray *body, int timeoutMs);
+                        const QByteArray *body, int timeoutMs, const QByteArray &verb = QByteArray());
     static ApiReply follow(QNetworkAccessManager &manager, const QNetworkRequest &request,
                            const QByteArray *body, int timeoutMs, const RedirectRule &rule);
 };

@@ -200,6 +200,10 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Request &req)
         }
         return;
     }
+    if (m_fallback) {
+        sendReply(socket, m_fallback(req));
+        return;
+    }
     Reply notFound;
     notFound.status = 404;
     notFound.body = "not found";

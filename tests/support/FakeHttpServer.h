@@ -76,6 +76,9 @@ public:
               const QByteArray &contentType = "text/html; charset=utf-8");
     Route &on(const QByteArray &method, const QString &path, Handler handler);
     void clearRoutes();
+    // Answers every request no route matched (instead of 404); the fakes of
+    // peers with many paths dispatch there themselves.
+    void setFallback(Handler handler) { m_fallback = std::move(handler); }
 
     const QList<Request> &requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -91,6 +94,7 @@ private:
 
     TlsTcpServer m_server;
     QList<Route> m_routes;
+    Handler m_fallback;
     QList<Request> m_requests;
     QMap<QTcpSocket *, QByteArray> m_buffers;
 };

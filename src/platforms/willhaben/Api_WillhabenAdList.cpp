@@ -1,0 +1,236 @@
+#include "Api_Willhaben.h"
+
+#include "common/HtmlEntities.h"
+#include "common/LogFile.h"
+#include "common/ServiceEndpoints.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+
+namespace {
+
+constexpr int kRowsPerPage = 50;
+constexpr int kMaxPages = 50;
+
+int number(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toInt();
+    bool ok = false;
+    const int n = value.toString().toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+// -9 active, -7 paused, -8 deleted; 0: the entry is left out.
+int folderOf(int statusId, bool known)
+{
+    switch (statusId) {
+    case 50:
+    case 30:
+    case 32:
+        return -9;
+    case 51:
+        return -7;
+    case 10:
+        return 0;
+    case 60:
+    case 80:
+        return known ? -8 : 0;
+    default:
+        return -8;
+    }
+}
+
+void appendImages(const QJsonObject &record, QStringList &pictures)
+{
+    const QJsonArray images =
+        record.value(QStringLiteral("advertImageList")).toObject().value(QStringLiteral("advertImage")).toArray();
+    for (const QJsonValue &image : images) {
+        const QString url = image.toObject().value(QStringLiteral("referenceImageUrl")).toString();
+        if (!url.isEmpty() && !pictures.contains(url))
+            pictures << url;
+    }
+}
+
+} // namespace
+
+QDateTime Api_Willhaben::parseListDate(const QString &text)
+{
+    QString value = text;
+    value.replace(QLatin1Char('T'), QLatin1Char(' '));
+    const int plus = value.indexOf(QLatin1Char('+'));
+    if (plus >= 0)
+        value = value.left(plus);
+    QDateTime moment = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    moment.setTimeSpec(Qt::LocalTime);
+    return moment;
+}
+
+QList<AdItem> Api_Willhaben::getAdList(const QStringList &knownIds)
+{
+    m_error.clear();
+    QList<AdItem> ads;
+    if (!ensureLogin())
+        return ads;
+    for (int page = 1; page <= kMaxPages; ++page) {
+        const QByteArray csrf = csrfToken(webUrl(QString()));
+        const QString referer = webUrl(QStringLiteral("/iad/myprofile/myadverts"));
+        const QString address = webUrl(QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser?page=")
+                                       + QString::number(page)
+                                       + QStringLiteral("&rows=50&vertical=estate&vertical=motor&vertical=bap"));
+        const QString reply = apiRequest(address, referer);
+        const QJsonDocument document = QJsonDocument::fromJson(reply.toUtf8());
+        if (reply.isEmpty() || !document.isObject()) {
+            const QString failure = m_error;
+            m_error = tr("Die Rückgabe konnte nicht gelesen werden");
+            if (!failure.isEmpty())
+                m_error += QStringLiteral(" (") + failure + QLatin1Char(')');
+            qWarning() << "willhaben ad list:" << reply.left(1000);
+            return ads;
+        }
+        const QJsonObject object = document.object();
+        const int total = number(object.value(QStringLiteral("totalNumberOfAdvertDetails")));
+        // A page without its list is no listing: the caller must not take
+        // the ads missing from it as gone.
+        if (!object.value(QStringLiteral("verticalList")).isArray() && (total > 0 || page > 1)) {
+            m_error = tr("Die Rückgabe konnte nicht gelesen werden");
+            qWarning() << "willhaben ad list without verticalList:" << reply.left(1000);
+            return ads;
+        }
+        if (!readListPage(object, knownIds, address, csrf, ads))
+            return ads;
+        const bool more = page * kRowsPerPage < total;
+        if (!more)
+            return ads;
+        if (page == kMaxPages) {
+            m_error = tr("Das willhaben-Konto hat mehr als %1 Anzeigen; die Liste wurde nach %2 Seiten abgebrochen "
+                         "und nicht übernommen")
+                          .arg(kMaxPages * kRowsPerPage)
+                          .arg(kMaxPages);
+            qWarning() << "willhaben ad list cut at" << kMaxPages << "pages of" << total << "ads";
+        }
+    }
+    return ads;
+}
+
+bool Api_Willhaben::readListPage(const QJsonObject &page, const QStringList &knownIds, const QString &referer,
+                                 const QByteArray &csrf, QList<AdItem> &ads)
+{
+    for (const QJsonValue &vertical : page.value(QStringLiteral("verticalList")).toArray()) {
+        for (const QJsonValue &entry : vertical.toObject().value(QStringLiteral("advertDetails")).toArray()) {
+            const QJsonObject record = entry.toObject();
+            const QJsonValue idValue = record.value(QStringLiteral("id"));
+            const QString id = idValue.isDouble() ? QString::number(qint64(idValue.toDouble())) : idValue.toString();
+            if (id.isEmpty()) {
+                m_error = tr("Die Rückgabe konnte nicht gelesen werden");
+                qWarning() << "willhaben ad list entry without id";
+                return false;
+            }
+            const bool known = knownIds.contains(id);
+            const int folder = folderOf(
+                number(record.value(QStringLiteral("advertStatus")).toObject().value(QStringLiteral("statusId"))), known);
+            if (folder == 0)
+                continue;
+
+            AdItem ad;
+            ad.adid = id;
+            ad.folder = folder;
+            const QJsonArray attributes =
+                record.value(QStringLiteral("attributes")).toObject().value(QStringLiteral("attribute")).toArray();
+            for (const QJsonValue &attributeValue : attributes) {
+                const QJsonObject attribute = attributeValue.toObject();
+                const QString name = attribute.value(QStringLiteral("name")).toString();
+                const QJsonArray values = attribute.value(QStringLiteral("values")).toArray();
+                for (const QJsonValue &value : values) {
+                    if (name == QLatin1String("PAGEVIEWS"))
+                        ad.views += number(value);
+                    else if (name == QLatin1String("SEEN_BY_USER_FOLDER_MEMBERS"))
+                        ad.watchers += number(value);
+                    else if (name == QLatin1String("PRICE"))
+                        ad.price = number(value);
+                }
+            }
+            const QDateTime start = parseListDate(record.value(QStringLiteral("startDate")).toString());
+            if (start.isValid()) {
+                ad.starttime = start;
+                ad.endtime = start.addDays(45);
+            }
+            const QDateTime end = parseListDate(record.value(QStringLiteral("endDate")).toString());
+            if (end.isValid())
+                ad.endtime = end;
+            ad.title = record.value(QStringLiteral("description")).toString();
+            appendImages(record, ad.pictures);
+            if (!known)
+                readAdDetails(ad, referer, csrf);
+            ads.append(ad);
+        }
+    }
+    return true;
+}
+
+void Api_Willhaben::readAdDetails(AdItem &ad, const QString &referer, const QByteArray &csrf)
+{
+    QNetworkRequest request{ QUrl(webUrl(QStringLiteral("/webapi/iad/atverz/")
+                                         + QString::fromLatin1(QUrl::toPercentEncoding(ad.adid)))) };
+    request.setRawHeader("User-Agent", qApp ? qApp->property("browseragent").toString().toUtf8() : QByteArray());
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Accept-Language", "de-DE,de;q=0.9,en-US;q=0.8,en;q=0.7");
+    request.setRawHeader("Content-Type", "application/json;charset=UTF-8");
+    request.setRawHeader("Referer", referer.toUtf8());
+    request.setRawHeader("x-bbx-csrf-token", csrf.isNull() ? QByteArray("") : csrf);
+    request.setRawHeader("X-WH-Client", clientIdentification());
+    const ApiReply reply =
+        ApiRequest::get(*m_manager, request, ServiceEndpoints::instance().timeoutMs(QStringLiteral("api"), 30000));
+    const QJsonDocument document = QJsonDocument::fromJson(reply.rawBody);
+    if (!document.isObject()) {
+        qInfo() << "willhaben: can't read ad details for" << ad.title << ", ignore...";
+        return;
+    }
+    const QJsonObject detail = document.object();
+    ad.title = htmlUnescape(detail.value(QStringLiteral("description")).toString());
+    ad.category = QString::number(detail.value(QStringLiteral("categoryTreeId")).toInt());
+    const QJsonArray attributes =
+        detail.value(QStringLiteral("attributes")).toObject().value(QStringLiteral("attribute")).toArray();
+    for (const QJsonValue &attributeValue : attributes) {
+        const QJsonObject attribute = attributeValue.toObject();
+        if (attribute.value(QStringLiteral("name")).toString() == QLatin1String("DESCRIPTION")) {
+            ad.description = attribute.value(QStringLiteral("values")).toArray().at(0).toString();
+            break;
+        }
+    }
+    for (const QJsonValue &widgetValue : detail.value(QStringLiteral("widgets")).toArray()) {
+        const QJsonObject widget = widgetValue.toObject();
+        if (widget.value(QStringLiteral("type")).toString() != QLatin1String("CATEGORIES"))
+            continue;
+        const QString uri = widget.value(QStringLiteral("contextLinkList"))
+                                .toArray()
+                                .at(0)
+                                .toObject()
+                                .value(QStringLiteral("uri"))
+                                .toString();
+        const int at = uri.indexOf(QLatin1String("ATTRIBUTE_TREE="));
+        ad.category = at < 0 ? QString() : uri.mid(at + int(qstrlen("ATTRIBUTE_TREE=")));
+    }
+    appendImages(detail, ad.pictures);
+
+    QStringList entries;
+    for (const QJsonValue &elementValue : detail.value(QStringLiteral("attributeInformation")).toArray()) {
+        const QJsonObject element = elementValue.toObject();
+        const QString elementLabel =
+            element.value(QStringLiteral("treeAttributeElement")).toObject().value(QStringLiteral("label")).toString();
+        for (const QJsonValue &valueValue : element.value(QStringLiteral("values")).toArray()) {
+            const QJsonObject value = valueValue.toObject();
+            const QString label = value.value(QStringLiteral("label")).toString();
+            if (label.contains(QLatin1String("Versand")))
+                entries << QStringLiteral("2536=1");
+            if (label.contains(QLatin1String("Selbstabholung")))
+                entries << QStringLiteral("2537=1");
+            if (!elementLabel.isEmpty() && !label.isEmpty() && elementLabel != QStringLiteral("Übergabe"))
+                entries << elementLabel + QLatin1Char('=') + QString::number(value.value(QStringLiteral("treeId")).toInt());
+        }
+    }
+    ad.attributes = entries.join(QLatin1Char('|'));
+}

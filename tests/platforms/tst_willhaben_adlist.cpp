@@ -1,0 +1,226 @@
+#include "WillhabenFixture.h"
+
+#include "common/ServiceEndpoints.h"
+
+#include <QtTest>
+
+// Reading the account's willhaben ads page by page.
+class TestWillhabenAdList : public QObject
+{
+    Q_OBJECT
+private:
+    static void addAds(FakeWillhaben &fake, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            fake.ads << FakeWillhaben::Ad{ QString::number(1000 + i), 50, QStringLiteral("Ad %1").arg(i) };
+    }
+
+    static QStringList ids(const FakeWillhaben &fake)
+    {
+        QStringList out;
+        for (const auto &ad : fake.ads)
+            out << ad.id;
+        return out;
+    }
+
+private slots:
+    void cleanup() { ServiceEndpoints::instance().reload(); }
+
+    void pagesFollowTheTotal_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("120") << 120 << 3;
+        QTest::newRow("100") << 100 << 2;
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1") << 1 << 1;
+    }
+
+    void pagesFollowTheTotal()
+    {
+        QFETCH(int, total);
+        QFETCH(int, pages);
+        WillhabenFixture f;
+        addAds(f.fake, total);
+        auto api = f.adapter();
+        const QList<AdItem> ads = api->getAdList(ids(f.fake));
+        QCOMPARE(api->lastError(), QString());
+        QCOMPARE(ads.size(), total);
+        const auto requests = f.fake.requests(QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser"));
+        QCOMPARE(requests.size(), pages);
+        QCOMPARE(requests.last().query.queryItemValue(QStringLiteral("page")), QString::number(pages));
+        QCOMPARE(requests.first().query.queryItemValue(QStringLiteral("rows")), QStringLiteral("50"));
+        QCOMPARE(f.fake.requests(QStringLiteral("/webapi/iad/atverz/1000")).size(), 0);   // known: no details
+    }
+
+    void statesDatesAndCounters()
+    {
+        WillhabenFixture f;
+        FakeWillhaben::Ad active{ QStringLiteral("1"), 50, QStringLiteral("Sofa") };
+        active.pageViews = QStringList{ QStringLiteral("12"), QStringLiteral("30") };
+        FakeWillhaben::Ad paused{ QStringLiteral("2"), 51, QStringLiteral("Tisch") };
+        paused.endDate = QStringLiteral("2024-05-02T08:30:00+0200");
+        FakeWillhaben::Ad draft{ QStringLiteral("3"), 10, QStringLiteral("Entwurf") };
+        FakeWillhaben::Ad goneKnown{ QStringLiteral("4"), 60, QStringLiteral("Alt") };
+        FakeWillhaben::Ad goneUnknown{ QStringLiteral("5"), 80, QStringLiteral("Fremd") };
+        FakeWillhaben::Ad other{ QStringLiteral("6"), 99, QStringLiteral("Gesperrt") };
+        other.startDate = QStringLiteral("kaputt");
+        f.fake.ads << active << paused << draft << goneKnown << goneUnknown << other;
+        auto api = f.adapter();
+        const QList<AdItem> ads =
+            api->getAdList({ QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6") });
+        QCOMPARE(api->lastError(), QString());
+        QStringList got;
+        for (const AdItem &ad : ads)
+            got << ad.adid + QLatin1Char(':') + QString::number(ad.folder);
+        QCOMPARE(got, QStringList({ "1:-9", "2:-7", "4:-8", "6:-8" }));
+        const AdItem &a = ads.at(0);
+        QCOMPARE(a.views, 42);
+        QCOMPARE(a.watchers, 2);   // "x" counts as 0
+        QCOMPARE(a.price, 10);
+        QCOMPARE(a.starttime, QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
+        QCOMPARE(a.endtime, QDateTime(QDate(2024, 4, 15), QTime(10, 0, 0)));
+        QCOMPARE(a.title, QStringLiteral("Sofa"));
+        QCOMPARE(a.pictures, QStringList{ QStringLiteral("https://cache.willhaben.at/1_1.jpg") });
+        QVERIFY(a.description.isEmpty() && a.category.isEmpty() && a.attributes.isEmpty());
+        QCOMPARE(ads.at(1).endtime, QDateTime(QDate(2024, 5, 2), QTime(8, 30, 0)));
+        QVERIFY(!ads.at(3).starttime.isValid() && !ads.at(3).endtime.isValid());
+    }
+
+    void newAdsGetTheirDetails()
+    {
+        WillhabenFixture f;
+        f.fake.ads << FakeWillhaben::Ad{ QStringLiteral("9"), 50, QStringLiteral("Sessel") };
+        auto api = f.adapter();
+        const QList<AdItem> ads = api->getAdList({});
+        QCOMPARE(ads.size(), 1);
+        const AdItem &ad = ads.first();
+        QCOMPARE(ad.title, QStringLiteral("Sessel & mehr"));
+        QCOMPARE(ad.description, QStringLiteral("Sehr gut erhalten"));
+        QCOMPARE(ad.category, QStringLiteral("4712"));
+        QCOMPARE(ad.attributes, QStringLiteral("2536=1|2537=1|Zustand=22"));
+        QCOMPARE(ad.pictures, QStringList({ QStringLiteral("https://cache.willhaben.at/9_1.jpg"),
+                                            QStringLiteral("https://cache.willhaben.at/9_2.jpg") }));
+        const auto detail = f.fake.requests(QStringLiteral("/webapi/iad/atverz/9"));
+        QCOMPARE(detail.size(), 1);
+        QCOMPARE(detail.first().header("x-bbx-csrf-token"), QByteArray("csrf-9"));
+        QVERIFY(detail.first().header("Referer").contains("showpagedadsfromuser?page=1"));
+    }
+
+    void unreadableDetailKeepsTheListEntry()
+    {
+        WillhabenFixture f;
+        FakeWillhaben::Ad ad{ QStringLiteral("9"), 50, QStringLiteral("Sessel") };
+        ad.detail = "<html>";
+        f.fake.ads << ad;
+        auto api = f.adapter();
+        const QList<AdItem> ads = api->getAdList({});
+        QCOMPARE(api->lastError(), QString());
+        QCOMPARE(ads.size(), 1);
+        QCOMPARE(ads.first().title, QStringLiteral("Sessel"));
+        QVERIFY(ads.first().category.isEmpty());
+    }
+
+    // A listing cut off after 50 pages is no complete listing.
+    void pageCapWithPagesLeftIsAnError()
+    {
+        WillhabenFixture f;
+        addAds(f.fake, 50);
+        f.fake.totalOverride = 2600;
+        auto api = f.adapter();
+        const QList<AdItem> ads = api->getAdList(ids(f.fake));
+        QVERIFY(!api->lastError().isEmpty());
+        QCOMPARE(f.fake.requests(QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser")).size(), 50);
+        QCOMPARE(ads.size(), 50);
+    }
+
+    void exactlyFiftyFullPagesAreComplete()
+    {
+        WillhabenFixture f;
+        f.fake.totalOverride = 2500;
+        auto api = f.adapter();
+        api->getAdList({});
+        QCOMPARE(api->lastError(), QString());
+        QCOMPARE(f.fake.requests(QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser")).size(), 50);
+    }
+
+    // Replies that are no listing: the error text is set, so the caller
+    // marks nothing as vanished.
+    void badListReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty") << 200 << QByteArray();
+        QTest::newRow("html") << 200 << QByteArray("<html>Wartung</html>");
+        QTest::newRow("array") << 200 << QByteArray("[]");
+        QTest::newRow("truncated") << 200 << QByteArray("{\"totalNumberOfAdvertDetails\":3,\"verticalList\":[");
+        QTest::newRow("no list") << 200 << QByteArray("{\"totalNumberOfAdvertDetails\":3}");
+        QTest::newRow("list no array") << 200 << QByteArray("{\"totalNumberOfAdvertDetails\":3,\"verticalList\":{}}");
+        QTest::newRow("entry without id") << 200
+                                          << QByteArray("{\"totalNumberOfAdvertDetails\":1,\"verticalList\":[{"
+                                                        "\"advertDetails\":[{\"advertStatus\":{\"statusId\":50}}]}]}");
+        QTest::newRow("server error") << 500 << QByteArray("{}");
+        QTest::newRow("session gone") << 401 << QByteArray("{}");
+    }
+
+    void badListReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        WillhabenFixture f;
+        addAds(f.fake, 60);
+        // Page 1 is fine, page 2 is broken.
+        f.fake.server().on("GET", QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser"), status, body,
+                           "application/json")
+            .query << qMakePair(QStringLiteral("page"), QStringLiteral("2"));
+        auto api = f.adapter();
+        const QList<AdItem> ads = api->getAdList(ids(f.fake));
+        QVERIFY2(api->lastError().startsWith(QStringLiteral("Die Rückgabe konnte nicht gelesen werden")),
+                 qPrintable(api->lastError()));
+        QCOMPARE(ads.size(), 50);
+    }
+
+    void emptyAccountWithoutList()
+    {
+        WillhabenFixture f;
+        f.fake.server().on("GET", QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser"), 200,
+                           QByteArray("{\"totalNumberOfAdvertDetails\":0}"), "application/json");
+        auto api = f.adapter();
+        QVERIFY(api->getAdList({}).isEmpty());
+        QCOMPARE(api->lastError(), QString());
+    }
+
+    void loginFailureGivesAnEmptyList()
+    {
+        WillhabenFixture f;
+        addAds(f.fake, 3);
+        f.fake.session = QStringLiteral("expired");
+        auto api = f.adapter();
+        QVERIFY(api->getAdList({}).isEmpty());
+        QVERIFY(api->lastError().startsWith(QLatin1String("willhaben network fail ")));
+        QCOMPARE(f.fake.requests(QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser")).size(), 0);
+    }
+
+    void listDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("offset") << "2024-03-01T10:00:00+0100" << QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
+        QTest::newRow("plain") << "2024-03-01 10:00:00" << QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
+        QTest::newRow("garbage") << "gestern" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+
+    void listDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const QDateTime parsed = Api_Willhaben::parseListDate(text);
+        QCOMPARE(parsed.isValid(), expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(parsed, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWillhabenAdList)
+#include "tst_willhaben_adlist.moc"
