@@ -2,13 +2,21 @@
 #include "ScriptedApi.h"
 #include "TestDataDir.h"
 
+#include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "adops/AdActionHost.h"
+#include "adops/DeleteAction.h"
 #include "adops/PauseAction.h"
+#include "adops/SearchAndReplace.h"
+#include "adops/UploadAction.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
+#include "widgets/MessageBoxes.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSqlQuery>
@@ -106,4 +114,118 @@ KV_BENCH("adops")
                           QStringLiteral("ms"));
     if (list.topLevelItemCount() != 0 || news != calls)
         BenchRegistry::report(QStringLiteral("adops UNEXPECTED rows left"), list.topLevelItemCount(), QStringLiteral("rows"));
+}
+
+namespace {
+
+// Ads for the bulk operations: count rows of folder, written in one
+// transaction, and a bare list row for each, all selected.
+struct BulkAds
+{
+    TestDataDir dir;
+    Dbfunc db{ dir.path(), nullptr };
+    AdListState state;
+    ItemListWidget list;
+    bool running = false;
+    AdActionHost host;
+    QList<int> ids;
+
+    BulkAds(int count, int folder, const QVariantMap &columns)
+    {
+        qApp->setProperty("datadir", dir.path());
+        db.database.transaction();
+        for (int i = 0; i < count; ++i) {
+            QVariantMap values = columns;
+            values.insert(QStringLiteral("title"), QStringLiteral("Rotes Fahrrad Nummer %1").arg(i));
+            values.insert(QStringLiteral("folder"), folder);
+            values.insert(QStringLiteral("folderactive"), 0);
+            ids << db.insertRecord(values, QStringLiteral("items"));
+        }
+        db.database.commit();
+        state.currentFolder = folder;
+        state.currentFolderKind = folder == -10 ? -10 : -100;
+        list.setDatabase(&db);
+        list.setState(&state);
+        for (int id : qAsConst(ids)) {
+            auto *row = new QTreeWidgetItem(QStringList{ QString::number(id) });
+            row->setData(0, IdRole, QString::number(id));
+            row->setData(0, FolderRole, QString::number(folder));
+            list.addTopLevelItem(row);
+        }
+        list.selectAll();
+        host.db = &db;
+        host.list = &list;
+        host.state = &state;
+        host.running = &running;
+        host.freezeItemList = [this](bool freeze) {
+            list.setUpdatesEnabled(!freeze);
+            list.blockSignals(freeze);
+        };
+    }
+};
+
+int bulkSize(int full)
+{
+    // KV_BENCH_ADOPS_FULL=1: the full figures; otherwise a tenth.
+    return qEnvironmentVariableIntValue("KV_BENCH_ADOPS_FULL") == 1 ? full : full / 10;
+}
+
+} // namespace
+
+// Deleting ended ads for good (one transaction, rows taken out together).
+KV_BENCH("adops-delete")
+{
+    const int count = bulkSize(50000);
+    BulkAds bulk(count, -8, { { "itemid", "" }, { "image", "" } });
+    setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+    QElapsedTimer t;
+    t.start();
+    DeleteAction(bulk.host).run();
+    BenchRegistry::report(QStringLiteral("adops delete %1 ended ads").arg(count), t.nsecsElapsed() / 1e6,
+                          QStringLiteral("ms"));
+    setMessageBoxHandler({});
+    if (bulk.list.topLevelItemCount() != 0 || bulk.db.countRows(QStringLiteral("SELECT id FROM items")) != 0)
+        BenchRegistry::report(QStringLiteral("adops-delete UNEXPECTED rows left"), bulk.list.topLevelItemCount(),
+                              QStringLiteral("rows"));
+}
+
+// Search and replace over the titles (every new value checked first, then
+// written in one transaction with one history line per changed ad).
+KV_BENCH("adops-searchreplace")
+{
+    const int count = bulkSize(50000);
+    BulkAds bulk(count, -10, {});
+    QStringList ids;
+    for (int id : qAsConst(bulk.ids))
+        ids << QString::number(id);
+    setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+    QSettings().setValue(QStringLiteral("SearchAndReplace/lastsel"), QStringList{ QStringLiteral("Titel") });
+    SearchAndReplace dialog(ids, &bulk.db);
+    dialog.findChild<QPlainTextEdit *>(QStringLiteral("SearchTextField"))->setPlainText(QStringLiteral("Rotes"));
+    dialog.findChild<QPlainTextEdit *>(QStringLiteral("ReplaceTextField"))->setPlainText(QStringLiteral("Blaues"));
+    dialog.findChild<QCheckBox *>(QStringLiteral("IgnoreCaseCheckBox"))->setChecked(false);
+    QElapsedTimer t;
+    t.start();
+    dialog.accept();
+    BenchRegistry::report(QStringLiteral("adops search and replace over %1 titles").arg(count), t.nsecsElapsed() / 1e6,
+                          QStringLiteral("ms"));
+    setMessageBoxHandler({});
+    if (dialog.changedIds().size() != count)
+        BenchRegistry::report(QStringLiteral("adops-searchreplace UNEXPECTED changed ads"), dialog.changedIds().size(),
+                              QStringLiteral("ads"));
+}
+
+// Queueing templates for publishing as new listings.
+KV_BENCH("adops-queue")
+{
+    const int count = bulkSize(10000);
+    BulkAds bulk(count, -10, { { "ebay_active", 1 } });
+    QElapsedTimer t;
+    t.start();
+    UploadAction(bulk.host).run();
+    BenchRegistry::report(QStringLiteral("adops queue %1 ads for publishing").arg(count), t.nsecsElapsed() / 1e6,
+                          QStringLiteral("ms"));
+    if (bulk.db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = -2")) != count)
+        BenchRegistry::report(QStringLiteral("adops-queue UNEXPECTED ads not queued"), bulk.list.topLevelItemCount(),
+                              QStringLiteral("ads"));
 }

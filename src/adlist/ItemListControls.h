@@ -59,7 +59,7 @@ signals:
     void markerEditRequested();
     // The view switch: the window tells the user to restart.
     void restartNeeded(const QString &text);
-    void askReinsert(QString platformId, QString platform);
+    void askReinsert(QString platformId, QString platform, QString itemId);
 
 public slots:
     void applyViewFilter(int filter, const QString &text, const QString &markerId = QString());

@@ -544,7 +544,7 @@ bool ItemListDelegate::clickBadge(const QRect &rowRect, const QModelIndex &index
             if (state.contains(QLatin1String("ACTIVE")))
                 return openUrlInBrowser(webBase(endpoint) + pathBefore + id + pathAfter);
             if (activeFolder && !state.contains(QLatin1String("PAUSED"))) {
-                emit askReinsert(id, platform);
+                emit askReinsert(id, platform, i.data(IdRole).toString());
                 return true;
             }
             return false;

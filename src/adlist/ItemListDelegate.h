@@ -38,7 +38,7 @@ public:
     mutable QString shpockIds, willhabenIds;
 
 signals:
-    void askReinsert(QString platformId, QString platform);
+    void askReinsert(QString platformId, QString platform, QString itemId);
 
 private:
     QFont bigBoldFont() const;

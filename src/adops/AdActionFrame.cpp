@@ -87,6 +87,16 @@ QList<AdActionFrame::SelectedAd> AdActionFrame::selection() const
     return ads;
 }
 
+QStringList AdActionFrame::selectedIds(const ItemListWidget *list)
+{
+    QStringList ids;
+    if (list) {
+        for (QTreeWidgetItem *row : list->selectedItems())
+            ids << row->data(0, IdRole).toString();
+    }
+    return ids;
+}
+
 void AdActionFrame::begin()
 {
     m_begun = true;

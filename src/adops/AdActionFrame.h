@@ -59,6 +59,8 @@ public:
 
     // The selected rows in the order the list reports them.
     QList<SelectedAd> selection() const;
+    // Only their item ids (role 269), in the same order.
+    static QStringList selectedIds(const ItemListWidget *list);
 
     // Disables the main widgets, freezes the list and remembers the scroll
     // position and the first selected row.

@@ -3,11 +3,14 @@
 #include "EndAnswers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class Conversations;
 class Dbfunc;
 class ItemListWidget;
+class QDialog;
 class QWidget;
 struct AdListState;
 
@@ -36,4 +39,37 @@ struct AdActionHost
     // Runs the end dialog for the selection; false when it was not accepted.
     // Empty: the real dialog, window-modal.
     std::function<bool(const EndAdRequest &, EndAnswers &)> runEndDialog;
+
+    // The ids remembered by copy and cut, and the folder of the last cut.
+    QStringList *copiedItems = nullptr;
+    QStringList *cutItems = nullptr;
+    int *cutSourceFolder = nullptr;
+
+    // Wake-ups of the workers (the window's DoListNow(true), DoShopwareNow(),
+    // DoEbayNow(), DoMessagesNow(true)).
+    std::function<void()> wakePublisher;
+    std::function<void()> wakeShopImport;
+    std::function<void()> wakeMessages;
+    // A plain tray notification ("sendNotification").
+    std::function<void(const QString &)> notify;
+    // Runs a dialog window-modal ("windowIsOpen" and the buttons around it)
+    // and returns its result. Empty: exec() as it is.
+    std::function<int(QDialog *)> runDialog;
+
+    // The message centre (may be null) and the window's views of it.
+    std::function<Conversations *()> conversations;
+    // Shows the message centre in place of the ad list, no folder loaded.
+    std::function<void()> showMessageCentre;
+    // Makes the folder the tree's current node (no reload).
+    std::function<void(int folder)> selectFolder;
+    // Reloads the ad list for the current folder.
+    std::function<void()> reloadList;
+    // Whether the "Ungelesene" box of the search-agent bar is ticked.
+    std::function<bool()> showsUnreadOnly;
+
+    // Runs the ad editor on existing ads, window-modal; true when it saved.
+    std::function<bool(const QStringList &ids)> runEditor;
+    // Runs the editor on a copy of one ad as a new template for
+    // targetFolder; the id of the ad it inserted, 0 when it did not save.
+    std::function<qlonglong(const QString &sourceId, int targetFolder)> runTemplateEditor;
 };

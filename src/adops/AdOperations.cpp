@@ -1,11 +1,30 @@
 #include "AdOperations.h"
 
 #include "AdActionFrame.h"
+#include "AdConversationsAction.h"
+#include "AdSql.h"
 #include "BrowserAction.h"
+#include "ClipboardAction.h"
+#include "DeleteAction.h"
+#include "EditAction.h"
 #include "EndAction.h"
 #include "EndAd.h"
 #include "ExtendAction.h"
+#include "MergeAds.h"
 #include "PauseAction.h"
+#include "PlatformReset.h"
+#include "SearchAndReplace.h"
+#include "ShopInterfaceActions.h"
+#include "StartTimePlanning.h"
+#include "TemplateAction.h"
+#include "UploadAction.h"
+
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "common/HttpHelpers.h"
+#include "folders/AdListState.h"
+#include "folders/FolderSql.h"
+#include "widgets/MessageBoxes.h"
 
 AdOperations::AdOperations(const AdActionHost &host, QObject *parent)
     : QObject(parent)
@@ -101,4 +120,242 @@ void AdOperations::showEndWindowForDeletedCanceled()
     if (m_endWindow)
         m_endWindow->deleteLater();
     m_endWindow = nullptr;
+}
+
+int AdOperations::runDialog(QDialog *dialog)
+{
+    if (h.runDialog)
+        return h.runDialog(dialog);
+    dialog->setWindowModality(Qt::WindowModal);
+    return dialog->exec();
+}
+
+QStringList AdOperations::selectedIds() const
+{
+    return AdActionFrame::selectedIds(h.list);
+}
+
+void AdOperations::refillRows(const QStringList &ids)
+{
+    if (!h.list)
+        return;
+    h.list->setUpdatesEnabled(false);
+    const bool blocked = h.list->blockSignals(true);
+    AdActionFrame frame(h);
+    for (const QString &id : ids)
+        frame.refreshRow(id, true);
+    h.list->blockSignals(blocked);
+    h.list->setUpdatesEnabled(true);
+}
+
+void AdOperations::upload()
+{
+    if (adActionRunning())
+        return;
+    UploadAction(h).run();
+}
+
+void AdOperations::reinsert(const QString &platformId, const QString &platform, const QString &itemId)
+{
+    if (adActionRunning())
+        return;
+    PlatformReset(h).askReinsert(platformId, platform, itemId);
+}
+
+void AdOperations::resetPlatform(int platform)
+{
+    if (adActionRunning())
+        return;
+    if (PlatformReset(h).reset(PlatformReset::Platform(platform)))
+        UploadAction(h).run();
+}
+
+void AdOperations::remove()
+{
+    if (adActionRunning())
+        return;
+    DeleteAction(h).run();
+}
+
+void AdOperations::reread(const QString &question)
+{
+    if (adActionRunning())
+        return;
+    DeleteAction(h).reread(question);
+}
+
+void AdOperations::cut()
+{
+    ClipboardAction(h).cut();
+}
+
+void AdOperations::copy()
+{
+    ClipboardAction(h).copy();
+}
+
+void AdOperations::paste()
+{
+    if (adActionRunning())
+        return;
+    ClipboardAction(h).paste();
+}
+
+void AdOperations::planStartTime()
+{
+    if (adActionRunning() || !h.db || !h.list || !h.state)
+        return;
+    auto *dialog = new StartTimePlanning(selectedIds(), h.db, h.window);
+    const bool accepted = runDialog(dialog) == QDialog::Accepted;
+    const QStringList planned = dialog->plannedIds();
+    dialog->deleteLater();
+    if (!accepted || planned.isEmpty())
+        return;
+    if (h.state->currentFolder == -3) {
+        refillRows(planned);
+        return;
+    }
+    AdActionFrame frame(h);
+    frame.begin();
+    for (const QString &id : planned)
+        frame.removeRow(id);
+    frame.folderCount(-3, planned.size());
+    frame.folderCount(UploadAction::shownSourceFolder(*h.state), -planned.size());
+    frame.end();
+}
+
+void AdOperations::searchAndReplace()
+{
+    if (adActionRunning() || !h.db || !h.list || !h.state)
+        return;
+    auto *dialog = new SearchAndReplace(selectedIds(), h.db, h.window);
+    const bool accepted = runDialog(dialog) == QDialog::Accepted;
+    const bool platformField = dialog->platformFieldChosen;
+    const QStringList changed = dialog->changedIds();
+    dialog->deleteLater();
+    if (!accepted || !platformField || changed.isEmpty())
+        return;
+    const int folder = h.state->currentFolder;
+    if (folder != -9 && folder != -7) {
+        refillRows(changed);
+        return;
+    }
+    // Changed online ads go to the outbox; the update flags make the worker
+    // change them on their marketplaces.
+    AdActionFrame frame(h);
+    frame.begin();
+    QMap<int, int> counts;
+    {
+        FolderTransaction transaction(h.db);
+        QStringList moved;
+        for (const QString &id : changed) {
+            const QVariantMap ad = AdSql::itemRow(h.db, id.toLongLong());
+            if (ad.isEmpty())
+                continue;
+            const int from = ad.value(QStringLiteral("folder")).toInt();
+            if (!AdSql::updateItem(h.db, id.toLongLong(),
+                                   QStringLiteral("UPDATE items SET folder = -2, pcname = ?, is_edit = 0, "
+                                                  "folderold = ? WHERE id = ?"),
+                                   { localHostName(), from, id.toLongLong() }))
+                continue;
+            moved << id;
+            const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
+            counts[from == -9 && folderActive >= 1 ? folderActive : from] -= 1;
+            counts[-2] += 1;
+        }
+        if (!transaction.commit()) {
+            moved.clear();
+            counts.clear();
+        }
+        for (const QString &id : qAsConst(moved))
+            frame.removeRow(id);
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        frame.folderCount(it.key(), it.value());
+    frame.end();
+    if (counts.value(-2) > 0 && h.trayMessage)
+        h.trayMessage(tr("Anzeigenupdate"), tr("Die geänderten Anzeigen wurden zur Aktualisierung in den Ausgang "
+                                              "verschoben"));
+}
+
+void AdOperations::merge()
+{
+    if (adActionRunning() || !h.db || !h.list)
+        return;
+    const QStringList ids = selectedIds();
+    bool missing = false;
+    const QString platform = MergeAds::conflict(h.db, ids, &missing);
+    if (missing)
+        return;
+    if (!platform.isEmpty()) {
+        showMessage(h.window, tr("Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet").arg(platform), 1);
+        return;
+    }
+    auto *dialog = new MergeAds(ids, h.window, h.db);
+    const bool accepted = runDialog(dialog) == QDialog::Accepted;
+    const QString mainId = dialog->mainId;
+    const QStringList merged = dialog->mergedIds;
+    const QMap<int, int> counts = dialog->folderChanges;
+    dialog->deleteLater();
+    if (!accepted || merged.isEmpty())
+        return;
+    AdActionFrame frame(h);
+    frame.begin();
+    for (const QString &id : merged)
+        frame.removeRow(id);
+    frame.refreshRow(mainId, true);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        frame.folderCount(it.key(), it.value());
+    frame.end();
+}
+
+void AdOperations::showConversations()
+{
+    AdConversationsAction(h).show();
+}
+
+void AdOperations::markSeen()
+{
+    AdConversationsAction(h).markSeen();
+}
+
+void AdOperations::syncOverInterface()
+{
+    ShopInterfaceActions(h).syncSelection();
+}
+
+void AdOperations::resetChangeDates()
+{
+    ShopInterfaceActions(h).resetChangeDates();
+}
+
+void AdOperations::takeOverDescriptions()
+{
+    ShopInterfaceActions(h).takeOverDescriptions();
+}
+
+void AdOperations::edit()
+{
+    if (adActionRunning())
+        return;
+    EditAction(h).run();
+}
+
+void AdOperations::editAd(const QString &itemId)
+{
+    if (adActionRunning())
+        return;
+    EditAction(h).editAd(itemId);
+}
+
+void AdOperations::makeTemplates()
+{
+    if (adActionRunning())
+        return;
+    TemplateAction(h).run();
+}
+
+void AdOperations::newAdSaved(int id, int folder)
+{
+    TemplateAction(h).newAdSaved(id, folder);
 }

@@ -28,6 +28,28 @@ public slots:
     void openInBrowser();
     void copyLinks();
 
+    // Queued and local operations.
+    void upload();
+    void reinsert(const QString &platformId, const QString &platform, const QString &itemId);
+    void resetPlatform(int platform);   // PlatformReset::Platform
+    void remove();
+    void reread(const QString &question);
+    void cut();
+    void copy();
+    void paste();
+    void planStartTime();
+    void searchAndReplace();
+    void merge();
+    void showConversations();
+    void markSeen();
+    void syncOverInterface();
+    void resetChangeDates();
+    void takeOverDescriptions();
+    void edit();
+    void editAd(const QString &itemId);
+    void makeTemplates();
+    void newAdSaved(int id, int folder);
+
     // The end window for one ad (folder tree): opened without blocking; on
     // acceptance the ad is ended with the answers and a sold ad filed in
     // targetFolder when that is a sale folder.
@@ -36,6 +58,10 @@ public slots:
     void showEndWindowForDeletedCanceled();
 
 private:
+    int runDialog(QDialog *dialog);
+    QStringList selectedIds() const;
+    void refillRows(const QStringList &ids);
+
     AdActionHost h;
     bool m_running = false;
     QPointer<EndAd> m_endWindow;

@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 
 #include "community/Community.h"
+#include "adops/Outbox.h"
 #include "folders/AdListState.h"
 #include "common/NewsItem.h"
 
@@ -205,7 +206,7 @@ public:
 
     // Runs an ad editor window-modal ("windowIsOpen" meanwhile); true when
     // it saved. An editor that ended while loading is not shown.
-    bool runEditor(AddItem *editor);
+    bool runEditor(AddItem *editor, bool reload = true);
 
     Ui::MainWindow *form() const { return ui; }
 
@@ -219,6 +220,17 @@ public slots:
     void RemoveMeFromList(QWidget *window);
     // An ad editor opened for a new ad saved it.
     void neueanzeige(int id, int folder);
+    // The ad list's offer to list an ad anew whose listing is gone (the
+    // clicked row's ad, itemId).
+    void askReinsert(QString platformId, QString platform, QString itemId);
+    // Edits one ad wherever it is filed (the conversation window's button).
+    void editAd(QString itemId);
+
+public:
+    // Puts one ad into this workstation's outbox (new listing, update or
+    // retry); true when every statement succeeded.
+    bool queueForPublishing(const QString &itemId, Outbox::Kind kind, int folderOld);
+public slots:
 
     // Folder tree and account list ---------------------------------------
 public:

@@ -22,6 +22,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "adops/AdOperations.h"
+#include "adops/PlatformReset.h"
 #include "categories/EditCategory.h"
 #include "common/BrowserOpener.h"
 #include "common/ServiceEndpoints.h"
@@ -40,8 +41,8 @@
 #include "widgets/OwnTreeView.h"
 #include "widgets/WindowActions.h"
 
-// The ad operations (pause, resume, extend, end, browser pages) work on the
-// window through this host; made once, a child of the window.
+// The ad operations work on the window through this host; made once, a
+// child of the window.
 static AdOperations *adOperationsOf(MainWindow *w)
 {
     if (auto *ops = w->findChild<AdOperations *>(QString(), Qt::FindDirectChildrenOnly))
@@ -66,6 +67,51 @@ static AdOperations *adOperationsOf(MainWindow *w)
     host.trayMessage = [w](const QString &title, const QString &text) {
         if (w->trayIcon)
             w->trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 10000);
+    };
+    host.copiedItems = &w->copiedItems;
+    host.cutItems = &w->cutItems;
+    host.cutSourceFolder = &w->cutSourceFolder;
+    host.wakePublisher = [w] { emit w->DoListNow(true); };
+    host.wakeShopImport = [w] {
+        emit w->DoShopwareNow();
+        emit w->DoEbayNow();
+    };
+    host.wakeMessages = [w] { emit w->DoMessagesNow(true); };
+    host.notify = [w](const QString &text) { w->sendNotification(text); };
+    host.runDialog = [w](QDialog *dialog) {
+        dialog->setWindowModality(Qt::WindowModal);
+        qApp->setProperty("windowIsOpen", 1);
+        w->UpdateButtons();
+        const int result = dialog->exec();
+        qApp->setProperty("windowIsOpen", 0);
+        w->UpdateButtons();
+        return result;
+    };
+    host.conversations = [w] { return w->conversations; };
+    host.showMessageCentre = [w] { w->showConversations(false, nullptr); };
+    host.selectFolder = [w](int folder) {
+        if (w->folderModel)
+            w->folderModel->selectFolder(folder);
+    };
+    host.reloadList = [w] { w->reloadData(); };
+    host.showsUnreadOnly = [w] { return w->ui->showUnread->isChecked(); };
+    host.runEditor = [w](const QStringList &ids) {
+        auto *editor = new AddItem(w->db, w->listState.currentFolder, w, ids, false);
+        const bool saved = w->runEditor(editor, false);
+        if (w->listState.viewStyle == QLatin1String("1"))
+            w->setItemListHeaders();
+        return saved;
+    };
+    host.runTemplateEditor = [w](const QString &sourceId, int targetFolder) -> qlonglong {
+        auto *editor = new AddItem(w->db, w->listState.currentFolder, w, { sourceId }, true);
+        qlonglong inserted = 0;
+        if (!editor->closedAtLoad()) {
+            editor->setTemplateMode();
+            editor->targetFolder = targetFolder;
+            // The id of the ad this editor inserted.
+            QObject::connect(editor, &AddItem::neueanzeige, w, [&inserted](int id, int) { inserted = id; });
+        }
+        return w->runEditor(editor, false) ? inserted : 0;
     };
     return new AdOperations(host, w);
 }
@@ -202,6 +248,7 @@ void MainWindow::prepareItemList()
     connect(itemListControls, &ItemListControls::restartNeeded, this,
             [this](const QString &text) { showMessage(this, text, 0); });
     connect(itemListControls, &ItemListControls::markerEditRequested, this, &MainWindow::editMarkers);
+    connect(itemListControls, &ItemListControls::askReinsert, this, &MainWindow::askReinsert);
 }
 
 void MainWindow::loadAccountList()
@@ -341,67 +388,56 @@ void MainWindow::on_actionNeue_Anzeige_triggered()
     editor->show();
 }
 
-bool MainWindow::runEditor(AddItem *editor)
+bool MainWindow::runEditor(AddItem *editor, bool reload)
 {
     if (editor->closedAtLoad()) {
         delete editor;
         return false;
     }
     const bool saved = execWindowModal(editor) == QDialog::Accepted;
-    if (saved)
+    if (saved && reload)
         ui->itemlist->reloadData();
     return saved;
 }
 
 void MainWindow::on_actionAnzeige_bearbeiten_triggered()
 {
-    QStringList ids;
-    for (QTreeWidgetItem *row : ui->itemlist->selectedItems())
-        ids << row->data(0, IdRole).toString();
-    if (ids.isEmpty() || !db)
-        return;
-    runEditor(new AddItem(db, listState.currentFolder, this, ids, false));
+    adOperationsOf(this)->edit();
+}
+
+void MainWindow::editAd(QString itemId)
+{
+    adOperationsOf(this)->editAd(itemId);
 }
 
 void MainWindow::on_actionAls_Vorlage_triggered()
 {
-    const QList<QTreeWidgetItem *> selected = ui->itemlist->selectedItems();
-    if (selected.size() != 1 || !db)
-        return;
-    auto *editor =
-        new AddItem(db, listState.currentFolder, this, { selected.first()->data(0, IdRole).toString() }, true);
-    if (!editor->closedAtLoad()) {
-        editor->setTemplateMode();
-        editor->targetFolder = listState.currentFolder >= 1 ? listState.currentFolder : -10;
-    }
-    runEditor(editor);
+    adOperationsOf(this)->makeTemplates();
 }
 
 void MainWindow::neueanzeige(int id, int folder)
 {
-    if (folderModel) {
-        const QString stored = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(id));
-        if (!stored.isEmpty())
-            folderModel->ChangeFolderCount(stored.toInt(), 1);
-    }
-    if (folder == listState.currentFolder)
-        ui->itemlist->reloadData();
+    adOperationsOf(this)->newAdSaved(id, folder);
 }
 
 void MainWindow::on_actionZusammenf_hren_triggered()
 {
+    adOperationsOf(this)->merge();
 }
 
 void MainWindow::on_actionHochladen_triggered()
 {
+    adOperationsOf(this)->upload();
 }
 
 void MainWindow::on_actionStartzeit_planen_triggered()
 {
+    adOperationsOf(this)->planStartTime();
 }
 
 void MainWindow::on_actionSuchen_und_ersetzen_triggered()
 {
+    adOperationsOf(this)->searchAndReplace();
 }
 
 void MainWindow::on_actionIm_Browser_anzeigen_triggered()
@@ -411,38 +447,47 @@ void MainWindow::on_actionIm_Browser_anzeigen_triggered()
 
 void MainWindow::on_actionAls_gesehen_markieren_triggered()
 {
+    adOperationsOf(this)->markSeen();
 }
 
 void MainWindow::on_actionAnzeige_ber_Schnittstelle_abgleichen_triggered()
 {
+    adOperationsOf(this)->syncOverInterface();
 }
 
 void MainWindow::on_actioneBay_KleinanzeigenReset_triggered()
 {
+    adOperationsOf(this)->resetPlatform(int(PlatformReset::Platform::EbayKleinanzeigen));
 }
 
 void MainWindow::on_actionmarkt_deReset_triggered()
 {
+    adOperationsOf(this)->resetPlatform(int(PlatformReset::Platform::MarktDe));
 }
 
 void MainWindow::on_actionQuokaReset_triggered()
 {
+    adOperationsOf(this)->resetPlatform(int(PlatformReset::Platform::Quoka));
 }
 
 void MainWindow::on_actionshpock_triggered()
 {
+    adOperationsOf(this)->resetPlatform(int(PlatformReset::Platform::Shpock));
 }
 
 void MainWindow::on_actionwillhaben_triggered()
 {
+    adOperationsOf(this)->resetPlatform(int(PlatformReset::Platform::Willhaben));
 }
 
 void MainWindow::on_actionBeschreibung_der_Vorlagen_bernehmen_triggered()
 {
+    adOperationsOf(this)->takeOverDescriptions();
 }
 
 void MainWindow::on_action_nderungsdatum_der_Auswahl_zur_cksetzen_triggered()
 {
+    adOperationsOf(this)->resetChangeDates();
 }
 
 void MainWindow::on_actionBeenden_triggered()
@@ -462,30 +507,43 @@ void MainWindow::on_actionVerl_ngern_triggered()
 
 void MainWindow::on_actionL_schen_triggered()
 {
+    adOperationsOf(this)->remove();
 }
 
 void MainWindow::on_actionAuswahl_l_schen_und_neu_einlesen_triggered()
 {
+    adOperationsOf(this)->reread(ui->actionAuswahl_l_schen_und_neu_einlesen->text());
 }
 
 void MainWindow::on_actionKonversationen_zur_Anzeige_triggered()
 {
+    adOperationsOf(this)->showConversations();
 }
 
 void MainWindow::on_actionAusschneiden_triggered()
 {
+    adOperationsOf(this)->cut();
 }
 
 void MainWindow::on_actionKopieren_triggered()
 {
-    // Copying ads themselves belongs to cut and paste; in search-agent
-    // folders the action copies the links of the results.
-    if (listState.isSearchAgentFolder())
-        adOperationsOf(this)->copyLinks();
+    // A selected label text, the links of search results, or the ads.
+    adOperationsOf(this)->copy();
+}
+
+void MainWindow::askReinsert(QString platformId, QString platform, QString itemId)
+{
+    adOperationsOf(this)->reinsert(platformId, platform, itemId);
+}
+
+bool MainWindow::queueForPublishing(const QString &itemId, Outbox::Kind kind, int folderOld)
+{
+    return Outbox::queue(db, itemId, kind, folderOld);
 }
 
 void MainWindow::on_actionEinf_gen_triggered()
 {
+    adOperationsOf(this)->paste();
 }
 
 void MainWindow::on_actionNeue_Suche_triggered()

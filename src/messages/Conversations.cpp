@@ -71,7 +71,20 @@ void Conversations::reloadList(int folder, const QString &filter, bool force)
 {
     Q_UNUSED(filter)
     Q_UNUSED(force)
+    m_adFilter = ConversationFilter();
     currentFolder = folder;
+}
+
+void Conversations::reloadList(int folder, const ConversationFilter &filter)
+{
+    m_adFilter = filter;
+    currentFolder = folder;
+}
+
+void Conversations::showBackToAd(int folder)
+{
+    m_backToAdFolder = folder;
+    m_backToAd->show();
 }
 
 void Conversations::refreshRow(const QString &id)

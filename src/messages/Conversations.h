@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ConversationFilter.h"
 #include "common/NewsItem.h"
 
 class QListWidget;
@@ -27,6 +28,13 @@ public:
     bool isArchiveShown() const;
     QString selectedConversationId() const;
     void reloadList(int folder, const QString &filter, bool force);
+    // Only the conversations of one ad (folder, archive and search do not
+    // count while the filter is set).
+    void reloadList(int folder, const ConversationFilter &filter);
+    const ConversationFilter &adFilter() const { return m_adFilter; }
+    // Shows "Zurück zur Anzeige", which returns to folder.
+    void showBackToAd(int folder);
+    int backToAdFolder() const { return m_backToAdFolder; }
     void refreshRow(const QString &id);
     void removeRow(const QString &id);
     void messageArrived(const QString &id, bool moveToTop);
@@ -50,4 +58,6 @@ private:
     QPushButton *m_backToAd;
     QPushButton *m_showArchive;
     int m_basePointSize;
+    ConversationFilter m_adFilter;
+    int m_backToAdFolder = 0;
 };

@@ -292,6 +292,7 @@ private slots:
         gone->setData(0, EbayActiveRole, "1");
         gone->setData(0, StateRole, "DELETED");
         gone->setData(0, ItemIdRole, "55");
+        gone->setData(0, IdRole, "9");
         auto *result = new QTreeWidgetItem(&view);
         result->setData(0, FolderRole, "-998");
         result->setData(0, SeoUrlRole, "http://evil.example/||sh||#45b862");
@@ -311,6 +312,8 @@ private slots:
         QVERIFY(delegate.clickBadge(r1, view.model()->index(1, 0), inBadge1));
         QCOMPARE(reinsert.count(), 1);
         QCOMPARE(reinsert.first().at(0).toString(), QStringLiteral("55"));
+        // The clicked row's own ad, not any ad that carries the same platform id.
+        QCOMPARE(reinsert.first().at(2).toString(), QStringLiteral("9"));
         // A Shpock address from a search result is not https on Shpock's domain.
         const QPoint inBadge2 = delegate.badgesFor(r2, view.model()->index(2, 0)).badges.first().rect.center();
         QVERIFY(!delegate.clickBadge(r2, view.model()->index(2, 0), inBadge2));

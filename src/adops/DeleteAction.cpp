@@ -1,0 +1,323 @@
+#include "DeleteAction.h"
+
+#include "AdActionFrame.h"
+#include "AdSql.h"
+#include "Outbox.h"
+#include "PictureFiles.h"
+#include "UploadAction.h"
+
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "db/Dbfunc.h"
+#include "folders/AdListState.h"
+#include "folders/FolderSql.h"
+#include "messages/Conversations.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WidgetHelpers.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSqlQuery>
+
+namespace {
+
+enum class Mode { CancelPlanning, CancelPublishing, Delete };
+
+// What one selected row carries, read once before the work.
+struct Target
+{
+    QString id;
+    QVariantMap ad;   // the items row (empty: gone)
+};
+
+QString text(const QVariantMap &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString();
+}
+
+// The ad's thumbnail is made from its first picture (or its own thumbnail
+// picture when it has none).
+QString thumbnailSource(const QVariantMap &ad)
+{
+    const QString image = text(ad, "image");
+    return image.isEmpty() ? text(ad, "image_thumb") : image;
+}
+
+} // namespace
+
+bool DeleteAction::takeOut(AdActionFrame &frame, bool committed, const QStringList &removed, PictureFiles &pictures)
+{
+    if (!committed) {
+        frame.end();
+        showMessage(h.window, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(h.db->lastError), 1);
+        return false;
+    }
+    pictures.removeUnused();
+    for (const QString &id : removed) {
+        frame.removeRow(id);
+        if (h.copiedItems)
+            h.copiedItems->removeOne(id);
+        if (h.cutItems)
+            h.cutItems->removeOne(id);
+    }
+    return true;
+}
+
+void DeleteAction::run()
+{
+    if (!h.db || !h.list || !h.state)
+        return;
+    Conversations *centre = h.conversations ? h.conversations() : nullptr;
+    if (centre && !centre->isHidden()) {
+        // The message centre archives its selected conversations.
+        if (centre->metaObject()->indexOfMethod("on_actionArchivieren_triggered()") >= 0)
+            QMetaObject::invokeMethod(centre, "on_actionArchivieren_triggered");
+        return;
+    }
+    const int folder = h.state->currentFolder;
+    const bool agents = h.state->isSearchAgentFolder();
+    const Mode mode = folder == -3 ? Mode::CancelPlanning : folder == -2 ? Mode::CancelPublishing : Mode::Delete;
+    if (!agents) {
+        bool yes = false;
+        if (mode == Mode::CancelPlanning)
+            yes = askQuestion(h.window, tr("Planung löschen bestätigen"),
+                              tr("Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und die "
+                                 "Planung gelöscht. Soll ich das machen?"));
+        else if (mode == Mode::CancelPublishing)
+            yes = askQuestion(h.window, tr("Inserieren abbrechen"),
+                              tr("Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht "
+                                 "inseriert. Soll ich das machen?"));
+        else
+            yes = askQuestion(h.window, tr("Löschen bestätigen"),
+                              tr("Sollen die ausgewählten Anzeigen wirklich endgültig gelöscht werden?"));
+        if (!yes)
+            return;
+    }
+    AdActionFrame frame(h);
+    const QList<AdActionFrame::SelectedAd> selected = frame.selection();
+    if (selected.isEmpty())
+        return;
+    const int n = selected.size();
+    Dbfunc *db = h.db;
+    const QString status = tr("Löschen...");
+    if (h.updateStatusBar)
+        h.updateStatusBar(status, n, 0);
+    frame.begin();
+
+    QMap<int, int> counts;
+    QStringList removed;
+    int withoutFolder = 0, held = 0, k = 0, pause = 0;
+    QString lastInterface;
+    PictureFiles pictures(db);
+    bool committed = false;
+    {
+        FolderTransaction transaction(db);
+        for (const AdActionFrame::SelectedAd &row : selected) {
+            ++k;
+            if (h.updateStatusBar)
+                h.updateStatusBar(status, n, k);
+            const QList<qlonglong> ids = AdSql::numericIds({ row.id });
+            const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
+            if (ad.isEmpty())
+                continue;
+            const qlonglong id = ids.first();
+            const int folderOld = ad.value(QStringLiteral("folderold")).toInt();
+            if (mode == Mode::CancelPlanning) {
+                const bool exists =
+                    db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
+                const int target = exists ? folderOld : -10;
+                if (!AdSql::updateItem(db, id, QStringLiteral("UPDATE items SET planning = '', folder = ? WHERE id = ?"),
+                                       { target, id }))
+                    continue;
+                counts[-3] -= 1;
+                counts[target] += 1;
+                if (!exists)
+                    ++withoutFolder;
+            } else if (mode == Mode::CancelPublishing) {
+                const int target = folderOld == -2 ? -10 : folderOld;
+                // The publishing worker's ad stays with it until it is done.
+                if (!AdSql::updateItem(db, id,
+                                       QStringLiteral("UPDATE items SET planning = '', lasterror = '', is_edit = 0, "
+                                                      "folder = ? WHERE id = ? AND NOT ")
+                                           + Outbox::heldCondition(),
+                                       { target, id }, QStringLiteral("NOT ") + Outbox::heldCondition())) {
+                    if (db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1 AND ").arg(id)
+                                      + Outbox::heldCondition())
+                        > 0)
+                        ++held;
+                    continue;
+                }
+                const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
+                counts[-2] -= 1;
+                counts[folderActive != 0 ? folderActive : target] += 1;
+            } else {
+                if (FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { id }) < 0)
+                    continue;
+                FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { id });
+                const QString external = text(ad, "externalid");
+                if (h.state->currentFolderKind == -33 && !external.isEmpty()) {
+                    const QString uid = external.contains(QLatin1Char('_')) ? external.section(QLatin1Char('_'), 0, 0)
+                                                                            : QString();
+                    if (uid != lastInterface) {
+                        lastInterface = uid;
+                        FolderSql::execCounted(db,
+                                               QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '' "
+                                                              "WHERE extapis_uid = ?"),
+                                               { uid });
+                    }
+                }
+                const int adFolder = ad.value(QStringLiteral("folder")).toInt();
+                if (!agents) {
+                    pictures.add(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
+                    counts[adFolder] -= 1;
+                    if (!external.isEmpty()) {
+                        QSqlQuery linked(db->database);
+                        if (FolderSql::execBound(db, linked,
+                                                 QStringLiteral("SELECT folders.id FROM folders, itemstofolders WHERE "
+                                                                "folders.externalid = itemstofolders.folder_id AND "
+                                                                "itemstofolders.item_id = ?"),
+                                                 { external })) {
+                            while (linked.next())
+                                counts[linked.value(0).toInt()] -= 1;
+                        }
+                        linked.finish();
+                        FolderSql::execCounted(db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id = ?"),
+                                               { external });
+                    }
+                } else {
+                    FolderSql::execCounted(db, QStringLiteral("INSERT INTO items_trash (itemid, folder) VALUES (?, ?)"),
+                                           { text(ad, "itemid"), adFolder });
+                    pictures.add(PictureFiles::Kind::AgentPicture, text(ad, "image"));
+                    pictures.add(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
+                    if (ad.value(QStringLiteral("messageunread")).toInt() == 1)
+                        counts[adFolder] -= 1;
+                }
+            }
+            removed << row.id;
+            if (++pause > 30) {
+                pause = 0;
+                QCoreApplication::processEvents();
+            }
+        }
+        committed = transaction.commit();
+    }
+    if (!takeOut(frame, committed, removed, pictures))
+        return;
+    if (mode == Mode::Delete && db->isMySql) {
+        for (const QString &id : qAsConst(removed))
+            db->addRemovedItemNews(folder, id);
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() != 0)
+            frame.folderCount(it.key(), it.value());
+    }
+    frame.end();
+    if (h.updateStatusBar)
+        h.updateStatusBar(tr("Fertig"), n, n);
+    h.list->setFocus();
+
+    if (withoutFolder == 1)
+        showMessage(h.window,
+                    tr("Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den "
+                       "Vorlagenhauptordner verschoben"),
+                    1);
+    else if (withoutFolder > 1)
+        showMessage(h.window,
+                    tr("Bei %1 Anzeigen ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den "
+                       "Vorlagenhauptordner verschoben")
+                        .arg(withoutFolder),
+                    1);
+    if (held == 1)
+        showMessage(h.window, tr("Eine Anzeige wird gerade inseriert, das Inserieren kann nicht mehr abgebrochen "
+                                 "werden"),
+                    1);
+    else if (held > 1)
+        showMessage(h.window,
+                    tr("%1 Anzeigen werden gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden")
+                        .arg(held),
+                    1);
+}
+
+void DeleteAction::reread(const QString &question)
+{
+    if (!h.db || !h.list || !h.state)
+        return;
+    Conversations *centre = h.conversations ? h.conversations() : nullptr;
+    if (centre && !centre->isHidden()) {
+        rereadConversations(centre, question);
+        return;
+    }
+    if (!askQuestion(h.window, question,
+                     tr("Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim "
+                        "nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, "
+                        "fortfahren?")))
+        return;
+    AdActionFrame frame(h);
+    const QList<AdActionFrame::SelectedAd> selected = frame.selection();
+    if (selected.isEmpty())
+        return;
+    Dbfunc *db = h.db;
+    frame.begin();
+    QStringList removed;
+    PictureFiles pictures(db);
+    bool committed = false;
+    {
+        FolderTransaction transaction(db);
+        for (const AdActionFrame::SelectedAd &row : selected) {
+            const QList<qlonglong> ids = AdSql::numericIds({ row.id });
+            if (ids.isEmpty())
+                continue;
+            const QVariantMap ad = AdSql::itemRow(db, ids.first());
+            FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { ids.first() });
+            FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { ids.first() });
+            if (!ad.isEmpty())
+                pictures.add(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
+            removed << row.id;
+        }
+        committed = transaction.commit();
+    }
+    if (!takeOut(frame, committed, removed, pictures))
+        return;
+    frame.folderCount(UploadAction::shownSourceFolder(*h.state), -removed.size());
+    if (db->isMySql) {
+        for (const QString &id : qAsConst(removed))
+            db->addRemovedItemNews(h.state->currentFolder, id);
+    }
+    frame.end();
+}
+
+void DeleteAction::rereadConversations(Conversations *centre, const QString &question)
+{
+    if (!askQuestion(h.window, question,
+                     tr("Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu "
+                        "eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?")))
+        return;
+    QListWidget *list = centre->messageList();
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    list->setEnabled(false);
+    const int first = list->row(selected.first());
+    const int scroll = list->verticalScrollBar()->value();
+    list->setAutoScroll(false);
+    PictureFiles pictures(h.db);
+    for (QListWidgetItem *entry : selected) {
+        const QList<qlonglong> ids = AdSql::numericIds({ entry->data(Qt::UserRole + 6).toString() });
+        if (ids.isEmpty() || FolderSql::execCounted(h.db, QStringLiteral("DELETE FROM conversationsx WHERE id = ?"),
+                                                    { ids.first() })
+                < 0) {
+            showMessage(h.window, h.db->lastError, 0);
+            continue;
+        }
+        pictures.add(PictureFiles::Kind::MessagePicture, entry->data(Qt::DecorationRole).toString());
+        delete entry;
+        QCoreApplication::processEvents();
+    }
+    pictures.removeUnused();
+    list->verticalScrollBar()->setValue(scroll);
+    selectListRow(list, first);
+    list->setAutoScroll(true);
+    list->setEnabled(true);
+    if (h.wakeMessages)
+        h.wakeMessages();
+}

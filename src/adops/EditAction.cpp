@@ -1,0 +1,133 @@
+#include "EditAction.h"
+
+#include "AdActionFrame.h"
+#include "AdSql.h"
+#include "BrowserAction.h"
+#include "Outbox.h"
+
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "common/HttpHelpers.h"
+#include "db/Dbfunc.h"
+#include "folders/AdListState.h"
+#include "folders/FolderSql.h"
+#include "widgets/MessageBoxes.h"
+
+void EditAction::run()
+{
+    if (!h.db || !h.list || !h.state || !h.runEditor)
+        return;
+    const QList<QTreeWidgetItem *> selected = h.list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    if (h.state->isSearchAgentFolder()) {
+        BrowserAction(h).openPages();
+        return;
+    }
+    QStringList ids;
+    for (QTreeWidgetItem *row : selected)
+        ids << row->data(0, IdRole).toString();
+    if (h.runEditor(ids))
+        afterSave(ids);
+}
+
+void EditAction::editAd(const QString &itemId)
+{
+    if (!h.db || !h.runEditor || AdSql::numericIds({ itemId }).isEmpty())
+        return;
+    if (h.runEditor({ itemId }))
+        afterSave({ itemId });
+}
+
+void EditAction::afterSave(const QStringList &ids)
+{
+    Dbfunc *db = h.db;
+    const QString waiting = Outbox::waitingState(Outbox::Kind::NewListing);
+    AdActionFrame frame(h);
+    if (h.list)
+        frame.begin();
+    int moved = 0, requeued = 0, held = 0;
+    QStringList refresh, leaving, waitingRows;
+    QMap<int, int> counts;
+    {
+        FolderTransaction transaction(db);
+        for (const QString &text : ids) {
+            const DbRows rows = frame.joinedRows(text, true);
+            if (rows.isEmpty())
+                continue;
+            const qlonglong id = text.trimmed().toLongLong();
+            const DbRow &first = rows.first();
+            // The ad's own folder decides, not the folder shown.
+            const int folder = first.value(QStringLiteral("folder")).toInt();
+            if (folder == -9 || folder == -7) {
+                bool changed = false;
+                for (const DbRow &row : rows) {
+                    for (const char *flag : { "ip_do_update", "do_update_ebay", "do_update_marktde", "do_update_quoka" })
+                        changed = changed || row.value(QLatin1String(flag)).toInt() == 1;
+                }
+                if (!changed) {
+                    refresh << text;
+                    continue;
+                }
+                if (!AdSql::updateItem(db, id,
+                                       QStringLiteral("UPDATE items SET folder = -2, folderold = ?, pcname = ?, "
+                                                      "lasterror = ?, is_edit = 0, do_update = 0 WHERE id = ?"),
+                                       { folder, localHostName(), waiting, id })) {
+                    refresh << text;
+                    continue;
+                }
+                const int folderActive = first.value(QStringLiteral("folderactive")).toInt();
+                counts[folder == -9 && folderActive >= 1 ? folderActive : folder] -= 1;
+                counts[-2] += 1;
+                leaving << text;
+                ++moved;
+            } else if (folder == -2) {
+                refresh << text;
+                if (AdSql::updateItem(db, id,
+                                      QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0 WHERE id = ? AND NOT ")
+                                          + Outbox::heldCondition(),
+                                      { waiting, id }, QStringLiteral("NOT ") + Outbox::heldCondition())) {
+                    waitingRows << text;
+                    ++requeued;
+                } else {
+                    ++held;
+                }
+            } else {
+                refresh << text;
+            }
+        }
+        if (!transaction.commit()) {
+            moved = requeued = 0;
+            counts.clear();
+            leaving.clear();
+            waitingRows.clear();
+        }
+    }
+    if (h.list) {
+        for (const QString &id : qAsConst(refresh))
+            frame.refreshRow(id, true);
+        for (const QString &id : qAsConst(waitingRows)) {
+            if (QTreeWidgetItem *row = h.list->findRowById(id))
+                row->setData(0, LastErrorRole, waiting);
+        }
+        for (const QString &id : qAsConst(leaving))
+            frame.removeRow(id);
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        frame.folderCount(it.key(), it.value());
+    if (h.list)
+        frame.end();
+    if (h.trayMessage) {
+        if (moved > 0)
+            h.trayMessage(tr("Anzeigen jetzt im Ausgang"),
+                          tr("Die ausgewählen Anzeigen wurden zur Aktualisierung in den Anzeigenausgang verschoben"));
+        else if (requeued > 0)
+            h.trayMessage(tr("Anzeigen werden aktualisiert"),
+                          tr("Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt"));
+    }
+    if (held > 0)
+        showMessage(h.window,
+                    tr("%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt", nullptr, held), 1);
+    if (h.wakePublisher)
+        h.wakePublisher();
+}

@@ -1,0 +1,190 @@
+#include "PlatformReset.h"
+
+#include "AdActionFrame.h"
+#include "AdSql.h"
+#include "Outbox.h"
+
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "common/HttpHelpers.h"
+#include "db/Dbfunc.h"
+#include "folders/AdListState.h"
+#include "folders/FolderSql.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// The columns of one of the three platforms kept in items.
+struct ItemColumns
+{
+    const char *id;
+    const char *state;
+    const char *active;
+    const char *extra;   // cleared by a reset as well (may be empty)
+    int idRole;
+    int stateRole;
+    int activeRole;
+};
+
+const ItemColumns *itemColumns(PlatformReset::Platform platform)
+{
+    static const ItemColumns ebay{ "itemid", "state", "ebay_active", "features", ItemIdRole, StateRole, EbayActiveRole };
+    static const ItemColumns markt{ "marktdeid", "marktdestate", "marktde_active", "", MarktdeIdRole,
+                                    MarktdeStateRole, MarktdeActiveRole };
+    static const ItemColumns quoka{ "quokaid", "quokastate", "quoka_active", "quokaidmod", QuokaIdRole,
+                                    QuokaStateRole, QuokaActiveRole };
+    switch (platform) {
+    case PlatformReset::Platform::EbayKleinanzeigen:
+        return &ebay;
+    case PlatformReset::Platform::MarktDe:
+        return &markt;
+    case PlatformReset::Platform::Quoka:
+        return &quoka;
+    default:
+        return nullptr;
+    }
+}
+
+bool stillListed(const QString &state)
+{
+    return state.contains(QLatin1String("ACTIVE")) || state.contains(QLatin1String("PAUSE"))
+        || state.contains(QLatin1String("PENDING"));
+}
+
+} // namespace
+
+void PlatformReset::askReinsert(const QString &platformId, const QString &platform, const QString &itemId)
+{
+    if (!h.db || !h.state)
+        return;
+    if (!askQuestion(h.window, tr("Neu inserieren"),
+                     tr("Die Anzeige scheint auf %1 nicht mehr aktiv zu sein, möchtest Du sie neu inserieren?")
+                         .arg(platform)))
+        return;
+    const QString key = platform.toLower();
+    QString idColumn, reset;
+    if (key == QLatin1String("ebay kleinanzeigen")) {
+        idColumn = QStringLiteral("itemid");
+        reset = QStringLiteral("itemid = '', features = '', state = '', viewcount = 0, watchcount = 0");
+    } else if (key == QLatin1String("markt.de")) {
+        idColumn = QStringLiteral("marktdeid");
+        reset = QStringLiteral("marktdeid = '', marktdestate = '', marktdeviewcount = 0");
+    } else if (key == QLatin1String("quoka")) {
+        idColumn = QStringLiteral("quokaid");
+        reset = QStringLiteral("quokaidmod = '', quokaid = '', quokastate = '', quokaviewcount = 0, "
+                               "quokawatchcount = 0");
+    } else {
+        return;
+    }
+    // The clicked row's ad; the list shows eBay Kleinanzeigen ids without "S_".
+    const QList<qlonglong> ids = AdSql::numericIds({ itemId });
+    QSqlQuery query(h.db->database);
+    bool found = false;
+    if (!ids.isEmpty())
+        found = FolderSql::execBound(h.db, query,
+                                     QStringLiteral("SELECT id, folderactive FROM items WHERE id = ? AND "
+                                                    "REPLACE(%1, 'S_', '') = ?")
+                                         .arg(idColumn),
+                                     { ids.first(), platformId })
+            && query.next();
+    else if (!platformId.isEmpty())
+        found = FolderSql::execBound(h.db, query,
+                                     QStringLiteral("SELECT id, folderactive FROM items WHERE %1 = ? ORDER BY id")
+                                         .arg(idColumn),
+                                     { platformId })
+            && query.next();
+    if (!found)
+        return;
+    const qlonglong id = query.value(0).toLongLong();
+    const int folderActive = query.value(1).toInt();
+    query.finish();
+    const int shown = h.state->currentFolder;
+    if (!AdSql::updateItem(h.db, id,
+                           QStringLiteral("UPDATE items SET ") + reset
+                               + QStringLiteral(", is_edit = 0, folder = -2, pcname = ?, folderold = ? WHERE id = ?"),
+                           { localHostName(), shown, id }))
+        return;
+    AdActionFrame frame(h);
+    frame.folderCount(shown == -9 && folderActive >= 1 ? folderActive : shown, -1);
+    frame.folderCount(-2, 1);
+    if (h.list) {
+        if (QTreeWidgetItem *row = h.list->findRowById(QString::number(id)))
+            delete row;
+    }
+}
+
+bool PlatformReset::reset(Platform platform)
+{
+    if (!h.db || !h.list || !h.state)
+        return false;
+    const QList<QTreeWidgetItem *> selected = h.list->selectedItems();
+    const ItemColumns *columns = itemColumns(platform);
+    const bool shpock = platform == Platform::Shpock;
+    const QString rowType = shpock ? QStringLiteral("shpock") : QStringLiteral("willhaben.at");
+    bool relist = false;
+    const int folder = h.state->currentFolder;
+    if (folder == -9 || folder == -7) {
+        for (QTreeWidgetItem *row : selected) {
+            QString state;
+            if (columns) {
+                state = row->data(0, columns->stateRole).toString();
+            } else {
+                QSqlQuery query(h.db->database);
+                const QString match = shpock ? QStringLiteral("LOWER(ip_platformtype) = 'shpock'")
+                                             : QStringLiteral("LOWER(ip_platformtype) LIKE 'willhaben%'");
+                if (FolderSql::execBound(h.db, query,
+                                         QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_parentid = ? "
+                                                        "AND ")
+                                             + match + QStringLiteral(" ORDER BY ip_id"),
+                                         { row->data(0, IdRole).toLongLong() })
+                    && query.next())
+                    state = query.value(0).toString();
+            }
+            if (stillListed(state)) {
+                showMessage(h.window,
+                            tr("Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu "
+                               "zu inserieren, musst Du sie zuvor beenden"),
+                            1);
+                return false;
+            }
+        }
+        relist = askQuestion(h.window, tr("Anzeige neu inserieren"),
+                             tr("Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?"));
+    }
+
+    {
+        FolderTransaction transaction(h.db);
+        for (QTreeWidgetItem *row : selected) {
+            const qlonglong id = row->data(0, IdRole).toLongLong();
+            if (columns) {
+                row->setData(0, columns->idRole, QString());
+                row->setData(0, columns->stateRole, QString());
+                row->setData(0, columns->activeRole, QStringLiteral("0"));
+                QString set = QStringLiteral("%1 = ?, %2 = '', %3 = ''")
+                                  .arg(QLatin1String(columns->active), QLatin1String(columns->id),
+                                       QLatin1String(columns->state));
+                if (*columns->extra)
+                    set += QStringLiteral(", %1 = ''").arg(QLatin1String(columns->extra));
+                FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET ") + set + QStringLiteral(" WHERE id = ?"),
+                                       { relist ? 1 : 0, id });
+            } else {
+                FolderSql::execCounted(h.db,
+                                       QStringLiteral("UPDATE ip_items_platforms SET ip_active = ?, ip_itemid = '', "
+                                                      "ip_state = '' WHERE ip_parentid = ? AND LOWER(ip_platformtype) = ?"),
+                                       { relist ? 1 : 0, id, rowType });
+            }
+        }
+        transaction.commit();
+    }
+    if (!columns) {
+        AdActionFrame frame(h);
+        for (QTreeWidgetItem *row : selected) {
+            const DbRows rows = frame.joinedRows(row->data(0, IdRole).toString(), true);
+            if (!rows.isEmpty() && !rows.first().value(QStringLiteral("ip_id")).isNull())
+                h.list->fillItemRowPlatforms(row, rows, 0);
+        }
+    }
+    return relist;
+}

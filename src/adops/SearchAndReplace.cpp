@@ -1,0 +1,278 @@
+#include "SearchAndReplace.h"
+
+#include "ui_SearchAndReplace.h"
+
+#include "AdSql.h"
+
+#include "common/BrowserOpener.h"
+#include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
+#include "folders/FolderSql.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WidgetHelpers.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+const QString kMarker = QStringLiteral("%%%%");
+const int kChunk = 500;
+
+} // namespace
+
+QList<SearchAndReplace::Field> SearchAndReplace::fields()
+{
+    QList<Field> list{
+        { tr("Titel"), QStringLiteral("title"), true },
+        { tr("Beschreibung"), QStringLiteral("desc"), true },
+        { tr("Notizen"), QStringLiteral("notes"), false },
+        { tr("Preis"), QStringLiteral("price"), true },
+        { tr("Name"), QStringLiteral("myname"), true },
+        { tr("Strasse"), QStringLiteral("street"), true },
+        { tr("Postleitzahl"), QStringLiteral("postalcode"), true },
+        { tr("Telefon"), QStringLiteral("myphone"), true },
+    };
+    for (int i = 1; i <= 5; ++i)
+        list << Field{ tr("Freifeld %1").arg(i), QStringLiteral("free_%1").arg(i, 2, 10, QLatin1Char('0')), false };
+    list << Field{ tr("SKU"), QStringLiteral("sku"), false };
+    list << Field{ tr("Bild %1").arg(1), QStringLiteral("image"), true };
+    for (int i = 2; i <= 20; ++i)
+        list << Field{ tr("Bild %1").arg(i), QStringLiteral("image%1").arg(i), true };
+    return list;
+}
+
+SearchAndReplace::SearchAndReplace(const QStringList &itemIds, Dbfunc *db, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SearchAndReplace)
+    , m_ids(itemIds)
+    , m_db(db)
+{
+    ui->setupUi(this);
+    styleSeparatorLine(ui->line);
+    fillFieldList();
+    ui->SearchTextField->setFocus();
+}
+
+SearchAndReplace::~SearchAndReplace()
+{
+    delete ui;
+}
+
+void SearchAndReplace::fillFieldList()
+{
+    QSettings settings;
+    const QStringList last = settings.value(QStringLiteral("SearchAndReplace/lastsel")).toStringList();
+    ui->FieldSelectList->clear();
+    for (const Field &field : fields()) {
+        auto *entry = new QListWidgetItem(field.name, ui->FieldSelectList);
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(last.contains(field.name) ? Qt::Checked : Qt::Unchecked);
+    }
+    restoreGeometry(settings.value(QStringLiteral("SearchAndReplace/geometry")).toByteArray());
+    ui->splitter->restoreState(settings.value(QStringLiteral("SearchAndReplace/splitter/geometry")).toByteArray());
+}
+
+void SearchAndReplace::saveWindowState()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("SearchAndReplace/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("SearchAndReplace/splitter/geometry"), ui->splitter->saveState());
+}
+
+QString SearchAndReplace::markerError(const QString &search)
+{
+    QString key = search;
+    if (key.startsWith(kMarker))
+        key = key.mid(kMarker.size());
+    else if (key.endsWith(kMarker))
+        key.chop(kMarker.size());
+    if (key.contains(kMarker))
+        return tr("Die Markierung %%%% darf nur einmal am Anfang oder am Ende des Suchbegriffs stehen");
+    return QString();
+}
+
+bool SearchAndReplace::apply(const Rule &rule, QString &value)
+{
+    const QString &s = rule.search;
+    const QString &r = rule.replacement;
+    QString result;
+    if (s.isEmpty()) {
+        result = rule.appendWhenEmpty ? value + r : r + value;
+    } else if (s.startsWith(kMarker)) {
+        const QString key = s.mid(kMarker.size());
+        const int at = value.indexOf(key, 0, rule.cs);
+        if (at < 0)
+            return false;
+        result = r + value.mid(at + key.size());
+    } else if (s.endsWith(kMarker)) {
+        const QString key = s.left(s.size() - kMarker.size());
+        const int at = value.indexOf(key, 0, rule.cs);
+        if (at < 0)
+            return false;
+        result = value.left(at) + r;
+    } else {
+        if (!value.contains(s, rule.cs))
+            return false;
+        result = value;
+        result.replace(s, r, rule.cs);
+    }
+    if (result == value)
+        return false;
+    value = result;
+    return true;
+}
+
+void SearchAndReplace::accept()
+{
+    saveWindowState();
+    QStringList ticked, columns;
+    platformFieldChosen = false;
+    const QList<Field> all = fields();
+    for (int i = 0; i < ui->FieldSelectList->count(); ++i) {
+        const QListWidgetItem *entry = ui->FieldSelectList->item(i);
+        if (entry->checkState() != Qt::Checked)
+            continue;
+        ticked << entry->text();
+        for (const Field &field : all) {
+            if (field.name == entry->text()) {
+                columns << field.column;
+                platformFieldChosen = platformFieldChosen || field.platform;
+            }
+        }
+    }
+    QSettings().setValue(QStringLiteral("SearchAndReplace/lastsel"), ticked);
+    if (columns.isEmpty()) {
+        showMessage(this, tr("Du musst mindestens ein Feld auswählen, in dem Inhalte ersetzt werden sollen"), 1);
+        return;
+    }
+    Rule rule;
+    rule.search = ui->SearchTextField->toPlainText();
+    rule.replacement = ui->ReplaceTextField->toPlainText();
+    if (rule.search.isEmpty() && rule.replacement.isEmpty()) {
+        showMessage(this, tr("Der Suchbegriff und der Ergebnistext können nicht beide leer sein"), 1);
+        return;
+    }
+    const QString markers = markerError(rule.search);
+    if (!markers.isEmpty()) {
+        showMessage(this, markers, 1);
+        return;
+    }
+    rule.cs = ui->IgnoreCaseCheckBox->isChecked() ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    rule.appendWhenEmpty = ui->AddToBack->isChecked();
+    if (!write(rule, columns))
+        return;
+    showMessage(this, tr("%n Anzeige(n) wurden geändert", nullptr, m_changed.size()), 0);
+    QDialog::accept();
+}
+
+bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
+{
+    m_changed.clear();
+    const QList<qlonglong> ids = AdSql::numericIds(m_ids);
+    QStringList quoted;
+    for (const QString &column : columns)
+        quoted << QLatin1Char('`') + column + QLatin1Char('`');
+
+    // Every new value is worked out and checked before anything is written.
+    struct Change
+    {
+        qlonglong id;
+        QStringList columns;
+        QVariantList values;
+    };
+    QList<Change> changes;
+    ui->progressBar->setRange(0, qMax(1, ids.size()));
+    ui->progressBar->setValue(0);
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\d{1,9}$"));
+    for (int start = 0; start < ids.size(); start += kChunk) {
+        const DbRows rows = m_db->selectRows(QStringLiteral("SELECT id, ") + quoted.join(QStringLiteral(", "))
+                                             + QStringLiteral(" FROM items WHERE id IN (")
+                                             + AdSql::idList(ids.mid(start, kChunk)) + QStringLiteral(") ORDER BY id"));
+        if (!m_db->lastError.isEmpty()) {
+            showMessage(this, tr("Die Anzeigen konnten nicht gelesen werden: %1").arg(m_db->lastError), 1);
+            return false;
+        }
+        for (const DbRow &row : rows) {
+            Change change{ row.value(QStringLiteral("id")).toLongLong(), {}, {} };
+            for (const QString &column : columns) {
+                QString value = row.value(column).toString();
+                if (!apply(rule, value))
+                    continue;
+                if (column == QLatin1String("price")) {
+                    if (!wholeNumber.match(value.trimmed()).hasMatch()) {
+                        showMessage(this,
+                                    tr("Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2")
+                                        .arg(change.id)
+                                        .arg(value),
+                                    1);
+                        return false;
+                    }
+                    change.values << value.trimmed().toInt();
+                } else {
+                    change.values << value;
+                }
+                change.columns << column;
+            }
+            if (!change.columns.isEmpty())
+                changes << change;
+        }
+    }
+
+    FolderTransaction transaction(m_db);
+    QList<qlonglong> changedIds;
+    int done = 0;
+    for (const Change &change : qAsConst(changes)) {
+        QStringList set;
+        for (const QString &column : change.columns)
+            set << QLatin1Char('`') + column + QStringLiteral("` = ?");
+        if (FolderSql::execCounted(m_db,
+                                   QStringLiteral("UPDATE items SET ") + set.join(QStringLiteral(", "))
+                                       + QStringLiteral(" WHERE id = ?"),
+                                   QVariantList(change.values) << change.id)
+            < 0) {
+            showMessage(this, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(m_db->lastError), 1);
+            return false;
+        }
+        for (const QString &column : change.columns)
+            logItemAction(m_db, QString::number(change.id),
+                          tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));
+        changedIds << change.id;
+        if (++done % 200 == 0)
+            ui->progressBar->setValue(done);
+    }
+    if (platformFieldChosen) {
+        for (int start = 0; start < changedIds.size(); start += kChunk) {
+            const QString list = AdSql::idList(changedIds.mid(start, kChunk));
+            m_db->execSql(QStringLiteral("UPDATE items SET do_update_ebay = 1, do_update_marktde = 1, "
+                                         "do_update_quoka = 1, do_update_kalaydo = 1 WHERE id IN (")
+                          + list + QLatin1Char(')'));
+            m_db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_parentid IN (") + list
+                          + QLatin1Char(')'));
+        }
+    }
+    if (!transaction.commit()) {
+        showMessage(this, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(m_db->lastError), 1);
+        return false;
+    }
+    ui->progressBar->setValue(ui->progressBar->maximum());
+    // In the order the ads were given.
+    QSet<qlonglong> changedSet(changedIds.cbegin(), changedIds.cend());
+    for (const QString &id : qAsConst(m_ids)) {
+        if (changedSet.contains(id.trimmed().toLongLong()))
+            m_changed << id;
+    }
+    return true;
+}
+
+void SearchAndReplace::reject()
+{
+    saveWindowState();
+    QDialog::reject();
+}
+
+void SearchAndReplace::on_buttonBox_helpRequested()
+{
+    openUrlInBrowser(FolderSql::joinUrl(qApp->property("helpurl").toString(), QStringLiteral("/help-searchreplace")));
+}

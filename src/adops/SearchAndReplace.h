@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class Dbfunc;
+
+namespace Ui {
+class SearchAndReplace;
+}
+
+// "Suchen und Ersetzen": changes the ticked fields of the given ads at once.
+// The search text may carry the marker "%%%%" at its start (replace up to
+// the key) or its end (replace from the key on); an empty search inserts
+// the replacement before or after the text. Everything is checked before
+// anything is written, and written in one transaction.
+class SearchAndReplace : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SearchAndReplace(const QStringList &itemIds, Dbfunc *db, QWidget *parent = nullptr);
+    ~SearchAndReplace() override;
+
+    // A ticked field is shown on the marketplaces (set by OK).
+    bool platformFieldChosen = false;
+    // The ads whose fields changed (set by OK), in the order given.
+    QStringList changedIds() const { return m_changed; }
+
+    void fillFieldList();
+    void saveWindowState();
+
+    Ui::SearchAndReplace *form() const { return ui; }
+
+    // The new value of one field, or false when the search does not apply.
+    // Public for the benchmark and the tests.
+    struct Rule
+    {
+        QString search;
+        QString replacement;
+        Qt::CaseSensitivity cs = Qt::CaseSensitive;
+        bool appendWhenEmpty = false;
+    };
+    static bool apply(const Rule &rule, QString &value);
+    // An empty text, or why the search text cannot be used.
+    static QString markerError(const QString &search);
+
+public slots:
+    void accept() override;
+    void reject() override;
+    void on_buttonBox_helpRequested();
+
+private:
+    struct Field
+    {
+        QString name;     // display name
+        QString column;
+        bool platform;
+    };
+    static QList<Field> fields();
+    bool write(const Rule &rule, const QStringList &columns);
+
+    Ui::SearchAndReplace *ui;
+    QStringList m_ids;
+    QStringList m_changed;
+    Dbfunc *m_db;
+};

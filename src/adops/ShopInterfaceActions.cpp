@@ -1,0 +1,98 @@
+#include "ShopInterfaceActions.h"
+
+#include "AdActionFrame.h"
+#include "AdSql.h"
+
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "db/Dbfunc.h"
+#include "folders/FolderSql.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kChangedLongAgo = QStringLiteral("2001-01-01 00:00:00");
+
+} // namespace
+
+QList<qlonglong> ShopInterfaceActions::selectedIds() const
+{
+    return AdSql::numericIds(AdActionFrame::selectedIds(h.list));
+}
+
+void ShopInterfaceActions::syncSelection()
+{
+    if (!h.db)
+        return;
+    {
+        FolderTransaction transaction(h.db);
+        for (qlonglong id : selectedIds())
+            FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET external_change = ? WHERE id = ?"),
+                                   { kChangedLongAgo, id });
+        transaction.commit();
+    }
+    showMessage(h.window,
+                tr("Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle "
+                   "synchronisiert"),
+                0);
+    if (h.wakeShopImport)
+        h.wakeShopImport();
+}
+
+void ShopInterfaceActions::resetChangeDates()
+{
+    if (!h.db)
+        return;
+    {
+        FolderTransaction transaction(h.db);
+        for (qlonglong id : selectedIds()) {
+            const QString key =
+                h.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id = ") + QString::number(id));
+            if (key.isEmpty())
+                continue;
+            FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET external_change = ? WHERE externalid = ?"),
+                                   { kChangedLongAgo, key });
+        }
+        FolderSql::execCounted(h.db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
+                               { QStringLiteral("1981-01-01") });
+        transaction.commit();
+    }
+    if (h.wakeShopImport)
+        h.wakeShopImport();
+    if (h.notify)
+        h.notify(tr("Die Schnittstelle wird nun synchronisiert"));
+}
+
+int ShopInterfaceActions::takeOverDescriptions()
+{
+    if (!h.db)
+        return 0;
+    int updated = 0;
+    {
+        FolderTransaction transaction(h.db);
+        const DbRows ads = h.db->selectRows(QStringLiteral("SELECT id, externalid FROM items WHERE folder IN "
+                                                           "(-9, -7, -2, -3) AND externalid IS NOT NULL AND "
+                                                           "externalid <> '' ORDER BY id"));
+        for (const DbRow &ad : ads) {
+            QSqlQuery query(h.db->database);
+            if (!FolderSql::execBound(h.db, query,
+                                      QStringLiteral("SELECT `desc` FROM items WHERE externalid = ? AND folder > 0 "
+                                                     "ORDER BY id"),
+                                      { ad.value(QStringLiteral("externalid")) })
+                || !query.next())
+                continue;
+            const QVariant description = query.value(0);
+            query.finish();
+            if (FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET `desc` = ? WHERE id = ?"),
+                                       { description, ad.value(QStringLiteral("id")) })
+                >= 0)
+                ++updated;
+        }
+        if (!transaction.commit())
+            updated = 0;
+    }
+    showMessage(h.window, tr("Der Vorgang wurde erfolgreich abgeschlossen, %1 wurden aktualisiert").arg(updated), 0);
+    return updated;
+}

@@ -1,0 +1,134 @@
+#include "TemplateAction.h"
+
+#include "AdActionFrame.h"
+#include "AdSql.h"
+#include "ClipboardAction.h"
+
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "db/Dbfunc.h"
+#include "folders/AdListState.h"
+#include "folders/FolderSql.h"
+
+int TemplateAction::targetFolder(const AdListState &state)
+{
+    return state.currentFolder > 0 ? state.currentFolder : -10;
+}
+
+bool TemplateAction::listMode(const AdListState &state)
+{
+    const int folder = state.currentFolder;
+    return state.currentFolderKind != -20 && folder != -9 && folder != -8 && folder != -7 && folder != -2;
+}
+
+QTreeWidgetItem *TemplateAction::appendRow(qlonglong id)
+{
+    AdActionFrame frame(h);
+    const DbRows rows = frame.joinedRows(QString::number(id), true);
+    if (rows.isEmpty())
+        return nullptr;
+    auto *row = new QTreeWidgetItem;
+    h.list->fillItemRow(row, rows.first());
+    h.list->fillItemRowPlatforms(row, rows, 0);
+    h.list->addTopLevelItem(row);
+    return row;
+}
+
+void TemplateAction::run()
+{
+    if (!h.db || !h.list || !h.state)
+        return;
+    const QList<QTreeWidgetItem *> selected = h.list->selectedItems();
+    if (selected.size() == 1)
+        fromOne(selected.first());
+    else if (selected.size() > 1)
+        fromSeveral(selected);
+}
+
+void TemplateAction::fromOne(QTreeWidgetItem *row)
+{
+    if (!h.runTemplateEditor)
+        return;
+    const QString source = row->data(0, IdRole).toString();
+    const QVariant marker = row->data(0, MarkerRole);
+    const int target = targetFolder(*h.state);
+    // The id the editor inserted, never the highest id of the table: a
+    // worker may insert ads meanwhile.
+    const qlonglong made = h.runTemplateEditor(source, target);
+    if (made < 1)
+        return;
+    AdActionFrame frame(h);
+    if (listMode(*h.state)) {
+        FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET marker = ? WHERE id = ?"),
+                               { marker.toInt(), made });
+        h.list->clearSelection();
+        if (QTreeWidgetItem *added = appendRow(made)) {
+            added->setSelected(true);
+            h.list->scrollToItem(added, QAbstractItemView::PositionAtCenter);
+        }
+    } else if (h.trayMessage) {
+        h.trayMessage(tr("Neue Anzeige erstellt"), tr("Die Anzeige wurde in den Vorlagen gespeichert"));
+    }
+    const QString stored = h.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ") + QString::number(made));
+    frame.folderCount(stored.isNull() ? target : stored.toInt(), 1);
+}
+
+void TemplateAction::fromSeveral(const QList<QTreeWidgetItem *> &rows)
+{
+    const bool inList = listMode(*h.state);
+    const int target = targetFolder(*h.state);
+    QStringList sources;
+    for (QTreeWidgetItem *row : rows)
+        sources << row->data(0, IdRole).toString();
+    QList<qlonglong> made;
+    {
+        FolderTransaction transaction(h.db);
+        for (const QString &source : qAsConst(sources)) {
+            const qlonglong copy = ClipboardAction::copyAd(h.db, source, target, ClipboardAction::Copy::Template);
+            if (copy >= 1)
+                made << copy;
+        }
+        if (!transaction.commit())
+            made.clear();
+    }
+    if (inList) {
+        h.list->setUpdatesEnabled(false);
+        const bool blocked = h.list->blockSignals(true);
+        h.list->clearSelection();
+        QTreeWidgetItem *firstNew = nullptr;
+        for (qlonglong id : qAsConst(made)) {
+            if (QTreeWidgetItem *row = appendRow(id)) {
+                row->setSelected(true);
+                if (!firstNew)
+                    firstNew = row;
+            }
+        }
+        h.list->blockSignals(blocked);
+        h.list->setUpdatesEnabled(true);
+        if (firstNew)
+            h.list->scrollToItem(firstNew, QAbstractItemView::PositionAtCenter);
+    }
+    AdActionFrame(h).folderCount(target, made.size());
+    if (!inList && h.trayMessage)
+        h.trayMessage(tr("Neue Vorlagen"),
+                      tr("Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt").arg(made.size()));
+    if (h.updateButtons)
+        h.updateButtons();
+}
+
+void TemplateAction::newAdSaved(int id, int folder)
+{
+    if (!h.db)
+        return;
+    const QString stored = h.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ") + QString::number(id));
+    if (stored.isNull())
+        return;
+    const int storedFolder = stored.toInt();
+    if (h.state && h.list && folder == h.state->currentFolder) {
+        if (storedFolder == h.state->currentFolder)
+            appendRow(id);
+        else if (storedFolder == -10 && h.trayMessage)
+            h.trayMessage(tr("Neue Anzeige erstellt"), tr("Die Anzeige wurde in den Vorlagen gespeichert"));
+    }
+    AdActionFrame(h).folderCount(storedFolder, 1);
+}

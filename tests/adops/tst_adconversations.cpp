@@ -1,0 +1,163 @@
+#include "AdOpsFixture.h"
+#include "MessageBoxRecorder.h"
+
+#include "adops/AdConversationsAction.h"
+#include "adops/ShopInterfaceActions.h"
+#include "messages/Conversations.h"
+
+#include <QtTest>
+
+// The conversations of an ad, the published copies of a template, read
+// marks of search results, and the shop-interface actions.
+class TstAdConversations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conversationsOfAnAd()
+    {
+        AdOpsFixture f;
+        Conversations centre;
+        centre.hide();
+        QList<int> selectedFolders;
+        bool shown = false;
+        f.host.conversations = [&] { return &centre; };
+        f.host.showMessageCentre = [&] { shown = true; };
+        f.host.selectFolder = [&](int folder) { selectedFolders << folder; };
+        const int ad = f.ad({ { "folder", -7 }, { "itemid", "S_123" }, { "marktdeid", "77" } });
+        f.platformRow(ad, QStringLiteral("willhaben.at"), 1, QStringLiteral("555"));
+        f.platformRow(ad, QStringLiteral("shpock"), 1, QString());
+        f.show(-7, { ad });
+        AdConversationsAction(f.host).show();
+        QVERIFY(shown);
+        QCOMPARE(centre.adFilter().adIds,
+                 (QStringList{ QStringLiteral("123"), QStringLiteral("77"), QStringLiteral("555") }));
+        QCOMPARE(centre.backToAdFolder(), -7);
+        QCOMPARE(selectedFolders, QList<int>{ -4 });
+        // Bound values, never SQL text.
+        QVariantList values;
+        QCOMPARE(centre.adFilter().condition(values), QStringLiteral("c.adid IN (?,?,?)"));
+        QCOMPARE(values.size(), 3);
+    }
+
+    void saleFolderShowsTheSaleConversation_data()
+    {
+        QTest::addColumn<int>("saleConversation");
+        QTest::newRow("none recorded") << 0;
+        QTest::newRow("recorded") << 57;
+    }
+    void saleFolderShowsTheSaleConversation()
+    {
+        QFETCH(int, saleConversation);
+        AdOpsFixture f;
+        Conversations centre;
+        f.host.conversations = [&] { return &centre; };
+        const int ad = f.ad({ { "folder", -21 }, { "itemid", "S_1" }, { "sale_convid", saleConversation } });
+        f.show(-21, { ad });
+        AdConversationsAction(f.host).show();
+        QCOMPARE(centre.adFilter().conversationId, qlonglong(saleConversation));
+        QVariantList values;
+        QCOMPARE(centre.adFilter().condition(values),
+                 saleConversation ? QStringLiteral("c.id = ?") : QStringLiteral("c.adid IN (?)"));
+    }
+
+    void adWithoutIdsMatchesNothing()
+    {
+        AdOpsFixture f;
+        Conversations centre;
+        f.host.conversations = [&] { return &centre; };
+        const int ad = f.ad({ { "folder", -8 } });
+        f.show(-8, { ad });
+        AdConversationsAction(f.host).show();
+        QVariantList values;
+        QCOMPARE(centre.adFilter().condition(values), QStringLiteral("1 = 0"));
+    }
+
+    void publishedCopiesOfATemplate()
+    {
+        AdOpsFixture f;
+        bool reloaded = false;
+        QList<int> selectedFolders;
+        f.host.selectFolder = [&](int folder) { selectedFolders << folder; };
+        f.host.reloadList = [&] { reloaded = true; };
+        const int templ = f.ad({ { "folder", -10 } });
+        f.show(-10, { templ }, -10);
+        AdConversationsAction(f.host).show();
+        QCOMPARE(f.state.parentAdFilter, QStringList{ QString::number(templ) });
+        QCOMPARE(f.state.currentFolder, -9);
+        QCOMPARE(selectedFolders, QList<int>{ -9 });
+        QVERIFY(reloaded);
+    }
+
+    void markSeen_data()
+    {
+        QTest::addColumn<bool>("unreadOnly");
+        QTest::newRow("all results") << false;
+        QTest::newRow("unread only") << true;
+    }
+    void markSeen()
+    {
+        QFETCH(bool, unreadOnly);
+        AdOpsFixture f;
+        f.host.showsUnreadOnly = [=] { return unreadOnly; };
+        QList<int> ids;
+        for (int i = 0; i < 4; ++i)
+            ids << f.ad({ { "folder", 40 }, { "messageunread", i < 3 ? 1 : 0 } });
+        f.pick(40, -5, ids);
+        for (int i = 0; i < 4; ++i)
+            f.list->topLevelItem(i)->setData(0, MessageUnreadRole, i < 3 ? 1 : 0);
+        AdConversationsAction(f.host).markSeen();
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE messageunread = 1")), 0);
+        QCOMPARE(f.counts.value(40), -3);
+        QCOMPARE(f.list->topLevelItemCount(), unreadOnly ? 0 : 4);
+        QVERIFY(f.list->hasAutoScroll());
+    }
+
+    void markSeenOutsideSearchAgents()
+    {
+        AdOpsFixture f;
+        const int ad = f.ad({ { "folder", -9 }, { "messageunread", 1 } });
+        f.show(-9, { ad });
+        AdConversationsAction(f.host).markSeen();
+        QCOMPARE(f.value(ad, "messageunread"), QStringLiteral("1"));
+    }
+
+    void shopActions()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        int wakes = 0;
+        QStringList notes;
+        f.host.wakeShopImport = [&] { ++wakes; };
+        f.host.notify = [&](const QString &text) { notes << text; };
+        f.db->insertRecord({ { "extapis_uid", "A" }, { "extapis_lastrefresh", "2026-01-01" } }, QStringLiteral("extapis"));
+        const int active = f.ad({ { "folder", -9 }, { "externalid", "A_1" }, { "desc", "alt" } });
+        const int templ = f.ad({ { "folder", 4 }, { "externalid", "A_1" }, { "desc", "Vorlage mit 'Zitat'" } });
+        const int planned = f.ad({ { "folder", -3 }, { "externalid", "A_1" } });
+        const int ended = f.ad({ { "folder", -8 }, { "externalid", "A_1" }, { "desc", "ende" } });
+        const int other = f.ad({ { "folder", -9 } });
+        f.show(-9, { active });
+        ShopInterfaceActions(f.host).resetChangeDates();
+        for (int id : { active, templ, planned, ended })
+            QCOMPARE(f.value(id, "external_change"), QStringLiteral("2001-01-01 00:00:00"));
+        QVERIFY(f.value(other, "external_change") != QStringLiteral("2001-01-01 00:00:00"));
+        QCOMPARE(f.value(1, "extapis_lastrefresh", "extapis"), QStringLiteral("1981-01-01"));
+        QCOMPARE(wakes, 1);
+        QCOMPARE(notes, QStringList{ QStringLiteral("Die Schnittstelle wird nun synchronisiert") });
+
+        QCOMPARE(ShopInterfaceActions(f.host).takeOverDescriptions(), 2);
+        QCOMPARE(f.value(active, "desc"), QStringLiteral("Vorlage mit 'Zitat'"));
+        QCOMPARE(f.value(planned, "desc"), QStringLiteral("Vorlage mit 'Zitat'"));
+        QCOMPARE(f.value(ended, "desc"), QStringLiteral("ende"));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Der Vorgang wurde erfolgreich abgeschlossen, 2 wurden aktualisiert"));
+
+        f.show(-9);
+        ShopInterfaceActions(f.host).syncSelection();
+        QCOMPARE(wakes, 2);
+        QCOMPARE(boxes.last().kind, 0);
+    }
+};
+
+QTEST_MAIN(TstAdConversations)
+#include "tst_adconversations.moc"

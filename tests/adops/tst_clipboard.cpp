@@ -1,0 +1,136 @@
+#include "AdOpsFixture.h"
+
+#include "adops/ClipboardAction.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QtTest>
+
+// Copy, cut and paste of ads into template folders: offline copies without
+// marketplace or sale data, folder presets, moves, counts and the list.
+class TstClipboard : public QObject
+{
+    Q_OBJECT
+
+    QStringList copied, cut;
+    int cutFolder = 0;
+
+    void prepare(AdOpsFixture &f)
+    {
+        copied.clear();
+        cut.clear();
+        cutFolder = 0;
+        f.host.copiedItems = &copied;
+        f.host.cutItems = &cut;
+        f.host.cutSourceFolder = &cutFolder;
+    }
+
+    int folder(AdOpsFixture &f, const QVariantMap &presets = {})
+    {
+        QVariantMap values{ { "foldername", "Vorlagen A" }, { "folderparentid", -10 } };
+        for (auto it = presets.cbegin(); it != presets.cend(); ++it)
+            values.insert(it.key(), it.value());
+        return f.db->insertRecord(values, QStringLiteral("folders"));
+    }
+
+private slots:
+    void copyOfASoldAdLosesEverySaleColumn()
+    {
+        AdOpsFixture f;
+        prepare(f);
+        const int target = folder(f, { { "cat_markt", "m55" } });
+        const int sold = f.ad({ { "folder", -21 }, { "title", "Lampe" }, { "itemid", "S_1" }, { "state", "DELETED" },
+                                { "sale_on", "eBay Kleinanzeigen" }, { "sale_price", 40 }, { "sale_convid", 9 },
+                                { "sale_datetime", "2026-12-01 10:00:00" }, { "sale_ship_country", "DE" },
+                                { "myname", "Käufer" }, { "street", "Weg 1" }, { "postalcode", "12345" },
+                                { "myphone", "0123" }, { "keywords", "TRACK1" }, { "marktdecatid", "old" },
+                                { "categoryid", "e1" }, { "ebay_active", 1 } });
+        f.platformRow(sold, QStringLiteral("willhaben.at"), 3, QStringLiteral("w1"));
+        f.show(-21, { sold });
+        ClipboardAction(f.host).copy();
+        QCOMPARE(copied, QStringList{ QString::number(sold) });
+        f.show(target, {}, -10);
+        ClipboardAction(f.host).paste();
+        const int copy = f.db->selectValue(QStringLiteral("SELECT MAX(id) FROM items")).toInt();
+        QVERIFY(copy != sold);
+        QCOMPARE(f.value(copy, "folder"), QString::number(target));
+        QCOMPARE(f.value(copy, "title"), QStringLiteral("Lampe"));
+        for (const char *column : { "itemid", "state", "sale_on", "sale_datetime", "sale_ship_country", "myname",
+                                    "street", "postalcode", "myphone", "keywords" })
+            QVERIFY2(f.value(copy, column).isEmpty(), column);
+        QCOMPARE(f.value(copy, "sale_price"), QStringLiteral("0"));
+        QCOMPARE(f.value(copy, "sale_convid"), QStringLiteral("0"));
+        QCOMPARE(f.value(copy, "marktdecatid"), QStringLiteral("m55"));
+        QCOMPARE(f.value(copy, "categoryid"), QStringLiteral("e1"));
+        QCOMPARE(f.value(copy, "ebay_active"), QStringLiteral("1"));
+        QCOMPARE(f.value(copy, "ip_itemid", "ip_items_platforms", "ip_parentid"), QString());
+        QCOMPARE(f.value(copy, "ip_active", "ip_items_platforms", "ip_parentid"), QStringLiteral("1"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM whatwedo WHERE dbid = '%1'").arg(copy)), 1);
+        // The source is untouched and the copy list stays for a second paste.
+        QCOMPARE(f.value(sold, "myname"), QStringLiteral("Käufer"));
+        QCOMPARE(copied.size(), 1);
+        QCOMPARE(f.counts.value(target), 1);
+        QCOMPARE(f.list->selectedItems().size(), 1);
+        ClipboardAction(f.host).paste();
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(target)), 2);
+    }
+
+    void cutMovesAndCountsOnlySuccesses()
+    {
+        AdOpsFixture f;
+        prepare(f);
+        const int a = folder(f);
+        const int b = folder(f);
+        const int first = f.ad({ { "folder", a } });
+        const int second = f.ad({ { "folder", a } });
+        f.show(a, { first, second }, -10);
+        ClipboardAction(f.host).cut();
+        QCOMPARE(cutFolder, a);
+        QCOMPARE(cut.size(), 2);
+        // One source vanished before the paste.
+        f.db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(second));
+        f.show(b, {}, -10);
+        ClipboardAction(f.host).paste();
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(b)), 1);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(first)), 0);
+        QCOMPARE(f.counts.value(b), 1);
+        QCOMPARE(f.counts.value(a), -1);
+        QVERIFY(cut.isEmpty());
+        QCOMPARE(f.list->topLevelItemCount(), 1);
+    }
+
+    void pasteWithNothingRemembered()
+    {
+        AdOpsFixture f;
+        prepare(f);
+        f.ad({ { "folder", -10 } });
+        f.show(-10, {}, -10);
+        ClipboardAction(f.host).paste();
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items")), 1);
+        QVERIFY(f.counts.isEmpty());
+    }
+
+    void selectedLabelTextWins()
+    {
+        AdOpsFixture f;
+        prepare(f);
+        const int ad = f.ad({ { "folder", -10 } });
+        f.show(-10, { ad }, -10);
+        copied << QStringLiteral("77");
+        QLabel label(QStringLiteral("Hallo Welt"));
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label.setFocusPolicy(Qt::StrongFocus);
+        label.show();
+        label.setFocus();
+        label.setSelection(0, 5);
+        QApplication::setActiveWindow(&label);
+        QTRY_VERIFY(label.hasFocus());
+        ClipboardAction(f.host).copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Hallo"));
+        QCOMPARE(copied, QStringList{ QStringLiteral("77") });
+    }
+};
+
+QTEST_MAIN(TstClipboard)
+#include "tst_clipboard.moc"

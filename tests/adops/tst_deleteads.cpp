@@ -1,0 +1,206 @@
+#include "AdOpsFixture.h"
+#include "MessageBoxRecorder.h"
+
+#include "adops/DeleteAction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+// Deleting, cancelling the plan or the outbox, and removing ads so that the
+// next synchronisation reads them again: rows, counts, links, trash entries
+// and the picture files that may (and may not) go.
+class TstDeleteAds : public QObject
+{
+    Q_OBJECT
+
+    static void touch(const QString &path)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+
+private slots:
+    void cancelPlanning()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const int folder = f.db->insertRecord({ { "foldername", "Möbel" }, { "folderparentid", -10 } },
+                                              QStringLiteral("folders"));
+        const int fromUser = f.ad({ { "folder", -3 }, { "folderold", folder }, { "planning", "2026-12-24 10:00:00" } });
+        const int fromTemplates = f.ad({ { "folder", -3 }, { "folderold", -10 }, { "planning", "x" } });
+        f.show(-3, { fromUser, fromTemplates });
+        DeleteAction(f.host).run();
+        QCOMPARE(boxes.shown.first().title, QStringLiteral("Planung löschen bestätigen"));
+        QCOMPARE(f.value(fromUser, "folder"), QString::number(folder));
+        QCOMPARE(f.value(fromUser, "planning"), QString());
+        QCOMPARE(f.value(fromTemplates, "folder"), QStringLiteral("-10"));
+        QCOMPARE(f.counts.value(-3), -2);
+        QCOMPARE(f.counts.value(folder), 1);
+        QCOMPARE(f.counts.value(-10), 1);
+        QCOMPARE(f.list->topLevelItemCount(), 0);
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in "
+                                "den Vorlagenhauptordner verschoben"));
+    }
+
+    void cancelPublishing()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const int fromOutbox = f.ad({ { "folder", -2 }, { "folderold", -2 }, { "lasterror", "WILLSEND..." } });
+        const int fromSub = f.ad({ { "folder", -2 }, { "folderold", -9 }, { "folderactive", 6 },
+                                   { "do_update_ebay", 1 } });
+        const int held = f.ad({ { "folder", -2 }, { "folderold", -8 }, { "is_edit", 1 }, { "lasterror", "" } });
+        const int failed = f.ad({ { "folder", -2 }, { "folderold", -8 }, { "is_edit", 1 }, { "lasterror", "Fehler" } });
+        f.show(-2, { fromOutbox, fromSub, held, failed });
+        DeleteAction(f.host).run();
+        QCOMPARE(f.value(fromOutbox, "folder"), QStringLiteral("-10"));
+        QCOMPARE(f.value(fromOutbox, "folderold"), QStringLiteral("-2"));
+        QCOMPARE(f.value(fromSub, "folder"), QStringLiteral("-9"));
+        QCOMPARE(f.value(fromSub, "do_update_ebay"), QStringLiteral("1"));
+        QCOMPARE(f.value(held, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(failed, "folder"), QStringLiteral("-8"));
+        QCOMPARE(f.value(failed, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.counts.value(-2), -3);
+        QCOMPARE(f.counts.value(-10), 1);
+        QCOMPARE(f.counts.value(6), 1);
+        QCOMPARE(f.counts.value(-8), 1);
+        QCOMPARE(f.list->topLevelItemCount(), 1);
+        QVERIFY(f.list->findRowById(QString::number(held)));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Eine Anzeige wird gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden"));
+    }
+
+    void answeredNoChangesNothing()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int ad = f.ad({ { "folder", -8 } });
+        f.show(-8, { ad });
+        DeleteAction(f.host).run();
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items")), 1);
+        QCOMPARE(f.list->topLevelItemCount(), 1);
+    }
+
+    void deleteWithLinksAndPictures()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const QString thumbs = f.db->thumbnailsPath();
+        QVERIFY(!thumbs.isEmpty());
+        const QString thumbDir = QDir(thumbs).absolutePath() + QLatin1Char('/');
+        touch(thumbDir + QStringLiteral("thumb_only.jpg"));
+        touch(thumbDir + QStringLiteral("thumb_shared.jpg"));
+        // A picture name that climbs out of the folder names no file inside it.
+        const QString outside = QDir(f.db->dataPath()).absoluteFilePath(QStringLiteral("keep.jpg"));
+        touch(outside);
+        touch(thumbDir + QStringLiteral("thumb_keep.jpg"));
+        f.db->insertRecord({ { "foldername", "Shop" }, { "externalid", "cat7" } }, QStringLiteral("folders"));
+        const int linkedFolder = f.db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid = 'cat7'")).toInt();
+        f.db->insertRecord({ { "item_id", "abc_1" }, { "folder_id", "cat7" } }, QStringLiteral("itemstofolders"));
+        const int only = f.ad({ { "folder", -8 }, { "image", "only.jpg" }, { "externalid", "abc_1" } });
+        const int shared = f.ad({ { "folder", -8 }, { "image", "shared.jpg" } });
+        f.ad({ { "folder", -10 }, { "image", "shared.jpg" } });
+        const int climbing = f.ad({ { "folder", -8 }, { "image", "../keep.jpg" } });
+        f.db->insertRecord({ { "itemid", only }, { "image", "x" } }, QStringLiteral("items_images"));
+        f.show(-8, { only, shared, climbing });
+        DeleteAction(f.host).run();
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8")), 0);
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM items_images")), 0);
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM itemstofolders")), 0);
+        QVERIFY(!QFile::exists(thumbDir + QStringLiteral("thumb_only.jpg")));
+        QVERIFY(QFile::exists(thumbDir + QStringLiteral("thumb_shared.jpg")));
+        QVERIFY(QFile::exists(outside));
+        QCOMPARE(f.counts.value(-8), -3);
+        QCOMPARE(f.counts.value(linkedFolder), -1);
+        QCOMPARE(f.list->topLevelItemCount(), 0);
+    }
+
+    void searchResultsGoToTheTrash()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const QString agentDir = QDir(f.db->agentImagesPath()).absolutePath() + QLatin1Char('/');
+        touch(agentDir + QStringLiteral("r1.jpg"));
+        const int unread = f.ad({ { "folder", 40 }, { "itemid", "S_9001" }, { "messageunread", 1 }, { "image", "r1.jpg" } });
+        const int seen = f.ad({ { "folder", 40 }, { "itemid", "S_9002" }, { "messageunread", 0 } });
+        f.pick(40, -5, { unread, seen });
+        DeleteAction(f.host).run();
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM items_trash WHERE folder = 40")), 2);
+        QCOMPARE(f.value(1, "itemid", "items_trash"), QStringLiteral("S_9001"));
+        QVERIFY(!QFile::exists(agentDir + QStringLiteral("r1.jpg")));
+        QCOMPARE(f.counts.value(40), -1);
+    }
+
+    void shopInterfacesRefreshOncePerInterface()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        for (const char *uid : { "A", "B", "C" })
+            f.db->insertRecord({ { "extapis_uid", uid }, { "extapis_lastrefresh", "2026-01-01" } },
+                               QStringLiteral("extapis"));
+        const int a1 = f.ad({ { "folder", 31 }, { "externalid", "A_1" } });
+        const int a2 = f.ad({ { "folder", 31 }, { "externalid", "A_2" } });
+        const int b1 = f.ad({ { "folder", 31 }, { "externalid", "B_1" } });
+        const int bare = f.ad({ { "folder", 31 }, { "externalid", "C" } });
+        f.pick(31, -33, { a1, a2, b1, bare });
+        DeleteAction(f.host).run();
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM extapis WHERE extapis_lastrefresh = ''")), 2);
+        QCOMPARE(f.value(3, "extapis_lastrefresh", "extapis"), QStringLiteral("2026-01-01"));
+    }
+
+    void deletedIdsLeaveTheClipboard()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        QStringList copied, cut;
+        int cutFolder = 0;
+        f.host.copiedItems = &copied;
+        f.host.cutItems = &cut;
+        f.host.cutSourceFolder = &cutFolder;
+        const int ad = f.ad({ { "folder", -10 } });
+        cut << QString::number(ad) << QStringLiteral("999");
+        f.show(-10, { ad }, -10);
+        DeleteAction(f.host).run();
+        QCOMPARE(cut, QStringList{ QStringLiteral("999") });
+    }
+
+    void rereadAds()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const int a = f.ad({ { "folder", -9 }, { "folderactive", 4 } });
+        const int b = f.ad({ { "folder", -9 }, { "folderactive", 4 } });
+        f.state.currentActiveFolder = 4;
+        f.show(-9, { a, b }, -9);
+        DeleteAction(f.host).reread(QStringLiteral("Auswahl aus der Datenbank entfernen"));
+        QCOMPARE(boxes.shown.first().title, QStringLiteral("Auswahl aus der Datenbank entfernen"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items")), 0);
+        QCOMPARE(f.counts.value(4), -2);
+        QCOMPARE(f.list->topLevelItemCount(), 0);
+    }
+
+    void rereadNothingSelected()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        f.ad({ { "folder", -9 } });
+        f.show(-9);
+        DeleteAction(f.host).reread(QStringLiteral("Entfernen"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items")), 1);
+        QVERIFY(f.counts.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstDeleteAds)
+#include "tst_deleteads.moc"

@@ -1,0 +1,192 @@
+#include "AdOpsFixture.h"
+#include "MessageBoxRecorder.h"
+
+#include "adops/AdOperations.h"
+#include "adops/SearchAndReplace.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QtTest>
+
+// Search and replace: the text rules, the checks before anything is
+// written, the update flags and what the window does with changed ads.
+class TstSearchReplace : public QObject
+{
+    Q_OBJECT
+
+    static void tick(SearchAndReplace &dialog, const QStringList &names)
+    {
+        QListWidget *list = dialog.findChild<QListWidget *>(QStringLiteral("FieldSelectList"));
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(names.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+    }
+    static void fill(SearchAndReplace &dialog, const QStringList &fields, const QString &search,
+                     const QString &replacement, bool ignoreCase = false, bool back = false)
+    {
+        tick(dialog, fields);
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("SearchTextField"))->setPlainText(search);
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("ReplaceTextField"))->setPlainText(replacement);
+        dialog.findChild<QCheckBox *>(QStringLiteral("IgnoreCaseCheckBox"))->setChecked(ignoreCase);
+        dialog.findChild<QRadioButton *>(QStringLiteral("AddToBack"))->setChecked(back);
+        dialog.findChild<QRadioButton *>(QStringLiteral("AddToFront"))->setChecked(!back);
+    }
+
+private slots:
+    void rules_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("ignoreCase");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QString>("result");   // null: unchanged
+        QTest::newRow("plain") << "Rot rot" << "rot" << "blau" << false << false << "Rot blau";
+        QTest::newRow("plain ignoring case") << "Rot rot" << "rot" << "blau" << true << false << "blau blau";
+        QTest::newRow("up to the key") << "Alte Größe 42" << "%%%%Größe" << "Neu" << false << false << "Neu 42";
+        QTest::newRow("from the key on") << "Alte Größe 42" << "Größe%%%%" << "Neu" << false << false << "Alte Neu";
+        QTest::newRow("key missing") << "Sofa" << "%%%%Größe" << "Neu" << false << false << QString();
+        QTest::newRow("marker alone") << "Sofa" << "%%%%" << "X" << false << false << "XSofa";
+        QTest::newRow("marker alone, empty field") << "" << "%%%%" << "X" << false << false << "X";
+        QTest::newRow("insert in front") << "Sofa" << "" << "(neu) " << false << false << "(neu) Sofa";
+        QTest::newRow("append") << "Sofa" << "" << " (neu)" << false << true << "Sofa (neu)";
+        QTest::newRow("digits of a price") << "199" << "9" << "8" << false << false << "188";
+    }
+    void rules()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(bool, ignoreCase);
+        QFETCH(bool, back);
+        QFETCH(QString, result);
+        SearchAndReplace::Rule rule{ search, replacement, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive, back };
+        const bool changed = SearchAndReplace::apply(rule, value);
+        QCOMPARE(changed, !result.isNull());
+        if (changed)
+            QCOMPARE(value, result);
+    }
+
+    void markerPlaces_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("start") << "%%%%a" << true;
+        QTest::newRow("end") << "a%%%%" << true;
+        QTest::newRow("middle") << "a%%%%b" << false;
+        QTest::newRow("both ends") << "%%%%a%%%%" << false;
+        QTest::newRow("none") << "abc" << true;
+    }
+    void markerPlaces()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, valid);
+        QCOMPARE(SearchAndReplace::markerError(search).isEmpty(), valid);
+    }
+
+    void checksBeforeWriting_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no field") << QStringList() << "a" << "b" << "Du musst mindestens ein Feld auswählen";
+        QTest::newRow("both empty") << QStringList{ "Titel" } << "" << "" << "nicht beide leer";
+        QTest::newRow("marker inside") << QStringList{ "Titel" } << "a%%%%b" << "c" << "%%%%";
+        QTest::newRow("price not a number") << QStringList{ "Titel", "Preis" } << "9" << "x" << "keine ganze Zahl";
+    }
+    void checksBeforeWriting()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(QString, warning);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int ad = f.ad({ { "folder", -10 }, { "title", "Sofa 99" }, { "price", 199 } });
+        SearchAndReplace dialog({ QString::number(ad) }, f.db.get());
+        fill(dialog, fields, search, replacement);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY2(boxes.last().text.contains(warning), qPrintable(boxes.last().text));
+        QCOMPARE(f.value(ad, "title"), QStringLiteral("Sofa 99"));
+        QCOMPARE(f.value(ad, "price"), QStringLiteral("199"));
+        QCOMPARE(QSettings().value(QStringLiteral("SearchAndReplace/lastsel")).toStringList(), fields);
+    }
+
+    void writesAndReportsChangedAds()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int a = f.ad({ { "folder", -10 }, { "title", "Rotes Sofa" }, { "price", 199 } });
+        const int b = f.ad({ { "folder", -10 }, { "title", "Stuhl" }, { "price", 50 } });
+        f.platformRow(a, QStringLiteral("shpock"), 1, QString());
+        SearchAndReplace dialog({ QString::number(a), QString::number(b) }, f.db.get());
+        fill(dialog, { QStringLiteral("Titel"), QStringLiteral("Preis") }, QStringLiteral("9"), QStringLiteral("8"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(f.value(a, "price"), QStringLiteral("188"));
+        QCOMPARE(f.value(b, "price"), QStringLiteral("50"));
+        QVERIFY(dialog.platformFieldChosen);
+        QCOMPARE(dialog.changedIds(), QStringList{ QString::number(a) });
+        QCOMPARE(f.value(a, "do_update_marktde"), QStringLiteral("1"));
+        QCOMPARE(f.value(b, "do_update_marktde"), QStringLiteral("0"));
+        QCOMPARE(f.value(a, "ip_do_update", "ip_items_platforms", "ip_parentid"), QStringLiteral("1"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM whatwedo WHERE dbid = '%1'").arg(a)), 1);
+        QCOMPARE(boxes.last().text, QStringLiteral("1 Anzeige(n) wurden geändert"));
+    }
+
+    void notesSetNoUpdateFlag()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int ad = f.ad({ { "folder", -10 }, { "notes", "alt" } });
+        SearchAndReplace dialog({ QString::number(ad) }, f.db.get());
+        fill(dialog, { QStringLiteral("Notizen") }, QString(), QStringLiteral("neu "));
+        dialog.accept();
+        QCOMPARE(f.value(ad, "notes"), QStringLiteral("neu alt"));
+        QVERIFY(!dialog.platformFieldChosen);
+        QCOMPARE(f.value(ad, "do_update_ebay"), QStringLiteral("0"));
+    }
+
+    void activeAdsGoToTheOutbox_data()
+    {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("active") << -9 << true;
+        QTest::newRow("templates") << -10 << false;
+    }
+    void activeAdsGoToTheOutbox()
+    {
+        QFETCH(int, folder);
+        QFETCH(bool, moved);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int changed = f.ad({ { "folder", folder }, { "title", "Rotes Sofa" }, { "lasterror", "alt" } });
+        const int same = f.ad({ { "folder", folder }, { "title", "Stuhl" } });
+        f.show(folder, { changed, same }, folder == -10 ? -10 : -100);
+        f.host.runDialog = [](QDialog *dialog) {
+            auto *search = qobject_cast<SearchAndReplace *>(dialog);
+            fill(*search, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
+            search->accept();
+            return search->result();
+        };
+        AdOperations(f.host).searchAndReplace();
+        QCOMPARE(f.value(changed, "title"), QStringLiteral("Blaues Sofa"));
+        QCOMPARE(f.value(changed, "folder"), moved ? QStringLiteral("-2") : QString::number(folder));
+        QCOMPARE(f.value(same, "folder"), QString::number(folder));
+        QCOMPARE(f.value(changed, "lasterror"), QStringLiteral("alt"));
+        QCOMPARE(f.list->topLevelItemCount(), moved ? 1 : 2);
+        QCOMPARE(f.counts.value(-2), moved ? 1 : 0);
+        QCOMPARE(f.tray.size(), moved ? 1 : 0);
+        if (moved)
+            QCOMPARE(f.value(changed, "folderold"), QStringLiteral("-9"));
+        else
+            QCOMPARE(f.list->findRowById(QString::number(changed))->text(0), QStringLiteral("Blaues Sofa"));
+    }
+};
+
+QTEST_MAIN(TstSearchReplace)
+#include "tst_searchreplace.moc"

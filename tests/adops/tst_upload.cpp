@@ -1,0 +1,191 @@
+#include "AdOpsFixture.h"
+#include "MessageBoxRecorder.h"
+
+#include "adops/Outbox.h"
+#include "adops/UploadAction.h"
+#include "common/HttpHelpers.h"
+
+#include <QtTest>
+
+// The upload action: new listings from templates, ended, planned and shop
+// folders; updates of online ads; retries in the outbox; the platform and
+// stock checks and the publishing worker's hold.
+class TstUpload : public QObject
+{
+    Q_OBJECT
+
+    int wakes = 0;
+
+    void prepare(AdOpsFixture &f)
+    {
+        f.host.wakePublisher = [this] { ++wakes; };
+        wakes = 0;
+    }
+
+private slots:
+    void endedAdBecomesNewListing()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        const int account = f.account(QStringLiteral("eBay Kleinanzeigen"));
+        const int ad = f.ad({ { "folder", -8 }, { "account", account }, { "ebay_active", 1 }, { "itemid", "S_42" },
+                              { "state", "DELETED" }, { "viewcount", 7 }, { "features", "top" } });
+        f.platformRow(ad, QStringLiteral("shpock"), account, QStringLiteral("sh9"));
+        f.show(-8, { ad });
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "folderold"), QStringLiteral("-8"));
+        QCOMPARE(f.value(ad, "itemid"), QString());
+        QCOMPARE(f.value(ad, "state"), QString());
+        QCOMPARE(f.value(ad, "viewcount"), QStringLiteral("0"));
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(ad, "pcname"), localHostName());
+        QVERIFY(f.value(ad, "lasterror").startsWith(QStringLiteral("WILLSEND")));
+        QCOMPARE(f.value(ad, "ip_itemid", "ip_items_platforms", "ip_parentid"), QString());
+        QCOMPARE(f.value(ad, "ip_active", "ip_items_platforms", "ip_parentid"), QStringLiteral("1"));
+        QCOMPARE(f.value(ad, "ebay_active"), QStringLiteral("1"));
+        QCOMPARE(f.list->topLevelItemCount(), 0);
+        QCOMPARE(f.counts.value(-2), 1);
+        QCOMPARE(f.counts.value(-8), -1);
+        QCOMPARE(f.tray.size(), 1);
+        QCOMPARE(boxes.count(), 0);
+        QCOMPARE(wakes, 1);
+    }
+
+    void plannedAdKeepsItsFormerFolder()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        const int ad = f.ad({ { "folder", -3 }, { "folderold", 12 }, { "planning", "2026-12-24 10:00:00" },
+                              { "marktde_active", 1 } });
+        f.show(-3, { ad });
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(ad, "folderold"), QStringLiteral("12"));
+        QCOMPARE(f.value(ad, "planning"), QString());
+        QCOMPARE(f.counts.value(-3), -1);
+    }
+
+    void updateFromActiveSubFolder()
+    {
+        AdOpsFixture f;
+        prepare(f);
+        const int ad = f.ad({ { "folder", -9 }, { "folderactive", 5 }, { "marktde_active", 1 }, { "marktdeid", "77" },
+                              { "marktdestate", "ACTIVE" } });
+        f.state.currentActiveFolder = 5;
+        f.show(-9, { ad }, -9);
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(f.value(ad, "marktdeid"), QStringLiteral("77"));
+        for (const char *flag : { "do_update_ebay", "do_update_quoka", "do_update_marktde" })
+            QCOMPARE(f.value(ad, flag), QStringLiteral("1"));
+        QCOMPARE(f.counts.value(5), -1);
+        QCOMPARE(f.counts.value(-2), 1);
+        QCOMPARE(wakes, 1);
+    }
+
+    void platformCheck_data()
+    {
+        QTest::addColumn<QVariantMap>("platforms");
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("kalaydo only") << QVariantMap{ { "kalaydo_active", 1 } } << false;
+        QTest::newRow("none") << QVariantMap{} << false;
+        QTest::newRow("quoka") << QVariantMap{ { "quoka_active", 1 } } << true;
+    }
+    void platformCheck()
+    {
+        QFETCH(QVariantMap, platforms);
+        QFETCH(bool, queued);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        const int good = f.ad({ { "folder", -10 }, { "ebay_active", 1 } });
+        platforms.insert(QStringLiteral("folder"), -10);
+        const int other = f.ad(platforms);
+        f.show(-10, { good, other }, -10);
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(good, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(other, "folder"), queued ? QStringLiteral("-2") : QStringLiteral("-10"));
+        QCOMPARE(f.tray.size(), queued ? 1 : 0);
+        if (!queued) {
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.last().text,
+                     QStringLiteral("Die ausgewählte Anzeige hat keine aktive Plattform, bitte füge diese hinzu"));
+        }
+        QCOMPARE(f.counts.value(-2), queued ? 2 : 1);
+    }
+
+    void stockRules_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("external");
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("jtl ends without stock") << "jtl" << "-8" << "abc_1" << false;
+        QTest::newRow("jtl pauses without stock") << "jtl" << "-9" << "abc_1" << false;
+        QTest::newRow("jtl ignores stock") << "jtl" << "-10" << "abc_1" << true;
+        QTest::newRow("shopware pauses") << "shopware" << "1" << "abc_1" << false;
+        QTest::newRow("shopware ignores stock") << "shopware" << "2" << "abc_1" << true;
+        QTest::newRow("no interface matches") << "jtl" << "-8" << "xyz_1" << true;
+        QTest::newRow("woocommerce") << "woocommerce" << "-8" << "abc_1" << true;
+    }
+    void stockRules()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, rule);
+        QFETCH(QString, external);
+        QFETCH(bool, queued);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        f.db->insertRecord({ { "extapis_uid", "abc" }, { "extapis_type", type }, { "extapis_nostockaction", rule } },
+                           QStringLiteral("extapis"));
+        const int ad = f.ad({ { "folder", 30 }, { "externalid", external }, { "quantity", 0 }, { "ebay_active", 1 } });
+        f.pick(30, -33, { ad });
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), queued ? QStringLiteral("-2") : QStringLiteral("30"));
+        if (!queued)
+            QCOMPARE(boxes.last().text, QStringLiteral("Eine Anzeige hat keinen Bestand und wurde ignoriert"));
+    }
+
+    void retryTakesOverAndRespectsTheWorker()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        // Queued elsewhere and failed there; taken by the worker right now.
+        const int failed = f.ad({ { "folder", -2 }, { "pcname", "andere" }, { "is_edit", 1 },
+                                  { "lasterror", "Fehler beim Hochladen" } });
+        const int busy = f.ad({ { "folder", -2 }, { "pcname", localHostName() }, { "is_edit", 1 },
+                                { "lasterror", "" } });
+        f.show(-2, { failed, busy });
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(failed, "pcname"), localHostName());
+        QCOMPARE(f.value(failed, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(failed, "lasterror"), Outbox::waitingState(Outbox::Kind::Retry));
+        QCOMPARE(f.list->findRowById(QString::number(failed))->data(0, LastErrorRole).toString(),
+                 Outbox::waitingState(Outbox::Kind::Retry));
+        QCOMPARE(f.value(busy, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(busy, "lasterror"), QString());
+        QCOMPARE(f.list->topLevelItemCount(), 2);
+        QVERIFY(f.counts.isEmpty());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, 1);
+    }
+
+    void hiddenFolderOnlyWakesTheWorker()
+    {
+        AdOpsFixture f;
+        prepare(f);
+        const int ad = f.ad({ { "folder", -21 }, { "ebay_active", 1 } });
+        f.show(-21, { ad });
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-21"));
+        QCOMPARE(wakes, 1);
+    }
+};
+
+QTEST_MAIN(TstUpload)
+#include "tst_upload.moc"
