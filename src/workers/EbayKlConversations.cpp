@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include "common/JsonNumbers.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ EbayKlConversations::EbayKlConversations(MarktDe_Conversations *worker, Dbfunc *
 
 QString EbayKlConversations::idText(const QJsonValue &value)
 {
-    if (value.isDouble())
-        return QString::number(qint64(value.toDouble()));
-    return value.toString();
+    return JsonNumbers::idText(value);
 }
 
 int EbayKlConversations::priceTypeCode(const QString &value)
@@ -301,7 +300,7 @@ void EbayKlConversations::newConversation(const AccountItem &a, Api_Ebay_Kleinan
             }
             const QJsonObject price = detail(v.value(QStringLiteral("price"))).toObject();
             if (price.contains(QStringLiteral("amount")))
-                row.insert(QStringLiteral("price"), qRound(detail(price.value(QStringLiteral("amount"))).toDouble()));
+                row.insert(QStringLiteral("price"), JsonNumbers::roundedInt(detail(price.value(QStringLiteral("amount")))));
             if (price.contains(QStringLiteral("price-type")))
                 row.insert(QStringLiteral("pricetype"),
                            priceTypeCode(detail(price.value(QStringLiteral("price-type"))).toString()));

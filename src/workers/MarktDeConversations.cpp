@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include "common/JsonNumbers.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ QString mailboxOption(int accountId)
 // A JSON number as a whole number; 0 for anything else.
 qint64 number(const QJsonValue &v)
 {
-    return v.isDouble() ? qint64(v.toDouble()) : 0;
+    return JsonNumbers::toInt64(v);
 }
 
 QString sendDateText(const QJsonValue &v)
 {
-    if (!v.isDouble())
+    if (!JsonNumbers::fitsInt64(v))
         return QString();
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(qint64(v.toDouble()) / 1000);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(JsonNumbers::toInt64(v) / 1000);
     return when.isValid() ? when.toString(kFormat) : QString();
 }
 

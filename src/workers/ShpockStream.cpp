@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include "common/JsonNumbers.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ QJsonObject path(const QJsonObject &root, std::initializer_list<const char *> ke
 
 qint64 whole(const QJsonValue &v)
 {
-    if (v.isDouble())
-        return qint64(v.toDouble());
-    return v.toString().toLongLong();
+    return JsonNumbers::toInt64OrText(v);
 }
 
 } // namespace

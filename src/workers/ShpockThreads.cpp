@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
+#include "common/JsonNumbers.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ const QString kOutbound = QStringLiteral("OUTBOUND");
 
 QString idOf(const QJsonValue &v)
 {
-    return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString();
+    return JsonNumbers::idText(v);
 }
 
 qint64 whole(const QJsonValue &v)
 {
-    return v.isDouble() ? qint64(v.toDouble()) : v.toString().toLongLong();
+    return JsonNumbers::toInt64OrText(v);
 }
 
 QString millisText(const QJsonValue &v)

@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "common/JsonNumbers.h"
+
+#include <cmath>
 
 namespace {
 
@@ -225,8 +228,8 @@ bool Api_Ebay_Kleinanzeigen::postAd(const QVariantMap &item, QString &adId, cons
             // The id is a JSON string; a whole number is taken as well, since
             // the ad is online then and a retry would publish it twice.
             QString idText = id.toString();
-            if (idText.isEmpty() && id.isDouble() && id.toDouble() == double(qint64(id.toDouble())))
-                idText = QString::number(qint64(id.toDouble()));
+            if (idText.isEmpty() && JsonNumbers::fitsInt64(id) && id.toDouble() == std::trunc(id.toDouble()))
+                idText = JsonNumbers::idText(id);
             if (!idText.isEmpty()) {
                 adId = idText;
                 lastPostedAdId = idText;

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include "common/JsonNumbers.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ QList<CategoryMatchItem *> MarktDeReplies::readSuggestions(const QByteArray &bod
         for (const QJsonValue &name : category.value(QStringLiteral("fullName")).toArray())
             names << name.toString();
         const QJsonValue id = category.value(QStringLiteral("categoryId"));
-        const qint64 number = id.isDouble() ? static_cast<qint64>(id.toDouble()) : 0;
+        const qint64 number = JsonNumbers::toInt64(id);
         auto *item = new CategoryMatchItem();
         item->id = QString::number(number);
         item->name = names.join(QStringLiteral(" > "));
