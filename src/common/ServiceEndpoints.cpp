@@ -46,7 +46,6 @@ const UrlDefault kUrlDefaults[] = {
     { "marktdeweb", "https://www.markt.de/" },
     { "gebrauchtweb", "https://www.gebraucht.de/" },
     { "shpockweb", "https://www.shpock.com/" },
-    { "shpockimages", "https://img.shpock.com/" },
     // The maker's cloud file server (flat category lists).
     { "cloudfiles", "https://cloud.kalvento.de/" },
     { "ebayweb", "https://www.ebay.de/" },

@@ -27,7 +27,6 @@ struct ApiReply
     QList<QNetworkReply::RawHeaderPair> headers;   // every reply header, in order
     QUrl url;                    // the address that answered (after redirects)
     int redirects = 0;           // redirects followed to get there
-    QList<QNetworkReply::RawHeaderPair> headers; // the reply's headers, in the order received
 };
 
 // Opt-in redirect following. At most maxRedirects hops; only http/https

@@ -3,6 +3,7 @@
 #include "adops/EndAd.h"
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
+#include "messages/ConversationPopUp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,11 +16,6 @@
 
 // The end dialog: which platforms it offers, when OK is possible, the sale
 // switch rules, the buyer conversations and the answers.
-class ConversationPopUp : public QWidget
-{
-    Q_OBJECT
-};
-
 class TstEndDialog : public QObject
 {
     Q_OBJECT
@@ -76,7 +72,7 @@ private slots:
         QVERIFY(nowhere.endWillhaben());
 
         // From the conversation window: no platform choice, never a conversation tree.
-        ConversationPopUp popUp;
+        ConversationPopUp popUp(db.get(), QString());
         EndAd fromConversation(&popUp, true, true, false, false, false, false, 10, 5, {});
         QVERIFY(!shown(fromConversation, "EndEbay"));
         QVERIFY(!shown(fromConversation, "label"));

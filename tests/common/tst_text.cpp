@@ -2,10 +2,12 @@
 #include "common/MessageText.h"
 #include "common/PaletteHelpers.h"
 #include "common/ProfileLinks.h"
+#include "common/ServiceEndpoints.h"
 #include "common/TokenHelpers.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+
 #include <QtTest>
 
 namespace {
@@ -171,6 +173,8 @@ private slots:
         QFETCH(QString, platform);
         QFETCH(QString, buyer);
         QFETCH(QString, seller);
+        // The links name the public web sites, whatever the test endpoints say.
+        ServiceEndpoints::instance().setUrl(QStringLiteral("shpockweb"), QStringLiteral("https://www.shpock.com/"));
         const QVariantMap row{ { "platform", platform }, { "buyername", "Bea" }, { "useridbuyer", "11" },
                                { "sellername", "Sam" }, { "useridseller", "22" } };
         QCOMPARE(buyerProfileLink(row), buyer);

@@ -1,5 +1,7 @@
 #include "ScriptedApi.h"
 
+#include "common/JsonNumbers.h"
+
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
@@ -398,9 +400,9 @@ QList<QuokaConversation> ScriptedApi::getConversationList()
         c.adNo = e.value(QStringLiteral("adNo")).toString();
         c.fromTitle = e.value(QStringLiteral("fromTitle")).toString();
         if (e.contains(QStringLiteral("created")))
-            c.created = QDateTime::fromSecsSinceEpoch(qint64(e.value(QStringLiteral("created")).toDouble()));
+            c.created = QDateTime::fromSecsSinceEpoch(JsonNumbers::toInt64(e.value(QStringLiteral("created"))));
         if (e.contains(QStringLiteral("updated")))
-            c.updated = QDateTime::fromSecsSinceEpoch(qint64(e.value(QStringLiteral("updated")).toDouble()));
+            c.updated = QDateTime::fromSecsSinceEpoch(JsonNumbers::toInt64(e.value(QStringLiteral("updated"))));
         c.latestMessage = e.value(QStringLiteral("latestMessage")).toString();
         if (e.contains(QStringLiteral("direction")))
             c.direction = e.value(QStringLiteral("direction")).toString();
@@ -412,6 +414,8 @@ QList<QuokaConversation> ScriptedApi::getConversationList()
 QString ScriptedApi::getConversationMessages(const QuokaConversation &conversation)
 {
     return run(QStringLiteral("getQuokaMessages"), { conversation.conversationId }).out;
+}
+
 QString ScriptedApi::getMyAdverts(int page)
 {
     const ApiScript::Outcome o = run(QStringLiteral("getMyAdverts"), { QString::number(page) });
