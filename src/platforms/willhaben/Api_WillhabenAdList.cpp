@@ -3,6 +3,7 @@
 #include "common/HtmlEntities.h"
 #include "common/LogFile.h"
 #include "common/ServiceEndpoints.h"
+#include "common/JsonNumbers.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -123,7 +124,7 @@ bool Api_Willhaben::readListPage(const QJsonObject &page, const QStringList &kno
         for (const QJsonValue &entry : vertical.toObject().value(QStringLiteral("advertDetails")).toArray()) {
             const QJsonObject record = entry.toObject();
             const QJsonValue idValue = record.value(QStringLiteral("id"));
-            const QString id = idValue.isDouble() ? QString::number(qint64(idValue.toDouble())) : idValue.toString();
+            const QString id = JsonNumbers::idText(idValue);
             if (id.isEmpty()) {
                 m_error = tr("Die Rückgabe konnte nicht gelesen werden");
                 qWarning() << "willhaben ad list entry without id";
