@@ -70,12 +70,22 @@ QDateTime Api_Willhaben::parseListDate(const QString &text)
     return moment;
 }
 
+bool Api_Willhaben::getAdList(const QStringList &knownIds, QList<AdItem> &ads)
+{
+    ads = getAdList(knownIds);
+    return m_error.isEmpty();
+}
+
 QList<AdItem> Api_Willhaben::getAdList(const QStringList &knownIds)
 {
     m_error.clear();
     QList<AdItem> ads;
-    if (!ensureLogin())
+    if (!ensureLogin()) {
+        // Without a session there is no list; never an empty complete one.
+        if (m_error.isEmpty())
+            m_error = tr("Die Anmeldung bei willhaben ist fehlgeschlagen");
         return ads;
+    }
     for (int page = 1; page <= kMaxPages; ++page) {
         const QByteArray csrf = csrfToken(webUrl(QString()));
         const QString referer = webUrl(QStringLiteral("/iad/myprofile/myadverts"));
