@@ -142,7 +142,10 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
     result.timedOut = ReplyTimeout::timedOut(reply);
     QByteArray raw = reply->isOpen() ? reply->readAll() : QByteArray();
     bool corrupt = false;
-    if (reply->rawHeader("Content-Encoding").contains("gzip")) {
+    // Qt inflates on its own when the request left Accept-Encoding to it,
+    // yet the header may still name gzip: only a body that starts with the
+    // gzip magic is inflated here.
+    if (reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b")) {
         const QByteArray packed = raw;
         raw = gunzip(packed);
         corrupt = raw.isEmpty() && !packed.isEmpty();

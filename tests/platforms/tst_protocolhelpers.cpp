@@ -122,6 +122,26 @@ private slots:
         QCOMPARE(server.requests().size(), 1);
     }
 
+    void gzipBodiesWithAndWithoutOwnAcceptEncoding()
+    {
+        // Whether Qt inflated the body already (no Accept-Encoding of our
+        // own) or we must, the caller reads the plain text.
+        FakeHttpServer server;
+        FakeHttpServer::Reply packed;
+        packed.body = QByteArray("{\"result\":\"ok\"}");
+        packed.gzip = true;
+        server.on("GET", QStringLiteral("/packed"), packed);
+        QNetworkAccessManager manager;
+        for (const bool own : { false, true }) {
+            QNetworkRequest request(QUrl(server.url(QStringLiteral("/packed"))));
+            if (own)
+                request.setRawHeader("Accept-Encoding", "gzip, deflate");
+            const ApiReply reply = ApiRequest::get(manager, request, 5000);
+            QVERIFY2(reply.ok, qPrintable(reply.errorText));
+            QCOMPARE(reply.body, QStringLiteral("{\"result\":\"ok\"}"));
+        }
+    }
+
     void jsonBodies()
     {
         FakeHttpServer server;
