@@ -32,7 +32,7 @@ void resetPeakMemory()
         f.write("5");
 }
 
-// 50 000 ads in the active folder, about two platform rows each.
+// Ads in the active folder (50 000 by default), about two platform rows each.
 void fillAds(Dbfunc &db, int count)
 {
     db.database.transaction();
@@ -103,7 +103,10 @@ KV_BENCH("adlist")
     TestDataDir dir;
     qApp->setProperty("datadir", dir.path());
     Dbfunc db(dir.path(), nullptr);
-    fillAds(db, 50000);
+    // KV_BENCH_ADLIST_ADS: fewer ads for a quick look at one figure.
+    const int ads = qEnvironmentVariableIsSet("KV_BENCH_ADLIST_ADS") ? qEnvironmentVariableIntValue("KV_BENCH_ADLIST_ADS")
+                                                                      : 50000;
+    fillAds(db, qMax(30, ads));
     db.setOption(QStringLiteral("viewstyle"), QStringLiteral("0"));
 
     AdListState state;

@@ -78,19 +78,75 @@ QPixmap scaledIcon(const QPixmap &icon, const QSize &size)
     return scaled;
 }
 
-// The text elided at the right to width on one line. A short Latin text
-// that fits even if every character were the font's widest comes back as it
-// is without being laid out, as elidedText would return it.
-QString elided(const QFontMetrics &fm, const QString &text, int width)
+// Text made only of printable Latin-1 characters: one font covers it, it
+// has no tabs or breaks, and it is laid out left to right.
+bool textShortcuts = true;
+
+bool plainLatin(const QString &text)
 {
-    if (text.size() * fm.maxWidth() <= width) {
-        bool latin = true;
-        for (const QChar c : text)
-            latin = latin && c.unicode() < 0x100 && c.unicode() >= 0x20;
-        if (latin)
-            return text;
+    if (!textShortcuts)
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x100 || c.unicode() < 0x20 || c.unicode() == 0xad)
+            return false;
+    }
+    return true;
+}
+
+using LatinWidths = std::array<int, 256>;
+
+LatinWidths latinWidths(const QFontMetrics &fm)
+{
+    LatinWidths widths;
+    for (int c = 0; c < 256; ++c)
+        widths[c] = fm.horizontalAdvance(QChar(c));
+    return widths;
+}
+
+// True when the plain Latin text surely fits width: its advances with a
+// pixel of room per character for kerning and rounding.
+bool surelyFits(const LatinWidths &widths, const QString &text, int width)
+{
+    int sum = 4;
+    for (const QChar c : text)
+        sum += widths[c.unicode()] + 1;
+    return sum <= width;
+}
+
+// The text elided at the right to width on one line. A Latin text that
+// surely fits comes back as it is without being laid out, as elidedText
+// would return it.
+QString elided(const QFontMetrics &fm, const LatinWidths &widths, const QString &text, int width)
+{
+    if (!plainLatin(text))
+        return fm.elidedText(text, Qt::ElideRight, width);
+    if (surelyFits(widths, text, width))
+        return text;
+    // Only the characters up to the cut matter: a long text is laid out
+    // only as far as a head that surely no longer fits, which elides to
+    // the same result.
+    int sum = -4;
+    for (int n = 0; n < text.size(); ++n) {
+        sum += widths[text.at(n).unicode()] - 2;
+        if (sum > width && n + 8 < text.size())
+            return fm.elidedText(text.left(n + 8), Qt::ElideRight, width);
     }
     return fm.elidedText(text, Qt::ElideRight, width);
+}
+
+// drawText(rect, flags, text) for one line that fits the rect: a plain Latin
+// text goes straight to its baseline (where the rect form would put it)
+// without the rect form's line layout.
+void drawLine(QPainter *p, const QFontMetricsF &fm, const QRect &rect, int flags, const QString &text)
+{
+    if (!plainLatin(text) || (flags & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignBottom))) {
+        p->drawText(rect, flags, text);
+        return;
+    }
+    qreal top = rect.top();
+    if (flags & Qt::AlignVCenter)
+        top += (rect.height() - (fm.ascent() + fm.descent())) / 2;
+    p->drawText(QPointF(rect.left(), top + fm.ascent()), text);
 }
 
 QString trimmedRole(const QModelIndex &i, int role)
@@ -116,9 +172,54 @@ ItemListDelegate::ItemListDelegate(QTreeView *view) : QAbstractItemDelegate(null
 
 ItemListDelegate::~ItemListDelegate() = default;
 
+void ItemListDelegate::setTextShortcuts(bool on)
+{
+    textShortcuts = on;
+}
+
 QSize ItemListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
     return QSize(400, 8 * charHeight);
+}
+
+const ItemListDelegate::Fonts &ItemListDelegate::fonts() const
+{
+    const QFont base = view->font();
+    if (rowFonts && rowFonts->base == base)
+        return *rowFonts;
+    const int P = base.pointSize();
+    auto f = std::make_unique<Fonts>();
+    f->base = base;
+    f->normal = QFont(base.family(), P, QFont::Normal);
+    f->bold = QFont(base.family(), P, QFont::Bold);
+    f->bigBold = QFont(base.family(), P + 2, QFont::Bold);
+    f->bigNormal = QFont(base.family(), P + 2, QFont::Normal);
+    f->small = QFont(base.family(), P - 1);
+    f->note = QFont(base.family(), 10, QFont::Bold, true);
+    f->baseFm = QFontMetrics(f->base);
+    f->normalFm = QFontMetrics(f->normal);
+    f->boldFm = QFontMetrics(f->bold);
+    f->bigBoldFm = QFontMetrics(f->bigBold);
+    f->bigNormalFm = QFontMetrics(f->bigNormal);
+    f->smallFm = QFontMetrics(f->small);
+    f->noteFm = QFontMetrics(f->note);
+    f->normalF = QFontMetricsF(f->normal);
+    f->boldF = QFontMetricsF(f->bold);
+    f->bigBoldF = QFontMetricsF(f->bigBold);
+    f->smallF = QFontMetricsF(f->small);
+    f->noteF = QFontMetricsF(f->note);
+    f->normalW = latinWidths(f->normalFm);
+    f->boldW = latinWidths(f->boldFm);
+    f->bigBoldW = latinWidths(f->bigBoldFm);
+    f->smallW = latinWidths(f->smallFm);
+    f->noteW = latinWidths(f->noteFm);
+    f->bigBoldKey = f->bigBold.key();
+    f->smallD = f->smallFm.boundingRect(QStringLiteral("D")).height();
+    f->normalD = f->normalFm.boundingRect(QStringLiteral("D")).height();
+    f->normalCap = f->normalFm.capHeight();
+    f->badgeUnit = f->bigBoldFm.boundingRect(QStringLiteral("XX")).width();
+    rowFonts = std::move(f);
+    return *rowFonts;
 }
 
 QFont ItemListDelegate::bigBoldFont() const
@@ -144,17 +245,12 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     const QModelIndex i = index.sibling(index.row(), 0);
     const QRect R = option.rect;
     const int L = R.left(), T = R.top(), Rr = R.right(), Rb = R.bottom(), W = R.width(), H = R.height();
-    const QFont base = view->font();
-    const int P = base.pointSize();
-    QFont normal(base.family(), P, QFont::Normal);
-    QFont bold(base.family(), P, QFont::Bold);
-    QFont bigBold(base.family(), P + 2, QFont::Bold);
-    QFont bigNormal(base.family(), P + 2, QFont::Normal);
-    QFont small(base.family(), P - 1);
-    QFont note(base.family(), 10, QFont::Bold, true);
+    const Fonts &f = fonts();
+    const QFont &normal = f.normal, &bold = f.bold, &bigBold = f.bigBold, &bigNormal = f.bigNormal, &small = f.small,
+                &note = f.note;
     const int Wt = H + 30;
     const int x0 = Wt + 20;
-    const int y3 = 2 * QFontMetrics(base).height() + 18;
+    const int y3 = 2 * f.baseFm.height() + 18;
     const bool selected = option.state & QStyle::State_Selected;
     const bool dark = darkPalette();
     const QPalette appPalette = QGuiApplication::palette();
@@ -203,15 +299,14 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
 
     // Frame, band and selection look the same in every row of that state:
     // drawn once, then copied.
-    const QString backgroundKey = QStringLiteral("row|%1|%2|%3|%4|%5|%6|%7|%8")
-                                      .arg(dark)
-                                      .arg(gridColour.rgba())
-                                      .arg(framePen.color().rgba())
-                                      .arg(band ? top.rgba() : 0)
-                                      .arg(band ? bottom.rgba() : 0)
-                                      .arg(markerBand)
-                                      .arg(selected)
-                                      .arg(selected ? highlight.rgba() : 0);
+    QString backgroundKey = QStringLiteral("row");
+    for (const uint part : {uint(dark), gridColour.rgba(), framePen.color().rgba(), band ? top.rgba() : 0u,
+                            band ? bottom.rgba() : 0u, uint(markerBand), uint(selected), selected ? highlight.rgba() : 0u})
+        backgroundKey += QLatin1Char('|') + QString::number(part);
+    // A band or selection of opaque colours leaves the inside opaque.
+    const bool opaqueFill = (!band || (top.alpha() == 255 && bottom.alpha() == 255))
+                            && (!selected || highlight.alpha() == 255) && framePen.color().alpha() == 255
+                            && gridColour.alpha() == 255;
     ItemPictureCache::drawCached(
         p, backgroundKey, R.adjusted(-1, -1, 1, 1),
         [&](QPainter &q) {
@@ -243,7 +338,9 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
                 q.drawLine(L, Rb, Rr, Rb);
             }
         },
-        !band && !selected);
+        !band && !selected ? ItemPictureCache::EdgesOnly
+        : opaqueFill       ? ItemPictureCache::OpaqueInside
+                           : ItemPictureCache::WholeArea);
     p->setPen(textPen);
 
     // Thumbnail.
@@ -308,8 +405,8 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     }
 
     // Badges.
-    const BadgeBand badges = MarketplaceBadges::layout(R, i, bigBold);
-    MarketplaceBadges::paint(p, badges, bigBold);
+    const BadgeBand badges = MarketplaceBadges::layout(R, i, f.badgeUnit);
+    MarketplaceBadges::paint(p, badges, bigBold, f.bigBoldKey);
     for (const MarketplaceBadge &badge : badges.badges) {
         switch (badge.platform) {
         case MarketplaceBadge::Ebay: ebayRect = badge.rect; break;
@@ -326,16 +423,15 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     // Title and subtitle.
     p->setFont(bigBold);
     const QRect titleRect = R.adjusted(x0, 5, -20 - Bw, -40);
-    p->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop,
-                elided(QFontMetrics(bigBold), i.data(Qt::DisplayRole).toString(), titleRect.width() - 1));
+    drawLine(p, f.bigBoldF, titleRect, Qt::AlignLeft | Qt::AlignTop,
+             elided(f.bigBoldFm, f.bigBoldW, i.data(Qt::DisplayRole).toString(), titleRect.width() - 1));
     p->setFont(normal);
-    const QRect subRect = R.adjusted(x0, QFontMetrics(bigBold).height() + 8, -20 - Bw, -40);
+    const QRect subRect = R.adjusted(x0, f.bigBoldFm.height() + 8, -20 - Bw, -40);
     QString subtitle = i.data(DescExcerptRole).toString();
     const QString sku = i.data(SkuRole).toString();
     if (!sku.isEmpty() && sku != QLatin1String("0"))
         subtitle = sku + QStringLiteral(": ") + subtitle;
-    p->drawText(subRect, Qt::AlignLeft | Qt::AlignTop,
-                elided(QFontMetrics(normal), subtitle, subRect.width()));
+    drawLine(p, f.normalF, subRect, Qt::AlignLeft | Qt::AlignTop, elided(f.normalFm, f.normalW, subtitle, subRect.width()));
 
     // Status line.
     const QString soldOn = i.data(SaleOnRole).toString();
@@ -343,7 +439,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     const QRect statusRect = R.adjusted(x0, y3, -20, -11);
     auto statusIcon = [&](int s, const QString &resource) { drawIcon(p, resource, QRect(L + x0, T + y3, s, s)); };
     if (!lastError.isEmpty() && soldOn.isEmpty()) {
-        const int s = QFontMetrics(normal).height() + 4;
+        const int s = f.normalFm.height() + 4;
         const bool update = lastError.contains(QLatin1String("WILLUPDATE")) || lastError.contains(QLatin1String("WILLSEND"));
         const bool progress = lastError.contains(QLatin1String("PROGRESS"));
         QString text = lastError;
@@ -359,20 +455,20 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             statusIcon(s, update ? QStringLiteral(":/image32/images32/Order.png")
                                  : progress ? QStringLiteral(":/smallimages/images/Clock.png")
                                             : QStringLiteral(":/image32/images32/Warning.png"));
-            p->drawText(area, Qt::AlignLeft | Qt::AlignTop, elided(QFontMetrics(bold), text, area.width()));
+            drawLine(p, f.boldF, area, Qt::AlignLeft | Qt::AlignTop, elided(f.boldFm, f.boldW, text, area.width()));
             p->restore();
         }
     } else if (!trimmedRole(i, QuestionInfoRole).isEmpty() && state != QLatin1String("DELETEDAGENT") && soldOn.isEmpty()) {
         p->save();
         p->setFont(bold);
-        const int s = QFontMetrics(bold).height() + 4;
+        const int s = f.boldFm.height() + 4;
         statusIcon(s, QStringLiteral(":/smallimages/images/paper-plane.png"));
         p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, trimmedRole(i, QuestionInfoRole));
         p->restore();
     } else if (i.data(CanExtendRole).toInt() == 1 && (folder == -9 || folder == -7) && soldOn.isEmpty()) {
         p->save();
         p->setFont(bigBold);
-        const int s = QFontMetrics(bigBold).height() + 4;
+        const int s = f.bigBoldFm.height() + 4;
         statusIcon(s, QStringLiteral(":/image32/images32/Go-into.png"));
         p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                     tr("Anzeige kann verlängert werden").trimmed());
@@ -382,13 +478,13 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         p->setFont(note);
         if (!selected)
             p->setPen(QColor(155, 22, 179));
-        p->drawText(statusRect, Qt::AlignLeft | Qt::AlignTop,
-                    elided(QFontMetrics(note), trimmedRole(i, NotesRole), statusRect.width() - 16));
+        drawLine(p, f.noteF, statusRect, Qt::AlignLeft | Qt::AlignTop,
+                 elided(f.noteFm, f.noteW, trimmedRole(i, NotesRole), statusRect.width() - 16));
         p->restore();
     } else if (state == QLatin1String("DELETEDAGENT")) {
         p->save();
         p->setFont(bigBold);
-        const int s = QFontMetrics(bigBold).height() + 2;
+        const int s = f.bigBoldFm.height() + 2;
         statusIcon(s, QStringLiteral(":/image32/images32/Warning.png"));
         p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, tr("Anzeige nicht mehr verfügbar"));
         p->restore();
@@ -398,16 +494,15 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     const QString tags = i.data(AccountTagsRole).toString();
     if (!tags.isEmpty()) {
         p->setFont(small);
-        const int d = QFontMetrics(small).boundingRect(QStringLiteral("D")).height();
-        const QRect area = R.adjusted(x0, y3 + d + 12, -20 - Bw, -11);
-        p->drawText(area, Qt::AlignLeft | Qt::AlignTop, elided(QFontMetrics(small), tags, area.width()));
+        const QRect area = R.adjusted(x0, y3 + f.smallD + 12, -20 - Bw, -11);
+        drawLine(p, f.smallF, area, Qt::AlignLeft | Qt::AlignTop, elided(f.smallFm, f.smallW, tags, area.width()));
     }
 
     // Counters.
     p->setFont(normal);
-    const QFontMetrics nfm(normal);
-    const int d = nfm.boundingRect(QStringLiteral("D")).height();
-    const int step = d + 15 + 5 * nfm.capHeight();
+    const QFontMetrics &nfm = f.normalFm;
+    const int d = f.normalD;
+    const int step = d + 15 + 5 * f.normalCap;
     const int s = d + 12;
     const QString planning = i.data(PlanningRole).toString();
     const int squareTop = Rb - d - 20;
@@ -416,7 +511,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         const QRect square(L + x0 + offset, squareTop, s, s);
         if (!icon.isNull())
             p->drawPixmap(square, scaledIcon(icon, square.size()));
-        p->drawText(square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        drawLine(p, f.normalF, square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         counterDrawn = true;
     };
     if (soldOn.isEmpty()) {
@@ -435,7 +530,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
 
     // Price.
     p->setFont(bigNormal);
-    const QFontMetrics pfm(bigNormal);
+    const QFontMetrics &pfm = f.bigNormalFm;
     QRect priceRect = R.adjusted(0, 0, -20, 0);
     priceRect.setTop(Rb - pfm.height() - 10);
     priceRect.setHeight(pfm.height());
@@ -501,8 +596,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             } else {
                 area = QRect(QPoint(square.left(), square.top()), QPoint(W + s - 24, square.bottom()));
             }
-            p->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                        elided(nfm, text, area.width() - pw));
+            drawLine(p, f.normalF, area, Qt::AlignLeft | Qt::AlignVCenter, elided(nfm, f.normalW, text, area.width() - pw));
         }
     }
 }

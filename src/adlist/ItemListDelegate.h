@@ -3,8 +3,12 @@
 #include "MarketplaceBadges.h"
 
 #include <QAbstractItemDelegate>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QRect>
+
+#include <array>
+#include <memory>
 
 class QTreeView;
 
@@ -33,6 +37,11 @@ public:
 
     int rowHeight() const { return 8 * charHeight; }
 
+    // Plain Latin texts are measured from a table of advances and drawn at
+    // their baseline instead of being laid out in their rect; off, every
+    // text takes Qt's layout (tests compare the two).
+    static void setTextShortcuts(bool on);
+
     // Where the last painted row drew its badges.
     mutable QRect ebayRect, marktRect, quokaRect, shpockRect, gLetterRect, willhabenRect;
     mutable QString shpockIds, willhabenIds;
@@ -41,9 +50,25 @@ signals:
     void askReinsert(QString platformId, QString platform, QString itemId);
 
 private:
+    // The fonts of a row and their metrics, made again only when the
+    // view's font changes.
+    struct Fonts
+    {
+        QFont base, normal, bold, bigBold, bigNormal, small, note;
+        QFontMetrics baseFm{base}, normalFm{normal}, boldFm{bold}, bigBoldFm{bigBold}, bigNormalFm{bigNormal},
+            smallFm{small}, noteFm{note};
+        QFontMetricsF normalF{normal}, boldF{bold}, bigBoldF{bigBold}, smallF{small}, noteF{note};
+        // Advances of the Latin-1 characters, to tell a text that fits
+        // without laying it out.
+        std::array<int, 256> normalW, boldW, bigBoldW, smallW, noteW;
+        QString bigBoldKey;
+        int smallD = 0, normalD = 0, normalCap = 0, badgeUnit = 0;
+    };
+    const Fonts &fonts() const;
     QFont bigBoldFont() const;
 
     QTreeView *view;
+    mutable std::unique_ptr<Fonts> rowFonts;
     int charHeight = 0;
     QPixmap viewsIcon, watchersIcon, messagesIcon, quantityIcon, planningIcon;
     QColor ebayGreen{181, 233, 65};

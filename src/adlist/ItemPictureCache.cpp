@@ -67,7 +67,7 @@ QPixmap resource(const QString &path, const QSize &box, Fit fit)
 }
 
 void drawCached(QPainter *target, const QString &key, const QRect &area,
-                const std::function<void(QPainter &)> &draw, bool edgesOnly)
+                const std::function<void(QPainter &)> &draw, Copy copy)
 {
     if (area.isEmpty())
         return;
@@ -87,7 +87,7 @@ void drawCached(QPainter *target, const QString &key, const QRect &area,
         painter.end();
         QPixmapCache::insert(fullKey, pixmap);
     }
-    if (!edgesOnly) {
+    if (copy == WholeArea) {
         target->drawPixmap(area.topLeft(), pixmap);
         return;
     }
@@ -104,6 +104,13 @@ void drawCached(QPainter *target, const QString &key, const QRect &area,
         part(0, edge, qMin(edge, w), qMax(0, h - 2 * edge));
         if (w > edge)
             part(qMax(edge, w - edge), edge, w - qMax(edge, w - edge), qMax(0, h - 2 * edge));
+    }
+    if (copy == OpaqueInside && w > 2 * edge && h > 2 * edge) {
+        const QPainter::CompositionMode mode = target->compositionMode();
+        if (mode == QPainter::CompositionMode_SourceOver && qFuzzyCompare(target->opacity(), 1.0))
+            target->setCompositionMode(QPainter::CompositionMode_Source);
+        part(edge, edge, w - 2 * edge, h - 2 * edge);
+        target->setCompositionMode(mode);
     }
 }
 

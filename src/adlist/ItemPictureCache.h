@@ -29,9 +29,14 @@ QPixmap resource(const QString &path, const QSize &box, Fit fit);
 // once per key and size on a transparent pixmap covering area (in the
 // target's coordinates, with the target's render hints), later calls only
 // copy that pixmap to area. The drawing must depend on nothing but the key
-// and the position relative to area. With edgesOnly, only a three-pixel
-// border of the pixmap is copied (an outline without a fill).
+// and the position relative to area. How the copy is made:
+enum Copy {
+    WholeArea,    // blended over the whole area
+    EdgesOnly,    // only a three-pixel border (an outline without a fill)
+    OpaqueInside, // the border blended, the inside (left opaque by draw)
+                  // copied without blending, which gives the same pixels
+};
 void drawCached(QPainter *target, const QString &key, const QRect &area,
-                const std::function<void(QPainter &)> &draw, bool edgesOnly = false);
+                const std::function<void(QPainter &)> &draw, Copy copy = WholeArea);
 
 } // namespace ItemPictureCache

@@ -65,9 +65,14 @@ bool soldElsewhere(const QString &soldOn, const char *platform)
 
 BadgeBand layout(const QRect &rowRect, const QModelIndex &index, const QFont &bigBold)
 {
+    return layout(rowRect, index, QFontMetrics(bigBold).boundingRect(QStringLiteral("XX")).width());
+}
+
+BadgeBand layout(const QRect &rowRect, const QModelIndex &index, int unitWidth)
+{
     Builder b;
     b.row = rowRect;
-    b.w = QFontMetrics(bigBold).boundingRect(QStringLiteral("XX")).width();
+    b.w = unitWidth;
     b.d = int(1.5 * b.w);
     if (!index.isValid())
         return b.band;
@@ -154,15 +159,13 @@ BadgeBand layout(const QRect &rowRect, const QModelIndex &index, const QFont &bi
     return b.band;
 }
 
-void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold)
+void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, const QString &fontKey)
 {
     for (const MarketplaceBadge &badge : band.badges) {
         // Every badge of one look is drawn once and then copied.
-        const QString key = QStringLiteral("badge|%1|%2|%3|%4")
-                                .arg(badge.letter)
-                                .arg(badge.disc.rgba())
-                                .arg(badge.letterColour.rgba())
-                                .arg(bigBold.key());
+        const QString key = QLatin1String("badge|") + badge.letter + QLatin1Char('|')
+                            + QString::number(badge.disc.rgba()) + QLatin1Char('|')
+                            + QString::number(badge.letterColour.rgba()) + QLatin1Char('|') + fontKey;
         ItemPictureCache::drawCached(painter, key, badge.rect.adjusted(-1, -1, 1, 1), [&](QPainter &q) {
             q.setFont(bigBold);
             q.setPen(badge.disc);

@@ -49,9 +49,12 @@ bool searchResultStyle(int folder);
 // Lays out the badges of the row in rowRect from the row's roles (column 0
 // of index's row); font is the big bold font of the row.
 BadgeBand layout(const QRect &rowRect, const QModelIndex &index, const QFont &bigBold);
+// The same with the width of "XX" in that font given (painting keeps it).
+BadgeBand layout(const QRect &rowRect, const QModelIndex &index, int unitWidth);
 
 // Draws the discs and letters (the painter's state is kept); the view counts
 // are drawn afterwards in the painter's font and pen of that moment.
-void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold);
+// fontKey is bigBold.key() (painting keeps it).
+void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, const QString &fontKey);
 
 } // namespace MarketplaceBadges

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -276,6 +277,65 @@ private slots:
         option.rect = QRect(0, 0, 600, 120);
         delegate.paint(&painter, option, view.model()->index(0, 0));
         QCOMPARE(delegate.sizeHint(option, view.model()->index(0, 0)).height(), delegate.rowHeight());
+    }
+
+    // A compact row drawn with the delegate's shortcuts for plain texts
+    // (measured from a table, drawn at the baseline, the cached background)
+    // gives the same pixels as with Qt's layout of every text, and a second
+    // paint from the caches gives them again.
+    void compactRowPixels_data()
+    {
+        QTest::addColumn<QVariantMap>("roles");
+        QTest::addColumn<bool>("selected");
+        const QString longText = QStringLiteral("Gut erhaltenes Stück aus Nichtraucherhaushalt, Abholung bevorzugt. ").repeated(3);
+        QTest::newRow("plain row") << QVariantMap{{"0", "Sofa Lampe Tisch"}, {"257", longText}, {"299", "SKU-7"},
+                                                  {"262", "50667 Köln (01.03.2024 - 01.04.2024)"}, {"258", 12},
+                                                  {"259", 3}, {"260", "25"}, {"261", "1"}, {"302", "eK: Shop (123)"}}
+                                   << false;
+        QTest::newRow("long title, band, selected")
+            << QVariantMap{{"0", longText}, {"257", longText}, {"271", 2}, {"268", "Notiz mit Text"}, {"293", "4"}}
+            << true;
+        QTest::newRow("marker band") << QVariantMap{{"0", "Kurz"}, {"271", 5}, {"257", "Äpfel & Birnen, süß"},
+                                                    {"268", longText}}
+                                     << false;
+        QTest::newRow("error line") << QVariantMap{{"0", "Fehler"}, {"276", "Das Bild fehlt " + longText}} << false;
+        QTest::newRow("not Latin") << QVariantMap{{"0", "Preis 20 € – fast neu ✓"}, {"257", "Größe ½, Farbe „rot“"},
+                                                  {"262", "1010 Wien\tZentrum"}}
+                                   << false;
+        QTest::newRow("tab and soft hyphen") << QVariantMap{{"0", "Kinder\tfahr\u00adrad"}, {"257", "a\tb"}} << true;
+    }
+    void compactRowPixels()
+    {
+        QFETCH(QVariantMap, roles);
+        QFETCH(bool, selected);
+        QTreeWidget view;
+        auto *row = new QTreeWidgetItem(&view);
+        row->setData(0, FolderRole, "-9");
+        row->setData(0, EbayActiveRole, "1");
+        row->setData(0, StateRole, "ACTIVE");
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            row->setData(0, it.key().toInt(), it.value());
+        ItemListDelegate delegate(&view);
+        QStyleOptionViewItem option;
+        option.palette = view.palette();
+        option.rect = QRect(0, 0, 700, delegate.rowHeight());
+        option.state = selected ? QStyle::State_Selected : QStyle::State_None;
+        auto render = [&] {
+            QImage image(700, delegate.rowHeight(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            delegate.paint(&painter, option, view.model()->index(0, 0));
+            return image;
+        };
+        QPixmapCache::clear();
+        ItemListDelegate::setTextShortcuts(false);
+        const QImage laidOut = render();
+        ItemListDelegate::setTextShortcuts(true);
+        QPixmapCache::clear();
+        const QImage first = render();
+        const QImage again = render();
+        QVERIFY(first == laidOut);
+        QVERIFY(again == first);
     }
 
     void badgeClicks()
