@@ -208,6 +208,8 @@ private:
     static int accountValue(const QComboBox *box);
     bool collectPictures(PictureStore &store, QStringList *names, QString *thumb);
     void writeThumbnail(const QStringList &names);
+    QList<QPair<QString, QVariant>> formAssignments() const;
+    QList<QPair<QString, QVariant>> optionAssignments() const;
     QList<QPair<QString, QVariant>> pictureAssignments(const QStringList &names) const;
     static PlatformRowStore::Changes bulkPlatformChanges(const QString &categoryId, const QString &categoryText,
                                                          const QString &attributes, const QComboBox *account,

@@ -294,6 +294,47 @@ void AddItem::writeThumbnail(const QStringList &names)
         loadImageWithThumbnail(db->adImagesPath() + names.first(), db->thumbnailsPath());
 }
 
+// The columns a new ad and the save of one ad take alike from the form.
+QList<QPair<QString, QVariant>> AddItem::formAssignments() const
+{
+    // The contact fields count only while the contact block is switched on
+    // (a template may bring contact data the user then switched off).
+    const bool contact = ui->showContact->isChecked();
+    return {
+        { QStringLiteral("ebay_active"), ui->ebay_active->isChecked() ? 1 : 0 },
+        { QStringLiteral("marktde_active"), ui->marktde_active->isChecked() ? 1 : 0 },
+        { QStringLiteral("quoka_active"), ui->quoka_active->isChecked() ? 1 : 0 },
+        { QStringLiteral("adtype"), ui->adtype->currentData().toInt() },
+        { QStringLiteral("company"), 0 },
+        { QStringLiteral("account"), accountValue(ui->account) },
+        { QStringLiteral("account_marktde"), accountValue(ui->account_marktde) },
+        { QStringLiteral("account_quoka"), accountValue(ui->account_quoka) },
+        { QStringLiteral("notes"), ui->notes->toPlainText().trimmed() },
+        { QStringLiteral("autoresponder"), ui->AutoResponder->toPlainText().trimmed() },
+        { QStringLiteral("free_01"), ui->free01->text().trimmed() },
+        { QStringLiteral("free_02"), ui->free02->text().trimmed() },
+        { QStringLiteral("free_03"), ui->free03->text().trimmed() },
+        { QStringLiteral("free_04"), ui->free04->text().trimmed() },
+        { QStringLiteral("free_05"), ui->free05->text().trimmed() },
+        { QStringLiteral("myname"), contact ? ui->myname->text().trimmed() : QString() },
+        { QStringLiteral("myphone"), contact ? ui->myphone->text().trimmed() : QString() },
+        { QStringLiteral("street"), contact ? ui->street->text().trimmed() : QString() },
+        { QStringLiteral("postalcode"), contact ? postalCodeValue() : QString() },
+    };
+}
+
+// The price type and the options of the form.
+QList<QPair<QString, QVariant>> AddItem::optionAssignments() const
+{
+    const QList<QRadioButton *> priceTypes = { ui->pricetype_0, ui->pricetype_1, ui->pricetype_2, ui->pricetype_3,
+                                               ui->pricetype_4 };
+    return {
+        { QStringLiteral("pricetype"), checkedNumber(priceTypes) },
+        { QStringLiteral("disableextend"), ui->DisableAutoExtend->isChecked() ? 1 : 0 },
+        { QStringLiteral("shippingprovided"), ui->ShipOptionQuoka->currentData().toString() },
+    };
+}
+
 QList<QPair<QString, QVariant>> AddItem::pictureAssignments(const QStringList &names) const
 {
     QList<QPair<QString, QVariant>> columns;
@@ -321,11 +362,6 @@ bool AddItem::saveNewItem()
     if (!collectPictures(store, &names, &thumb))
         return false;
 
-    // The contact fields count only while the contact block is switched on
-    // (a template may bring contact data the user then switched off).
-    const bool contact = ui->showContact->isChecked();
-    const QList<QRadioButton *> priceTypes = { ui->pricetype_0, ui->pricetype_1, ui->pricetype_2, ui->pricetype_3,
-                                               ui->pricetype_4 };
     QList<Assignment> columns = {
         { QStringLiteral("image_thumb"), thumb },
         { QStringLiteral("folder"), targetFolder },
@@ -341,34 +377,12 @@ bool AddItem::saveNewItem()
         { QStringLiteral("desc"), ui->desc->toPlainText().trimmed() },
         { saleMode ? QStringLiteral("sale_price") : QStringLiteral("price"),
           ui->price->text().trimmed().toLongLong() },
-        { QStringLiteral("postalcode"), contact ? postalCodeValue() : QString() },
         { QStringLiteral("sale_on"), saleMode ? ui->city->currentText() : QString() },
-        { QStringLiteral("adtype"), ui->adtype->currentData().toInt() },
-        { QStringLiteral("company"), 0 },
-        { QStringLiteral("account"), accountValue(ui->account) },
-        { QStringLiteral("account_marktde"), accountValue(ui->account_marktde) },
-        { QStringLiteral("account_quoka"), accountValue(ui->account_quoka) },
-        { QStringLiteral("notes"), ui->notes->toPlainText().trimmed() },
-        { QStringLiteral("autoresponder"), ui->AutoResponder->toPlainText().trimmed() },
-        { QStringLiteral("free_01"), ui->free01->text().trimmed() },
-        { QStringLiteral("free_02"), ui->free02->text().trimmed() },
-        { QStringLiteral("free_03"), ui->free03->text().trimmed() },
-        { QStringLiteral("free_04"), ui->free04->text().trimmed() },
-        { QStringLiteral("free_05"), ui->free05->text().trimmed() },
-        { QStringLiteral("myname"), contact ? ui->myname->text().trimmed() : QString() },
-        { QStringLiteral("myphone"), contact ? ui->myphone->text().trimmed() : QString() },
-        { QStringLiteral("street"), contact ? ui->street->text().trimmed() : QString() },
         { QStringLiteral("sku"), ui->sku->text().trimmed() },
         { QStringLiteral("marker"), ui->Marker->currentData().toInt() },
-        { QStringLiteral("pricetype"), checkedNumber(priceTypes) },
-        { QStringLiteral("disableextend"), ui->DisableAutoExtend->isChecked() ? 1 : 0 },
-        { QStringLiteral("shippingprovided"), ui->ShipOptionQuoka->currentData().toString() },
         { QStringLiteral("readin"), FolderSql::nowText() },
-        { QStringLiteral("ebay_active"), ui->ebay_active->isChecked() ? 1 : 0 },
-        { QStringLiteral("marktde_active"), ui->marktde_active->isChecked() ? 1 : 0 },
-        { QStringLiteral("quoka_active"), ui->quoka_active->isChecked() ? 1 : 0 },
     };
-    columns << pictureAssignments(names);
+    columns << formAssignments() << optionAssignments() << pictureAssignments(names);
 
     FolderTransaction transaction(db);
     const qint64 id = insertRow(db, QStringLiteral("items"), columns);
@@ -430,9 +444,6 @@ bool AddItem::saveOneItem()
     if (!collectPictures(store, &names, &thumb))
         return false;
 
-    const bool contact = ui->showContact->isChecked();
-    const QList<QRadioButton *> priceTypes = { ui->pricetype_0, ui->pricetype_1, ui->pricetype_2, ui->pricetype_3,
-                                               ui->pricetype_4 };
     QList<Assignment> columns = {
         { QStringLiteral("marker"), ui->Marker->currentData().toInt() },
         { QStringLiteral("title"), ui->title->text().trimmed() },
@@ -442,33 +453,13 @@ bool AddItem::saveOneItem()
         { QStringLiteral("quokacatid"), quokaCategoryId },
         { QStringLiteral("desc"), ui->desc->toPlainText().trimmed() },
         { QStringLiteral("keywords"), ui->TrackingEdit->text() },
-        { QStringLiteral("ebay_active"), ui->ebay_active->isChecked() ? 1 : 0 },
-        { QStringLiteral("marktde_active"), ui->marktde_active->isChecked() ? 1 : 0 },
-        { QStringLiteral("quoka_active"), ui->quoka_active->isChecked() ? 1 : 0 },
-        { QStringLiteral("adtype"), ui->adtype->currentData().toInt() },
-        { QStringLiteral("company"), 0 },
-        { QStringLiteral("account"), accountValue(ui->account) },
-        { QStringLiteral("account_marktde"), accountValue(ui->account_marktde) },
-        { QStringLiteral("account_quoka"), accountValue(ui->account_quoka) },
-        { QStringLiteral("notes"), ui->notes->toPlainText().trimmed() },
-        { QStringLiteral("autoresponder"), ui->AutoResponder->toPlainText().trimmed() },
-        { QStringLiteral("free_01"), ui->free01->text().trimmed() },
-        { QStringLiteral("free_02"), ui->free02->text().trimmed() },
-        { QStringLiteral("free_03"), ui->free03->text().trimmed() },
-        { QStringLiteral("free_04"), ui->free04->text().trimmed() },
-        { QStringLiteral("free_05"), ui->free05->text().trimmed() },
-        { QStringLiteral("myname"), contact ? ui->myname->text().trimmed() : QString() },
-        { QStringLiteral("myphone"), contact ? ui->myphone->text().trimmed() : QString() },
-        { QStringLiteral("street"), contact ? ui->street->text().trimmed() : QString() },
-        { QStringLiteral("postalcode"), contact ? postalCodeValue() : QString() },
-        { QStringLiteral("sku"), ui->sku->text().trimmed() },
-        { QStringLiteral("sale_ship_country"), ui->land->text() },
     };
+    columns << formAssignments()
+            << Assignment(QStringLiteral("sku"), ui->sku->text().trimmed())
+            << Assignment(QStringLiteral("sale_ship_country"), ui->land->text());
     if (saleMode && ui->city->count() > 0)
         columns << Assignment(QStringLiteral("sale_on"), ui->city->currentText());
-    columns << Assignment(QStringLiteral("pricetype"), checkedNumber(priceTypes))
-            << Assignment(QStringLiteral("disableextend"), ui->DisableAutoExtend->isChecked() ? 1 : 0)
-            << Assignment(QStringLiteral("shippingprovided"), ui->ShipOptionQuoka->currentData().toString());
+    columns << optionAssignments();
     columns << pictureAssignments(names);
     columns << Assignment(QStringLiteral("image_thumb"), thumb)
             << Assignment(QStringLiteral("attribute"), ebayAttributes)

@@ -9,34 +9,8 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-
-namespace {
-
-QVariantMap readRow(QSqlQuery &query)
-{
-    QVariantMap row;
-    if (!query.next())
-        return row;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.insert(record.fieldName(i), query.value(i));
-    return row;
-}
-
-bool execPrepared(Dbfunc *db, QSqlQuery &query, const QVariantList &values)
-{
-    const QVariantList bound = EditorSql::notNull(values);
-    for (int i = 0; i < bound.size(); ++i)
-        query.bindValue(i, bound.at(i));
-    if (query.exec())
-        return true;
-    db->lastError = query.lastError().text();
-    qWarning() << "SQL Error: " << db->lastError << " from query: " << query.lastQuery();
-    return false;
-}
-
-} // namespace
+#include <QMap>
+#include <QSet>
 
 BulkItemEdit::BulkItemEdit(Dbfunc *db)
     : m_db(db)
@@ -56,6 +30,12 @@ void BulkItemEdit::setPlatformChanges(const PlatformRowStore::Changes &shpock,
     m_willhaben = willhaben;
 }
 
+struct BulkItemEdit::Batch
+{
+    QList<qint64> ids;
+    QList<qint64> vanished;
+};
+
 BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
 {
     Result result;
@@ -63,59 +43,80 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
         return result;
 
     QStringList sets;
-    QVariantList values;
+    m_values.clear();
     for (const Assignment &a : qAsConst(m_assignments)) {
         sets << QStringLiteral("`%1` = ?").arg(a.first);
-        values << a.second;
+        m_values << a.second;
     }
     if (!m_priceColumn.isEmpty()) {
         if (!m_price.isValid()) {
             result.error = QCoreApplication::translate("AddItem", "Der Preis ist kein voller Betrag");
             return result;
         }
-        sets << QStringLiteral("%1 = %2").arg(m_priceColumn, m_price.assignment(m_priceColumn, m_db->isMySql, values));
+        sets << QStringLiteral("%1 = %2").arg(m_priceColumn, m_price.assignment(m_priceColumn, m_db->isMySql, m_values));
+    }
+    m_sets = sets.join(QStringLiteral(", "));
+
+    // An ad selected twice is still edited once.
+    QList<qint64> unique;
+    QSet<qint64> seen;
+    for (qint64 id : ids) {
+        if (!seen.contains(id)) {
+            seen << id;
+            unique << id;
+        }
     }
 
     FolderTransaction transaction(m_db);
-    QSqlQuery select(m_db->database);
-    QSqlQuery update(m_db->database);
-    select.setForwardOnly(true);
-    if (!select.prepare(QStringLiteral("SELECT * FROM items WHERE id = ?"))
-        || (!sets.isEmpty()
-            && !update.prepare(QStringLiteral("UPDATE items SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", ")))))) {
-        result.error = select.lastError().isValid() ? select.lastError().text() : update.lastError().text();
-        qWarning() << "SQL Error: " << result.error << " from query: bulk edit";
-        return result;
-    }
-
-    ItemChangeLog log(m_db);
-    PlatformRowStore platforms(m_db, log);
-    for (int i = 0; i < ids.size(); ++i) {
-        const qint64 id = ids.at(i);
-        bool vanished = false;
-        if (!editOne(id, log, platforms, select, update, values, &vanished)) {
-            select.finish();
-            update.finish();
+    int done = 0;
+    for (int first = 0; first < unique.size(); first += m_batchSize) {
+        Batch batch;
+        batch.ids = unique.mid(first, m_batchSize);
+        bool ok = savepoint("SAVEPOINT bulk_edit_batch") && editBatch(batch);
+        QString error = m_db->lastError;
+        // Undone to its start, the batch is edited again ad by ad, which
+        // finds the ad it failed on.
+        if (!ok && batch.ids.size() > 1 && savepoint("ROLLBACK TO SAVEPOINT bulk_edit_batch")) {
+            const QList<qint64> all = batch.ids;
+            Batch one;
+            ok = true;
+            for (qint64 id : all) {
+                one.ids = { id };
+                if (!editBatch(one)) {
+                    ok = false;
+                    error = m_db->lastError;
+                    batch = one;
+                    break;
+                }
+            }
+            if (ok)
+                batch.vanished = one.vanished;
+        }
+        if (ok && !savepoint("RELEASE SAVEPOINT bulk_edit_batch")) {
+            ok = false;
+            error = m_db->lastError;
+        }
+        if (!ok) {
             transaction.rollback();
-            result.failedId = id;
-            result.error = m_db->lastError;
-            const QList<QVariantMap> rows =
-                EditorSql::select(m_db, QStringLiteral("SELECT title FROM items WHERE id = ?"), { id });
+            result.failedId = batch.ids.first();
+            result.error = error;
+            const QList<QVariantMap> rows = EditorSql::select(
+                m_db, QStringLiteral("SELECT title FROM items WHERE id = ?"), { result.failedId });
             if (!rows.isEmpty())
                 result.failedTitle = rows.first().value(QStringLiteral("title")).toString();
             return result;
         }
-        if (vanished)
-            result.vanished << id;
-        if (m_progress && !m_progress(i + 1, ids.size())) {
-            update.finish();
-            transaction.rollback();
-            result.cancelled = true;
-            result.vanished.clear();
-            return result;
+        result.vanished << batch.vanished;
+        for (int i = 0; i < batch.ids.size(); ++i) {
+            ++done;
+            if (m_progress && !m_progress(done, unique.size())) {
+                transaction.rollback();
+                result.cancelled = true;
+                result.vanished.clear();
+                return result;
+            }
         }
     }
-    update.finish();
     if (!transaction.commit()) {
         result.error = m_db->database.lastError().text();
         result.vanished.clear();
@@ -125,31 +126,95 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
     return result;
 }
 
-bool BulkItemEdit::editOne(qint64 id, ItemChangeLog &log, PlatformRowStore &platforms, QSqlQuery &select,
-                           QSqlQuery &update, const QVariantList &values, bool *vanished)
+bool BulkItemEdit::savepoint(const char *statement)
 {
-    if (!execPrepared(m_db, select, { id }))
-        return false;
-    const QVariantMap before = readRow(select);
-    select.finish();
-    if (before.isEmpty()) {
-        *vanished = true;
+    QSqlQuery query(m_db->database);
+    if (query.exec(QLatin1String(statement)))
         return true;
+    m_db->lastError = query.lastError().text();
+    qWarning() << "SQL Error: " << m_db->lastError << " from query: " << statement;
+    return false;
+}
+
+// The columns the history of the edit compares, and the title.
+bool BulkItemEdit::readItems(const QList<qint64> &ids, QHash<qint64, QVariantMap> *rows)
+{
+    QStringList columns = { QStringLiteral("id"), QStringLiteral("title") };
+    columns << ItemChangeLog::itemUpdateColumns(m_pictures);
+    columns.removeDuplicates();
+    QVariantList bound;
+    for (qint64 id : ids)
+        bound << id;
+    bool ok = false;
+    const QList<QVariantMap> found = EditorSql::selectRows(
+        m_db,
+        QStringLiteral("SELECT `%1` FROM items WHERE id IN (%2)")
+            .arg(columns.join(QStringLiteral("`, `")), QStringLiteral("%1")),
+        {}, QStringLiteral("?"), bound, &ok);
+    for (const QVariantMap &row : found)
+        rows->insert(row.value(QStringLiteral("id")).toLongLong(), row);
+    return ok;
+}
+
+bool BulkItemEdit::editBatch(Batch &batch)
+{
+    QHash<qint64, QVariantMap> before, after;
+    if (!readItems(batch.ids, &before))
+        return false;
+    QList<qint64> present;
+    QVariantList presentIds;
+    for (qint64 id : qAsConst(batch.ids)) {
+        if (before.contains(id)) {
+            present << id;
+            presentIds << id;
+        } else {
+            batch.vanished << id;
+        }
     }
-    if (!update.lastQuery().isEmpty()) {
-        if (!execPrepared(m_db, update, QVariantList(values) << id))
+    if (present.isEmpty())
+        return true;
+    if (!m_sets.isEmpty()
+        && !EditorSql::execRows(m_db, QStringLiteral("UPDATE items SET ") + m_sets + QStringLiteral(" WHERE id IN (%1)"),
+                                m_values, QStringLiteral("?"), presentIds))
+        return false;
+    if (!readItems(present, &after))
+        return false;
+
+    // Every ad's history in order: the changes of its items row, the note
+    // of the edit, then its further platforms.
+    QList<qint64> edited;
+    QHash<qint64, QStringList> history;
+    QSet<qint64> contentChanged;
+    QMap<QString, QVariantList> marks;
+    for (qint64 id : qAsConst(present)) {
+        if (!after.contains(id)) { // removed meanwhile
+            batch.vanished << id;
+            continue;
+        }
+        edited << id;
+        const ItemChangeLog::ItemUpdate update =
+            ItemChangeLog::describeItemUpdate(before.value(id), after.value(id), true, m_pictures, true);
+        history[id] = update.texts;
+        history[id] << QCoreApplication::translate("AddItem", "wurde gebündelt geändert");
+        if (update.generalChanged)
+            contentChanged << id;
+        for (const QString &mark : update.marks)
+            marks[mark] << id;
+    }
+    for (auto m = marks.cbegin(); m != marks.cend(); ++m) {
+        if (!EditorSql::execRows(m_db, QStringLiteral("UPDATE items SET %1 = 1 WHERE id IN (%2)").arg(m.key(), QStringLiteral("%1")),
+                                 {}, QStringLiteral("?"), m.value()))
             return false;
     }
-    if (!execPrepared(m_db, select, { id }))
+    ItemChangeLog log(m_db);
+    PlatformRowStore platforms(m_db, log);
+    if (!platforms.saveBulk(QStringLiteral("shpock"), edited, m_shpock, contentChanged, &history)
+        || !platforms.saveBulk(QStringLiteral("willhaben.at"), edited, m_willhaben, contentChanged, &history))
         return false;
-    const QVariantMap after = readRow(select);
-    select.finish();
-
-    bool generalChanged = false;
-    if (!log.logItemUpdate(id, before, after, true, m_pictures, true, &generalChanged))
-        return false;
-    if (!log.add(id, QCoreApplication::translate("AddItem", "wurde gebündelt geändert")))
-        return false;
-    return platforms.saveBulk(QStringLiteral("shpock"), id, m_shpock, generalChanged)
-        && platforms.saveBulk(QStringLiteral("willhaben.at"), id, m_willhaben, generalChanged);
+    QList<QPair<qint64, QString>> entries;
+    for (qint64 id : qAsConst(edited)) {
+        for (const QString &text : history.value(id))
+            entries << qMakePair(id, text);
+    }
+    return log.addAll(entries);
 }

@@ -3,6 +3,7 @@
 #include "PlatformRowStore.h"
 #include "PriceFormula.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -12,8 +13,6 @@
 #include <functional>
 
 class Dbfunc;
-class ItemChangeLog;
-class QSqlQuery;
 
 // Writes the same changes into several ads at once, in one transaction:
 // either every ad is changed or none is, so trying again never applies a
@@ -24,6 +23,11 @@ class QSqlQuery;
 //
 // Ads that no longer exist are skipped and reported; a failing statement
 // rolls everything back and names the ad it failed on.
+//
+// The ads are edited in batches, each with a few statements over all its
+// ads (the shared database answers each statement over the network). When
+// a batch fails, it is undone to its savepoint and edited again ad by ad
+// to find the ad it failed on.
 class BulkItemEdit
 {
 public:
@@ -53,12 +57,16 @@ public:
     // Called after each ad (done, total); returning false cancels the run,
     // which is then rolled back.
     void setProgress(std::function<bool(int, int)> progress) { m_progress = std::move(progress); }
+    // Ads edited together (at least 1).
+    void setBatchSize(int ads) { m_batchSize = qMax(1, ads); }
 
     Result run(const QList<qint64> &ids);
 
 private:
-    bool editOne(qint64 id, ItemChangeLog &log, PlatformRowStore &platforms, QSqlQuery &select, QSqlQuery &update,
-                 const QVariantList &values, bool *vanished);
+    struct Batch;
+    bool editBatch(Batch &batch);
+    bool readItems(const QList<qint64> &ids, QHash<qint64, QVariantMap> *rows);
+    bool savepoint(const char *statement);
 
     Dbfunc *m_db;
     QList<Assignment> m_assignments;
@@ -67,4 +75,7 @@ private:
     PlatformRowStore::Changes m_shpock, m_willhaben;
     int m_pictures = 20;
     std::function<bool(int, int)> m_progress;
+    int m_batchSize = 200;
+    QString m_sets;          // the SET clause of the items update
+    QVariantList m_values;   // its bound values
 };

@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <functional>
+
 namespace EditorSql {
 
 QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantList &values)
@@ -71,6 +73,51 @@ QString placeholders(int n)
     for (int i = 0; i < n; ++i)
         marks << QStringLiteral("?");
     return marks.join(QStringLiteral(", "));
+}
+
+namespace {
+
+// Calls run with each statement's text and bound values.
+bool forEachChunk(const QString &statement, const QVariantList &values, const QString &rowMarks,
+                  const QVariantList &rowValues, const std::function<bool(const QString &, const QVariantList &)> &run)
+{
+    const int perRow = qMax(1, int(rowMarks.count(QLatin1Char('?'))));
+    const int rowsPerStatement = qMax(1, (kMaxBoundIds - int(values.size())) / perRow);
+    const int rows = int(rowValues.size()) / perRow;
+    for (int first = 0; first < rows; first += rowsPerStatement) {
+        const int n = qMin(rowsPerStatement, rows - first);
+        QStringList marks;
+        marks.reserve(n);
+        for (int i = 0; i < n; ++i)
+            marks << rowMarks;
+        if (!run(statement.arg(marks.join(QStringLiteral(", "))), values + rowValues.mid(first * perRow, n * perRow)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool execRows(Dbfunc *db, const QString &statement, const QVariantList &values, const QString &rowMarks,
+              const QVariantList &rowValues)
+{
+    return forEachChunk(statement, values, rowMarks, rowValues,
+                        [db](const QString &text, const QVariantList &bound) { return exec(db, text, bound); });
+}
+
+QList<QVariantMap> selectRows(Dbfunc *db, const QString &statement, const QVariantList &values,
+                              const QString &rowMarks, const QVariantList &rowValues, bool *ok)
+{
+    QList<QVariantMap> rows;
+    *ok = forEachChunk(statement, values, rowMarks, rowValues,
+                       [db, &rows](const QString &text, const QVariantList &bound) {
+                           bool done = false;
+                           rows << select(db, text, bound, &done);
+                           return done;
+                       });
+    if (!*ok)
+        rows.clear();
+    return rows;
 }
 
 } // namespace EditorSql

@@ -37,4 +37,17 @@ constexpr int kMaxBoundIds = 500;
 // "?, ?, ?" for n values.
 QString placeholders(int n);
 
+// A statement over many rows: "%1" in statement stands for the rows, each
+// rowMarks ("?" for an id list, "(?, ?)" for the rows of an INSERT) joined
+// by ", ", with its share of rowValues; values are bound before the rows.
+// Runs as many statements as the limit of bound values asks, rows in
+// order; none without rows. False on the first failure (logged, text in
+// db->lastError).
+bool execRows(Dbfunc *db, const QString &statement, const QVariantList &values, const QString &rowMarks,
+              const QVariantList &rowValues);
+// The same for a SELECT: the rows of all its statements; ok tells an
+// empty result from a failed statement.
+QList<QVariantMap> selectRows(Dbfunc *db, const QString &statement, const QVariantList &values,
+                              const QString &rowMarks, const QVariantList &rowValues, bool *ok);
+
 } // namespace EditorSql

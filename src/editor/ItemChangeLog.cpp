@@ -44,41 +44,40 @@ bool ItemChangeLog::add(qint64 itemId, const QString &text)
     return false;
 }
 
-int ItemChangeLog::compare(qint64 itemId, const QVariantMap &before, const QVariantMap &after,
-                           const QList<Column> &columns)
+bool ItemChangeLog::addAll(const QList<QPair<qint64, QString>> &entries)
 {
-    int written = 0;
+    if (!m_db)
+        return false;
+    const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QVariantList values;
+    values.reserve(entries.size() * 3);
+    for (const auto &e : entries)
+        values << e.first << e.second.left(255) << now;
+    return EditorSql::execRows(m_db, QStringLiteral("INSERT INTO whatwedo (dbid, infotext, indate) VALUES %1"), {},
+                               QStringLiteral("(?, ?, ?)"), values);
+}
+
+namespace {
+
+using Column = ItemChangeLog::Column;
+
+// The texts of the columns whose values, read as text, differ.
+void addChanged(QStringList &texts, const QVariantMap &before, const QVariantMap &after, const QList<Column> &columns)
+{
     for (const Column &c : columns) {
         const QString name = QLatin1String(c.name);
-        if (columnText(before, name) == columnText(after, name))
-            continue;
-        if (!add(itemId, QCoreApplication::translate("AddItem", c.text)))
-            return -1;
-        ++written;
+        if (columnText(before, name) != columnText(after, name))
+            texts << QCoreApplication::translate("AddItem", c.text);
     }
-    return written;
 }
 
-int ItemChangeLog::comparePictures(qint64 itemId, const QVariantMap &before, const QVariantMap &after, int last)
+QString pictureColumn(int n)
 {
-    int written = 0;
-    for (int n = 1; n <= last; ++n) {
-        const QString name = n == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(n);
-        if (columnText(before, name) == columnText(after, name))
-            continue;
-        if (!add(itemId, QCoreApplication::translate("AddItem", "%1 wurde geändert").arg(name)))
-            return -1;
-        ++written;
-    }
-    return written;
+    return n == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(n);
 }
 
-bool ItemChangeLog::logItemUpdate(qint64 itemId, const QVariantMap &before, const QVariantMap &after, bool bulk,
-                                  int pictures, bool descriptionEdited, bool *generalChanged)
+QList<Column> generalColumns(bool bulk, bool descriptionEdited)
 {
-    *generalChanged = false;
-    if (before.isEmpty() || after.isEmpty())
-        return true;
     static const Column title = { "title", QT_TRANSLATE_NOOP("AddItem", "Titel wurde geändert") };
     static const Column desc = { "desc", QT_TRANSLATE_NOOP("AddItem", "Beschreibung wurde geändert") };
     static const Column autoresponder = { "autoresponder",
@@ -106,21 +105,20 @@ bool ItemChangeLog::logItemUpdate(qint64 itemId, const QVariantMap &before, cons
             general << desc;
         general << prices << country << contact;
     }
-    int written = compare(itemId, before, after, general);
-    if (written < 0)
-        return false;
-    const int pictureChanges = comparePictures(itemId, before, after, pictures);
-    if (pictureChanges < 0)
-        return false;
-    *generalChanged = written + pictureChanges > 0;
+    return general;
+}
 
-    struct Block
-    {
-        const char *active;
-        const char *mark;
-        QList<Column> columns;
-    };
-    const Block blocks[] = {
+// The platforms whose update mark an update of items sets.
+struct Block
+{
+    const char *active;
+    const char *mark;
+    QList<Column> columns;
+};
+
+QList<Block> blocks(bool bulk)
+{
+    return {
         { "ebay_active", "do_update_ebay",
           { { "ebay_active", QT_TRANSLATE_NOOP("AddItem", "Anzeige für eBay Kleinanzeigen aktiviert") },
             { "attribute", QT_TRANSLATE_NOOP("AddItem", "Attribute für eBay Kleinanzeigen wurden geändert") },
@@ -136,16 +134,62 @@ bool ItemChangeLog::logItemUpdate(qint64 itemId, const QVariantMap &before, cons
             { "marktdecatattr", QT_TRANSLATE_NOOP("AddItem", "Attribute für markt.de wurden geändert") },
             { "marktdecatid", QT_TRANSLATE_NOOP("AddItem", "Kategorie für markt.de wurde geändert") } } },
     };
-    for (const Block &b : blocks) {
+}
+
+} // namespace
+
+ItemChangeLog::ItemUpdate ItemChangeLog::describeItemUpdate(const QVariantMap &before, const QVariantMap &after,
+                                                            bool bulk, int pictures, bool descriptionEdited)
+{
+    ItemUpdate update;
+    if (before.isEmpty() || after.isEmpty())
+        return update;
+    addChanged(update.texts, before, after, generalColumns(bulk, descriptionEdited));
+    for (int n = 1; n <= pictures; ++n) {
+        const QString name = pictureColumn(n);
+        if (columnText(before, name) != columnText(after, name))
+            update.texts << QCoreApplication::translate("AddItem", "%1 wurde geändert").arg(name);
+    }
+    update.generalChanged = !update.texts.isEmpty();
+
+    for (const Block &b : blocks(bulk)) {
         if (columnText(after, QLatin1String(b.active)) != QLatin1String("1"))
             continue;
-        const int own = compare(itemId, before, after, b.columns);
-        if (own < 0)
+        const int written = update.texts.size();
+        addChanged(update.texts, before, after, b.columns);
+        if (update.generalChanged || update.texts.size() > written)
+            update.marks << QLatin1String(b.mark);
+    }
+    return update;
+}
+
+QStringList ItemChangeLog::itemUpdateColumns(int pictures)
+{
+    QStringList names;
+    for (bool bulk : { false, true }) {
+        QList<Column> columns = generalColumns(bulk, true);
+        for (const Block &b : blocks(bulk))
+            columns << Column{ b.active, nullptr } << b.columns;
+        for (const Column &c : qAsConst(columns))
+            names << QLatin1String(c.name);
+    }
+    for (int n = 1; n <= pictures; ++n)
+        names << pictureColumn(n);
+    names.removeDuplicates();
+    return names;
+}
+
+bool ItemChangeLog::logItemUpdate(qint64 itemId, const QVariantMap &before, const QVariantMap &after, bool bulk,
+                                  int pictures, bool descriptionEdited, bool *generalChanged)
+{
+    const ItemUpdate update = describeItemUpdate(before, after, bulk, pictures, descriptionEdited);
+    *generalChanged = update.generalChanged;
+    for (const QString &text : update.texts) {
+        if (!add(itemId, text))
             return false;
-        if (!*generalChanged && own == 0)
-            continue;
-        if (!EditorSql::exec(m_db, QStringLiteral("UPDATE items SET %1 = 1 WHERE id = ?").arg(QLatin1String(b.mark)),
-                             { itemId }))
+    }
+    for (const QString &mark : update.marks) {
+        if (!EditorSql::exec(m_db, QStringLiteral("UPDATE items SET %1 = 1 WHERE id = ?").arg(mark), { itemId }))
             return false;
     }
     return true;

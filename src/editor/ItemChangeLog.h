@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -32,22 +34,30 @@ public:
     // One history row for the ad; false when it could not be written.
     bool add(qint64 itemId, const QString &text);
 
-    // Writes the text of every column whose value, read as text, differs
-    // between before and after, in the order given. Returns the number of
-    // rows written, -1 when one could not be written.
-    int compare(qint64 itemId, const QVariantMap &before, const QVariantMap &after, const QList<Column> &columns);
+    // The history rows, in order, with as few statements as the limit of
+    // bound values allows; false when one could not be written.
+    bool addAll(const QList<QPair<qint64, QString>> &entries);
 
-    // The picture columns image, image2 ... image<last> with their text
-    // "<column> wurde geändert".
-    int comparePictures(qint64 itemId, const QVariantMap &before, const QVariantMap &after, int last);
+    // What an update of an ad's items row brings: the history texts in
+    // order, the update marks (do_update_ebay, do_update_quoka,
+    // do_update_marktde) of the platforms that are active after it (a
+    // platform is marked when a general column changed or its own columns
+    // did), and whether a general column changed. The single save and the
+    // bulk edit word and order their entries a little differently (bulk).
+    // pictures is the number of picture columns compared; descriptionEdited
+    // tells whether the single save counts the description.
+    struct ItemUpdate
+    {
+        QStringList texts;
+        QStringList marks;
+        bool generalChanged = false;
+    };
+    static ItemUpdate describeItemUpdate(const QVariantMap &before, const QVariantMap &after, bool bulk,
+                                         int pictures, bool descriptionEdited);
+    // Every column of items that describeItemUpdate reads.
+    static QStringList itemUpdateColumns(int pictures);
 
-    // The history of one ad's update of its items row, and the update marks
-    // (do_update_ebay, do_update_quoka, do_update_marktde) of the platforms
-    // that are active after it: a platform is marked when a general column
-    // changed or its own columns did. The single save and the bulk edit
-    // word and order their entries a little differently (bulk). pictures is
-    // the number of picture columns compared; descriptionEdited tells
-    // whether the single save counts the description. False when a write
+    // Writes what describeItemUpdate finds for one ad. False when a write
     // failed; generalChanged tells whether a general column changed.
     bool logItemUpdate(qint64 itemId, const QVariantMap &before, const QVariantMap &after, bool bulk, int pictures,
                        bool descriptionEdited, bool *generalChanged);

@@ -41,12 +41,13 @@ bool PlatformRowStore::readRow(qint64 rowId, QVariantMap *row)
     return ok;
 }
 
-// History of an active row and its upload mark.
-bool PlatformRowStore::logAndMark(qint64 itemId, qint64 rowId, const QString &platform, const QVariantMap &before,
-                                  const QVariantMap &after, bool withTitle, bool contentChanged)
+// The history of an active row's changes; true when the row is to be
+// marked for a new upload.
+bool PlatformRowStore::describe(const QString &platform, const QVariantMap &before, const QVariantMap &after,
+                                bool withTitle, bool contentChanged, QStringList *texts)
 {
     if (before.isEmpty() || after.isEmpty() || columnText(after, QStringLiteral("ip_active")) != QLatin1String("1"))
-        return true;
+        return false;
     struct Entry
     {
         const char *column;
@@ -58,20 +59,29 @@ bool PlatformRowStore::logAndMark(qint64 itemId, qint64 rowId, const QString &pl
         { "ip_catid", QT_TRANSLATE_NOOP("AddItem", "Kategorie für %1 wurde geändert") },
         { "ip_title", QT_TRANSLATE_NOOP("AddItem", "Separater Titel für %1 wurde geändert") },
     };
-    int written = 0;
+    const int written = texts->size();
     for (const Entry &e : entries) {
         const QString column = QLatin1String(e.column);
         if (!withTitle && column == QLatin1String("ip_title"))
             continue;
-        if (columnText(before, column) == columnText(after, column))
-            continue;
-        if (!m_log.add(itemId, tr(e.text).arg(platform)))
-            return false;
-        ++written;
+        if (columnText(before, column) != columnText(after, column))
+            *texts << tr(e.text).arg(platform);
     }
-    if (!contentChanged && written == 0)
-        return true;
-    return EditorSql::exec(m_db, QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_id = ?"),
+    return contentChanged || texts->size() > written;
+}
+
+// History of an active row and its upload mark.
+bool PlatformRowStore::logAndMark(qint64 itemId, qint64 rowId, const QString &platform, const QVariantMap &before,
+                                  const QVariantMap &after, bool withTitle, bool contentChanged)
+{
+    QStringList texts;
+    const bool mark = describe(platform, before, after, withTitle, contentChanged, &texts);
+    for (const QString &text : qAsConst(texts)) {
+        if (!m_log.add(itemId, text))
+            return false;
+    }
+    return !mark
+        || EditorSql::exec(m_db, QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_id = ?"),
                            { rowId });
 }
 
@@ -102,57 +112,143 @@ bool PlatformRowStore::save(const QString &platform, qint64 itemId, const Values
     return logAndMark(itemId, rowId, platform, before, after, true, contentChanged);
 }
 
-bool PlatformRowStore::saveBulk(const QString &platform, qint64 itemId, const Changes &c, bool contentChanged)
+bool PlatformRowStore::saveBulk(const QString &platform, qint64 itemId, const Changes &changes, bool contentChanged)
 {
-    bool ok = false;
-    qint64 rowId = findRow(platform, itemId, &ok);
-    if (!ok)
+    QHash<qint64, QStringList> history;
+    QSet<qint64> changed;
+    if (contentChanged)
+        changed << itemId;
+    if (!saveBulk(platform, { itemId }, changes, changed, &history))
         return false;
-    if (rowId == 0) {
-        if (!EditorSql::exec(m_db,
-                             QStringLiteral("INSERT INTO ip_items_platforms (ip_do_update, ip_active, "
-                                            "ip_platformtype, ip_parentid) VALUES (1, 0, ?, ?)"),
-                             { platform, itemId }))
-            return false;
-        rowId = findRow(platform, itemId, &ok);
-        if (!ok || rowId == 0)
+    for (const QString &text : history.value(itemId)) {
+        if (!m_log.add(itemId, text))
             return false;
     }
-    QVariantMap before;
-    if (!readRow(rowId, &before) || before.isEmpty())
-        return false;
+    return true;
+}
 
-    QStringList sets;
-    QVariantList values;
-    if (!c.attributes.isEmpty() && c.attributes != columnText(before, QStringLiteral("ip_catattr"))) {
-        sets << QStringLiteral("ip_catattr = ?");
-        values << c.attributes;
+namespace {
+
+// The assignments a bulk change makes in a row: only what differs.
+void bulkAssignments(const QVariantMap &row, const PlatformRowStore::Changes &c, QStringList *sets,
+                     QVariantList *values)
+{
+    if (!c.attributes.isEmpty() && c.attributes != columnText(row, QStringLiteral("ip_catattr"))) {
+        *sets << QStringLiteral("ip_catattr = ?");
+        *values << c.attributes;
     }
-    if (c.categoryId != QLatin1String("NONE") && c.categoryId != columnText(before, QStringLiteral("ip_catid"))) {
-        sets << QStringLiteral("ip_catid = ?") << QStringLiteral("ip_cattext = ?");
-        values << c.categoryId << c.categoryText;
+    if (c.categoryId != QLatin1String("NONE") && c.categoryId != columnText(row, QStringLiteral("ip_catid"))) {
+        *sets << QStringLiteral("ip_catid = ?") << QStringLiteral("ip_cattext = ?");
+        *values << c.categoryId << c.categoryText;
     }
     if (c.active) {
         const QString wanted = *c.active ? QStringLiteral("1") : QStringLiteral("0");
-        if (columnText(before, QStringLiteral("ip_active")) != wanted) {
-            sets << QStringLiteral("ip_active = ?");
-            values << (*c.active ? 1 : 0);
+        if (columnText(row, QStringLiteral("ip_active")) != wanted) {
+            *sets << QStringLiteral("ip_active = ?");
+            *values << (*c.active ? 1 : 0);
         }
     }
-    if (c.account && QString::number(*c.account) != columnText(before, QStringLiteral("ip_account"))) {
-        sets << QStringLiteral("ip_account = ?");
-        values << *c.account;
+    if (c.account && QString::number(*c.account) != columnText(row, QStringLiteral("ip_account"))) {
+        *sets << QStringLiteral("ip_account = ?");
+        *values << *c.account;
     }
-    if (!sets.isEmpty()) {
-        values << rowId;
-        if (!EditorSql::exec(m_db,
-                             QStringLiteral("UPDATE ip_items_platforms SET %1 WHERE ip_id = ?")
-                                 .arg(sets.join(QStringLiteral(", "))),
-                             values))
-            return false;
+}
+
+const char kBulkColumns[] = "SELECT ip_id, ip_parentid, ip_active, ip_catattr, ip_catid, ip_account "
+                            "FROM ip_items_platforms ";
+
+qint64 rowId(const QVariantMap &row)
+{
+    return row.value(QStringLiteral("ip_id")).toLongLong();
+}
+
+} // namespace
+
+// The first row of each ad, by ad.
+bool PlatformRowStore::readBulkRows(const QString &platform, const QVariantList &itemIds,
+                                    QHash<qint64, QVariantMap> *rows)
+{
+    bool ok = false;
+    const QList<QVariantMap> found = EditorSql::selectRows(
+        m_db,
+        QLatin1String(kBulkColumns)
+            + QStringLiteral("WHERE ip_platformtype = ? AND ip_parentid IN (%1) ORDER BY ip_id"),
+        { platform }, QStringLiteral("?"), itemIds, &ok);
+    for (const QVariantMap &row : found) {
+        const qint64 parent = row.value(QStringLiteral("ip_parentid")).toLongLong();
+        if (!rows->contains(parent))
+            rows->insert(parent, row);
     }
-    QVariantMap after = before;
-    if (!sets.isEmpty() && !readRow(rowId, &after))
+    return ok;
+}
+
+bool PlatformRowStore::saveBulk(const QString &platform, const QList<qint64> &itemIds, const Changes &c,
+                                const QSet<qint64> &contentChanged, QHash<qint64, QStringList> *history)
+{
+    QVariantList ids;
+    for (qint64 id : itemIds)
+        ids << id;
+    QHash<qint64, QVariantMap> before;
+    if (!readBulkRows(platform, ids, &before))
         return false;
-    return logAndMark(itemId, rowId, platform, before, after, false, contentChanged);
+    QVariantList missing, inserts;
+    for (qint64 id : itemIds) {
+        if (!before.contains(id)) {
+            missing << id;
+            inserts << platform << id;
+        }
+    }
+    if (!missing.isEmpty()
+        && (!EditorSql::execRows(m_db,
+                                 QStringLiteral("INSERT INTO ip_items_platforms (ip_do_update, ip_active, "
+                                                "ip_platformtype, ip_parentid) VALUES %1"),
+                                 {}, QStringLiteral("(1, 0, ?, ?)"), inserts)
+            || !readBulkRows(platform, missing, &before)))
+        return false;
+
+    // Rows that take the same assignments are updated together.
+    struct Group
+    {
+        QVariantList values;
+        QVariantList rows;
+    };
+    QMap<QString, Group> groups;
+    for (qint64 id : itemIds) {
+        const QVariantMap row = before.value(id);
+        if (row.isEmpty())
+            return false;
+        QStringList sets;
+        QVariantList values;
+        bulkAssignments(row, c, &sets, &values);
+        if (sets.isEmpty())
+            continue;
+        Group &group = groups[sets.join(QStringLiteral(", "))];
+        group.values = values;
+        group.rows << rowId(row);
+    }
+    QVariantList updated;
+    for (auto g = groups.cbegin(); g != groups.cend(); ++g) {
+        if (!EditorSql::execRows(m_db, QStringLiteral("UPDATE ip_items_platforms SET %1 WHERE ip_id IN (%2)")
+                                           .arg(g.key(), QStringLiteral("%1")),
+                                 g->values, QStringLiteral("?"), g->rows))
+            return false;
+        updated << g->rows;
+    }
+    QHash<qint64, QVariantMap> after;
+    bool ok = true;
+    for (const QVariantMap &row : EditorSql::selectRows(m_db, QLatin1String(kBulkColumns) + QStringLiteral("WHERE ip_id IN (%1)"),
+                                                        {}, QStringLiteral("?"), updated, &ok))
+        after.insert(rowId(row), row);
+    if (!ok)
+        return false;
+
+    QVariantList marks;
+    for (qint64 id : itemIds) {
+        const QVariantMap &row = before[id];
+        const QVariantMap now = after.value(rowId(row), row);
+        if (describe(platform, row, now, false, contentChanged.contains(id), &(*history)[id]))
+            marks << rowId(row);
+    }
+    return EditorSql::execRows(m_db, QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_id IN (%1)"),
+                               {}, QStringLiteral("?"), marks);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -48,10 +52,18 @@ public:
     // Writes only the changes; an ad without a row gets one (inactive,
     // marked for upload) first. The platform's own title is never touched.
     bool saveBulk(const QString &platform, qint64 itemId, const Changes &changes, bool contentChanged);
+    // The same for many ads with few statements; the history texts are
+    // added to history[itemId] for the caller to write. contentChanged
+    // holds the ads whose own content changed.
+    bool saveBulk(const QString &platform, const QList<qint64> &itemIds, const Changes &changes,
+                  const QSet<qint64> &contentChanged, QHash<qint64, QStringList> *history);
 
 private:
     bool readRow(qint64 rowId, QVariantMap *row);
     qint64 findRow(const QString &platform, qint64 itemId, bool *ok);
+    bool readBulkRows(const QString &platform, const QVariantList &itemIds, QHash<qint64, QVariantMap> *rows);
+    static bool describe(const QString &platform, const QVariantMap &before, const QVariantMap &after, bool withTitle,
+                         bool contentChanged, QStringList *texts);
     bool logAndMark(qint64 itemId, qint64 rowId, const QString &platform, const QVariantMap &before,
                     const QVariantMap &after, bool withTitle, bool contentChanged);
 

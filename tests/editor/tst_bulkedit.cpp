@@ -4,6 +4,7 @@
 #include "categories/Categories.h"
 #include "common/Clock.h"
 #include "editor/AddItem.h"
+#include "editor/BulkItemEdit.h"
 #include "editor/PictureWidget.h"
 #include "ui_AddItem.h"
 
@@ -38,9 +39,20 @@ private slots:
     void laterPicturesMarkTheUpload();
     void vanishedAdsAreSkippedAndNamed();
     void bulkModeIsAFlag();
+    void failureInALaterBatchNamesTheAd_data();
+    void failureInALaterBatchNamesTheAd();
+    void adRemovedBetweenBatchesIsSkipped_data();
+    void adRemovedBetweenBatchesIsSkipped();
+    void adSelectedTwiceIsEditedOnce();
 
 private:
     static void type(QWidget *field, const QString &text);
+    // Five ads with the prices 10, 20 ... 50 (titles "Anzeige 1" ...), one
+    // with an active shpock row.
+    static QList<qint64> addFive(EditorFixture &f);
+    // "+5" on the ads, two ads a batch.
+    static BulkItemEdit::Result plusFive(Dbfunc *db, const QList<qint64> &ids,
+                                        std::function<bool(int, int)> progress = {});
 };
 
 void TestBulkEdit::init()
@@ -339,6 +351,115 @@ void TestBulkEdit::bulkModeIsAFlag()
     one.ui->bundleFrame->show();
     type(one.ui->title, QStringLiteral("x"));
     QCOMPARE(one.ui->title->accessibleDescription(), QString());
+}
+
+QList<qint64> TestBulkEdit::addFive(EditorFixture &f)
+{
+    f.addAllAccounts();
+    QList<qint64> ids;
+    for (int i = 1; i <= 5; ++i)
+        ids << f.addItem({ { "title", QStringLiteral("Anzeige %1").arg(i) }, { "price", 10 * i } });
+    f.addPlatformRow(int(ids[2]), QStringLiteral("shpock"), { { "ip_active", 1 }, { "ip_account", 4 } });
+    return ids;
+}
+
+BulkItemEdit::Result TestBulkEdit::plusFive(Dbfunc *db, const QList<qint64> &ids, std::function<bool(int, int)> progress)
+{
+    BulkItemEdit edit(db);
+    edit.setPrice(QStringLiteral("price"), PriceFormula::parse(QStringLiteral("+5")));
+    edit.setBatchSize(2);
+    edit.setProgress(std::move(progress));
+    return edit.run(ids);
+}
+
+// A statement failing for the fourth ad (the second of the second batch):
+// everything rolled back, that ad named; once the cause is gone every ad
+// takes the change exactly once, with the history of an unbatched edit.
+void TestBulkEdit::failureInALaterBatchNamesTheAd_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("condition");
+    for (const char *engine : { "sqlite", "mysql" }) {
+        const QString e = QLatin1String(engine);
+        QTest::newRow(qPrintable(e + QStringLiteral(" items row"))) << e << "UPDATE" << "items" << "old.id = %1";
+        QTest::newRow(qPrintable(e + QStringLiteral(" history"))) << e << "INSERT" << "whatwedo" << "new.dbid = %1";
+        QTest::newRow(qPrintable(e + QStringLiteral(" platform row")))
+            << e << "INSERT" << "ip_items_platforms" << "new.ip_parentid = %1";
+    }
+}
+
+void TestBulkEdit::failureInALaterBatchNamesTheAd()
+{
+    KV_EDITOR_FIXTURE(f);
+    QFETCH(QString, when);
+    QFETCH(QString, table);
+    QFETCH(QString, condition);
+    Dbfunc *db = f.db.get();
+    const QList<qint64> ids = addFive(f);
+    QVERIFY(refuse(db, when, table, condition.arg(ids[3])));
+
+    const BulkItemEdit::Result failed = plusFive(db, ids);
+    QVERIFY(!failed.saved);
+    QCOMPARE(failed.failedId, ids[3]);
+    QCOMPARE(failed.failedTitle, QStringLiteral("Anzeige 4"));
+    QVERIFY2(failed.error.contains(QStringLiteral("Festplatte voll")), qPrintable(failed.error));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(item(db, int(ids[i])).value("price").toInt(), 10 * (i + 1));
+    QCOMPARE(count(db, QStringLiteral("whatwedo")), 0);
+    QCOMPARE(count(db, QStringLiteral("ip_items_platforms")), 1);
+
+    QVERIFY(allow(db, when, table));
+    const BulkItemEdit::Result saved = plusFive(db, ids);
+    QVERIFY(saved.saved);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(item(db, int(ids[i])).value("price").toInt(), 10 * (i + 1) + 5);
+        QCOMPARE(history(db, int(ids[i])), QStringList({ "Preis wurde geändert", "wurde gebündelt geändert" }));
+        QCOMPARE(platformRow(db, int(ids[i]), QStringLiteral("willhaben.at")).value("ip_do_update").toInt(), 1);
+    }
+    // The active row was marked because its ad's content changed.
+    QCOMPARE(platformRow(db, int(ids[2]), QStringLiteral("shpock")).value("ip_do_update").toInt(), 1);
+}
+
+void TestBulkEdit::adRemovedBetweenBatchesIsSkipped_data()
+{
+    DbTestEngine::addRows();
+}
+
+// An ad deleted while an earlier batch is written is skipped and named;
+// the progress still counts every ad.
+void TestBulkEdit::adRemovedBetweenBatchesIsSkipped()
+{
+    KV_EDITOR_FIXTURE(f);
+    Dbfunc *db = f.db.get();
+    const QList<qint64> ids = addFive(f);
+    QList<int> progress;
+    const BulkItemEdit::Result result = plusFive(db, ids, [&](int done, int total) {
+        progress << done;
+        if (done == 2)
+            db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(ids[3]));
+        return total == 5;
+    });
+    QVERIFY(result.saved);
+    QCOMPARE(result.vanished, QList<qint64>({ ids[3] }));
+    QCOMPARE(progress, QList<int>({ 1, 2, 3, 4, 5 }));
+    for (int i : { 0, 1, 2, 4 }) {
+        QCOMPARE(item(db, int(ids[i])).value("price").toInt(), 10 * (i + 1) + 5);
+        QCOMPARE(history(db, int(ids[i])), QStringList({ "Preis wurde geändert", "wurde gebündelt geändert" }));
+    }
+    QCOMPARE(history(db, int(ids[3])), QStringList());
+    QVERIFY(platformRow(db, int(ids[3]), QStringLiteral("shpock")).isEmpty());
+}
+
+void TestBulkEdit::adSelectedTwiceIsEditedOnce()
+{
+    EditorFixture f;
+    const QList<qint64> ids = addFive(f);
+    QVERIFY(plusFive(f.db.get(), { ids[0], ids[1], ids[0] }).saved);
+    QCOMPARE(item(f.db.get(), int(ids[0])).value("price").toInt(), 15);
+    QCOMPARE(history(f.db.get(), int(ids[0])), QStringList({ "Preis wurde geändert", "wurde gebündelt geändert" }));
+    QCOMPARE(count(f.db.get(), QStringLiteral("ip_items_platforms")), 5);
 }
 
 QTEST_MAIN(TestBulkEdit)
