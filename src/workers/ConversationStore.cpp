@@ -75,6 +75,20 @@ void ConversationStore::offline(int accountId, const QString &name)
     status(accountId, 0, name + QStringLiteral(" (Offline)"));
 }
 
+bool ConversationStore::isNewListReply(QHash<int, QString> &lastReplies, int accountId, const QString &name,
+                                       const QString &reply, const QString &apiError)
+{
+    if (reply.isEmpty()) {
+        qWarning() << "Api Error: " << apiError;
+        offline(accountId, name);
+        return false;
+    }
+    if (lastReplies.value(accountId) == reply)
+        return false;
+    lastReplies.insert(accountId, reply);
+    return true;
+}
+
 std::unique_ptr<IApi> ConversationStore::adapter(const AccountItem &account, const QString &name)
 {
     QString error;

@@ -3,6 +3,7 @@
 #include "db/DbRow.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,11 @@ public:
     void checking(int accountId, const QString &name);
     void checked(int accountId, const QString &name);
     void offline(int accountId, const QString &name);
+    // Whether a list reply of the account needs reading: an empty reply
+    // (the adapter's error is logged) marks the account offline, one equal
+    // to the account's last reply is skipped; a new one is remembered.
+    bool isNewListReply(QHash<int, QString> &lastReplies, int accountId, const QString &name, const QString &reply,
+                        const QString &apiError);
     // The account's adapter (ApiFactory); null after reporting the account
     // offline when the program has none for it.
     std::unique_ptr<IApi> adapter(const AccountItem &account, const QString &name);

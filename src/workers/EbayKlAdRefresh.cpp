@@ -102,17 +102,10 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
         return Outcome::Done;
     }
 
-    m_knownOrder.clear();
-    m_known.clear();
-    for (const DbRow &r : m_sql.rows(QStringLiteral("SELECT itemid FROM items WHERE account=%1 AND "
-                                                    "(folder=-9 OR folder=-7 OR folder=-2 OR folder=-8)")
-                                         .arg(account.id))) {
-        const QString id = r.value(QStringLiteral("itemid")).toString();
-        if (!id.isEmpty() && !m_known.contains(id)) {
-            m_known.insert(id);
-            m_knownOrder << id;
-        }
-    }
+    m_known.fill(m_sql.rows(QStringLiteral("SELECT itemid FROM items WHERE account=%1 AND "
+                                           "(folder=-9 OR folder=-7 OR folder=-2 OR folder=-8)")
+                                .arg(account.id)),
+                 QStringLiteral("itemid"));
 
     m_announced = 0;
     m_counter = 0;
@@ -167,7 +160,7 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
         return Outcome::Done;   // nothing to match it with
     const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE itemid=") + SyncSql::quote(ad.id)
                                    + QStringLiteral(" AND account=") + QString::number(accountId));
-    m_known.remove(ad.id);
+    m_known.take(ad.id);
     if (!m_sql.lastError().isEmpty())
         return Outcome::Done;
     if (!ad.knownStatus)
@@ -358,9 +351,7 @@ void EbayKlAdRefresh::markVanished(int accountId)
 {
     const QString now = SyncSql::quote(SyncRound::nowText());
     m_sql.begin();
-    for (const QString &id : qAsConst(m_knownOrder)) {
-        if (!m_known.contains(id))
-            continue;
+    for (const QString &id : m_known.left()) {
         // Within the account listed; an ad already marked keeps the time it vanished.
         m_sql.exec(QStringLiteral("UPDATE items SET state='DELETED', enddate=") + now + QStringLiteral(" WHERE itemid=")
                    + SyncSql::quote(id) + QStringLiteral(" AND account=") + QString::number(accountId)

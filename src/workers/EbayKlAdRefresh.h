@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KnownAdIds.h"
 #include "SyncSql.h"
 
 #include <QCoreApplication>
@@ -54,8 +55,7 @@ private:
     SyncSql m_sql;
     QString m_pictureFolder;
     // Per account.
-    QStringList m_knownOrder;
-    QSet<QString> m_known;
+    KnownAdIds m_known;
     int m_announced = 0;
     int m_counter = 0;
 };

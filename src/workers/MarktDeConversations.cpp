@@ -136,14 +136,8 @@ bool MarktDeConversations::account(const AccountItem &a)
         return false;
 
     const QString reply = api->getMailboxThreads();
-    if (reply.isEmpty()) {
-        qWarning() << "Api Error: " << api->lastError();
-        m_store.offline(a.id, name);
+    if (!m_store.isNewListReply(m_worker->lastListReplies, a.id, name, reply, api->lastError()))
         return true;
-    }
-    if (m_worker->lastListReplies.value(a.id) == reply)
-        return true;
-    m_worker->lastListReplies.insert(a.id, reply);
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {

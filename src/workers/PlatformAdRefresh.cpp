@@ -39,28 +39,18 @@ void PlatformAdRefresh::databaseFailure()
 
 void PlatformAdRefresh::loadKnownIds(int accountId)
 {
-    m_knownOrder.clear();
-    m_known.clear();
-    const DbRows rows = m_sql.rows(QStringLiteral("SELECT %1 FROM items WHERE (folder=-9 OR folder=-7 OR folder=-2 OR "
+    m_known.fill(m_sql.rows(QStringLiteral("SELECT %1 FROM items WHERE (folder=-9 OR folder=-7 OR folder=-2 OR "
                                                   "folder=-8) AND %2=%3")
                                        .arg(m_columns.idColumn, m_columns.accountColumn)
-                                       .arg(accountId));
-    for (const DbRow &row : rows) {
-        const QString id = row.value(m_columns.idColumn).toString();
-        if (!id.isEmpty() && !m_known.contains(id)) {
-            m_known.insert(id);
-            m_knownOrder << id;
-        }
-    }
+                                       .arg(accountId)),
+                 m_columns.idColumn);
 }
 
 void PlatformAdRefresh::markVanished(int accountId)
 {
     const QString state = m_columns.stateColumn;
     m_sql.begin();
-    for (const QString &id : qAsConst(m_knownOrder)) {
-        if (!m_known.contains(id))
-            continue;
+    for (const QString &id : m_known.left()) {
         m_sql.exec(QStringLiteral("UPDATE items SET %1='DELETED' WHERE %2=%3 AND %4=%5 AND COALESCE(%1,'') NOT LIKE "
                                   "'ACTIVE_%' AND COALESCE(%1,'')<>'DELETED'")
                        .arg(state, m_columns.idColumn, SyncSql::quote(id), m_columns.accountColumn,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KnownAdIds.h"
 #include "SyncSql.h"
 
 #include "common/NewsItem.h"
@@ -48,7 +49,7 @@ public:
     // paused (-7), outbox (-2) and ended (-8); listed ads are taken out,
     // the rest has vanished.
     void loadKnownIds(int accountId);
-    void takeKnown(const QString &adId) { m_known.remove(adId); }
+    void takeKnown(const QString &adId) { m_known.take(adId); }
     // Marks the ads left in the known set as deleted, within the account
     // only; ads marked before keep their state, and a state that is
     // "ACTIVE" followed by more (a local count-down) is kept. Call only
@@ -73,7 +74,6 @@ private:
     EbayKl_Ads *m_worker;
     SyncSql m_sql;
     Columns m_columns;
-    QStringList m_knownOrder;
-    QSet<QString> m_known;
+    KnownAdIds m_known;
     QList<NewsItem> m_news;
 };

@@ -81,25 +81,17 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::refreshAccount(const DbRow &row,
     const QString name = row.value(QStringLiteral("accountname")).toString();
     emit m_worker->getStatus(tr("Aktualisiere Anzeigen von %1").arg(name), total, position);
 
-    m_knownOrder.clear();
-    m_known.clear();
     const DbRows known = m_sql.rows(
         QStringLiteral("SELECT ip_itemid FROM items LEFT JOIN ip_items_platforms ON items.id=ip_items_platforms.ip_parentid "
                        "WHERE (folder=-9 OR folder=-7 OR folder=-2 OR folder=-8) AND ip_account=%1 AND ip_platformtype=%2")
             .arg(QString::number(accountId), SyncSql::quote(platformCode())));
     if (!m_sql.lastError().isEmpty())
         return Outcome::Done;   // without the list nothing could be told vanished
-    for (const DbRow &r : known) {
-        const QString id = r.value(QStringLiteral("ip_itemid")).toString();
-        if (!id.isEmpty() && !m_known.contains(id)) {
-            m_known.insert(id);
-            m_knownOrder << id;
-        }
-    }
+    m_known.fill(known, QStringLiteral("ip_itemid"));
 
     QList<AdItem> ads;
     QString error;
-    const Listing listing = listAds(row, m_knownOrder, ads, error);
+    const Listing listing = listAds(row, m_known.all(), ads, error);
     if (listing == Listing::Skip)
         return Outcome::Done;
     if (listing == Listing::Failed) {
@@ -128,7 +120,7 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::handleAd(int accountId, const Ad
                        "AND ip_platformtype=%3")
             .arg(SyncSql::quote(ad.adid), QString::number(accountId), SyncSql::quote(platformCode())));
     const bool failed = !m_sql.lastError().isEmpty();
-    m_known.remove(ad.adid);
+    m_known.take(ad.adid);
     if (failed)
         return Outcome::Done;
     if (rows.isEmpty())
@@ -262,9 +254,7 @@ void PlatformRowRefresh::addEntry(const QString &infotype, const QString &text, 
 void PlatformRowRefresh::markVanished(int accountId)
 {
     m_sql.begin();
-    for (const QString &id : qAsConst(m_knownOrder)) {
-        if (!m_known.contains(id))
-            continue;
+    for (const QString &id : m_known.left()) {
         // Within the account listed; a first publication ("ACTIVE_<n>") is spared.
         m_sql.exec(QStringLiteral("UPDATE ip_items_platforms SET ip_state='DELETED' WHERE ip_itemid=%1 AND ip_account=%2 "
                                   "AND ip_platformtype=%3 AND ip_state NOT LIKE 'ACTIVE_%' AND ip_state<>'DELETED'")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KnownAdIds.h"
 #include "SyncSql.h"
 
 #include "common/AccountItem.h"
@@ -81,6 +82,5 @@ private:
     void databaseStatus(bool withStatement);
 
     QString m_pictureFolder;
-    QStringList m_knownOrder;
-    QSet<QString> m_known;
+    KnownAdIds m_known;
 };

@@ -108,14 +108,8 @@ bool WillhabenConversations::account(const AccountItem &a)
         if (api->login(out, flag))
             list = api->getConversations();
     }
-    if (list.isEmpty()) {
-        qWarning() << "Api Error: " << api->lastError();
-        m_store.offline(a.id, name);
+    if (!m_store.isNewListReply(m_worker->lastListReplies, a.id, name, list, api->lastError()))
         return true;
-    }
-    if (m_worker->lastListReplies.value(a.id) == list)
-        return true;
-    m_worker->lastListReplies.insert(a.id, list);
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(list.toUtf8(), &parseError);
     const QJsonValue conversations =

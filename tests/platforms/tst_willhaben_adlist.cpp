@@ -201,6 +201,25 @@ private slots:
         QCOMPARE(f.fake.requests(QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser")).size(), 0);
     }
 
+    void interfaceCallTellsACompleteList()
+    {
+        // What the ad refresh calls: only a complete list may mark ads vanished.
+        WillhabenFixture f;
+        addAds(f.fake, 3);
+        auto api = f.adapter();
+        IApi *platform = api.get();
+        QList<AdItem> ads;
+        QVERIFY(platform->getAdList({}, ads));
+        QCOMPARE(ads.size(), 3);
+
+        f.fake.session = QStringLiteral("expired");
+        auto expired = f.adapter();
+        ads.clear();
+        QVERIFY(!static_cast<IApi *>(expired.get())->getAdList({}, ads));
+        QVERIFY(ads.isEmpty());
+        QVERIFY(!expired->lastError().isEmpty());
+    }
+
     void listDates_data()
     {
         QTest::addColumn<QString>("text");

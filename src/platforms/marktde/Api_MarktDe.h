@@ -81,17 +81,17 @@ public:
     // --- Own ads --------------------------------------------------------------------
     // One page (from 1) of the account's active, paused and delayed ads,
     // 200 a page: the body as it came; empty after a failed request.
-    QString getMyAdverts(int page);
+    QString getMyAdverts(int page) override;
     // One own ad as plain text: the body as it came; empty after a failure.
-    QString getAdvert(const QString &advertId);
+    QString getAdvert(const QString &advertId) override;
 
     // --- Mailbox ---------------------------------------------------------------------
     // The account's conversations (one page of at most 500): the body.
-    QString getMailboxThreads();
+    QString getMailboxThreads() override;
     // One conversation's messages: the body, after their pictures are in
     // the messages-images folder (messagePictureName); empty when the
     // request failed or the body names no "messageInstances".
-    QString getMailboxThreadMessages(const QString &threadId);
+    QString getMailboxThreadMessages(const QString &threadId) override;
     QString createTemporaryMailboxMessageImage(const QString &path);
     // "TRASH" (archive, delete) or "BLOCK" on a conversation.
     bool executeMailboxThreadAction(const QString &threadId, const QString &action);

@@ -63,7 +63,7 @@ public:
     // --- Session ---------------------------------------------------------------
     // Runs the authentication call; the reply text (also stored as the
     // adapter's token), empty after a failed request.
-    QString authenticate();
+    QString authenticate() override;
     // Reads the session values from the token; false with the error text.
     bool SetSecurity();
     QString token() const { return m_token; }
@@ -78,11 +78,11 @@ public:
     static constexpr int kMaxPages = 1000;
 
     // --- Inbox -----------------------------------------------------------------
-    QList<QuokaConversation> getConversationList();
+    QList<QuokaConversation> getConversationList() override;
     // The conversation message record (JSON) of the conversation; its
     // picture attachments are fetched into the messages-images folder
     // (each once). Empty on failure.
-    QString getConversationMessages(const QuokaConversation &conversation);
+    QString getConversationMessages(const QuokaConversation &conversation) override;
     QString getBigImageUrlFromAttachment(const QString &messageId, const QString &attachmentName);
     // Fetches address into filePath; the file is replaced only after a good
     // reply.

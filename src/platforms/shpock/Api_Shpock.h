@@ -129,7 +129,7 @@ public:
     QList<AdItem> getAdList(const QStringList &knownIds);
     bool getAdList(const QStringList &knownIds, QList<AdItem> &ads) override;
     // The raw reply of ItemPage for one id; empty without a document.
-    QString getItemPage(const QString &adId);
+    QString getItemPage(const QString &adId) override;
     static constexpr int kPageSize = 50;
     // More pages than this end the list as incomplete.
     static constexpr int kMaxPages = 1000;
@@ -137,10 +137,10 @@ public:
     // --- Conversations and offers ---------------------------------------------
     // Raw replies for the conversation worker: ProfileMessages (no
     // variables), ActivityGroup ({groupId, itemId}); empty on failure.
-    QString getProfileMessages();
-    QString getActivityGroup(const QString &groupId, const QString &itemId);
+    QString getProfileMessages() override;
+    QString getActivityGroup(const QString &groupId, const QString &itemId) override;
     // The user reference after "SessionUser:" on the start page.
-    QString getSessionUser();
+    QString getSessionUser() override;
     // Offer actions in the stored conversation cidlong: variables {itemId,
     // actId, groupId, message} (makeOffer also "offer", the amount as a text
     // with two decimals; message null without a comment).

@@ -3,6 +3,7 @@
 #include "platforms/ApiRequest.h"
 
 #include "common/ServiceEndpoints.h"
+#include "common/JsonNumbers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -111,8 +112,8 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
                     ad.watchers = wholeNumber(pageResult.value(QStringLiteral("numLikes")));
                     const QJsonValue start = pageResult.value(QStringLiteral("startDate"));
                     QDateTime startTime;
-                    if (start.isDouble())
-                        startTime = QDateTime::fromSecsSinceEpoch(qint64(start.toDouble() / 1000.0), Qt::UTC).toLocalTime();
+                    if (JsonNumbers::fitsInt64(start))
+                        startTime = QDateTime::fromSecsSinceEpoch(JsonNumbers::toInt64(start) / 1000, Qt::UTC).toLocalTime();
                     ad.starttime = startTime.isValid() ? startTime : QDateTime::currentDateTime();
                 }
             }

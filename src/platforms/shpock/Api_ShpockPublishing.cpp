@@ -4,6 +4,7 @@
 #include "common/TextFiles.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
+#include "common/JsonNumbers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -230,7 +231,7 @@ bool Api_Shpock::publishReply(const QString &reply, const QStringList &pictures,
     }
     const QJsonValue newId = listItem.value(QStringLiteral("id"));
     if (newId.isString() || newId.isDouble()) {
-        itemId = newId.isString() ? newId.toString() : QString::number(qint64(newId.toDouble()));
+        itemId = JsonNumbers::idText(newId);
         if (itemId.isEmpty()) {
             errorText = tr("Unbekannter Fehler! Frag mal den Support :)");
             return false;

@@ -60,7 +60,7 @@ public:
     // Company form log-in, or for a private account the session check that
     // reads the user's uuid (reply: the user/me body) and stores it as the
     // account's token. Clears lastError() on success.
-    bool login(QString &reply, bool &commercial);
+    bool login(QString &reply, bool &commercial) override;
     // The uuid from the user/me call ("" when the reply holds none).
     QString getUserUuid(QString &reply);
     QString userUuid() const { return m_userUuid; }
@@ -87,14 +87,14 @@ public:
     QString postForm(const QString &address, const QByteArray &form);
     // Stores one file (a message attachment); the file is replaced only by
     // a complete 2xx reply.
-    bool downloadFile(const QString &address, const QString &filePath);
+    bool downloadFile(const QString &address, const QString &filePath) override;
 
     // --- Messaging -----------------------------------------------------------------
     // The replies as they came (empty after a network failure).
-    QString getConversations();
-    QString getConversationMessages(const QString &conversationId);
-    QString getMessagingAdList(const QString &adIds);
-    QString getAttachmentUrl(const QString &objectPath, const QString &conversationId);
+    QString getConversations() override;
+    QString getConversationMessages(const QString &conversationId) override;
+    QString getMessagingAdList(const QString &adIds) override;
+    QString getAttachmentUrl(const QString &objectPath, const QString &conversationId) override;
     bool deleteConversation(const QString &conversationId);
 
     // --- Ads ------------------------------------------------------------------------
@@ -102,6 +102,9 @@ public:
     // lastError() is set and the list is incomplete: the caller must not
     // take it as the whole listing.
     QList<AdItem> getAdList(const QStringList &knownIds);
+    // The same through the marketplace interface: true only for a complete
+    // list.
+    bool getAdList(const QStringList &knownIds, QList<AdItem> &ads) override;
     // Updates an online ad (its id in "ip_itemid") with the item's texts,
     // price, category, contact and location.
     bool editAdText(const QVariantMap &item);

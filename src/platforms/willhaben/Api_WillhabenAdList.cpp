@@ -3,6 +3,7 @@
 #include "common/HtmlEntities.h"
 #include "common/LogFile.h"
 #include "common/ServiceEndpoints.h"
+#include "common/JsonNumbers.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -69,12 +70,22 @@ QDateTime Api_Willhaben::parseListDate(const QString &text)
     return moment;
 }
 
+bool Api_Willhaben::getAdList(const QStringList &knownIds, QList<AdItem> &ads)
+{
+    ads = getAdList(knownIds);
+    return m_error.isEmpty();
+}
+
 QList<AdItem> Api_Willhaben::getAdList(const QStringList &knownIds)
 {
     m_error.clear();
     QList<AdItem> ads;
-    if (!ensureLogin())
+    if (!ensureLogin()) {
+        // Without a session there is no list; never an empty complete one.
+        if (m_error.isEmpty())
+            m_error = tr("Die Anmeldung bei willhaben ist fehlgeschlagen");
         return ads;
+    }
     for (int page = 1; page <= kMaxPages; ++page) {
         const QByteArray csrf = csrfToken(webUrl(QString()));
         const QString referer = webUrl(QStringLiteral("/iad/myprofile/myadverts"));
@@ -123,7 +134,7 @@ bool Api_Willhaben::readListPage(const QJsonObject &page, const QStringList &kno
         for (const QJsonValue &entry : vertical.toObject().value(QStringLiteral("advertDetails")).toArray()) {
             const QJsonObject record = entry.toObject();
             const QJsonValue idValue = record.value(QStringLiteral("id"));
-            const QString id = idValue.isDouble() ? QString::number(qint64(idValue.toDouble())) : idValue.toString();
+            const QString id = JsonNumbers::idText(idValue);
             if (id.isEmpty()) {
                 m_error = tr("Die Rückgabe konnte nicht gelesen werden");
                 qWarning() << "willhaben ad list entry without id";
