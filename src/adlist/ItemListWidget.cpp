@@ -71,9 +71,21 @@ ItemListWidget::ItemListWidget(QWidget *parent)
                     return;
                 for (int i = first; i <= last; ++i) {
                     QTreeWidgetItem *row = topLevelItem(i);
-                    const QString id = row ? row->data(0, IdRole).toString() : QString();
-                    if (rowsById.value(id) == row)
+                    if (!row)
+                        continue;
+                    const QString id = row->data(0, IdRole).toString();
+                    if (rowsById.value(id) == row) {
                         rowsById.remove(id);
+                        continue;
+                    }
+                    // A row being deleted no longer knows its id (its own
+                    // data is gone before the tree lets go of it).
+                    for (auto it = rowsById.begin(); it != rowsById.end();) {
+                        if (it.value() == row)
+                            it = rowsById.erase(it);
+                        else
+                            ++it;
+                    }
                 }
             });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {

@@ -43,6 +43,20 @@ QString thumbnailSource(const QVariantMap &ad)
     return image.isEmpty() ? text(ad, "image_thumb") : image;
 }
 
+// Quoka and kalaydo ads are not read in again in full by the next
+// synchronisation: removing an ad that is online only there would lose its
+// texts, pictures and platform data for good.
+bool onlyOnQuokaOrKalaydo(Dbfunc *db, qlonglong id, const QVariantMap &ad)
+{
+    if (text(ad, "quokaid").isEmpty() && text(ad, "kalaydoid").isEmpty())
+        return false;
+    if (!text(ad, "itemid").isEmpty() || !text(ad, "marktdeid").isEmpty())
+        return false;
+    return db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = ")
+                         + QString::number(id) + QStringLiteral(" AND ip_itemid IS NOT NULL AND ip_itemid <> ''"))
+        <= 0;   // a failed count keeps the ad as well
+}
+
 } // namespace
 
 bool DeleteAction::takeOut(AdActionFrame &frame, bool committed, const QStringList &removed, PictureFiles &pictures)
@@ -259,6 +273,7 @@ void DeleteAction::reread(const QString &question)
     Dbfunc *db = h.db;
     frame.begin();
     QStringList removed;
+    int kept = 0;
     PictureFiles pictures(db);
     bool committed = false;
     {
@@ -268,6 +283,10 @@ void DeleteAction::reread(const QString &question)
             if (ids.isEmpty())
                 continue;
             const QVariantMap ad = AdSql::itemRow(db, ids.first());
+            if (!ad.isEmpty() && onlyOnQuokaOrKalaydo(db, ids.first(), ad)) {
+                ++kept;
+                continue;
+            }
             FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { ids.first() });
             FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { ids.first() });
             if (!ad.isEmpty())
@@ -284,6 +303,17 @@ void DeleteAction::reread(const QString &question)
             db->addRemovedItemNews(h.state->currentFolder, id);
     }
     frame.end();
+    if (kept == 1)
+        showMessage(h.window,
+                    tr("Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim "
+                       "nächsten Sync nicht vollständig neu eingelesen wird"),
+                    1);
+    else if (kept > 1)
+        showMessage(h.window,
+                    tr("%1 Anzeigen sind nur auf Quoka oder kalaydo online und wurden nicht entfernt, da sie beim "
+                       "nächsten Sync nicht vollständig neu eingelesen werden")
+                        .arg(kept),
+                    1);
 }
 
 void DeleteAction::rereadConversations(Conversations *centre, const QString &question)

@@ -189,6 +189,44 @@ private slots:
         QCOMPARE(f.list->topLevelItemCount(), 0);
     }
 
+    void rereadKeepsAdsOnlyOnQuokaOrKalaydo_data()
+    {
+        QTest::addColumn<QVariantMap>("ids");
+        QTest::addColumn<QString>("shpockId");   // ip_itemid of a Shpock row, "-": no row
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Quoka only") << QVariantMap{ { "quokaid", "q1" } } << "-" << true;
+        QTest::newRow("kalaydo only") << QVariantMap{ { "kalaydoid", "k1" } } << "-" << true;
+        QTest::newRow("Quoka and eBay Kleinanzeigen") << QVariantMap{ { "quokaid", "q1" }, { "itemid", "S_3" } }
+                                                      << "-" << false;
+        QTest::newRow("kalaydo and markt.de") << QVariantMap{ { "kalaydoid", "k1" }, { "marktdeid", "m1" } }
+                                              << "-" << false;
+        QTest::newRow("Quoka and a platform row") << QVariantMap{ { "quokaid", "q1" } } << "s7" << false;
+        QTest::newRow("Quoka and an empty platform row") << QVariantMap{ { "quokaid", "q1" } } << "" << true;
+    }
+    void rereadKeepsAdsOnlyOnQuokaOrKalaydo()
+    {
+        QFETCH(QVariantMap, ids);
+        QFETCH(QString, shpockId);
+        QFETCH(bool, kept);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        ids.insert(QStringLiteral("folder"), -9);
+        const int ad = f.ad(ids);
+        const int plain = f.ad({ { "folder", -9 }, { "itemid", "S_9" } });
+        if (shpockId != QLatin1String("-"))
+            f.platformRow(ad, QStringLiteral("shpock"), 1, shpockId);
+        f.show(-9, { ad, plain });
+        DeleteAction(f.host).reread(QStringLiteral("Auswahl aus der Datenbank entfernen"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(ad)), kept ? 1 : 0);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(plain)), 0);
+        QCOMPARE(bool(f.list->findRowById(QString::number(ad))), kept);
+        QCOMPARE(f.counts.value(-9), kept ? -1 : -2);
+        QCOMPARE(boxes.count(), kept ? 2 : 1);
+        if (kept)
+            QVERIFY(boxes.last().text.startsWith(QStringLiteral("Eine Anzeige ist nur auf Quoka oder kalaydo online")));
+    }
+
     void rereadNothingSelected()
     {
         AdOpsFixture f;

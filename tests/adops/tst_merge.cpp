@@ -25,14 +25,17 @@ private slots:
                                   << QString() << QString() << "markt.de";
         QTest::newRow("eBay Kleinanzeigen") << QVariantMap{ { "ebay_active", 1 } } << QVariantMap{ { "ebay_active", 1 } }
                                             << QString() << QString() << "kleinanzeigen";
-        QTest::newRow("Quoka") << QVariantMap{ { "quoka_active", 1 } } << QVariantMap{ { "quoka_active", 1 } }
-                               << QString() << QString() << "Quoka";
-        QTest::newRow("shpock in any case") << QVariantMap{} << QVariantMap{} << "Shpock" << "shpock" << "shpock";
-        QTest::newRow("any other platform type") << QVariantMap{} << QVariantMap{} << "kleinanzeigen.at"
-                                                 << "kleinanzeigen.at" << "kleinanzeigen.at";
+        // New ads are on eBay Kleinanzeigen unless told otherwise.
+        const QVariantMap offEbay{ { "ebay_active", 0 } };
+        QTest::newRow("Quoka") << QVariantMap{ { "ebay_active", 0 }, { "quoka_active", 1 } }
+                               << QVariantMap{ { "ebay_active", 0 }, { "quoka_active", 1 } } << QString() << QString()
+                               << "Quoka";
+        QTest::newRow("shpock in any case") << offEbay << offEbay << "Shpock" << "shpock" << "shpock";
+        QTest::newRow("any other platform type") << offEbay << offEbay << "kleinanzeigen.at" << "kleinanzeigen.at"
+                                                 << "kleinanzeigen.at";
         QTest::newRow("different platforms") << QVariantMap{ { "ebay_active", 1 } }
-                                             << QVariantMap{ { "marktde_active", 1 } } << "shpock" << "willhaben.at"
-                                             << QString();
+                                             << QVariantMap{ { "ebay_active", 0 }, { "marktde_active", 1 } } << "shpock"
+                                             << "willhaben.at" << QString();
     }
     void conflicts()
     {
@@ -57,10 +60,11 @@ private slots:
     {
         AdOpsFixture f;
         const int a = f.ad({});
+        // One row per ad and stored type: two rows differ in letter case only.
         f.platformRow(a, QStringLiteral("shpock"), 1, QStringLiteral("1"));
-        f.platformRow(a, QStringLiteral("shpock"), 1, QStringLiteral("2"));
+        f.platformRow(a, QStringLiteral("Shpock"), 1, QStringLiteral("2"));
         bool missing = false;
-        QCOMPARE(MergeAds::conflict(f.db.get(), { QString::number(a) }, &missing), QStringLiteral("shpock"));
+        QCOMPARE(MergeAds::conflict(f.db.get(), { QString::number(a) }, &missing), QStringLiteral("Shpock"));
     }
 
     void labels()
@@ -86,15 +90,22 @@ private slots:
         MessageBoxRecorder boxes;
         const int markt = f.account(QStringLiteral("markt.de"));
         const int willhaben = f.account(QStringLiteral("willhaben.at"));
-        const int main = f.ad({ { "folder", -9 }, { "title", "Haupt" }, { "ebay_active", 1 }, { "itemid", "S_1" } });
+        // All three lie in the active folder's sub-folder 7, which the list shows.
+        const int main = f.ad({ { "folder", -9 }, { "folderactive", 7 }, { "title", "Haupt" }, { "ebay_active", 1 },
+                                { "itemid", "S_1" } });
         const int mainRow = f.platformRow(main, QStringLiteral("willhaben.at"), willhaben, QStringLiteral("old"), 0);
-        const int other = f.ad({ { "folder", -9 }, { "folderactive", 7 }, { "title", "Zweit" }, { "marktde_active", 1 },
+        const int other = f.ad({ { "folder", -9 }, { "folderactive", 7 }, { "title", "Zweit" }, { "ebay_active", 0 },
+                                 { "marktde_active", 1 },
                                  { "account_marktde", markt }, { "marktdeid", "55" }, { "marktdestate", "ACTIVE" },
                                  { "marktdecatid", "c9" } });
         const int otherRow = f.platformRow(other, QStringLiteral("willhaben.at"), willhaben, QStringLiteral("w2"));
-        const int idle = f.ad({ { "folder", -9 }, { "title", "Ohne" } });
-        f.show(-9, { main, other, idle });
-        f.host.runDialog = [](QDialog *dialog) {
+        const int idle = f.ad({ { "folder", -9 }, { "folderactive", 7 }, { "title", "Ohne" }, { "ebay_active", 0 } });
+        f.state.currentActiveFolder = 7;
+        f.show(-9, { main, other, idle }, -9);
+        f.host.runDialog = [main](QDialog *dialog) {
+            // The user picks the main ad.
+            QComboBox *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox"));
+            combo->setCurrentIndex(combo->findData(QString::number(main)));
             dialog->accept();
             return dialog->result();
         };

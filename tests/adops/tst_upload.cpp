@@ -89,14 +89,19 @@ private slots:
     void platformCheck_data()
     {
         QTest::addColumn<QVariantMap>("platforms");
+        QTest::addColumn<int>("shpockRow");   // ip_active of a Shpock row, -1: no row
         QTest::addColumn<bool>("queued");
-        QTest::newRow("kalaydo only") << QVariantMap{ { "kalaydo_active", 1 } } << false;
-        QTest::newRow("none") << QVariantMap{} << false;
-        QTest::newRow("quoka") << QVariantMap{ { "quoka_active", 1 } } << true;
+        // New ads are on eBay Kleinanzeigen unless told otherwise.
+        QTest::newRow("kalaydo only") << QVariantMap{ { "ebay_active", 0 }, { "kalaydo_active", 1 } } << -1 << false;
+        QTest::newRow("none") << QVariantMap{ { "ebay_active", 0 } } << -1 << false;
+        QTest::newRow("quoka") << QVariantMap{ { "ebay_active", 0 }, { "quoka_active", 1 } } << -1 << true;
+        QTest::newRow("active platform row") << QVariantMap{ { "ebay_active", 0 } } << 1 << true;
+        QTest::newRow("inactive platform row") << QVariantMap{ { "ebay_active", 0 } } << 0 << false;
     }
     void platformCheck()
     {
         QFETCH(QVariantMap, platforms);
+        QFETCH(int, shpockRow);
         QFETCH(bool, queued);
         AdOpsFixture f;
         MessageBoxRecorder boxes;
@@ -104,6 +109,8 @@ private slots:
         const int good = f.ad({ { "folder", -10 }, { "ebay_active", 1 } });
         platforms.insert(QStringLiteral("folder"), -10);
         const int other = f.ad(platforms);
+        if (shpockRow >= 0)
+            f.platformRow(other, QStringLiteral("shpock"), 1, QString(), shpockRow);
         f.show(-10, { good, other }, -10);
         UploadAction(f.host).run();
         QCOMPARE(f.value(good, "folder"), QStringLiteral("-2"));

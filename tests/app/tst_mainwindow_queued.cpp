@@ -51,6 +51,10 @@ class TestMainWindowQueued : public QObject
         list()->setCurrentItem(row);
         list()->clearSelection();
         row->setSelected(true);
+        // Shortcuts reach only the active window; a dialog closed before
+        // may have left none active.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         list()->setFocus();
         w->UpdateButtons();
     }
