@@ -4,13 +4,31 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+251"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+261"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdOperations</name>
+    <message>
+        <location filename="../../adops/AdOperations.cpp" line="+277"/>
+        <source>Anzeigenupdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die geänderten Anzeigen wurden zur Aktualisierung in den Ausgang verschoben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -381,11 +399,6 @@
         <translation>Yellow</translation>
     </message>
     <message>
-        <location line="+113"/>
-        <source>Das Speichern von Anzeigen ist in dieser Version noch nicht möglich. Deine Eingaben bleiben erhalten.</source>
-        <translation>Ads cannot be saved in this version yet. Your entries are kept.</translation>
-    </message>
-    <message>
         <location filename="../../editor/AddItemFields.cpp" line="-11"/>
         <source>Titel (%1/%2) *</source>
         <translation>Title (%1/%2) *</translation>
@@ -452,11 +465,12 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+480"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+272"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation>You can change prices with e.g. +1 or -1, also by percent with -10%</translation>
     </message>
@@ -506,11 +520,544 @@
         <source>Bilder speichern unter...</source>
         <translation>Save pictures in...</translation>
     </message>
+    <message>
+        <location filename="../../editor/AddItemBulk.cpp" line="+99"/>
+        <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Anzeigenmerkmale bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Markierung: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neuer Titel: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Änderung Verkaufsland: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preisänderung: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Postleitzahl: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Plattform, auf der verkauft wurde: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Anzeigentyp: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Das eBay Kleinanzeigen Konto auf %1 ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Das markt.de Konto auf %1 ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Quoka Konto auf %1 ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Notizen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Autoresponder-Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Trackingnummernfeld auf %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das Freifeld %1 auf %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adresse wird entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Den Kontaktnamen auf %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Telefonnummer auf %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Strasse auf %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die SKU auf %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Peistyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die automatische Verlängerung deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die automatische Verlängerung aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Versandoption Quoka auf %1 ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Plattform eBay Kleinanzeigen aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Plattform eBay Kleinanzeigen deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Plattform markt.de aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Plattform markt.de deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Plattform Quoka aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Plattform Quoka deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die eBay Kleinanzeigen Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die markt.de Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Quoka Kategorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Bild %1 entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-201"/>
+        <source>Konnte Bild %1 nicht kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bild %1 auf: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gebündelt bearbeiten</source>
+        <translation type="unfinished">Edit together</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die folgenden Änderungen werden durchgeführt:
+
+%1
+
+Weiter machen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Anzeigen werden gespeichert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+111"/>
+        <location line="+3"/>
+        <location line="+26"/>
+        <location line="+2"/>
+        <location line="+52"/>
+        <source>Datensatz konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../editor/AddItemSave.cpp" line="-350"/>
+        <source>Bitte einen Titel für die Anzeige angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wenn Du 0,00 als Preis angibst, wird die Anzeige auf shpock als &quot;Zu verschenken&quot; angezeigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+21"/>
+        <source>Bitte nur voll Beträge als Preis angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Bitte eine Beschreibung für die Anzeige angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Das @ Zeichen ist in Beschreibungen nicht erlaubt, auch wenn keine E-Mailadresse dahinter liegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Es wurden nicht alle Pflichtattribute ausgefüllt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Es wurd noch keine Kategorie für %1 ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurd noch keine Kategorie für markt.de ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurd noch keine Kategorie für Quoka ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Es wurd noch keine Kategorie für gebraucht.de ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurd noch keine Kategorie für shpock ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurd noch keine Kategorie für willhaben ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurd noch keine Kategorie für Locanto ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurde noch keine Kategorie für markt.de ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurde noch keine Kategorie für Quoka ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Es wurde noch keine Kategorie für gebraucht.de ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurde noch keine Kategorie für shpock ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurde noch keine Kategorie für Locanto ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Es wurde noch keine Kategorie für willhaben ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Bitte mindestens für eine Platform Angaben machen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Das Bild %1 existiert nicht, bitte entfernen oder tauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Konnte Bild %1 nicht kopieren, bitte entfernen oder tauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>wurde neu erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Daten für gebraucht.de konnten nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+119"/>
+        <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <location line="+121"/>
+        <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-118"/>
+        <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+53"/>
+        <source>Der Preis ist kein voller Betrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>wurde gebündelt geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../editor/ItemChangeLog.cpp" line="+81"/>
+        <source>Titel wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Autoresponder wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preis wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verkaufspreis wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verkaufsland wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preistyp wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angebotstyp wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kontaktname wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kontakt - Telefon wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strasse wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postleitzahl wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Anzeige für eBay Kleinanzeigen aktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attribute für eBay Kleinanzeigen wurden geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorie für eBay Kleinanzeigen wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeige für Quoka aktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attribute für Quoka wurden geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorie für Quoka wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versandoption für Quoka geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versandoption für Quoka wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeige für markt.de aktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attribute für markt.de wurden geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorie für markt.de wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../editor/PlatformRowStore.cpp" line="+57"/>
+        <source>Anzeige für %1 wurde aktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attribute für %1 wurden geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorie für %1 wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Separater Titel für %1 wurde geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ApiFactory</name>
     <message>
-        <location filename="../../platforms/ApiFactory.cpp" line="+83"/>
+        <location filename="../../platforms/ApiFactory.cpp" line="+118"/>
         <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
         <translation type="unfinished">There is no connection for the platform &quot;%1&quot;</translation>
     </message>
@@ -523,12 +1070,27 @@
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+31"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+65"/>
+        <source>Die Antwort von %1 ist ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 hat auf eine unzulässige Adresse umgeleitet: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Ungültige Adresse: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+38"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,7 +1196,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+66"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+69"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -666,6 +1228,554 @@
     <message>
         <location line="+3"/>
         <source>Anzeigentext zu lang, %1 Zeichen, 4000 erlaubt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Api_Kalaydo</name>
+    <message>
+        <location filename="../../platforms/kalaydo/Api_Kalaydo.cpp" line="+60"/>
+        <source>Die Zugangsdaten zu kalaydo konnten nicht geprüft werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Zugangsdaten zu kalaydo konnten nicht geprüft wertden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>kalaydo hat die Zugangsdaten nicht bestätigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Api_MarktDe</name>
+    <message>
+        <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+64"/>
+        <source>Die Zugangsdaten zu markt.de konnten nicht geprüft werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zugangsdaten zu markt.de konnten nicht geprüft wertden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>markt.de hat die Zugangsdaten nicht bestätigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>Die Nachrichten der Unterhaltung konnten nicht gelesen werden, Antwort ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
+        <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Keine Anzeigennummer gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+29"/>
+        <source>Bilder konnten nicht hochgeladen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Anzeige konnte nicht aktiviert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Anzeige konnte nicht aktiviert werden, Antwort ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Bilder konnten nicht gesetzt werden, Antwort ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unbekannter Fehler beim setzen der Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/marktde/MarktDeConnection.cpp" line="+117"/>
+        <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Das Bild %1 kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Das Bild %1 konnte nicht hochgeladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+141"/>
+        <location line="+23"/>
+        <source>Parserfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-148"/>
+        <location line="+94"/>
+        <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-59"/>
+        <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+9"/>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Kategorien konnte nicht gelesen werden, Antwort ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Keine imageIds gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Api_Quoka</name>
+    <message>
+        <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+96"/>
+        <source>Die Adresse %1 ist nicht verschlüsselt (https); die Anfrage wird nicht gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Quoka hat die Anmeldung nicht bestätigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quoka hat keine Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/quoka/Api_QuokaAds.cpp" line="+16"/>
+        <source>Die Anzeigenliste von Quoka hat mehr als %1 Seiten; sie wurde nicht vollständig gelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Fehler beim lesen der Anzeigen Quoka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Anzeigenliste von Quoka ist unvollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+286"/>
+        <source>Die Rückgabe konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+51"/>
+        <location line="+47"/>
+        <source>Die Nachrichten konnten nicht abgerufen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Die Antwort von Quoka enthält keine Nachrichtenliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Einstiegspunkt Nachrichten nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+170"/>
+        <source>Konnte Nachrichteninhalt nicht lesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+168"/>
+        <source>Einstiegspunkt Nachrichtentexte nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <source>getBigImageUrlFromAttachment error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+56"/>
+        <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+53"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-5"/>
+        <source>keine JSON-Antwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Das Bild %1 konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Das Bild %1 konnte nicht hochgeladen werden, Netzwerkfehler: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Antwort beim Bildupload scheint fehlerhaft zu sein, reply: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Konnte den Einstiegspunkt für den Bildupload nicht finden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Quoka hat für das Bild %1 keinen Speicherort genannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Die Nachrichten konnten nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Quoka hat die Nachricht nicht angenommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Die Nachricht konnte nicht gelöscht werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="-18"/>
+        <source>Die Nachricht konnte nicht gesendet werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>GetCategoryMatches error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-201"/>
+        <source>Keine Informationen zum Token vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Antwort auf SetSecurity scheint fehlerhaft zu sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Api_Shpock</name>
+    <message>
+        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+133"/>
+        <source>Keine Antwort von shpock beim Anmelden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Zugangsdaten sind ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+50"/>
+        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+120"/>
+        <location line="+24"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+114"/>
+        <location line="+156"/>
+        <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Abfragedefinitionen für shpock sind nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Artikelliste von shpock hat mehr als %1 Seiten und wurde abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+15"/>
+        <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="-89"/>
+        <source>Die Unterhaltung kann ohne Datenbank nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Unterhaltung wurde nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die gespeicherte Unterhaltung ist beschädigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Keine gültige Antwort von shpock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>shpock hat die Aktion abgelehnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unbekannter Fehler, bitte Kalvento Support benachrichtigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Es fehlt die interne Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Der Betrag des Angebots ist ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/shpock/Api_ShpockLocation.cpp" line="+27"/>
+        <source>Keinen Ort zur angegebenen Adresse gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-89"/>
+        <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Postleitzahl bzw. die Adresse konnte nicht aufgelöst werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+88"/>
+        <source>Das Bild(%1) %2 konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Das Bild(%1) %2 konnte nicht geladen werden: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Netzwerkfehler - %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-58"/>
+        <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Keine gültige Antwort von shpock beim Einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+8"/>
+        <source>shpock hat das Inserat abgelehnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+25"/>
+        <source>Unbekannter Fehler! Frag mal den Support :)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Keine Antwort von shpock beim Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Anzeige konnte auf shpock nicht beendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Unbekannter Fehler beim beenden auf shpock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Api_Willhaben</name>
+    <message>
+        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+117"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+143"/>
+        <location line="+13"/>
+        <source>Unbekannter Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Sitzung bei willhaben ist abgelaufen. Bitte in den Kontoeinstellungen erneut einloggen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+213"/>
+        <source>Login nicht möglich: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+86"/>
+        <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+11"/>
+        <location line="+29"/>
+        <source>Die Rückgabe konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Das willhaben-Konto hat mehr als %1 Anzeigen; die Liste wurde nach %2 Seiten abgebrochen und nicht übernommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+87"/>
+        <source>Anhänge werden derzeit noch nicht unterstützt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Nachricht kann im Moment nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Unterhaltung konnte bei willhaben nicht gelöscht werden (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+83"/>
+        <source>HTTP %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+63"/>
+        <location line="+11"/>
+        <location line="+35"/>
+        <source>Nachricht konnte nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Du musst eine Nachricht manuell über willhaben senden und die Bedingungen akzeptieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+36"/>
+        <source>Das Bild %1 konnte nicht hochgeladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/willhaben/Api_WillhabenPublishing.cpp" line="+69"/>
+        <source>Beim übermitteln der Grunddaten ist ein Fehler aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>willhaben scheint Änderungen vorgenommen zu haben, bitte Kalvento Support kontaktieren und prüfen lassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Habe keine AdId erhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Unbekannter Fehler beim inserieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="-11"/>
+        <source>Die Anzeige hat keine willhaben-ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>willhaben hat die Änderung der Anzeige %1 nicht bestätigt: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Die Antwort von willhaben auf das Löschen der Anzeige %1 ist nicht lesbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>willhaben hat die Anzeige %1 nicht gelöscht</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -721,7 +1831,7 @@
         <translation>Loading...</translation>
     </message>
     <message>
-        <location filename="../../categories/AdapterCategorySource.cpp" line="+37"/>
+        <location filename="../../categories/AdapterCategorySource.cpp" line="+52"/>
         <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
         <translation>There is no connection for the platform &quot;%1&quot;</translation>
     </message>
@@ -903,6 +2013,19 @@
     </message>
 </context>
 <context>
+    <name>ClipboardAction</name>
+    <message>
+        <location filename="../../adops/ClipboardAction.cpp" line="+67"/>
+        <source>wurde aus Datensatz ID %1 dupliziert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Füge Datensätze aus Zwischenablage ein...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <location filename="../../widgets/ConfirmDialog.ui" line="+20"/>
@@ -959,6 +2082,11 @@
         <location line="+1"/>
         <source>Archiv</source>
         <translation>Archive</translation>
+    </message>
+    <message>
+        <location filename="../../workers/WillhabenConversations.cpp" line="+204"/>
+        <source>Konnte die Nachrichteninhalte nicht lesen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2029,6 +3157,109 @@
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
+    <message>
+        <location filename="../../db/DbfuncExport.cpp" line="+97"/>
+        <source>%1 kann nicht erstellt werden, Fehler %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Es wurden %1 Nachricht(en) erfolgreich exportiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurden %1 Anzeige(n) erfolgreich exportiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeleteAction</name>
+    <message>
+        <location filename="../../adops/DeleteAction.cpp" line="+66"/>
+        <source>Die Änderung konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Planung löschen bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und die Planung gelöscht. Soll ich das machen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inserieren abbrechen</source>
+        <translation type="unfinished">Cancel listing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Löschen bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sollen die ausgewählten Anzeigen wirklich endgültig gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Löschen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Fertig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bei %1 Anzeigen ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Eine Anzeige wird gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Anzeigen werden gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Anzeigen sind nur auf Quoka oder kalaydo online und wurden nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EbayKlReplies</name>
@@ -2088,31 +3319,40 @@
     </message>
     <message>
         <location filename="../../workers/EbayKlAdRefresh.cpp" line="+54"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+68"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="+67"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+29"/>
+        <location filename="../../workers/PlatformAdRefresh.cpp" line="+36"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../workers/PlatformAdRefresh.cpp" line="-13"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="+7"/>
         <source>Aktualisiere Anzeigen von %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+39"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+67"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+187"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="+144"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
         <source>Neue Anzeige eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+49"/>
         <source>Titel</source>
         <translation type="unfinished">Title</translation>
     </message>
@@ -2138,12 +3378,19 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+72"/>
+        <location line="+65"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-88"/>
+        <location line="+87"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
         <source>Aktualisiere Anzeige %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-4"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-5"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="-7"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="-1"/>
         <source>Die Anzeige wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2182,6 +3429,262 @@
         <source>Die Anzeige hat %1 Beobachter weniger auf eBay Kleinanzeigen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-93"/>
+        <source>Die Anzeige wurde auf markt.de verlängert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Die Anzeige hat %1 neue(n) Besucher auf markt.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="-111"/>
+        <source>Anzeigen von %1 wurden aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+19"/>
+        <source>Die Anzeige wurde auf Quoka verlängert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Die Anzeige hat %1 neue(n) Besucher auf Quoka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Anzeige hat %1 neue(n) Beobachter auf Quoka</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EbayKl_Lister</name>
+    <message>
+        <location filename="../../workers/EbayKl_Lister.cpp" line="+87"/>
+        <source>Anzeige wird gerade bearbeitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/EbayKlPublisher.cpp" line="+144"/>
+        <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Du besitzt ein gewerbliches Konto und hast kein Impressum hinterlegt. Gehe bitte in die Einstellungen, bearbeite Dein Konto und füge ein Impressum hinzu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Du hast keine Kategorie ausgewählt. Bitte korrigiere Deine Eingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+59"/>
+        <source>eBay Kl: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+137"/>
+        <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+95"/>
+        <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>eBay Kl: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeige konnte nicht aktualisiert werden, irgendwas ging schief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+22"/>
+        <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="-50"/>
+        <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/ListerSql.cpp" line="+40"/>
+        <source>Wird demnächst inseriert/aktualisiert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/PlatformPublisher.cpp" line="-135"/>
+        <source>willhaben: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>shpock: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>markt.de: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CAPTCHA! Ich warte 2 Minuten und inseriere dann...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Für willhaben wurde keine Kategorie hinterlegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Für shpock wurde keine Kategorie hinterlegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Für markt.de wurde keine Kategorie hinterlegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>wurde auf %1 inseriert (AnzNr: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/PublishOneAd.cpp" line="+24"/>
+        <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde erfolgreich auf markt.de aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen inseriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde erfolgreich auf shpock inseriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde erfolgreich auf shpock aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde erfolgreich auf willhaben.at inseriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde erfolgreich auf willhaben.at aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Die Kopie der teilweise veröffentlichten Anzeige konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Keine Änderungen notwendig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/QueuedStateChanges.cpp" line="-155"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige wurde auf %1 beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <location line="+8"/>
+        <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -2189,6 +3692,37 @@
         <location filename="../../accounts/EbayLoginDialog.cpp" line="+16"/>
         <source>Bei eBay Kleinanzeigen einloggen</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditAction</name>
+    <message>
+        <location filename="../../adops/EditAction.cpp" line="+122"/>
+        <source>Anzeigen jetzt im Ausgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die ausgewählen Anzeigen wurden zur Aktualisierung in den Anzeigenausgang verschoben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeigen werden aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2632,7 +4166,7 @@
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+80"/>
+        <location filename="../../platforms/IApi.h" line="+192"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2659,6 +4193,11 @@
     <message>
         <location line="+2"/>
         <source>Einstellen wird von dieser Plattform nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Lesen der Anzeigen wird von dieser Plattform nicht unterstützt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2977,7 +4516,7 @@
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+378"/>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+474"/>
         <source>Anzeige kann verlängert werden</source>
         <translation>Ad can be extended</translation>
     </message>
@@ -2987,7 +4526,7 @@
         <translation>Ad no longer available</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>Online seit %1</source>
         <translation>Online since %1</translation>
     </message>
@@ -3005,7 +4544,7 @@
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+408"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+420"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
         <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to </translation>
     </message>
@@ -4147,9 +5686,120 @@
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+332"/>
+        <location filename="../MainWindowServices.cpp" line="+379"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
+    </message>
+</context>
+<context>
+    <name>MarktDe_Conversations</name>
+    <message>
+        <location filename="../../workers/ConversationRound.cpp" line="+98"/>
+        <source>Neues Interessenten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mehrere Interessenten haben Dir zu Anzeigen geschrieben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/ConversationStore.cpp" line="+70"/>
+        <source>%1 (zuletzt geprüft %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/EbayKlConversations.cpp" line="+111"/>
+        <location line="+62"/>
+        <source>(Zugang ungültig)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>(Zugangsdaten falsch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/ShpockStream.cpp" line="+77"/>
+        <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>shpock Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Die Anzeige hat %1 neue(n) Beobachter auf shpock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige hat %1 Beobachter weniger auf shpock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
+        <source>hat einen Anhang gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MergeAds</name>
+    <message>
+        <location filename="../../adops/MergeAds.ui" line="+7"/>
+        <source>Anzeigen zusammenführen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wähle aus, welche die Hauptanzeige ist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Achtung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Inhalte der anderen Anzeigen sind danach nicht mehr verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Kategorie und Merkmale werden in die Hauptanzeige übernommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>color: rgb(182, 0, 12);</source>
+        <translation type="unfinished">color: rgb(255, 255, 255); {182, 0, 12)?}</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dieser Vorgang kann nicht rückgängig gemacht werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../adops/MergeAds.cpp" line="+109"/>
+        <source>Die Anzeige konnte nicht gefunden werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Die Hauptanzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+13"/>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+9"/>
+        <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4226,6 +5876,19 @@
         <location line="+2"/>
         <source>Details stehen in %1.</source>
         <translation>Details are in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <location filename="../../adops/Outbox.cpp" line="+12"/>
+        <source>Wird demnächst aktualisiert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wird demnächst inseriert/aktualisiert...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4360,6 +6023,34 @@
         <location line="+7"/>
         <source>Das abgelegte Bild konnte nicht gespeichert werden.</source>
         <translation>The dropped picture could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformReset</name>
+    <message>
+        <location filename="../../adops/PlatformReset.cpp" line="+62"/>
+        <source>Neu inserieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige scheint auf %1 nicht mehr aktiv zu sein, möchtest Du sie neu inserieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Anzeige neu inserieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4529,6 +6220,154 @@
         <location line="+13"/>
         <source>Wo soll ich den Anhang speichern?</source>
         <translation>Where shall I save the attachment?</translation>
+    </message>
+</context>
+<context>
+    <name>SearchAndReplace</name>
+    <message>
+        <location filename="../../adops/SearchAndReplace.ui" line="+6"/>
+        <source>Suchen und Ersetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>In folgenden Feldern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Suche nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ersetzen durch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Einstellungsmöglichkeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Groß- und Kleinschreibung ignorieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bei leerer Suche vor Text einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bei leerer Suche nach Text einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;b&gt;Hinweis:&lt;/b&gt; Dieser Vorgang kann nicht rückgängig gemacht werden! Sichere Deine Daten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+28"/>
+        <source>Titel</source>
+        <translation type="unfinished">Title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notizen</source>
+        <translation type="unfinished">Notes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis</source>
+        <translation type="unfinished">Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strasse</source>
+        <translation type="unfinished">Street</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postleitzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telefon</source>
+        <translation type="unfinished">Phone</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Freifeld %1</source>
+        <translation type="unfinished">Free field %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SKU</source>
+        <translation type="unfinished">SKU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Bild %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Die Markierung %%%% darf nur einmal am Anfang oder am Ende des Suchbegriffs stehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Du musst mindestens ein Feld auswählen, in dem Inhalte ersetzt werden sollen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Der Suchbegriff und der Ergebnistext können nicht beide leer sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%n Anzeige(n) wurden geändert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+21"/>
+        <source>Die Änderung konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4962,6 +6801,24 @@
     </message>
 </context>
 <context>
+    <name>ShopInterfaceActions</name>
+    <message>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+37"/>
+        <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Die Schnittstelle wird nun synchronisiert</source>
+        <translation type="unfinished">The interface is now being synchronised</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Der Vorgang wurde erfolgreich abgeschlossen, %1 wurden aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShpockLoginDialog</name>
     <message>
         <location filename="../../accounts/ShpockLoginDialog.cpp" line="+14"/>
@@ -4976,6 +6833,145 @@
     <message>
         <location line="+1"/>
         <source>Login ausfüllen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartTimePlanning</name>
+    <message>
+        <location filename="../../adops/StartTimePlanning.ui" line="+5"/>
+        <source>Startzeitplanung festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Lege hier fest, wann die gewählten Anzeigen automatisch inseriert werden sollen. Geplante Anzeigen werden in den Vorlagen zur besseren Übersicht ausgeblendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zusätzlich kannst Du noch einen Zeitabstand zwischen den Anzeigen festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Minute(n) zwischen jeder Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+87"/>
+        <source>Die Planung konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TemplateAction</name>
+    <message>
+        <location filename="../../adops/TemplateAction.cpp" line="+70"/>
+        <location line="+61"/>
+        <source>Neue Anzeige erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <location line="+61"/>
+        <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Neue Vorlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UploadAction</name>
+    <message>
+        <location filename="../../adops/UploadAction.cpp" line="+122"/>
+        <location line="+48"/>
+        <location line="+21"/>
+        <source>Anzeigen im Ausgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die ausgewählte Anzeige hat keine aktive Plattform, bitte füge diese hinzu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mehrere ausgewählte Anzeigen haben keine aktive Plattform, bitte füge diese hinzu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eine Anzeige hat keinen Bestand und wurde ignoriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Anzeigen haben keinen Bestand und wurden ignoriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Eine Anzeige wird gerade inseriert und kann erst danach erneut probiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Anzeigen werden gerade inseriert und können erst danach erneut probiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WillhabenAdRefresh</name>
+    <message>
+        <location filename="../../workers/WillhabenAdRefresh.cpp" line="+67"/>
+        <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Geänderter Preis von willhaben wurde übernommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Anzeige hat %1 neue(n) Besucher auf willhaben</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
