@@ -12,6 +12,25 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 
+namespace {
+
+// The reply's error text with every spelling of the request address cut
+// down to the address without query and fragment.
+QString errorWithoutQuery(const QNetworkReply &reply, const QUrl &url)
+{
+    QString text = reply.errorString();
+    for (const QUrl &address : {url, reply.url()}) {
+        for (const QUrl::ComponentFormattingOptions format : {QUrl::FullyEncoded, QUrl::PrettyDecoded}) {
+            const QString full = address.toString(format);
+            if (!full.isEmpty())
+                text.replace(full, urlForLog(full));
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 ApiReply ApiRequest::get(QNetworkAccessManager &manager, const QNetworkRequest &request, int timeoutMs)
 {
     return run(manager, request, nullptr, timeoutMs);
@@ -160,13 +179,16 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
         result.errorText = tr("Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet")
                                .arg(host, QLocale(QLocale::German).toString(timeoutMs / 1000.0));
     } else if (result.error != QNetworkReply::NoError) {
+        // Qt's own error texts can hold the whole request address, query
+        // and all, and a query may carry a password or key: the status line
+        // names the reason, a connection problem its address without query.
         if (result.httpStatus > 0)
             result.errorText = tr("%1 hat mit dem Fehler HTTP %2 geantwortet (%3)")
                                    .arg(host)
                                    .arg(result.httpStatus)
-                                   .arg(reply->errorString());
+                                   .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
         else
-            result.errorText = tr("Keine Verbindung zu %1: %2").arg(host, reply->errorString());
+            result.errorText = tr("Keine Verbindung zu %1: %2").arg(host, errorWithoutQuery(*reply, url));
     } else if (result.httpStatus >= 300 && result.httpStatus < 400) {
         result.errorText = tr("%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt")
                                .arg(host)

@@ -155,6 +155,12 @@ private slots:
             auto api = adapter(QString());
             QString reply;
             bool commercial = false;
+            // A refused log-in: the error text must not repeat the address
+            // the password travelled in.
+            fake->overrideNext(QStringLiteral("CustCenterAuthenticate"), FakeQuoka::json("down", 503));
+            QVERIFY(!api->checkLogin(reply, commercial));
+            s_log << reply << api->lastError();
+            reply.clear();
             api->checkLogin(reply, commercial);
             auto logged = adapter(reply);
             logged->getAdList();
@@ -166,6 +172,7 @@ private slots:
         qInstallMessageHandler(previous);
         const QString all = s_log.join(QLatin1Char('\n'));
         QVERIFY(all.contains(QLatin1String("Quoka authentication")));
+        QVERIFY(all.contains(QLatin1String("HTTP 503")));
         QVERIFY(!all.contains(QLatin1String("SK-secret-1")));
         QVERIFY(!all.contains(QLatin1String("Geh")));
         QVERIFY(!all.contains(QLatin1String("password=")));
