@@ -20,6 +20,8 @@ struct BenchRegistry
     static ChildFn child();
     // Peak resident memory of this process in MB.
     static double peakMemoryMb();
+    // Bytes the heap hands out right now (glibc), in MB.
+    static double heapInUseMb();
 };
 
 #define KV_BENCH_CAT2(a, b) a##b

@@ -75,15 +75,20 @@ KV_BENCH("selectrows")
     }
     const double rawMs = timer.nsecsElapsed() / 1e6;
 
+    // Resident memory may not grow when earlier benchmarks left freed heap
+    // behind, so the heap in use is counted as well.
+    const double heapBefore = BenchRegistry::heapInUseMb();
     timer.restart();
     const DbRows rows = db.selectRows(select);
     const double helperMs = timer.nsecsElapsed() / 1e6;
     const double peak = BenchRegistry::peakMemoryMb() - before;
+    const double held = BenchRegistry::heapInUseMb() - heapBefore;
 
     BenchRegistry::report(QStringLiteral("selectRows, %1 rows x %2 columns").arg(rows.size()).arg(kColumns + 1), helperMs, "ms");
     BenchRegistry::report("raw QSqlQuery of the same SELECT", rawMs, "ms");
     BenchRegistry::report("selectRows / raw", rawMs > 0 ? helperMs / rawMs : 0, "x");
     BenchRegistry::report("selectRows peak memory above start", peak, "MB");
+    BenchRegistry::report("selectRows heap held by the rows", held, "MB");
     BenchRegistry::report("selectRows rows per second", rows.size() * 1000.0 / qMax(helperMs, 0.001), "rows/s");
 }
 

@@ -1,4 +1,5 @@
 #include "BenchRegistry.h"
+#include "common/WorkerWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 std::vector<std::pair<QString, BenchRegistry::Fn>> &BenchRegistry::all()
 {
@@ -51,6 +53,12 @@ double BenchRegistry::peakMemoryMb()
     return 0;
 }
 
+double BenchRegistry::heapInUseMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 // Usage: kv_bench [name-filter]
 int main(int argc, char *argv[])
 {
@@ -67,6 +75,9 @@ int main(int argc, char *argv[])
     for (const auto &b : list) {
         if (!filter.isEmpty() && !b.first.contains(filter))
             continue;
+        // A main window closed by an earlier benchmark marks the program as
+        // shutting down; every benchmark starts as in a running program.
+        setAppDown(false);
         b.second();
     }
     return 0;
