@@ -84,6 +84,23 @@ QString chatGroup()
                                       { "date", double(kNow.addSecs(-20).toMSecsSinceEpoch()) } });
 }
 
+// A Shpock account whose inbox points to item it1 (one watcher stored),
+// with the comment thread and the offer group g1 of itemPage(); the chat
+// group g2 answers chat. Gives the account's id.
+int itemWithThreads(Dbfunc &db, ApiScript &script, const QString &chat)
+{
+    const int account = saveTestAccount(QStringLiteral("shpock"), QStringLiteral("s@example.org"));
+    const int item = db.insertRecord({ { "title", "Stuhl" }, { "folder", -9 } }, QStringLiteral("items"));
+    db.insertRecord({ { "ip_parentid", item }, { "ip_platformtype", "shpock" }, { "ip_itemid", "it1" }, { "ip_watchcount", 1 } },
+                    QStringLiteral("ip_items_platforms"));
+    script.succeed(QStringLiteral("getProfileMessages"), profile());
+    script.succeed(QStringLiteral("getSessionUser"), QStringLiteral("own-1"));
+    script.succeed(QStringLiteral("getItemPage:it1"), itemPage());
+    script.succeed(QStringLiteral("getActivityGroup:g1"), offerGroup());
+    script.succeed(QStringLiteral("getActivityGroup:g2"), chat);
+    return account;
+}
+
 } // namespace
 
 class TestShpockConversations : public QObject
@@ -95,9 +112,8 @@ private slots:
     void cleanup() { Clock::setFixed(QDateTime()); }
 
     // New inbox entries lead to the item's comment and offer threads, its
-    // watcher count and one activity entry per notification; an error reply
-    // of an activity group stores nothing; the next round finds every entry
-    // in the ledger and does nothing.
+    // watcher count and one activity entry per notification; the next round
+    // finds every entry in the ledger and does nothing.
     void streamIsHandledOnce_data() { DbTestEngine::addRows(); }
     void streamIsHandledOnce()
     {
@@ -105,16 +121,7 @@ private slots:
         auto db = env.openMain();
         ScriptedApiFactory factory;
         ApiScript &script = factory.script();
-        const int account = saveTestAccount(QStringLiteral("shpock"), QStringLiteral("s@example.org"));
-        const int item = db->insertRecord({ { "title", "Stuhl" }, { "folder", -9 } }, QStringLiteral("items"));
-        db->insertRecord({ { "ip_parentid", item }, { "ip_platformtype", "shpock" }, { "ip_itemid", "it1" },
-                           { "ip_watchcount", 1 } },
-                         QStringLiteral("ip_items_platforms"));
-        script.succeed(QStringLiteral("getProfileMessages"), profile());
-        script.succeed(QStringLiteral("getSessionUser"), QStringLiteral("own-1"));
-        script.succeed(QStringLiteral("getItemPage:it1"), itemPage());
-        script.succeed(QStringLiteral("getActivityGroup:g1"), offerGroup());
-        script.succeed(QStringLiteral("getActivityGroup:g2"), chatGroup());
+        const int account = itemWithThreads(*db, script, chatGroup());
 
         ConversationWorkerProbe p;
         p.worker.runRound(db.get());
@@ -174,16 +181,7 @@ private slots:
         auto db = env.openMain();
         ScriptedApiFactory factory;
         ApiScript &script = factory.script();
-        saveTestAccount(QStringLiteral("shpock"), QStringLiteral("s@example.org"));
-        const int item = db->insertRecord({ { "title", "Stuhl" }, { "folder", -9 } }, QStringLiteral("items"));
-        db->insertRecord({ { "ip_parentid", item }, { "ip_platformtype", "shpock" }, { "ip_itemid", "it1" },
-                           { "ip_watchcount", 1 } },
-                         QStringLiteral("ip_items_platforms"));
-        script.succeed(QStringLiteral("getProfileMessages"), profile());
-        script.succeed(QStringLiteral("getSessionUser"), QStringLiteral("own-1"));
-        script.succeed(QStringLiteral("getItemPage:it1"), itemPage());
-        script.succeed(QStringLiteral("getActivityGroup:g1"), offerGroup());
-        script.succeed(QStringLiteral("getActivityGroup:g2"), reply);
+        itemWithThreads(*db, script, reply);
         const QString ledger = QStringLiteral("SELECT platformid FROM external_push");
 
         ConversationWorkerProbe p;
