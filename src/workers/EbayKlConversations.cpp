@@ -54,6 +54,14 @@ QString EbayKlConversations::idText(const QJsonValue &value)
     return JsonNumbers::idText(value);
 }
 
+bool EbayKlConversations::isUnknownUser(const QString &reply)
+{
+    if (!reply.contains(QLatin1String("Unknown user")))
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
+    return !doc.object().value(QStringLiteral("conversations")).isArray();
+}
+
 int EbayKlConversations::priceTypeCode(const QString &value)
 {
     if (value == QLatin1String("PLEASE_CONTACT"))
@@ -107,7 +115,7 @@ bool EbayKlConversations::account(const AccountItem &a)
 
     const QString key = QString::number(a.id);
     const QString probe = api->getConversations(1, 1);
-    if (probe.contains(QLatin1String("Unknown user"))) {
+    if (isUnknownUser(probe)) {
         m_store.status(a.id, 0, label + QLatin1Char(' ') + tr("(Zugang ungültig)"));
         return true;
     }
@@ -169,7 +177,7 @@ bool EbayKlConversations::fullRead(const AccountItem &a, Api_Ebay_Kleinanzeigen 
     };
     for (int page = 1;; ++page) {
         const QString reply = api.getConversations(kPageSize, page);
-        if (reply.contains(QLatin1String("Unknown user"))) {
+        if (isUnknownUser(reply)) {
             m_store.status(a.id, 0, label + QLatin1Char(' ') + tr("(Zugang ungültig)"));
             return true;
         }
@@ -183,15 +191,14 @@ bool EbayKlConversations::fullRead(const AccountItem &a, Api_Ebay_Kleinanzeigen 
         }
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError) {
+        // Only an object with a conversation list counts as read.
+        if (error.error != QJsonParseError::NoError || !doc.object().value(QStringLiteral("conversations")).isArray()) {
             m_store.offline(a.id, label);
             qWarning() << "Reading GetConversations Json failed: " << error.errorString() << reply.left(500)
                        << a.username;
             resetProbe();
             return true;
         }
-        if (!doc.isObject())
-            return true;
         const QJsonObject root = doc.object();
         m_store.noteListRead(a.id);
         for (const QJsonValue &v : root.value(QStringLiteral("conversations")).toArray()) {

@@ -31,6 +31,10 @@ public:
     static int priceTypeCode(const QString &value);
     // A user or ad id of a reply (number or text) as text.
     static QString idText(const QJsonValue &value);
+    // True when a list reply is the relay's refusal of the account: it
+    // names "Unknown user" and is no list (a JSON object with a
+    // "conversations" array), so a message text with those words is none.
+    static bool isUnknownUser(const QString &reply);
 
 private:
     struct Entry

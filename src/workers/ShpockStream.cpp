@@ -116,7 +116,7 @@ void ShpockStream::account(const AccountItem &a, const QString &ownIdStored)
         return;
     }
     m_store.noteListRead(a.id);
-    QStringList handled;
+    QHash<QString, bool> handled;
     for (const QJsonValue &v : entries.toArray())
         inboxEntry(a, *api, ownId, v.toObject(), handled);
     m_worker->shpockFailedAccounts.remove(a.id);
@@ -146,7 +146,7 @@ void ShpockStream::watchers(const QJsonObject &item)
 }
 
 void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ownId, const QJsonObject &entry,
-                              QStringList &handledItems)
+                              QHash<QString, bool> &handledItems)
 {
     Dbfunc *db = m_store.db();
     const QString entryId = entry.value(QStringLiteral("id")).toVariant().toString();
@@ -190,9 +190,12 @@ void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ow
                 ShpockThreads threads(m_store, api, a, ownId, r);
                 if (r.contains(QStringLiteral("questions")))
                     threads.commentThreads();
-                if (r.contains(QStringLiteral("latestActivities")))
-                    threads.offerThreads();
-                handledItems << id;
+                handledItems.insert(id, !r.contains(QStringLiteral("latestActivities")) || threads.offerThreads());
+            }
+            if (!handledItems.value(id)) {
+                // A thread failed to load: the entry comes up again in the next round.
+                qDebug() << "RefreshShpockStream: a thread of item" << id << "could not be read";
+                return;
             }
         }
     }

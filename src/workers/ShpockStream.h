@@ -4,6 +4,7 @@
 
 #include "common/AccountItem.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -27,9 +28,11 @@ public:
 
 private:
     void account(const AccountItem &account, const QString &ownIdStored);
-    // False when the entry must come up again in the next round.
+    // An entry whose item page or one of whose threads could not be read
+    // stays out of the ledger and comes up again in the next round.
+    // handledItems: the items of this round, true when read in full.
     void inboxEntry(const AccountItem &account, IApi &api, const QString &ownId, const QJsonObject &entry,
-                    QStringList &handledItems);
+                    QHash<QString, bool> &handledItems);
     void watchers(const QJsonObject &item);
     void reportErrors(const AccountItem &account, const QJsonObject &reply);
 

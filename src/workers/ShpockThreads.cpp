@@ -236,8 +236,9 @@ void ShpockThreads::commentThreads()
     }
 }
 
-void ShpockThreads::offerThreads()
+bool ShpockThreads::offerThreads()
 {
+    bool complete = true;
     for (const QJsonValue &lv : m_item.value(QStringLiteral("latestActivities")).toArray()) {
         const QJsonObject latest = lv.toObject();
         const QString groupId = idOf(latest.value(QStringLiteral("activityGroupId")));
@@ -254,6 +255,7 @@ void ShpockThreads::offerThreads()
         if (root.isEmpty() || root.contains(QStringLiteral("errors")) || !groupValue.isObject()) {
             // An error reply is a failed read: nothing is stored.
             qWarning() << "Reading GetActivity docitem Json failed:" << reply.left(500);
+            complete = false;
             continue;
         }
         const QJsonObject group = groupValue.toObject();
@@ -299,4 +301,5 @@ void ShpockThreads::offerThreads()
         if (inbound)
             newMessageEntry(rows.first().value(QStringLiteral("id")).toInt(), date, lastText, true);
     }
+    return complete;
 }

@@ -21,7 +21,9 @@ public:
                   const QJsonObject &item);
 
     void commentThreads();
-    void offerThreads();
+    // False when an activity group could not be read (an error reply or
+    // no group); the groups that could are stored all the same.
+    bool offerThreads();
 
     // The entry type of an activity kind ("mo", "ao", "ca_dc", "info",
     // "cdc", else "MESSAGE").

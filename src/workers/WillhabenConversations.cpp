@@ -5,7 +5,6 @@
 #include "common/AttachmentFiles.h"
 #include "common/HtmlEntities.h"
 #include "common/HttpHelpers.h"
-#include "common/TextBetween.h"
 #include "common/TimeHelpers.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
@@ -22,7 +21,54 @@ namespace {
 const QString kPlatform = QStringLiteral("willhaben.at");
 const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+QJsonValue parsed(const QString &reply)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
+    return doc.isObject() ? QJsonValue(doc.object()) : doc.isArray() ? QJsonValue(doc.array()) : QJsonValue();
+}
 
+// The values inside an object or array, in order.
+QJsonArray nested(const QJsonValue &value)
+{
+    if (value.isArray())
+        return value.toArray();
+    QJsonArray out;
+    for (const QJsonValue &v : value.toObject())
+        out.append(v);
+    return out;
+}
+
+// The first non-empty string member named key: an object's own member
+// before the ones nested in its values.
+QString firstString(const QJsonValue &value, const QString &key)
+{
+    const QJsonValue own = value.toObject().value(key);
+    if (own.isString() && !own.toString().isEmpty())
+        return own.toString();
+    for (const QJsonValue &v : nested(value)) {
+        const QString found = firstString(v, key);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+// What follows marker in the first string value that holds it (the ad
+// list names the platform ad id in a link "...adId=<id>").
+QString afterMarker(const QJsonValue &value, const QString &marker)
+{
+    if (value.isString()) {
+        const QString text = value.toString();
+        const int at = text.indexOf(marker);
+        return at < 0 ? QString() : text.mid(at + marker.size());
+    }
+    for (const QJsonValue &v : nested(value)) {
+        const QString found = afterMarker(v, marker);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -141,8 +187,8 @@ void WillhabenConversations::resolveAttachments(IApi &api, const QString &conver
             const QString path = av.toObject().value(QStringLiteral("url")).toString();
             if (!resolved.contains(path)) {
                 QString name;
-                const QString access = textBetween(api.getAttachmentUrl(path, conversationId),
-                                                   QStringLiteral("\"url\":\""), QStringLiteral("\""));
+                const QString access =
+                    firstString(parsed(api.getAttachmentUrl(path, conversationId)), QStringLiteral("url"));
                 if (!access.isEmpty() && !m_folder.isEmpty()) {
                     name = AttachmentFiles::storedName(access, path);
                     const QString file = m_folder + name;
@@ -212,9 +258,9 @@ void WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
     const bool announce = direction == QLatin1String("INBOUND") && ConversationStore::isToday(lastDate);
 
     if (rows.isEmpty()) {
-        const QString adList = itemId.isEmpty() ? QString() : api.getMessagingAdList(itemId);
-        const QString pictureUrl = textBetween(adList, QStringLiteral("\"image\" : \""), QStringLiteral("\""));
-        const QString platformAdId = textBetween(adList, QStringLiteral("adId="), QStringLiteral("\""));
+        const QJsonValue adList = itemId.isEmpty() ? QJsonValue() : parsed(api.getMessagingAdList(itemId));
+        const QString pictureUrl = firstString(adList, QStringLiteral("image"));
+        const QString platformAdId = afterMarker(adList, QStringLiteral("adId="));
         // One id form everywhere: the platform's ad id when the ad list names
         // it, else the messaging item id.
         const QString adId = platformAdId.isEmpty() ? itemId : platformAdId;
@@ -251,7 +297,7 @@ void WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
         if (!item.isEmpty()) {
             m_store.applyPrice(item, rowId);
         } else {
-            QString price = textBetween(adList, QStringLiteral("\"price\" : \""), QStringLiteral("\""));
+            QString price = firstString(adList, QStringLiteral("price"));
             price.remove(QRegExp(QStringLiteral("[^0-9]")));
             if (!price.isEmpty() && price.size() < 10) {
                 QVariantMap values{ { QStringLiteral("price"), price.toInt() }, { QStringLiteral("pricetype"), 0 } };

@@ -185,12 +185,33 @@ private slots:
         QVERIFY(p.notifications.first().first().toString().startsWith(QStringLiteral("Neues Interessenten§§§")));
     }
 
-    // A list that cannot be read shows the account offline and leaves every
-    // stored conversation as it was.
-    void failedListChangesNothing_data() { sqliteRowOnly(); }
+    // A list that cannot be read shows the account with status 0, leaves
+    // every stored conversation as it was and does not count as read.
+    void failedListChangesNothing_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        const QString offline = QStringLiteral(" (Offline)");
+        QTest::newRow("empty 500") << QStringLiteral("sqlite") << 500 << QByteArray() << offline;
+        QTest::newRow("broken json") << QStringLiteral("sqlite") << 200 << QByteArray("{kein json") << offline;
+        QTest::newRow("array") << QStringLiteral("sqlite") << 200 << QByteArray("[{\"id\":\"c1\"}]") << offline;
+        QTest::newRow("no list") << QStringLiteral("sqlite") << 200 << QByteArray("{\"_meta\":{\"pageNum\":0}}") << offline;
+        QTest::newRow("list not an array")
+            << QStringLiteral("sqlite") << 200 << QByteArray("{\"conversations\":{\"id\":\"c1\"}}") << offline;
+        QTest::newRow("refusal") << QStringLiteral("sqlite") << 200
+                                 << QByteArray("<api-base-error><message>Unknown user</message></api-base-error>")
+                                 << QStringLiteral(" (Zugang ungültig)");
+        QTest::newRow("json refusal") << QStringLiteral("sqlite") << 200
+                                      << QByteArray("{\"error\":\"Unknown user\"}") << QStringLiteral(" (Zugang ungültig)");
+    }
     void failedListChangesNothing()
     {
         KV_DB_ENGINE(env);
+        QFETCH(int, code);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shown);
         auto db = env.openMain();
         EbayKlFixture f;
         const int account = ebayAccount(f);
@@ -199,21 +220,38 @@ private slots:
         ConversationWorkerProbe p;
         p.worker.runRound(db.get());
         const QString before = conversationSnapshot(*db);
+        const QString firstRead = QStringLiteral("conversationsFirstRead_%1").arg(account);
+        db->setOption(firstRead, QString());
 
         FakeHttpServer::Reply broken;
-        broken.status = 500;
-        broken.body = "kaputt";
-        for (const QByteArray &reply : { QByteArray(), QByteArray("{kein json") }) {
-            broken.status = reply.isEmpty() ? 500 : 200;
-            broken.body = reply;
-            f.relay.overrideScript(QStringLiteral("/conversations.php"), broken);
-            p.clear();
-            p.worker.newestReceivedDates.clear();
-            p.worker.runRound(db.get());
-            QCOMPARE(p.lastStatus(account).first, 0);
-            QVERIFY(p.lastStatus(account).second.endsWith(QStringLiteral(" (Offline)")));
-            QCOMPARE(conversationSnapshot(*db), before);
-        }
+        broken.status = code;
+        broken.body = reply;
+        f.relay.overrideScript(QStringLiteral("/conversations.php"), broken);
+        p.clear();
+        p.worker.newestReceivedDates.clear();
+        p.worker.runRound(db.get());
+        QCOMPARE(p.lastStatus(account).first, 0);
+        QVERIFY2(p.lastStatus(account).second.endsWith(shown), qPrintable(p.lastStatus(account).second));
+        QCOMPARE(conversationSnapshot(*db), before);
+        QCOMPARE(db->getOption(firstRead), QString());
+    }
+
+    // Words of the refusal inside a message are a message: the account
+    // stays valid and the conversation is stored.
+    void unknownUserInMessageIsNoRefusal_data() { sqliteRowOnly(); }
+    void unknownUserInMessageIsNoRefusal()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = ebayAccount(f);
+        f.relay.addConversation(conversation(QStringLiteral("c1"), QStringLiteral("1"),
+                                             { message("INBOUND", "Unknown user? Ich bin neu hier", kNow.addSecs(-60)) },
+                                             kNow.addSecs(-60)));
+        ConversationWorkerProbe p;
+        p.worker.runRound(db.get());
+        QCOMPARE(p.lastStatus(account).first, 1);
+        QCOMPARE(row(*db, QStringLiteral("c1")).value("textshort").toString(), QStringLiteral("Unknown user? Ich bin neu hier"));
     }
 
     // An inbound message brings a conversation back from a message folder;

@@ -56,18 +56,49 @@ QString itemPage()
     return json({ { "data", QJsonObject{ { "item", QJsonObject{ { "result", result } } } } } });
 }
 
+// An activity group of Carla holding one activity.
+QString activityGroup(const QJsonObject &activity)
+{
+    const QJsonObject group{ { "interestedParty", QJsonObject{ { "id", "b2" }, { "name", "Carla" } } },
+                             { "activities", QJsonArray{ activity } } };
+    return json({ { "data", QJsonObject{ { "activityGroup", group } } } });
+}
+
 QString offerGroup()
 {
-    const QJsonArray activities{ QJsonObject{ { "id", "x1" },
-                                              { "actor", QJsonObject{ { "id", "b2" } } },
-                                              { "kind", "MakeOfferActivity" },
-                                              { "message", "" },
-                                              { "subject", "Angebot" },
-                                              { "offer", 25 },
-                                              { "date", double(kNow.addSecs(-30).toMSecsSinceEpoch()) } } };
-    const QJsonObject group{ { "interestedParty", QJsonObject{ { "id", "b2" }, { "name", "Carla" } } },
-                             { "activities", activities } };
-    return json({ { "data", QJsonObject{ { "activityGroup", group } } } });
+    return activityGroup(QJsonObject{ { "id", "x1" },
+                                      { "actor", QJsonObject{ { "id", "b2" } } },
+                                      { "kind", "MakeOfferActivity" },
+                                      { "message", "" },
+                                      { "subject", "Angebot" },
+                                      { "offer", 25 },
+                                      { "date", double(kNow.addSecs(-30).toMSecsSinceEpoch()) } });
+}
+
+QString chatGroup()
+{
+    return activityGroup(QJsonObject{ { "id", "x2" },
+                                      { "actor", QJsonObject{ { "id", "b2" } } },
+                                      { "kind", "ChatActivity" },
+                                      { "message", "Noch zu haben?" },
+                                      { "date", double(kNow.addSecs(-20).toMSecsSinceEpoch()) } });
+}
+
+// A Shpock account whose inbox points to item it1 (one watcher stored),
+// with the comment thread and the offer group g1 of itemPage(); the chat
+// group g2 answers chat. Gives the account's id.
+int itemWithThreads(Dbfunc &db, ApiScript &script, const QString &chat)
+{
+    const int account = saveTestAccount(QStringLiteral("shpock"), QStringLiteral("s@example.org"));
+    const int item = db.insertRecord({ { "title", "Stuhl" }, { "folder", -9 } }, QStringLiteral("items"));
+    db.insertRecord({ { "ip_parentid", item }, { "ip_platformtype", "shpock" }, { "ip_itemid", "it1" }, { "ip_watchcount", 1 } },
+                    QStringLiteral("ip_items_platforms"));
+    script.succeed(QStringLiteral("getProfileMessages"), profile());
+    script.succeed(QStringLiteral("getSessionUser"), QStringLiteral("own-1"));
+    script.succeed(QStringLiteral("getItemPage:it1"), itemPage());
+    script.succeed(QStringLiteral("getActivityGroup:g1"), offerGroup());
+    script.succeed(QStringLiteral("getActivityGroup:g2"), chat);
+    return account;
 }
 
 } // namespace
@@ -81,9 +112,8 @@ private slots:
     void cleanup() { Clock::setFixed(QDateTime()); }
 
     // New inbox entries lead to the item's comment and offer threads, its
-    // watcher count and one activity entry per notification; an error reply
-    // of an activity group stores nothing; the next round finds every entry
-    // in the ledger and does nothing.
+    // watcher count and one activity entry per notification; the next round
+    // finds every entry in the ledger and does nothing.
     void streamIsHandledOnce_data() { DbTestEngine::addRows(); }
     void streamIsHandledOnce()
     {
@@ -91,16 +121,7 @@ private slots:
         auto db = env.openMain();
         ScriptedApiFactory factory;
         ApiScript &script = factory.script();
-        const int account = saveTestAccount(QStringLiteral("shpock"), QStringLiteral("s@example.org"));
-        const int item = db->insertRecord({ { "title", "Stuhl" }, { "folder", -9 } }, QStringLiteral("items"));
-        db->insertRecord({ { "ip_parentid", item }, { "ip_platformtype", "shpock" }, { "ip_itemid", "it1" },
-                           { "ip_watchcount", 1 } },
-                         QStringLiteral("ip_items_platforms"));
-        script.succeed(QStringLiteral("getProfileMessages"), profile());
-        script.succeed(QStringLiteral("getSessionUser"), QStringLiteral("own-1"));
-        script.succeed(QStringLiteral("getItemPage:it1"), itemPage());
-        script.succeed(QStringLiteral("getActivityGroup:g1"), offerGroup());
-        script.succeed(QStringLiteral("getActivityGroup:g2"), QStringLiteral(R"({"errors":[{"message":"kaputt"}]})"));
+        const int account = itemWithThreads(*db, script, chatGroup());
 
         ConversationWorkerProbe p;
         p.worker.runRound(db.get());
@@ -120,7 +141,9 @@ private slots:
         QCOMPARE(entry.value("offer").toInt(), 25);
         QCOMPARE(entry.value("textShort").toString(), QStringLiteral("Angebot"));
         QCOMPARE(offer.first().value("textshort").toString(), QString());
-        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE cidlong='offer_g2'")), 0);
+        const DbRows chat = db->selectRows(QStringLiteral("SELECT * FROM conversationsx WHERE cidlong='offer_g2'"));
+        QCOMPARE(chat.size(), 1);
+        QCOMPARE(chat.first().value("textshort").toString(), QStringLiteral("Noch zu haben?"));
         QCOMPARE(script.count(QStringLiteral("getActivityGroup")), 2);   // the listing activity asks nothing
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM external_push")), 2);
         QCOMPARE(db->selectValue(QStringLiteral("SELECT ip_watchcount FROM ip_items_platforms")).toInt(), 3);
@@ -128,7 +151,7 @@ private slots:
         for (const QList<QVariant> &args : p.news)
             kinds << args.first().value<NewsItem>().infotype;
         kinds.sort();
-        QCOMPARE(kinds, (QStringList{ "newmessage", "newmessage", "watchers", "watchers" }));
+        QCOMPARE(kinds, (QStringList{ "newmessage", "newmessage", "newmessage", "watchers", "watchers" }));
         QCOMPARE(p.lastStatus(account), qMakePair(1, QStringLiteral("Laden (zuletzt geprüft 12:00:00)")));
 
         const QString before = conversationSnapshot(*db);
@@ -137,6 +160,60 @@ private slots:
         p.worker.runRound(db.get());
         QCOMPARE(conversationSnapshot(*db), before);
         QCOMPARE(script.count(QStringLiteral("getItemPage")), 0);
+        QCOMPARE(p.news.size(), 0);
+    }
+
+    // A thread that cannot be read stores nothing and keeps its inbox entry
+    // out of the ledger: every round asks for it again, without adding
+    // anything, until it answers; then the entry is handled once.
+    void threadErrorIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("errors") << QStringLiteral("sqlite") << QStringLiteral(R"({"errors":[{"message":"kaputt"}]})");
+        QTest::newRow("not json") << QStringLiteral("sqlite") << QStringLiteral("<html>502</html>");
+        QTest::newRow("no group") << QStringLiteral("sqlite") << QStringLiteral(R"({"data":{"activityGroup":null}})");
+    }
+    void threadErrorIsAskedAgain()
+    {
+        KV_DB_ENGINE(env);
+        QFETCH(QString, reply);
+        auto db = env.openMain();
+        ScriptedApiFactory factory;
+        ApiScript &script = factory.script();
+        itemWithThreads(*db, script, reply);
+        const QString ledger = QStringLiteral("SELECT platformid FROM external_push");
+
+        ConversationWorkerProbe p;
+        p.worker.runRound(db.get());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE cidlong='offer_g1'")), 1);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE cidlong='offer_g2'")), 0);
+        QCOMPARE(db->selectValue(ledger), QStringLiteral("e2"));
+        QCOMPARE(db->countRows(ledger), 1);
+
+        const QString before = conversationSnapshot(*db);
+        script.clearCalls();
+        p.clear();
+        p.worker.runRound(db.get());
+        QCOMPARE(script.count(QStringLiteral("getItemPage")), 1);
+        QCOMPARE(script.count(QStringLiteral("getActivityGroup")), 1);   // only the failed one
+        QCOMPARE(conversationSnapshot(*db), before);
+        QCOMPARE(db->countRows(ledger), 1);
+        QCOMPARE(p.news.size(), 0);
+
+        script.succeed(QStringLiteral("getActivityGroup:g2"), chatGroup());
+        p.clear();
+        p.worker.runRound(db.get());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE cidlong='offer_g2'")), 1);
+        QCOMPARE(db->countRows(ledger), 2);
+        QCOMPARE(p.news.size(), 1);
+
+        const QString after = conversationSnapshot(*db);
+        script.clearCalls();
+        p.clear();
+        p.worker.runRound(db.get());
+        QCOMPARE(script.count(QStringLiteral("getItemPage")), 0);
+        QCOMPARE(conversationSnapshot(*db), after);
         QCOMPARE(p.news.size(), 0);
     }
 

@@ -132,6 +132,72 @@ private slots:
         QCOMPARE(fresh.news.size(), 0);
     }
 
+    // The ad list and the attachment access reply are read as JSON, whatever
+    // their spacing or nesting; a reply that is not JSON gives nothing.
+    void adListAndAttachmentAreJson_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("adList");
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<QString>("adId");
+        QTest::addColumn<int>("price");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("attachment");
+        const QString picture = QStringLiteral("https://127.0.0.1:9/p.jpg");
+        const QString file = QStringLiteral("https://127.0.0.1:9/a/1.jpg?sig=1");
+        QTest::newRow("spaced") << QStringLiteral("sqlite")
+                                << QStringLiteral("{\"x\":\"/iad/object?adId=900\", \"image\" : \"%1\", "
+                                                  "\"price\" : \"1.250 \u20ac\"}").arg(picture)
+                                << QStringLiteral("{\"url\":\"%1\"}").arg(file) << QStringLiteral("900") << 1250
+                                << picture << file;
+        QTest::newRow("compact, nested")
+            << QStringLiteral("sqlite")
+            << QStringLiteral("{\"ads\":[{\"link\":{\"href\":\"https://www.willhaben.at/iad/object?adId=901\"},"
+                              "\"image\":\"%1\",\"price\":\"\u20ac 80\"}]}").arg(picture)
+            << QStringLiteral("{ \"url\" : \"%1\" }").arg(file) << QStringLiteral("901") << 80 << picture << file;
+        QTest::newRow("not json") << QStringLiteral("sqlite")
+                                  << QStringLiteral("\"image\" : \"%1\" adId=902\" \"price\" : \"7\"").arg(picture)
+                                  << QStringLiteral("\"url\":\"%1\"").arg(file) << QStringLiteral("it-1") << 0
+                                  << QString() << QString();
+    }
+    void adListAndAttachmentAreJson()
+    {
+        KV_DB_ENGINE(env);
+        QFETCH(QString, adList);
+        QFETCH(QString, access);
+        QFETCH(QString, adId);
+        QFETCH(int, price);
+        QFETCH(QString, picture);
+        QFETCH(QString, attachment);
+        auto db = env.openMain();
+        ScriptedApiFactory factory;
+        ApiScript &script = factory.script();
+        saveTestAccount(QStringLiteral("willhaben.at"), QStringLiteral("w@example.org"));
+        const QString date = QStringLiteral("2026-12-15T11:30:00+01:00");
+        script.succeed(QStringLiteral("checkLogin"), QStringLiteral("uuid-1"));
+        script.succeed(QStringLiteral("getConversations"), list({ conversation("c1", "it-1", date, "Foto") }));
+        script.succeed(QStringLiteral("getConversationMessages:c1"),
+                       messages({ message(false, "Foto", date, { QJsonObject{ { "path", "obj/1.jpg" } } }) }));
+        script.succeed(QStringLiteral("getAttachmentUrl:obj/1.jpg"), access);
+        script.succeed(QStringLiteral("downloadFile"), QStringLiteral("JPEG"));
+        script.succeed(QStringLiteral("getMessagingAdList:it-1"), adList);
+
+        ConversationWorkerProbe p;
+        p.worker.runRound(db.get());
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM conversationsx"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value("adid").toString(), adId);
+        QCOMPARE(rows.first().value("price").toInt(), price);
+        // The picture cannot be fetched from the closed port: the address stays.
+        QCOMPARE(rows.first().value("adimage").toString(), picture);
+        const QString name = attachment.isEmpty() ? QString()
+                                                  : AttachmentFiles::storedName(attachment, QStringLiteral("obj/1.jpg"));
+        const MessageRecord record = MessageRecord::parse(rows.first().value("jsontextdata").toString());
+        QCOMPARE(record.messages().first().toObject().value("attachments").toArray().first().toObject().value("url").toString(),
+                 name);
+        QCOMPARE(script.count(QStringLiteral("downloadFile")), attachment.isEmpty() ? 0 : 1);
+    }
+
     // An expired session is renewed once; a list that stays unreadable
     // shows the account offline and changes nothing.
     void reloginAndFailedList_data() { sqliteRowOnly(); }
