@@ -10,6 +10,7 @@
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 
+#include <QAtomicInt>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,14 @@ namespace {
 
 const QString kPlatform = QStringLiteral("eBay Kleinanzeigen");
 
+QAtomicInt s_maxPages(EbayKlAdRefresh::kMaxPages);
+
 } // namespace
+
+void EbayKlAdRefresh::setMaxPages(int pages)
+{
+    s_maxPages.storeRelaxed(pages > 0 ? pages : kMaxPages);
+}
 
 EbayKlAdRefresh::EbayKlAdRefresh(EbayKl_Ads *worker, Dbfunc *db)
     : m_worker(worker)
@@ -113,8 +121,9 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
     for (int fetched = 0;; ++fetched) {
         if (SyncRound::mustStop())
             return Outcome::Stopped;
-        if (fetched >= kMaxPages) {
-            qWarning() << "Read ads from" << account.id << "stopped after" << kMaxPages << "pages";
+        const int maxPages = s_maxPages.loadRelaxed();
+        if (fetched >= maxPages) {
+            qWarning() << "Read ads from" << account.id << "stopped after" << maxPages << "pages";
             return Outcome::Failed;
         }
         const QString reply = api->getAds(page);

@@ -32,6 +32,8 @@ public:
 
     // More pages than this end the account as incomplete (nothing marked).
     static constexpr int kMaxPages = 2000;
+    // Tests lower the cap (0 or less: back to kMaxPages).
+    static void setMaxPages(int pages);
 
 private:
     enum class Outcome { Done, Failed, DbFailure, Stopped };

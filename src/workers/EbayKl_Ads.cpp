@@ -116,7 +116,11 @@ int EbayKl_Ads::runSyncCycle(Dbfunc *db, bool *stopped)
             return 0;
         }
         if (!SyncRound::mustStop()) {
-            reconcileItemStates(db, ebayKlRefreshed, marktDeRefreshed, thirdRefreshed, quokaRefreshed);
+            QSet<int> listed;
+            for (const QSet<int> &accounts : qAsConst(platformRowsListed))
+                listed.unite(accounts);
+            thirdRefreshed = !listed.isEmpty();
+            reconcileItemStates(db, ebayKlRefreshed, marktDeRefreshed, thirdRefreshed, quokaRefreshed, &listed);
             const DbRows counts = sql.rows(QStringLiteral(
                 "SELECT folder,count(id) AS M FROM items WHERE (folder=-9 AND folderactive=0) OR folder=-8 OR folder=-7 "
                 "OR folder=-2 GROUP BY folder"));

@@ -2,7 +2,9 @@
 
 #include "common/NewsItem.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +42,11 @@ public:
     bool quokaRefreshed = false;
     bool shpockRefreshed = false;
     bool willhabenRefreshed = false;
+    // By platform code (Shpock, willhaben): the accounts whose ad list was
+    // read completely by the platform's last refresh. Only their platform
+    // rows count a grace mark ("ACTIVE_3") down; thirdRefreshed is set when
+    // there is one.
+    QHash<QString, QSet<int>> platformRowsListed;
 
 public slots:
     void RefreshAds(Dbfunc *_db);

@@ -51,6 +51,7 @@ void PlatformRowRefresh::pause(int minMs, int maxMs)
 void PlatformRowRefresh::run()
 {
     setRefreshed(false);
+    m_worker->platformRowsListed.remove(platformCode());
     const DbRows accounts = m_sql.rows(accountQuery());
     if (accounts.isEmpty())
         return;
@@ -103,7 +104,8 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::refreshAccount(const DbRow &row,
         if (outcome != Outcome::Done)
             return outcome;
     }
-    markVanished(accountId);
+    if (markVanished(accountId))
+        m_worker->platformRowsListed[platformCode()].insert(accountId);
     emit m_worker->getStatus(tr("Anzeigen von %1 wurden aktualisiert").arg(name), total, position);
     return Outcome::Done;
 }
@@ -251,7 +253,7 @@ void PlatformRowRefresh::addEntry(const QString &infotype, const QString &text, 
         news << item;
 }
 
-void PlatformRowRefresh::markVanished(int accountId)
+bool PlatformRowRefresh::markVanished(int accountId)
 {
     m_sql.begin();
     for (const QString &id : m_known.left()) {
@@ -260,5 +262,5 @@ void PlatformRowRefresh::markVanished(int accountId)
                                   "AND ip_platformtype=%3 AND ip_state NOT LIKE 'ACTIVE_%' AND ip_state<>'DELETED'")
                        .arg(SyncSql::quote(id), QString::number(accountId), SyncSql::quote(platformCode())));
     }
-    m_sql.commit();
+    return m_sql.commit();
 }

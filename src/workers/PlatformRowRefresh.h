@@ -20,7 +20,9 @@ class EbayKl_Ads;
 // row and platform row), stored ones go through the platform's update path,
 // and the account's ads the list no longer names get ip_state "DELETED" -
 // only after a complete list (the adapter left no error text), within the
-// account, sparing "ACTIVE_<n>" states of a first publication.
+// account, sparing "ACTIVE_<n>" states of a first publication. Such an
+// account is noted in EbayKl_Ads::platformRowsListed, so that the
+// reconciliation counts its grace marks down.
 //
 // Each ad's writes form one transaction; "AppDown" and "datatransfer" stop
 // the refresh between two ads. Pictures are fetched before the transaction
@@ -78,7 +80,8 @@ private:
     Outcome refreshAccount(const DbRow &row, int position, int total);
     Outcome handleAd(int accountId, const AdItem &ad, int position, int total);
     Outcome insertAd(int accountId, const AdItem &ad, int position, int total);
-    void markVanished(int accountId);
+    // False when the marks could not be written.
+    bool markVanished(int accountId);
     void databaseStatus(bool withStatement);
 
     QString m_pictureFolder;

@@ -35,7 +35,7 @@ bool rowShows(const DbRow &row, const QString &word)
 } // namespace
 
 void reconcileItemStates(Dbfunc *db, bool ebayKlRefreshed, bool marktDeRefreshed, bool platformRowsRefreshed,
-                         bool quokaRefreshed)
+                         bool quokaRefreshed, const QSet<int> *platformRowAccounts)
 {
     SyncSql sql(db);
     sql.exec(QStringLiteral("UPDATE items SET `state` = 'DELETED' WHERE (folder = -9 OR folder = -7) AND ebay_active = 1 "
@@ -47,7 +47,8 @@ void reconcileItemStates(Dbfunc *db, bool ebayKlRefreshed, bool marktDeRefreshed
 
     const DbRows rows = sql.rows(QStringLiteral(
         "SELECT id, folder, state, ebay_active, marktdestate, marktde_active, quokastate, quoka_active, "
-        "ip_items_platforms.ip_state, ip_items_platforms.ip_active, ip_items_platforms.ip_id FROM items "
+        "ip_items_platforms.ip_state, ip_items_platforms.ip_active, ip_items_platforms.ip_id, "
+        "ip_items_platforms.ip_account FROM items "
         "left join ip_items_platforms ON items.id = ip_items_platforms.ip_parentid WHERE folder IN (-7,-8,-9)"));
 
     QHash<qlonglong, int> current;
@@ -76,7 +77,9 @@ void reconcileItemStates(Dbfunc *db, bool ebayKlRefreshed, bool marktDeRefreshed
             setItemColumn(db, QStringLiteral("marktdestate"), marktde, idText);
         if (quokaRefreshed && quoka.contains(QLatin1Char('_')))
             setItemColumn(db, QStringLiteral("quokastate"), quoka, idText);
-        if (platformRowsRefreshed && ipState.contains(QLatin1Char('_')))
+        const bool rowListed = !platformRowAccounts
+            || platformRowAccounts->contains(row.value(QStringLiteral("ip_account")).toInt());
+        if (platformRowsRefreshed && rowListed && ipState.contains(QLatin1Char('_')))
             setPlatformRowColumn(db, QStringLiteral("ip_state"), ipState,
                                  row.value(QStringLiteral("ip_id")).toString());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 class Dbfunc;
 
 // Derives the special folder (-9 active, -7 paused, -8 ended) of every item
@@ -9,5 +11,8 @@ class Dbfunc;
 // online copy. A folder is written only where the item still lies in the
 // folder it was read from, so a move made meanwhile (the window, the CSV
 // import, another workstation) stands. Runs on the caller's connection.
+// With platformRowAccounts given, a platform row's grace mark counts down
+// only when the row belongs to one of those accounts (the ones whose ad
+// list was just read completely).
 void reconcileItemStates(Dbfunc *db, bool ebayKlRefreshed, bool marktDeRefreshed, bool platformRowsRefreshed,
-                         bool quokaRefreshed);
+                         bool quokaRefreshed, const QSet<int> *platformRowAccounts = nullptr);

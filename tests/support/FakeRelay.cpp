@@ -80,7 +80,7 @@ FakeRelay::FakeRelay(bool tls, QObject *parent)
     // The postal-code lookup carries no account headers.
     m_server.on("GET", QStringLiteral("/v2/ebay_zip.php"), [this](const FakeHttpServer::Request &r) {
         auto it = m_overrides.constFind(QStringLiteral("/ebay_zip.php"));
-        return it != m_overrides.constEnd() ? *it : places(r);
+        return it != m_overrides.constEnd() ? (*it)(r) : places(r);
     });
     addPublishingScripts();
     addConversationScripts();
@@ -108,7 +108,12 @@ void FakeRelay::addAd(const Ad &ad)
 
 void FakeRelay::overrideScript(const QString &script, const FakeHttpServer::Reply &reply)
 {
-    m_overrides.insert(script, reply);
+    m_overrides.insert(script, [reply](const FakeHttpServer::Request &) { return reply; });
+}
+
+void FakeRelay::overrideScript(const QString &script, Script handler)
+{
+    m_overrides.insert(script, std::move(handler));
 }
 
 void FakeRelay::addScript(const QByteArray &method, const QString &script, Script handler)
@@ -166,7 +171,7 @@ FakeHttpServer::Reply FakeRelay::checked(const FakeHttpServer::Request &req, con
     }
     auto it = m_overrides.constFind(script);
     if (it != m_overrides.constEnd())
-        return *it;
+        return (*it)(req);
     return handler(req);
 }
 

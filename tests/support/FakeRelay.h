@@ -110,6 +110,8 @@ public:
     // After a successful credential check, answer the script with reply
     // (until cleared) instead of its normal behaviour.
     void overrideScript(const QString &script, const FakeHttpServer::Reply &reply);
+    // The same with an answer computed from each request (a page of a list).
+    void overrideScript(const QString &script, Script handler);
     void clearOverrides() { m_overrides.clear(); }
     // A further script, answered after the credential check.
     void addScript(const QByteArray &method, const QString &script, Script handler);
@@ -167,7 +169,7 @@ private:
     QHash<QString, Account> m_accounts;
     QMap<QString, Ad> m_ads;
     QHash<QString, QByteArray> m_places;
-    QHash<QString, FakeHttpServer::Reply> m_overrides;
+    QHash<QString, Script> m_overrides;
     QByteArray m_suggestions;
     int m_pageSize = 25;
     int m_refusals = 0;

@@ -254,7 +254,7 @@ QByteArray FakeWillhaben::adList(int page) const
             { "startDate", ad.startDate },
             { "advertImageList",
               QJsonObject{ { "advertImage", QJsonArray{ QJsonObject{ { "referenceImageUrl",
-                                                                      "https://cache.willhaben.at/" + ad.id + "_1.jpg" } } } } } },
+                                                                      pictureBase + ad.id + "_1.jpg" } } } } } },
         };
         if (!ad.endDate.isEmpty())
             entry.insert(QStringLiteral("endDate"), ad.endDate);
@@ -278,8 +278,8 @@ QByteArray FakeWillhaben::defaultDetail(const Ad &ad) const
                                               { "contextLinkList", QJsonArray{ QJsonObject{ { "uri", "https://x/?ATTRIBUTE_TREE=4712" } } } } } } },
         { "advertImageList",
           QJsonObject{ { "advertImage",
-                         QJsonArray{ QJsonObject{ { "referenceImageUrl", "https://cache.willhaben.at/" + ad.id + "_1.jpg" } },
-                                     QJsonObject{ { "referenceImageUrl", "https://cache.willhaben.at/" + ad.id + "_2.jpg" } } } } } },
+                         QJsonArray{ QJsonObject{ { "referenceImageUrl", pictureBase + ad.id + "_1.jpg" } },
+                                     QJsonObject{ { "referenceImageUrl", pictureBase + ad.id + "_2.jpg" } } } } } },
         { "attributeInformation",
           QJsonArray{ QJsonObject{ { "treeAttributeElement", QJsonObject{ { "label", QString::fromUtf8("Übergabe") } } },
                                    { "values", QJsonArray{ QJsonObject{ { "label", "Versand" }, { "treeId", 1 } },

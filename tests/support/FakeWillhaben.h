@@ -45,6 +45,10 @@ public:
 
     // Ads of the account, in list order; the ad list is paged by 50.
     QList<Ad> ads;
+    // Where the ads' pictures ("<id>_1.jpg", "<id>_2.jpg") are said to lie;
+    // the fake does not serve them. A test that fetches them points this at
+    // server() and adds the routes.
+    QString pictureBase = QStringLiteral("https://cache.willhaben.at/");
     int totalOverride = -1;                // "totalNumberOfAdvertDetails" instead of the count
     QMap<QString, int> states;             // ad id -> statusId after state changes
     QStringList deleted;

@@ -1,9 +1,11 @@
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
+#include "StoredAccount.h"
 
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "workers/AdPictures.h"
+#include "workers/EbayKlAdRefresh.h"
 #include "workers/EbayKl_Ads.h"
 #include "workers/ReconcileItemStates.h"
 #include "workers/SyncRound.h"
@@ -46,10 +48,16 @@ QJsonObject adJson(const QString &id, const QString &title, const QString &statu
     };
 }
 
-QByteArray listing(const QJsonArray &ads)
+// One page of the ad list; nextPage >= 0 links the following page.
+QByteArray listing(const QJsonArray &ads, int nextPage = -1)
 {
-    const QJsonObject value{ { QStringLiteral("ad"), ads },
-                             { QStringLiteral("paging"), QJsonObject{ { QStringLiteral("numFound"), ads.size() } } } };
+    QJsonObject paging{ { QStringLiteral("numFound"), ads.size() } };
+    if (nextPage >= 0)
+        paging.insert(QStringLiteral("link"),
+                      QJsonArray{ QJsonObject{ { QStringLiteral("rel"), QStringLiteral("next") },
+                                               { QStringLiteral("href"),
+                                                 QStringLiteral("https://api.example/ads.json?page=%1").arg(nextPage) } } });
+    const QJsonObject value{ { QStringLiteral("ad"), ads }, { QStringLiteral("paging"), paging } };
     return QJsonDocument(QJsonObject{ { QStringLiteral("ads"), valueObject(value) } }).toJson(QJsonDocument::Compact);
 }
 
@@ -88,12 +96,7 @@ QString snapshot(Dbfunc &db)
 
 int saveAccount(EbayKlFixture &f)
 {
-    AccountItem account = f.account;
-    account.id = 0;
-    account.active = true;
-    account.accountname = QStringLiteral("Laden");
-    AccountDatabase(QStringLiteral("test")).saveAccount(account);
-    return account.id;
+    return storeActiveAccount(f.account, QStringLiteral("Laden"));
 }
 
 } // namespace
@@ -107,6 +110,7 @@ private slots:
         qRegisterMetaType<NewsItem>();
         setWaitSleeper([](int) {});
     }
+    void cleanup() { EbayKlAdRefresh::setMaxPages(0); }
 
     // One round against the fake relay brings every ad into its folder with
     // pictures and statistics; a second unchanged round writes nothing.
@@ -242,6 +246,51 @@ private slots:
         EbayKl_Ads worker;
         worker.RefreshAds(db.get());
         QCOMPARE(column(*db, known, "state"), marks ? QStringLiteral("DELETED") : QStringLiteral("ACTIVE"));
+    }
+
+    // A list of two pages: the first one lists ad 2002 (paused now), the
+    // second one is as the row says. The unlisted ad 2001 is marked only
+    // when every page was a listing and the last one was reached; a broken
+    // later page, or the page cap with pages left, marks nothing.
+    void pagedListings_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("maxPages");   // 0: the normal cap
+        QTest::addColumn<bool>("marks");
+        QTest::newRow("second page ends the list") << listing({}) << 200 << 0 << true;
+        QTest::newRow("second page broken") << QByteArray("{\"ads\":") << 200 << 0 << false;
+        QTest::newRow("second page server error") << QByteArray() << 500 << 0 << false;
+        QTest::newRow("second page no list") << QByteArray("{\"ads\":{\"value\":{}}}") << 200 << 0 << false;
+        QTest::newRow("second page unknown user") << QByteArray("<message>Unknown user</message>") << 200 << 0 << false;
+        QTest::newRow("last page at the cap") << listing({}) << 200 << 2 << true;
+        QTest::newRow("cap reached with pages left") << listing({}, 2) << 200 << 2 << false;
+    }
+    void pagedListings()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(int, status);
+        QFETCH(int, maxPages);
+        QFETCH(bool, marks);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        const int unlisted = addItem(*db, { { "account", account }, { "itemid", "2001" }, { "folder", -9 }, { "state", "ACTIVE" } });
+        const int first = addItem(*db, { { "account", account }, { "itemid", "2002" }, { "folder", -9 }, { "state", "ACTIVE" } });
+        QJsonArray firstAds;
+        firstAds << adJson("2002", "Anzeige", "PAUSED", 1);
+        const QByteArray firstPage = listing(firstAds, 1);
+        f.relay.overrideScript(QStringLiteral("/ads.php"), [=](const FakeHttpServer::Request &r) {
+            const bool isFirst = r.query.queryItemValue(QStringLiteral("page")).toInt() == 0;
+            return isFirst ? jsonReply(firstPage) : jsonReply(second, status);
+        });
+        EbayKlAdRefresh::setMaxPages(maxPages);
+        EbayKl_Ads worker;
+        worker.RefreshAds(db.get());
+        QCOMPARE(f.relay.requests(QStringLiteral("/ads.php")).size(), 2);
+        QCOMPARE(column(*db, first, "state"), QStringLiteral("PAUSED"));   // the first page was taken over
+        QCOMPARE(column(*db, unlisted, "state"), marks ? QStringLiteral("DELETED") : QStringLiteral("ACTIVE"));
     }
 
     void reconcile_data()

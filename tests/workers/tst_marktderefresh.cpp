@@ -1,7 +1,10 @@
 #include "DbTestEngine.h"
 #include "FakeHttpServer.h"
+#include "MarktDeFixture.h"
 #include "ScriptedApi.h"
+#include "StoredAccount.h"
 
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "workers/EbayKl_Ads.h"
@@ -99,6 +102,7 @@ private slots:
     void cleanup()
     {
         setAppDown(false);
+        ServiceEndpoints::instance().reload();
     }
 
     void roundTwice_data() { DbTestEngine::addRows(); }
@@ -221,6 +225,58 @@ private slots:
         worker.RefreshAdsMarktDe(db.get());
         QCOMPARE(news.size(), 0);
         QCOMPARE(snapshot(*db), before);
+    }
+
+    // The real adapter against the fake service: new ads arrive in the
+    // folders of their states, a stored ad the service no longer lists is
+    // marked vanished; the unchanged second round writes nothing.
+    void roundTwiceThroughTheAdapter()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        MarktDeFixture f;
+        const int accountId = storeActiveAccount(f.account, QStringLiteral("Konto"));
+        FakeMarktDe::Ad active;
+        active.id = QStringLiteral("61");
+        active.subject = QStringLiteral("Sofa");
+        active.body = QStringLiteral("Gut erhalten");
+        FakeMarktDe::Ad paused;
+        paused.id = QStringLiteral("62");
+        paused.subject = QStringLiteral("Tisch");
+        paused.status = QStringLiteral("PAUSED");
+        FakeMarktDe::Ad ended;
+        ended.id = QStringLiteral("63");
+        ended.status = QStringLiteral("DELETED");
+        for (const FakeMarktDe::Ad &ad : { active, paused, ended })
+            f.fake.addAd(ad);
+        const int gone = addItem(*db, { { "account_marktde", accountId }, { "marktdeid", "63" }, { "folder", -9 },
+                                        { "marktdestate", "ACTIVE" }, { "marktde_active", 1 } });
+
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.RefreshAdsMarktDe(db.get());
+        QVERIFY(worker.marktDeRefreshed);
+        const struct { const char *id; int folder; const char *state; const char *title; } expected[] = {
+            { "61", -9, "ACTIVE", "Sofa" }, { "62", -7, "PAUSED", "Tisch" } };
+        for (const auto &e : expected) {
+            const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items WHERE marktdeid='%1'").arg(QLatin1String(e.id)));
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().value("folder").toInt(), e.folder);
+            QCOMPARE(rows.first().value("marktdestate").toString(), QLatin1String(e.state));
+            QCOMPARE(rows.first().value("marktde_active").toInt(), 1);
+            QCOMPARE(rows.first().value("account_marktde").toInt(), accountId);
+            QCOMPARE(rows.first().value("title").toString(), QLatin1String(e.title));
+        }
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT `desc` FROM items WHERE marktdeid='61'")), QStringLiteral("Gut erhalten"));
+        QCOMPARE(column(*db, gone, "marktdestate"), QStringLiteral("DELETED"));
+        QCOMPARE(kinds(news), (QStringList{ QStringLiteral("newad"), QStringLiteral("newad") }));
+        QCOMPARE(f.fake.actionCount(QStringLiteral("getAdvert")), 2);
+
+        const QString before = snapshot(*db);
+        worker.RefreshAdsMarktDe(db.get());
+        QCOMPARE(news.size(), 2);
+        QCOMPARE(snapshot(*db), before);
+        QCOMPARE(f.fake.actionCount(QStringLiteral("getAdvert")), 2);
     }
 
     // Vanished ads are marked only after a complete, well-formed listing.

@@ -168,6 +168,47 @@ private slots:
         QCOMPARE(fake.operations(QStringLiteral("ItemPage")).size(), 2);   // A and F, once
     }
 
+    // A first publication's grace mark counts down once per cycle in which
+    // the account's list was read completely; at plain "ACTIVE" an ad still
+    // not listed is marked vanished and ends in -8. A broken list counts
+    // nothing down: the other account's mark stays all along.
+    void graceMarkCountsDownOnCompleteLists_data() { DbTestEngine::addRows(); }
+    void graceMarkCountsDownOnCompleteLists()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        FakeShpock fake;
+        fake.install();
+        FakeShpock::publishDefinitions();
+        const int broken = saveAccount(QStringLiteral("zweit@example.com"));   // read first; its list always breaks
+        const int account = saveAccount(QStringLiteral("privat@example.com"));
+        const int fresh = storeAd(*db, account, QStringLiteral("E"), -9, QStringLiteral("ACTIVE_3"));
+        const int other = storeAd(*db, broken, QStringLiteral("H"), -9, QStringLiteral("ACTIVE_3"));
+        storeAd(*db, account, QStringLiteral("L"), -9, QStringLiteral("ACTIVE"));
+        fake.items = { listed(QStringLiteral("L")) };
+        const struct { bool complete; const char *state; int folder; } cycles[] = {
+            { true, "ACTIVE_2", -9 }, { false, "ACTIVE_2", -9 }, { true, "ACTIVE_1", -9 },
+            { true, "ACTIVE", -9 },   { false, "ACTIVE", -9 },   { true, "DELETED", -8 },
+        };
+        EbayKl_Ads worker;
+        auto folder = [&db](int id) {
+            return db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id=%1").arg(id)).toInt();
+        };
+        for (const auto &cycle : cycles) {
+            // The next WatchList call breaks (the first account's), or the next two.
+            fake.clearOverrides();
+            fake.overrideReply(QStringLiteral("WatchList"), "{\"data\":{}}", cycle.complete ? 1 : 2, 200,
+                               fake.operations(QStringLiteral("WatchList")).size());
+            worker.runSyncCycle(db.get());
+            QCOMPARE(state(*db, QStringLiteral("E")), QLatin1String(cycle.state));
+            QCOMPARE(folder(fresh), cycle.folder);
+            QCOMPARE(state(*db, QStringLiteral("L")), QStringLiteral("ACTIVE"));
+            QCOMPARE(state(*db, QStringLiteral("H")), QStringLiteral("ACTIVE_3"));
+            QCOMPARE(folder(other), -9);
+        }
+    }
+
     void noAccountNoStatus()
     {
         DbTestEngine env(QStringLiteral("sqlite"));

@@ -1,7 +1,10 @@
 #include "DbTestEngine.h"
 #include "FakeHttpServer.h"
 #include "ScriptedApi.h"
+#include "StoredAccount.h"
+#include "WillhabenFixture.h"
 
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "workers/EbayKl_Ads.h"
@@ -63,6 +66,15 @@ QString value(Dbfunc &db, const QString &statement)
     return db.selectValue(statement);
 }
 
+QByteArray jpegBytes()
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "JPEG");
+    return jpeg;
+}
+
 QStringList entries(Dbfunc &db, const QString &kind)
 {
     QStringList out;
@@ -84,7 +96,11 @@ private slots:
         setWaitSleeper([](int) {});
         PlatformRowRefresh::setPauseRange(0, 0);
     }
-    void cleanup() { setAppDown(false); }
+    void cleanup()
+    {
+        setAppDown(false);
+        ServiceEndpoints::instance().reload();
+    }
 
     void storedAds_data()
     {
@@ -155,11 +171,7 @@ private slots:
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         FakeHttpServer pictures;
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QImage(8, 8, QImage::Format_RGB32).save(&buffer, "JPEG");
-        pictures.on("GET", QStringLiteral("/p.jpg"), 200, jpeg, "image/jpeg");
+        pictures.on("GET", QStringLiteral("/p.jpg"), 200, jpegBytes(), "image/jpeg");
         ScriptedApiFactory factory;
         const int account = saveAccount(QStringLiteral("w@example.com"));
         const int feed = saveAccount(QStringLiteral("feed@example.com"), QStringLiteral("feed=1"));
@@ -194,6 +206,104 @@ private slots:
         QCOMPARE(value(*db, QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='feedad'")),
                  QStringLiteral("ACTIVE"));
         QCOMPARE(factory.script().count(QStringLiteral("getAdList")), 1);
+    }
+
+    // A grace mark counts down once per cycle in which the account's list
+    // was complete and ends as a vanished ad in -8; a failed list counts
+    // nothing down, for the other account of the same cycle neither.
+    void graceMarkCountsDownOnCompleteLists()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        ScriptedApiFactory factory;
+        const int failing = saveAccount(QStringLiteral("zweit@example.com"));
+        const int account = saveAccount(QStringLiteral("w@example.com"));
+        const int fresh = storeAd(*db, account, QStringLiteral("E"), QStringLiteral("ACTIVE_3"), 1, 0);
+        const int other = storeAd(*db, failing, QStringLiteral("H"), QStringLiteral("ACTIVE_3"), 1, 0);
+        storeAd(*db, account, QStringLiteral("L"), QStringLiteral("ACTIVE"), 1, 0);
+        factory.script().setAdList({ ad(QStringLiteral("L"), -9, 1, 0) });
+        const struct { bool complete; const char *state; int folder; } cycles[] = {
+            { true, "ACTIVE_2", -9 }, { false, "ACTIVE_2", -9 }, { true, "ACTIVE_1", -9 },
+            { true, "ACTIVE", -9 },   { false, "ACTIVE", -9 },   { true, "DELETED", -8 },
+        };
+        ApiScript::Outcome failed;
+        failed.ok = false;
+        failed.error = QStringLiteral("Seite 2 fehlt");
+        // The list of the account that knows H always fails.
+        factory.script().setOutcome(QStringLiteral("getAdList:H"), failed);
+        EbayKl_Ads worker;
+        for (const auto &cycle : cycles) {
+            if (!cycle.complete)
+                factory.script().queueOutcome(QStringLiteral("getAdList"), failed);
+            worker.runSyncCycle(db.get());
+            QCOMPARE(value(*db, QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='E'")),
+                     QLatin1String(cycle.state));
+            QCOMPARE(value(*db, QStringLiteral("SELECT folder FROM items WHERE id=%1").arg(fresh)).toInt(), cycle.folder);
+            QCOMPARE(value(*db, QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='H'")),
+                     QStringLiteral("ACTIVE_3"));
+            QCOMPARE(value(*db, QStringLiteral("SELECT folder FROM items WHERE id=%1").arg(other)).toInt(), -9);
+        }
+        QCOMPARE(factory.script().count(QStringLiteral("getAdList")), 12);
+    }
+
+    // The real adapter against the fake site: a new ad arrives in -9 with
+    // its pictures, stored ones take the state the site lists, an unlisted
+    // one is marked vanished; the unchanged second round writes no entry.
+    void roundTwiceThroughTheAdapter()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        WillhabenFixture f;
+        // The database stays in the engine's folder; the browser session goes there too.
+        env.publish();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        f.fake.writeBrowserSession(f.account.username);
+        const int accountId = storeActiveAccount(f.account, QStringLiteral("Mein willhaben"));
+        f.fake.pictureBase = f.fake.server().url(QStringLiteral("/cache/"));
+        for (const char *name : { "101_1.jpg", "101_2.jpg" })
+            f.fake.server().on("GET", QStringLiteral("/cache/") + QLatin1String(name), 200, jpegBytes(), "image/jpeg");
+        FakeWillhaben::Ad fresh{ QStringLiteral("101"), 50, QStringLiteral("Sofa") };
+        fresh.pageViews = QStringList{ QStringLiteral("12") };
+        f.fake.ads << fresh << FakeWillhaben::Ad{ QStringLiteral("102"), 51, QStringLiteral("Tisch") }
+                   << FakeWillhaben::Ad{ QStringLiteral("103"), 60, QStringLiteral("Alt") };
+        storeAd(*db, accountId, QStringLiteral("100"), QStringLiteral("ACTIVE"), 10, 0);
+        storeAd(*db, accountId, QStringLiteral("102"), QStringLiteral("ACTIVE"), 10, 0);
+        storeAd(*db, accountId, QStringLiteral("103"), QStringLiteral("ACTIVE"), 10, 0);
+
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.RefreshAdsWillhaben(db.get());
+        const DbRows rows = db->selectRows(QStringLiteral(
+            "SELECT * FROM items JOIN ip_items_platforms ON items.id=ip_parentid WHERE ip_itemid='101'"));
+        QCOMPARE(rows.size(), 1);
+        const DbRow &n = rows.first();
+        QCOMPARE(n.value(QStringLiteral("folder")).toInt(), -9);
+        QCOMPARE(n.value(QStringLiteral("ip_state")).toString(), QStringLiteral("ACTIVE"));
+        QCOMPARE(n.value(QStringLiteral("ip_platformtype")).toString(), kPlatform);
+        QCOMPARE(n.value(QStringLiteral("ip_account")).toInt(), accountId);
+        QCOMPARE(n.value(QStringLiteral("ip_viewcount")).toInt(), 12);
+        QCOMPARE(n.value(QStringLiteral("title")).toString(), QStringLiteral("Sofa & mehr"));
+        QCOMPARE(n.value(QStringLiteral("desc")).toString(), QStringLiteral("Sehr gut erhalten"));
+        for (const char *column : { "image", "image2" })
+            QVERIFY(QFile::exists(db->adImagesPath() + n.value(QLatin1String(column)).toString()));
+        QCOMPARE(value(*db, QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='102'")),
+                 QStringLiteral("PAUSED"));
+        QCOMPARE(value(*db, QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='103'")),
+                 QStringLiteral("DELETED"));
+        QCOMPARE(value(*db, QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='100'")),
+                 QStringLiteral("DELETED"));
+        QCOMPARE(entries(*db, QStringLiteral("newad")), QStringList{ QStringLiteral("Die Anzeige wurde neu eingelesen") });
+        QCOMPARE(news.size(), 1);
+
+        const int history = db->countRows(QStringLiteral("SELECT * FROM itemshistory"));
+        const int details = f.fake.requests(QStringLiteral("/webapi/iad/atverz/101")).size();
+        worker.RefreshAdsWillhaben(db.get());
+        QCOMPARE(news.size(), 1);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM itemshistory")), history);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM ip_items_platforms")), 4);
+        QCOMPARE(f.fake.requests(QStringLiteral("/webapi/iad/atverz/101")).size(), details);   // known now
+        QCOMPARE(value(*db, QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_itemid='102'")),
+                 QStringLiteral("PAUSED"));
     }
 
     void failedListMarksNothing()
