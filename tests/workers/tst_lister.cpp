@@ -103,8 +103,8 @@ struct PlatformFake
         if (marktDe) {
             const QJsonObject error{ { "userMessage", "Titel fehlt" } };
             marktDe->overrideAction(QStringLiteral("createAdvert"),
-                                    FakeMarktDe::json({ { "systemMessage", "Validation" },
-                                                        { "fault", QJsonObject{ { "errors", QJsonArray{ error } } } } }));
+                                    FakeMarktDe::json(QJsonObject{ { "systemMessage", "Validation" },
+                                                                   { "fault", QJsonObject{ { "errors", QJsonArray{ error } } } } }));
             return QStringLiteral("markt.de: Titel fehlt.Validation");
         }
         if (shpock) {
@@ -775,10 +775,10 @@ private slots:
         QTest::addColumn<bool>("copyFails");
         QTest::addColumn<QStringList>("nextRound");
         QTest::addColumn<QStringList>("kinds");
-        QTest::newRow("copy failed") << true << QStringList() << QStringList{ "isokfolder" };
+        QTest::newRow("copy failed") << true << QStringList() << QStringList{ "progress", "isokfolder" };
         QTest::newRow("other platform failed, ad changed since")
             << false << QStringList{ "willhaben.at#%2 postAd(, , )", "markt.de#%1 postAd(2000000001, , )" }
-            << QStringList{ "editad", "newad" };
+            << QStringList{ "progress", "editad", "newad" };
     }
     void storedIdIsNotPublishedAgain()
     {
@@ -819,8 +819,8 @@ private slots:
         QVERIFY(f.db->execSql(QStringLiteral("DELETE FROM itemshistory")));
         f.worker.runPass();
 
-        for (QString &line : nextRound)
-            line = line.arg(QString::number(marktde), QString::number(willhaben));
+        nextRound.replaceInStrings(QStringLiteral("%1"), QString::number(marktde));
+        nextRound.replaceInStrings(QStringLiteral("%2"), QString::number(willhaben));
         QCOMPARE(apis.script().callLines(), nextRound);
         QCOMPARE(f.historyKinds(), kinds);
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -2")), 0);
