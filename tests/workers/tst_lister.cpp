@@ -54,6 +54,8 @@ struct PlatformFake
         : f(f)
         , platform(platform)
     {
+        // Session cookies of the adapters go into the test's data folder.
+        qApp->setProperty("currentDataPath", f.env.dataDir());
         const QString password = CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(QStringLiteral("Pass+1 &x"));
         if (platform == QLatin1String("markt.de")) {
             MarktDeServerTime::reset();
@@ -79,7 +81,6 @@ struct PlatformFake
             ad = f.outboxItem({ { "folderold", 5 }, { "desc", "Gut erhalten" }, { "image", "p1.jpg" } });
             f.platformRow(ad, platform, account, { { "ip_catid", "cat-7" } });
         } else {
-            qApp->setProperty("currentDataPath", f.env.dataDir());
             willhaben = std::make_unique<FakeWillhaben>();
             willhaben->install();
             willhaben->writeBrowserSession(QStringLiteral("eva.muster"));
