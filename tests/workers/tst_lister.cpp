@@ -974,6 +974,13 @@ private slots:
         ad.insert(QStringLiteral("itemid"), QStringLiteral("55"));
         const int withId = f.outboxItem(ad);
         ad.insert(QStringLiteral("itemid"), QString());
+        // Online already, its id lost: keeps its own hold and text.
+        const QString lost = QStringLiteral("eBay Kl: Die Anzeige ist online (AnzNr: 9), ihre Nummer fehlt");
+        ad.insert(QStringLiteral("is_edit"), ListerSql::kIdNotStored);
+        ad.insert(QStringLiteral("lasterror"), lost);
+        const int lostId = f.outboxItem(ad);
+        ad.insert(QStringLiteral("is_edit"), 0);
+        ad.insert(QStringLiteral("lasterror"), ListerSql::queuedText());
         ad.insert(QStringLiteral("account"), other);
         const int otherAccount = f.outboxItem(ad);
         f.worker.publishAd(QString::number(first));
@@ -988,6 +995,8 @@ private slots:
             QVERIFY(f.value(id, "lasterror").startsWith(kQueuedPrefix));
             QCOMPARE(f.value(id, "is_edit"), QStringLiteral("0"));
         }
+        QCOMPARE(f.value(lostId, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        QCOMPARE(f.value(lostId, "lasterror"), lost);
         QCOMPARE(f.worker.runPass(), 5);   // the ad with an id and the other account's ad are left
         // The held ads were not sent again (the other account is unknown to the relay).
         QCOMPARE(relay.relay.listings().size(), 1);
