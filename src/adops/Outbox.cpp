@@ -5,6 +5,7 @@
 #include "common/HttpHelpers.h"
 #include "db/Dbfunc.h"
 #include "folders/FolderSql.h"
+#include "workers/ListerSql.h"
 
 QString Outbox::waitingState(Kind kind)
 {
@@ -14,7 +15,8 @@ QString Outbox::waitingState(Kind kind)
 
 QString Outbox::heldCondition()
 {
-    return QStringLiteral("(is_edit = 1 AND (lasterror IS NULL OR lasterror = ''))");
+    return QStringLiteral("(is_edit = %1 OR (is_edit = 1 AND (lasterror IS NULL OR lasterror = '')))")
+        .arg(ListerSql::kIdNotStored);
 }
 
 bool Outbox::queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, bool *held)

@@ -28,6 +28,8 @@ public:
     static bool queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, bool *held = nullptr);
 
     // The condition, on items, that the publishing worker holds the ad: it
-    // has taken it (is_edit 1) and not yet left an error text.
+    // has taken it (is_edit 1) and not yet left an error text, or it is
+    // online on a marketplace whose id could not be stored
+    // (ListerSql::kIdNotStored), so taking it again would publish it twice.
     static QString heldCondition();
 };

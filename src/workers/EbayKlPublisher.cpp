@@ -149,8 +149,8 @@ void EbayKlPublisher::holdBackNewAdsOfAccount(const QVariantMap &row, const QStr
 {
     ListerSql::exec(db,
                     QStringLiteral("UPDATE items SET is_edit = 1, lasterror = ? WHERE folder = -2 AND account = ? AND "
-                                   "(itemid = '' OR itemid IS NULL)"),
-                    { reason, row.value(QStringLiteral("aid")).toLongLong() });
+                                   "(itemid = '' OR itemid IS NULL) AND is_edit <> ?"),
+                    { reason, row.value(QStringLiteral("aid")).toLongLong(), ListerSql::kIdNotStored });
 }
 
 void EbayKlPublisher::run(PublishRun &run)
@@ -245,10 +245,10 @@ void EbayKlPublisher::run(PublishRun &run)
                                        { adId, seoUrl, ListerSql::daysFromNow(30), ListerSql::nowText(), id });
     logItemAction(db, run.itemId, tr("wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)").arg(adId));
     if (stored != 1) {
-        lister.reportError(tr("eBay Kl: %1").arg(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht "
-                                                    "gespeichert werden: %2")
-                                                     .arg(adId, db->lastError)),
-                           run.itemId, run.expandedTitle);
+        lister.reportUnstoredId(tr("eBay Kl: %1").arg(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber "
+                                                         "nicht gespeichert werden: %2")
+                                                          .arg(adId, db->lastError)),
+                                run.itemId, run.expandedTitle);
         run.success = false;
         return;
     }

@@ -169,6 +169,13 @@ void EbayKl_Lister::reportError(const QString &message, const QString &itemId, c
     emit SendError(message);
 }
 
+void EbayKl_Lister::reportUnstoredId(const QString &message, const QString &itemId, const QString &title)
+{
+    reportError(message, itemId, title);
+    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ?"),
+                    { ListerSql::kIdNotStored, itemId.toLongLong() });
+}
+
 void EbayKl_Lister::addHistoryEntry(const QString &kind, const QString &title, const QString &text,
                                     const QString &adIds)
 {

@@ -57,6 +57,10 @@ public:
     void publishAd(const QString &itemId);
     // An error on one ad: its lasterror, a "newaderror" entry, SendError.
     void reportError(const QString &message, const QString &itemId, const QString &title);
+    // The ad is online but its marketplace id could not be stored: the error
+    // (which names the id) as reportError, and the ad stays held for good
+    // (ListerSql::kIdNotStored).
+    void reportUnstoredId(const QString &message, const QString &itemId, const QString &title);
     void addHistoryEntry(const QString &kind, const QString &title, const QString &text, const QString &adIds);
     // Caches the marketplace's places of a postal code in "ziplist".
     void loadZipLocations(const QString &postalCode);

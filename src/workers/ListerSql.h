@@ -21,4 +21,9 @@ QString daysFromNow(int days);
 // The text that marks an ad as queued for publishing.
 QString queuedText();
 
+// items.is_edit of an outbox ad that is online on a marketplace whose id
+// could not be stored: neither the worker nor a retry may take it up again
+// (it would be published a second time); only the seller settles it.
+constexpr int kIdNotStored = 2;
+
 } // namespace ListerSql

@@ -167,7 +167,8 @@ void PlatformPublisher::run(PublishRun &run)
         if (lister.errorText.contains(QLatin1String("recaptcha"))) {
             lister.reportError(tr("CAPTCHA! Ich warte 2 Minuten und inseriere dann..."), run.itemId, run.expandedTitle);
             // Back into the queue, held back for a while; the other ads go on.
-            ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ?"),
+            // (Not when an earlier platform's id could not be stored.)
+            ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = 1"),
                             { ListerSql::queuedText(), run.itemId.toLongLong() });
             lister.holdBack(run.itemId.toLongLong(), EbayKl_Lister::kCaptchaHoldSeconds);
             run.stopped = true;
@@ -199,9 +200,9 @@ void PlatformPublisher::storeFirstPublication(PublishRun &run, const QVariantMap
                             { now, end, run.itemId.toLongLong() });
     }
     if (stored != 1) {
-        // Online, but the id is not stored: never queue it again on its own,
-        // a second upload would publish it twice.
-        lister.reportError(prefixed(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert "
+        // Online, but the id is not stored: never queue it again, a second
+        // upload would publish it twice.
+        lister.reportUnstoredId(prefixed(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert "
                                        "werden: %2")
                                         .arg(adId, db->lastError)),
                            run.itemId, run.expandedTitle);

@@ -1,15 +1,24 @@
 #include "EbayKlFixture.h"
+#include "FakeMarktDe.h"
+#include "FakeShpock.h"
+#include "FakeWillhaben.h"
 #include "ListerFixture.h"
 #include "ScriptedApi.h"
 
 #include "common/Clock.h"
+#include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
+#include "platforms/marktde/MarktDeServerTime.h"
 #include "common/WorkerWait.h"
 #include "workers/ListerRound.h"
 #include "workers/QueuedStateChanges.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -35,6 +44,105 @@ int saveRelayAccount(ListerFixture &f, EbayKlFixture &relay)
                      { { "username", relay.account.username }, { "password", relay.account.password },
                        { "token", AccountDatabase::encipherToken(relay.account.token) } });
 }
+
+// The local fake of markt.de, Shpock or willhaben with a known account
+// stored as a row of "accounts", and an outbox ad switched on for that
+// platform only. refuse() makes the fake turn the first publication down.
+struct PlatformFake
+{
+    PlatformFake(ListerFixture &f, const QString &platform)
+        : f(f)
+        , platform(platform)
+    {
+        // Session cookies of the adapters go into the test's data folder.
+        qApp->setProperty("currentDataPath", f.env.dataDir());
+        const QString password = CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(QStringLiteral("Pass+1 &x"));
+        if (platform == QLatin1String("markt.de")) {
+            MarktDeServerTime::reset();
+            marktDe = std::make_unique<FakeMarktDe>();
+            marktDe->install();
+            FakeMarktDe::Account a;
+            a.email = QStringLiteral("seller@example.org");
+            a.password = QStringLiteral("Pass+1 &x");
+            marktDe->addAccount(a);
+            account = f.account(platform, { { "username", a.email }, { "password", password } });
+            ad = f.outboxItem({ { "folderold", 5 }, { "account_marktde", account }, { "marktde_active", 1 },
+                                { "marktdecatid", "1101030000" }, { "desc", "Gut erhalten" }, { "postalcode", "10115" } });
+        } else if (platform == QLatin1String("shpock")) {
+            shpock = std::make_unique<FakeShpock>();
+            shpock->install();
+            FakeShpock::publishDefinitions();
+            account = f.account(platform, { { "username", "privat@example.com" }, { "password", password },
+                                            { "citylong", "48.1, 11.5|München" }, { "currency", "EUR" } });
+            bool ok = false;
+            QImage picture(200, 100, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            picture.save(f.db->adImagesPath(&ok) + QStringLiteral("p1.jpg"), "JPEG");
+            ad = f.outboxItem({ { "folderold", 5 }, { "desc", "Gut erhalten" }, { "image", "p1.jpg" } });
+            f.platformRow(ad, platform, account, { { "ip_catid", "cat-7" } });
+        } else {
+            willhaben = std::make_unique<FakeWillhaben>();
+            willhaben->install();
+            willhaben->writeBrowserSession(QStringLiteral("eva.muster"));
+            account = f.account(platform, { { "username", "eva.muster" }, { "password", password }, { "myname", "Eva Muster" },
+                                            { "street", "Ring 1" }, { "country", "-141" }, { "postalcode", "1010 [900]" } });
+            ad = f.outboxItem({ { "folderold", 5 }, { "desc", "Bequem" }, { "price", 120 } });
+            f.platformRow(ad, platform, account, { { "ip_catid", "4711" }, { "ip_catattr", "2536=1|Zustand=22" } });
+        }
+    }
+    ~PlatformFake()
+    {
+        if (shpock)
+            FakeShpock::clearDefinitions();
+        qApp->setProperty("currentDataPath", QVariant());
+        ServiceEndpoints::instance().reload();
+    }
+
+    // The refusal and the error text the seller reads.
+    QString refuse()
+    {
+        if (marktDe) {
+            const QJsonObject error{ { "userMessage", "Titel fehlt" } };
+            marktDe->overrideAction(QStringLiteral("createAdvert"),
+                                    FakeMarktDe::json(QJsonObject{ { "systemMessage", "Validation" },
+                                                                   { "fault", QJsonObject{ { "errors", QJsonArray{ error } } } } }));
+            return QStringLiteral("markt.de: Titel fehlt.Validation");
+        }
+        if (shpock) {
+            shpock->overrideReply(QStringLiteral("ListItemNEW"),
+                                  "{\"data\":{\"listItem\":{\"success\":false,\"errors\":[{\"message\":\"Titel fehlt\"}]}}}");
+            return QStringLiteral("shpock: Titel fehlt");
+        }
+        willhaben->lastPayLocation = "/iad/adinput/bap/done?error=true";
+        return QStringLiteral("willhaben: Unbekannter Fehler beim inserieren");
+    }
+
+    // The id the fake gave the ad.
+    QString marketplaceId() const
+    {
+        if (marktDe)
+            return marktDe->adIds().value(0);
+        return shpock ? shpock->nextItemId : willhaben->newAdId;
+    }
+
+    // The ad's id and state on the platform, as "id/state".
+    QString stored(int itemId) const
+    {
+        if (marktDe)
+            return f.value(itemId, "marktdeid") + QLatin1Char('/') + f.value(itemId, "marktdestate");
+        return f.db->selectValue(QStringLiteral("SELECT ip_itemid || '/' || ip_state FROM ip_items_platforms "
+                                                "WHERE ip_parentid = %1")
+                                     .arg(itemId));
+    }
+
+    ListerFixture &f;
+    QString platform;
+    std::unique_ptr<FakeMarktDe> marktDe;
+    std::unique_ptr<FakeShpock> shpock;
+    std::unique_ptr<FakeWillhaben> willhaben;
+    int account = 0;
+    int ad = 0;
+};
 
 } // namespace
 
@@ -659,8 +767,74 @@ private slots:
         QVERIFY(f.countSignals().isEmpty());
     }
 
+    // The marketplace took the ad and its id was stored, then a later step
+    // failed (the copy for "Aktiv" on a full disk, or another platform). The
+    // seller takes the ad again: the next round never publishes it anew on
+    // markt.de; an ad waiting as online there is updated under its id.
+    void storedIdIsNotPublishedAgain_data()
+    {
+        QTest::addColumn<bool>("copyFails");
+        QTest::addColumn<QStringList>("nextRound");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("copy failed") << true << QStringList() << QStringList{ "progress", "isokfolder" };
+        QTest::newRow("other platform failed, ad changed since")
+            << false << QStringList{ "willhaben.at#%2 postAd(, , )", "markt.de#%1 postAd(2000000001, , )" }
+            << QStringList{ "progress", "editad", "newad" };
+    }
+    void storedIdIsNotPublishedAgain()
+    {
+        QFETCH(bool, copyFails);
+        QFETCH(QStringList, nextRound);
+        QFETCH(QStringList, kinds);
+        ListerFixture f;
+        ScriptedApiFactory apis;
+        const int marktde = f.account(QStringLiteral("markt.de"));
+        const int willhaben = f.account(QStringLiteral("willhaben.at"));
+        const int ad = f.outboxItem({ { "folderold", -10 }, { "account_marktde", marktde }, { "marktde_active", 1 },
+                                      { "marktdecatid", "7" } });
+        if (copyFails) {
+            QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER nocopy BEFORE INSERT ON items BEGIN "
+                                                 "SELECT RAISE(ABORT, 'Datenträger voll'); END")));
+        } else {
+            f.platformRow(ad, QStringLiteral("willhaben.at"), willhaben);
+            ApiScript::Outcome refused;
+            refused.ok = false;
+            refused.error = QStringLiteral("Server weg");
+            apis.script().queueOutcome(QStringLiteral("postAd"), refused, QStringLiteral("willhaben.at"));
+        }
+        f.worker.publishAd(QString::number(ad));
+
+        // The ad that waits with the markt.de id: the ad itself, or the copy
+        // split off the template.
+        const int waiting = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE folder = -2")).toInt();
+        QCOMPARE(f.value(waiting, "marktdeid"), QStringLiteral("2000000001"));
+        QCOMPARE(f.value(waiting, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.worker.recoverInterruptedAds(), 0);   // held with its error, not queued on its own
+        if (copyFails)
+            QVERIFY(f.db->execSql(QStringLiteral("DROP TRIGGER nocopy")));
+        else
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET do_update_marktde = 1 WHERE id = %1").arg(waiting)));
+        // Taken again as the outbox's retry does.
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 0, lasterror = 'WILLSEND' WHERE id = %1").arg(waiting)));
+        apis.script().clearCalls();
+        QVERIFY(f.db->execSql(QStringLiteral("DELETE FROM itemshistory")));
+        f.worker.runPass();
+
+        nextRound.replaceInStrings(QStringLiteral("%1"), QString::number(marktde));
+        nextRound.replaceInStrings(QStringLiteral("%2"), QString::number(willhaben));
+        QCOMPARE(apis.script().callLines(), nextRound);
+        QCOMPARE(f.historyKinds(), kinds);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -2")), 0);
+        const QString online = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE folder = -9"));
+        QVERIFY(!online.isEmpty());
+        QCOMPARE(f.value(online.toInt(), "marktdeid"), QStringLiteral("2000000001"));
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE marktdeid <> ''")), 1);
+    }
+
     // Online on the marketplace but the id cannot be stored: the error names
-    // the id and the ad is not queued again on its own.
+    // the id and the ad stays held, neither queued again at start nor taken
+    // by the next pass (the outbox's retry refuses it too, see the ad
+    // operations' tests).
     void idThatCannotBeStored()
     {
         ListerFixture f;
@@ -671,11 +845,62 @@ private slots:
                                              "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
         f.worker.publishAd(QString::number(ad));
         QVERIFY(f.value(ad, "lasterror").contains(QLatin1String("2000000001")));
-        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
         QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM whatwedo WHERE infotext LIKE '%2000000001%'")), 1);
+        QCOMPARE(f.worker.recoverInterruptedAds(), 0);
         QCOMPARE(f.worker.runPass(), 30);   // not taken up again
         QCOMPARE(apis.script().count(QStringLiteral("postAd")), 1);
+    }
+
+    // ---- markt.de, Shpock and willhaben against their fakes -------------
+
+    // The program's own adapters through the factory: a first publication
+    // stores the marketplace's id and state on the copy that goes online; a
+    // refusal leaves the German error text, the ad held in the outbox, no id
+    // and no report of success.
+    void realAdaptersPublish_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("state");
+        for (const char *p : { "markt.de", "shpock", "willhaben.at" }) {
+            const QString platform = QLatin1String(p);
+            const QString state = platform == QLatin1String("markt.de") ? QStringLiteral("ACTIVE") : QStringLiteral("ACTIVE_3");
+            QTest::newRow(qPrintable(platform + QStringLiteral(" published"))) << platform << false << state;
+            QTest::newRow(qPrintable(platform + QStringLiteral(" refused"))) << platform << true << state;
+        }
+    }
+    void realAdaptersPublish()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, refused);
+        QFETCH(QString, state);
+        ListerFixture f;
+        PlatformFake fake(f, platform);
+        const QString error = refused ? fake.refuse() : QString();
+        f.worker.publishAd(QString::number(fake.ad));
+
+        const QString copyQuery = QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(fake.ad);
+        if (refused) {
+            QCOMPARE(f.value(fake.ad, "lasterror"), error);
+            QCOMPARE(f.value(fake.ad, "folder"), QStringLiteral("-2"));
+            QCOMPARE(f.value(fake.ad, "is_edit"), QStringLiteral("1"));
+            QCOMPARE(fake.stored(fake.ad).section(QLatin1Char('/'), 0, 0), QString());
+            QCOMPARE(f.historyKinds(), QStringList{ "newaderror" });
+            QCOMPARE(f.errors.size(), 1);
+            QVERIFY(f.db->selectValue(copyQuery).isEmpty());
+            return;
+        }
+        QVERIFY2(f.errors.isEmpty(), qPrintable(f.value(fake.ad, "lasterror")));
+        QVERIFY(!fake.marketplaceId().isEmpty());
+        const int copy = f.db->selectValue(copyQuery).toInt();
+        QVERIFY(copy > 0);
+        QCOMPARE(f.value(copy, "folder"), QStringLiteral("-9"));
+        QCOMPARE(fake.stored(copy), fake.marketplaceId() + QLatin1Char('/') + state);
+        QCOMPARE(f.value(fake.ad, "folder"), QStringLiteral("5"));
+        QCOMPARE(fake.stored(fake.ad), QStringLiteral("/"));
+        QCOMPARE(f.historyKinds(), QStringList{ "newad" });
     }
 
     // Shpock answers with a CAPTCHA: the ad goes back into the queue and is
@@ -749,6 +974,13 @@ private slots:
         ad.insert(QStringLiteral("itemid"), QStringLiteral("55"));
         const int withId = f.outboxItem(ad);
         ad.insert(QStringLiteral("itemid"), QString());
+        // Online already, its id lost: keeps its own hold and text.
+        const QString lost = QStringLiteral("eBay Kl: Die Anzeige ist online (AnzNr: 9), ihre Nummer fehlt");
+        ad.insert(QStringLiteral("is_edit"), ListerSql::kIdNotStored);
+        ad.insert(QStringLiteral("lasterror"), lost);
+        const int lostId = f.outboxItem(ad);
+        ad.insert(QStringLiteral("is_edit"), 0);
+        ad.insert(QStringLiteral("lasterror"), ListerSql::queuedText());
         ad.insert(QStringLiteral("account"), other);
         const int otherAccount = f.outboxItem(ad);
         f.worker.publishAd(QString::number(first));
@@ -763,6 +995,8 @@ private slots:
             QVERIFY(f.value(id, "lasterror").startsWith(kQueuedPrefix));
             QCOMPARE(f.value(id, "is_edit"), QStringLiteral("0"));
         }
+        QCOMPARE(f.value(lostId, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        QCOMPARE(f.value(lostId, "lasterror"), lost);
         QCOMPARE(f.worker.runPass(), 5);   // the ad with an id and the other account's ad are left
         // The held ads were not sent again (the other account is unknown to the relay).
         QCOMPARE(relay.relay.listings().size(), 1);

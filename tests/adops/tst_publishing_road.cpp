@@ -1,0 +1,168 @@
+#include "AdOpsFixture.h"
+#include "EbayKlFixture.h"
+#include "MessageBoxRecorder.h"
+
+#include "adops/PauseAction.h"
+#include "adops/UploadAction.h"
+#include "common/HttpHelpers.h"
+#include "common/WorkerWait.h"
+#include "db/AccountDatabase.h"
+#include "editor/AddItem.h"
+#include "workers/EbayKl_Lister.h"
+#include "workers/ListerSql.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QThread>
+#include <QtTest>
+
+// An ad from the editor to the marketplace and back: saved by the editor,
+// put into the outbox by the upload action, published by the running
+// publishing worker against the relay (a local fake), and its state changed
+// afterwards. And the outbox's retry of an ad whose marketplace id was lost.
+class TstPublishingRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<NewsItem>();
+        // A worker second lasts 10 ms.
+        setWaitSleeper([](int) { QThread::msleep(10); });
+    }
+    void cleanup() { setAppDown(false); }
+
+    void typedAdIsPublishedAndPaused()
+    {
+        AdOpsFixture f(QStringLiteral("sqlite"), false);
+        QVERIFY(f.isValid());
+        f.env.publish();
+        MessageBoxRecorder boxes;
+        EbayKlFixture relay;
+        const int account = f.db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "accountname", "Kl" },
+                                                 { "username", relay.account.username },
+                                                 { "password", relay.account.password }, { "currency", "EUR" },
+                                                 { "active", 1 } },
+                                               QStringLiteral("accounts"));
+        QVERIFY(AccountDatabase::storeToken(*f.db, account, relay.account.token));
+
+        // Typed into the editor of a new ad and saved as a template.
+        int template_ = 0;
+        {
+            AddItem editor(f.db.get(), -10, nullptr, {}, false);
+            QTest::keyClicks(editor.findChild<QLineEdit *>(QStringLiteral("title")), QStringLiteral("Stehlampe"));
+            QTest::keyClicks(editor.findChild<QLineEdit *>(QStringLiteral("price")), QStringLiteral("25"));
+            QTest::keyClicks(editor.findChild<QPlainTextEdit *>(QStringLiteral("desc")), QStringLiteral("Mit Schirm."));
+            editor.ebayCategoryId = QStringLiteral("161");
+            editor.accept();
+            QCOMPARE(boxes.count(), 0);
+            template_ = editor.savedItemId;
+        }
+        QVERIFY(template_ > 0);
+        QCOMPARE(f.value(template_, "account"), QString::number(account));
+
+        // "In Ausgang legen" from the template folder.
+        int wakes = 0;
+        f.host.wakePublisher = [&wakes] { ++wakes; };
+        f.show(-10, { template_ }, -10);
+        UploadAction(f.host).run();
+        QCOMPARE(wakes, 1);
+        QCOMPARE(f.value(template_, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(template_, "pcname"), localHostName());
+
+        // The worker as the program runs it, on its own thread and connection.
+        QPointer<EbayKl_Lister> worker = new EbayKl_Lister;
+        QThread thread;
+        worker->moveToThread(&thread);
+        connect(&thread, &QThread::started, worker, &EbayKl_Lister::doWork);
+        connect(worker, &EbayKl_Lister::finished, worker, &QObject::deleteLater);
+        connect(worker, &EbayKl_Lister::finished, &thread, &QThread::quit);
+        thread.start();
+        auto stopWorker = qScopeGuard([&] {
+            setAppDown(true);
+            thread.quit();
+            thread.wait(20000);
+        });
+
+        const QString copyQuery =
+            QStringLiteral("SELECT id FROM items WHERE folder = -9 AND itemid <> '' AND parentad = %1").arg(template_);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.db->selectValue(copyQuery).isEmpty(), 20000);
+        const int copy = f.db->selectValue(copyQuery).toInt();
+        const QString adId = f.value(copy, "itemid");
+        QCOMPARE(relay.relay.listings().size(), 1);
+        QCOMPARE(relay.relay.listings().first().title, QStringLiteral("Stehlampe"));
+        QVERIFY(relay.relay.listings().first().description.contains(QStringLiteral("Mit Schirm.")));
+        QCOMPARE(relay.relay.ad(adId).state, QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(copy, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(template_, "folder"), QStringLiteral("-10"));
+        QCOMPARE(f.value(template_, "itemid"), QString());
+        // Listed in "Aktiv" with its id.
+        f.show(-9);
+        QTreeWidgetItem *row = f.list->findRowById(QString::number(copy));
+        QVERIFY(row);
+        QCOMPARE(row->data(0, ItemIdRole).toString(), adId);
+
+        // A pause request left for the worker (as the CSV import or another
+        // workstation leaves it) reaches the relay; the ad follows.
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET canextend = 10 WHERE id = %1").arg(copy)));
+        QMetaObject::invokeMethod(worker.data(), "DoListNow", Qt::QueuedConnection, Q_ARG(bool, true));
+        QTRY_COMPARE_WITH_TIMEOUT(f.value(copy, "folder"), QStringLiteral("-7"), 20000);
+        QCOMPARE(relay.relay.ad(adId).state, QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(copy, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(copy, "canextend"), QStringLiteral("0"));
+
+        setAppDown(true);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 20000);
+        QVERIFY(worker.isNull());
+        setAppDown(false);
+
+        // "Fortsetzen" from the paused folder goes straight to the relay.
+        f.show(-7, { copy });
+        PauseAction(f.host).run();
+        QCOMPARE(relay.relay.ad(adId).state, QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(copy, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(copy, "folder"), QStringLiteral("-9"));
+        QCOMPARE(relay.relay.listings().size(), 1);
+    }
+
+    // The marketplace took the ad but its id could not be stored: the ad is
+    // held in the outbox; "Erneut probieren" refuses it, a restart does not
+    // queue it again and the next pass does not publish it a second time.
+    void unstoredIdIsNotTakenAgain()
+    {
+        AdOpsFixture f;
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        const int account = f.account(QStringLiteral("eBay Kleinanzeigen"));
+        const int ad = f.ad({ { "folder", -2 }, { "folderold", 5 }, { "pcname", localHostName() }, { "is_edit", 0 },
+                              { "lasterror", ListerSql::queuedText() }, { "account", account }, { "ebay_active", 1 },
+                              { "categoryid", "161" } });
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER noid BEFORE UPDATE OF itemid ON items WHEN NEW.itemid <> '' "
+                                             "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+        EbayKl_Lister worker;
+        worker.setDatabase(f.db.get());
+        worker.publishAd(QString::number(ad));
+        QCOMPARE(f.script().count(QStringLiteral("postAd")), 1);
+        const QString error = f.value(ad, "lasterror");
+        QVERIFY2(error.contains(QLatin1String("2000000001")), qPrintable(error));
+
+        f.show(-2, { ad });
+        UploadAction(f.host).run();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Eine Anzeige wird gerade inseriert und kann erst danach erneut probiert werden"));
+        QCOMPARE(f.value(ad, "lasterror"), error);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+
+        QCOMPARE(worker.recoverInterruptedAds(), 0);
+        QCOMPARE(worker.runPass(), 30);
+        QCOMPARE(f.script().count(QStringLiteral("postAd")), 1);
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+    }
+};
+
+QTEST_MAIN(TstPublishingRoad)
+#include "tst_publishing_road.moc"
