@@ -142,7 +142,9 @@ private slots:
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(QString, error);
         MarktDeFixture f;
-        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("marktde.api"), 300);
+        // Only the slow reply may run into the time-out: the others must be
+        // judged by what they say, however busy the machine.
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("marktde.api"), reply.delayMs > 0 ? 300 : 30000);
         f.fake.overrideAction(QStringLiteral("changeMyAdverts"), reply);
         auto api = f.marktDe();
         const bool ok = api->pauseAd(QStringLiteral("5"));

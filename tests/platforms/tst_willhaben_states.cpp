@@ -128,7 +128,7 @@ private slots:
         QFETCH(bool, stall);
         QFETCH(bool, ok);
         WillhabenFixture f;
-        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("api"), 1500);
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("api"), stall ? 1500 : 30000);
         FakeHttpServer::Reply reply;
         reply.status = status;
         reply.body = "{}";
