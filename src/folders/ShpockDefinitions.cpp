@@ -1,15 +1,18 @@
 #include "ShpockDefinitions.h"
 
 #include "FolderSql.h"
+#include "common/Clock.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -68,7 +71,64 @@ QString download(const QUrl &url, int timeoutMs)
     return QString::fromUtf8(body);
 }
 
+// What the fetches of this run came to.
+struct FetchState
+{
+    bool failed = false;          // the last fetch brought no good set
+    QDateTime lastAttempt;        // UTC
+};
+
+FetchState &fetchState()
+{
+    static FetchState state;
+    return state;
+}
+
+void publish(const QString &body, const QStringList &blocks)
+{
+    const QStringList names = ShpockDefinitions::operationNames();
+    for (int i = 0; i < names.size(); ++i)
+        qApp->setProperty(("shpock_" + names.at(i)).toUtf8().constData(), blocks.value(i, QLatin1String("")));
+    qApp->setProperty("shpockdata", body.isNull() ? QString(QLatin1String("")) : body);
+}
+
+// The kept set, checked like a fetched one; empty when there is none.
+QString readKept(QStringList *blocks)
+{
+    const QString path = ShpockDefinitions::keptFileName();
+    QFile file(path);
+    if (path.isEmpty() || !file.exists())
+        return QString();
+    if (!file.open(QIODevice::ReadOnly) || file.size() > ShpockDefinitions::maxBytes) {
+        qWarning() << "Kept Shpock definitions not readable:" << path;
+        return QString();
+    }
+    const QString body = QString::fromUtf8(file.readAll());
+    if (!ShpockDefinitions::parse(body, blocks)) {
+        qWarning() << "Kept Shpock definitions refused: a block is missing or malformed";
+        blocks->clear();
+        return QString();
+    }
+    return body;
+}
+
+void keep(const QString &body)
+{
+    const QString path = ShpockDefinitions::keptFileName();
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body.toUtf8()) < 0 || !file.commit())
+        qWarning() << "Shpock definitions not kept:" << path << file.errorString();
+}
+
 } // namespace
+
+QString ShpockDefinitions::keptFileName()
+{
+    const QString dir = qApp->property("currentDataPath").toString();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("shpock_tags.txt");
+}
 
 QStringList ShpockDefinitions::operationNames()
 {
@@ -99,8 +159,18 @@ bool ShpockDefinitions::parse(const QString &body, QStringList *blocks)
 
 void ShpockDefinitions::ensureLoaded()
 {
-    if (qApp->property("shpockdata").isValid())
-        return;
+    FetchState &state = fetchState();
+    const QDateTime now = Clock::currentUtc();
+    if (qApp->property("shpockdata").isValid()) {
+        if (!state.failed || (state.lastAttempt.isValid() && state.lastAttempt.secsTo(now) < retrySeconds))
+            return;
+    } else {
+        // Until a fetch brings a good set, the one kept from an earlier run serves.
+        QStringList kept;
+        const QString body = readKept(&kept);
+        publish(body, kept);
+    }
+    state.lastAttempt = now;
     qInfo() << "download shpock definitions";
     const QUrl url(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")),
                                       QStringLiteral("/shpock_tags.txt")));
@@ -113,12 +183,12 @@ void ShpockDefinitions::ensureLoaded()
     if (!parse(body, &blocks)) {
         if (!body.isEmpty())
             qWarning() << "Shpock definitions refused: a block is missing or malformed";
-        body.clear();
-        blocks.clear();
+        state.failed = true;
+        qInfo() << "shpock definitions not renewed";
+        return;
     }
-    const QStringList names = operationNames();
-    for (int i = 0; i < names.size(); ++i)
-        qApp->setProperty(("shpock_" + names.at(i)).toUtf8().constData(), blocks.value(i, QLatin1String("")));
-    qApp->setProperty("shpockdata", body.isNull() ? QString(QLatin1String("")) : body);
+    state.failed = false;
+    publish(body, blocks);
+    keep(body);
     qInfo() << "done";
 }

@@ -6,6 +6,7 @@
 #include "common/LogFile.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QJsonParseError>
@@ -235,6 +236,16 @@ bool ApiRequest::mayCarryCredentials(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     return !url.host().isEmpty()
         && (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(url)));
+}
+
+bool ApiRequest::mayCarryCredentials(const QUrl &url, QString &refusal)
+{
+    if (mayCarryCredentials(url))
+        return true;
+    refusal = tr("Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet")
+                  .arg(urlForLog(url.toString()));
+    qWarning() << "Refused to send account credentials to" << urlForLog(url.toString());
+    return false;
 }
 
 QStringList ApiRequest::headersForLog(const ApiReply &reply)

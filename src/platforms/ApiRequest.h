@@ -83,6 +83,9 @@ public:
     // True when credentials may travel to url: https, or http to loopback
     // (the test fakes).
     static bool mayCarryCredentials(const QUrl &url);
+    // The same; when false, also a German text naming the address (without
+    // query) in refusal and a line in the log.
+    static bool mayCarryCredentials(const QUrl &url, QString &refusal);
     // The reply headers as log lines "name: value"; the values of cookie
     // headers are left out.
     static QStringList headersForLog(const ApiReply &reply);

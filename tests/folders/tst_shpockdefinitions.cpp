@@ -1,19 +1,31 @@
 #include "FakeHttpServer.h"
+#include "TestDataDir.h"
 
+#include "common/Clock.h"
 #include "common/ServiceEndpoints.h"
 #include "folders/ShpockDefinitions.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
-QByteArray goodBody()
+QByteArray goodBody(const QByteArray &fields = "id")
 {
     QByteArray body;
     for (const QString &name : ShpockDefinitions::operationNames())
-        body += "<" + name.toUtf8() + ">query " + name.toUtf8() + " { id }</" + name.toUtf8() + ">\n";
+        body += "<" + name.toUtf8() + ">query " + name.toUtf8() + " { " + fields + " }</" + name.toUtf8() + ">\n";
     return body;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void clearProperties()
@@ -51,8 +63,24 @@ private slots:
             QCOMPARE(blocks.first(), QStringLiteral("query Login { id }"));
     }
 
+    void init()
+    {
+        dir = std::make_unique<TestDataDir>();
+        qApp->setProperty("currentDataPath", dir->path());
+        clearProperties();   // a new run
+    }
+    void cleanup()
+    {
+        clearProperties();
+        Clock::reset();
+        ServiceEndpoints::instance().reload();
+        dir.reset();
+    }
+
     void downloadsOnceAndRefusesRedirects()
     {
+        const QDateTime start(QDate(2026, 3, 2), QTime(10, 0));
+        Clock::setFixed(start);
         FakeHttpServer server;
         FakeHttpServer::Reply redirect;
         redirect.status = 302;
@@ -60,22 +88,98 @@ private slots:
         server.on("GET", "/shpock_tags.txt", redirect);
         server.on("GET", "/elsewhere", 200, goodBody());
         ServiceEndpoints::instance().setUrl("kvapiurl", server.url());
-        clearProperties();
         ShpockDefinitions::ensureLoaded();
         QVERIFY(qApp->property("shpockdata").isValid());
         QCOMPARE(qApp->property("shpockdata").toString(), QString());
         QCOMPARE(qApp->property("shpock_Login").toString(), QString());
+        QCOMPARE(server.requestCount("/elsewhere"), 0);
+        QVERIFY(!QFile::exists(ShpockDefinitions::keptFileName()));
 
         FakeHttpServer good;
         good.on("GET", "/shpock_tags.txt", 200, goodBody());
         ServiceEndpoints::instance().setUrl("kvapiurl", good.url());
-        ShpockDefinitions::ensureLoaded();   // already tried in this run: no second download
+        Clock::setFixed(start.addSecs(ShpockDefinitions::retrySeconds - 1));
+        ShpockDefinitions::ensureLoaded();   // failed a moment ago: not tried again yet
+        QCOMPARE(good.requestCount("/shpock_tags.txt"), 0);
         QCOMPARE(qApp->property("shpock_Login").toString(), QString());
-        clearProperties();
+
+        Clock::setFixed(start.addSecs(ShpockDefinitions::retrySeconds));
         ShpockDefinitions::ensureLoaded();
         QCOMPARE(qApp->property("shpock_Login").toString(), QStringLiteral("query Login { id }"));
         QCOMPARE(qApp->property("shpockdata").toString(), QString::fromUtf8(goodBody()));
+        QCOMPARE(fileBytes(ShpockDefinitions::keptFileName()), goodBody());
+
+        // A good set is fetched once per run.
+        Clock::setFixed(start.addDays(1));
+        ShpockDefinitions::ensureLoaded();
+        QCOMPARE(good.requestCount("/shpock_tags.txt"), 1);
     }
+
+    // A good set from an earlier run, then a new run whose fetch brings the
+    // reply of the row. The kept set serves while the fetch runs and stays
+    // unless the reply is a complete good set within the size cap.
+    void keptSetServesUntilAGoodFetch_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("renewed");
+        QTest::newRow("server error") << 500 << goodBody("name") << false;
+        QTest::newRow("nothing") << 404 << QByteArray() << false;
+        QTest::newRow("over the size cap")
+            << 200 << goodBody("name") + QByteArray(ShpockDefinitions::maxBytes, ' ') << false;
+        QTest::newRow("incomplete set") << 200 << QByteArray(goodBody("name")).replace("<ActChat>", "<Chat>") << false;
+        QTest::newRow("block is no operation")
+            << 200 << QByteArray(goodBody("name")).replace("query Login { name }", "Login") << false;
+        QTest::newRow("new good set") << 200 << goodBody("name") << true;
+    }
+    void keptSetServesUntilAGoodFetch()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, renewed);
+        {
+            FakeHttpServer first;
+            first.on("GET", "/shpock_tags.txt", 200, goodBody());
+            ServiceEndpoints::instance().setUrl("kvapiurl", first.url());
+            ShpockDefinitions::ensureLoaded();
+        }
+        QCOMPARE(fileBytes(ShpockDefinitions::keptFileName()), goodBody());
+
+        clearProperties();   // the next run
+        FakeHttpServer later;
+        FakeHttpServer::Reply reply;
+        reply.status = status;
+        reply.body = body;
+        reply.delayMs = 300;
+        later.on("GET", "/shpock_tags.txt", reply);
+        ServiceEndpoints::instance().setUrl("kvapiurl", later.url());
+        QString whileFetching;
+        QTimer::singleShot(100, [&] { whileFetching = qApp->property("shpock_Login").toString(); });
+        ShpockDefinitions::ensureLoaded();
+        QCOMPARE(later.requestCount("/shpock_tags.txt"), 1);
+        QCOMPARE(whileFetching, QStringLiteral("query Login { id }"));
+
+        const QByteArray expected = renewed ? body : goodBody();
+        QCOMPARE(qApp->property("shpockdata").toString(), QString::fromUtf8(expected));
+        QCOMPARE(qApp->property("shpock_ActConfirmDC").toString(),
+                 renewed ? QStringLiteral("query ActConfirmDC { name }") : QStringLiteral("query ActConfirmDC { id }"));
+        QCOMPARE(fileBytes(ShpockDefinitions::keptFileName()), expected);
+    }
+
+    void damagedKeptSetIsNotPublished()
+    {
+        QFile file(ShpockDefinitions::keptFileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(goodBody()).replace("<Login>", "<Logout>"));
+        file.close();
+        ServiceEndpoints::instance().setUrl("kvapiurl", QStringLiteral("http://127.0.0.1:9/"));
+        ShpockDefinitions::ensureLoaded();
+        QCOMPARE(qApp->property("shpockdata").toString(), QString());
+        QCOMPARE(qApp->property("shpock_WatchList").toString(), QString());
+    }
+
+private:
+    std::unique_ptr<TestDataDir> dir;
 };
 
 QTEST_MAIN(TestShpockDefinitions)

@@ -4,9 +4,12 @@
 
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
+#include "platforms/marktde/MarktDePrebookedAdverts.h"
 
 #include <QDir>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QtTest>
 
@@ -20,6 +23,12 @@ QString formValue(const QList<QPair<QString, QString>> &form, const QString &key
         if (pair.first == key)
             return pair.second;
     return QStringLiteral("<missing>");
+}
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
 QStringList keys(const QList<QPair<QString, QString>> &form)
@@ -388,6 +397,40 @@ private slots:
         QVERIFY(again->postAd(item, second));
         QCOMPARE(f.fake.adCount(), 2);
         QVERIFY(second != adId);
+    }
+
+    // The prebooked ad outlives the program: after a restart (a new
+    // database handle, a new adapter, nothing of the first run in memory)
+    // the retry activates it instead of creating a second ad.
+    void retryAfterARestartTakesOverThePrebookedAd()
+    {
+        MarktDeFixture f;
+        f.fake.failingActivations = 1;
+        const QVariantMap item = baseItem();
+        QString adId = QStringLiteral("kept");
+        {
+            auto api = f.marktDe(db.get());
+            QVERIFY(!api->postAd(item, adId));
+            QVERIFY(!api->lastError().isEmpty());
+        }
+        QCOMPARE(adId, QStringLiteral("kept"));
+        QCOMPARE(f.fake.adCount(), 1);
+        const QString prebooked = f.fake.adIds().first();
+        QCOMPARE(f.fake.ad(prebooked).status, QStringLiteral("PREBOOKED"));
+        const QString file = dir->path() + MarktDePrebookedAdverts::fileName();
+        QVERIFY(readJson(file).toVariantMap().values().contains(prebooked));
+
+        db.reset();
+        db = std::make_unique<Dbfunc>(dir->path(), nullptr);
+        auto again = f.marktDe(db.get());
+        QVERIFY2(again->postAd(item, adId), qPrintable(again->lastError()));
+        QCOMPARE(adId, prebooked);
+        QCOMPARE(f.fake.adCount(), 1);
+        QCOMPARE(f.fake.actionCount("createAdvert"), 1);
+        QCOMPARE(f.fake.actionCount("editAdvert"), 1);
+        QCOMPARE(f.fake.ad(adId).status, QStringLiteral("ACTIVE"));
+        QVERIFY(readJson(file).isEmpty());
+        QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
     }
 
     void badReplies_data()

@@ -109,6 +109,23 @@ private slots:
         QCOMPARE(api->httpStatus, 404);
     }
 
+    // 0.0.0.0 is no loopback name, yet a connection to it reaches this
+    // machine: without the check the fake would be sent the password.
+    void businessLoginNeverGoesToAPlainAddress()
+    {
+        ShpockFixture f;
+        QUrl plain(f.fake.server().url(QStringLiteral("/bizgraphql")));
+        plain.setHost(QStringLiteral("0.0.0.0"));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("shpockbizapi"), plain.toString());
+        auto api = f.adapter(f.business);
+        QString out;
+        bool commercial = true;
+        QVERIFY(!api->checkLogin(out, commercial));
+        QVERIFY2(api->lastError().contains(QStringLiteral("nicht verschlüsselt (https)")), qPrintable(api->lastError()));
+        QVERIFY(!api->isLoggedIn());
+        QVERIFY(f.fake.server().requests().isEmpty());
+    }
+
     void notSupportedOperationsSendNothing()
     {
         ShpockFixture f;

@@ -159,6 +159,26 @@ private slots:
         QCOMPARE(api->lastError(), QStringLiteral("Unbekannter Fehler"));
     }
 
+    // 0.0.0.0 is no loopback name, yet a connection to it reaches this
+    // machine: nothing may be sent there, not even the log-out.
+    void companyLogInNeverGoesToAPlainAddress()
+    {
+        WillhabenFixture f;
+        f.makeCompany();
+        QUrl plain(f.fake.server().url(QStringLiteral("/")));
+        plain.setScheme(QStringLiteral("http"));
+        plain.setHost(QStringLiteral("0.0.0.0"));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("willhabenweb"), plain.toString());
+        auto api = f.adapter();
+        QString reply;
+        bool commercial = false;
+        QVERIFY(!api->checkLogin(reply, commercial));
+        QVERIFY2(api->lastError().contains(QStringLiteral("nicht verschlüsselt (https)")), qPrintable(api->lastError()));
+        QVERIFY(f.fake.server().requests().isEmpty());
+        QVERIFY(!api->pauseAd(QStringLiteral("1")));
+        QVERIFY(f.fake.server().requests().isEmpty());
+    }
+
     void pageRedirectsAreReadAsLatin1()
     {
         WillhabenFixture f;

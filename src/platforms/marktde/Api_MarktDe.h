@@ -105,6 +105,8 @@ private:
     // A reading action: the body, or empty with errorText after a failure.
     QString readAction(const QString &action, const FormPairs &pairs, bool withLogin = false);
     QString temporaryPicturesFolder();
+    // The data directory (of the database, else "currentDataPath"); may be empty.
+    QString dataFolder();
     bool uploadPictures(const QVariantMap &item, QStringList &ids);
 
     QString errorText;

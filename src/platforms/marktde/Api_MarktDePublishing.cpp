@@ -2,6 +2,7 @@
 // pictures ("createTemporaryAdvertImage", "setAdvertImages").
 #include "Api_MarktDe.h"
 
+#include "MarktDePrebookedAdverts.h"
 #include "MarktDeReplies.h"
 
 #include "common/HttpHelpers.h"
@@ -10,49 +11,12 @@
 #include "db/ItemHelpers.h"
 #include "platforms/PicturePreparer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTextDocument>
 
 namespace {
-
-// Ads created ("prebooked") by a publication that did not get through to
-// the activation, by item: a retry in the same run takes the ad over
-// instead of creating a second one.
-class PrebookedAdverts
-{
-public:
-    static QString find(const QString &key)
-    {
-        QMutexLocker lock(&mutex());
-        return map().value(key);
-    }
-    static void keep(const QString &key, const QString &advertId)
-    {
-        QMutexLocker lock(&mutex());
-        map().insert(key, advertId);
-    }
-    static void forget(const QString &key)
-    {
-        QMutexLocker lock(&mutex());
-        map().remove(key);
-    }
-
-private:
-    static QMutex &mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QHash<QString, QString> &map()
-    {
-        static QHash<QString, QString> m;
-        return m;
-    }
-};
 
 QString priceTypeCode(int priceType)
 {
@@ -214,13 +178,15 @@ bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QStri
     const QString marktdeId = text(original, "marktdeid").trimmed();
     const bool edit = !marktdeId.isEmpty();
 
-    // A new ad that an earlier attempt of this run already created is taken
-    // over: it is edited, gets its pictures and is activated.
+    // A new ad that an earlier attempt (of this run or before a restart)
+    // already created is taken over: it is edited, gets its pictures and is
+    // activated.
     const QString itemId = text(original, "id").trimmed();
     const QString prebookKey = edit || itemId.isEmpty()
         ? QString()
-        : m_connection.baseUrl() + QLatin1Char('\n') + m_connection.userName() + QLatin1Char('\n') + itemId;
-    const QString prebooked = prebookKey.isEmpty() ? QString() : PrebookedAdverts::find(prebookKey);
+        : MarktDePrebookedAdverts::key(m_connection.baseUrl(), m_connection.userName(), itemId);
+    MarktDePrebookedAdverts prebookedAdverts(dataFolder());
+    const QString prebooked = prebookKey.isEmpty() ? QString() : prebookedAdverts.find(prebookKey);
     QVariantMap item = original;
     if (!prebooked.isEmpty())
         item.insert(QStringLiteral("marktdeid"), prebooked);
@@ -236,7 +202,7 @@ bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QStri
         qWarning() << "markt.de refused the ad:" << reply.body;
         if (!prebooked.isEmpty()) {
             // The ad kept from the earlier attempt is no more: start afresh.
-            PrebookedAdverts::forget(prebookKey);
+            prebookedAdverts.forget(prebookKey);
             return postAd(original, adId);
         }
         if (edit && reply.body.contains(QLatin1String("cannot be edited"))) {
@@ -263,7 +229,7 @@ bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QStri
         return false;
     }
     if (!edit && !prebookKey.isEmpty())
-        PrebookedAdverts::keep(prebookKey, advertId);
+        prebookedAdverts.keep(prebookKey, advertId);
 
     QStringList imageIds;
     if (!uploadPictures(item, imageIds))
@@ -279,7 +245,7 @@ bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QStri
             return false;
         }
         if (!prebookKey.isEmpty())
-            PrebookedAdverts::forget(prebookKey);
+            prebookedAdverts.forget(prebookKey);
     }
     lastAdvertId = advertId;
     adId = advertId;
@@ -324,6 +290,13 @@ QString Api_MarktDe::temporaryPicturesFolder()
     bool ok = false;
     const QString folder = db ? db->tmpImagesPath(&ok) : QString();
     return ok && !folder.isEmpty() ? folder : QDir::tempPath() + QLatin1Char('/');
+}
+
+QString Api_MarktDe::dataFolder()
+{
+    if (db)
+        return db->dataPath();
+    return qApp ? qApp->property("currentDataPath").toString() : QString();
 }
 
 QString Api_MarktDe::createTemporaryAdvertImage(const QString &path)

@@ -123,6 +123,10 @@ bool Api_Shpock::login()
 {
     if (!isCompany)
         return true;
+    if (!ApiRequest::mayCarryCredentials(QUrl(businessUrl()), errorText)) {
+        loggedIn = false;   // and so every business call asks again, and is refused
+        return false;
+    }
     const QString document = qApp->property("shpock_Login").toString();
     QJsonObject variables;
     variables.insert(QStringLiteral("username"), userName);

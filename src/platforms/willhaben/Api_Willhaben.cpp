@@ -102,6 +102,9 @@ bool Api_Willhaben::login(QString &reply, bool &commercial)
 {
     commercial = isCompany();
     if (isCompany()) {
+        // The password goes in the form: nothing is sent to a plain address.
+        if (!ApiRequest::mayCarryCredentials(QUrl(webUrl(QStringLiteral("/iad/admin"))), m_error))
+            return false;
         postForm(webUrl(QStringLiteral("/iad/admin?islogout=true")), QByteArray());
         FormEncoder form;
         form.add(QStringLiteral("org_name"), m_organisation)
