@@ -1070,7 +1070,7 @@ Weiter machen?</source>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+65"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+85"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1095,7 +1095,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>%1 hat mit dem Fehler HTTP %2 geantwortet (%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1117,6 +1117,11 @@ Weiter machen?</source>
     <message>
         <location line="+2"/>
         <source>%1 hat keine gültige Antwort geschickt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1272,7 +1277,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+198"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1298,7 +1303,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+55"/>
         <source>Bilder konnten nicht gesetzt werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1511,7 +1516,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Shpock</name>
     <message>
-        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+133"/>
+        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+137"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1667,7 +1672,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Willhaben</name>
     <message>
-        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+117"/>
+        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+120"/>
         <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+143"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
@@ -2084,7 +2089,7 @@ Weiter machen?</source>
         <translation>Archive</translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+204"/>
+        <location filename="../../workers/WillhabenConversations.cpp" line="+250"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3313,14 +3318,14 @@ Weiter machen?</source>
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/EbayKl_Ads.cpp" line="+214"/>
+        <location filename="../../workers/EbayKl_Ads.cpp" line="+218"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlAdRefresh.cpp" line="+54"/>
+        <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
         <location filename="../../workers/MarktDeAdRefresh.cpp" line="+68"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+67"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3339,14 +3344,14 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+67"/>
         <location filename="../../workers/MarktDeAdRefresh.cpp" line="+187"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+144"/>
+        <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
         <source>Neue Anzeige eingelesen</source>
         <translation type="unfinished"></translation>
@@ -3502,7 +3507,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+95"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+96"/>
         <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -3545,7 +3550,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-135"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="-136"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3570,7 +3575,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5709,7 +5714,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlConversations.cpp" line="+111"/>
+        <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
         <location line="+62"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
@@ -5881,7 +5886,7 @@ Weiter machen?</source>
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+12"/>
+        <location filename="../../adops/Outbox.cpp" line="+13"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
