@@ -127,13 +127,7 @@ QString Api_Ebay_Kleinanzeigen::relayUrl(const QString &scriptAndQuery) const
 
 bool Api_Ebay_Kleinanzeigen::mayCarryCredentials(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && ApiRequest::isLoopback(url)))
-        return true;
-    lastErrorText = tr("Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet")
-                        .arg(urlForLog(url.toString()));
-    qWarning() << "Refused to send account credentials to" << urlForLog(url.toString());
-    return false;
+    return ApiRequest::mayCarryCredentials(url, lastErrorText);
 }
 
 void Api_Ebay_Kleinanzeigen::storeStatus(const ApiReply &reply)

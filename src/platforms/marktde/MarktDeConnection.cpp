@@ -112,12 +112,7 @@ FormPairs MarktDeConnection::authenticationPairs()
 
 bool MarktDeConnection::refuseUnsafe(const QUrl &url, ApiReply &reply) const
 {
-    if (ApiRequest::mayCarryCredentials(url))
-        return false;
-    reply.errorText = QCoreApplication::translate("Api_MarktDe", "Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet")
-                          .arg(urlForLog(url.toString()));
-    qWarning() << "Refused to send account credentials to" << urlForLog(url.toString());
-    return true;
+    return !ApiRequest::mayCarryCredentials(url, reply.errorText);
 }
 
 ApiReply MarktDeConnection::post(const QString &action, const FormPairs &pairs, bool withLogin, int timeoutMs)
