@@ -1,6 +1,7 @@
 // Publishing and updating an ad ("/listad.php").
 #include "Api_Ebay_Kleinanzeigen.h"
 
+#include "platforms/ItemFields.h"
 #include "EbayKlEndpoints.h"
 
 #include "common/LogFile.h"
@@ -20,17 +21,8 @@
 
 namespace {
 
-QString text(const QVariantMap &item, const char *key)
-{
-    return item.value(QLatin1String(key)).toString();
-}
-
-// The item's own value, else the account's (trimmed).
-QString ownOrAccount(const QVariantMap &item, const char *own, const char *account, bool trimOwn)
-{
-    const QString value = trimOwn ? text(item, own).trimmed() : text(item, own);
-    return value.isEmpty() ? text(item, account).trimmed() : value;
-}
+using ItemFields::ownOrAccount;
+using ItemFields::text;
 
 QString element(const QString &name, const QString &content)
 {

@@ -2,6 +2,7 @@
 // pictures ("createTemporaryAdvertImage", "setAdvertImages").
 #include "Api_MarktDe.h"
 
+#include "platforms/ItemFields.h"
 #include "MarktDePrebookedAdverts.h"
 #include "MarktDeReplies.h"
 
@@ -44,16 +45,7 @@ QString wholePrice(const QVariant &value)
     return ok ? QString::number(qRound64(number)) : QStringLiteral("0");
 }
 
-QString text(const QVariantMap &item, const char *key)
-{
-    return item.value(QLatin1String(key)).toString();
-}
-
-QString firstFilled(const QVariantMap &item, const char *own, const char *account)
-{
-    const QString value = text(item, own).trimmed();
-    return value.isEmpty() ? text(item, account).trimmed() : value;
-}
+using ItemFields::text;
 
 const QString kCommercialMark = QStringLiteral("isCommercial\": true");
 
@@ -146,8 +138,8 @@ FormPairs Api_MarktDe::advertForm(const QVariantMap &item, bool edit)
         postalCode = postalCode.left(bracket).trimmed();
     }
     form.append({ QStringLiteral("zipcode"), postalCode });
-    form.append({ QStringLiteral("street"), firstFilled(item, "street", "accountstreet") });
-    form.append({ QStringLiteral("phone"), firstFilled(item, "myphone", "accountmyphone") });
+    form.append({ QStringLiteral("street"), ItemFields::ownOrAccount(item, "street", "accountstreet") });
+    form.append({ QStringLiteral("phone"), ItemFields::ownOrAccount(item, "myphone", "accountmyphone") });
 
     QStringList health;
     for (const QString &entry : attributes.split(QLatin1Char('|'))) {

@@ -3,6 +3,7 @@
 #include "QuokaAdKey.h"
 
 #include "common/HtmlEntities.h"
+#include "common/JsonNumbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,15 +62,6 @@ int QuokaReplies::wholeNumber(const QJsonValue &value)
     return static_cast<int>(d);
 }
 
-int QuokaReplies::wholePrice(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d >= std::numeric_limits<int>::max() || d <= std::numeric_limits<int>::min())
-        return 0;
-    return static_cast<int>(std::llround(d));
-}
 
 // ------------------------------------------------------------------ session
 
@@ -166,7 +158,7 @@ AdItem QuokaReplies::adFromJson(const QJsonObject &ad, const QString &customerNu
         item.pricetype = 1;
     else if (priceType.contains(QLatin1String("verschenken")) || priceType.contains(QLatin1String("free")))
         item.pricetype = 2;
-    item.price = wholePrice(ad.value(QStringLiteral("price")));
+    item.price = JsonNumbers::roundedInt(ad.value(QStringLiteral("price")));
     item.postalcode = text(ad.value(QStringLiteral("cityzip"))) + QLatin1Char('[')
         + text(ad.value(QStringLiteral("suburbid"))) + QLatin1Char(']');
     item.category = text(ad.value(QStringLiteral("catpathnos")));

@@ -73,6 +73,4 @@ public:
     static QJsonValue serviceResult(const QJsonObject &root, const QString &name);
     static QString text(const QJsonValue &value);
     static int wholeNumber(const QJsonValue &value);
-    // A price in whole currency units, rounded once.
-    static int wholePrice(const QJsonValue &value);
 };

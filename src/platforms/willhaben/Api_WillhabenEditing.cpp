@@ -1,5 +1,6 @@
 #include "Api_Willhaben.h"
 
+#include "platforms/ItemFields.h"
 #include "common/HtmlEntities.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
@@ -13,17 +14,8 @@
 
 namespace {
 
-QString text(const QVariantMap &item, const char *key)
-{
-    return item.value(QLatin1String(key)).toString();
-}
-
-// The item's value, trimmed; the account's when the item has none.
-QString itemOrAccount(const QVariantMap &item, const char *itemKey, const char *accountKey)
-{
-    const QString own = text(item, itemKey).trimmed();
-    return own.isEmpty() ? text(item, accountKey).trimmed() : own;
-}
+using ItemFields::text;
+using ItemFields::ownOrAccount;
 
 const QString kAustria = QStringLiteral("-141");
 
@@ -99,12 +91,12 @@ FormEncoder Api_Willhaben::basicDataForm(const QVariantMap &item, bool publishin
         .add(QStringLiteral("description"), formDescription(item, publishing))
         .add(QStringLiteral("categoryTreeId"), category)
         .add(QStringLiteral("treeAttributeIds"), treeAttributeIds(text(item, "ip_catattr")))
-        .add(QStringLiteral("contactFullName"), itemOrAccount(item, "myname", "accountmyname"))
-        .add(QStringLiteral("contactPhone"), itemOrAccount(item, "myphone", "accountmyphone"))
+        .add(QStringLiteral("contactFullName"), ownOrAccount(item, "myname", "accountmyname"))
+        .add(QStringLiteral("contactPhone"), ownOrAccount(item, "myphone", "accountmyphone"))
         .add(QStringLiteral("contactPhone2"), QString())
         .add(QStringLiteral("showPhoneNumberInAd"), QStringLiteral("true"))
         .add(QStringLiteral("contactEmail"), text(item, "username"))
-        .add(QStringLiteral("adAddressBean.address1"), itemOrAccount(item, "street", "accountstreet"))
+        .add(QStringLiteral("adAddressBean.address1"), ownOrAccount(item, "street", "accountstreet"))
         .add(QStringLiteral("adAddressBean.countryId"), country)
         .add(QStringLiteral("adAddressBean.addressPostcode"), postcode);
     if (!locationId.isEmpty())
