@@ -23,6 +23,13 @@
 
 #include <functional>
 
+// The program's pictures (thumbnail placeholders, icons), which rows draw
+// as in the program whichever benchmark ran first.
+static void loadProgramResources()
+{
+    Q_INIT_RESOURCE(kalvento);
+}
+
 namespace {
 
 void resetPeakMemory()
@@ -100,6 +107,7 @@ double rawSelect(Dbfunc &db, const ItemListQuery &query)
 
 KV_BENCH("adlist")
 {
+    loadProgramResources();
     TestDataDir dir;
     qApp->setProperty("datadir", dir.path());
     Dbfunc db(dir.path(), nullptr);

@@ -96,9 +96,9 @@ void paintMarks(QPainter *p, const QRect &R, const QModelIndex &c0)
     const QVector<Mark> marks = rowMarks(c0);
     if (marks.isEmpty())
         return;
-    QString key = QStringLiteral("marks");
+    ItemPictureCache::PieceKey key(ItemPictureCache::PieceKey::DetailMarks);
     for (const Mark &mark : marks)
-        key += QStringLiteral("|%1%2%3").arg(mark.colour.rgba()).arg(mark.ring).arg(mark.square);
+        key << mark.colour.rgba() << quint64(mark.ring) << quint64(mark.square);
     const QPoint first(R.left() + 4 + 2 * r, R.center().y());
     // The marks may reach past the cell on the right; the copy covers them.
     const int reach = 4 + 2 * r + marks.size() * (2 * r + 3) + r + 2;
@@ -162,12 +162,9 @@ void ItemDetailDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     if (bandKind != NoBand || selected) {
         // The cell's background looks the same in every row of that state:
         // drawn once per cell size, then copied.
-        const QString key = QStringLiteral("cell|%1|%2|%3|%4|%5")
-                                .arg(int(bandKind))
-                                .arg(top.rgba())
-                                .arg(bottom.rgba())
-                                .arg(selected ? highlight.rgba() : 0)
-                                .arg(stripLeft);
+        ItemPictureCache::PieceKey key(ItemPictureCache::PieceKey::DetailCell);
+        key << quint64(bandKind) << top.rgba() << bottom.rgba() << (selected ? highlight.rgba() : 0u)
+            << quint64(stripLeft);
         ItemPictureCache::drawCached(p, key, R.adjusted(-1, -1, 1, 1), [&](QPainter &q) {
             if (bandKind != NoBand) {
                 QLinearGradient gradient(R.x(), R.top(), R.x(), R.bottom() + 1);

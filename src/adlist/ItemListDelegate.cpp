@@ -16,10 +16,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRawFont>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTreeView>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,15 +86,21 @@ QPixmap scaledIcon(const QPixmap &icon, const QSize &size)
 // has no tabs or breaks, and it is laid out left to right.
 bool textShortcuts = true;
 
+bool plainLatinChar(QChar c)
+{
+    return c.unicode() < 0x100 && c.unicode() >= 0x20 && c.unicode() != 0xad;
+}
+
 bool plainLatin(const QString &text)
 {
-    if (!textShortcuts)
-        return false;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x100 || c.unicode() < 0x20 || c.unicode() == 0xad)
-            return false;
-    }
-    return true;
+    return textShortcuts && std::all_of(text.cbegin(), text.cend(), plainLatinChar);
+}
+
+// The same, with the euro sign of prices allowed.
+bool plainLatinOrEuro(const QString &text)
+{
+    return textShortcuts
+           && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return plainLatinChar(c) || c.unicode() == 0x20ac; });
 }
 
 using LatinWidths = std::array<int, 256>;
@@ -116,22 +126,27 @@ bool surelyFits(const LatinWidths &widths, const QString &text, int width)
 // The text elided at the right to width on one line. A Latin text that
 // surely fits comes back as it is without being laid out, as elidedText
 // would return it.
+// Only the characters up to the cut matter for eliding a plain Latin text
+// that does not surely fit: it is laid out only as far as a head that
+// surely no longer fits, which elides to the same result.
+QString elisionHead(const LatinWidths &widths, const QString &text, int width)
+{
+    int sum = -4;
+    for (int n = 0; n < text.size(); ++n) {
+        sum += widths[text.at(n).unicode()] - 2;
+        if (sum > width && n + 8 < text.size())
+            return text.left(n + 8);
+    }
+    return text;
+}
+
 QString elided(const QFontMetrics &fm, const LatinWidths &widths, const QString &text, int width)
 {
     if (!plainLatin(text))
         return fm.elidedText(text, Qt::ElideRight, width);
     if (surelyFits(widths, text, width))
         return text;
-    // Only the characters up to the cut matter: a long text is laid out
-    // only as far as a head that surely no longer fits, which elides to
-    // the same result.
-    int sum = -4;
-    for (int n = 0; n < text.size(); ++n) {
-        sum += widths[text.at(n).unicode()] - 2;
-        if (sum > width && n + 8 < text.size())
-            return fm.elidedText(text.left(n + 8), Qt::ElideRight, width);
-    }
-    return fm.elidedText(text, Qt::ElideRight, width);
+    return fm.elidedText(elisionHead(widths, text, width), Qt::ElideRight, width);
 }
 
 // drawText(rect, flags, text) for one line that fits the rect: a plain Latin
@@ -153,6 +168,15 @@ QString trimmedRole(const QModelIndex &i, int role)
 {
     return i.data(role).toString().trimmed();
 }
+
+// Whether the colour's name starts with "#fff" (a white-ish text colour).
+bool whiteishText(const QColor &colour)
+{
+    return colour.red() == 255 && (colour.green() >> 4) == 0xf;
+}
+
+// Recurring texts are short; longer ones are seldom drawn twice.
+constexpr int recurringLength = 64;
 
 } // namespace
 
@@ -213,7 +237,9 @@ const ItemListDelegate::Fonts &ItemListDelegate::fonts() const
     f->bigBoldW = latinWidths(f->bigBoldFm);
     f->smallW = latinWidths(f->smallFm);
     f->noteW = latinWidths(f->noteFm);
-    f->bigBoldKey = f->bigBold.key();
+    static quint64 fontSets = 0;
+    f->id = ++fontSets;
+    recurringTexts.clear();
     f->smallD = f->smallFm.boundingRect(QStringLiteral("D")).height();
     f->normalD = f->normalFm.boundingRect(QStringLiteral("D")).height();
     f->normalCap = f->normalFm.capHeight();
@@ -228,6 +254,70 @@ QFont ItemListDelegate::bigBoldFont() const
     font.setPointSize(font.pointSize() + 2);
     font.setWeight(QFont::Bold);
     return font;
+}
+
+void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font, const QFontMetrics &fm,
+                                  const LatinWidths &widths, const QFontMetricsF &fmF, const QRect &rect,
+                                  const QString &text, int width) const
+{
+    if (!plainLatin(text) || surelyFits(widths, text, width)) {
+        drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, elided(fm, widths, text, width));
+        return;
+    }
+    // One layout of the head both finds the cut, as elidedText finds it,
+    // and gives the glyphs before it; only the ellipsis is placed anew.
+    const QString head = elisionHead(widths, text, width);
+    QTextLayout layout(head, font);
+    const QTextLine line = ShapedTextCache::layOutOneLine(layout);
+    const QList<QGlyphRun> runs = line.isValid() ? layout.glyphRuns() : QList<QGlyphRun>();
+    // A text with ligatures or a second font takes Qt's own elision.
+    QVector<quint32> ellipsis;
+    if (runs.size() == 1 && runs.first().glyphIndexes().size() == head.size())
+        ellipsis = runs.first().rawFont().glyphIndexesForString(QString(QChar(0x2026)));
+    if (ellipsis.size() != 1 || ellipsis.first() == 0) {
+        drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, fm.elidedText(head, Qt::ElideRight, width));
+        return;
+    }
+    const QPointF baseline(rect.left(), rect.top() + fmF.ascent());
+    auto drawRuns = [&](const QList<QGlyphRun> &part) {
+        for (const QGlyphRun &run : ShapedTextCache::onBaseline(part, line))
+            p->drawGlyphRun(baseline, run);
+    };
+    const int n = head.size();
+    if (line.cursorToX(n) <= width) {
+        drawRuns(runs);
+        return;
+    }
+    const qreal available = width - runs.first().rawFont().advancesForGlyphIndexes(ellipsis).first().x();
+    if (available < 0)
+        return;
+    // The first character that reaches the available width is cut, with
+    // everything after it; at least the last character is.
+    int lo = 1, hi = n;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (line.cursorToX(mid) >= available)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const int cut = lo - 1;
+    drawRuns(layout.glyphRuns(0, cut));
+    // The last kept character advances as it does before an ellipsis.
+    const QString ellipsisText(QChar(0x2026));
+    const ShapedTextCache::Shaped &alone = recurringTexts.shaped(slot, font, ellipsisText);
+    qreal x = 0;
+    if (cut > 0)
+        x = line.cursorToX(cut - 1) + recurringTexts.shaped(slot, font, head.at(cut - 1) + ellipsisText).width - alone.width;
+    ShapedTextCache::drawAt(p, baseline + QPointF(x, 0), alone);
+}
+
+void ItemListDelegate::drawRecurring(QPainter *p, FontSlot slot, const QFont &font, const QRect &rect, int flags,
+                                     const QString &text) const
+{
+    if (!plainLatinOrEuro(text) || text.size() > recurringLength
+        || !ShapedTextCache::drawIn(p, rect, flags, recurringTexts.shaped(slot, font, text)))
+        p->drawText(rect, flags, text);
 }
 
 BadgeBand ItemListDelegate::badgesFor(const QRect &rowRect, const QModelIndex &index) const
@@ -299,10 +389,10 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
 
     // Frame, band and selection look the same in every row of that state:
     // drawn once, then copied.
-    QString backgroundKey = QStringLiteral("row");
-    for (const uint part : {uint(dark), gridColour.rgba(), framePen.color().rgba(), band ? top.rgba() : 0u,
-                            band ? bottom.rgba() : 0u, uint(markerBand), uint(selected), selected ? highlight.rgba() : 0u})
-        backgroundKey += QLatin1Char('|') + QString::number(part);
+    ItemPictureCache::PieceKey backgroundKey(ItemPictureCache::PieceKey::RowBackground);
+    backgroundKey << quint64(dark) << gridColour.rgba() << framePen.color().rgba() << (band ? top.rgba() : 0u)
+                  << (band ? bottom.rgba() : 0u) << quint64(markerBand) << quint64(selected)
+                  << (selected ? highlight.rgba() : 0u);
     // A band or selection of opaque colours leaves the inside opaque.
     const bool opaqueFill = (!band || (top.alpha() == 255 && bottom.alpha() == 255))
                             && (!selected || highlight.alpha() == 255) && framePen.color().alpha() == 255
@@ -362,7 +452,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         p->save();
         if (state == QLatin1String("DELETEDAGENT") && !selected)
             p->setOpacity(0.4);
-        if (appPalette.color(QPalette::Current, QPalette::Text).name().contains(QLatin1String("#fff"))) {
+        if (whiteishText(appPalette.color(QPalette::Current, QPalette::Text))) {
             p->setPen(Qt::white);
             p->setBrush(Qt::transparent);
             p->drawRect(box);
@@ -372,11 +462,22 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         p->drawPixmap(box.width() / 2 + box.left() - picture.width() / 2,
                       box.height() / 2 + box.top() - picture.height() / 2, picture);
         p->setBrush(Qt::transparent);
-        if (selected || markerBand)
-            p->setPen(Qt::white);
-        else
-            p->setPen(gridPen);
-        p->drawRect(box);
+        const QColor frame = selected || markerBand ? QColor(Qt::white) : gridColour;
+        p->setPen(frame);
+        if (textShortcuts && qFuzzyCompare(p->opacity(), 1.0)) {
+            ItemPictureCache::PieceKey frameKey(ItemPictureCache::PieceKey::PictureFrame);
+            frameKey << frame.rgba();
+            ItemPictureCache::drawCached(
+                p, frameKey, box.adjusted(-1, -1, 1, 1),
+                [&](QPainter &q) {
+                    q.setPen(frame);
+                    q.setBrush(Qt::transparent);
+                    q.drawRect(box);
+                },
+                ItemPictureCache::EdgesOnly);
+        } else {
+            p->drawRect(box);
+        }
         p->restore();
     }
 
@@ -397,8 +498,8 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             p->setPen(Qt::white);
             p->drawRect(area);
             p->setFont(normal);
-            p->drawText(QRect(QPoint(box.left(), area.top()), QPoint(box.right() - 1, area.bottom())),
-                        Qt::AlignCenter, tr(strip.label));
+            drawRecurring(p, NormalSlot, normal, QRect(QPoint(box.left(), area.top()), QPoint(box.right() - 1, area.bottom())),
+                          Qt::AlignCenter, tr(strip.label));
             p->restore();
             break;
         }
@@ -406,7 +507,9 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
 
     // Badges.
     const BadgeBand badges = MarketplaceBadges::layout(R, i, f.badgeUnit);
-    MarketplaceBadges::paint(p, badges, bigBold, f.bigBoldKey);
+    MarketplaceBadges::paint(p, badges, bigBold, f.id, [&](QPainter *q, const QRect &rect, const QString &count) {
+        drawRecurring(q, NormalSlot, normal, rect, Qt::AlignCenter, count);
+    });
     for (const MarketplaceBadge &badge : badges.badges) {
         switch (badge.platform) {
         case MarketplaceBadge::Ebay: ebayRect = badge.rect; break;
@@ -423,15 +526,15 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     // Title and subtitle.
     p->setFont(bigBold);
     const QRect titleRect = R.adjusted(x0, 5, -20 - Bw, -40);
-    drawLine(p, f.bigBoldF, titleRect, Qt::AlignLeft | Qt::AlignTop,
-             elided(f.bigBoldFm, f.bigBoldW, i.data(Qt::DisplayRole).toString(), titleRect.width() - 1));
+    drawElided(p, BigBoldSlot, bigBold, f.bigBoldFm, f.bigBoldW, f.bigBoldF, titleRect, i.data(Qt::DisplayRole).toString(),
+               titleRect.width() - 1);
     p->setFont(normal);
     const QRect subRect = R.adjusted(x0, f.bigBoldFm.height() + 8, -20 - Bw, -40);
     QString subtitle = i.data(DescExcerptRole).toString();
     const QString sku = i.data(SkuRole).toString();
     if (!sku.isEmpty() && sku != QLatin1String("0"))
         subtitle = sku + QStringLiteral(": ") + subtitle;
-    drawLine(p, f.normalF, subRect, Qt::AlignLeft | Qt::AlignTop, elided(f.normalFm, f.normalW, subtitle, subRect.width()));
+    drawElided(p, NormalSlot, normal, f.normalFm, f.normalW, f.normalF, subRect, subtitle, subRect.width());
 
     // Status line.
     const QString soldOn = i.data(SaleOnRole).toString();
@@ -463,15 +566,16 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         p->setFont(bold);
         const int s = f.boldFm.height() + 4;
         statusIcon(s, QStringLiteral(":/smallimages/images/paper-plane.png"));
-        p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, trimmedRole(i, QuestionInfoRole));
+        drawRecurring(p, BoldSlot, bold, statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                      trimmedRole(i, QuestionInfoRole));
         p->restore();
     } else if (i.data(CanExtendRole).toInt() == 1 && (folder == -9 || folder == -7) && soldOn.isEmpty()) {
         p->save();
         p->setFont(bigBold);
         const int s = f.bigBoldFm.height() + 4;
         statusIcon(s, QStringLiteral(":/image32/images32/Go-into.png"));
-        p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                    tr("Anzeige kann verlängert werden").trimmed());
+        drawRecurring(p, BigBoldSlot, bigBold, statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                      tr("Anzeige kann verlängert werden").trimmed());
         p->restore();
     } else if (!trimmedRole(i, NotesRole).isEmpty()) {
         p->save();
@@ -486,7 +590,8 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         p->setFont(bigBold);
         const int s = f.bigBoldFm.height() + 2;
         statusIcon(s, QStringLiteral(":/image32/images32/Warning.png"));
-        p->drawText(statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, tr("Anzeige nicht mehr verfügbar"));
+        drawRecurring(p, BigBoldSlot, bigBold, statusRect.adjusted(s + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                      tr("Anzeige nicht mehr verfügbar"));
         p->restore();
     }
 
@@ -511,7 +616,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         const QRect square(L + x0 + offset, squareTop, s, s);
         if (!icon.isNull())
             p->drawPixmap(square, scaledIcon(icon, square.size()));
-        drawLine(p, f.normalF, square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        drawRecurring(p, NormalSlot, normal, square.adjusted(s + 4, 0, 60, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         counterDrawn = true;
     };
     if (soldOn.isEmpty()) {
@@ -547,8 +652,18 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     priceText.replace(QStringLiteral("€"), currency);
     if (i.data(SalePriceRole).toInt() > 0)
         priceText = (QString::number(i.data(SalePriceRole).toInt()) + QLatin1Char(' ') + currency).trimmed();
-    p->drawText(priceRect, Qt::AlignRight | Qt::AlignVCenter, priceText);
-    const int pw = pfm.boundingRect(priceText).width();
+    int pw = 0;
+    if (plainLatinOrEuro(priceText) && priceText.size() <= recurringLength) {
+        const ShapedTextCache::Shaped &price = recurringTexts.shaped(BigNormalSlot, bigNormal, priceText);
+        if (!ShapedTextCache::drawIn(p, priceRect, Qt::AlignRight | Qt::AlignVCenter, price))
+            p->drawText(priceRect, Qt::AlignRight | Qt::AlignVCenter, priceText);
+        if (price.boundingWidth < 0)
+            price.boundingWidth = pfm.boundingRect(priceText).width();
+        pw = price.boundingWidth;
+    } else {
+        p->drawText(priceRect, Qt::AlignRight | Qt::AlignVCenter, priceText);
+        pw = pfm.boundingRect(priceText).width();
+    }
 
     // Bottom line.
     p->setFont(normal);
@@ -556,8 +671,8 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         const QRect square(L + x0, squareTop, s, s);
         if (!planningIcon.isNull())
             p->drawPixmap(square, scaledIcon(planningIcon, square.size()));
-        p->drawText(QRect(QPoint(square.left() + s + 4, square.top()), QPoint(W - 28, square.bottom())),
-                    Qt::AlignLeft | Qt::AlignVCenter, planning);
+        drawRecurring(p, NormalSlot, normal, QRect(QPoint(square.left() + s + 4, square.top()), QPoint(W - 28, square.bottom())),
+                      Qt::AlignLeft | Qt::AlignVCenter, planning);
     } else if (lastError.isEmpty()) {
         const QRect square(counterDrawn ? L + x0 + 4 * step : L + x0, squareTop, s, s);
         QString text = i.data(LocationDatesRole).toString();
@@ -596,7 +711,8 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             } else {
                 area = QRect(QPoint(square.left(), square.top()), QPoint(W + s - 24, square.bottom()));
             }
-            drawLine(p, f.normalF, area, Qt::AlignLeft | Qt::AlignVCenter, elided(nfm, f.normalW, text, area.width() - pw));
+            drawRecurring(p, NormalSlot, normal, area, Qt::AlignLeft | Qt::AlignVCenter,
+                          elided(nfm, f.normalW, text, area.width() - pw));
         }
     }
 }

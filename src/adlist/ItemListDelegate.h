@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MarketplaceBadges.h"
+#include "ShapedTextCache.h"
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
@@ -38,8 +39,10 @@ public:
     int rowHeight() const { return 8 * charHeight; }
 
     // Plain Latin texts are measured from a table of advances and drawn at
-    // their baseline instead of being laid out in their rect; off, every
-    // text takes Qt's layout (tests compare the two).
+    // their baseline instead of being laid out in their rect, recurring
+    // short ones from their kept glyph runs, and the thumbnail frame is
+    // copied; off, every text takes Qt's layout and the frame is drawn
+    // (tests compare the two).
     static void setTextShortcuts(bool on);
 
     // Where the last painted row drew its badges.
@@ -61,14 +64,25 @@ private:
         // Advances of the Latin-1 characters, to tell a text that fits
         // without laying it out.
         std::array<int, 256> normalW, boldW, bigBoldW, smallW, noteW;
-        QString bigBoldKey;
+        quint64 id = 0; // a new one for every set of fonts
         int smallD = 0, normalD = 0, normalCap = 0, badgeUnit = 0;
     };
     const Fonts &fonts() const;
+    enum FontSlot { NormalSlot, BoldSlot, BigBoldSlot, BigNormalSlot, SmallSlot, NoteSlot };
+    // The text elided at the right to width, drawn as drawText(rect,
+    // Qt::AlignLeft | Qt::AlignTop, elidedText(text)) would draw it.
+    void drawElided(QPainter *p, FontSlot slot, const QFont &font, const QFontMetrics &fm,
+                    const std::array<int, 256> &widths, const QFontMetricsF &fmF, const QRect &rect, const QString &text,
+                    int width) const;
+    // A one-line text that recurs from row to row (counters, prices, dates)
+    // drawn as drawText(rect, flags, text) would draw it.
+    void drawRecurring(QPainter *p, FontSlot slot, const QFont &font, const QRect &rect, int flags,
+                       const QString &text) const;
     QFont bigBoldFont() const;
 
     QTreeView *view;
     mutable std::unique_ptr<Fonts> rowFonts;
+    mutable ShapedTextCache recurringTexts;
     int charHeight = 0;
     QPixmap viewsIcon, watchersIcon, messagesIcon, quantityIcon, planningIcon;
     QColor ebayGreen{181, 233, 65};

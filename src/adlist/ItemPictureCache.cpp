@@ -8,6 +8,8 @@
 #include <QPixmapCache>
 #include <QSet>
 
+#include <cstring>
+
 namespace {
 
 QPixmap fitted(const QImage &image, const QSize &box, ItemPictureCache::Fit fit)
@@ -21,8 +23,28 @@ QPixmap fitted(const QImage &image, const QSize &box, ItemPictureCache::Fit fit)
 
 QString sizeKey(const QSize &box, ItemPictureCache::Fit fit)
 {
-    return QStringLiteral("|%1x%2|%3").arg(box.width()).arg(box.height()).arg(int(fit));
+    return QLatin1Char('|') + QString::number(box.width()) + QLatin1Char('x') + QString::number(box.height())
+           + QLatin1Char('|') + QString::number(int(fit));
 }
+
+// The drawn pieces, by key, size and pixel ratio; dropped together when
+// they hold more than a few screens' worth.
+struct Pieces
+{
+    QHash<ItemPictureCache::PieceKey, QPixmap> pixmaps;
+    qint64 bytes = 0;
+};
+
+Pieces &pieces()
+{
+    static Pieces all;
+    return all;
+}
+
+constexpr qint64 maxPieceBytes = 32 * 1024 * 1024;
+
+// The border the edge copies cover.
+constexpr int edge = 3;
 
 } // namespace
 
@@ -48,35 +70,53 @@ QPixmap picture(const QString &path, const QSize &box, Fit fit)
 
 QPixmap resource(const QString &path, const QSize &box, Fit fit)
 {
-    // Resources never change: one that does not load is not tried again.
+    // Resources never change: each is read once per size (one that does
+    // not load is not tried again), and there are few of them.
+    static QHash<QString, QPixmap> fittedResources;
     static QSet<QString> missing;
+    const QString key = path + sizeKey(box, fit);
+    const auto it = fittedResources.constFind(key);
+    if (it != fittedResources.constEnd())
+        return *it;
     if (missing.contains(path))
         return QPixmap();
-    const QString key = QStringLiteral("adlist|") + path + sizeKey(box, fit);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
     const QImage image(path);
     if (image.isNull()) {
         missing.insert(path);
         return QPixmap();
     }
-    pixmap = fitted(image, box, fit);
-    QPixmapCache::insert(key, pixmap);
+    const QPixmap pixmap = fitted(image, box, fit);
+    fittedResources.insert(key, pixmap);
     return pixmap;
 }
 
-void drawCached(QPainter *target, const QString &key, const QRect &area,
+uint qHash(const PieceKey &key, uint seed)
+{
+    for (const quint64 value : key.values)
+        seed = ::qHash(value, seed) ^ (seed << 1);
+    return ::qHash(key.text, seed);
+}
+
+void clearPieces()
+{
+    pieces().pixmaps.clear();
+    pieces().bytes = 0;
+}
+
+void drawCached(QPainter *target, const PieceKey &key, const QRect &area,
                 const std::function<void(QPainter &)> &draw, Copy copy)
 {
     if (area.isEmpty())
         return;
     const qreal ratio = target->device() ? target->device()->devicePixelRatioF() : 1.0;
-    const QString fullKey = QStringLiteral("adlist-drawn|") + key + QLatin1Char('|') + QString::number(area.width())
-                            + QLatin1Char('x') + QString::number(area.height()) + QLatin1Char('@')
-                            + QString::number(ratio);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(fullKey, &pixmap)) {
+    PieceKey fullKey = key;
+    quint64 ratioBits = 0;
+    static_assert(sizeof ratioBits == sizeof ratio, "a pixel ratio fits a key value");
+    std::memcpy(&ratioBits, &ratio, sizeof ratio);
+    fullKey << quint64(area.width()) << quint64(area.height()) << quint64(target->renderHints()) << ratioBits;
+    Pieces &all = pieces();
+    QPixmap pixmap = all.pixmaps.value(fullKey);
+    if (pixmap.isNull()) {
         pixmap = QPixmap(area.size() * ratio);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
@@ -85,13 +125,16 @@ void drawCached(QPainter *target, const QString &key, const QRect &area,
         painter.translate(-area.topLeft());
         draw(painter);
         painter.end();
-        QPixmapCache::insert(fullKey, pixmap);
+        const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * 4;
+        if (all.bytes + bytes > maxPieceBytes)
+            clearPieces();
+        all.pixmaps.insert(fullKey, pixmap);
+        all.bytes += bytes;
     }
     if (copy == WholeArea) {
         target->drawPixmap(area.topLeft(), pixmap);
         return;
     }
-    const int edge = 3;
     const int w = area.width();
     const int h = area.height();
     auto part = [&](int x, int y, int pw, int ph) {

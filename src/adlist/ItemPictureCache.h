@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
 
@@ -25,6 +26,28 @@ QPixmap picture(const QString &path, const QSize &box, Fit fit);
 // A resource picture fitted into box (also cached).
 QPixmap resource(const QString &path, const QSize &box, Fit fit);
 
+// What a drawn piece looks like: its kind, a few numbers (colours, flags)
+// and an optional short text. Cheap to make and compare, as every painted
+// row makes several.
+struct PieceKey
+{
+    enum Kind : quint64 { RowBackground = 1, Badge, DetailCell, DetailMarks, PictureFrame };
+    explicit PieceKey(Kind kind) { values.append(kind); }
+    PieceKey &operator<<(quint64 value)
+    {
+        values.append(value);
+        return *this;
+    }
+    bool operator==(const PieceKey &other) const
+    {
+        return values.size() == other.values.size()
+               && std::equal(values.cbegin(), values.cend(), other.values.cbegin()) && text == other.text;
+    }
+    QVarLengthArray<quint64, 12> values;
+    QString text;
+};
+uint qHash(const PieceKey &key, uint seed = 0);
+
 // Shapes that look the same in every row (frames, bands, badges): draw runs
 // once per key and size on a transparent pixmap covering area (in the
 // target's coordinates, with the target's render hints), later calls only
@@ -36,7 +59,9 @@ enum Copy {
     OpaqueInside, // the border blended, the inside (left opaque by draw)
                   // copied without blending, which gives the same pixels
 };
-void drawCached(QPainter *target, const QString &key, const QRect &area,
+void drawCached(QPainter *target, const PieceKey &key, const QRect &area,
                 const std::function<void(QPainter &)> &draw, Copy copy = WholeArea);
+// Forgets the drawn pieces (tests start from nothing).
+void clearPieces();
 
 } // namespace ItemPictureCache

@@ -159,13 +159,13 @@ BadgeBand layout(const QRect &rowRect, const QModelIndex &index, int unitWidth)
     return b.band;
 }
 
-void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, const QString &fontKey)
+void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, quint64 fontId, const CountDrawer &drawCount)
 {
     for (const MarketplaceBadge &badge : band.badges) {
         // Every badge of one look is drawn once and then copied.
-        const QString key = QLatin1String("badge|") + badge.letter + QLatin1Char('|')
-                            + QString::number(badge.disc.rgba()) + QLatin1Char('|')
-                            + QString::number(badge.letterColour.rgba()) + QLatin1Char('|') + fontKey;
+        ItemPictureCache::PieceKey key(ItemPictureCache::PieceKey::Badge);
+        key << badge.disc.rgba() << badge.letterColour.rgba() << fontId;
+        key.text = badge.letter;
         ItemPictureCache::drawCached(painter, key, badge.rect.adjusted(-1, -1, 1, 1), [&](QPainter &q) {
             q.setFont(bigBold);
             q.setPen(badge.disc);
@@ -174,9 +174,13 @@ void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, const
             q.setPen(badge.letterColour);
             q.drawText(badge.rect, Qt::AlignCenter, badge.letter);
         });
-        if (!badge.viewCount.isEmpty())
-            painter->drawText(QRect(badge.rect.left(), badge.rect.bottom() + 5, badge.rect.width(), badge.rect.height()),
-                              Qt::AlignCenter, badge.viewCount);
+        if (badge.viewCount.isEmpty())
+            continue;
+        const QRect countRect(badge.rect.left(), badge.rect.bottom() + 5, badge.rect.width(), badge.rect.height());
+        if (drawCount)
+            drawCount(painter, countRect, badge.viewCount);
+        else
+            painter->drawText(countRect, Qt::AlignCenter, badge.viewCount);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QModelIndex;
 class QPainter;
 
@@ -52,9 +54,14 @@ BadgeBand layout(const QRect &rowRect, const QModelIndex &index, const QFont &bi
 // The same with the width of "XX" in that font given (painting keeps it).
 BadgeBand layout(const QRect &rowRect, const QModelIndex &index, int unitWidth);
 
+// Draws a view count centred in rect, as drawText(rect, Qt::AlignCenter).
+using CountDrawer = std::function<void(QPainter *, const QRect &, const QString &)>;
+
 // Draws the discs and letters (the painter's state is kept); the view counts
-// are drawn afterwards in the painter's font and pen of that moment.
-// fontKey is bigBold.key() (painting keeps it).
-void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, const QString &fontKey);
+// are drawn afterwards in the painter's font and pen of that moment, by
+// drawCount when given. fontId tells the fonts of bigBold apart (painting
+// keeps one per font).
+void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, quint64 fontId,
+           const CountDrawer &drawCount = CountDrawer());
 
 } // namespace MarketplaceBadges

@@ -3,6 +3,7 @@
 
 #include "adlist/ItemListControls.h"
 #include "adlist/ItemListDelegate.h"
+#include "adlist/ItemPictureCache.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
@@ -302,6 +303,13 @@ private slots:
         QTest::newRow("not Latin") << QVariantMap{{"0", "Preis 20 € – fast neu ✓"}, {"257", "Größe ½, Farbe „rot“"},
                                                   {"262", "1010 Wien\tZentrum"}}
                                    << false;
+        // Counts under the badges, a euro price with its type and a title
+        // cut at the badges.
+        QTest::newRow("badge counts and price")
+            << QVariantMap{{"0", "Fahrrad, 28 Zoll, Rahmenhöhe 56 cm, Shimano Schaltung, kaum gefahren, Farbe blau"},
+                           {"308", 17}, {"406", "sh=#45b862=ACTIVE=S_77=0|w=#00a4e8=ACTIVE=4711=42"},
+                           {"260", "1.250"}, {"261", "1"}, {"262", "1010 Wien (01.03.2024 - 01.04.2024)"}}
+            << false;
         QTest::newRow("tab and soft hyphen") << QVariantMap{{"0", "Kinder\tfahr\u00adrad"}, {"257", "a\tb"}} << true;
     }
     void compactRowPixels()
@@ -328,10 +336,12 @@ private slots:
             return image;
         };
         QPixmapCache::clear();
+        ItemPictureCache::clearPieces();
         ItemListDelegate::setTextShortcuts(false);
         const QImage laidOut = render();
         ItemListDelegate::setTextShortcuts(true);
         QPixmapCache::clear();
+        ItemPictureCache::clearPieces();
         const QImage first = render();
         const QImage again = render();
         QVERIFY(first == laidOut);
