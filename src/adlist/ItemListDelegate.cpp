@@ -686,15 +686,15 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         }
         const int salePrice = i.data(SalePriceRole).toInt();
         if (salePrice > 0) {
-            const QDateTime sold = StoredDateTime::parse(i.data(SaleDateTimeRole).toString());
+            const QDate sold = StoredDateTime::parseDate(i.data(SaleDateTimeRole).toString());
             if (sold.isValid())
-                text = StoredDateTime::dayMonthYear(sold.date());
-            const QDateTime paid = StoredDateTime::parse(i.data(SalePayDateTimeRole).toString());
+                text = StoredDateTime::dayMonthYear(sold);
+            const QDate paid = StoredDateTime::parseDate(i.data(SalePayDateTimeRole).toString());
             if (paid.isValid())
-                text += tr(", bezahlt am ") + StoredDateTime::dayMonthYear(paid.date());
-            const QDateTime shipped = StoredDateTime::parse(i.data(SaleShipDateTimeRole).toString());
+                text += tr(", bezahlt am ") + StoredDateTime::dayMonthYear(paid);
+            const QDate shipped = StoredDateTime::parseDate(i.data(SaleShipDateTimeRole).toString());
             if (shipped.isValid())
-                text += tr(", versendet am ") + StoredDateTime::dayMonthYear(shipped.date());
+                text += tr(", versendet am ") + StoredDateTime::dayMonthYear(shipped);
         }
         if (!text.isEmpty() && square.right() < W - pw - 44) {
             QString icon;

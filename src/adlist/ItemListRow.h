@@ -28,11 +28,15 @@ public:
             QTreeWidgetItem::setData(column, role, value);
             return;
         }
-        if (roles[slot] == value && roles[slot].userType() == value.userType())
+        // A row not yet in a list tells nobody: no need to compare.
+        if (!treeWidget()) {
+            roles[slot] = value;
+            return;
+        }
+        if (roles[slot].userType() == value.userType() && roles[slot] == value)
             return;
         roles[slot] = value;
-        if (treeWidget())
-            emitDataChanged();
+        emitDataChanged();
     }
 
 private:

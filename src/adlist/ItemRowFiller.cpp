@@ -85,23 +85,23 @@ QString dateText(const ItemRowFiller::Record &r)
     QStringList pieces;
     const QString start = r.text(cStarttime);
     if (!start.isEmpty()) {
-        const QDateTime dt = StoredDateTime::parse(start);
-        if (!dt.isValid())
+        const QDate day = StoredDateTime::parseDate(start);
+        if (!day.isValid())
             qWarning() << start << " is not valid date string";
         else
-            pieces << StoredDateTime::dayMonthYear(dt.date());
+            pieces << StoredDateTime::dayMonthYear(day);
     }
     for (const EndDate &end : kEndDates) {
         const QString text = r.text(end.date);
         if (text.isEmpty() || r.text(end.active) != QLatin1String("1"))
             continue;
-        const QDateTime dt = StoredDateTime::parse(text);
-        if (!dt.isValid())
+        const QDate day = StoredDateTime::parseDate(text);
+        if (!day.isValid())
             continue;
         if (pieces.isEmpty())
-            pieces << QCoreApplication::translate("ItemRowFiller", "endet am %1").arg(StoredDateTime::dayMonthYear(dt.date()));
+            pieces << QCoreApplication::translate("ItemRowFiller", "endet am %1").arg(StoredDateTime::dayMonthYear(day));
         else if (pieces.size() == 1)
-            pieces << QStringLiteral(" - ") + StoredDateTime::dayMonthYear(dt.date());
+            pieces << QStringLiteral(" - ") + StoredDateTime::dayMonthYear(day);
     }
     if (r.integer(cFolderold) == -5) {
         const QDateTime dt = StoredDateTime::parse(r.text(cReadin));
@@ -353,9 +353,9 @@ void ItemRowFiller::fill(QTreeWidgetItem *row, const Record &r) const
 
     QString onlineSince = r.text(cHasonlinesince);
     if (!onlineSince.isEmpty()) {
-        const QDateTime dt = StoredDateTime::parse(onlineSince);
-        if (dt.isValid())
-            onlineSince = StoredDateTime::dayMonthYear(dt.date());
+        const QDate day = StoredDateTime::parseDate(onlineSince);
+        if (day.isValid())
+            onlineSince = StoredDateTime::dayMonthYear(day);
     }
     row->setData(0, HasOnlineSinceRole, onlineSince);
     row->setData(0, ExternalIdRole, r.text(cExternalid));

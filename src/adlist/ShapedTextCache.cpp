@@ -7,7 +7,7 @@ namespace {
 
 // Enough for the recurring texts of several screens of rows; the cache
 // starts again when it is full.
-constexpr int maxEntries = 4096;
+constexpr int maxEntries = 8192;
 
 } // namespace
 

@@ -24,23 +24,39 @@ void put2(QChar *p, int value)
 
 namespace StoredDateTime {
 
-QDateTime parse(const QString &text)
+namespace {
+
+bool fields(const QString &text, QDate &date, QTime &time)
 {
     if (text.size() != 19)
-        return QDateTime();
+        return false;
     const QChar *p = text.constData();
     if (p[4] != QLatin1Char('-') || p[7] != QLatin1Char('-') || p[10] != QLatin1Char(' ')
         || p[13] != QLatin1Char(':') || p[16] != QLatin1Char(':'))
-        return QDateTime();
+        return false;
     int y, mo, d, h, mi, s;
     if (!number(p, 4, y) || !number(p + 5, 2, mo) || !number(p + 8, 2, d) || !number(p + 11, 2, h)
         || !number(p + 14, 2, mi) || !number(p + 17, 2, s))
-        return QDateTime();
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, s);
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    return QDateTime(date, time);
+        return false;
+    date = QDate(y, mo, d);
+    time = QTime(h, mi, s);
+    return date.isValid() && time.isValid();
+}
+
+} // namespace
+
+QDateTime parse(const QString &text)
+{
+    QDate date;
+    QTime time;
+    return fields(text, date, time) ? QDateTime(date, time) : QDateTime();
+}
+
+QDate parseDate(const QString &text)
+{
+    QDate date;
+    QTime time;
+    return fields(text, date, time) ? date : QDate();
 }
 
 QString dayMonthYear(const QDate &date)

@@ -10,6 +10,9 @@ namespace StoredDateTime {
 
 // A null QDateTime when the text is not exactly of that form or no valid date.
 QDateTime parse(const QString &text);
+// Only its date (a null QDate in the same cases), without the local time
+// conversion a QDateTime makes, for texts that show the day alone.
+QDate parseDate(const QString &text);
 QString dayMonthYear(const QDate &date);        // "dd.MM.yyyy"
 QString dayMonthTime(const QDateTime &moment);  // "dd.MM HH:mm"
 QString dayMonthYearTime(const QDateTime &moment); // "dd.MM.yyyy HH:mm"

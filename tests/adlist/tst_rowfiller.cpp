@@ -1,6 +1,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListRow.h"
 #include "adlist/ItemRowFiller.h"
+#include "adlist/StoredDateTime.h"
 #include "common/Clock.h"
 #include "folders/AdListState.h"
 #include "TestDataDir.h"
@@ -140,6 +141,28 @@ private slots:
         state.viewStyle = QStringLiteral("1");
         filler.fillItemRow(&row, {{"image", "a.jpg"}});
         QCOMPARE(row.data(0, Qt::DecorationRole).toString(), QStringLiteral("a.jpg"));
+    }
+
+    // The date alone is read by the same rules as the whole date-time.
+    void storedDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("plain") << "2024-03-17 08:05:09" << QDate(2024, 3, 17);
+        QTest::newRow("leap day") << "2024-02-29 23:59:59" << QDate(2024, 2, 29);
+        QTest::newRow("no such day") << "2023-02-29 10:00:00" << QDate();
+        QTest::newRow("no such hour") << "2024-01-01 24:00:00" << QDate();
+        QTest::newRow("no time") << "2024-01-01" << QDate();
+        QTest::newRow("other separator") << "2024/01/01 10:00:00" << QDate();
+        QTest::newRow("letters") << "2024-0a-01 10:00:00" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void storedDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(StoredDateTime::parseDate(text), date);
+        QCOMPARE(StoredDateTime::parse(text).date(), date);
     }
 };
 
