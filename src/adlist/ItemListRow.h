@@ -6,8 +6,9 @@
 #include <QVariant>
 
 // One ad of the ad list. The roles of column 0 (ItemListRole and the
-// picture) sit in a fixed array instead of the item's searched list, which
-// keeps filling and painting tens of thousands of rows cheap. Everything else
+// picture) and the texts of the list's sixteen columns sit in a fixed array
+// instead of the item's searched lists, which keeps filling and painting
+// tens of thousands of rows cheap. Everything else
 // behaves as a plain QTreeWidgetItem of type 0; code that makes plain items
 // for the list works the same.
 class ItemListRow : public QTreeWidgetItem
@@ -17,13 +18,13 @@ public:
 
     QVariant data(int column, int role) const override
     {
-        const int slot = column == 0 ? slotOf(role) : -1;
+        const int slot = slotOf(column, role);
         return slot >= 0 ? roles[slot] : QTreeWidgetItem::data(column, role);
     }
 
     void setData(int column, int role, const QVariant &value) override
     {
-        const int slot = column == 0 ? slotOf(role) : -1;
+        const int slot = slotOf(column, role);
         if (slot < 0) {
             QTreeWidgetItem::setData(column, role, value);
             return;
@@ -40,8 +41,15 @@ public:
     }
 
 private:
-    static int slotOf(int role)
+    static constexpr int textColumns = 16;
+
+    static int slotOf(int column, int role)
     {
+        // The display text is the edit text, as in QTreeWidgetItem.
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < textColumns)
+            return 62 + column;
+        if (column != 0)
+            return -1;
         if (role >= DescExcerptRole && role <= SaleShipDateTimeRole)
             return role - DescExcerptRole;
         if (role == ExtraPlatformStatesRole)
@@ -51,5 +59,5 @@ private:
         return -1;
     }
 
-    QVariant roles[62];
+    QVariant roles[62 + textColumns];
 };
