@@ -463,7 +463,6 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
                       box.height() / 2 + box.top() - picture.height() / 2, picture);
         p->setBrush(Qt::transparent);
         const QColor frame = selected || markerBand ? QColor(Qt::white) : gridColour;
-        p->setPen(frame);
         if (textShortcuts && qFuzzyCompare(p->opacity(), 1.0)) {
             ItemPictureCache::PieceKey frameKey(ItemPictureCache::PieceKey::PictureFrame);
             frameKey << frame.rgba();
@@ -476,6 +475,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
                 },
                 ItemPictureCache::EdgesOnly);
         } else {
+            p->setPen(frame);
             p->drawRect(box);
         }
         p->restore();

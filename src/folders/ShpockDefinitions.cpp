@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
+#include "common/TextFiles.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,7 +13,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -117,9 +117,8 @@ void keep(const QString &body)
     const QString path = ShpockDefinitions::keptFileName();
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body.toUtf8()) < 0 || !file.commit())
-        qWarning() << "Shpock definitions not kept:" << path << file.errorString();
+    if (!writeTextFile(path, body))
+        qWarning() << "Shpock definitions not kept:" << path;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "MarktDePrebookedAdverts.h"
 
+#include "common/TextFiles.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QHash>
@@ -7,7 +9,6 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 namespace {
 
@@ -41,10 +42,8 @@ QJsonObject readEntries(const QString &path)
 
 void writeEntries(const QString &path, const QJsonObject &entries)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit()) {
-        qWarning() << "markt.de: prebooked ads not saved:" << path << file.errorString();
+    if (!writeTextFile(path, QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)))) {
+        qWarning() << "markt.de: prebooked ads not saved:" << path;
         return;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -6,7 +6,7 @@
 // the activation, by service address, user and item id: a retry takes the
 // ad over instead of creating a second one, in the same run or after a
 // restart. The entries are kept in fileName() in the data folder (written
-// through QSaveFile, owner only); an entry goes once its ad is activated or
+// through writeTextFile, owner only); an entry goes once its ad is activated or
 // no longer known to the service. Without a data folder they last only for
 // this run. Safe to use from several threads.
 class MarktDePrebookedAdverts
