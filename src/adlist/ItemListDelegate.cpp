@@ -240,6 +240,7 @@ const ItemListDelegate::Fonts &ItemListDelegate::fonts() const
     static quint64 fontSets = 0;
     f->id = ++fontSets;
     recurringTexts.clear();
+    shapedWords.clear();
     f->smallD = f->smallFm.boundingRect(QStringLiteral("D")).height();
     f->normalD = f->normalFm.boundingRect(QStringLiteral("D")).height();
     f->normalCap = f->normalFm.capHeight();
@@ -260,6 +261,26 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
                                   const LatinWidths &widths, const QFontMetricsF &fmF, const QRect &rect,
                                   const QString &text, int width) const
 {
+    const QPointF baseline(rect.left(), rect.top() + fmF.ascent());
+    // A text of words already shaped is put together from them.
+    ShapedWordCache::Line composed;
+    if (plainLatin(text) && shapedWords.compose(slot, font, text, width + 1, composed)) {
+        if (composed.complete && composed.cursor.last() <= width) {
+            p->drawGlyphRun(baseline, composed.run);
+            return;
+        }
+        if (composed.oneGlyphPerChar
+            && drawCut(p, slot, font, baseline, text, composed.run.rawFont(), composed.characters(),
+                       [&](int k) { return composed.cursor.at(k); },
+                       [&](int cut) {
+                           QGlyphRun part = composed.run;
+                           part.setGlyphIndexes(part.glyphIndexes().mid(0, cut));
+                           part.setPositions(part.positions().mid(0, cut));
+                           p->drawGlyphRun(baseline, part);
+                       },
+                       width))
+            return;
+    }
     if (!plainLatin(text) || surelyFits(widths, text, width)) {
         drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, elided(fm, widths, text, width));
         return;
@@ -270,46 +291,54 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
     QTextLayout layout(head, font);
     const QTextLine line = ShapedTextCache::layOutOneLine(layout);
     const QList<QGlyphRun> runs = line.isValid() ? layout.glyphRuns() : QList<QGlyphRun>();
-    // A text with ligatures or a second font takes Qt's own elision.
-    QVector<quint32> ellipsis;
-    if (runs.size() == 1 && runs.first().glyphIndexes().size() == head.size())
-        ellipsis = runs.first().rawFont().glyphIndexesForString(QString(QChar(0x2026)));
-    if (ellipsis.size() != 1 || ellipsis.first() == 0) {
-        drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, fm.elidedText(head, Qt::ElideRight, width));
-        return;
-    }
-    const QPointF baseline(rect.left(), rect.top() + fmF.ascent());
     auto drawRuns = [&](const QList<QGlyphRun> &part) {
         for (const QGlyphRun &run : ShapedTextCache::onBaseline(part, line))
             p->drawGlyphRun(baseline, run);
     };
     const int n = head.size();
-    if (line.cursorToX(n) <= width) {
+    if (line.isValid() && line.cursorToX(n) <= width) {
         drawRuns(runs);
         return;
     }
-    const qreal available = width - runs.first().rawFont().advancesForGlyphIndexes(ellipsis).first().x();
+    // A text with ligatures or a second font takes Qt's own elision.
+    if (runs.size() != 1 || runs.first().glyphIndexes().size() != n
+        || !drawCut(p, slot, font, baseline, head, runs.first().rawFont(), n,
+                    [&](int k) { return line.cursorToX(k); },
+                    [&](int cut) { drawRuns(layout.glyphRuns(0, cut)); }, width))
+        drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, fm.elidedText(head, Qt::ElideRight, width));
+}
+
+bool ItemListDelegate::drawCut(QPainter *p, FontSlot slot, const QFont &font, const QPointF &baseline,
+                               const QString &text, const QRawFont &rawFont, int n,
+                               const std::function<qreal(int)> &cursorAt, const std::function<void(int)> &drawFirst,
+                               int width) const
+{
+    const QVector<quint32> ellipsis = rawFont.glyphIndexesForString(QString(QChar(0x2026)));
+    if (ellipsis.size() != 1 || ellipsis.first() == 0)
+        return false;
+    const qreal available = width - rawFont.advancesForGlyphIndexes(ellipsis).first().x();
     if (available < 0)
-        return;
+        return true;
     // The first character that reaches the available width is cut, with
     // everything after it; at least the last character is.
     int lo = 1, hi = n;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (line.cursorToX(mid) >= available)
+        if (cursorAt(mid) >= available)
             hi = mid;
         else
             lo = mid + 1;
     }
     const int cut = lo - 1;
-    drawRuns(layout.glyphRuns(0, cut));
+    drawFirst(cut);
     // The last kept character advances as it does before an ellipsis.
     const QString ellipsisText(QChar(0x2026));
     const ShapedTextCache::Shaped &alone = recurringTexts.shaped(slot, font, ellipsisText);
     qreal x = 0;
     if (cut > 0)
-        x = line.cursorToX(cut - 1) + recurringTexts.shaped(slot, font, head.at(cut - 1) + ellipsisText).width - alone.width;
+        x = cursorAt(cut - 1) + recurringTexts.shaped(slot, font, text.at(cut - 1) + ellipsisText).width - alone.width;
     ShapedTextCache::drawAt(p, baseline + QPointF(x, 0), alone);
+    return true;
 }
 
 void ItemListDelegate::drawRecurring(QPainter *p, FontSlot slot, const QFont &font, const QRect &rect, int flags,
@@ -558,7 +587,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             statusIcon(s, update ? QStringLiteral(":/image32/images32/Order.png")
                                  : progress ? QStringLiteral(":/smallimages/images/Clock.png")
                                             : QStringLiteral(":/image32/images32/Warning.png"));
-            drawLine(p, f.boldF, area, Qt::AlignLeft | Qt::AlignTop, elided(f.boldFm, f.boldW, text, area.width()));
+            drawElided(p, BoldSlot, bold, f.boldFm, f.boldW, f.boldF, area, text, area.width());
             p->restore();
         }
     } else if (!trimmedRole(i, QuestionInfoRole).isEmpty() && state != QLatin1String("DELETEDAGENT") && soldOn.isEmpty()) {
@@ -582,8 +611,8 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         p->setFont(note);
         if (!selected)
             p->setPen(QColor(155, 22, 179));
-        drawLine(p, f.noteF, statusRect, Qt::AlignLeft | Qt::AlignTop,
-                 elided(f.noteFm, f.noteW, trimmedRole(i, NotesRole), statusRect.width() - 16));
+        drawElided(p, NoteSlot, note, f.noteFm, f.noteW, f.noteF, statusRect, trimmedRole(i, NotesRole),
+                   statusRect.width() - 16);
         p->restore();
     } else if (state == QLatin1String("DELETEDAGENT")) {
         p->save();
@@ -600,7 +629,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     if (!tags.isEmpty()) {
         p->setFont(small);
         const QRect area = R.adjusted(x0, y3 + f.smallD + 12, -20 - Bw, -11);
-        drawLine(p, f.smallF, area, Qt::AlignLeft | Qt::AlignTop, elided(f.smallFm, f.smallW, tags, area.width()));
+        drawElided(p, SmallSlot, small, f.smallFm, f.smallW, f.smallF, area, tags, area.width());
     }
 
     // Counters.

@@ -2,6 +2,7 @@
 
 #include "MarketplaceBadges.h"
 #include "ShapedTextCache.h"
+#include "ShapedWordCache.h"
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QTreeView;
@@ -76,6 +78,13 @@ private:
                     int width) const;
     // A one-line text that recurs from row to row (counters, prices, dates)
     // drawn as drawText(rect, flags, text) would draw it.
+    // The first characters of text that fit width with an ellipsis after
+    // them, as elidedText cuts it: cursorAt gives the x of each of its n
+    // characters and drawFirst draws the first ones. False, without
+    // drawing, for a font without an ellipsis.
+    bool drawCut(QPainter *p, FontSlot slot, const QFont &font, const QPointF &baseline, const QString &text,
+                 const QRawFont &rawFont, int n, const std::function<qreal(int)> &cursorAt,
+                 const std::function<void(int)> &drawFirst, int width) const;
     void drawRecurring(QPainter *p, FontSlot slot, const QFont &font, const QRect &rect, int flags,
                        const QString &text) const;
     QFont bigBoldFont() const;
@@ -83,6 +92,7 @@ private:
     QTreeView *view;
     mutable std::unique_ptr<Fonts> rowFonts;
     mutable ShapedTextCache recurringTexts;
+    mutable ShapedWordCache shapedWords;
     int charHeight = 0;
     QPixmap viewsIcon, watchersIcon, messagesIcon, quantityIcon, planningIcon;
     QColor ebayGreen{181, 233, 65};
