@@ -259,9 +259,27 @@ QFont ItemListDelegate::bigBoldFont() const
 
 void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font, const QFontMetrics &fm,
                                   const LatinWidths &widths, const QFontMetricsF &fmF, const QRect &rect,
-                                  const QString &text, int width) const
+                                  const QString &text, int width, Qt::Alignment vertical) const
 {
-    const QPointF baseline(rect.left(), rect.top() + fmF.ascent());
+    const bool centred = vertical == Qt::AlignVCenter;
+    auto drawShown = [&](const QString &shown) {
+        if (centred)
+            drawRecurring(p, slot, font, rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        else
+            drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, shown);
+    };
+    QPointF baseline(rect.left(), rect.top() + fmF.ascent());
+    if (centred) {
+        // Where drawText(rect) puts the line; a line taller than rect is
+        // clipped by it, so Qt draws that one.
+        const ShapedTextCache::Shaped &space = recurringTexts.shaped(slot, font, QStringLiteral(" "));
+        const qreal yoff = -qRound(-(rect.height() - space.height) / 2);
+        if (!plainLatin(text) || yoff < 0 || yoff + space.height > rect.height()) {
+            drawShown(elided(fm, widths, text, width));
+            return;
+        }
+        baseline.setY(rect.top() + yoff + space.ascent);
+    }
     // A text of words already shaped is put together from them.
     ShapedWordCache::Line composed;
     if (plainLatin(text) && shapedWords.compose(slot, font, text, width + 1, composed)) {
@@ -282,7 +300,7 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
             return;
     }
     if (!plainLatin(text) || surelyFits(widths, text, width)) {
-        drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, elided(fm, widths, text, width));
+        drawShown(elided(fm, widths, text, width));
         return;
     }
     // One layout of the head both finds the cut, as elidedText finds it,
@@ -305,7 +323,7 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
         || !drawCut(p, slot, font, baseline, head, runs.first().rawFont(), n,
                     [&](int k) { return line.cursorToX(k); },
                     [&](int cut) { drawRuns(layout.glyphRuns(0, cut)); }, width))
-        drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, fm.elidedText(head, Qt::ElideRight, width));
+        drawShown(fm.elidedText(head, Qt::ElideRight, width));
 }
 
 bool ItemListDelegate::drawCut(QPainter *p, FontSlot slot, const QFont &font, const QPointF &baseline,
@@ -740,8 +758,7 @@ void ItemListDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
             } else {
                 area = QRect(QPoint(square.left(), square.top()), QPoint(W + s - 24, square.bottom()));
             }
-            drawRecurring(p, NormalSlot, normal, area, Qt::AlignLeft | Qt::AlignVCenter,
-                          elided(nfm, f.normalW, text, area.width() - pw));
+            drawElided(p, NormalSlot, normal, nfm, f.normalW, f.normalF, area, text, area.width() - pw, Qt::AlignVCenter);
         }
     }
 }

@@ -72,10 +72,11 @@ private:
     const Fonts &fonts() const;
     enum FontSlot { NormalSlot, BoldSlot, BigBoldSlot, BigNormalSlot, SmallSlot, NoteSlot };
     // The text elided at the right to width, drawn as drawText(rect,
-    // Qt::AlignLeft | Qt::AlignTop, elidedText(text)) would draw it.
+    // Qt::AlignLeft | vertical, elidedText(text)) would draw it (vertical
+    // Qt::AlignTop or Qt::AlignVCenter).
     void drawElided(QPainter *p, FontSlot slot, const QFont &font, const QFontMetrics &fm,
                     const std::array<int, 256> &widths, const QFontMetricsF &fmF, const QRect &rect, const QString &text,
-                    int width) const;
+                    int width, Qt::Alignment vertical = Qt::AlignTop) const;
     // A one-line text that recurs from row to row (counters, prices, dates)
     // drawn as drawText(rect, flags, text) would draw it.
     // The first characters of text that fit width with an ellipsis after

@@ -310,6 +310,11 @@ private slots:
                            {"308", 17}, {"406", "sh=#45b862=ACTIVE=S_77=0|w=#00a4e8=ACTIVE=4711=42"},
                            {"260", "1.250"}, {"261", "1"}, {"262", "1010 Wien (01.03.2024 - 01.04.2024)"}}
             << false;
+        // A place and dates line cut before the price.
+        QTest::newRow("long place line")
+            << QVariantMap{{"0", "Tisch"}, {"260", "89"}, {"261", "1"},
+                           {"262", "50667 Köln [Ehrenfeld, Neuehrenfeld, Bickendorf] (01.03.2024 - 01.04.2024)"}}
+            << false;
         QTest::newRow("tab and soft hyphen") << QVariantMap{{"0", "Kinder\tfahr\u00adrad"}, {"257", "a\tb"}} << true;
     }
     void compactRowPixels()
