@@ -241,6 +241,7 @@ const ItemListDelegate::Fonts &ItemListDelegate::fonts() const
     f->id = ++fontSets;
     recurringTexts.clear();
     shapedWords.clear();
+    textSprites.clear();
     f->smallD = f->smallFm.boundingRect(QStringLiteral("D")).height();
     f->normalD = f->normalFm.boundingRect(QStringLiteral("D")).height();
     f->normalCap = f->normalFm.capHeight();
@@ -284,18 +285,13 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
     ShapedWordCache::Line composed;
     if (plainLatin(text) && shapedWords.compose(slot, font, text, width + 1, composed)) {
         if (composed.complete && composed.cursor.last() <= width) {
-            p->drawGlyphRun(baseline, composed.run);
+            textSprites.draw(p, slot, baseline, composed);
             return;
         }
         if (composed.oneGlyphPerChar
             && drawCut(p, slot, font, baseline, text, composed.run.rawFont(), composed.characters(),
                        [&](int k) { return composed.cursor.at(k); },
-                       [&](int cut) {
-                           QGlyphRun part = composed.run;
-                           part.setGlyphIndexes(part.glyphIndexes().mid(0, cut));
-                           part.setPositions(part.positions().mid(0, cut));
-                           p->drawGlyphRun(baseline, part);
-                       },
+                       [&](int cut) { textSprites.draw(p, slot, baseline, composed, cut); },
                        width))
             return;
     }

@@ -3,6 +3,7 @@
 #include "MarketplaceBadges.h"
 #include "ShapedTextCache.h"
 #include "ShapedWordCache.h"
+#include "TextSpriteCache.h"
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
@@ -94,6 +95,7 @@ private:
     mutable std::unique_ptr<Fonts> rowFonts;
     mutable ShapedTextCache recurringTexts;
     mutable ShapedWordCache shapedWords;
+    mutable TextSpriteCache textSprites;
     int charHeight = 0;
     QPixmap viewsIcon, watchersIcon, messagesIcon, quantityIcon, planningIcon;
     QColor ebayGreen{181, 233, 65};

@@ -4,6 +4,8 @@
 
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Words of several screens of rows; a font's words start again when full.
@@ -34,6 +36,8 @@ ShapedWordCache::Piece ShapedWordCache::shape(const QFont &font, const QString &
     for (int k = 0; k <= text.size(); ++k)
         piece.cursor.append(line.cursorToX(k));
     piece.valid = piece.glyphs.size() == piece.positions.size() && !piece.glyphs.isEmpty();
+    piece.inkless = std::all_of(piece.glyphs.cbegin(), piece.glyphs.cend(),
+                                [&](quint32 glyph) { return piece.font.boundingRect(glyph).isEmpty(); });
     return piece;
 }
 
@@ -41,7 +45,8 @@ const ShapedWordCache::Piece &ShapedWordCache::character(Slot &slot, const QFont
 {
     const int u = c.unicode();
     if (!slot.characterShaped.at(u)) {
-        slot.characters[u] = shape(font, QString(c));
+        slot.characterTexts[u] = QString(c);
+        slot.characters[u] = shape(font, slot.characterTexts.at(u));
         slot.characterShaped[u] = true;
     }
     return slot.characters.at(u);
@@ -78,6 +83,7 @@ bool ShapedWordCache::compose(int fontSlot, const QFont &font, const QString &te
     Slot &slot = fontSlots[fontSlot];
     if (slot.pairs.isEmpty()) {
         slot.characters.resize(256);
+        slot.characterTexts.resize(256);
         slot.characterShaped.fill(false, 256);
         slot.pairs.fill(0, 256 * 256);
     }
@@ -90,6 +96,7 @@ bool ShapedWordCache::compose(int fontSlot, const QFont &font, const QString &te
     positions.reserve(text.size());
     line.cursor.reserve(text.size() + 1);
     line.cursor.append(0);
+    line.spans.reserve(text.size());
     QRawFont rawFont;
     qreal x = 0;
     int start = 0;
@@ -109,13 +116,15 @@ bool ShapedWordCache::compose(int fontSlot, const QFont &font, const QString &te
             ++end;
         }
         const Piece *piece = nullptr;
+        Span span;
         if (end - start == 1) {
             piece = &character(slot, font, text.at(start));
+            span.text = slot.characterTexts.at(text.at(start).unicode());
         } else {
-            const QString word = text.mid(start, end - start);
-            auto it = slot.words.constFind(word);
+            span.text = text.mid(start, end - start);
+            auto it = slot.words.constFind(span.text);
             if (it == slot.words.constEnd())
-                it = slot.words.insert(word, shape(font, word));
+                it = slot.words.insert(span.text, shape(font, span.text));
             piece = &*it;
         }
         if (!piece->valid)
@@ -125,6 +134,11 @@ bool ShapedWordCache::compose(int fontSlot, const QFont &font, const QString &te
         else if (!(piece->font == rawFont))
             return false;
         line.oneGlyphPerChar = line.oneGlyphPerChar && piece->glyphs.size() == end - start;
+        span.glyph = glyphs.size();
+        span.glyphs = piece->glyphs.size();
+        span.x = x;
+        span.inkless = piece->inkless;
+        line.spans.append(span);
         glyphs += piece->glyphs;
         for (const QPointF &p : piece->positions)
             positions.append(p + QPointF(x, 0));

@@ -19,9 +19,19 @@
 class ShapedWordCache
 {
 public:
+    // A piece of a line: a word of letters or one other character.
+    struct Span
+    {
+        QString text;
+        int glyph = 0;  // its first glyph in the line's run
+        int glyphs = 0;
+        qreal x = 0;    // where it starts on the baseline
+        bool inkless = false; // spaces: nothing to draw
+    };
     struct Line
     {
         QGlyphRun run;         // positions relative to the left end of the baseline
+        QVector<Span> spans;
         QVector<qreal> cursor; // QTextLine::cursorToX of each character laid out; cursor[0] == 0
         bool oneGlyphPerChar = true; // false when a piece has a ligature
         bool complete = true;        // false when composing stopped at the limit
@@ -42,11 +52,13 @@ private:
         QVector<qreal> cursor;      // size() + 1 entries
         QRawFont font;
         bool valid = false;
+        bool inkless = false;
     };
     struct Slot
     {
         QVector<Piece> characters;              // Latin-1 characters alone
         QVector<bool> characterShaped;
+        QVector<QString> characterTexts;
         QVector<quint8> pairs;                      // per pair of Latin-1 characters: 0 unknown, 1 apart, 2 together
         QHash<QString, Piece> words;
     };
