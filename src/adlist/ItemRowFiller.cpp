@@ -135,7 +135,22 @@ ItemRowFiller::Columns::Columns(const QSqlRecord &record) : index(cColumnCount, 
 
 QString ItemRowFiller::Record::text(int column) const
 {
-    return values.at(column).toString();
+    // Flags, counts and account numbers are mostly small: their texts are
+    // made once and shared by every row.
+    static const QVector<QString> small = [] {
+        QVector<QString> texts;
+        for (int n = 0; n < 1024; ++n)
+            texts.append(QString::number(n));
+        return texts;
+    }();
+    const QVariant &v = values.at(column);
+    const int type = v.userType();
+    if (type == QMetaType::LongLong || type == QMetaType::Int) {
+        const qlonglong n = v.toLongLong();
+        if (n >= 0 && n < small.size())
+            return small.at(int(n));
+    }
+    return v.toString();
 }
 
 int ItemRowFiller::Record::integer(int column) const

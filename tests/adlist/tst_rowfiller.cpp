@@ -50,6 +50,14 @@ private slots:
         QTest::newRow("no error in -9") << QVariantMap{{"lasterror", "kaputt"}} << -9 << int(LastErrorRole) << QVariant("");
         QTest::newRow("enquiry") << QVariantMap{{"questionsenddate", "2024-03-05 14:22:10"}, {"questionsfromac", "Max"}}
                                  << -9 << int(QuestionInfoRole) << QVariant("Angefragt am 05.03 14:22 vom Konto Max");
+        // Numbers as the database hands them over, small ones from shared texts.
+        QTest::newRow("number 0") << QVariantMap{{"account", qlonglong(0)}} << -9 << int(AccountRole) << QVariant("0");
+        QTest::newRow("number 1023") << QVariantMap{{"account", 1023}} << -9 << int(AccountRole) << QVariant("1023");
+        QTest::newRow("number 1024") << QVariantMap{{"account", qlonglong(1024)}} << -9 << int(AccountRole)
+                                     << QVariant("1024");
+        QTest::newRow("negative number") << QVariantMap{{"folder", qlonglong(-9)}} << -9 << int(FolderRole) << QVariant("-9");
+        QTest::newRow("large number") << QVariantMap{{"itemid", qlonglong(2000000027)}} << -9 << int(ItemIdRole)
+                                      << QVariant("2000000027");
         QTest::newRow("marker int") << QVariantMap{{"marker", "3"}} << -9 << int(MarkerRole) << QVariant(3);
         QTest::newRow("tags") << QVariantMap{{"ebay_active", 1}, {"account", "1"}, {"itemid", "123"}} << -9
                               << int(AccountTagsRole) << QVariant("eK: Shop (123)");
