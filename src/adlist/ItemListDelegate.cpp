@@ -295,7 +295,9 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
                        width))
             return;
     }
-    if (!plainLatin(text) || surelyFits(widths, text, width)) {
+    // A centred line of more than one font is as high as its fonts make it:
+    // Qt places that one.
+    if (!plainLatin(text) || surelyFits(widths, text, width) || centred) {
         drawShown(elided(fm, widths, text, width));
         return;
     }
