@@ -149,19 +149,15 @@ QString elided(const QFontMetrics &fm, const LatinWidths &widths, const QString 
     return fm.elidedText(elisionHead(widths, text, width), Qt::ElideRight, width);
 }
 
-// drawText(rect, flags, text) for one line that fits the rect: a plain Latin
-// text goes straight to its baseline (where the rect form would put it)
-// without the rect form's line layout.
-void drawLine(QPainter *p, const QFontMetricsF &fm, const QRect &rect, int flags, const QString &text)
+// drawText(rect, Qt::AlignLeft | Qt::AlignTop, text) for one line that fits
+// the rect: a plain Latin text goes straight to its baseline (where the
+// rect form would put it) without the rect form's line layout.
+void drawTopLine(QPainter *p, const QFontMetricsF &fm, const QRect &rect, const QString &text)
 {
-    if (!plainLatin(text) || (flags & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignBottom))) {
-        p->drawText(rect, flags, text);
-        return;
-    }
-    qreal top = rect.top();
-    if (flags & Qt::AlignVCenter)
-        top += (rect.height() - (fm.ascent() + fm.descent())) / 2;
-    p->drawText(QPointF(rect.left(), top + fm.ascent()), text);
+    if (!plainLatin(text))
+        p->drawText(rect, Qt::AlignLeft | Qt::AlignTop, text);
+    else
+        p->drawText(QPointF(rect.left(), rect.top() + fm.ascent()), text);
 }
 
 QString trimmedRole(const QModelIndex &i, int role)
@@ -263,11 +259,12 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
                                   const QString &text, int width, Qt::Alignment vertical) const
 {
     const bool centred = vertical == Qt::AlignVCenter;
+    const bool latin = plainLatin(text);
     auto drawShown = [&](const QString &shown) {
         if (centred)
             drawRecurring(p, slot, font, rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
         else
-            drawLine(p, fmF, rect, Qt::AlignLeft | Qt::AlignTop, shown);
+            drawTopLine(p, fmF, rect, shown);
     };
     QPointF baseline(rect.left(), rect.top() + fmF.ascent());
     if (centred) {
@@ -275,7 +272,7 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
         // clipped by it, so Qt draws that one.
         const ShapedTextCache::Shaped &space = recurringTexts.shaped(slot, font, QStringLiteral(" "));
         const qreal yoff = -qRound(-(rect.height() - space.height) / 2);
-        if (!plainLatin(text) || yoff < 0 || yoff + space.height > rect.height()) {
+        if (!latin || yoff < 0 || yoff + space.height > rect.height()) {
             drawShown(elided(fm, widths, text, width));
             return;
         }
@@ -283,7 +280,7 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
     }
     // A text of words already shaped is put together from them.
     ShapedWordCache::Line composed;
-    if (plainLatin(text) && shapedWords.compose(slot, font, text, width + 1, composed)) {
+    if (latin && shapedWords.compose(slot, font, text, width + 1, composed)) {
         if (composed.complete && composed.cursor.last() <= width) {
             textSprites.draw(p, slot, baseline, composed);
             return;
@@ -297,7 +294,7 @@ void ItemListDelegate::drawElided(QPainter *p, FontSlot slot, const QFont &font,
     }
     // A centred line of more than one font is as high as its fonts make it:
     // Qt places that one.
-    if (!plainLatin(text) || surelyFits(widths, text, width) || centred) {
+    if (!latin || surelyFits(widths, text, width) || centred) {
         drawShown(elided(fm, widths, text, width));
         return;
     }

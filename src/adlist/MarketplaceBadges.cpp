@@ -174,13 +174,10 @@ void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, quint
             q.setPen(badge.letterColour);
             q.drawText(badge.rect, Qt::AlignCenter, badge.letter);
         });
-        if (badge.viewCount.isEmpty())
-            continue;
-        const QRect countRect(badge.rect.left(), badge.rect.bottom() + 5, badge.rect.width(), badge.rect.height());
-        if (drawCount)
-            drawCount(painter, countRect, badge.viewCount);
-        else
-            painter->drawText(countRect, Qt::AlignCenter, badge.viewCount);
+        if (!badge.viewCount.isEmpty())
+            drawCount(painter,
+                      QRect(badge.rect.left(), badge.rect.bottom() + 5, badge.rect.width(), badge.rect.height()),
+                      badge.viewCount);
     }
 }
 

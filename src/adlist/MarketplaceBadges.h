@@ -58,10 +58,10 @@ BadgeBand layout(const QRect &rowRect, const QModelIndex &index, int unitWidth);
 using CountDrawer = std::function<void(QPainter *, const QRect &, const QString &)>;
 
 // Draws the discs and letters (the painter's state is kept); the view counts
-// are drawn afterwards in the painter's font and pen of that moment, by
-// drawCount when given. fontId tells the fonts of bigBold apart (painting
-// keeps one per font).
+// are drawn afterwards by drawCount, in the painter's font and pen of that
+// moment. fontId tells the fonts of bigBold apart (painting keeps one per
+// font).
 void paint(QPainter *painter, const BadgeBand &band, const QFont &bigBold, quint64 fontId,
-           const CountDrawer &drawCount = CountDrawer());
+           const CountDrawer &drawCount);
 
 } // namespace MarketplaceBadges

@@ -26,11 +26,9 @@ ShapedWordCache::Piece ShapedWordCache::shape(const QFont &font, const QString &
     const QList<QGlyphRun> runs = line.isValid() ? layout.glyphRuns() : QList<QGlyphRun>();
     if (runs.size() != 1 || runs.first().isRightToLeft())
         return piece;
-    const QGlyphRun &run = runs.first();
+    const QGlyphRun run = ShapedTextCache::onBaseline(runs, line).first();
     piece.glyphs = run.glyphIndexes();
     piece.positions = run.positions();
-    for (QPointF &p : piece.positions)
-        p.ry() -= line.ascent();
     piece.font = run.rawFont();
     piece.cursor.reserve(text.size() + 1);
     for (int k = 0; k <= text.size(); ++k)
@@ -44,10 +42,9 @@ ShapedWordCache::Piece ShapedWordCache::shape(const QFont &font, const QString &
 const ShapedWordCache::Piece &ShapedWordCache::character(Slot &slot, const QFont &font, QChar c)
 {
     const int u = c.unicode();
-    if (!slot.characterShaped.at(u)) {
+    if (slot.characterTexts.at(u).isNull()) {
         slot.characterTexts[u] = QString(c);
         slot.characters[u] = shape(font, slot.characterTexts.at(u));
-        slot.characterShaped[u] = true;
     }
     return slot.characters.at(u);
 }
@@ -84,7 +81,6 @@ bool ShapedWordCache::compose(int fontSlot, const QFont &font, const QString &te
     if (slot.pairs.isEmpty()) {
         slot.characters.resize(256);
         slot.characterTexts.resize(256);
-        slot.characterShaped.fill(false, 256);
         slot.pairs.fill(0, 256 * 256);
     }
     if (slot.words.size() >= maxWords)

@@ -56,9 +56,8 @@ private:
     };
     struct Slot
     {
-        QVector<Piece> characters;              // Latin-1 characters alone
-        QVector<bool> characterShaped;
-        QVector<QString> characterTexts;
+        QVector<Piece> characters;       // Latin-1 characters alone
+        QVector<QString> characterTexts; // null until the character is shaped
         QVector<quint8> pairs;                      // per pair of Latin-1 characters: 0 unknown, 1 apart, 2 together
         QHash<QString, Piece> words;
     };
