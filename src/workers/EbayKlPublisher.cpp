@@ -2,6 +2,7 @@
 
 #include "EbayKl_Lister.h"
 #include "ListerSql.h"
+#include "PublishedIdStore.h"
 
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
@@ -235,16 +236,15 @@ void EbayKlPublisher::run(PublishRun &run)
             holdBackNewAdsOfAccount(row, message.remove(QStringLiteral("()")).trimmed());
         return;
     }
-    const QString seoUrl = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
-                                               QStringLiteral("/s-anzeige/x/"))
-        + adId;
-    // The id first of all: an ad that is online must never be sent as new again.
-    const int stored = ListerSql::exec(db,
-                                       QStringLiteral("UPDATE items SET itemid = ?, do_update_ebay = 0, seourl = ?, enddate = ?, "
-                                                      "starttime = ?, state = 'ACTIVE' WHERE id = ?"),
-                                       { adId, seoUrl, ListerSql::daysFromNow(30), ListerSql::nowText(), id });
+    // The id first of all (through the journal): an ad that is online must never be sent as new again.
+    PublishedId published;
+    published.itemId = id;
+    published.platform = QStringLiteral("eBay Kleinanzeigen");
+    published.account = row.value(QStringLiteral("aid")).toLongLong();
+    published.adId = adId;
+    const bool stored = lister.storePublishedId(published);
     logItemAction(db, run.itemId, tr("wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)").arg(adId));
-    if (stored != 1) {
+    if (!stored) {
         lister.reportUnstoredId(tr("eBay Kl: %1").arg(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber "
                                                          "nicht gespeichert werden: %2")
                                                           .arg(adId, db->lastError)),

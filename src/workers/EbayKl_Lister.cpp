@@ -3,7 +3,9 @@
 #include "EbayKlPublisher.h"
 #include "ListerRound.h"
 #include "ListerSql.h"
+#include "PublicationJournal.h"
 #include "PublishOneAd.h"
+#include "PublishedIdStore.h"
 #include "QueuedStateChanges.h"
 
 #include "common/Clock.h"
@@ -29,7 +31,25 @@ EbayKl_Lister::~EbayKl_Lister() = default;
 void EbayKl_Lister::setDatabase(Dbfunc *db)
 {
     m_ownDb.reset();
+    m_journal.reset();
     m_db = db;
+}
+
+PublicationJournal &EbayKl_Lister::journal()
+{
+    if (!m_journal)
+        m_journal = std::make_unique<PublicationJournal>(m_db->dataPath() + PublicationJournal::fileName());
+    return *m_journal;
+}
+
+bool EbayKl_Lister::storePublishedId(const PublishedId &id)
+{
+    return PublishedIdStore(*this, m_db, journal()).store(id);
+}
+
+void EbayKl_Lister::settlePublishedIds()
+{
+    m_unsettled = PublishedIdStore(*this, m_db, journal()).settle();
 }
 
 void EbayKl_Lister::doWork()
@@ -74,6 +94,7 @@ int EbayKl_Lister::runPass()
         round.movePlannedAds();
         round.serveRequests();
     }
+    settlePublishedIds();
     const DbRows pick = round.pickOutbox();
     if (pick.isEmpty()) {
         cleanTemporaryPictures();
@@ -92,11 +113,12 @@ int EbayKl_Lister::runPass()
 
 int EbayKl_Lister::recoverInterruptedAds()
 {
-    const int recovered = ListerSql::exec(
-        m_db,
-        QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE folder = -2 AND is_edit = 1 AND "
-                       "(lasterror IS NULL OR lasterror = '') AND pcname = ?"),
-        { ListerSql::queuedText(), m_db->workstationName() });
+    settlePublishedIds();
+    QString statement = QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE folder = -2 AND is_edit = 1 AND "
+                                       "(lasterror IS NULL OR lasterror = '') AND pcname = ?");
+    if (!m_unsettled.isEmpty())
+        statement += QStringLiteral(" AND id NOT IN (") + ListerSql::idList(m_unsettled.values()) + QLatin1Char(')');
+    const int recovered = ListerSql::exec(m_db, statement, { ListerSql::queuedText(), m_db->workstationName() });
     if (recovered > 0)
         qInfo() << recovered << "interrupted outbox ads queued again";
     return qMax(0, recovered);
@@ -208,6 +230,15 @@ QList<qint64> EbayKl_Lister::heldBackIds()
             it = m_heldBack.erase(it);
     }
     return m_heldBack.keys();
+}
+
+QList<qint64> EbayKl_Lister::excludedFromPick()
+{
+    QList<qint64> excluded = heldBackIds();
+    for (qint64 id : qAsConst(m_unsettled))
+        if (!excluded.contains(id))
+            excluded << id;
+    return excluded;
 }
 
 void EbayKl_Lister::DoListNow(bool what)

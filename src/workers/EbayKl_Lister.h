@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -12,6 +13,8 @@
 #include <memory>
 
 class Dbfunc;
+class PublicationJournal;
+struct PublishedId;
 
 // Publishes the ads waiting in the outbox on their marketplaces and carries
 // out queued state changes. Runs on a thread of its own and reports only
@@ -39,9 +42,15 @@ public:
     // One pass of the loop without its wait; returns the seconds to wait
     // before the next pass.
     int runPass();
-    // At start: ads of this workstation that a crash left claimed (is_edit 1
-    // without an error) wait in the queue again. Returns how many.
+    // At start: the journal is settled first (settlePublishedIds), then the
+    // ads of this workstation that a crash left claimed (is_edit 1 without an
+    // error) wait in the queue again, leaving out ads whose ids the journal
+    // still holds. Returns how many.
     int recoverInterruptedAds();
+    // Marketplace ids that the journal holds but the database does not are
+    // written and their ads held (PublishedIdStore::settle); runs at start
+    // and before each outbox pick.
+    void settlePublishedIds();
     // Removes at most kMaxCleanedFiles files older than kTemporaryFileAge
     // seconds from the temporary picture folder; returns how many went.
     int cleanTemporaryPictures();
@@ -57,6 +66,9 @@ public:
     void publishAd(const QString &itemId);
     // An error on one ad: its lasterror, a "newaderror" entry, SendError.
     void reportError(const QString &message, const QString &itemId, const QString &title);
+    // The marketplace id of a first publication, through the journal into
+    // the ad's row; true when the row holds it.
+    bool storePublishedId(const PublishedId &id);
     // The ad is online but its marketplace id could not be stored: the error
     // (which names the id) as reportError, and the ad stays held for good
     // (ListerSql::kIdNotStored).
@@ -70,6 +82,9 @@ public:
     bool isHeldBack(qint64 itemId) const;
     // The ads still held back (the others are forgotten).
     QList<qint64> heldBackIds();
+    // The ads the outbox pick leaves out: held back, or with an id in the
+    // journal that could not be settled yet.
+    QList<qint64> excludedFromPick();
 
     // The last error a platform's publishing step left for publishAd.
     QString errorText;
@@ -97,7 +112,11 @@ private:
     void writeHistoryRow(Dbfunc *db, const QString &kind, const QString &title, const QString &text,
                          const QString &platform, const QString &adIds);
 
+    PublicationJournal &journal();
+
     std::unique_ptr<Dbfunc> m_ownDb;
+    std::unique_ptr<PublicationJournal> m_journal;
+    QSet<qint64> m_unsettled;
     Dbfunc *m_db = nullptr;
     bool m_wake = false;
     QHash<qint64, QDateTime> m_heldBack;

@@ -60,14 +60,12 @@ void ListerRound::serveRequests()
 
 DbRows ListerRound::pickOutbox()
 {
-    // Held-back ads are named by their numeric ids only.
-    QStringList excluded;
-    for (qint64 id : lister.heldBackIds())
-        excluded << QString::number(id);
+    // Left-out ads are named by their numeric ids only.
+    const QList<qint64> excluded = lister.excludedFromPick();
     QString statement = QStringLiteral("SELECT * FROM items WHERE folder = -2 AND is_edit = 0 AND pcname = '")
         + Dbfunc::escapeSql(db->workstationName()) + QLatin1Char('\'');
     if (!excluded.isEmpty())
-        statement += QStringLiteral(" AND id NOT IN (") + excluded.join(QLatin1Char(',')) + QLatin1Char(')');
+        statement += QStringLiteral(" AND id NOT IN (") + ListerSql::idList(excluded) + QLatin1Char(')');
     statement += QStringLiteral(" ORDER BY marker ASC, account DESC, itemid DESC LIMIT 2");
     return db->selectRows(statement);
 }

@@ -27,7 +27,8 @@ public:
     // Serves every pause, resume and end request of an online or paused ad.
     void serveRequests();
     // At most two waiting outbox ads of this workstation, in publishing
-    // order, leaving out the ads held back.
+    // order, leaving out the ads held back and those whose ids the journal
+    // still holds (EbayKl_Lister::excludedFromPick).
     DbRows pickOutbox();
     // Sets the counts of the folders -9 (not filed in a user folder), -8, -7, -2.
     void emitFolderCounts();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace ListerSql {
 
@@ -23,6 +24,14 @@ int count(Dbfunc *db, const QString &statement, const QVariantList &values)
     while (query.next())
         ++n;
     return n;
+}
+
+QString idList(const QList<qint64> &ids)
+{
+    QStringList numbers;
+    for (qint64 id : ids)
+        numbers << QString::number(id);
+    return numbers.join(QLatin1Char(','));
 }
 
 QString nowText()

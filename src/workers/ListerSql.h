@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QVariantList>
 
 class Dbfunc;
@@ -13,6 +14,9 @@ namespace ListerSql {
 int exec(Dbfunc *db, const QString &statement, const QVariantList &values = {});
 // The number of result rows of a SELECT; 0 on failure (logged).
 int count(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+
+// Numeric ids joined by commas, for an "id IN (...)" list.
+QString idList(const QList<qint64> &ids);
 
 // Local time as the database stores it: now, and now plus days.
 QString nowText();

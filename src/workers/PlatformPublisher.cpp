@@ -2,6 +2,7 @@
 
 #include "EbayKl_Lister.h"
 #include "ListerSql.h"
+#include "PublishedIdStore.h"
 
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
@@ -23,8 +24,6 @@ struct PlatformPublisher::Columns
     const char *active;
     const char *category;
     const char *account;
-    int days;                   // until the end of a first publication
-    const char *firstState;     // state written after a first publication
     const char *counter;        // the counter call's platform letter
     const char *unchangedLog;
 };
@@ -48,13 +47,13 @@ PlatformPublisher::PlatformPublisher(EbayKl_Lister &lister, Dbfunc *db, Kind kin
 const PlatformPublisher::Columns &PlatformPublisher::columns() const
 {
     static const Columns willhaben{ "willhaben.at", "ip_itemid", "ip_state", "ip_do_update", "ip_active", "ip_catid",
-                                    "ip_account", 30, "ACTIVE_3", "w",
+                                    "ip_account", "w",
                                     "Willhaben wurde nicht aktualisiert, da sich nichts geändert hat" };
     static const Columns shpock{ "shpock", "ip_itemid", "ip_state", "ip_do_update", "ip_active", "ip_catid",
-                                 "ip_account", 30, "ACTIVE_3", "s",
+                                 "ip_account", "s",
                                  "shpock wurde nicht aktualisiert, da sich nichts geändert hat" };
     static const Columns marktDe{ "", "marktdeid", "marktdestate", "do_update_marktde", "marktde_active",
-                                  "marktdecatid", "account_marktde", 42, "ACTIVE", "m",
+                                  "marktdecatid", "account_marktde", "m",
                                   "markt.de wurde nicht aktualisiert, da sich nichts geändert hat" };
     return kind == Willhaben ? willhaben : kind == Shpock ? shpock : marktDe;
 }
@@ -182,24 +181,14 @@ void PlatformPublisher::run(PublishRun &run)
 void PlatformPublisher::storeFirstPublication(PublishRun &run, const QVariantMap &row, const QString &adId)
 {
     const Columns &c = columns();
-    const QString now = ListerSql::nowText();
-    const QString end = ListerSql::daysFromNow(c.days);
-    int stored = 0;
-    if (kind == MarktDe) {
-        stored = ListerSql::exec(db,
-                                 QStringLiteral("UPDATE items SET marktdeid = ?, marktdestate = 'ACTIVE', do_update_marktde = 0, "
-                                                "enddate = ?, starttime = ? WHERE id = ?"),
-                                 { adId, end, now, run.itemId.toLongLong() });
-    } else {
-        stored = ListerSql::exec(db,
-                                 QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = ?, ip_state = ?, ip_do_update = 0, "
-                                                "ip_enddate = ?, ip_starttime = ? WHERE ip_id = ?"),
-                                 { adId, QLatin1String(c.firstState), end, now, row.value(QStringLiteral("ip_id")).toLongLong() });
-        if (stored == 1)
-            ListerSql::exec(db, QStringLiteral("UPDATE items SET starttime = ?, enddate = ? WHERE id = ?"),
-                            { now, end, run.itemId.toLongLong() });
-    }
-    if (stored != 1) {
+    PublishedId published;
+    published.itemId = run.itemId.toLongLong();
+    published.platform = kind == MarktDe ? QStringLiteral("markt.de") : QString::fromLatin1(c.platformType);
+    published.account = row.value(QLatin1String(c.account)).toLongLong();
+    if (kind != MarktDe)
+        published.platformRow = row.value(QStringLiteral("ip_id")).toLongLong();
+    published.adId = adId;
+    if (!lister.storePublishedId(published)) {
         // Online, but the id is not stored: never queue it again, a second
         // upload would publish it twice.
         lister.reportUnstoredId(prefixed(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert "

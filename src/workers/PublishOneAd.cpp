@@ -64,9 +64,14 @@ void PublishOneAd::run(const QString &itemId)
     const qint64 id = itemId.toLongLong(&numeric);
     if (!numeric)
         return;
-    // Claim the ad; a failed statement (or an ad taken meanwhile) ends the run.
-    if (ListerSql::exec(db, QStringLiteral("UPDATE items SET lasterror = '', is_edit = 1 WHERE id = ? AND is_edit = 0"),
-                        { id })
+    // Claim the ad while it still waits in this workstation's outbox (the
+    // pick's condition): between the pick and here the window may have had
+    // the progress entry, and "Inserieren abbrechen" may have taken the ad
+    // back meanwhile. A failed statement or an ad gone ends the run.
+    if (ListerSql::exec(db,
+                        QStringLiteral("UPDATE items SET lasterror = '', is_edit = 1 WHERE id = ? AND is_edit = 0 AND "
+                                       "folder = -2 AND pcname = ?"),
+                        { id, db->workstationName() })
         != 1)
         return;
     const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items WHERE id=") + QString::number(id));

@@ -299,6 +299,7 @@ private slots:
         QTest::newRow("debug wins") << QByteArray("<debug-message>D</debug-message><message>T</message>") << "" << "D" << int(R::None);
         QTest::newRow("unknown place") << QByteArray("<message>UNKNOWN_ID loc</message>") << "" << "UNKNOWN_ID loc ()" << int(R::UnknownLocation);
         QTest::newRow("shipping") << QByteArray("<message>attribute versand missing</message>") << "" << "attribute versand missing ()" << int(R::ShippingMissing);
+        QTest::newRow("relay's limit") << QByteArray("<message>Limit erreicht</message>") << "" << "Limit erreicht ()" << int(R::LimitReached);
         QTest::newRow("too long") << QByteArray("<message>maxlength</message>") << "" << "Anzeigentext zu lang, 12 Zeichen, 4000 erlaubt" << int(R::DescriptionTooLong);
         QTest::newRow("update OK with blank") << QByteArray("OK ") << "5" << "Die Antwort beim Upload scheint fehlerhaft zu sein, reply: " << int(R::None);
     }

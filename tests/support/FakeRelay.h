@@ -118,11 +118,14 @@ public:
 
     // Publishing: every ad document received (new ads and updates), the
     // pictures received, and the peer's rules: free ads left before the
-    // account must pay (-1: no limit; then "fallen Kosten an"), the place
-    // ids it knows (empty: all), how many uploads fail before one works.
+    // account must pay (-1: no limit; then the marketplace's refusal
+    // "fallen Kosten an", or the relay's own "Limit erreicht" with an empty
+    // code when limitRefusedByRelay is set), the place ids it knows (empty:
+    // all), how many uploads fail before one works.
     const QList<Listing> &listings() const { return m_listings; }
     const QList<Picture> &pictures() const { return m_pictures; }
     int freeAdsLeft = -1;
+    bool limitRefusedByRelay = false;
     QStringList knownLocations;
     int failingUploads = 0;
     // Answer to an update: "OK" (default) or the JSON of a new listing.

@@ -129,6 +129,8 @@ FakeHttpServer::Reply FakeRelay::listAd(const FakeHttpServer::Request &req)
         if (!updateAnswersJson)
             return plain("OK");
     } else {
+        if (freeAdsLeft == 0 && limitRefusedByRelay)
+            return refusedWith("Limit erreicht: 50 kostenlose Anzeigen in 30 Tagen", "");
         if (freeAdsLeft == 0)
             return refusedWith("Für weitere Anzeigen in dieser Kategorie fallen Kosten an", "LIMIT");
         if (freeAdsLeft > 0)

@@ -12,14 +12,18 @@
 #include "platforms/marktde/MarktDeServerTime.h"
 #include "common/WorkerWait.h"
 #include "workers/ListerRound.h"
+#include "workers/PublicationJournal.h"
+#include "workers/PublishedIdStore.h"
 #include "workers/QueuedStateChanges.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -43,6 +47,17 @@ int saveRelayAccount(ListerFixture &f, EbayKlFixture &relay)
     return f.account(QStringLiteral("eBay Kleinanzeigen"),
                      { { "username", relay.account.username }, { "password", relay.account.password },
                        { "token", AccountDatabase::encipherToken(relay.account.token) } });
+}
+
+// The columns of an outbox ad for eBay Kleinanzeigen that the fake relay
+// takes (category and place known).
+QVariantMap relayAd(int account, const QVariantMap &extra = {})
+{
+    QVariantMap ad{ { "folderold", 5 }, { "account", account }, { "ebay_active", 1 }, { "categoryid", "161" },
+                    { "postalcode", "10115 [3331]" } };
+    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+        ad.insert(it.key(), it.value());
+    return ad;
 }
 
 // The local fake of markt.de, Shpock or willhaben with a known account
@@ -957,20 +972,211 @@ private slots:
 
     // ---- eBay Kleinanzeigen against the fake relay ----------------------
 
-    // The account's free ads are used up ("fallen Kosten an"): the adapter's
-    // refusal holds back every new outbox ad of the account; ads with an id
-    // and ads of other accounts go on.
+    // The window takes the progress entry (a blocking call) and the seller
+    // cancels meanwhile with "Inserieren abbrechen" (its statement), or the
+    // ad is cancelled and queued again on another workstation: the worker
+    // does not take the ad and the marketplace receives nothing.
+    void cancelledWhileTheProgressEntryIsShown_data()
+    {
+        QTest::addColumn<bool>("queuedElsewhere");
+        QTest::newRow("Inserieren abbrechen") << false;
+        QTest::newRow("queued on another workstation") << true;
+    }
+    void cancelledWhileTheProgressEntryIsShown()
+    {
+        QFETCH(bool, queuedElsewhere);
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = f.outboxItem(relayAd(ebay));
+        QObject window;
+        int shown = 0;
+        connect(&f.worker, &EbayKl_Lister::sendaddNewsItem, &window, [&](const NewsItem &entry) {
+            if (entry.infotype != QLatin1String("progress"))
+                return;
+            ++shown;
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET planning = '', lasterror = '', is_edit = 0, folder = 5 "
+                                                 "WHERE id = %1 AND NOT (is_edit = %2 OR (is_edit = 1 AND "
+                                                 "(lasterror IS NULL OR lasterror = '')))")
+                                      .arg(ad)
+                                      .arg(ListerSql::kIdNotStored)));
+            if (queuedElsewhere)
+                QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = -2, pcname = 'ws2', lasterror = 'WILLSEND' "
+                                                     "WHERE id = %1")
+                                          .arg(ad)));
+        });
+        f.worker.runPass();
+
+        QCOMPARE(shown, 1);
+        QCOMPARE(relay.relay.listings().size(), 0);
+        QCOMPARE(relay.relay.pictures().size(), 0);
+        QCOMPARE(f.value(ad, "itemid"), QString());
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(ad, "folder"), queuedElsewhere ? QStringLiteral("-2") : QStringLiteral("5"));
+        QCOMPARE(f.historyKinds(), QStringList{ "progress" });
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // The marketplace took the ad, but once claimed its row refuses every
+    // change (the id, the error, the hold): the id waits in the journal of
+    // the data directory. A fresh worker on the same data directory (a
+    // restart), or the same worker's next pass, writes the id and holds the
+    // ad with a text that names it; the ad is never sent a second time.
+    void idKeptInTheJournalWhenTheDatabaseRefuses_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("fresh worker") << true;
+        QTest::newRow("next pass") << false;
+    }
+    void idKeptInTheJournalWhenTheDatabaseRefuses()
+    {
+        QFETCH(bool, restart);
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = f.outboxItem(relayAd(ebay, { { "title", "Lampe" } }));
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER frozen BEFORE UPDATE ON items WHEN OLD.id = %1 AND "
+                                             "(NEW.itemid <> '' OR NEW.lasterror <> '' OR NEW.is_edit = %2) "
+                                             "BEGIN SELECT RAISE(ABORT, 'Datenbank gesperrt'); END")
+                                  .arg(ad)
+                                  .arg(ListerSql::kIdNotStored)));
+        f.worker.publishAd(QString::number(ad));
+        QCOMPARE(relay.relay.listings().size(), 1);
+        const QString adId = relay.relay.listings().first().id;
+        QVERIFY(!adId.isEmpty());
+        // Looks like an interrupted publication.
+        QCOMPARE(f.value(ad, "itemid"), QString());
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(ad, "lasterror"), QString());
+        QFile journal(f.db->dataPath() + PublicationJournal::fileName());
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QVERIFY(journal.readAll().contains(adId.toUtf8()));
+        journal.close();
+        QVERIFY(!(journal.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
+        QVERIFY(f.db->execSql(QStringLiteral("DROP TRIGGER frozen")));
+
+        EbayKl_Lister fresh;
+        EbayKl_Lister &next = restart ? fresh : f.worker;
+        QSignalSpy errors(&next, &EbayKl_Lister::SendError);
+        next.setDatabase(f.db.get());
+        if (restart)
+            QCOMPARE(next.recoverInterruptedAds(), 0);
+        QCOMPARE(next.runPass(), 30);
+        QCOMPARE(next.runPass(), 30);
+
+        QCOMPARE(relay.relay.listings().size(), 1);
+        QCOMPARE(f.value(ad, "itemid"), adId);
+        QCOMPARE(f.value(ad, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        const QString held = QStringLiteral("Die Anzeige wurde auf eBay Kleinanzeigen unter der Nummer %1 veröffentlicht, "
+                                            "die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; "
+                                            "bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).")
+                                 .arg(adId);
+        QCOMPARE(f.value(ad, "lasterror"), held);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(), held);
+        QVERIFY(!journal.exists());
+        QCOMPARE(next.recoverInterruptedAds(), 0);
+    }
+
+    // Ids the journal holds are written where each platform keeps them and
+    // the ad is held; an id stored already only leaves the journal (the ad,
+    // claimed without an error, is queued again and carries its id). A damaged line is skipped with a log line and moved aside,
+    // and lines of another kind stay in the journal.
+    void journalSettledPerPlatform_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("storedAlready");
+        for (const char *p : { "eBay Kleinanzeigen", "markt.de", "shpock", "willhaben.at" }) {
+            QTest::newRow(p) << QString::fromLatin1(p) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 stored already").arg(QLatin1String(p)))) << QString::fromLatin1(p) << true;
+        }
+    }
+    void journalSettledPerPlatform()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, storedAlready);
+        ListerFixture f;
+        const int account = f.account(platform);
+        const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", 1 }, { "lasterror", "" } });
+        const bool inRow = platform == QLatin1String("shpock") || platform == QLatin1String("willhaben.at");
+        const int row = inRow ? f.platformRow(ad, platform, account) : 0;
+        const QString stored = inRow ? QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_id = %1").arg(row)
+            : platform == QLatin1String("markt.de") ? QStringLiteral("SELECT marktdeid FROM items WHERE id = %1").arg(ad)
+                                                    : QStringLiteral("SELECT itemid FROM items WHERE id = %1").arg(ad);
+        // Stored already: the program ended between the write and the journal's update.
+        if (storedAlready)
+            QVERIFY(f.db->execSql(
+                (inRow ? QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = 'M-77' WHERE ip_id = %1").arg(row)
+                 : platform == QLatin1String("markt.de") ? QStringLiteral("UPDATE items SET marktdeid = 'M-77' WHERE id = %1").arg(ad)
+                                                         : QStringLiteral("UPDATE items SET itemid = 'M-77' WHERE id = %1").arg(ad))));
+        PublishedId id;
+        id.itemId = ad;
+        id.platform = platform;
+        id.account = account;
+        id.platformRow = row;
+        id.adId = QStringLiteral("M-77");
+        const QString path = f.db->dataPath() + PublicationJournal::fileName();
+        const QJsonObject claim{ { "kind", "claim" }, { "item", QString::number(ad) } };
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"kind\":\"id\",\"item\":\n");   // cut short
+            file.write(QJsonDocument(claim).toJson(QJsonDocument::Compact) + '\n');
+            file.write(QJsonDocument(id.toJson()).toJson(QJsonDocument::Compact) + '\n');
+            file.write("kaputt");
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged line 1 skipped")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged line 4 skipped")));
+        QCOMPARE(f.worker.recoverInterruptedAds(), storedAlready ? 1 : 0);
+
+        QCOMPARE(f.db->selectValue(stored), QStringLiteral("M-77"));
+        QCOMPARE(f.value(ad, "is_edit"), storedAlready ? QStringLiteral("0") : QString::number(ListerSql::kIdNotStored));
+        QCOMPARE(f.value(ad, "lasterror").contains(QLatin1String("M-77")), !storedAlready);
+        QCOMPARE(f.errors.size(), storedAlready ? 0 : 1);
+        const PublicationJournal journal(path);
+        QCOMPARE(journal.entries(QStringLiteral("id")).size(), 0);
+        QCOMPARE(journal.entries(QStringLiteral("claim")), QList<QJsonObject>{ claim });
+        QFile damaged(path + QStringLiteral(".damaged"));
+        QVERIFY(damaged.open(QIODevice::ReadOnly));
+        QCOMPARE(damaged.readAll(), QByteArray("{\"kind\":\"id\",\"item\":\nkaputt\n"));
+    }
+
+    // The account's free ads are used up, in the marketplace's wording
+    // ("fallen Kosten an") or the relay's own ("Limit erreicht"): the
+    // adapter's refusal holds back every new outbox ad of the account; ads
+    // with an id and ads of other accounts go on.
+    void limitHoldsBackTheAccountsNewAds_data()
+    {
+        QTest::addColumn<bool>("byRelay");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("held");
+        const QString limit = Api_Ebay_Kleinanzeigen::limitReachedText();
+        QTest::newRow("fallen Kosten an") << false << QStringLiteral("eBay Kl: ") + limit << limit;
+        QTest::newRow("Limit erreicht") << true << "eBay Kl: Limit erreicht: 50 kostenlose Anzeigen in 30 Tagen ()"
+                                        << "Limit erreicht: 50 kostenlose Anzeigen in 30 Tagen";
+    }
     void limitHoldsBackTheAccountsNewAds()
     {
+        QFETCH(bool, byRelay);
+        QFETCH(QString, error);
+        QFETCH(QString, held);
         ListerFixture f;
         EbayKlFixture relay;
         relay.relay.freeAdsLeft = 0;
+        relay.relay.limitRefusedByRelay = byRelay;
         const int ebay = saveRelayAccount(f, relay);
-        const int other = f.account(QStringLiteral("eBay Kleinanzeigen"));
-        QVariantMap ad{ { "folderold", 5 }, { "account", ebay }, { "ebay_active", 1 }, { "categoryid", "161" },
-                        { "postalcode", "10115 [3331]" } };
+        FakeRelay::Account second;
+        second.userName = QStringLiteral("zweiter@example.org");
+        second.password = QStringLiteral("Anders+2");
+        relay.relay.addAccount(second);
+        const int other = f.account(QStringLiteral("eBay Kleinanzeigen"),
+                                    { { "username", second.userName }, { "password", EbayKlFixture::encipher(second.password) },
+                                      { "token", AccountDatabase::encipherToken(relay.account.token) } });
+        QVariantMap ad = relayAd(ebay);
         const int first = f.outboxItem(ad);
-        const int second = f.outboxItem(ad);
+        const int second_ = f.outboxItem(ad);
         ad.insert(QStringLiteral("itemid"), QStringLiteral("55"));
         const int withId = f.outboxItem(ad);
         ad.insert(QStringLiteral("itemid"), QString());
@@ -985,10 +1191,9 @@ private slots:
         const int otherAccount = f.outboxItem(ad);
         f.worker.publishAd(QString::number(first));
 
-        const QString limit = Api_Ebay_Kleinanzeigen::limitReachedText();
-        QCOMPARE(f.errors.first().first().toString(), QStringLiteral("eBay Kl: ") + limit);
-        for (int id : { first, second }) {
-            QCOMPARE(f.value(id, "lasterror"), limit);
+        QCOMPARE(f.errors.first().first().toString(), error);
+        for (int id : { first, second_ }) {
+            QCOMPARE(f.value(id, "lasterror"), held);
             QCOMPARE(f.value(id, "is_edit"), QStringLiteral("1"));
         }
         for (int id : { withId, otherAccount }) {
@@ -997,9 +1202,20 @@ private slots:
         }
         QCOMPARE(f.value(lostId, "is_edit"), QString::number(ListerSql::kIdNotStored));
         QCOMPARE(f.value(lostId, "lasterror"), lost);
-        QCOMPARE(f.worker.runPass(), 5);   // the ad with an id and the other account's ad are left
-        // The held ads were not sent again (the other account is unknown to the relay).
-        QCOMPARE(relay.relay.listings().size(), 1);
+
+        // The other account still has free ads: its ad goes online, the ad
+        // with an id leaves the outbox without a call, the held ads stay.
+        relay.relay.freeAdsLeft = -1;
+        QCOMPARE(f.worker.runPass(), 5);
+        QCOMPARE(f.worker.runPass(), 15);
+        QCOMPARE(f.worker.runPass(), 30);
+        QCOMPARE(relay.relay.listings().size(), 2);
+        QVERIFY(!f.db->selectValue(QStringLiteral("SELECT itemid FROM items WHERE folder = -9 AND parentad = %1")
+                                       .arg(otherAccount))
+                     .isEmpty());
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = -2")), 3);
+        for (int id : { first, second_ })
+            QCOMPARE(f.value(id, "itemid"), QString());
     }
 
     // A place the marketplace does not know: the places of the postal code

@@ -256,6 +256,9 @@ void Api_Ebay_Kleinanzeigen::judgePublishFailure(const QString &body, int descri
     } else if (lastErrorText.contains(QLatin1String("fallen Kosten an"))) {
         lastErrorText = limitReachedText();
         lastRefusal = PublishRefusal::LimitReached;
+    } else if (lastErrorText.contains(QLatin1String("Limit erreicht"))) {
+        // The relay's own refusal of the same limit; its text is German already.
+        lastRefusal = PublishRefusal::LimitReached;
     } else if (lastErrorText.contains(QLatin1String("UNKNOWN_ID"))) {
         lastRefusal = PublishRefusal::UnknownLocation;
     } else if (lastErrorText.contains(QLatin1String("attribute")) && lastErrorText.contains(QLatin1String("versand"))) {

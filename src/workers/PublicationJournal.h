@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// A small file in the data directory that keeps what a marketplace answered
+// the publishing worker before the database has stored it, so that an ad
+// the marketplace took is never lost (and so never published twice) when the
+// database refuses the write or the program ends in between.
+//
+// One JSON object per line with a "kind" member ("id": the marketplace id of
+// a first publication, see PublishedIdStore). Each line is flushed to disk
+// before the caller writes the database; the file is readable by its owner
+// only. Readers take the kinds they know and leave the others alone. A line
+// that is no such object (a write cut short) is skipped with a log line and,
+// at the next rewrite, moved to the side file "<name>.damaged", so no other
+// entry is lost because of it.
+class PublicationJournal
+{
+public:
+    explicit PublicationJournal(const QString &filePath);
+
+    // The journal's file name inside the data directory.
+    static QString fileName();
+    QString filePath() const { return m_path; }
+
+    // Appends one entry as a line and syncs it to disk; false (logged) when
+    // the file cannot be written.
+    bool append(const QJsonObject &entry);
+    // The entries of one kind, in the order written. damaged receives the
+    // number of damaged lines of the whole file (each one logged).
+    QList<QJsonObject> entries(const QString &kind, int *damaged = nullptr) const;
+    // Rewrites the journal without the given entries (every equal line goes)
+    // and moves damaged lines to the side file; false (logged) when the file
+    // could not be rewritten, which leaves it as it was.
+    bool remove(const QList<QJsonObject> &gone);
+
+private:
+    struct Lines
+    {
+        QList<QJsonObject> entries;
+        QList<QByteArray> damaged;
+    };
+    // Damaged lines are logged unless quiet.
+    Lines read(bool quiet = false) const;
+
+    QString m_path;
+};

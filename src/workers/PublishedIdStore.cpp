@@ -1,0 +1,217 @@
+#include "PublishedIdStore.h"
+
+#include "EbayKl_Lister.h"
+#include "ListerSql.h"
+#include "PublicationJournal.h"
+
+#include "common/ServiceEndpoints.h"
+#include "db/Dbfunc.h"
+#include "folders/FolderSql.h"
+#include "platforms/ApiRequest.h"
+
+#include <QDebug>
+#include <QMap>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+const QString kEbayKl = QStringLiteral("eBay Kleinanzeigen");
+const QString kMarktDe = QStringLiteral("markt.de");
+
+bool isKnownPlatform(const QString &platform)
+{
+    return platform == kEbayKl || platform == kMarktDe || platform == QLatin1String("shpock")
+        || platform == QLatin1String("willhaben.at");
+}
+
+// shpock and willhaben keep their ids in the ad's platform row.
+bool inPlatformRow(const QString &platform)
+{
+    return platform != kEbayKl && platform != kMarktDe;
+}
+
+} // namespace
+
+QJsonObject PublishedId::toJson() const
+{
+    QJsonObject entry{ { QStringLiteral("kind"), QStringLiteral("id") },
+                       { QStringLiteral("item"), QString::number(itemId) },
+                       { QStringLiteral("platform"), platform },
+                       { QStringLiteral("account"), QString::number(account) },
+                       { QStringLiteral("id"), adId } };
+    if (platformRow > 0)
+        entry.insert(QStringLiteral("row"), QString::number(platformRow));
+    if (!at.isEmpty())
+        entry.insert(QStringLiteral("at"), at);
+    return entry;
+}
+
+bool PublishedId::fromJson(const QJsonObject &entry, PublishedId *id)
+{
+    PublishedId read;
+    bool itemOk = false;
+    read.itemId = entry.value(QStringLiteral("item")).toString().toLongLong(&itemOk);
+    read.platform = entry.value(QStringLiteral("platform")).toString();
+    read.account = entry.value(QStringLiteral("account")).toString().toLongLong();
+    read.platformRow = entry.value(QStringLiteral("row")).toString().toLongLong();
+    read.adId = entry.value(QStringLiteral("id")).toString();
+    read.at = entry.value(QStringLiteral("at")).toString();
+    if (!itemOk || read.itemId <= 0 || read.adId.isEmpty() || !isKnownPlatform(read.platform)
+        || (inPlatformRow(read.platform) && read.platformRow <= 0))
+        return false;
+    *id = read;
+    return true;
+}
+
+PublishedIdStore::PublishedIdStore(EbayKl_Lister &lister, Dbfunc *db, PublicationJournal &journal)
+    : lister(lister)
+    , db(db)
+    , journal(journal)
+{
+}
+
+int PublishedIdStore::write(Dbfunc *db, const PublishedId &id)
+{
+    const QString now = ListerSql::nowText();
+    if (id.platform == kEbayKl) {
+        const QString seoUrl = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")),
+                                                   QStringLiteral("/s-anzeige/x/"))
+            + id.adId;
+        return ListerSql::exec(db,
+                               QStringLiteral("UPDATE items SET itemid = ?, do_update_ebay = 0, seourl = ?, enddate = ?, "
+                                              "starttime = ?, state = 'ACTIVE' WHERE id = ?"),
+                               { id.adId, seoUrl, ListerSql::daysFromNow(30), now, id.itemId });
+    }
+    if (id.platform == kMarktDe) {
+        return ListerSql::exec(db,
+                               QStringLiteral("UPDATE items SET marktdeid = ?, marktdestate = 'ACTIVE', "
+                                              "do_update_marktde = 0, enddate = ?, starttime = ? WHERE id = ?"),
+                               { id.adId, ListerSql::daysFromNow(42), now, id.itemId });
+    }
+    const QString end = ListerSql::daysFromNow(30);
+    const int written = ListerSql::exec(db,
+                                        QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = ?, ip_state = 'ACTIVE_3', "
+                                                       "ip_do_update = 0, ip_enddate = ?, ip_starttime = ? "
+                                                       "WHERE ip_id = ? AND ip_parentid = ?"),
+                                        { id.adId, end, now, id.platformRow, id.itemId });
+    if (written == 1)
+        ListerSql::exec(db, QStringLiteral("UPDATE items SET starttime = ?, enddate = ? WHERE id = ?"),
+                        { now, end, id.itemId });
+    return written;
+}
+
+QString PublishedIdStore::heldText(const PublishedId &id)
+{
+    return tr("Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert "
+              "werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren "
+              "abbrechen).")
+        .arg(id.platform, id.adId);
+}
+
+bool PublishedIdStore::store(const PublishedId &id)
+{
+    PublishedId entry = id;
+    if (entry.at.isEmpty())
+        entry.at = ListerSql::nowText();
+    const QJsonObject line = entry.toJson();
+    const bool journaled = journal.append(line);
+    const int written = write(db, entry);
+    if (written == 1 && journaled)
+        journal.remove({ line });
+    return written == 1;
+}
+
+PublishedIdStore::Stored PublishedIdStore::isStored(const PublishedId &id)
+{
+    QSqlQuery query(db->database);
+    bool ok = false;
+    if (id.platform == kEbayKl)
+        ok = FolderSql::execBound(db, query, QStringLiteral("SELECT id FROM items WHERE itemid = ?"), { id.adId });
+    else if (id.platform == kMarktDe)
+        ok = FolderSql::execBound(db, query, QStringLiteral("SELECT id FROM items WHERE marktdeid = ?"), { id.adId });
+    else
+        ok = FolderSql::execBound(db, query,
+                                  QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid = ? AND "
+                                                 "ip_platformtype = ?"),
+                                  { id.adId, id.platform });
+    if (!ok)
+        return Stored::Unknown;
+    return query.next() ? Stored::Yes : Stored::No;
+}
+
+bool PublishedIdStore::holdWithIds(qint64 itemId, const QList<PublishedId> &ids, QString &text)
+{
+    FolderTransaction transaction(db);
+    QStringList texts;
+    bool ok = true;
+    for (const PublishedId &id : ids) {
+        const int written = write(db, id);
+        if (written < 0) {
+            ok = false;
+            break;
+        }
+        if (written == 0)
+            qWarning() << "publication journal: the row of ad" << itemId << "is gone; id" << id.adId << "on"
+                       << id.platform << "not stored";
+        else
+            texts << heldText(id);
+    }
+    text = texts.join(QLatin1Char(' '));
+    if (ok && !texts.isEmpty())
+        ok = ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ?"),
+                             { ListerSql::kIdNotStored, text, itemId })
+            >= 0;
+    if (!ok || !transaction.commit()) {
+        transaction.rollback();
+        return false;
+    }
+    return true;
+}
+
+QSet<qint64> PublishedIdStore::settle()
+{
+    int damaged = 0;
+    const QList<QJsonObject> entries = journal.entries(QStringLiteral("id"), &damaged);
+    QSet<qint64> unsettled;
+    if (entries.isEmpty() && damaged == 0)
+        return unsettled;
+    QList<QJsonObject> gone;
+    QMap<qint64, QList<PublishedId>> missing;
+    QMap<qint64, QList<QJsonObject>> missingLines;
+    for (const QJsonObject &entry : entries) {
+        PublishedId id;
+        if (!PublishedId::fromJson(entry, &id)) {
+            qWarning() << "publication journal: unreadable id entry kept";
+            continue;
+        }
+        switch (isStored(id)) {
+        case Stored::Yes:
+            gone << entry;
+            break;
+        case Stored::Unknown:
+            unsettled << id.itemId;
+            break;
+        case Stored::No:
+            missing[id.itemId] << id;
+            missingLines[id.itemId] << entry;
+            break;
+        }
+    }
+    for (auto it = missing.constBegin(); it != missing.constEnd(); ++it) {
+        QString text;
+        if (!holdWithIds(it.key(), it.value(), text)) {
+            unsettled << it.key();
+            continue;
+        }
+        gone << missingLines.value(it.key());
+        if (text.isEmpty())
+            continue;
+        qInfo() << "publication journal: ids of ad" << it.key() << "stored, the ad is held";
+        const QString title = db->selectValue(QStringLiteral("SELECT title FROM items WHERE id = ") + QString::number(it.key()));
+        lister.reportError(text, QString::number(it.key()), title);
+    }
+    if (!gone.isEmpty() || damaged > 0)
+        journal.remove(gone);
+    return unsettled;
+}
