@@ -1086,18 +1086,24 @@ private slots:
     // and lines of another kind stay in the journal.
     void journalSettledPerPlatform_data()
     {
+        QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("storedAlready");
         for (const char *p : { "eBay Kleinanzeigen", "markt.de", "shpock", "willhaben.at" }) {
-            QTest::newRow(p) << QString::fromLatin1(p) << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1 stored already").arg(QLatin1String(p)))) << QString::fromLatin1(p) << true;
+            const QString platform = QString::fromLatin1(p);
+            QTest::newRow(p) << "sqlite" << platform << false;
+            QTest::newRow(qPrintable(platform + QStringLiteral(" stored already"))) << "sqlite" << platform << true;
+            QTest::newRow(qPrintable(platform + QStringLiteral(" on MySQL"))) << "mysql" << platform << false;
         }
     }
     void journalSettledPerPlatform()
     {
+        QFETCH(QString, engine);
         QFETCH(QString, platform);
         QFETCH(bool, storedAlready);
-        ListerFixture f;
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        ListerFixture f(engine);
         const int account = f.account(platform);
         const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", 1 }, { "lasterror", "" } });
         const bool inRow = platform == QLatin1String("shpock") || platform == QLatin1String("willhaben.at");
