@@ -6258,12 +6258,12 @@ Continuare?</translation>
     <message>
         <location line="+3"/>
         <source>Bei leerer Suche vor Text einfügen</source>
-        <translation>Con ricerca vuota inserisci prima del testo</translation>
+        <translation>Con ricerca vuota, inserisci all&apos;inizio del testo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bei leerer Suche nach Text einfügen</source>
-        <translation>Con ricerca vuota inserisci dopo il testo</translation>
+        <translation>Con ricerca vuota, inserisci alla fine del testo</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6515,7 +6515,7 @@ Continuare?</translation>
     <message>
         <location line="+1"/>
         <source>Das Konto wird gewerblich genutzt</source>
-        <translation>L&apos;account è usato per attività commerciale</translation>
+        <translation>Account usato a scopo commerciale</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6842,7 +6842,7 @@ Continuare?</translation>
     <message>
         <location filename="../../adops/StartTimePlanning.ui" line="+5"/>
         <source>Startzeitplanung festlegen</source>
-        <translation>Imposta la pianificazione dell&apos;ora di inizio</translation>
+        <translation>Pianifica ora di inizio</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6900,7 +6900,7 @@ Continuare?</translation>
     <message>
         <location line="+1"/>
         <source>Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt</source>
-        <translation>Dai annunci scelti sono stati creati %1 nuovi modelli</translation>
+        <translation>Dagli annunci scelti sono stati creati %1 nuovi modelli</translation>
     </message>
 </context>
 <context>
