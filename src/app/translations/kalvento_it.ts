@@ -1081,7 +1081,7 @@ Continuare?</translation>
     <message>
         <location line="+25"/>
         <source>%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)</source>
-        <translation>%1 ha reindirizzato la richiesta troppe volte (più di %2)</translation>
+        <translation>%1 ha reindirizzato la richiesta troppe volte (più di %2 volte)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6657,7 +6657,7 @@ Continuare?</translation>
     <message>
         <location line="-8"/>
         <source>Keine Eingabe erforderlich</source>
-        <translation>Nessun dato richiesto</translation>
+        <translation>Nessun inserimento richiesto</translation>
     </message>
     <message>
         <location line="+8"/>
