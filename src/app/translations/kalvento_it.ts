@@ -6,12 +6,12 @@
     <message>
         <location filename="../../adops/AdActionFrame.cpp" line="+261"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questo account non esiste un collegamento</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
-        <translation type="unfinished"></translation>
+        <translation>La piattaforma non ha indicato alcun motivo</translation>
     </message>
 </context>
 <context>
@@ -19,17 +19,17 @@
     <message>
         <location filename="../../adops/AdOperations.cpp" line="+277"/>
         <source>Anzeigenupdate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento annunci</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Die geänderten Anzeigen wurden zur Aktualisierung in den Ausgang verschoben</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci modificati sono stati spostati negli annunci in uscita per l&apos;aggiornamento</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Più annunci sono già assegnati a un account %1</translation>
     </message>
 </context>
 <context>
@@ -42,7 +42,7 @@
     <message>
         <location line="+18"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gebündelter Modus! Alle Änderungen werden in den zuvor markierten Anzeigen überschrieben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modalità multipla! Tutte le modifiche vengono scritte negli annunci selezionati prima.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modifica in blocco! Tutte le modifiche vengono scritte negli annunci selezionati in precedenza.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -173,7 +173,7 @@
     <message>
         <location line="+7"/>
         <source>Alle Bilder löschen</source>
-        <translation>Rimuovi tutte le immagini</translation>
+        <translation>Elimina tutte le immagini</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -371,7 +371,7 @@
     <message>
         <location line="+1"/>
         <source>Keine Markierung</source>
-        <translation>Nessun contrassegno</translation>
+        <translation>Nessuna etichetta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -441,7 +441,7 @@
     <message>
         <location line="+2"/>
         <source>Mehrere Anzeigen gebündelt bearbeiten</source>
-        <translation>Modifica più annunci insieme</translation>
+        <translation>Modifica più annunci in blocco</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -523,203 +523,203 @@
     <message>
         <location filename="../../editor/AddItemBulk.cpp" line="+99"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica come prezzo un importo intero o una variazione come +5, -3 o -10%</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anzeigenmerkmale bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica caratteristiche dell&apos;annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai aggiunto caratteristiche dell&apos;annuncio. Nella modifica in blocco sovrascrivono i dati già presenti in tutti gli annunci selezionati. Continuare?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Markierung: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Neuer Titel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo titolo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Änderung Verkaufsland: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo paese di vendita: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preisänderung: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione di prezzo: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Postleitzahl: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Plattform, auf der verkauft wurde: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piattaforma su cui è stato venduto: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Der Anzeigentyp: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di annuncio: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Das eBay Kleinanzeigen Konto auf %1 ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia l&apos;account eBay Kleinanzeigen in %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Das markt.de Konto auf %1 ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia l&apos;account markt.de in %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Das Quoka Konto auf %1 ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia l&apos;account Quoka in %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Notizen</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Der Autoresponder-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della risposta automatica</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Das Trackingnummernfeld auf %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tracciamento: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Das Freifeld %1 auf %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo libero %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adresse wird entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo viene rimosso</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Den Kontaktnamen auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di contatto: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Telefonnummer auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di telefono: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Strasse auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Via: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die SKU auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Der Peistyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di prezzo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die automatische Verlängerung deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva il prolungamento automatico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die automatische Verlängerung aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il prolungamento automatico</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Versandoption Quoka auf %1 ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia l&apos;opzione di spedizione Quoka in %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Die Plattform eBay Kleinanzeigen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la piattaforma eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform eBay Kleinanzeigen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva la piattaforma eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform markt.de aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la piattaforma markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform markt.de deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva la piattaforma markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform Quoka aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la piattaforma Quoka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform Quoka deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva la piattaforma Quoka</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die eBay Kleinanzeigen Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die markt.de Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria markt.de</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Quoka Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria Quoka</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bild %1 entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi immagine %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../editor/AddItemSave.cpp" line="-201"/>
         <source>Konnte Bild %1 nicht kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bild %1 auf: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Gebündelt bearbeiten</source>
-        <translation type="unfinished">Modifica in blocco</translation>
+        <translation>Modifica in blocco</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -728,17 +728,21 @@
 %1
 
 Weiter machen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno apportate le seguenti modifiche:
+
+%1
+
+Continuare?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Anzeigen werden gespeichert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio annunci...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -748,310 +752,310 @@ Weiter machen?</source>
         <location line="+2"/>
         <location line="+52"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il record: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci non sono stati modificati, errore durante il salvataggio dell&apos;annuncio %1: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
         <location filename="../../editor/AddItemSave.cpp" line="-350"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Wenn Du 0,00 als Preis angibst, wird die Anzeige auf shpock als &quot;Zu verschenken&quot; angezeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se indichi 0,00 come prezzo, su shpock l&apos;annuncio viene mostrato come &quot;In regalo&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+21"/>
         <source>Bitte nur voll Beträge als Preis angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica come prezzo solo importi interi</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Bitte eine Beschreibung für die Anzeige angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica una descrizione per l&apos;annuncio</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Das @ Zeichen ist in Beschreibungen nicht erlaubt, auch wenn keine E-Mailadresse dahinter liegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere @ non è ammesso nelle descrizioni, anche se non fa parte di un indirizzo e-mail</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Es wurden nicht alle Pflichtattribute ausgefüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono stati compilati tutti gli attributi obbligatori: %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Es wurd noch keine Kategorie für %1 ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für markt.de ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für Quoka ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per Quoka</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es wurd noch keine Kategorie für gebraucht.de ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per gebraucht.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für shpock ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für willhaben ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per willhaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für Locanto ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per Locanto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurde noch keine Kategorie für markt.de ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurde noch keine Kategorie für Quoka ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per Quoka</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es wurde noch keine Kategorie für gebraucht.de ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per gebraucht.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurde noch keine Kategorie für shpock ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurde noch keine Kategorie für Locanto ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per Locanto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es wurde noch keine Kategorie für willhaben ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stata scelta una categoria per willhaben</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Bitte mindestens für eine Platform Angaben machen</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila i dati per almeno una piattaforma</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Das Bild %1 existiert nicht, bitte entfernen oder tauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine %1 non esiste, rimuovila o sostituiscila</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Konnte Bild %1 nicht kopieren, bitte entfernen oder tauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l&apos;immagine %1, rimuovila o sostituiscila</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>wurde neu erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato creato</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Daten für gebraucht.de konnten nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati per gebraucht.de: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+119"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati per shpock: %1</translation>
     </message>
     <message>
         <location line="-116"/>
         <location line="+121"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati per willhaben: %1</translation>
     </message>
     <message>
         <location line="-118"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati per Locanto: %1</translation>
     </message>
     <message>
         <location filename="../../editor/BulkItemEdit.cpp" line="+53"/>
         <source>Der Preis ist kein voller Betrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
         <location line="+145"/>
         <source>wurde gebündelt geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato modificato in blocco</translation>
     </message>
     <message>
         <location filename="../../editor/ItemChangeLog.cpp" line="+81"/>
         <source>Titel wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo modificato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beschreibung wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione modificata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Autoresponder wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta automatica modificata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preis wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo modificato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verkaufspreis wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo di vendita modificato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verkaufsland wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese di vendita modificato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preistyp wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di prezzo modificato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Angebotstyp wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di offerta modificato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kontaktname wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di contatto modificato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kontakt - Telefon wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto - telefono modificato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strasse wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Via modificata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Postleitzahl wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP modificato</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Anzeige für eBay Kleinanzeigen aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuncio attivato per eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attribute für eBay Kleinanzeigen wurden geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributi per eBay Kleinanzeigen modificati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorie für eBay Kleinanzeigen wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria per eBay Kleinanzeigen modificata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anzeige für Quoka aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuncio attivato per Quoka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attribute für Quoka wurden geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributi per Quoka modificati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorie für Quoka wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria per Quoka modificata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Versandoption für Quoka geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione di spedizione per Quoka modificata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Versandoption für Quoka wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione di spedizione per Quoka modificata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anzeige für markt.de aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuncio attivato per markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attribute für markt.de wurden geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributi per markt.de modificati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorie für markt.de wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria per markt.de modificata</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modificato</translation>
     </message>
     <message>
         <location filename="../../editor/PlatformRowStore.cpp" line="+57"/>
         <source>Anzeige für %1 wurde aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuncio attivato per %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attribute für %1 wurden geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributi per %1 modificati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorie für %1 wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria per %1 modificata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Separater Titel für %1 wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo separato per %1 modificato</translation>
     </message>
 </context>
 <context>
@@ -1059,12 +1063,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/ApiFactory.cpp" line="+118"/>
         <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
-        <translation type="unfinished">Non esiste un collegamento per la piattaforma &quot;%1&quot;</translation>
+        <translation>Non esiste un collegamento per la piattaforma &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../../platforms/ApiFactory.h" line="+49"/>
         <source>Die Anbindung für &quot;%1&quot; bietet diese Funktion nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento per &quot;%1&quot; non offre questa funzione</translation>
     </message>
 </context>
 <context>
@@ -1072,57 +1076,57 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/ApiRequest.cpp" line="+85"/>
         <source>Die Antwort von %1 ist ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta di %1 non è valida</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha reindirizzato la richiesta troppe volte (più di %2 volte)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 hat auf eine unzulässige Adresse umgeleitet: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha reindirizzato a un indirizzo non consentito: %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Ungültige Adresse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo non valido: %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout: %1 non ha risposto entro %2 s</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 hat mit dem Fehler HTTP %2 geantwortet (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha risposto con l&apos;errore HTTP %2 (%3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keine Verbindung zu %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna connessione a %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha reindirizzato la richiesta (HTTP %2); i reindirizzamenti non vengono seguiti</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta compressa di %1 è danneggiata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 hat keine gültige Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha inviato una risposta valida</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo %1 non è cifrato (https); le credenziali non vengono inviate</translation>
     </message>
 </context>
 <context>
@@ -1132,103 +1136,103 @@ Weiter machen?</source>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen ha inviato una risposta vuota</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta di eBay Kleinanzeigen non è un oggetto JSON valido</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+49"/>
         <source>Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le statistiche di eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="-12"/>
         <source>eBay Kleinanzeigen hat keinen Kategorienbaum geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen non ha inviato l&apos;albero delle categorie</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+10"/>
         <source>Die Antwort von eBay Kleinanzeigen enthält keine Unterhaltung</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta di eBay Kleinanzeigen non contiene alcuna conversazione</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>eBay Kleinanzeigen hat einen leeren Anhang geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen ha inviato un allegato vuoto</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPictures.cpp" line="+35"/>
         <source>Das Bild %1 existiert nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine %1 non esiste</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPictures.cpp" line="-11"/>
         <source>Der Ordner für temporäre Bilder kann nicht angelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella per le immagini temporanee</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>eBay Kl.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kl.: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>thumbnailUrl not found in response</source>
-        <translation type="unfinished"></translation>
+        <translation>thumbnailUrl non trovato nella risposta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bildupload fehlgeschlagen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento immagine non riuscito: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Antwort beim Bildupload scheint fehlerhaft zu sein, reply: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta al caricamento dell&apos;immagine sembra errata, risposta: %1</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+69"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai raggiunto il limite di 50 annunci in 30 giorni, ogni ulteriore annuncio è a pagamento</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella delle immagini dell&apos;annuncio</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Ad Container nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Container non trovato</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ad Id konnte nicht ermittelt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile determinare l&apos;ID dell&apos;annuncio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Antwort beim Upload scheint fehlerhaft zu sein, reply: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta al caricamento sembra errata, risposta: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato eliminato su eBay Kl. e non può essere aggiornato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Anzeigentext zu lang, %1 Zeichen, 4000 erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo dell&apos;annuncio troppo lungo: %1 caratteri, ne sono ammessi 4000</translation>
     </message>
 </context>
 <context>
@@ -1236,17 +1240,17 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/kalaydo/Api_Kalaydo.cpp" line="+60"/>
         <source>Die Zugangsdaten zu kalaydo konnten nicht geprüft werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare le credenziali di kalaydo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Zugangsdaten zu kalaydo konnten nicht geprüft wertden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare le credenziali di kalaydo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>kalaydo hat die Zugangsdaten nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>kalaydo non ha confermato le credenziali</translation>
     </message>
 </context>
 <context>
@@ -1254,113 +1258,113 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+64"/>
         <source>Die Zugangsdaten zu markt.de konnten nicht geprüft werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare le credenziali di markt.de</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Zugangsdaten zu markt.de konnten nicht geprüft wertden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare le credenziali di markt.de</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>markt.de hat die Zugangsdaten nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>markt.de non ha confermato le credenziali</translation>
     </message>
     <message>
         <location line="+145"/>
         <source>Die Nachrichten der Unterhaltung konnten nicht gelesen werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i messaggi della conversazione, risposta non valida</translation>
     </message>
     <message>
         <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+198"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare l&apos;annuncio, risposta non valida</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Keine Anzeigennummer gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun numero di annuncio trovato</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>Bilder konnten nicht hochgeladen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le immagini: %1</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Anzeige konnte nicht aktiviert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile attivare l&apos;annuncio</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Anzeige konnte nicht aktiviert werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile attivare l&apos;annuncio, risposta non valida</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Bilder konnten nicht gesetzt werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare le immagini, risposta non valida</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unbekannter Fehler beim setzen der Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante l&apos;impostazione delle immagini</translation>
     </message>
     <message>
         <location filename="../../platforms/marktde/MarktDeConnection.cpp" line="+197"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+141"/>
         <location line="+23"/>
         <source>Parserfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di analisi</translation>
     </message>
     <message>
         <location line="+13"/>
         <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-148"/>
         <location line="+94"/>
         <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare l&apos;azione, risposta non valida</translation>
     </message>
     <message>
         <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-59"/>
         <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio web ha rifiutato la richiesta senza motivo</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio web non ha indicato alcun risultato per l&apos;annuncio</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;azione non è stata eseguita (stato &quot;%1&quot;)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+9"/>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Kategorien konnte nicht gelesen werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le categorie, risposta non valida</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Keine imageIds gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun imageIds trovato</translation>
     </message>
 </context>
 <context>
@@ -1368,71 +1372,71 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+96"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Anfrage wird nicht gesendet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo %1 non è cifrato (https); la richiesta non viene inviata</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Quoka hat die Anmeldung nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoka non ha confermato l&apos;accesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quoka hat keine Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoka non ha inviato alcuna risposta</translation>
     </message>
     <message>
         <location filename="../../platforms/quoka/Api_QuokaAds.cpp" line="+16"/>
         <source>Die Anzeigenliste von Quoka hat mehr als %1 Seiten; sie wurde nicht vollständig gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco annunci di Quoka ha più di %1 pagine; non è stato letto completamente</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Fehler beim lesen der Anzeigen Quoka</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la lettura degli annunci Quoka</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Die Anzeigenliste von Quoka ist unvollständig</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco annunci di Quoka è incompleto</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+286"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risposta</translation>
     </message>
     <message>
         <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+51"/>
         <location line="+47"/>
         <source>Die Nachrichten konnten nicht abgerufen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile recuperare i messaggi</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Die Antwort von Quoka enthält keine Nachrichtenliste</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta di Quoka non contiene l&apos;elenco dei messaggi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Einstiegspunkt Nachrichten nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di accesso dei messaggi non trovato</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+170"/>
         <source>Konnte Nachrichteninhalt nicht lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il contenuto del messaggio</translation>
     </message>
     <message>
         <location line="-163"/>
         <location line="+168"/>
         <source>Einstiegspunkt Nachrichtentexte nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di accesso dei testi dei messaggi non trovato</translation>
     </message>
     <message>
         <location line="-120"/>
         <source>getBigImageUrlFromAttachment error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore getBigImageUrlFromAttachment %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1440,67 +1444,67 @@ Weiter machen?</source>
         <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+53"/>
         <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-5"/>
         <source>keine JSON-Antwort</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta JSON</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Das Bild %1 konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden, Netzwerkfehler: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine %1, errore di rete: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Die Antwort beim Bildupload scheint fehlerhaft zu sein, reply: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta al caricamento dell&apos;immagine sembra errata, risposta: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Konnte den Einstiegspunkt für den Bildupload nicht finden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il punto di accesso per il caricamento delle immagini</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Quoka hat für das Bild %1 keinen Speicherort genannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoka non ha indicato dove è stata salvata l&apos;immagine %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Die Nachrichten konnten nicht gesendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare i messaggi</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Quoka hat die Nachricht nicht angenommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoka non ha accettato il messaggio</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Die Nachricht konnte nicht gelöscht werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il messaggio: %1</translation>
     </message>
     <message>
         <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="-18"/>
         <source>Die Nachricht konnte nicht gesendet werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>GetCategoryMatches error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore GetCategoryMatches %1</translation>
     </message>
     <message>
         <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-201"/>
         <source>Keine Informationen zum Token vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna informazione sul token disponibile</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Antwort auf SetSecurity scheint fehlerhaft zu sein</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta a SetSecurity sembra errata</translation>
     </message>
 </context>
 <context>
@@ -1508,12 +1512,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+137"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta da shpock durante l&apos;accesso</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Die Zugangsdaten sind ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Le credenziali non sono valide</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+50"/>
@@ -1522,141 +1526,141 @@ Weiter machen?</source>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+114"/>
         <location line="+156"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a shpock non riuscito</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Die Abfragedefinitionen für shpock sind nicht vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Le definizioni delle richieste per shpock non sono presenti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Artikelliste von shpock hat mehr als %1 Seiten und wurde abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco articoli di shpock ha più di %1 pagine ed è stato interrotto</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+15"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta al recupero degli articoli sembra errata, risposta: %1</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="-89"/>
         <source>Die Unterhaltung kann ohne Datenbank nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversazione non può essere letta senza database</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Unterhaltung wurde nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversazione non trovata</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die gespeicherte Unterhaltung ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversazione salvata è danneggiata</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Keine gültige Antwort von shpock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta valida da shpock</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>shpock hat die Aktion abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>shpock ha rifiutato l&apos;azione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unbekannter Fehler, bitte Kalvento Support benachrichtigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto, avvisa l&apos;assistenza Kalvento</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Es fehlt die interne Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca l&apos;ID interno</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Der Betrag des Angebots ist ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importo dell&apos;offerta non è valido</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockLocation.cpp" line="+27"/>
         <source>Keinen Ort zur angegebenen Adresse gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna località trovata per l&apos;indirizzo indicato</translation>
     </message>
     <message>
         <location line="+11"/>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-89"/>
         <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo non trovato, controlla le impostazioni dell&apos;account</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Die Postleitzahl bzw. die Adresse konnte nicht aufgelöst werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile risolvere il CAP o l&apos;indirizzo</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+88"/>
         <source>Das Bild(%1) %2 konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine (%1) %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Das Bild(%1) %2 konnte nicht geladen werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine (%1) %2: %3</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Netzwerkfehler - %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete - %1: %2</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-58"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le informazioni dell&apos;inserzione, riprova più tardi</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo indirizzo nelle impostazioni dell&apos;account</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto. Contatta l&apos;assistenza</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Keine gültige Antwort von shpock beim Einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta valida da shpock durante la pubblicazione</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+8"/>
         <source>shpock hat das Inserat abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>shpock ha rifiutato l&apos;inserzione</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+25"/>
         <source>Unbekannter Fehler! Frag mal den Support :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto! Chiedi all&apos;assistenza :)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keine Antwort von shpock beim Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta da shpock durante la chiusura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Anzeige konnte auf shpock nicht beendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile terminare l&apos;annuncio su shpock</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Unbekannter Fehler beim beenden auf shpock</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante la chiusura su shpock</translation>
     </message>
 </context>
 <context>
@@ -1666,112 +1670,112 @@ Weiter machen?</source>
         <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+143"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Die Sitzung bei willhaben ist abgelaufen. Bitte in den Kontoeinstellungen erneut einloggen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione su willhaben è scaduta. Accedi di nuovo nelle impostazioni dell&apos;account.</translation>
     </message>
     <message>
         <location line="+213"/>
         <source>Login nicht möglich: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non possibile: %1</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+86"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a willhaben non riuscito</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
         <location line="+29"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risposta</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Das willhaben-Konto hat mehr als %1 Anzeigen; die Liste wurde nach %2 Seiten abgebrochen und nicht übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account willhaben ha più di %1 annunci; l&apos;elenco è stato interrotto dopo %2 pagine e non è stato acquisito</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+87"/>
         <source>Anhänge werden derzeit noch nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli allegati non sono ancora supportati</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die Nachricht kann im Moment nicht gesendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile inviare il messaggio</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Die Unterhaltung konnte bei willhaben nicht gelöscht werden (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la conversazione su willhaben (%1)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+83"/>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+63"/>
         <location line="+11"/>
         <location line="+35"/>
         <source>Nachricht konnte nicht gesendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Du musst eine Nachricht manuell über willhaben senden und die Bedingungen akzeptieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi inviare un messaggio manualmente tramite willhaben e accettare le condizioni</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+36"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine %1</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenPublishing.cpp" line="+69"/>
         <source>Beim übermitteln der Grunddaten ist ein Fehler aufgetreten</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;invio dei dati di base</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>willhaben scheint Änderungen vorgenommen zu haben, bitte Kalvento Support kontaktieren und prüfen lassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra che willhaben abbia apportato delle modifiche, contatta l&apos;assistenza Kalvento per una verifica</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Habe keine AdId erhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun AdId ricevuto</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Unbekannter Fehler beim inserieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante la pubblicazione</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="-11"/>
         <source>Die Anzeige hat keine willhaben-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio non ha un ID willhaben</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>willhaben hat die Änderung der Anzeige %1 nicht bestätigt: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben non ha confermato la modifica dell&apos;annuncio %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Die Antwort von willhaben auf das Löschen der Anzeige %1 ist nicht lesbar</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta di willhaben all&apos;eliminazione dell&apos;annuncio %1 non è leggibile</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>willhaben hat die Anzeige %1 nicht gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben non ha eliminato l&apos;annuncio %1</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1783,7 @@ Weiter machen?</source>
     <message>
         <location filename="../../common/AttachmentFiles.cpp" line="+40"/>
         <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1787,22 +1791,22 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/BrowserAction.cpp" line="+51"/>
         <source>Kann ich leider nicht im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Purtroppo non posso aprirlo nel browser</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Appunti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Der Links zur markierten Anzeige wurde in die Zwischenablage kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link dell&apos;annuncio selezionato è stato copiato negli appunti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Links der markierten Anzeigen wurden in die Zwischenablage kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>I link degli annunci selezionati sono stati copiati negli appunti</translation>
     </message>
 </context>
 <context>
@@ -2012,12 +2016,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/ClipboardAction.cpp" line="+67"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato duplicato dal record ID %1</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento record dagli appunti...</translation>
     </message>
 </context>
 <context>
@@ -2081,7 +2085,7 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/WillhabenConversations.cpp" line="+250"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il contenuto dei messaggi</translation>
     </message>
 </context>
 <context>
@@ -2090,1032 +2094,1032 @@ Weiter machen?</source>
         <location filename="../../accounts/CountryList.cpp" line="+13"/>
         <location line="+208"/>
         <source>Deutschland</source>
-        <translation type="unfinished"></translation>
+        <translation>Germania</translation>
     </message>
     <message>
         <location line="-207"/>
         <location line="+206"/>
         <source>Österreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <location line="-205"/>
         <location line="+218"/>
         <source>Schweiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Svizzera</translation>
     </message>
     <message>
         <location line="-217"/>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ägypten</source>
-        <translation type="unfinished"></translation>
+        <translation>Egitto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Albanien</source>
-        <translation type="unfinished"></translation>
+        <translation>Albania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Algerien</source>
-        <translation type="unfinished"></translation>
+        <translation>Algeria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Antigua und Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua e Barbuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Äquatorialguinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea Equatoriale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Argentinien</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Armenien</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aserbaidschan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaigian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Äthiopien</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiopia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australien</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bangladesch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Belgien</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bolivien</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bosnien und Herzegowina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnia ed Erzegovina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Botsuana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brasilien</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bulgarien</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Cina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dänemark</source>
-        <translation type="unfinished"></translation>
+        <translation>Danimarca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominikanische Republik</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica Dominicana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dschibuti</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibuti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elfenbeinküste</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa d&apos;Avorio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estland</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Færøyene</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Fær Øer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fidschi</source>
-        <translation type="unfinished"></translation>
+        <translation>Figi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finnland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandia</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+168"/>
         <source>Frankreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <location line="-167"/>
         <source>Gabun</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Georgien</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Griechenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Grecia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grønland</source>
-        <translation type="unfinished"></translation>
+        <translation>Groenlandia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Großbritannien</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran Bretagna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indien</source>
-        <translation type="unfinished"></translation>
+        <translation>India</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indonesien</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irak</source>
-        <translation type="unfinished"></translation>
+        <translation>Iraq</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Islanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israele</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+142"/>
         <source>Italien</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <location line="-141"/>
         <source>Jamaika</source>
-        <translation type="unfinished"></translation>
+        <translation>Giamaica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Giappone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yemen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jordanien</source>
-        <translation type="unfinished"></translation>
+        <translation>Giordania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kambodscha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambogia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kamerun</source>
-        <translation type="unfinished"></translation>
+        <translation>Camerun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kanada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kap Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Capo Verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kasachstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazakistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Katar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenya</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kirgistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirghizistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kolumbien</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Komoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Comore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kongo, Demokratische Republik</source>
-        <translation type="unfinished"></translation>
+        <translation>Congo, Repubblica Democratica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kongo, Republik</source>
-        <translation type="unfinished"></translation>
+        <translation>Congo, Repubblica</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+125"/>
         <source>Kroatien</source>
-        <translation type="unfinished"></translation>
+        <translation>Croazia</translation>
     </message>
     <message>
         <location line="-124"/>
         <source>Kuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lettland</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Libanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Libano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Libyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Libia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Litauen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Luxemburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Lussemburgo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Madagaskar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagascar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malediven</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marokko</source>
-        <translation type="unfinished"></translation>
+        <translation>Marocco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marshallinseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Marshall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mauretanien</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mazedonien</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mexiko</source>
-        <translation type="unfinished"></translation>
+        <translation>Messico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mikronesien</source>
-        <translation type="unfinished"></translation>
+        <translation>Micronesia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moldawien</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mongolei</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Montenegro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mosambik</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozambico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neuseeland</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova Zelanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+93"/>
         <source>Niederlande</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesi Bassi</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nordkorea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corea del Nord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norwegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvegia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Palästinensische Gebiete</source>
-        <translation type="unfinished"></translation>
+        <translation>Territori palestinesi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Papua-Neuguinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua Nuova Guinea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Perù</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Philippinen</source>
-        <translation type="unfinished"></translation>
+        <translation>Filippine</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+80"/>
         <source>Polen</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonia</translation>
     </message>
     <message>
         <location line="-79"/>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portogallo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ruanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rumänien</source>
-        <translation type="unfinished"></translation>
+        <translation>Romania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russland</source>
-        <translation type="unfinished"></translation>
+        <translation>Russia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Salomonen</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Salomone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>São Tomé und Príncipe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé e Príncipe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saudi-Arabien</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabia Saudita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Svezia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+68"/>
         <source>Serbien</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbia</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Seychellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychelles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Singapur</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapore</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+56"/>
         <source>Slowakei</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovacchia</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+51"/>
         <source>Slowenien</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenia</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalia</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+56"/>
         <source>Spanien</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagna</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>St. Kitts und Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Kitts e Nevis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>St. Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Lucia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>St. Vincent und die Grenadinen</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Vincent e Grenadine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Südafrika</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudafrica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Südkorea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corea del Sud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swasiland</source>
-        <translation type="unfinished"></translation>
+        <translation>Swaziland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Syrien</source>
-        <translation type="unfinished"></translation>
+        <translation>Siria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tadschikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagikistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tansania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailandia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timor-Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor Est</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trinidad und Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinidad e Tobago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tschad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciad</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+32"/>
         <source>Tschechien</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica Ceca</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Tunesien</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunisia</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+36"/>
         <source>Türkei</source>
-        <translation type="unfinished"></translation>
+        <translation>Turchia</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turks- und Caicosinseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks e Caicos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucraina</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Ungarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungheria</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>USA</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vatikanstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Città del Vaticano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vereinigte Arabische Emirate</source>
-        <translation type="unfinished"></translation>
+        <translation>Emirati Arabi Uniti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weißrussland</source>
-        <translation type="unfinished"></translation>
+        <translation>Bielorussia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zentralafrikanische Republik</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica Centrafricana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zypern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cipro</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Sonstige</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
@@ -3155,17 +3159,17 @@ Weiter machen?</source>
     <message>
         <location filename="../../db/DbfuncExport.cpp" line="+97"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare %1, errore %2</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Es wurden %1 Nachricht(en) erfolgreich exportiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi esportati con successo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurden %1 Anzeige(n) erfolgreich exportiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Annunci esportati con successo: %1</translation>
     </message>
 </context>
 <context>
@@ -3173,87 +3177,87 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/DeleteAction.cpp" line="+66"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la modifica: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Planung löschen bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione pianificazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und die Planung gelöscht. Soll ich das machen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci verranno riportati nelle cartelle di origine e la pianificazione verrà eliminata. Procedere?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inserieren abbrechen</source>
-        <translation type="unfinished">Annulla pubblicazione</translation>
+        <translation>Annulla pubblicazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci verranno riportati nelle cartelle di origine e non verranno pubblicati. Procedere?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Löschen bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sollen die ausgewählten Anzeigen wirklich endgültig gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente gli annunci selezionati?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Löschen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione...</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Fertig</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
-        <translation type="unfinished"></translation>
+        <translation>Per un annuncio la cartella di origine non esiste più; è stato spostato nella cartella principale dei modelli</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bei %1 Anzeigen ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
-        <translation type="unfinished"></translation>
+        <translation>Per %1 annunci la cartella di origine non esiste più; sono stati spostati nella cartella principale dei modelli</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Eine Anzeige wird gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Un annuncio è in fase di pubblicazione, la pubblicazione non può più essere annullata</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 Anzeigen werden gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 annunci sono in fase di pubblicazione, la pubblicazione non può più essere annullata</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci verranno rimossi dal database; gli annunci attivi e riservati verranno riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Un annuncio è online solo su Quoka o kalaydo e non è stato rimosso, perché alla prossima sincronizzazione non verrebbe riletto completamente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 Anzeigen sind nur auf Quoka oder kalaydo online und wurden nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 annunci sono online solo su Quoka o kalaydo e non sono stati rimossi, perché alla prossima sincronizzazione non verrebbero riletti completamente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>I messaggi verranno rimossi dal database ed eventualmente riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
     </message>
 </context>
 <context>
@@ -3262,47 +3266,47 @@ Weiter machen?</source>
         <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+100"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen ha inviato una risposta vuota</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>eBay Kleinanzeigen hat eine Webseite statt einer Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen ha inviato una pagina web invece di una risposta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile verificare le credenziali, riprova più tardi.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta di eBay Kleinanzeigen non contiene i dati dell&apos;account</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Gewerblich</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Privat</source>
-        <translation type="unfinished"></translation>
+        <translation>Privato</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Privater Anbieter</source>
-        <translation type="unfinished"></translation>
+        <translation>Venditore privato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gewerblicher Anbieter</source>
-        <translation type="unfinished"></translation>
+        <translation>Venditore professionale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anbietertyp unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di venditore sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -3310,33 +3314,33 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/EbayKl_Ads.cpp" line="+218"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
         <location filename="../../workers/MarktDeAdRefresh.cpp" line="+68"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Annunci aggiornati con successo</translation>
     </message>
     <message>
         <location line="+29"/>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="+36"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del database: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="-13"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+7"/>
         <source>Aktualisiere Anzeigen von %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento annunci di %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>(Zugang ungültig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(accesso non valido)</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -3344,32 +3348,32 @@ Weiter machen?</source>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
         <source>Neue Anzeige eingelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo annuncio acquisito</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Titel</source>
-        <translation type="unfinished">Titolo</translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preis</source>
-        <translation type="unfinished">Prezzo</translation>
+        <translation>Prezzo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preistyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di prezzo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Änderungen von eBay Kl. übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche di eBay Kl. acquisite</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3379,7 +3383,7 @@ Weiter machen?</source>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
         <source>Aktualisiere Anzeige %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento annuncio %1</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -3387,73 +3391,73 @@ Weiter machen?</source>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-7"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="-1"/>
         <source>Die Anzeige wurde neu eingelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato riletto</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlStatsRefresh.cpp" line="+32"/>
         <source>Stats erfolgreich aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche aggiornate con successo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Neues im Kalvento</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità in Kalvento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es gibt mehrere Neuigkeiten zu Deinen Anzeigen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono diverse novità sui tuoi annunci!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Aktualisiere Statistik von %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento statistiche di %1</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Die Anzeige hat %1 neue(n) Besucher auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi visitatori dell&apos;annuncio su eBay Kleinanzeigen: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Anzeige hat %1 neue(n) Beobachter auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi osservatori dell&apos;annuncio su eBay Kleinanzeigen: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige hat %1 Beobachter weniger auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservatori in meno dell&apos;annuncio su eBay Kleinanzeigen: %1</translation>
     </message>
     <message>
         <location filename="../../workers/MarktDeAdRefresh.cpp" line="-93"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato prolungato su markt.de</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Die Anzeige hat %1 neue(n) Besucher auf markt.de</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi visitatori dell&apos;annuncio su markt.de: %1</translation>
     </message>
     <message>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-111"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci di %1 sono stati aggiornati</translation>
     </message>
     <message>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+19"/>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato prolungato su Quoka</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Die Anzeige hat %1 neue(n) Besucher auf Quoka</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi visitatori dell&apos;annuncio su Quoka: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Anzeige hat %1 neue(n) Beobachter auf Quoka</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi osservatori dell&apos;annuncio su Quoka: %1</translation>
     </message>
 </context>
 <context>
@@ -3461,224 +3465,224 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/EbayKl_Lister.cpp" line="+87"/>
         <source>Anzeige wird gerade bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuncio in fase di modifica</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlPublisher.cpp" line="+144"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account eBay Kl. è disattivato. Controlla lo stato dell&apos;account nelle impostazioni.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Du besitzt ein gewerbliches Konto und hast kein Impressum hinterlegt. Gehe bitte in die Einstellungen, bearbeite Dein Konto und füge ein Impressum hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai un account professionale ma non hai inserito le note legali. Vai nelle impostazioni, modifica il tuo account e aggiungi le note legali.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Du hast keine Kategorie ausgewählt. Bitte korrigiere Deine Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai scelto una categoria. Correggi i dati inseriti</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+59"/>
         <source>eBay Kl: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kl: %1</translation>
     </message>
     <message>
         <location line="-59"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+137"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+96"/>
         <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>eBay Kl: </source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kl: </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato aggiornato su eBay Kleinanzeigen (n. annuncio: %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anzeige konnte nicht aktualisiert werden, irgendwas ging schief</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare l&apos;annuncio, qualcosa è andato storto</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+22"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile pubblicare l&apos;annuncio, qualcosa è andato storto</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato pubblicato su eBay Kleinanzeigen (n. annuncio: %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
         <location filename="../../workers/ListerSql.cpp" line="+40"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
         <location filename="../../workers/PlatformPublisher.cpp" line="-136"/>
         <source>willhaben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>shpock: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>shpock: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>markt.de: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>markt.de: %1</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso scaduto: modifica l&apos;account nelle impostazioni e salvalo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA! Ich warte 2 Minuten und inseriere dann...</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA! Attendo 2 minuti e poi pubblico...</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata impostata alcuna categoria per willhaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Für shpock wurde keine Kategorie hinterlegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata impostata alcuna categoria per shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Für markt.de wurde keine Kategorie hinterlegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato aggiornato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
         <location filename="../../workers/PublishOneAd.cpp" line="+24"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato pubblicato con successo su markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato aggiornato con successo su markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato pubblicato con successo su eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato aggiornato con successo su eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf shpock inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato pubblicato con successo su shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf shpock aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato aggiornato con successo su shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf willhaben.at inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato pubblicato con successo su willhaben.at</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf willhaben.at aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
         <location line="+160"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Die Kopie der teilweise veröffentlichten Anzeige konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile creare la copia dell&apos;annuncio pubblicato in parte. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Keine Änderungen notwendig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica necessaria</translation>
     </message>
     <message>
         <location filename="../../workers/QueuedStateChanges.cpp" line="-155"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mettere in pausa l&apos;annuncio su %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige wurde auf %1 fortgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato riattivato su %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riattivare l&apos;annuncio su %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato terminato su %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile terminare l&apos;annuncio su %1</translation>
     </message>
     <message>
         <location line="+78"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio cercato non è stato trovato</translation>
     </message>
 </context>
 <context>
@@ -3686,7 +3690,7 @@ Weiter machen?</source>
     <message>
         <location filename="../../accounts/EbayLoginDialog.cpp" line="+16"/>
         <source>Bei eBay Kleinanzeigen einloggen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a eBay Kleinanzeigen</translation>
     </message>
 </context>
 <context>
@@ -3694,29 +3698,29 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/EditAction.cpp" line="+122"/>
         <source>Anzeigen jetzt im Ausgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Annunci ora in uscita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die ausgewählen Anzeigen wurden zur Aktualisierung in den Anzeigenausgang verschoben</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita per l&apos;aggiornamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anzeigen werden aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento annunci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci selezionati sono stati di nuovo aggiunti per l&apos;aggiornamento</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annuncio è in fase di pubblicazione e non è stato aggiunto di nuovo</numerusform>
+            <numerusform>%n annunci sono in fase di pubblicazione e non sono stati aggiunti di nuovo</numerusform>
         </translation>
     </message>
 </context>
@@ -3743,59 +3747,61 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/EndAction.cpp" line="+111"/>
         <source>Sonderoptionen gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni speciali trovate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In der Auswahl befinden sich Anzeigen, für die Sonderoptionen gebucht wurden. Diese gehen beim beenden verloren. Möchtest Du das wirklich?</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione contiene annunci per cui sono state acquistate opzioni speciali. Terminandoli, queste andranno perse. Vuoi davvero procedere?</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Der Verkauf von &quot;%1&quot; wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La vendita di &quot;%1&quot; non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella delle vendite (%2).</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Beende %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura di %1...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Beenden auf %1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura su %1 non riuscita: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>wurde auf %1 manuell beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato terminato manualmente su %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato terminato su %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la vendita non è stata registrata perché l&apos;annuncio non è stato terminato ovunque.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Beenden abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura completata</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nicht alles konnte erledigt werden:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile completare tutto:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -3803,147 +3809,147 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/EndAd.ui" line="+7"/>
         <source>Anzeigen beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina annunci</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>War Deine Anzeige erfolgreich?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo annuncio ha avuto successo?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ja, Artikel oder Leistung verkauft für</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì, articolo o servizio venduto per</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>€</source>
-        <translation type="unfinished"></translation>
+        <translation>€</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mit welcher Konversation soll ich den Verkauf verknüpfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>A quale conversazione devo collegare la vendita?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Datum</source>
-        <translation type="unfinished">Data</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interessent</source>
-        <translation type="unfinished"></translation>
+        <translation>Interessato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>margin-left: 6px</source>
-        <translation type="unfinished"></translation>
+        <translation>margin-left: 6px</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Anzeige nicht beenden, größere Stückzahl vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Non terminare l&apos;annuncio, disponibili più pezzi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>margin-left: 6px; margin-top: 6px</source>
-        <translation type="unfinished"></translation>
+        <translation>margin-left: 6px; margin-top: 6px</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ware wird versendet</source>
-        <translation type="unfinished"></translation>
+        <translation>La merce viene spedita</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Empfänger</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Straße</source>
-        <translation type="unfinished"></translation>
+        <translation>Via</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Postleitzahl</source>
-        <translation type="unfinished">CAP</translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ort</source>
-        <translation type="unfinished">Località</translation>
+        <translation>Località</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Land</source>
-        <translation type="unfinished">Paese</translation>
+        <translation>Paese</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trackingnummer</source>
-        <translation type="unfinished">Numero di tracciamento</translation>
+        <translation>Numero di tracciamento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auf welchen Plattformen soll die Anzeige gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Su quali piattaforme va eliminato l&apos;annuncio?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>eBay Kleinanzeigen</source>
-        <translation type="unfinished">eBay Kleinanzeigen</translation>
+        <translation>eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>markt.de</source>
-        <translation type="unfinished">markt.de</translation>
+        <translation>markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quoka</source>
-        <translation type="unfinished">Quoka</translation>
+        <translation>Quoka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>shpock</source>
-        <translation type="unfinished">shpock</translation>
+        <translation>shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>willhaben</source>
-        <translation type="unfinished">willhaben</translation>
+        <translation>willhaben</translation>
     </message>
     <message>
         <location filename="../../adops/EndAd.cpp" line="+21"/>
         <source>Deutschland</source>
-        <translation type="unfinished"></translation>
+        <translation>Germania</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>su %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Anderweitig verkauft</source>
-        <translation type="unfinished"></translation>
+        <translation>Venduto altrove</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Heute, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi, %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gestern, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri, %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vorgestern, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altro ieri, %1</translation>
     </message>
 </context>
 <context>
@@ -3951,32 +3957,32 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/ExtendAction.cpp" line="+59"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Die Anzeige konnte auf %1 nicht verlängert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile prolungare l&apos;annuncio su %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>wurde auf %1 manuell verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato prolungato manualmente su %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anzeige verlängern</source>
-        <translation type="unfinished"></translation>
+        <translation>Prolunga annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Derzeit muss keine der ausgewählten Anzeigen verlängert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento nessuno degli annunci selezionati deve essere prolungato</translation>
     </message>
 </context>
 <context>
@@ -4043,7 +4049,7 @@ Weiter machen?</source>
     <message>
         <location line="+31"/>
         <source>Schnittstellen</source>
-        <translation>Interfacce</translation>
+        <translation>Interfacce negozio</translation>
     </message>
     <message>
         <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
@@ -4163,37 +4169,37 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/IApi.h" line="+192"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa piattaforma non supporta la messa in pausa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fortsetzen wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa piattaforma non supporta la riattivazione.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beenden wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa piattaforma non supporta la chiusura.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verlängern wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa piattaforma non supporta il prolungamento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nachrichten werden von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa piattaforma non supporta i messaggi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Einstellen wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa piattaforma non supporta la pubblicazione.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Das Lesen der Anzeigen wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa piattaforma non supporta la lettura degli annunci.</translation>
     </message>
 </context>
 <context>
@@ -4283,7 +4289,7 @@ Weiter machen?</source>
         <location line="+114"/>
         <location line="+20"/>
         <source>Markierung</source>
-        <translation>Contrassegno</translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <location line="-133"/>
@@ -4394,7 +4400,7 @@ Weiter machen?</source>
     <message>
         <location line="+10"/>
         <source>Keine Markierung</source>
-        <translation>Nessun contrassegno</translation>
+        <translation>Nessuna etichetta</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -4424,12 +4430,12 @@ Weiter machen?</source>
     <message>
         <location line="+19"/>
         <source>Marker bearbeiten...</source>
-        <translation>Modifica contrassegni...</translation>
+        <translation>Modifica etichette...</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Ohne Markierung</source>
-        <translation>Senza contrassegno</translation>
+        <translation>Senza etichetta</translation>
     </message>
     <message>
         <location line="+124"/>
@@ -4890,7 +4896,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Anzeige über Schnittstelle abgleichen</source>
-        <translation>Allinea l&apos;annuncio tramite l&apos;interfaccia</translation>
+        <translation>Allinea l&apos;annuncio tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5078,7 +5084,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Schnittstellen zurücksetzen</source>
-        <translation>Reimposta interfacce</translation>
+        <translation>Reimposta interfacce negozio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5220,7 +5226,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Keine Markierung</source>
-        <translation>Nessun contrassegno</translation>
+        <translation>Nessuna etichetta</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5230,7 +5236,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Marker bearbeiten...</source>
-        <translation>Modifica contrassegni...</translation>
+        <translation>Modifica etichette...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5291,7 +5297,7 @@ Weiter machen?</source>
         <location filename="../MainWindowStartup.cpp" line="+8"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
-        <translation>Sincronizza interfaccia</translation>
+        <translation>Sincronizza interfaccia negozio</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5357,7 +5363,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Markierung</source>
-        <translation>Contrassegno</translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5392,7 +5398,7 @@ Weiter machen?</source>
     <message>
         <location line="+6"/>
         <source>Ohne Markierung</source>
-        <translation>Senza contrassegno</translation>
+        <translation>Senza etichetta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5487,7 +5493,7 @@ Weiter machen?</source>
     <message>
         <location line="+21"/>
         <source>Fortsetzen</source>
-        <translation>Riprendi</translation>
+        <translation>Riattiva</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5658,7 +5664,7 @@ Weiter machen?</source>
     <message>
         <location line="+8"/>
         <source>Schnittstelle synchronisieren (läuft...)</source>
-        <translation>Sincronizza interfaccia (in corso...)</translation>
+        <translation>Sincronizza interfaccia negozio (in corso...)</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -5673,7 +5679,7 @@ Weiter machen?</source>
     <message>
         <location line="+12"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
-        <translation>L&apos;interfaccia viene ora sincronizzata</translation>
+        <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message>
         <location filename="../ActivityReactions.cpp" line="+252"/>
@@ -5691,53 +5697,53 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi interessati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mehrere Interessenten haben Dir zu Anzeigen geschrieben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diversi interessati ti hanno scritto riguardo ai tuoi annunci!</translation>
     </message>
     <message>
         <location filename="../../workers/ConversationStore.cpp" line="+70"/>
         <source>%1 (zuletzt geprüft %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ultimo controllo %2)</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
         <location line="+62"/>
         <source>(Zugang ungültig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(accesso non valido)</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>(Zugangsdaten falsch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(credenziali errate)</translation>
     </message>
     <message>
         <location filename="../../workers/ShpockStream.cpp" line="+77"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a shpock per %1 non riuscito, risposta non valida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>shpock Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore shpock</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Die Anzeige hat %1 neue(n) Beobachter auf shpock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi osservatori dell&apos;annuncio su shpock: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige hat %1 Beobachter weniger auf shpock</source>
-        <translation type="unfinished"></translation>
+        <translation>Osservatori in meno dell&apos;annuncio su shpock: %1</translation>
     </message>
     <message>
         <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
-        <translation type="unfinished"></translation>
+        <translation>ha inviato un allegato</translation>
     </message>
 </context>
 <context>
@@ -5745,47 +5751,47 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/MergeAds.ui" line="+7"/>
         <source>Anzeigen zusammenführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci annunci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wähle aus, welche die Hauptanzeige ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;annuncio principale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Achtung!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Inhalte der anderen Anzeigen sind danach nicht mehr verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>I contenuti degli altri annunci non saranno più disponibili</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Kategorie und Merkmale werden in die Hauptanzeige übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoria e le caratteristiche vengono riprese nell&apos;annuncio principale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>color: rgb(182, 0, 12);</source>
-        <translation type="unfinished">color: rgb(255, 255, 255); {182, 0, 12)?}</translation>
+        <translation>color: rgb(182, 0, 12);</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dieser Vorgang kann nicht rückgängig gemacht werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione non può essere annullata!</translation>
     </message>
     <message>
         <location filename="../../adops/MergeAds.cpp" line="+109"/>
         <source>Die Anzeige konnte nicht gefunden werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare l&apos;annuncio</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Die Hauptanzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio principale non esiste più</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -5794,7 +5800,7 @@ Weiter machen?</source>
         <location line="+8"/>
         <location line="+9"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire gli annunci: %1</translation>
     </message>
 </context>
 <context>
@@ -5878,12 +5884,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/Outbox.cpp" line="+13"/>
         <source>Wird demnächst aktualisiert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarà aggiornato a breve...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
 </context>
 <context>
@@ -5891,37 +5897,37 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/PauseAction.cpp" line="+36"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Reservieren auf %1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riservare su %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fortsetzen auf %1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riattivare su %1: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Anzeige wurde auf %1 reserviert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato riservato su %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Die Anzeige wurde auf %1 fortgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato riattivato su %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>wurde auf %1 manuell reserviert</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato riservato manualmente su %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wurde auf %1 manuell fortgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato riattivato manualmente su %1</translation>
     </message>
 </context>
 <context>
@@ -5929,42 +5935,42 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/PicturePreparer.cpp" line="+56"/>
         <source>Das vorbereitete Bild %1 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine preparata %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Das Bild %1 kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;immagine %1: %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Das Bild %1 kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine %1 (%2)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Das Bild %1 ist zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine %1 è troppo grande</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Das Bild %1 kann nicht gedreht werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ruotare l&apos;immagine %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Der Ordner für temporäre Bilder %1 ist nicht vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella per le immagini temporanee %1 non esiste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Das Bild %1 kann nicht zwischengespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare temporaneamente l&apos;immagine %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Das Bild %1 kann nicht als JPEG gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine %1 come JPEG: %2</translation>
     </message>
 </context>
 <context>
@@ -6025,27 +6031,27 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/PlatformReset.cpp" line="+62"/>
         <source>Neu inserieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblica di nuovo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige scheint auf %1 nicht mehr aktiv zu sein, möchtest Du sie neu inserieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra che l&apos;annuncio non sia più attivo su %1, vuoi pubblicarlo di nuovo?</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio non può essere reimpostato perché è ancora attivo. Per pubblicarlo di nuovo devi prima terminarlo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anzeige neu inserieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblica di nuovo l&apos;annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la reimpostazione, riattivare l&apos;annuncio e pubblicarlo di nuovo?</translation>
     </message>
 </context>
 <context>
@@ -6097,14 +6103,14 @@ Weiter machen?</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta charset=&quot;utf-8&quot;/&gt;&lt;/head&gt;&lt;body&gt;
 &lt;h2&gt;Condizioni d&apos;uso e privacy di Kalvento&lt;/h2&gt;
 &lt;h3&gt;Cosa fa Kalvento&lt;/h3&gt;
-&lt;p&gt;Kalvento conserva i tuoi annunci e messaggi sul tuo computer e vi svolge le funzioni dei portali di annunci: pubblicare, sospendere, prolungare e terminare annunci, leggere e rispondere ai messaggi.&lt;/p&gt;
+&lt;p&gt;Kalvento conserva i tuoi annunci e messaggi sul tuo computer e vi svolge le funzioni dei marketplace di annunci: pubblicare, mettere in pausa, prolungare e terminare annunci, leggere e rispondere ai messaggi.&lt;/p&gt;
 &lt;h3&gt;Il servizio di inoltro&lt;/h3&gt;
 &lt;p&gt;Le richieste a eBay Kleinanzeigen passano attraverso il nostro servizio di inoltro, che le inoltra e ti restituisce i risultati. Riceve così il tuo indirizzo IP, il tipo di richiesta e il suo contenuto. Di questi vengono conservati solo l&apos;indirizzo IP con il tipo di richiesta e l&apos;identificativo numerico dell&apos;account, per 90 giorni e unicamente per prevenire le frodi.&lt;/p&gt;
 &lt;p&gt;Il numero e gli identificativi degli account vengono comunicati a eBay Kleinanzeigen solo in casi evidenti di frode.&lt;/p&gt;
 &lt;h3&gt;I file di log del nostro server&lt;/h3&gt;
-&lt;p&gt;I file di log del nostro server contengono l&apos;indirizzo IP, data e ora, il contenuto richiesto, la pagina di provenienza e il tipo di browser. Vengono cancellati dopo 90 giorni e non sono analizzati a fini pubblicitari.&lt;/p&gt;
-&lt;h3&gt;Cancellazione dei tuoi dati&lt;/h3&gt;
-&lt;p&gt;I tuoi annunci, messaggi e impostazioni si trovano nella tua cartella dati. Cancellando questa cartella vengono rimossi tutti i dati salvati sul tuo computer. I dati conservati dal servizio di inoltro vengono cancellati automaticamente dopo 90 giorni; su richiesta li cancelliamo subito.&lt;/p&gt;
+&lt;p&gt;I file di log del nostro server contengono l&apos;indirizzo IP, data e ora, il contenuto richiesto, la pagina di provenienza e il tipo di browser. Vengono eliminati dopo 90 giorni e non sono analizzati a fini pubblicitari.&lt;/p&gt;
+&lt;h3&gt;Eliminazione dei tuoi dati&lt;/h3&gt;
+&lt;p&gt;I tuoi annunci, messaggi e impostazioni si trovano nella tua cartella dati. Eliminando questa cartella vengono rimossi tutti i dati salvati sul tuo computer. I dati conservati dal servizio di inoltro vengono eliminati automaticamente dopo 90 giorni; su richiesta li eliminiamo subito.&lt;/p&gt;
 &lt;h3&gt;Contatti&lt;/h3&gt;
 &lt;p&gt;Tessarok, Kalvento Support, E-Mail: support@kalvento.de&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -6201,7 +6207,7 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/Sale.cpp" line="+35"/>
         <source>wurde auf %1 für %2 verkauft</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato venduto su %1 per %2</translation>
     </message>
 </context>
 <context>
@@ -6222,147 +6228,147 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/SearchAndReplace.ui" line="+6"/>
         <source>Suchen und Ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca e sostituisci</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>In folgenden Feldern</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei seguenti campi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Suche nach</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ersetzen durch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci con</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Einstellungsmöglichkeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Groß- und Kleinschreibung ignorieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora maiuscole e minuscole</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bei leerer Suche vor Text einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Con ricerca vuota, inserisci all&apos;inizio del testo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bei leerer Suche nach Text einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Con ricerca vuota, inserisci alla fine del testo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&lt;b&gt;Hinweis:&lt;/b&gt; Dieser Vorgang kann nicht rückgängig gemacht werden! Sichere Deine Daten.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; questa operazione non può essere annullata! Fai un backup dei tuoi dati.</translation>
     </message>
     <message>
         <location filename="../../adops/SearchAndReplace.cpp" line="+28"/>
         <source>Titel</source>
-        <translation type="unfinished">Titolo</translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notizen</source>
-        <translation type="unfinished">Note</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preis</source>
-        <translation type="unfinished">Prezzo</translation>
+        <translation>Prezzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strasse</source>
-        <translation type="unfinished">Via</translation>
+        <translation>Via</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Postleitzahl</source>
-        <translation type="unfinished">CAP</translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telefon</source>
-        <translation type="unfinished">Telefono</translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Freifeld %1</source>
-        <translation type="unfinished">Campo libero %1</translation>
+        <translation>Campo libero %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SKU</source>
-        <translation type="unfinished">SKU</translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Bild %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine %1</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Die Markierung %%%% darf nur einmal am Anfang oder am Ende des Suchbegriffs stehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Il marcatore %%%% può comparire solo una volta, all&apos;inizio o alla fine del termine di ricerca</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Du musst mindestens ein Feld auswählen, in dem Inhalte ersetzt werden sollen</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi scegliere almeno un campo in cui sostituire i contenuti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Der Suchbegriff und der Ergebnistext können nicht beide leer sein</source>
-        <translation type="unfinished"></translation>
+        <translation>Il termine di ricerca e il testo sostitutivo non possono essere entrambi vuoti</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>%n Anzeige(n) wurden geändert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annuncio è stato modificato</numerusform>
+            <numerusform>%n annunci sono stati modificati</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli annunci: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+21"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la modifica: %1</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato modificato con Cerca e sostituisci, campo %1</translation>
     </message>
 </context>
 <context>
@@ -6375,67 +6381,67 @@ Weiter machen?</source>
     <message>
         <location line="+6"/>
         <source>Konten</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Übersicht der eingerichteten Konten</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica degli account configurati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neues Konto hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovo account</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>kleinanzeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>markt.de</source>
-        <translation type="unfinished">markt.de</translation>
+        <translation>markt.de</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Quoka</source>
-        <translation type="unfinished">Quoka</translation>
+        <translation>Quoka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>kijiji.it</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiji.it</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>gebraucht.de</source>
-        <translation type="unfinished"></translation>
+        <translation>gebraucht.de</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>shpock</source>
-        <translation type="unfinished">shpock</translation>
+        <translation>shpock</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Locanto.de</source>
-        <translation type="unfinished"></translation>
+        <translation>Locanto.de</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>willhaben.at</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben.at</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Konto bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica account</translation>
     </message>
 </context>
 <context>
@@ -6443,356 +6449,356 @@ Weiter machen?</source>
     <message>
         <location filename="../../accounts/SetupAccount.ui" line="+7"/>
         <source>Konto bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica account</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zugangsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenziali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Partner-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partner</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+29"/>
         <source>color: gray</source>
-        <translation type="unfinished"></translation>
+        <translation>color: gray</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Die Partner-ID benötigst Du nur für Marktplatz-Shops</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID partner serve solo per i negozi sul marketplace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email / Benutzername *</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail / nome utente *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Neuen Token erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuovo token</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Passwort *</source>
-        <translation type="unfinished"></translation>
+        <translation>Password *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kontoname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome account</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standardwährung *</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta predefinita *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dein Wohnsitz *</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua residenza *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Konto ist aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Account attivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Das Konto wird gewerblich genutzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Account usato a scopo commerciale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kontaktdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di contatto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome *</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Strasse</source>
-        <translation type="unfinished">Via</translation>
+        <translation>Via</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Telefon</source>
-        <translation type="unfinished">Telefono</translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Land *</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Postleitzahl *</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ort</source>
-        <translation type="unfinished">Località</translation>
+        <translation>Località</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es wird nur der ungefähre Standort öffentlich angezeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viene mostrata pubblicamente solo la posizione approssimativa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Geschäftlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rechtliche Angaben bei gewerblichen Händlern</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati legali per i venditori professionali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Signaturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Automatische Fußzeile unter Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Piè di pagina automatico sotto gli annunci</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Automatische Signatur für Nachrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma automatica per i messaggi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autoresponder</source>
-        <translation type="unfinished">Risposta automatica</translation>
+        <translation>Risposta automatica</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Automatische Antwort bei Erstkontakt zu Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta automatica al primo contatto sugli annunci</translation>
     </message>
     <message>
         <location filename="../../accounts/SetupAccount.cpp" line="+67"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se sei tenuto a inserire il diritto di recesso e le condizioni generali nelle note legali (&lt;a href=&quot;%1&quot;&gt;maggiori informazioni online&lt;/a&gt;). Aggiungi ** all&apos;inizio e alla fine del testo desiderato per metterlo in grassetto.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+5"/>
         <source>Bitte auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Nur Abholung</source>
-        <translation type="unfinished">Solo ritiro</translation>
+        <translation>Solo ritiro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nur Versand</source>
-        <translation type="unfinished">Solo spedizione</translation>
+        <translation>Solo spedizione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Versand und Abholung</source>
-        <translation type="unfinished">Spedizione e ritiro</translation>
+        <translation>Spedizione e ritiro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Versandvorauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Spedizione predefinita</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho un account professionale shpock+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Nummer muss bei Quoka online in den Kontakten sein</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero deve essere presente nei contatti online su Quoka</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bitte gib Deine Adresse oder Straße  an</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica il tuo indirizzo o la via</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Standort *</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suchbegriff</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine di ricerca</translation>
     </message>
     <message>
         <location line="+112"/>
         <location line="+11"/>
         <source>E-Mail *</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail *</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Keine Eingabe erforderlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun inserimento richiesto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Benutzername *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente *</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Impressum (Wenn Gewerblich) - (%1/%2 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Note legali (se professionale) - (%1/%2 caratteri)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
-        <translation type="unfinished"></translation>
+        <translation>La posizione approssimativa è obbligatoria, prova a trovarla tramite la via</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wähle bitte eine Währung aus, die als Standard für Deine Anzeigen gilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una valuta da usare come predefinita per i tuoi annunci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Telefonnummer ist eine Pflichtangabe auf willhaben.at</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di telefono è obbligatorio su willhaben.at</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Fußzeile darf keine E-Mailadresse enthalten, ein Impressum muss ggf. unter &quot;Geschäftliches&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il piè di pagina non può contenere indirizzi e-mail; le note legali vanno eventualmente in &quot;Professionale&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Bitte eine E-Mailadresse angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica un indirizzo e-mail</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bitte einen Benutzernamen oder E-Mailadresse angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica un nome utente o un indirizzo e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Das Impressum darf max. 65500 Zeichen haben</source>
-        <translation type="unfinished"></translation>
+        <translation>Le note legali possono avere al massimo 65500 caratteri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bitte Passwort angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la password</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bitte einen Namen angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica un nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bitte eine Postleitzahl angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica un CAP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Als gewerblicher Anbieter unterliegst Du unter anderem einer Impressum Pflicht! Eine Unterlassung kann zur Abmahnung führen, hinterlege es in den geschäftlichen Angaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Come venditore professionale sei tenuto, tra l&apos;altro, a pubblicare le note legali! Se mancano rischi una diffida: inseriscile nei dati professionali</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> an, um vorerst eingeloggt zu bleiben. Nach erfolgreichem Login schließt sich das Fenster automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation> per restare connesso per ora. Dopo l&apos;accesso la finestra si chiude automaticamente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es öffnet sich nun der Browser, logge Dich bei shpock ein, hake </source>
-        <translation type="unfinished"></translation>
+        <translation>Ora si apre il browser: accedi a shpock e spunta </translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>&quot;Angemeldet bleiben&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Angemeldet bleiben&quot;</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Es öffnet sich nun der Browser, logge Dich bei willhaben ein, hake </source>
-        <translation type="unfinished"></translation>
+        <translation>Ora si apre il browser: accedi a willhaben e spunta </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Ein Konto mit gleichen Daten existiert bereits</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un account con gli stessi dati</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account non è stato salvato, messaggio di errore:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Änderungen übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica modifiche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurden Änderungen an der Signatur vorgenommen. Sollen alle aktiven Anzeigen in den Ausgang gelegt und auf den Plattformen aktualisiert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma è stata modificata. Mettere tutti gli annunci attivi in uscita e aggiornarli sulle piattaforme?</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare le credenziali.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Die Zugangsdaten wurden nicht verändert und bereits als ungültig zurückgewiesen. Prüfe Deine Eingabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le credenziali non sono cambiate e sono già state rifiutate come non valide. Controlla i dati inseriti.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Ungültiger Kontentyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di account non valido</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile verificare le credenziali, riprova più tardi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente o password errati, controlla i dati inseriti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das Captcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prima accedere a markt.de tramite il browser, altrimenti il captcha blocca l&apos;accesso.</translation>
     </message>
 </context>
 <context>
@@ -6800,17 +6806,17 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/ShopInterfaceActions.cpp" line="+37"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
-        <translation type="unfinished">L&apos;interfaccia viene ora sincronizzata</translation>
+        <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %1 wurden aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione completata con successo, elementi aggiornati: %1</translation>
     </message>
 </context>
 <context>
@@ -6818,17 +6824,17 @@ Weiter machen?</source>
     <message>
         <location filename="../../accounts/ShpockLoginDialog.cpp" line="+14"/>
         <source>Bei shpock einloggen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a shpock</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ich bin eingeloggt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho effettuato l&apos;accesso!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login ausfüllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila i dati di accesso</translation>
     </message>
 </context>
 <context>
@@ -6836,39 +6842,39 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/StartTimePlanning.ui" line="+5"/>
         <source>Startzeitplanung festlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica ora di inizio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lege hier fest, wann die gewählten Anzeigen automatisch inseriert werden sollen. Geplante Anzeigen werden in den Vorlagen zur besseren Übersicht ausgeblendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta qui quando pubblicare automaticamente gli annunci scelti. Per una migliore panoramica, gli annunci pianificati vengono nascosti nei modelli.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>dd.MM.yyyy HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy HH:mm</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Zusätzlich kannst Du noch einen Zeitabstand zwischen den Anzeigen festlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi anche impostare un intervallo di tempo tra un annuncio e l&apos;altro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Minute(n) zwischen jeder Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto/i tra un annuncio e l&apos;altro</translation>
     </message>
     <message>
         <location filename="../../adops/StartTimePlanning.cpp" line="+87"/>
         <source>Die Planung konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la pianificazione: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annuncio è ancora online e non è stato pianificato. Terminalo prima per pubblicarlo di nuovo</numerusform>
+            <numerusform>%n annunci sono ancora online e non sono stati pianificati. Terminali prima per pubblicarli di nuovo</numerusform>
         </translation>
     </message>
 </context>
@@ -6878,23 +6884,23 @@ Weiter machen?</source>
         <location filename="../../adops/TemplateAction.cpp" line="+70"/>
         <location line="+61"/>
         <source>Neue Anzeige erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo annuncio creato</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+61"/>
         <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato salvato nei modelli</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Neue Vorlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi modelli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagli annunci scelti sono stati creati %1 nuovi modelli</translation>
     </message>
 </context>
 <context>
@@ -6904,52 +6910,52 @@ Weiter machen?</source>
         <location line="+48"/>
         <location line="+21"/>
         <source>Anzeigen im Ausgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Annunci in uscita</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die ausgewählte Anzeige hat keine aktive Plattform, bitte füge diese hinzu</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio selezionato non ha alcuna piattaforma attiva, aggiungine una</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mehrere ausgewählte Anzeigen haben keine aktive Plattform, bitte füge diese hinzu</source>
-        <translation type="unfinished"></translation>
+        <translation>Diversi annunci selezionati non hanno alcuna piattaforma attiva, aggiungine una</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Eine Anzeige hat keinen Bestand und wurde ignoriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Un annuncio non ha giacenza ed è stato ignorato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 Anzeigen haben keinen Bestand und wurden ignoriert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 annunci non hanno giacenza e sono stati ignorati</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci selezionati verranno pubblicati a breve</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Eine Anzeige wird gerade inseriert und kann erst danach erneut probiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Un annuncio è in fase di pubblicazione e potrà essere riprovato solo dopo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Anzeigen werden gerade inseriert und können erst danach erneut probiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 annunci sono in fase di pubblicazione e potranno essere riprovati solo dopo</translation>
     </message>
 </context>
 <context>
@@ -6957,17 +6963,17 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/WillhabenAdRefresh.cpp" line="+67"/>
         <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli annunci di willhaben</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Geänderter Preis von willhaben wurde übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo modificato su willhaben acquisito</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Die Anzeige hat %1 neue(n) Besucher auf willhaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi visitatori dell&apos;annuncio su willhaben: %1</translation>
     </message>
 </context>
 <context>
@@ -6975,12 +6981,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../accounts/WillhabenLoginDialog.cpp" line="+13"/>
         <source>Bei willhaben einloggen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a willhaben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Login vollständig</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso completato</translation>
     </message>
 </context>
 <context>
