@@ -5,3 +5,4 @@
 #include <QtNetwork>
 #include <QtSql>
 #include <QtTest>
+#include "../tests/support/TestEntry.h"

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString text(const DbRow &row, const char *column)
+QString columnText(const DbRow &row, const char *column)
 {
     return row.value(QLatin1String(column)).toString();
 }
@@ -38,31 +38,31 @@ QString AdLinks::id(const QString &value)
 
 QString AdLinks::ebayKleinanzeigenPage(const DbRow &item)
 {
-    if (!isOne(item, "ebay_active") || text(item, "itemid").isEmpty())
+    if (!isOne(item, "ebay_active") || columnText(item, "itemid").isEmpty())
         return QString();
-    return page("ebayklweb", QStringLiteral("/s-anzeige/adId/") + id(withoutS(text(item, "itemid"))));
+    return page("ebayklweb", QStringLiteral("/s-anzeige/adId/") + id(withoutS(columnText(item, "itemid"))));
 }
 
 QString AdLinks::marktDePage(const DbRow &item)
 {
-    if (!isOne(item, "marktde_active") || text(item, "marktdeid").isEmpty())
+    if (!isOne(item, "marktde_active") || columnText(item, "marktdeid").isEmpty())
         return QString();
-    return page("marktdeweb", QStringLiteral("/x/x/a/") + id(withoutS(text(item, "marktdeid"))) + QLatin1Char('/'));
+    return page("marktdeweb", QStringLiteral("/x/x/a/") + id(withoutS(columnText(item, "marktdeid"))) + QLatin1Char('/'));
 }
 
 QString AdLinks::quokaPage(const DbRow &item)
 {
-    if (!isOne(item, "quoka_active") || text(item, "quokaid").isEmpty())
+    if (!isOne(item, "quoka_active") || columnText(item, "quokaid").isEmpty())
         return QString();
-    return page("quokaweb", QStringLiteral("/a/a/c0a") + id(text(item, "quokaid")) + QStringLiteral("/seite.html"));
+    return page("quokaweb", QStringLiteral("/a/a/c0a") + id(columnText(item, "quokaid")) + QStringLiteral("/seite.html"));
 }
 
 QString AdLinks::platformRowPage(const DbRow &row)
 {
-    if (!isOne(row, "ip_active") || text(row, "ip_itemid").isEmpty())
+    if (!isOne(row, "ip_active") || columnText(row, "ip_itemid").isEmpty())
         return QString();
-    const QString type = text(row, "ip_platformtype");
-    const QString adId = id(text(row, "ip_itemid"));
+    const QString type = columnText(row, "ip_platformtype");
+    const QString adId = id(columnText(row, "ip_itemid"));
     if (type == QLatin1String("gebraucht.de"))
         return page("gebrauchtweb", QStringLiteral("/x/x-") + adId);
     if (type == QLatin1String("shpock"))
@@ -79,7 +79,7 @@ QString AdLinks::ebayItemPage(const QString &itemNumber)
 
 QString AdLinks::searchAgentAddress(const DbRow &item)
 {
-    const QString seo = text(item, "seourl");
+    const QString seo = columnText(item, "seourl");
     if (seo.contains(QLatin1String("||")))
         return seo.left(seo.indexOf(QLatin1String("||")));
     const bool ebay = isOne(item, "ebay_active");
@@ -88,7 +88,7 @@ QString AdLinks::searchAgentAddress(const DbRow &item)
     if (!ebay)
         return QString();
     if (seo.isEmpty())
-        return page("ebayklweb", QStringLiteral("/s-anzeige/adId/") + id(withoutS(text(item, "itemid"))));
+        return page("ebayklweb", QStringLiteral("/s-anzeige/adId/") + id(withoutS(columnText(item, "itemid"))));
     if (seo.contains(QLatin1String("https://")))
         return seo;
     // A path on the eBay Kleinanzeigen site.

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString ch(char32_t code)
+QString codePoint(char32_t code)
 {
     return QString::fromUcs4(&code, 1);
 }
@@ -84,20 +84,20 @@ void linkScheme(QString &message, const QString &scheme, bool narrow)
 void emoticonsToEmoji(QString &message)
 {
     static const std::pair<QString, QString> table[] = {
-        { QStringLiteral("(o)"), ch(0x1F637) },
-        { QStringLiteral(":D"), ch(0x1F604) },
-        { QStringLiteral("-.-"), ch(0x1F60C) },
-        { QStringLiteral("oO"), ch(0x1F633) },
-        { QStringLiteral(":)"), ch(0x1F603) },
-        { QStringLiteral(":-)"), ch(0x1F603) },
-        { QStringLiteral(";)"), ch(0x1F609) },
-        { QStringLiteral(";-)"), ch(0x1F609) },
-        { QStringLiteral(";D"), ch(0x1F61C) },
-        { QStringLiteral(":/"), ch(0x1F616) },
-        { QStringLiteral(":'-)"), ch(0x1F605) },
-        { QStringLiteral(":')"), ch(0x1F605) },
-        { QStringLiteral(":("), ch(0x1F614) },
-        { QStringLiteral(":-("), ch(0x1F614) },
+        { QStringLiteral("(o)"), codePoint(0x1F637) },
+        { QStringLiteral(":D"), codePoint(0x1F604) },
+        { QStringLiteral("-.-"), codePoint(0x1F60C) },
+        { QStringLiteral("oO"), codePoint(0x1F633) },
+        { QStringLiteral(":)"), codePoint(0x1F603) },
+        { QStringLiteral(":-)"), codePoint(0x1F603) },
+        { QStringLiteral(";)"), codePoint(0x1F609) },
+        { QStringLiteral(";-)"), codePoint(0x1F609) },
+        { QStringLiteral(";D"), codePoint(0x1F61C) },
+        { QStringLiteral(":/"), codePoint(0x1F616) },
+        { QStringLiteral(":'-)"), codePoint(0x1F605) },
+        { QStringLiteral(":')"), codePoint(0x1F605) },
+        { QStringLiteral(":("), codePoint(0x1F614) },
+        { QStringLiteral(":-("), codePoint(0x1F614) },
     };
     message.prepend(QLatin1Char(' '));
     const QString blank = QStringLiteral(" ");

@@ -1,4 +1,5 @@
 #include "DbMigrations.h"
+#include "DbSchemaTables.h"
 
 #include <QHash>
 #include <QStringList>
@@ -8,15 +9,7 @@ namespace {
 const QString kInt0 = QStringLiteral("integer NOT NULL DEFAULT 0");
 const QString kIntUpper0 = QStringLiteral("INTEGER NOT NULL DEFAULT 0");
 
-QString vcEmpty(int size)
-{
-    return QStringLiteral("varchar(%1) NOT NULL DEFAULT ''").arg(size);
-}
-
-QString vc(int size)
-{
-    return QStringLiteral("varchar(%1)").arg(size);
-}
+using DbSchemaTables::varchar;
 
 using Entries = QList<QPair<QString, QString>>;
 
@@ -36,52 +29,52 @@ Entries itemsEntries(bool mysql)
 {
     Entries e;
     e << qMakePair(QStringLiteral("sale_price"), kInt0)
-      << qMakePair(QStringLiteral("sale_datetime"), vc(20))
-      << qMakePair(QStringLiteral("sale_on"), vc(25))
-      << qMakePair(QStringLiteral("sale_pay_datetime"), vc(20))
-      << qMakePair(QStringLiteral("sale_ship_datetime"), vc(20))
+      << qMakePair(QStringLiteral("sale_datetime"), varchar(20, false))
+      << qMakePair(QStringLiteral("sale_on"), varchar(25, false))
+      << qMakePair(QStringLiteral("sale_pay_datetime"), varchar(20, false))
+      << qMakePair(QStringLiteral("sale_ship_datetime"), varchar(20, false))
       << qMakePair(QStringLiteral("sale_convid"), kInt0)
-      << qMakePair(QStringLiteral("sale_ship_country"), vc(25));
+      << qMakePair(QStringLiteral("sale_ship_country"), varchar(25, false));
     // With four bytes per character the varchar columns of items would pass
     // MySQL's row size limit of 65 535 bytes; the pictures 21 to 40 are
     // nullable texts without default there, which text is as well.
-    addNumbered(e, QStringLiteral("image%1"), 21, 40, mysql ? QStringLiteral("text") : vc(255));
+    addNumbered(e, QStringLiteral("image%1"), 21, 40, mysql ? QStringLiteral("text") : varchar(255, false));
     e << qMakePair(QStringLiteral("autoresponder"), QStringLiteral("text"));
     addAll(e, { QStringLiteral("totalwatchcount"), QStringLiteral("totalviewcount"), QStringLiteral("folderactive"),
                 QStringLiteral("quantity"), QStringLiteral("folderold"), QStringLiteral("canextend"),
                 QStringLiteral("disableextend"), QStringLiteral("questionsend") }, kInt0);
-    e << qMakePair(QStringLiteral("questionsenddate"), vc(20))
-      << qMakePair(QStringLiteral("external_change"), vc(30))
-      << qMakePair(QStringLiteral("shopurl"), vc(255))
-      << qMakePair(QStringLiteral("external_hash"), vc(50))
-      << qMakePair(QStringLiteral("questionsfromac"), vc(50))
-      << qMakePair(QStringLiteral("features"), vc(255))
-      << qMakePair(QStringLiteral("currency"), vcEmpty(5))
-      << qMakePair(QStringLiteral("marktdestate"), vc(20))
+    e << qMakePair(QStringLiteral("questionsenddate"), varchar(20, false))
+      << qMakePair(QStringLiteral("external_change"), varchar(30, false))
+      << qMakePair(QStringLiteral("shopurl"), varchar(255, false))
+      << qMakePair(QStringLiteral("external_hash"), varchar(50, false))
+      << qMakePair(QStringLiteral("questionsfromac"), varchar(50, false))
+      << qMakePair(QStringLiteral("features"), varchar(255, false))
+      << qMakePair(QStringLiteral("currency"), varchar(5))
+      << qMakePair(QStringLiteral("marktdestate"), varchar(20, false))
       << qMakePair(QStringLiteral("marktdeviewcount"), kInt0);
     addAll(e, { QStringLiteral("marktdestarttime"), QStringLiteral("marktdeenddate"), QStringLiteral("kalaydoid"),
-                QStringLiteral("kalaydocatid") }, vc(20));
-    e << qMakePair(QStringLiteral("kalaydocattext"), vc(255));
+                QStringLiteral("kalaydocatid") }, varchar(20, false));
+    e << qMakePair(QStringLiteral("kalaydocattext"), varchar(255, false));
     addAll(e, { QStringLiteral("kalaydostate"), QStringLiteral("kalaydostarttime"), QStringLiteral("kalaydoenddate") },
-           vc(20));
+           varchar(20, false));
     addAll(e, { QStringLiteral("kalaydoviewcount"), QStringLiteral("account_quoka"), QStringLiteral("quoka_active") },
            kInt0);
-    e << qMakePair(QStringLiteral("quokaid"), vc(20))
-      << qMakePair(QStringLiteral("quokaidmod"), vc(50))
-      << qMakePair(QStringLiteral("quokacatid"), vc(20))
-      << qMakePair(QStringLiteral("quokacattext"), vc(255))
-      << qMakePair(QStringLiteral("quokacatattr"), vc(255))
-      << qMakePair(QStringLiteral("quokastate"), vc(20))
+    e << qMakePair(QStringLiteral("quokaid"), varchar(20, false))
+      << qMakePair(QStringLiteral("quokaidmod"), varchar(50, false))
+      << qMakePair(QStringLiteral("quokacatid"), varchar(20, false))
+      << qMakePair(QStringLiteral("quokacattext"), varchar(255, false))
+      << qMakePair(QStringLiteral("quokacatattr"), varchar(255, false))
+      << qMakePair(QStringLiteral("quokastate"), varchar(20, false))
       << qMakePair(QStringLiteral("quokaviewcount"), kInt0)
       << qMakePair(QStringLiteral("quokawatchcount"), kInt0)
-      << qMakePair(QStringLiteral("quokastarttime"), vc(20))
-      << qMakePair(QStringLiteral("quokaenddate"), vc(20))
-      << qMakePair(QStringLiteral("facebookcategory"), vc(155))
-      << qMakePair(QStringLiteral("pcname"), vcEmpty(80));
+      << qMakePair(QStringLiteral("quokastarttime"), varchar(20, false))
+      << qMakePair(QStringLiteral("quokaenddate"), varchar(20, false))
+      << qMakePair(QStringLiteral("facebookcategory"), varchar(155, false))
+      << qMakePair(QStringLiteral("pcname"), varchar(80));
     addAll(e, { QStringLiteral("paypal"), QStringLiteral("do_update"), QStringLiteral("do_update_ebay"),
                 QStringLiteral("do_update_quoka"), QStringLiteral("do_update_marktde"),
                 QStringLiteral("do_update_kalaydo") }, kInt0);
-    e << qMakePair(QStringLiteral("readin"), vc(20));
+    e << qMakePair(QStringLiteral("readin"), varchar(20, false));
     return e;
 }
 
@@ -91,9 +84,9 @@ Entries entriesOf(const QString &table, bool mysql)
     if (table == QLatin1String("accounts")) {
         e << qMakePair(QStringLiteral("iscompany"), kIntUpper0)
           << qMakePair(QStringLiteral("citylong"), QStringLiteral("text"))
-          << qMakePair(QStringLiteral("extradata"), vc(255))
-          << qMakePair(QStringLiteral("country"), vc(100))
-          << qMakePair(QStringLiteral("currency"), vc(5))
+          << qMakePair(QStringLiteral("extradata"), varchar(255, false))
+          << qMakePair(QStringLiteral("country"), varchar(100, false))
+          << qMakePair(QStringLiteral("currency"), varchar(5, false))
           << qMakePair(QStringLiteral("autoresponder"), QStringLiteral("text"))
           << qMakePair(QStringLiteral("extendad"), QStringLiteral("INTEGER NOT NULL DEFAULT 1"));
     } else if (table == QLatin1String("extapis")) {
@@ -106,47 +99,47 @@ Entries entriesOf(const QString &table, bool mysql)
                     QStringLiteral("extapis_account_kalaydo"), QStringLiteral("extapis_account_willhabenat") },
                kInt0);
         addNumbered(e, QStringLiteral("extapis_field%1"), 4, 14, QStringLiteral("text"));
-        e << qMakePair(QStringLiteral("extapis_field15"), vc(30))
-          << qMakePair(QStringLiteral("extapis_field16"), vc(50))
+        e << qMakePair(QStringLiteral("extapis_field15"), varchar(30, false))
+          << qMakePair(QStringLiteral("extapis_field16"), varchar(50, false))
           << qMakePair(QStringLiteral("extapis_fixtext"), QStringLiteral("text"));
     } else if (table == QLatin1String("conversationsx")) {
         addAll(e, { QStringLiteral("cidlong"), QStringLiteral("fixednote"), QStringLiteral("lasterror") },
-               vcEmpty(255));
+               varchar(255));
         addAll(e, { QStringLiteral("ratingPossible"), QStringLiteral("ratingDone"), QStringLiteral("ratingDoneWith") },
                kInt0);
         e << qMakePair(QStringLiteral("addescription"), QStringLiteral("text"));
-        addAll(e, { QStringLiteral("usersince"), QStringLiteral("adstotal") }, vcEmpty(20));
-        e << qMakePair(QStringLiteral("usertype"), vcEmpty(50));
+        addAll(e, { QStringLiteral("usersince"), QStringLiteral("adstotal") }, varchar(20));
+        e << qMakePair(QStringLiteral("usertype"), varchar(50));
     } else if (table == QLatin1String("folders")) {
-        e << qMakePair(QStringLiteral("platform"), vcEmpty(30));
+        e << qMakePair(QStringLiteral("platform"), varchar(30));
         const char *platforms[] = { "ebay", "markt", "quoka", "kalaydo", "gebraucht", "shpock", "willhaben" };
         for (const char *p : platforms) {
             const QString name = QLatin1String(p);
-            e << qMakePair(QStringLiteral("cat_") + name, vcEmpty(50))
-              << qMakePair(QStringLiteral("cat_text_") + name, vcEmpty(255))
+            e << qMakePair(QStringLiteral("cat_") + name, varchar(50))
+              << qMakePair(QStringLiteral("cat_text_") + name, varchar(255))
               << qMakePair(QStringLiteral("attr_") + name, QStringLiteral("text"));
         }
     } else if (table == QLatin1String("itemshistory")) {
         e << qMakePair(QStringLiteral("price"), kInt0)
           << qMakePair(QStringLiteral("pricetype"), kInt0)
-          << qMakePair(QStringLiteral("currency"), vcEmpty(5));
+          << qMakePair(QStringLiteral("currency"), varchar(5));
     } else if (table == QLatin1String("messagetemplates")) {
         e << qMakePair(QStringLiteral("separator"), kInt0);
     } else if (table == QLatin1String("marker")) {
         e << qMakePair(QStringLiteral("markermodul"), kInt0);
     } else if (table == QLatin1String("searchquery")) {
-        e << qMakePair(QStringLiteral("pluginhash"), vcEmpty(50))
+        e << qMakePair(QStringLiteral("pluginhash"), varchar(50))
           << qMakePair(QStringLiteral("folder"), kInt0)
-          << qMakePair(QStringLiteral("soundfile"), vcEmpty(255))
+          << qMakePair(QStringLiteral("soundfile"), varchar(255))
           << qMakePair(QStringLiteral("ignorekeywords"), QStringLiteral("text"));
     } else if (table == QLatin1String("items")) {
         e = itemsEntries(mysql);
     } else if (table == QLatin1String("ip_items_platforms")) {
         e << qMakePair(QStringLiteral("ip_commentcount"), kInt0)
           << qMakePair(QStringLiteral("ip_do_update"), kInt0)
-          << qMakePair(QStringLiteral("ip_title"), vcEmpty(150));
+          << qMakePair(QStringLiteral("ip_title"), varchar(150));
     } else if (table == QLatin1String("external_push")) {
-        e << qMakePair(QStringLiteral("actionlink"), vcEmpty(255));
+        e << qMakePair(QStringLiteral("actionlink"), varchar(255));
     }
     return e;
 }

@@ -41,7 +41,7 @@ QString conversationsColumns()
     return c.join(QStringLiteral(", "));
 }
 
-const QHash<QString, QString> &tables()
+const QHash<QString, QString> &accountTables()
 {
     static const QHash<QString, QString> t = {
         { QStringLiteral("accounts"),
@@ -114,5 +114,5 @@ const QHash<QString, QString> &tables()
 
 QString DbSchemaTables::accountTableColumns(const QString &table)
 {
-    return tables().value(table);
+    return accountTables().value(table);
 }

@@ -5,13 +5,10 @@
 
 namespace {
 
+using DbSchemaTables::varchar;
+
 const QString kEmpty = QStringLiteral(" NOT NULL DEFAULT ''");
 const QString kZero = QStringLiteral(" NOT NULL DEFAULT 0");
-
-QString vc(int size, bool notNull = true)
-{
-    return QStringLiteral("varchar(%1)").arg(size) + (notNull ? kEmpty : QString());
-}
 
 QString itemsColumns()
 {
@@ -22,28 +19,28 @@ QString itemsColumns()
       << QStringLiteral("account_marktde integer") + kZero
       << QStringLiteral("account_kalaydo integer") + kZero
       << QStringLiteral("account_quoka integer") + kZero
-      << QStringLiteral("marktdeid ") + vc(50)
-      << QStringLiteral("marktdecatid ") + vc(50)
-      << QStringLiteral("marktdecattext ") + vc(255)
+      << QStringLiteral("marktdeid ") + varchar(50)
+      << QStringLiteral("marktdecatid ") + varchar(50)
+      << QStringLiteral("marktdecattext ") + varchar(255)
       << QStringLiteral("marktdecatattr text")
-      << QStringLiteral("marktdestate ") + vc(20)
+      << QStringLiteral("marktdestate ") + varchar(20)
       << QStringLiteral("marktdeviewcount integer") + kZero
       << QStringLiteral("marktdeenddate varchar(20)")
       << QStringLiteral("marktdestarttime varchar(20)")
-      << QStringLiteral("kalaydoid ") + vc(50)
-      << QStringLiteral("kalaydocatid ") + vc(50)
-      << QStringLiteral("kalaydocattext ") + vc(255)
+      << QStringLiteral("kalaydoid ") + varchar(50)
+      << QStringLiteral("kalaydocatid ") + varchar(50)
+      << QStringLiteral("kalaydocattext ") + varchar(255)
       << QStringLiteral("kalaydocatattr text")
-      << QStringLiteral("kalaydostate ") + vc(20)
+      << QStringLiteral("kalaydostate ") + varchar(20)
       << QStringLiteral("kalaydoenddate varchar(20)")
       << QStringLiteral("kalaydostarttime varchar(20)")
       << QStringLiteral("kalaydoviewcount integer") + kZero
-      << QStringLiteral("quokaid ") + vc(50)
-      << QStringLiteral("quokaidmod ") + vc(50)
-      << QStringLiteral("quokacatid ") + vc(50)
-      << QStringLiteral("quokacattext ") + vc(255)
-      << QStringLiteral("quokacatattr ") + vc(255)
-      << QStringLiteral("quokastate ") + vc(20)
+      << QStringLiteral("quokaid ") + varchar(50)
+      << QStringLiteral("quokaidmod ") + varchar(50)
+      << QStringLiteral("quokacatid ") + varchar(50)
+      << QStringLiteral("quokacattext ") + varchar(255)
+      << QStringLiteral("quokacatattr ") + varchar(255)
+      << QStringLiteral("quokastate ") + varchar(20)
       << QStringLiteral("quokaviewcount integer") + kZero
       << QStringLiteral("quokawatchcount integer") + kZero
       << QStringLiteral("quokaenddate varchar(20)")
@@ -53,30 +50,30 @@ QString itemsColumns()
       << QStringLiteral("kalaydo_active integer") + kZero
       << QStringLiteral("quoka_active integer") + kZero
       << QStringLiteral("seourl text")
-      << QStringLiteral("state ") + vc(20)
-      << QStringLiteral("itemid ") + vc(50)
-      << QStringLiteral("currency ") + vc(5)
+      << QStringLiteral("state ") + varchar(20)
+      << QStringLiteral("itemid ") + varchar(50)
+      << QStringLiteral("currency ") + varchar(5)
       << QStringLiteral("price integer") + kZero
-      << QStringLiteral("title ") + vc(255)
-      << QStringLiteral("category ") + vc(255)
-      << QStringLiteral("categoryid ") + vc(255)
+      << QStringLiteral("title ") + varchar(255)
+      << QStringLiteral("category ") + varchar(255)
+      << QStringLiteral("categoryid ") + varchar(255)
       << QStringLiteral("enddate varchar(20)")
       << QStringLiteral("viewcount integer") + kZero
       << QStringLiteral("watchcount integer") + kZero
-      << QStringLiteral("image ") + vc(255)
-      << numbered(QStringLiteral("image%1"), 2, 20, vc(255))
-      << QStringLiteral("image_thumb ") + vc(255)
+      << QStringLiteral("image ") + varchar(255)
+      << numbered(QStringLiteral("image%1"), 2, 20, varchar(255))
+      << QStringLiteral("image_thumb ") + varchar(255)
       << QStringLiteral("shippingprovided varchar(10) NOT NULL DEFAULT 'false'")
-      << QStringLiteral("sku ") + vc(150)
+      << QStringLiteral("sku ") + varchar(150)
       << QStringLiteral("folder integer") + kZero
       << QStringLiteral("folderold integer") + kZero
       << QStringLiteral("adtype integer") + kZero
       << QStringLiteral("attribute text")
       << QStringLiteral("pricetype integer") + kZero
-      << QStringLiteral("postalcode ") + vc(255)
-      << QStringLiteral("street ") + vc(255)
-      << QStringLiteral("myname ") + vc(255)
-      << QStringLiteral("myphone ") + vc(255)
+      << QStringLiteral("postalcode ") + varchar(255)
+      << QStringLiteral("street ") + varchar(255)
+      << QStringLiteral("myname ") + varchar(255)
+      << QStringLiteral("myphone ") + varchar(255)
       // The column name is a key word of both engines.
       << QStringLiteral("`desc` text")
       << QStringLiteral("messagecount integer") + kZero
@@ -90,18 +87,18 @@ QString itemsColumns()
       << QStringLiteral("hasonlinesince varchar(20)")
       << QStringLiteral("starttime varchar(20)")
       << QStringLiteral("planning varchar(20)")
-      << numbered(QStringLiteral("free_%1"), 1, 5, vc(255), 2)
+      << numbered(QStringLiteral("free_%1"), 1, 5, varchar(255), 2)
       << QStringLiteral("is_edit integer") + kZero
-      << QStringLiteral("externalid ") + vc(255)
-      << QStringLiteral("external_change ") + vc(30)
+      << QStringLiteral("externalid ") + varchar(255)
+      << QStringLiteral("external_change ") + varchar(30)
       << QStringLiteral("galleryImageIndex integer") + kZero
       << QStringLiteral("questionsend int") + kZero
       << QStringLiteral("questionsenddate varchar(20)")
       << QStringLiteral("readin varchar(20)")
       << QStringLiteral("disableextend int") + kZero
-      << QStringLiteral("questionsfromac ") + vc(50)
-      << QStringLiteral("features ") + vc(255)
-      << QStringLiteral("shopurl ") + vc(255)
+      << QStringLiteral("questionsfromac ") + varchar(50)
+      << QStringLiteral("features ") + varchar(255)
+      << QStringLiteral("shopurl ") + varchar(255)
       << QStringLiteral("canextend int") + kZero
       << QStringLiteral("quantity int") + kZero
       << QStringLiteral("paypal int") + kZero
@@ -121,14 +118,14 @@ QString foldersColumns()
 {
     QStringList c;
     c << QStringLiteral("id integer primary key AUTOINCREMENT")
-      << QStringLiteral("foldername ") + vc(255)
-      << QStringLiteral("platform ") + vc(30)
+      << QStringLiteral("foldername ") + varchar(255)
+      << QStringLiteral("platform ") + varchar(30)
       << QStringLiteral("folderparentid integer") + kZero
       << QStringLiteral("modul integer") + kZero
       << QStringLiteral("expand integer") + kZero;
     const char *platforms[] = { "ebay", "markt", "quoka", "kalaydo", "gebraucht", "shpock", "willhaben" };
     for (const char *p : platforms) {
-        c << QStringLiteral("cat_%1 ").arg(QLatin1String(p)) + vc(50)
+        c << QStringLiteral("cat_%1 ").arg(QLatin1String(p)) + varchar(50)
           << QStringLiteral("attr_%1 text").arg(QLatin1String(p));
     }
     c << QStringLiteral("externalid varchar(255)");
@@ -161,7 +158,7 @@ QString extapisColumns()
     return c.join(QStringLiteral(", "));
 }
 
-const QHash<QString, QString> &tables()
+const QHash<QString, QString> &itemTables()
 {
     static const QHash<QString, QString> t = {
         { QStringLiteral("items"), itemsColumns() },
@@ -224,6 +221,11 @@ const QHash<QString, QString> &tables()
 
 } // namespace
 
+QString DbSchemaTables::varchar(int size, bool notNull)
+{
+    return QStringLiteral("varchar(%1)").arg(size) + (notNull ? kEmpty : QString());
+}
+
 QString DbSchemaTables::numbered(const QString &pattern, int first, int last, const QString &definition,
                                  int fieldWidth)
 {
@@ -235,5 +237,5 @@ QString DbSchemaTables::numbered(const QString &pattern, int first, int last, co
 
 QString DbSchemaTables::itemTableColumns(const QString &table)
 {
-    return tables().value(table);
+    return itemTables().value(table);
 }

@@ -13,6 +13,9 @@ QString itemTableColumns(const QString &table);
 // and the kept tables. Empty for other names.
 QString accountTableColumns(const QString &table);
 
+// "varchar(<size>)", with " NOT NULL DEFAULT ''" unless notNull is false.
+QString varchar(int size, bool notNull = true);
+
 // A run of numbered columns sharing one definition, e.g.
 // numbered("image%1", 2, 20, "varchar(255) NOT NULL DEFAULT ''").
 QString numbered(const QString &pattern, int first, int last, const QString &definition,

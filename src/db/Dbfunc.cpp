@@ -203,6 +203,11 @@ QString Dbfunc::escapeSql(const QString &text)
     return escaped.replace(QLatin1String("'"), QLatin1String("''"));
 }
 
+QString Dbfunc::quoteSql(const QString &text)
+{
+    return QLatin1Char('\'') + escapeSql(text) + QLatin1Char('\'');
+}
+
 void Dbfunc::prepareMySqlSession(QSqlDatabase &connection)
 {
     // A backslash is an ordinary character in every literal of this session,

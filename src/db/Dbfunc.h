@@ -53,6 +53,8 @@ public:
     void showErrors() const;
 
     static QString escapeSql(const QString &text);
+    // The text as a quoted SQL literal: '…' around escapeSql(text).
+    static QString quoteSql(const QString &text);
 
     bool execSql(const QString &statement);
     int execInsert(const QString &statement);

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString quoted(const QString &value)
-{
-    return QLatin1Char('\'') + Dbfunc::escapeSql(value) + QLatin1Char('\'');
-}
-
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 } // namespace
@@ -63,8 +58,8 @@ void Dbfunc::cleanUpDatabase()
         done.insert(folderId);
         // The comparison is exact; MySQL's default collation would also
         // match other letter cases.
-        execSql(isMySql ? QLatin1String("DELETE FROM itemstofolders WHERE BINARY folder_id = BINARY ") + quoted(folderId)
-                        : QLatin1String("DELETE FROM itemstofolders WHERE folder_id=") + quoted(folderId));
+        execSql(isMySql ? QLatin1String("DELETE FROM itemstofolders WHERE BINARY folder_id = BINARY ") + Dbfunc::quoteSql(folderId)
+                        : QLatin1String("DELETE FROM itemstofolders WHERE folder_id=") + Dbfunc::quoteSql(folderId));
     }
     if (removed > 0)
         qInfo() << "Gelöschte falsche Kategorien:" << removed;
@@ -110,12 +105,12 @@ int Dbfunc::copyRow(const QString &table, const QString &keyColumn, const QStrin
     if (isMySql) {
         const QString schema = selectValue(QStringLiteral("SELECT DATABASE()"));
         const DbRows rows = selectRows(
-            QLatin1String("SELECT COLUMN_NAME AS name FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME=") + quoted(table)
-            + QLatin1String(" AND TABLE_SCHEMA LIKE ") + quoted(schema) + QLatin1String(" ORDER BY ORDINAL_POSITION"));
+            QLatin1String("SELECT COLUMN_NAME AS name FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME=") + Dbfunc::quoteSql(table)
+            + QLatin1String(" AND TABLE_SCHEMA LIKE ") + Dbfunc::quoteSql(schema) + QLatin1String(" ORDER BY ORDINAL_POSITION"));
         for (const DbRow &row : rows)
             columns << row.value(QStringLiteral("name")).toString();
     } else {
-        for (const DbRow &row : selectRows(QLatin1String("PRAGMA table_info(") + quoted(table) + QLatin1Char(')')))
+        for (const DbRow &row : selectRows(QLatin1String("PRAGMA table_info(") + Dbfunc::quoteSql(table) + QLatin1Char(')')))
             columns << row.value(QStringLiteral("name")).toString();
     }
     QStringList kept;
@@ -130,14 +125,14 @@ int Dbfunc::copyRow(const QString &table, const QString &keyColumn, const QStrin
     QString source = target;
     if (!overrideColumn.isEmpty()) {
         target += QLatin1String(", ") + overrideColumn;
-        source += QLatin1String(", ") + quoted(overrideValue) + QLatin1String(" AS ") + overrideColumn;
+        source += QLatin1String(", ") + Dbfunc::quoteSql(overrideValue) + QLatin1String(" AS ") + overrideColumn;
     }
     const int newId = execInsert(QLatin1String("INSERT INTO ") + table + QLatin1String(" (") + target
                                  + QLatin1String(") SELECT ") + source + QLatin1String(" FROM ") + table
-                                 + QLatin1String(" WHERE ") + keyColumn + QLatin1String(" = ") + quoted(keyValue));
+                                 + QLatin1String(" WHERE ") + keyColumn + QLatin1String(" = ") + Dbfunc::quoteSql(keyValue));
     if (newId != 0 && table == QLatin1String("items")) {
         const DbRows platforms = selectRows(QLatin1String("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=")
-                                            + quoted(keyValue));
+                                            + Dbfunc::quoteSql(keyValue));
         for (const DbRow &row : platforms)
             copyRow(QStringLiteral("ip_items_platforms"), QStringLiteral("ip_id"),
                     row.value(QStringLiteral("ip_id")).toString(), QStringLiteral("ip_parentid"),
@@ -152,7 +147,7 @@ bool Dbfunc::deleteFolderTreeRec(const QString &folderId, QStringList &visited)
     if (visited.contains(folderId))
         return true;
     visited << folderId;
-    const QString id = quoted(folderId);
+    const QString id = Dbfunc::quoteSql(folderId);
     const QString externalId = selectValue(QLatin1String("SELECT externalid FROM folders WHERE id=") + id);
     const DbRows children = selectRows(QLatin1String("SELECT id FROM folders WHERE folderparentid=") + id);
     if (!lastError.isEmpty())
@@ -165,7 +160,7 @@ bool Dbfunc::deleteFolderTreeRec(const QString &folderId, QStringList &visited)
         || !execSql(QLatin1String("DELETE FROM items WHERE folder=") + id))
         return false;
     if (!externalId.isEmpty()
-        && !execSql(QLatin1String("DELETE FROM itemstofolders WHERE folder_id=") + quoted(externalId)))
+        && !execSql(QLatin1String("DELETE FROM itemstofolders WHERE folder_id=") + Dbfunc::quoteSql(externalId)))
         return false;
     return true;
 }
@@ -188,14 +183,14 @@ void Dbfunc::logWorkAction(const QString &accountId, const QString &adId, const 
                            const QString &timestamp)
 {
     execInsert(QLatin1String("INSERT INTO items_work (account, indate, itemid, theaction) VALUES (")
-               + QString::number(accountId.toLongLong()) + QLatin1String(", ") + quoted(timestamp)
-               + QLatin1String(", ") + quoted(adId) + QLatin1String(", ") + quoted(action) + QLatin1Char(')'));
+               + QString::number(accountId.toLongLong()) + QLatin1String(", ") + Dbfunc::quoteSql(timestamp)
+               + QLatin1String(", ") + Dbfunc::quoteSql(adId) + QLatin1String(", ") + Dbfunc::quoteSql(action) + QLatin1Char(')'));
 }
 
 bool Dbfunc::isBlacklisted(const QString &userId, const QString &platform)
 {
     return !selectRows(QLatin1String("SELECT id FROM blacklist_conversation WHERE blacklist_userid LIKE ")
-                       + quoted(userId) + QLatin1String(" AND blacklist_platform LIKE ") + quoted(platform))
+                       + Dbfunc::quoteSql(userId) + QLatin1String(" AND blacklist_platform LIKE ") + Dbfunc::quoteSql(platform))
                 .isEmpty();
 }
 

@@ -12,11 +12,6 @@ namespace {
 const char kRunning[] =
     "STR_TO_DATE(lastupdate, '%Y-%m-%d %H:%i:%s') + INTERVAL 1 MINUTE > NOW()";
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
-}
-
 } // namespace
 
 QString Dbfunc::workstationName() const
@@ -34,10 +29,10 @@ void Dbfunc::notifyWorkstations(const QString &message)
     if (!isMySql)
         return;
     const DbRows running = selectRows(QStringLiteral("SELECT pcname FROM clients WHERE %1 AND pcname <> %2")
-                                          .arg(QLatin1String(kRunning), quoted(workstationName())));
+                                          .arg(QLatin1String(kRunning), Dbfunc::quoteSql(workstationName())));
     for (const DbRow &row : running) {
         execSql(QStringLiteral("INSERT INTO clients_info SET pcname = %1, action = %2")
-                    .arg(quoted(row.value(QStringLiteral("pcname")).toString()), quoted(message)));
+                    .arg(Dbfunc::quoteSql(row.value(QStringLiteral("pcname")).toString()), Dbfunc::quoteSql(message)));
     }
 }
 
@@ -52,7 +47,7 @@ void Dbfunc::addRemovedItemNews(int folderId, const QString &adId)
     const int newsId = execInsert(
         QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, infotype, itemid) "
                        "VALUES (0, 0, '%1', %2, %3, '', 'removeitem', '0')")
-            .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), quoted(text), quoted(title)));
+            .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), Dbfunc::quoteSql(text), Dbfunc::quoteSql(title)));
     const QVariant sync = QCoreApplication::instance()
         ? QCoreApplication::instance()->property("mysqlsyncworkstation") : QVariant();
     // Only the other workstations hand the entry to the sync workstation.
@@ -64,7 +59,7 @@ void Dbfunc::touchWorkstation()
 {
     if (!isMySql)
         return;
-    const QString name = quoted(workstationName());
+    const QString name = Dbfunc::quoteSql(workstationName());
     const QString now = QStringLiteral("DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s')");
     if (selectRows(QStringLiteral("SELECT id FROM clients WHERE pcname = ") + name).isEmpty())
         execSql(QStringLiteral("INSERT INTO clients SET lastupdate = %1, pcname = %2").arg(now, name));
@@ -77,7 +72,7 @@ DbRows Dbfunc::workstationMessages()
     if (!isMySql)
         return {};
     return selectRows(QStringLiteral("SELECT id, action FROM clients_info WHERE pcname = %1 ORDER BY id")
-                          .arg(quoted(workstationName())));
+                          .arg(Dbfunc::quoteSql(workstationName())));
 }
 
 bool Dbfunc::deleteWorkstationMessage(int id)
@@ -91,5 +86,5 @@ void Dbfunc::clearWorkstationMessages()
 {
     if (!isMySql)
         return;
-    execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = ") + quoted(workstationName()));
+    execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = ") + Dbfunc::quoteSql(workstationName()));
 }

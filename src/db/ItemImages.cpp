@@ -26,7 +26,7 @@ bool stillReferenced(Dbfunc *db, const QStringList &columns, const QString &file
                      const QString &itemId, bool agentItem)
 {
     QStringList matches;
-    const QString exact = QLatin1Char('\'') + Dbfunc::escapeSql(fileName) + QLatin1Char('\'');
+    const QString exact = Dbfunc::quoteSql(fileName);
     const QString slash = likeSuffix(QStringLiteral("/"), fileName);
     const QString backslash = likeSuffix(QStringLiteral("\\"), fileName);
     for (const QString &column : columns) {
