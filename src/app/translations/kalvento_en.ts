@@ -143,7 +143,7 @@
     <message>
         <location line="+20"/>
         <source>Postleitzahl</source>
-        <translation>Postal code</translation>
+        <translation>Postcode</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -153,7 +153,7 @@
     <message>
         <location line="+7"/>
         <source>Ort</source>
-        <translation>Place</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -255,27 +255,27 @@
     <message>
         <location line="+12"/>
         <source>Freifeld 1</source>
-        <translation>Free field 1</translation>
+        <translation>Custom field 1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Freifeld 2</source>
-        <translation>Free field 2</translation>
+        <translation>Custom field 2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Freifeld 3</source>
-        <translation>Free field 3</translation>
+        <translation>Custom field 3</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Freifeld 4</source>
-        <translation>Free field 4</translation>
+        <translation>Custom field 4</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Freifeld 5</source>
-        <translation>Free field 5</translation>
+        <translation>Custom field 5</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -305,7 +305,7 @@
     <message>
         <location filename="../../editor/AddItem.cpp" line="+27"/>
         <source>Freifeld %1</source>
-        <translation>Free field %1</translation>
+        <translation>Custom field %1</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -335,7 +335,7 @@
     <message>
         <location line="+1"/>
         <source>PLZ und Ort</source>
-        <translation>Postal code and place</translation>
+        <translation>Postcode and town</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1200,7 +1200,7 @@ Continue?</translation>
         <translation>The reply to the picture upload seems to be faulty, reply: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+69"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+61"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
         <translation>You have reached your limit of 50 ads in 30 days; every further ad is subject to a fee</translation>
     </message>
@@ -1276,7 +1276,7 @@ Continue?</translation>
         <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+198"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+190"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Ad could not be sent, invalid reply</translation>
     </message>
@@ -1401,7 +1401,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+286"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+278"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>The reply could not be read</translation>
     </message>
@@ -1667,7 +1667,7 @@ Continue?</translation>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+120"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+143"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
@@ -3161,15 +3161,21 @@ Continue?</translation>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>%1 cannot be created, error %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+91"/>
-        <source>Es wurden %1 Nachricht(en) erfolgreich exportiert</source>
-        <translation>%1 message(s) were exported successfully</translation>
+        <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
+        <translation>
+            <numerusform>%n message was exported successfully</numerusform>
+            <numerusform>%n messages were exported successfully</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Es wurden %1 Anzeige(n) erfolgreich exportiert</source>
-        <translation>%1 ad(s) were exported successfully</translation>
+        <source>Es wurden %n Anzeige(n) erfolgreich exportiert</source>
+        <translation>
+            <numerusform>%n ad was exported successfully</numerusform>
+            <numerusform>%n ads were exported successfully</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3344,7 +3350,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+187"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+188"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
         <source>Neue Anzeige eingelesen</source>
@@ -3378,8 +3384,8 @@ Continue?</translation>
     <message>
         <location line="+11"/>
         <location line="+65"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-88"/>
-        <location line="+87"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-89"/>
+        <location line="+88"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -3413,30 +3419,42 @@ Continue?</translation>
         <source>Aktualisiere Statistik von %1</source>
         <translation>Updating statistics from %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+71"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf eBay Kleinanzeigen</source>
-        <translation>The ad has %1 new visitor(s) on eBay Kleinanzeigen</translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
+        <translation>
+            <numerusform>The ad has %n new visitor on eBay Kleinanzeigen</numerusform>
+            <numerusform>The ad has %n new visitors on eBay Kleinanzeigen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+8"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf eBay Kleinanzeigen</source>
-        <translation>The ad has %1 new watcher(s) on eBay Kleinanzeigen</translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf eBay Kleinanzeigen</source>
+        <translation>
+            <numerusform>The ad has %n new watcher on eBay Kleinanzeigen</numerusform>
+            <numerusform>The ad has %n new watchers on eBay Kleinanzeigen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Die Anzeige hat %1 Beobachter weniger auf eBay Kleinanzeigen</source>
-        <translation>The ad has %1 fewer watcher(s) on eBay Kleinanzeigen</translation>
+        <source>Die Anzeige hat %n Beobachter weniger auf eBay Kleinanzeigen</source>
+        <translation>
+            <numerusform>The ad has %n fewer watcher on eBay Kleinanzeigen</numerusform>
+            <numerusform>The ad has %n fewer watchers on eBay Kleinanzeigen</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-93"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-94"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>The ad was extended on markt.de</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+24"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf markt.de</source>
-        <translation>The ad has %1 new visitor(s) on markt.de</translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
+        <translation>
+            <numerusform>The ad has %n new visitor on markt.de</numerusform>
+            <numerusform>The ad has %n new visitors on markt.de</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
@@ -3449,15 +3467,21 @@ Continue?</translation>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation>The ad was extended on Quoka</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+15"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf Quoka</source>
-        <translation>The ad has %1 new visitor(s) on Quoka</translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf Quoka</source>
+        <translation>
+            <numerusform>The ad has %n new visitor on Quoka</numerusform>
+            <numerusform>The ad has %n new visitors on Quoka</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf Quoka</source>
-        <translation>The ad has %1 new watcher(s) on Quoka</translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf Quoka</source>
+        <translation>
+            <numerusform>The ad has %n new watcher on Quoka</numerusform>
+            <numerusform>The ad has %n new watchers on Quoka</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4049,7 +4073,7 @@ Continue?</translation>
     <message>
         <location line="+31"/>
         <source>Schnittstellen</source>
-        <translation>Interfaces</translation>
+        <translation>Shop interfaces</translation>
     </message>
     <message>
         <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
@@ -4496,7 +4520,7 @@ Continue?</translation>
     <message>
         <location line="+2"/>
         <source>Freifeld %1</source>
-        <translation>Free field %1</translation>
+        <translation>Custom field %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4517,17 +4541,17 @@ Continue?</translation>
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+474"/>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+620"/>
         <source>Anzeige kann verlängert werden</source>
         <translation>Ad can be extended</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Anzeige nicht mehr verfügbar</source>
         <translation>Ad no longer available</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+88"/>
         <source>Online seit %1</source>
         <translation>Online since %1</translation>
     </message>
@@ -4579,7 +4603,7 @@ Continue?</translation>
         <translation>read in: %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+233"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Enquired on %1 from account %2</translation>
     </message>
@@ -4896,7 +4920,7 @@ Continue?</translation>
     <message>
         <location line="+1"/>
         <source>Anzeige über Schnittstelle abgleichen</source>
-        <translation>Match ad through the interface</translation>
+        <translation>Match ad through the shop interface</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4952,7 +4976,7 @@ Continue?</translation>
     <message>
         <location line="+1"/>
         <source>Aktivitäten anzeigen</source>
-        <translation>Show activities</translation>
+        <translation>Show activity</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5084,7 +5108,7 @@ Continue?</translation>
     <message>
         <location line="+1"/>
         <source>Schnittstellen zurücksetzen</source>
-        <translation>Reset interfaces</translation>
+        <translation>Reset shop interfaces</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5254,19 +5278,19 @@ Continue?</translation>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
         <source>Suchagent aktivieren</source>
-        <translation>Activate search agent</translation>
+        <translation>Resume search agent</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Alle Agenten im Ordner aktivieren</source>
-        <translation>Activate all agents in the folder</translation>
+        <translation>Resume all agents in the folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Alle Agenten im Ordner deaktivieren</source>
-        <translation>Deactivate all agents in the folder</translation>
+        <translation>Pause all agents in the folder</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5297,7 +5321,7 @@ Continue?</translation>
         <location filename="../MainWindowStartup.cpp" line="+8"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
-        <translation>Synchronise interface</translation>
+        <translation>Synchronise shop interface</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5583,7 +5607,7 @@ Continue?</translation>
     <message>
         <location line="+3"/>
         <source>Lade Aktivitäten...</source>
-        <translation>Loading activities...</translation>
+        <translation>Loading activity...</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5664,7 +5688,7 @@ Continue?</translation>
     <message>
         <location line="+8"/>
         <source>Schnittstelle synchronisieren (läuft...)</source>
-        <translation>Synchronise interface (running...)</translation>
+        <translation>Synchronise shop interface (running...)</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -5679,7 +5703,7 @@ Continue?</translation>
     <message>
         <location line="+12"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
-        <translation>The interface is now being synchronised</translation>
+        <translation>The shop interface is now being synchronised</translation>
     </message>
     <message>
         <location filename="../ActivityReactions.cpp" line="+252"/>
@@ -5730,15 +5754,21 @@ Continue?</translation>
         <source>shpock Fehler</source>
         <translation>shpock error</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+60"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf shpock</source>
-        <translation>The ad has %1 new watcher(s) on shpock</translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
+        <translation>
+            <numerusform>The ad has %n new watcher on shpock</numerusform>
+            <numerusform>The ad has %n new watchers on shpock</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Die Anzeige hat %1 Beobachter weniger auf shpock</source>
-        <translation>The ad has %1 fewer watcher(s) on shpock</translation>
+        <source>Die Anzeige hat %n Beobachter weniger auf shpock</source>
+        <translation>
+            <numerusform>The ad has %n fewer watcher on shpock</numerusform>
+            <numerusform>The ad has %n fewer watchers on shpock</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
@@ -6813,10 +6843,13 @@ Continue?</translation>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+31"/>
-        <source>Der Vorgang wurde erfolgreich abgeschlossen, %1 wurden aktualisiert</source>
-        <translation>The operation was completed successfully, %1 were updated</translation>
+        <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
+        <translation>
+            <numerusform>The operation was completed successfully, %n item was updated</numerusform>
+            <numerusform>The operation was completed successfully, %n items were updated</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6897,10 +6930,13 @@ Continue?</translation>
         <source>Neue Vorlagen</source>
         <translation>New templates</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt</source>
-        <translation>%1 new templates were created from the selected ads</translation>
+        <source>Es wurden %n neue Vorlagen aus den gewählten Anzeigen erstellt</source>
+        <translation>
+            <numerusform>%n new template was created from the selected ads</numerusform>
+            <numerusform>%n new templates were created from the selected ads</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6970,10 +7006,13 @@ Continue?</translation>
         <source>Geänderter Preis von willhaben wurde übernommen</source>
         <translation>Changed price from willhaben was taken over</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+11"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf willhaben</source>
-        <translation>The ad has %1 new visitor(s) on willhaben</translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf willhaben</source>
+        <translation>
+            <numerusform>The ad has %n new visitor on willhaben</numerusform>
+            <numerusform>The ad has %n new visitors on willhaben</numerusform>
+        </translation>
     </message>
 </context>
 <context>
