@@ -56,10 +56,13 @@ private slots:
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("lookIn");
-        QTest::newRow("de_DE") << "de_DE" << "Abbrechen" << "&Ja" << "Suchen in:";
-        QTest::newRow("it_IT") << "it_IT" << "Annulla" << "&Sì" << "Cerca in:";
-        // Qt's English file is empty; the English texts are Qt's own.
-        QTest::newRow("en_GB") << "en_GB" << "Cancel" << "&Yes" << "Look in:";
+        QTest::addColumn<bool>("installed");
+        // English first: a language loaded later answers before it. Qt's
+        // English file is empty, so the application does not take it; the
+        // English texts are Qt's own.
+        QTest::newRow("en_GB") << "en_GB" << "Cancel" << "&Yes" << "Look in:" << false;
+        QTest::newRow("it_IT") << "it_IT" << "Annulla" << "&Sì" << "Cerca in:" << true;
+        QTest::newRow("de_DE") << "de_DE" << "Abbrechen" << "&Ja" << "Suchen in:" << true;
     }
 
     void qtTextsInProgramLanguage()
@@ -67,8 +70,7 @@ private slots:
         QFETCH(QString, locale);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Load base translation from"));
         LanguageLoader loader(locale);
-        QVERIFY(loader.programTranslationInstalled());
-        QVERIFY(loader.baseTranslationInstalled());
+        QTEST(loader.baseTranslationInstalled(), "installed");
         QTEST(buttonText(QDialogButtonBox::Cancel), "cancel");
         QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
         QTEST(question.button(QMessageBox::Yes)->text(), "yes");

@@ -533,7 +533,7 @@
     <message>
         <location line="+1"/>
         <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
-        <translation>You have added ad attributes. When editing together, this overwrites the existing details of all selected ads. Continue?</translation>
+        <translation>You have added ad attributes. In a bulk edit they overwrite the existing details of all selected ads. Continue?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -915,7 +915,7 @@ Continue?</translation>
     <message>
         <location line="+145"/>
         <source>wurde gebündelt geändert</source>
-        <translation>was changed together with others</translation>
+        <translation>was changed in a bulk edit</translation>
     </message>
     <message>
         <location filename="../../editor/ItemChangeLog.cpp" line="+81"/>
@@ -3494,7 +3494,7 @@ Continue?</translation>
     <message>
         <location filename="../../workers/EbayKlPublisher.cpp" line="+144"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
-        <translation>Shipping details missing: edit the ad, choose eBay Kl. and the attribute</translation>
+        <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5721,12 +5721,12 @@ Continue?</translation>
     <message>
         <location filename="../../workers/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
-        <translation>New buyers</translation>
+        <translation>New interested buyers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mehrere Interessenten haben Dir zu Anzeigen geschrieben!</source>
-        <translation>Several buyers have written to you about ads!</translation>
+        <translation>Several interested buyers have written to you about your ads!</translation>
     </message>
     <message>
         <location filename="../../workers/ConversationStore.cpp" line="+70"/>
@@ -5791,7 +5791,7 @@ Continue?</translation>
     <message>
         <location line="+4"/>
         <source>Achtung!</source>
-        <translation>Attention!</translation>
+        <translation>Caution!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6288,12 +6288,12 @@ Continue?</translation>
     <message>
         <location line="+3"/>
         <source>Bei leerer Suche vor Text einfügen</source>
-        <translation>Insert before the text when the search is empty</translation>
+        <translation>Empty search: insert before the text</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bei leerer Suche nach Text einfügen</source>
-        <translation>Insert after the text when the search is empty</translation>
+        <translation>Empty search: insert after the text</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6535,7 +6535,7 @@ Continue?</translation>
     <message>
         <location line="+2"/>
         <source>Dein Wohnsitz *</source>
-        <translation>Your place of residence *</translation>
+        <translation>Your residence *</translation>
     </message>
     <message>
         <location line="+2"/>
