@@ -3177,6 +3177,23 @@ Continue?</translation>
             <numerusform>%n ads were exported successfully</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../../db/DbUpgrade.cpp" line="+33"/>
+        <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
+        <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
+    </message>
+    <message>
+        <location line="+229"/>
+        <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
+        <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
+Sie wird beim nächsten Start wiederholt.</source>
+        <translation>Upgrading the database to version %1 failed: %2
+It will be tried again at the next start.</translation>
+    </message>
 </context>
 <context>
     <name>DeleteAction</name>
@@ -4122,7 +4139,7 @@ Continue?</translation>
     <message>
         <location line="+1"/>
         <source>Auf Zahlung warten</source>
-        <translation>Awaiting payment</translation>
+        <translation>Payment due</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5277,12 +5294,13 @@ Continue?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
+        <location line="+262"/>
         <source>Suchagent aktivieren</source>
         <translation>Resume search agent</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-260"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Resume all agents in the folder</translation>
     </message>
@@ -5295,12 +5313,13 @@ Continue?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location line="+249"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Mark this agent as seen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-247"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Show search in browser</translation>
     </message>
@@ -5714,6 +5733,107 @@ Continue?</translation>
         <location filename="../MainWindowServices.cpp" line="+379"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
+    </message>
+    <message>
+        <location filename="../../folders/AccountList.cpp" line="+127"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+116"/>
+        <source>Filtern</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>Alle Filter zurücksetzen</source>
+        <translation>Reset all filters</translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
+%1</source>
+        <translation>The results of these search agents lie in a folder that is already in use and cannot be deleted without deleting other ads:
+%1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Der Ordner ist nicht leer
+Enthaltene Nachrichten: %1, davon archiviert: %2
+Bitte zuvor verschieben oder löschen</source>
+        <translation>The folder is not empty
+Messages in it: %1, of them archived: %2
+Please move or delete them first</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Der Ordner ist nicht leer
+Enthaltene Unterordner: %1, Anzeigen: %2
+Bitte zuvor verschieben oder löschen</source>
+        <translation>The folder is not empty
+Subfolders in it: %1, ads: %2
+Please move or delete them first</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Löschen bestätigen</source>
+        <translation>Confirm deletion</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Soll die ausgewählte Suche wirklich gelöscht werden? Alle Suchergebnisse werden ebenfalls gelöscht!</source>
+        <translation>Do you really want to delete the selected search? All search results are deleted as well!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie Suchergebnisse, die sich in diesem Ordner befinden, werden ebenfalls gelöscht!</source>
+        <translation>Do you really want to delete the selected folder? All search agents and search results in this folder are deleted as well!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den Ordner wirklich löschen?</source>
+        <translation>The ads in it are moved back to the active ads. Do you really want to delete the folder?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Löschen bestätigen (%1)</source>
+        <translation>Confirm deletion (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut eingelesen werden, sofern in den Einstellungen ausgewählt. Fortsetzen?</source>
+        <translation>After deleting a folder within the shop interfaces, it may be read in again if chosen in the settings. Continue?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Soll der ausgewählte Ordner wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the selected folder?</translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
+        <source>Kategorie bearbeiten</source>
+        <translation>Edit category</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kategorienname:</source>
+        <translation>Category name:</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>Alle Agenten als gesehen markieren</source>
+        <translation>Mark all agents as seen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Agenten im Ordner als gesehen markieren</source>
+        <translation>Mark all agents in the folder as seen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Suchagent deaktivieren</source>
+        <translation>Pause search agent</translation>
     </message>
 </context>
 <context>
