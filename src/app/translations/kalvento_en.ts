@@ -3183,12 +3183,12 @@ Continue?</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+230"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
 Sie wird beim nächsten Start wiederholt.</source>
         <translation>Upgrading the database to version %1 failed: %2
@@ -5294,13 +5294,13 @@ It will be tried again at the next start.</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+262"/>
+        <location line="+264"/>
         <source>Suchagent aktivieren</source>
         <translation>Resume search agent</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-260"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-262"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Resume all agents in the folder</translation>
     </message>
@@ -5313,13 +5313,13 @@ It will be tried again at the next start.</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+249"/>
+        <location line="+250"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Mark this agent as seen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-247"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-248"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Show search in browser</translation>
     </message>
@@ -5758,7 +5758,7 @@ It will be tried again at the next start.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Nachrichten: %1, davon archiviert: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -5767,7 +5767,7 @@ Messages in it: %1, of them archived: %2
 Please move or delete them first</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Unterordner: %1, Anzeigen: %2
 Bitte zuvor verschieben oder löschen</source>
@@ -5776,7 +5776,7 @@ Subfolders in it: %1, ads: %2
 Please move or delete them first</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Löschen bestätigen</source>
         <translation>Confirm deletion</translation>
     </message>
@@ -5786,27 +5786,27 @@ Please move or delete them first</translation>
         <translation>Do you really want to delete the selected search? All search results are deleted as well!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie Suchergebnisse, die sich in diesem Ordner befinden, werden ebenfalls gelöscht!</source>
         <translation>Do you really want to delete the selected folder? All search agents and search results in this folder are deleted as well!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den Ordner wirklich löschen?</source>
         <translation>The ads in it are moved back to the active ads. Do you really want to delete the folder?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Löschen bestätigen (%1)</source>
         <translation>Confirm deletion (%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut eingelesen werden, sofern in den Einstellungen ausgewählt. Fortsetzen?</source>
         <translation>After deleting a folder within the shop interfaces, it may be read in again if chosen in the settings. Continue?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Soll der ausgewählte Ordner wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the selected folder?</translation>
     </message>
@@ -5816,7 +5816,7 @@ Please move or delete them first</translation>
         <translation>Edit category</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kategorienname:</source>
         <translation>Category name:</translation>
     </message>
