@@ -216,4 +216,48 @@ function(kv_check_includes)
       endforeach()
     endif()
   endforeach()
+# kv_place_qt_translations(<target> [DIR <folder>])
+# Copies Qt's own translations of the program's languages (qt_<lang>.qm, a
+# catalogue that loads qtbase_<lang>.qm and the other module files from its
+# own folder) into the folder "translations" beside the target's executable
+# (or in <folder>, e.g. a test's own folder), where the language loader looks
+# for them; the target's build places them. Without Qt's translations
+# (Debian: qttranslations5-l10n) nothing is copied and Qt's dialogs stay in
+# English.
+set(KV_LANGUAGES de en it)
+function(kv_place_qt_translations target)
+  cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+  if(NOT KV_QT_TRANSLATIONS_DIR)
+    get_target_property(_qmake Qt5::qmake IMPORTED_LOCATION)
+    execute_process(COMMAND ${_qmake} -query QT_INSTALL_TRANSLATIONS
+                    OUTPUT_VARIABLE _dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    set(KV_QT_TRANSLATIONS_DIR "${_dir}" CACHE PATH "Folder of Qt's own .qm translations")
+  endif()
+  set(_files)
+  foreach(_lang ${KV_LANGUAGES})
+    file(GLOB _found CONFIGURE_DEPENDS "${KV_QT_TRANSLATIONS_DIR}/qt*_${_lang}.qm")
+    list(APPEND _files ${_found})
+  endforeach()
+  if(NOT _files)
+    message(STATUS "No Qt translations in '${KV_QT_TRANSLATIONS_DIR}': Qt's own texts stay English")
+    return()
+  endif()
+  if(ARG_DIR)
+    set(_bin ${ARG_DIR})
+  else()
+    get_target_property(_bin ${target} RUNTIME_OUTPUT_DIRECTORY)
+  endif()
+  set(_dest ${_bin}/translations)
+  set(_outs)
+  foreach(_f ${_files})
+    get_filename_component(_n ${_f} NAME)
+    list(APPEND _outs ${_dest}/${_n})
+  endforeach()
+  add_custom_command(OUTPUT ${_outs}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${_dest}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${_files} ${_dest}
+                     DEPENDS ${_files}
+                     COMMENT "Placing Qt's translations beside ${target}")
+  add_custom_target(${target}_qt_translations DEPENDS ${_outs})
+  add_dependencies(${target} ${target}_qt_translations)
 endfunction()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, starts a private MariaDB
-# server, runs every test through CTest, then the sanitizer build's tests and
+# Installs what is missing, builds everything, checks that the translation
+# catalogues are complete, starts a private MariaDB server, runs every test
+# through CTest, then the sanitizer build's tests and
 # fuzz drivers (scripts/sanitize.sh), stops the server. Non-zero on failure.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${KV_BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/deps.sh"
 "$ROOT/scripts/build.sh"
+# Every text of the sources translated into English and Italian (seconds).
+"$ROOT/scripts/check-translations.sh"
 DBDIR="$BUILD/mariadb-test"
 trap '"$ROOT/scripts/mariadb.sh" stop "$DBDIR"' EXIT
 env_line="$("$ROOT/scripts/mariadb.sh" start "$DBDIR" | tail -n 1)"

@@ -93,6 +93,7 @@ int ShopInterfaceActions::takeOverDescriptions()
         if (!transaction.commit())
             updated = 0;
     }
-    showMessage(h.window, tr("Der Vorgang wurde erfolgreich abgeschlossen, %1 wurden aktualisiert").arg(updated), 0);
+    showMessage(h.window, tr("Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert", nullptr, updated),
+                0);
     return updated;
 }

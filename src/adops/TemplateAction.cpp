@@ -111,7 +111,7 @@ void TemplateAction::fromSeveral(const QList<QTreeWidgetItem *> &rows)
     AdActionFrame(h).folderCount(target, made.size());
     if (!inList && h.trayMessage)
         h.trayMessage(tr("Neue Vorlagen"),
-                      tr("Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt").arg(made.size()));
+                      tr("Es wurden %n neue Vorlagen aus den gewählten Anzeigen erstellt", nullptr, made.size()));
     if (h.updateButtons)
         h.updateButtons();
 }

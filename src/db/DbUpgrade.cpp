@@ -18,11 +18,6 @@ namespace {
 const QString kFormerWebHost = QStringLiteral("ebay-kleinanzeigen.de");
 const QString kCurrentWebHost = QStringLiteral("kleinanzeigen.de");
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Dbfunc", text);
-}
-
 void addNotice(Dbfunc &db, const QString &notice)
 {
     if (!db.notices.contains(notice))
@@ -35,7 +30,8 @@ void afterColumnAdded(Dbfunc &db, const QString &table, const QString &column)
 {
     if (table == QLatin1String("accounts") && column == QLatin1String("iscompany")) {
         if (db.countRows(QStringLiteral("SELECT id FROM accounts WHERE platform LIKE 'quoka'")) > 0)
-            addNotice(db, translated("Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die "
+            addNotice(db, QCoreApplication::translate("Dbfunc",
+                              "Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die "
                                      "Nutzungsart auf Gewerblich!"));
     } else if (table == QLatin1String("accounts") && column == QLatin1String("currency")) {
         db.execSql(QStringLiteral("UPDATE accounts SET currency = 'eur'"));
@@ -264,7 +260,8 @@ bool DbUpgrade::run(Dbfunc &db)
     const int version = text.toInt(&numeric);
     if (!numeric) {
         qWarning() << "Unreadable database version" << text << "- no upgrade step runs";
-        addNotice(db, translated("Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb "
+        addNotice(db, QCoreApplication::translate("Dbfunc",
+                          "Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb "
                                  "nicht aktualisiert; bitte wende Dich an den Support.").arg(text));
         return false;
     }
@@ -274,7 +271,8 @@ bool DbUpgrade::run(Dbfunc &db)
             continue;
         if (!runStep(db, step)) {
             qWarning() << "Upgrade step" << step.number << "failed:" << db.lastError;
-            addNotice(db, translated("Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2\n"
+            addNotice(db, QCoreApplication::translate("Dbfunc",
+                              "Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2\n"
                                      "Sie wird beim nächsten Start wiederholt.").arg(step.number).arg(db.lastError));
             return false;
         }

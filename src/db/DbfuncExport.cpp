@@ -185,7 +185,7 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
         }
     }
 
-    message = conversations ? tr("Es wurden %1 Nachricht(en) erfolgreich exportiert").arg(exported)
-                            : tr("Es wurden %1 Anzeige(n) erfolgreich exportiert").arg(exported);
+    message = conversations ? tr("Es wurden %n Nachricht(en) erfolgreich exportiert", nullptr, exported)
+                            : tr("Es wurden %n Anzeige(n) erfolgreich exportiert", nullptr, exported);
     return true;
 }

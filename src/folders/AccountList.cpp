@@ -15,15 +15,6 @@
 #include <QToolButton>
 #include <QTreeView>
 
-namespace {
-
-QString trw(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
-} // namespace
-
 AccountList::AccountList(Dbfunc *db_, QWidget *filterBar_, QWidget *statusArea_, QMenu *filterMenu_,
                          QTreeView *treeView_, AdListState *state_, QObject *parent)
     : QObject(parent)
@@ -133,12 +124,12 @@ void AccountList::loadAccountList()
     menuButton = makeButton(filterBar);
     applyIconSize(menuButton);
     menuButton->setEnabled(true);
-    menuButton->setToolTip(trw("Filter"));
+    menuButton->setToolTip(QCoreApplication::translate("MainWindow", "Filter"));
     menuButton->setIcon(QIcon(QStringLiteral(":/smallimages/images/Options.png")));
     menuButton->setProperty("filterbutton", 1);
     menuButton->setCheckable(false);
     menuButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    menuButton->setText(trw("Filtern"));
+    menuButton->setText(QCoreApplication::translate("MainWindow", "Filtern"));
     menuButton->setMinimumHeight(26);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     menuButton->setMenu(filterMenu);
@@ -147,7 +138,7 @@ void AccountList::loadAccountList()
 
     QToolButton *reset = makeButton(filterBar);
     applyIconSize(reset);
-    reset->setToolTip(trw("Alle Filter zurücksetzen"));
+    reset->setToolTip(QCoreApplication::translate("MainWindow", "Alle Filter zurücksetzen"));
     reset->setIcon(QIcon(QStringLiteral(":/smallimages/images/delete-file.png")));
     reset->setProperty("accountid", 0);
     reset->setCheckable(false);
@@ -254,7 +245,7 @@ void AccountList::doResetAllAccounts()
 {
     state->uiRebuilding = true;
     if (menuButton) {
-        menuButton->setText(trw("Filtern"));
+        menuButton->setText(QCoreApplication::translate("MainWindow", "Filtern"));
         menuButton->show();
     }
     state->viewFilter = -1;

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString trw(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString idText(const FolderTreeItem *node)
 {
     return QString::number(node->id);
@@ -88,7 +83,8 @@ bool FolderTreeController::refuseCollidingAgents(FolderTreeItem *node)
     if (colliding.isEmpty())
         return false;
     dlg.message(window,
-                trw("Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können "
+                QCoreApplication::translate("MainWindow",
+                    "Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können "
                     "nicht gelöscht werden, ohne andere Anzeigen zu löschen:\n%1")
                     .arg(colliding.join(QLatin1Char('\n'))),
                 1);
@@ -109,7 +105,8 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
             db->countRows(QStringLiteral("SELECT id FROM conversationsx WHERE folder=") + id + QStringLiteral(" AND archiv=1"));
         if (all > 0 || archived > 0) {
             dlg.message(window,
-                        trw("Der Ordner ist nicht leer\nEnthaltene Nachrichten: %1, davon archiviert: %2\n"
+                        QCoreApplication::translate("MainWindow",
+                            "Der Ordner ist nicht leer\nEnthaltene Nachrichten: %1, davon archiviert: %2\n"
                             "Bitte zuvor verschieben oder löschen")
                             .arg(all)
                             .arg(archived),
@@ -123,7 +120,8 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
         const int ads = kind == -10 ? db->countRows(QStringLiteral("SELECT id FROM items WHERE folder=") + id) : 0;
         if (subFolders > 0 || ads > 0) {
             dlg.message(window,
-                        trw("Der Ordner ist nicht leer\nEnthaltene Unterordner: %1, Anzeigen: %2\n"
+                        QCoreApplication::translate("MainWindow",
+                            "Der Ordner ist nicht leer\nEnthaltene Unterordner: %1, Anzeigen: %2\n"
                             "Bitte zuvor verschieben oder löschen")
                             .arg(subFolders)
                             .arg(ads),
@@ -134,31 +132,36 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
     if ((kind == -5 || kind == -1) && refuseCollidingAgents(node))
         return;
 
-    QString title = trw("Löschen bestätigen");
+    QString title = QCoreApplication::translate("MainWindow", "Löschen bestätigen");
     QString question;
     switch (kind) {
     case -5:
-        question = trw("Soll die ausgewählte Suche wirklich gelöscht werden? Alle Suchergebnisse werden "
+        question = QCoreApplication::translate("MainWindow",
+                       "Soll die ausgewählte Suche wirklich gelöscht werden? Alle Suchergebnisse werden "
                        "ebenfalls gelöscht!");
         break;
     case -1:
-        question = trw("Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie "
+        question = QCoreApplication::translate("MainWindow",
+                       "Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie "
                        "Suchergebnisse, die sich in diesem Ordner befinden, werden ebenfalls gelöscht!");
         break;
     case -9:
-        question = trw("Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den "
+        question = QCoreApplication::translate("MainWindow",
+                       "Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den "
                        "Ordner wirklich löschen?");
         break;
     case -33: {
         const QStringList parts = node->externalId.split(QLatin1Char('_'));
-        title = trw("Löschen bestätigen (%1)").arg(parts.size() == 2 ? parts.at(1) : node->externalId);
-        question = trw("Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut "
+        title = QCoreApplication::translate("MainWindow",
+                    "Löschen bestätigen (%1)").arg(parts.size() == 2 ? parts.at(1) : node->externalId);
+        question = QCoreApplication::translate("MainWindow",
+                       "Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut "
                        "eingelesen werden, sofern in den Einstellungen ausgewählt. Fortsetzen?");
         break;
     }
     case -10:
     case -4:
-        question = trw("Soll der ausgewählte Ordner wirklich gelöscht werden?");
+        question = QCoreApplication::translate("MainWindow", "Soll der ausgewählte Ordner wirklich gelöscht werden?");
         break;
     default:
         return;

@@ -63,11 +63,6 @@ QString actionText(const QString &name)
     return QCoreApplication::translate("MainWindow", texts.value(name));
 }
 
-QString trw(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 bool isAgentsKind(int kind)
 {
     return kind == -5 || kind == -1;
@@ -88,8 +83,9 @@ FolderTreeController::FolderTreeController(Dbfunc *db_, QTreeView *treeView_, QT
 {
     dlg.askName = [](QWidget *parent, const QString &current, QString &name) {
         bool ok = false;
-        name = QInputDialog::getText(parent, trw("Kategorie bearbeiten"), trw("Kategorienname:"),
-                                     QLineEdit::Normal, current, &ok);
+        name = QInputDialog::getText(parent, QCoreApplication::translate("MainWindow", "Kategorie bearbeiten"),
+                                     QCoreApplication::translate("MainWindow", "Kategorienname:"), QLineEdit::Normal,
+                                     current, &ok);
         return ok;
     };
     dlg.confirm = [](QWidget *parent, const QString &title, const QString &question) {
@@ -303,14 +299,15 @@ void FolderTreeController::prepareContextMenu(FolderTreeItem *node)
 
     QAction *seen = action(QStringLiteral("actionDiesen_Agenten_als_gelesen_markieren"));
     if (kind == -5)
-        seen->setText(trw("Diesen Agenten als gesehen markieren"));
+        seen->setText(QCoreApplication::translate("MainWindow", "Diesen Agenten als gesehen markieren"));
     else if (id == -5)
-        seen->setText(trw("Alle Agenten als gesehen markieren"));
+        seen->setText(QCoreApplication::translate("MainWindow", "Alle Agenten als gesehen markieren"));
     else
-        seen->setText(trw("Alle Agenten im Ordner als gesehen markieren"));
+        seen->setText(QCoreApplication::translate("MainWindow", "Alle Agenten im Ordner als gesehen markieren"));
     QAction *activate = action(QStringLiteral("actionSuchagent_aktivieren"));
     if (activate->isVisible())
-        activate->setText(node->active ? trw("Suchagent deaktivieren") : trw("Suchagent aktivieren"));
+        activate->setText(node->active ? QCoreApplication::translate("MainWindow", "Suchagent deaktivieren")
+                                       : QCoreApplication::translate("MainWindow", "Suchagent aktivieren"));
 
     if (id == -50) {
         action(QStringLiteral("actionNeuer_Ordner"))->setEnabled(false);

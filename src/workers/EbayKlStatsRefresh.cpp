@@ -119,16 +119,16 @@ bool EbayKlStatsRefresh::refreshAccount(const DbRow &row, int position, int tota
                 if (moreViews) {
                     const NewsItem item = SyncRound::writeEntry(
                         m_sql, QStringLiteral("visitors"),
-                        tr("Die Anzeige hat %1 neue(n) Besucher auf eBay Kleinanzeigen").arg(newViews - oldViews), title,
-                        dbId, &shown);
+                        tr("Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen", nullptr, newViews - oldViews),
+                        title, dbId, &shown);
                     if (shown)
                         news << item;
                 }
                 if (otherWatchers) {
                     const int diff = std::abs(newWatchers - oldWatchers);
                     const QString text = newWatchers > oldWatchers
-                        ? tr("Die Anzeige hat %1 neue(n) Beobachter auf eBay Kleinanzeigen").arg(diff)
-                        : tr("Die Anzeige hat %1 Beobachter weniger auf eBay Kleinanzeigen").arg(diff)
+                        ? tr("Die Anzeige hat %n neue(n) Beobachter auf eBay Kleinanzeigen", nullptr, diff)
+                        : tr("Die Anzeige hat %n Beobachter weniger auf eBay Kleinanzeigen", nullptr, diff)
                             + QStringLiteral("WATCHNEG");
                     const NewsItem item = SyncRound::writeEntry(m_sql, QStringLiteral("watchers"), text, title, dbId, &shown);
                     if (shown)

@@ -177,7 +177,8 @@ bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, IA
                    .arg(SyncSql::quote(ad.id)));
     if (views < ad.views)
         m_frame.addEntry(QStringLiteral("visitors"),
-                         tr("Die Anzeige hat %1 neue(n) Besucher auf markt.de").arg(ad.views - views), ad.title, id);
+                         tr("Die Anzeige hat %n neue(n) Besucher auf markt.de", nullptr, ad.views - views), ad.title,
+                         id);
     return true;
 }
 

@@ -209,10 +209,11 @@ bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, Api_Quoka &ap
 
     if (views < ad.views)
         m_frame.addEntry(QStringLiteral("visitors"),
-                         tr("Die Anzeige hat %1 neue(n) Besucher auf Quoka").arg(ad.views - views), title, id);
+                         tr("Die Anzeige hat %n neue(n) Besucher auf Quoka", nullptr, ad.views - views), title, id);
     if (watchers < ad.watchers)
         m_frame.addEntry(QStringLiteral("watchers"),
-                         tr("Die Anzeige hat %1 neue(n) Beobachter auf Quoka").arg(ad.watchers - watchers), title, id);
+                         tr("Die Anzeige hat %n neue(n) Beobachter auf Quoka", nullptr, ad.watchers - watchers), title,
+                         id);
 
     if (!m_sql.update({ { QStringLiteral("quokastarttime"), timeText(ad.starttime) },
                         { QStringLiteral("quokaenddate"), timeText(ad.endtime) },

@@ -139,8 +139,9 @@ void ShpockStream::watchers(const QJsonObject &item)
     if (numLikes == stored)
         return;
     const QString text = numLikes > stored
-        ? tr("Die Anzeige hat %1 neue(n) Beobachter auf shpock").arg(numLikes - stored)
-        : tr("Die Anzeige hat %1 Beobachter weniger auf shpock").arg(stored - numLikes) + QStringLiteral("WATCHNEG");
+        ? tr("Die Anzeige hat %n neue(n) Beobachter auf shpock", nullptr, numLikes - stored)
+        : tr("Die Anzeige hat %n Beobachter weniger auf shpock", nullptr, stored - numLikes)
+            + QStringLiteral("WATCHNEG");
     m_store.writeHistory(QStringLiteral("watchers"), text, item.value(QStringLiteral("title")).toString(),
                          db->selectValue(QStringLiteral("SELECT ip_parentid") + where));
 }

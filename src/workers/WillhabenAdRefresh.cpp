@@ -102,7 +102,7 @@ bool WillhabenAdRefresh::updateStored(const DbRow &row, const AdItem &ad, int ac
         return false;
     if (stored < ad.views) {
         addEntry(QStringLiteral("visitors"),
-                 tr("Die Anzeige hat %1 neue(n) Besucher auf willhaben").arg(ad.views - stored),
+                 tr("Die Anzeige hat %n neue(n) Besucher auf willhaben", nullptr, ad.views - stored),
                  row.value(QStringLiteral("title")).toString(),
                  QString::number(row.value(QStringLiteral("ip_parentid")).toLongLong()), news);
         pause(kVisitorPauseMs, kVisitorPauseMs);

@@ -1,5 +1,6 @@
 #include "../editor/EditorFixture.h"
 
+#include "LanguageLoader.h"
 #include "MainWindow.h"
 #include "editor/AddItem.h"
 #include "editor/PictureWidget.h"
@@ -20,7 +21,8 @@ private:
 };
 
 // KV_SCREENSHOT_DIR=<folder> keeps pictures of the editor there
-// (docs/SCREENSHOT.md): a new ad, and a loaded ad with pictures.
+// (docs/SCREENSHOT.md): a new ad, and a loaded ad with pictures, in the
+// system locale's language.
 void TestEditorScreenshots::screenshots()
 {
     const QString target = qEnvironmentVariable("KV_SCREENSHOT_DIR");
@@ -28,6 +30,9 @@ void TestEditorScreenshots::screenshots()
         QSKIP("KV_SCREENSHOT_DIR not set");
     QDir().mkpath(target);
     MainWindow::initResources();
+    // The language as the program chooses it without a stored choice: the
+    // system locale (LANG=en_GB.UTF-8 photographs the English editor).
+    LanguageLoader language(QLocale::system().name());
     const int ebay = f.addAllAccounts();
     {
         AddItem editor(f.db.get(), -10, nullptr, {}, false);

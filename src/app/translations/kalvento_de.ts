@@ -1196,7 +1196,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+69"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+61"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1272,7 +1272,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+198"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+190"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1397,7 +1397,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+286"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+278"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1663,7 +1663,7 @@ Weiter machen?</source>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+120"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+143"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation type="unfinished"></translation>
@@ -3157,14 +3157,36 @@ Weiter machen?</source>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+91"/>
-        <source>Es wurden %1 Nachricht(en) erfolgreich exportiert</source>
+        <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Es wurden %n Anzeige(n) erfolgreich exportiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../db/DbUpgrade.cpp" line="+33"/>
+        <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Es wurden %1 Anzeige(n) erfolgreich exportiert</source>
+        <location line="+230"/>
+        <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
+Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3340,7 +3362,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+187"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+188"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
         <source>Neue Anzeige eingelesen</source>
@@ -3374,8 +3396,8 @@ Weiter machen?</source>
     <message>
         <location line="+11"/>
         <location line="+65"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-88"/>
-        <location line="+87"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-89"/>
+        <location line="+88"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -3409,30 +3431,42 @@ Weiter machen?</source>
         <source>Aktualisiere Statistik von %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+71"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+8"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf eBay Kleinanzeigen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Die Anzeige hat %1 Beobachter weniger auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n Beobachter weniger auf eBay Kleinanzeigen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-93"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-94"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+24"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf markt.de</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
@@ -3445,15 +3479,21 @@ Weiter machen?</source>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+15"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf Quoka</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf Quoka</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf Quoka</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf Quoka</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4511,17 +4551,17 @@ Weiter machen?</source>
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+474"/>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+620"/>
         <source>Anzeige kann verlängert werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Anzeige nicht mehr verfügbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+88"/>
         <source>Online seit %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4573,7 +4613,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+233"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5247,12 +5287,13 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
+        <location line="+264"/>
         <source>Suchagent aktivieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-262"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5265,12 +5306,13 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location line="+250"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-248"/>
         <source>Suche im Browser anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5685,6 +5727,102 @@ Weiter machen?</source>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../folders/AccountList.cpp" line="+127"/>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+116"/>
+        <source>Filtern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>Alle Filter zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Der Ordner ist nicht leer
+Enthaltene Nachrichten: %1, davon archiviert: %2
+Bitte zuvor verschieben oder löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Der Ordner ist nicht leer
+Enthaltene Unterordner: %1, Anzeigen: %2
+Bitte zuvor verschieben oder löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Löschen bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Soll die ausgewählte Suche wirklich gelöscht werden? Alle Suchergebnisse werden ebenfalls gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie Suchergebnisse, die sich in diesem Ordner befinden, werden ebenfalls gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den Ordner wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Löschen bestätigen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut eingelesen werden, sofern in den Einstellungen ausgewählt. Fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Soll der ausgewählte Ordner wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
+        <source>Kategorie bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorienname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>Alle Agenten als gesehen markieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Agenten im Ordner als gesehen markieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Suchagent deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarktDe_Conversations</name>
@@ -5724,15 +5862,21 @@ Weiter machen?</source>
         <source>shpock Fehler</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+60"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf shpock</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Die Anzeige hat %1 Beobachter weniger auf shpock</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n Beobachter weniger auf shpock</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
@@ -6794,10 +6938,13 @@ Weiter machen?</source>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+31"/>
-        <source>Der Vorgang wurde erfolgreich abgeschlossen, %1 wurden aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6878,10 +7025,13 @@ Weiter machen?</source>
         <source>Neue Vorlagen</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt</source>
-        <translation type="unfinished"></translation>
+        <source>Es wurden %n neue Vorlagen aus den gewählten Anzeigen erstellt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6951,10 +7101,13 @@ Weiter machen?</source>
         <source>Geänderter Preis von willhaben wurde übernommen</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+11"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf willhaben</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf willhaben</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

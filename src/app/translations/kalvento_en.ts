@@ -6,12 +6,12 @@
     <message>
         <location filename="../../adops/AdActionFrame.cpp" line="+261"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no connection for this account</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
-        <translation type="unfinished"></translation>
+        <translation>The platform gave no reason</translation>
     </message>
 </context>
 <context>
@@ -19,17 +19,17 @@
     <message>
         <location filename="../../adops/AdOperations.cpp" line="+277"/>
         <source>Anzeigenupdate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad update</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Die geänderten Anzeigen wurden zur Aktualisierung in den Ausgang verschoben</source>
-        <translation type="unfinished"></translation>
+        <translation>The changed ads were moved to the outbox to be updated</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Several ads are already assigned to a %1 account</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     <message>
         <location line="+20"/>
         <source>Postleitzahl</source>
-        <translation>Postal code</translation>
+        <translation>Postcode</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -153,7 +153,7 @@
     <message>
         <location line="+7"/>
         <source>Ort</source>
-        <translation>Place</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -255,27 +255,27 @@
     <message>
         <location line="+12"/>
         <source>Freifeld 1</source>
-        <translation>Free field 1</translation>
+        <translation>Custom field 1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Freifeld 2</source>
-        <translation>Free field 2</translation>
+        <translation>Custom field 2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Freifeld 3</source>
-        <translation>Free field 3</translation>
+        <translation>Custom field 3</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Freifeld 4</source>
-        <translation>Free field 4</translation>
+        <translation>Custom field 4</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Freifeld 5</source>
-        <translation>Free field 5</translation>
+        <translation>Custom field 5</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -305,7 +305,7 @@
     <message>
         <location filename="../../editor/AddItem.cpp" line="+27"/>
         <source>Freifeld %1</source>
-        <translation>Free field %1</translation>
+        <translation>Custom field %1</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -335,7 +335,7 @@
     <message>
         <location line="+1"/>
         <source>PLZ und Ort</source>
-        <translation>Postal code and place</translation>
+        <translation>Postcode and town</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -523,203 +523,203 @@
     <message>
         <location filename="../../editor/AddItemBulk.cpp" line="+99"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a whole amount as the price or a price change such as +5, -3 or -10%</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anzeigenmerkmale bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit ad attributes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Du hast Anzeigenmerkmale hinzugefügt. Beim gebündelten Bearbeiten werden dadurch bereits bestehende Angaben bei allen ausgewählten Anzeigen überschrieben. Weiter machen?</source>
-        <translation type="unfinished"></translation>
+        <translation>You have added ad attributes. In a bulk edit they overwrite the existing details of all selected ads. Continue?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Markierung: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Neuer Titel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New title: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Änderung Verkaufsland: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Change country of sale: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preisänderung: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Price change: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Postleitzahl: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The postcode: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Plattform, auf der verkauft wurde: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The platform it was sold on: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Der Anzeigentyp: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad type: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Das eBay Kleinanzeigen Konto auf %1 ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the eBay Kleinanzeigen account to %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Das markt.de Konto auf %1 ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the markt.de account to %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Das Quoka Konto auf %1 ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the Quoka account to %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Notizen</source>
-        <translation type="unfinished"></translation>
+        <translation>The notes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Der Autoresponder-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>The auto-reply text</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Das Trackingnummernfeld auf %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The tracking number field to %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Das Freifeld %1 auf %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The custom field %1 to %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adresse wird entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Address will be removed</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Den Kontaktnamen auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The contact name to %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Telefonnummer auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The phone number to %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Strasse auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The street to %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die SKU auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The SKU to %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Der Peistyp</source>
-        <translation type="unfinished"></translation>
+        <translation>The price type</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die automatische Verlängerung deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off automatic extension</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die automatische Verlängerung aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on automatic extension</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Versandoption Quoka auf %1 ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Quoka shipping option to %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Die Plattform eBay Kleinanzeigen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on the platform eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform eBay Kleinanzeigen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off the platform eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform markt.de aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on the platform markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform markt.de deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off the platform markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform Quoka aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on the platform Quoka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Plattform Quoka deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off the platform Quoka</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die eBay Kleinanzeigen Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>The eBay Kleinanzeigen category</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die markt.de Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>The markt.de category</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Quoka Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>The Quoka category</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bild %1 entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove picture %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../editor/AddItemSave.cpp" line="-201"/>
         <source>Konnte Bild %1 nicht kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not copy picture %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bild %1 auf: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture %1 to: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Gebündelt bearbeiten</source>
-        <translation type="unfinished">Edit together</translation>
+        <translation>Edit together</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -728,17 +728,21 @@
 %1
 
 Weiter machen?</source>
-        <translation type="unfinished"></translation>
+        <translation>The following changes will be made:
+
+%1
+
+Continue?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Anzeigen werden gespeichert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving ads...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -748,310 +752,310 @@ Weiter machen?</source>
         <location line="+2"/>
         <location line="+52"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The record could not be saved: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads were not changed; an error occurred while saving the ad %1: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
         <location filename="../../editor/AddItemSave.cpp" line="-350"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a title for the ad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Wenn Du 0,00 als Preis angibst, wird die Anzeige auf shpock als &quot;Zu verschenken&quot; angezeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you enter 0.00 as the price, the ad is shown on shpock as &quot;Free&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+21"/>
         <source>Bitte nur voll Beträge als Preis angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter whole amounts only as the price</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Bitte eine Beschreibung für die Anzeige angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a description for the ad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Das @ Zeichen ist in Beschreibungen nicht erlaubt, auch wenn keine E-Mailadresse dahinter liegt</source>
-        <translation type="unfinished"></translation>
+        <translation>The @ character is not allowed in descriptions, even when no e-mail address follows it</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Es wurden nicht alle Pflichtattribute ausgefüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not all required attributes have been filled in: %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Es wurd noch keine Kategorie für %1 ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for %1 yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für markt.de ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for markt.de yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für Quoka ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for Quoka yet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es wurd noch keine Kategorie für gebraucht.de ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for gebraucht.de yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für shpock ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for shpock yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für willhaben ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for willhaben yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurd noch keine Kategorie für Locanto ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for Locanto yet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for eBay Kleinanzeigen yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurde noch keine Kategorie für markt.de ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for markt.de yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurde noch keine Kategorie für Quoka ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for Quoka yet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es wurde noch keine Kategorie für gebraucht.de ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for gebraucht.de yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurde noch keine Kategorie für shpock ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for shpock yet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurde noch keine Kategorie für Locanto ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for Locanto yet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es wurde noch keine Kategorie für willhaben ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category has been chosen for willhaben yet</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Bitte mindestens für eine Platform Angaben machen</source>
-        <translation type="unfinished"></translation>
+        <translation>Please fill in the details for at least one platform</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Das Bild %1 existiert nicht, bitte entfernen oder tauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 does not exist, please remove or replace it</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Konnte Bild %1 nicht kopieren, bitte entfernen oder tauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not copy picture %1, please remove or replace it</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>wurde neu erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>was created</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Daten für gebraucht.de konnten nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The data for gebraucht.de could not be saved: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+119"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The data for shpock could not be saved: %1</translation>
     </message>
     <message>
         <location line="-116"/>
         <location line="+121"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The data for willhaben could not be saved: %1</translation>
     </message>
     <message>
         <location line="-118"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The data for Locanto could not be saved: %1</translation>
     </message>
     <message>
         <location filename="../../editor/BulkItemEdit.cpp" line="+53"/>
         <source>Der Preis ist kein voller Betrag</source>
-        <translation type="unfinished"></translation>
+        <translation>The price is not a whole amount</translation>
     </message>
     <message>
         <location line="+145"/>
         <source>wurde gebündelt geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>was changed in a bulk edit</translation>
     </message>
     <message>
         <location filename="../../editor/ItemChangeLog.cpp" line="+81"/>
         <source>Titel wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Title was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beschreibung wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Description was changed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Autoresponder wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-reply was changed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preis wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Price was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verkaufspreis wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale price was changed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verkaufsland wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Country of sale was changed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preistyp wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Price type was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Angebotstyp wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Offer type was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kontaktname wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact name was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kontakt - Telefon wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact phone was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strasse wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Street was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Postleitzahl wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode was changed</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Anzeige für eBay Kleinanzeigen aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad switched on for eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attribute für eBay Kleinanzeigen wurden geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributes for eBay Kleinanzeigen were changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorie für eBay Kleinanzeigen wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Category for eBay Kleinanzeigen was changed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anzeige für Quoka aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad switched on for Quoka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attribute für Quoka wurden geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributes for Quoka were changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorie für Quoka wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Category for Quoka was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Versandoption für Quoka geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shipping option for Quoka changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Versandoption für Quoka wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Shipping option for Quoka was changed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anzeige für markt.de aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad switched on for markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attribute für markt.de wurden geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributes for markt.de were changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorie für markt.de wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Category for markt.de was changed</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was changed</translation>
     </message>
     <message>
         <location filename="../../editor/PlatformRowStore.cpp" line="+57"/>
         <source>Anzeige für %1 wurde aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad for %1 was switched on</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attribute für %1 wurden geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributes for %1 were changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorie für %1 wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Category for %1 was changed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Separater Titel für %1 wurde geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate title for %1 was changed</translation>
     </message>
 </context>
 <context>
@@ -1059,12 +1063,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/ApiFactory.cpp" line="+118"/>
         <source>Für die Plattform &quot;%1&quot; gibt es keine Anbindung</source>
-        <translation type="unfinished">There is no connection for the platform &quot;%1&quot;</translation>
+        <translation>There is no connection for the platform &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../../platforms/ApiFactory.h" line="+49"/>
         <source>Die Anbindung für &quot;%1&quot; bietet diese Funktion nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection for &quot;%1&quot; does not offer this function</translation>
     </message>
 </context>
 <context>
@@ -1072,57 +1076,57 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/ApiRequest.cpp" line="+85"/>
         <source>Die Antwort von %1 ist ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply from %1 is not valid</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 redirected the request too often (more than %2 times)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 hat auf eine unzulässige Adresse umgeleitet: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 redirected to an address that is not allowed: %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Ungültige Adresse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid address: %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout: %1 did not reply within %2 s</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 hat mit dem Fehler HTTP %2 geantwortet (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 replied with the error HTTP %2 (%3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keine Verbindung zu %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No connection to %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 redirected the request (HTTP %2); redirects are not followed</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>The compressed reply from %1 is damaged</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 hat keine gültige Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 did not send a valid reply</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
-        <translation type="unfinished"></translation>
+        <translation>The address %1 is not encrypted (https); the login details are not sent</translation>
     </message>
 </context>
 <context>
@@ -1132,103 +1136,103 @@ Weiter machen?</source>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen sent an empty reply</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Antwort von eBay Kleinanzeigen ist kein gültiges JSON-Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply from eBay Kleinanzeigen is not a valid JSON object</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+49"/>
         <source>Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The statistics from eBay Kleinanzeigen could not be read</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="-12"/>
         <source>eBay Kleinanzeigen hat keinen Kategorienbaum geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen did not send a category tree</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+10"/>
         <source>Die Antwort von eBay Kleinanzeigen enthält keine Unterhaltung</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply from eBay Kleinanzeigen contains no conversation</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>eBay Kleinanzeigen hat einen leeren Anhang geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen sent an empty attachment</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPictures.cpp" line="+35"/>
         <source>Das Bild %1 existiert nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 does not exist</translation>
     </message>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPictures.cpp" line="-11"/>
         <source>Der Ordner für temporäre Bilder kann nicht angelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder for temporary pictures cannot be created</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 cannot be read</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>eBay Kl.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kl.: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>thumbnailUrl not found in response</source>
-        <translation type="unfinished"></translation>
+        <translation>thumbnailUrl not found in response</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bildupload fehlgeschlagen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture upload failed: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Antwort beim Bildupload scheint fehlerhaft zu sein, reply: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply to the picture upload seems to be faulty, reply: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+69"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+61"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
-        <translation type="unfinished"></translation>
+        <translation>You have reached your limit of 50 ads in 30 days; every further ad is subject to a fee</translation>
     </message>
     <message>
         <location line="+107"/>
         <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder for the ad pictures cannot be created</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Ad Container nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad container not found</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ad Id konnte nicht ermittelt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ID could not be determined</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die Antwort beim Upload scheint fehlerhaft zu sein, reply: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply to the upload seems to be faulty, reply: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was deleted on eBay Kl. and cannot be updated</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Anzeigentext zu lang, %1 Zeichen, 4000 erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad text too long, %1 characters, 4000 allowed</translation>
     </message>
 </context>
 <context>
@@ -1236,17 +1240,17 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/kalaydo/Api_Kalaydo.cpp" line="+60"/>
         <source>Die Zugangsdaten zu kalaydo konnten nicht geprüft werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details for kalaydo could not be checked</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Die Zugangsdaten zu kalaydo konnten nicht geprüft wertden</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details for kalaydo could not be verified</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>kalaydo hat die Zugangsdaten nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>kalaydo did not confirm the login details</translation>
     </message>
 </context>
 <context>
@@ -1254,113 +1258,113 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/marktde/Api_MarktDe.cpp" line="+64"/>
         <source>Die Zugangsdaten zu markt.de konnten nicht geprüft werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details for markt.de could not be checked</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Zugangsdaten zu markt.de konnten nicht geprüft wertden</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details for markt.de could not be verified</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>markt.de hat die Zugangsdaten nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>markt.de did not confirm the login details</translation>
     </message>
     <message>
         <location line="+145"/>
         <source>Die Nachrichten der Unterhaltung konnten nicht gelesen werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+198"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+190"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad could not be sent, invalid reply</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Keine Anzeigennummer gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No ad number found</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+29"/>
         <source>Bilder konnten nicht hochgeladen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures could not be uploaded: %1</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Anzeige konnte nicht aktiviert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad could not be activated</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Anzeige konnte nicht aktiviert werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad could not be activated, invalid reply</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Bilder konnten nicht gesetzt werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures could not be set, invalid reply</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unbekannter Fehler beim setzen der Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error while setting the pictures</translation>
     </message>
     <message>
         <location filename="../../platforms/marktde/MarktDeConnection.cpp" line="+197"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 cannot be read</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 could not be uploaded</translation>
     </message>
     <message>
         <location line="+14"/>
         <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+141"/>
         <location line="+23"/>
         <source>Parserfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Parser error</translation>
     </message>
     <message>
         <location line="+13"/>
         <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-148"/>
         <location line="+94"/>
         <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Action could not be set, invalid reply</translation>
     </message>
     <message>
         <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-59"/>
         <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>The web service refused the request without giving a reason</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
-        <translation type="unfinished"></translation>
+        <translation>The web service reported no result for the ad</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>The action was not carried out (status &quot;%1&quot;)</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+9"/>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Kategorien konnte nicht gelesen werden, Antwort ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Categories could not be read, invalid reply</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Keine imageIds gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No imageIds found</translation>
     </message>
 </context>
 <context>
@@ -1368,71 +1372,71 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+96"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Anfrage wird nicht gesendet</source>
-        <translation type="unfinished"></translation>
+        <translation>The address %1 is not encrypted (https); the request is not sent</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Quoka hat die Anmeldung nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoka did not confirm the login</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quoka hat keine Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoka did not send a reply</translation>
     </message>
     <message>
         <location filename="../../platforms/quoka/Api_QuokaAds.cpp" line="+16"/>
         <source>Die Anzeigenliste von Quoka hat mehr als %1 Seiten; sie wurde nicht vollständig gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad list from Quoka has more than %1 pages; it was not read completely</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Fehler beim lesen der Anzeigen Quoka</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading the Quoka ads</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Die Anzeigenliste von Quoka ist unvollständig</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad list from Quoka is incomplete</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+286"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+278"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply could not be read</translation>
     </message>
     <message>
         <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+51"/>
         <location line="+47"/>
         <source>Die Nachrichten konnten nicht abgerufen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The messages could not be fetched</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Die Antwort von Quoka enthält keine Nachrichtenliste</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply from Quoka contains no message list</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Einstiegspunkt Nachrichten nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry point for messages not found</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+170"/>
         <source>Konnte Nachrichteninhalt nicht lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the message content</translation>
     </message>
     <message>
         <location line="-163"/>
         <location line="+168"/>
         <source>Einstiegspunkt Nachrichtentexte nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry point for message texts not found</translation>
     </message>
     <message>
         <location line="-120"/>
         <source>getBigImageUrlFromAttachment error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>getBigImageUrlFromAttachment error %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1440,67 +1444,67 @@ Weiter machen?</source>
         <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="+53"/>
         <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-5"/>
         <source>keine JSON-Antwort</source>
-        <translation type="unfinished"></translation>
+        <translation>no JSON reply</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Das Bild %1 konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 could not be read</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden, Netzwerkfehler: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 could not be uploaded, network error: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Die Antwort beim Bildupload scheint fehlerhaft zu sein, reply: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply to the picture upload seems to be faulty, reply: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Konnte den Einstiegspunkt für den Bildupload nicht finden</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not find the entry point for the picture upload</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Quoka hat für das Bild %1 keinen Speicherort genannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoka gave no storage location for the picture %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Die Nachrichten konnten nicht gesendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The messages could not be sent</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Quoka hat die Nachricht nicht angenommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoka did not accept the message</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Die Nachricht konnte nicht gelöscht werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The message could not be deleted: %1</translation>
     </message>
     <message>
         <location filename="../../platforms/quoka/Api_QuokaMail.cpp" line="-18"/>
         <source>Die Nachricht konnte nicht gesendet werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The message could not be sent: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>GetCategoryMatches error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GetCategoryMatches error %1</translation>
     </message>
     <message>
         <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-201"/>
         <source>Keine Informationen zum Token vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>No information on the token available</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Antwort auf SetSecurity scheint fehlerhaft zu sein</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply to SetSecurity seems to be faulty</translation>
     </message>
 </context>
 <context>
@@ -1508,12 +1512,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+137"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
-        <translation type="unfinished"></translation>
+        <translation>No reply from shpock when logging in</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Die Zugangsdaten sind ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details are invalid</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+50"/>
@@ -1522,256 +1526,256 @@ Weiter machen?</source>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+114"/>
         <location line="+156"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Logging in to shpock failed</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Die Abfragedefinitionen für shpock sind nicht vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>The query definitions for shpock are missing</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Artikelliste von shpock hat mehr als %1 Seiten und wurde abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>The item list from shpock has more than %1 pages and was abandoned</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+15"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply when fetching the items seems to be faulty, reply: %1</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="-89"/>
         <source>Die Unterhaltung kann ohne Datenbank nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The conversation cannot be read without a database</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Unterhaltung wurde nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>The conversation was not found</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die gespeicherte Unterhaltung ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>The stored conversation is damaged</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Keine gültige Antwort von shpock</source>
-        <translation type="unfinished"></translation>
+        <translation>No valid reply from shpock</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>shpock hat die Aktion abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>shpock refused the action</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unbekannter Fehler, bitte Kalvento Support benachrichtigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error, please tell Kalvento support</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Es fehlt die interne Id</source>
-        <translation type="unfinished"></translation>
+        <translation>The internal ID is missing</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Der Betrag des Angebots ist ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>The amount of the offer is not valid</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockLocation.cpp" line="+27"/>
         <source>Keinen Ort zur angegebenen Adresse gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No place found for the address given</translation>
     </message>
     <message>
         <location line="+11"/>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-89"/>
         <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Address not found, please check the account settings</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Die Postleitzahl bzw. die Adresse konnte nicht aufgelöst werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The postcode or address could not be resolved</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+88"/>
         <source>Das Bild(%1) %2 konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture (%1) %2 could not be read</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Das Bild(%1) %2 konnte nicht geladen werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture (%1) %2 could not be loaded: %3</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Netzwerkfehler - %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Network error - %1: %2</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-58"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
-        <translation type="unfinished"></translation>
+        <translation>The listing details could not be loaded, please try again later</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your address in the account settings</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
-        <translation type="unfinished"></translation>
+        <translation>An error unknown to us occurred. Please contact support</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Keine gültige Antwort von shpock beim Einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>No valid reply from shpock when publishing</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+8"/>
         <source>shpock hat das Inserat abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>shpock refused the listing</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+25"/>
         <source>Unbekannter Fehler! Frag mal den Support :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error! Ask support :)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Keine Antwort von shpock beim Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>No reply from shpock when ending</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Anzeige konnte auf shpock nicht beendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad could not be ended on shpock</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Unbekannter Fehler beim beenden auf shpock</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error while ending on shpock</translation>
     </message>
 </context>
 <context>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+120"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+143"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Die Sitzung bei willhaben ist abgelaufen. Bitte in den Kontoeinstellungen erneut einloggen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The willhaben session has expired. Please log in again in the account settings.</translation>
     </message>
     <message>
         <location line="+213"/>
         <source>Login nicht möglich: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Login not possible: %1</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+86"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Logging in to willhaben failed</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
         <location line="+29"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply could not be read</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Das willhaben-Konto hat mehr als %1 Anzeigen; die Liste wurde nach %2 Seiten abgebrochen und nicht übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>The willhaben account has more than %1 ads; the list was abandoned after %2 pages and not taken over</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+87"/>
         <source>Anhänge werden derzeit noch nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments are not supported yet</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die Nachricht kann im Moment nicht gesendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The message cannot be sent at the moment</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Die Unterhaltung konnte bei willhaben nicht gelöscht werden (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The conversation could not be deleted on willhaben (%1)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+83"/>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+63"/>
         <location line="+11"/>
         <location line="+35"/>
         <source>Nachricht konnte nicht gesendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Message could not be sent</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Du musst eine Nachricht manuell über willhaben senden und die Bedingungen akzeptieren</source>
-        <translation type="unfinished"></translation>
+        <translation>You must send a message manually on willhaben and accept the terms</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+36"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 could not be uploaded</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenPublishing.cpp" line="+69"/>
         <source>Beim übermitteln der Grunddaten ist ein Fehler aufgetreten</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while sending the basic details</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>willhaben scheint Änderungen vorgenommen zu haben, bitte Kalvento Support kontaktieren und prüfen lassen</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben seems to have changed something; please contact Kalvento support to have it checked</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Habe keine AdId erhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Received no AdId</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Unbekannter Fehler beim inserieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error while publishing</translation>
     </message>
     <message>
         <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="-11"/>
         <source>Die Anzeige hat keine willhaben-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad has no willhaben ID</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>willhaben hat die Änderung der Anzeige %1 nicht bestätigt: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben did not confirm the change of the ad %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Die Antwort von willhaben auf das Löschen der Anzeige %1 ist nicht lesbar</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply from willhaben to deleting the ad %1 cannot be read</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>willhaben hat die Anzeige %1 nicht gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben did not delete the ad %1</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1783,7 @@ Weiter machen?</source>
     <message>
         <location filename="../../common/AttachmentFiles.cpp" line="+40"/>
         <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -1787,22 +1791,22 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/BrowserAction.cpp" line="+51"/>
         <source>Kann ich leider nicht im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, I cannot open this in the browser</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipboard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Der Links zur markierten Anzeige wurde in die Zwischenablage kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The link to the selected ad was copied to the clipboard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Links der markierten Anzeigen wurden in die Zwischenablage kopiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The links to the selected ads were copied to the clipboard</translation>
     </message>
 </context>
 <context>
@@ -2012,12 +2016,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/ClipboardAction.cpp" line="+67"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
-        <translation type="unfinished"></translation>
+        <translation>was duplicated from record ID %1</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasting records from the clipboard...</translation>
     </message>
 </context>
 <context>
@@ -2081,7 +2085,7 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/WillhabenConversations.cpp" line="+250"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the message contents</translation>
     </message>
 </context>
 <context>
@@ -2090,1032 +2094,1032 @@ Weiter machen?</source>
         <location filename="../../accounts/CountryList.cpp" line="+13"/>
         <location line="+208"/>
         <source>Deutschland</source>
-        <translation type="unfinished"></translation>
+        <translation>Germany</translation>
     </message>
     <message>
         <location line="-207"/>
         <location line="+206"/>
         <source>Österreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <location line="-205"/>
         <location line="+218"/>
         <source>Schweiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Switzerland</translation>
     </message>
     <message>
         <location line="-217"/>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ägypten</source>
-        <translation type="unfinished"></translation>
+        <translation>Egypt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Albanien</source>
-        <translation type="unfinished"></translation>
+        <translation>Albania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Algerien</source>
-        <translation type="unfinished"></translation>
+        <translation>Algeria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Antigua und Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua and Barbuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Äquatorialguinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Equatorial Guinea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Argentinien</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Armenien</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aserbaidschan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaijan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Äthiopien</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethiopia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australien</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bangladesch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Belgien</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgium</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bolivien</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bosnien und Herzegowina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnia and Herzegovina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Botsuana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brasilien</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bulgarien</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dänemark</source>
-        <translation type="unfinished"></translation>
+        <translation>Denmark</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dominikanische Republik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominican Republic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dschibuti</source>
-        <translation type="unfinished"></translation>
+        <translation>Djibouti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elfenbeinküste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ivory Coast</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estland</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Færøyene</source>
-        <translation type="unfinished"></translation>
+        <translation>Faroe Islands</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fidschi</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiji</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finnland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finland</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+168"/>
         <source>Frankreich</source>
-        <translation type="unfinished"></translation>
+        <translation>France</translation>
     </message>
     <message>
         <location line="-167"/>
         <source>Gabun</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Georgien</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Griechenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Greece</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grønland</source>
-        <translation type="unfinished"></translation>
+        <translation>Greenland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Großbritannien</source>
-        <translation type="unfinished"></translation>
+        <translation>Great Britain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indien</source>
-        <translation type="unfinished"></translation>
+        <translation>India</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indonesien</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irak</source>
-        <translation type="unfinished"></translation>
+        <translation>Iraq</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Irland</source>
-        <translation type="unfinished"></translation>
+        <translation>Ireland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Iceland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+142"/>
         <source>Italien</source>
-        <translation type="unfinished"></translation>
+        <translation>Italy</translation>
     </message>
     <message>
         <location line="-141"/>
         <source>Jamaika</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yemen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jordanien</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kambodscha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambodia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kamerun</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameroon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kanada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kap Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cape Verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kasachstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazakhstan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Katar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenya</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kirgistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrgyzstan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kolumbien</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Komoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Comoros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kongo, Demokratische Republik</source>
-        <translation type="unfinished"></translation>
+        <translation>Congo, Democratic Republic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kongo, Republik</source>
-        <translation type="unfinished"></translation>
+        <translation>Congo, Republic</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+125"/>
         <source>Kroatien</source>
-        <translation type="unfinished"></translation>
+        <translation>Croatia</translation>
     </message>
     <message>
         <location line="-124"/>
         <source>Kuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lettland</source>
-        <translation type="unfinished"></translation>
+        <translation>Latvia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Libanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebanon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Libyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Libya</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Litauen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lithuania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Luxemburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxembourg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Madagaskar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagascar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malediven</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldives</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marokko</source>
-        <translation type="unfinished"></translation>
+        <translation>Morocco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marshallinseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshall Islands</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mauretanien</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mazedonien</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mexiko</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mikronesien</source>
-        <translation type="unfinished"></translation>
+        <translation>Micronesia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moldawien</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mongolei</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Montenegro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mosambik</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozambique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neuseeland</source>
-        <translation type="unfinished"></translation>
+        <translation>New Zealand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+93"/>
         <source>Niederlande</source>
-        <translation type="unfinished"></translation>
+        <translation>Netherlands</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nordkorea</source>
-        <translation type="unfinished"></translation>
+        <translation>North Korea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norwegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Norway</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Palästinensische Gebiete</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestinian Territories</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Papua-Neuguinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua New Guinea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Philippinen</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippines</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+80"/>
         <source>Polen</source>
-        <translation type="unfinished"></translation>
+        <translation>Poland</translation>
     </message>
     <message>
         <location line="-79"/>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ruanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Rwanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rumänien</source>
-        <translation type="unfinished"></translation>
+        <translation>Romania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russland</source>
-        <translation type="unfinished"></translation>
+        <translation>Russia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Western Sahara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Salomonen</source>
-        <translation type="unfinished"></translation>
+        <translation>Solomon Islands</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>São Tomé und Príncipe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé and Príncipe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saudi-Arabien</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudi Arabia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+68"/>
         <source>Serbien</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbia</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Seychellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychelles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Singapur</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapore</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+56"/>
         <source>Slowakei</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovakia</translation>
     </message>
     <message>
         <location line="-55"/>
         <location line="+51"/>
         <source>Slowenien</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenia</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalia</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+56"/>
         <source>Spanien</source>
-        <translation type="unfinished"></translation>
+        <translation>Spain</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>St. Kitts und Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>St Kitts and Nevis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>St. Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>St Lucia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>St. Vincent und die Grenadinen</source>
-        <translation type="unfinished"></translation>
+        <translation>St Vincent and the Grenadines</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Südafrika</source>
-        <translation type="unfinished"></translation>
+        <translation>South Africa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Südkorea</source>
-        <translation type="unfinished"></translation>
+        <translation>South Korea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swasiland</source>
-        <translation type="unfinished"></translation>
+        <translation>Swaziland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Syrien</source>
-        <translation type="unfinished"></translation>
+        <translation>Syria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tadschikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajikistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tansania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timor-Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor-Leste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trinidad und Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinidad and Tobago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tschad</source>
-        <translation type="unfinished"></translation>
+        <translation>Chad</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+32"/>
         <source>Tschechien</source>
-        <translation type="unfinished"></translation>
+        <translation>Czech Republic</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Tunesien</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunisia</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+36"/>
         <source>Türkei</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkey</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turks- und Caicosinseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks and Caicos Islands</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraine</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Ungarn</source>
-        <translation type="unfinished"></translation>
+        <translation>Hungary</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>USA</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vatikanstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatican City</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vereinigte Arabische Emirate</source>
-        <translation type="unfinished"></translation>
+        <translation>United Arab Emirates</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weißrussland</source>
-        <translation type="unfinished"></translation>
+        <translation>Belarus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zentralafrikanische Republik</source>
-        <translation type="unfinished"></translation>
+        <translation>Central African Republic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zypern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyprus</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Sonstige</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
@@ -3155,17 +3159,40 @@ Weiter machen?</source>
     <message>
         <location filename="../../db/DbfuncExport.cpp" line="+97"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be created, error %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+91"/>
-        <source>Es wurden %1 Nachricht(en) erfolgreich exportiert</source>
-        <translation type="unfinished"></translation>
+        <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
+        <translation>
+            <numerusform>%n message was exported successfully</numerusform>
+            <numerusform>%n messages were exported successfully</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Es wurden %n Anzeige(n) erfolgreich exportiert</source>
+        <translation>
+            <numerusform>%n ad was exported successfully</numerusform>
+            <numerusform>%n ads were exported successfully</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Es wurden %1 Anzeige(n) erfolgreich exportiert</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../db/DbUpgrade.cpp" line="+33"/>
+        <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
+        <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
+        <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
+Sie wird beim nächsten Start wiederholt.</source>
+        <translation>Upgrading the database to version %1 failed: %2
+It will be tried again at the next start.</translation>
     </message>
 </context>
 <context>
@@ -3173,87 +3200,87 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/DeleteAction.cpp" line="+66"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The change could not be saved: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Planung löschen bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm deleting the schedule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und die Planung gelöscht. Soll ich das machen?</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads will be moved back to their original folders and the schedule deleted. Shall I do that?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inserieren abbrechen</source>
-        <translation type="unfinished">Cancel listing</translation>
+        <translation>Cancel listing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads will be moved back to their original folders and not published. Shall I do that?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Löschen bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm deletion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sollen die ausgewählten Anzeigen wirklich endgültig gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the selected ads for good?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Löschen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting...</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Fertig</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
-        <translation type="unfinished"></translation>
+        <translation>The original folder of one ad no longer exists; it was moved to the main templates folder</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bei %1 Anzeigen ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
-        <translation type="unfinished"></translation>
+        <translation>The original folder of %1 ads no longer exists; they were moved to the main templates folder</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Eine Anzeige wird gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>One ad is being published right now; publishing can no longer be cancelled</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 Anzeigen werden gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ads are being published right now; publishing can no longer be cancelled</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads will be removed from the database; active and reserved ads are read in again at the next sync. This cannot be undone. Continue?</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
-        <translation type="unfinished"></translation>
+        <translation>One ad is online only on Quoka or kalaydo and was not removed, because it would not be read in completely at the next sync</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 Anzeigen sind nur auf Quoka oder kalaydo online und wurden nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ads are online only on Quoka or kalaydo and were not removed, because they would not be read in completely at the next sync</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The messages will be removed from the database and may be read in again at the next sync. This cannot be undone. Continue?</translation>
     </message>
 </context>
 <context>
@@ -3262,47 +3289,47 @@ Weiter machen?</source>
         <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+100"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen sent an empty reply</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>eBay Kleinanzeigen hat eine Webseite statt einer Antwort geschickt</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kleinanzeigen sent a web page instead of a reply</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details cannot be checked right now, please try again later.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Antwort von eBay Kleinanzeigen enthält keine Kontodaten</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply from eBay Kleinanzeigen contains no account details</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Gewerblich</source>
-        <translation type="unfinished"></translation>
+        <translation>Commercial</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Privat</source>
-        <translation type="unfinished"></translation>
+        <translation>Private</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Privater Anbieter</source>
-        <translation type="unfinished"></translation>
+        <translation>Private seller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gewerblicher Anbieter</source>
-        <translation type="unfinished"></translation>
+        <translation>Commercial seller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anbietertyp unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Seller type unknown</translation>
     </message>
 </context>
 <context>
@@ -3310,76 +3337,76 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/EbayKl_Ads.cpp" line="+218"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was extended on %1</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
         <location filename="../../workers/MarktDeAdRefresh.cpp" line="+68"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ads updated successfully</translation>
     </message>
     <message>
         <location line="+29"/>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="+36"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Database error at %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="-13"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+7"/>
         <source>Aktualisiere Anzeigen von %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating ads from %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>(Zugang ungültig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(login invalid)</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+187"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+188"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
         <source>Neue Anzeige eingelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>New ad read in</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Titel</source>
-        <translation type="unfinished">Title</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preis</source>
-        <translation type="unfinished">Price</translation>
+        <translation>Price</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preistyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Price type</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Category</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Änderungen von eBay Kl. übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes taken over from eBay Kl.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+65"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-88"/>
-        <location line="+87"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-89"/>
+        <location line="+88"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
         <source>Aktualisiere Anzeige %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating ad %1</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -3387,73 +3414,91 @@ Weiter machen?</source>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-7"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="-1"/>
         <source>Die Anzeige wurde neu eingelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was read in again</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlStatsRefresh.cpp" line="+32"/>
         <source>Stats erfolgreich aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics updated successfully</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Neues im Kalvento</source>
-        <translation type="unfinished"></translation>
+        <translation>News in Kalvento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es gibt mehrere Neuigkeiten zu Deinen Anzeigen!</source>
-        <translation type="unfinished"></translation>
+        <translation>There is news about several of your ads!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Aktualisiere Statistik von %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating statistics from %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+71"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
+        <translation>
+            <numerusform>The ad has %n new visitor on eBay Kleinanzeigen</numerusform>
+            <numerusform>The ad has %n new visitors on eBay Kleinanzeigen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+8"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf eBay Kleinanzeigen</source>
+        <translation>
+            <numerusform>The ad has %n new watcher on eBay Kleinanzeigen</numerusform>
+            <numerusform>The ad has %n new watchers on eBay Kleinanzeigen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Die Anzeige hat %1 Beobachter weniger auf eBay Kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n Beobachter weniger auf eBay Kleinanzeigen</source>
+        <translation>
+            <numerusform>The ad has %n fewer watcher on eBay Kleinanzeigen</numerusform>
+            <numerusform>The ad has %n fewer watchers on eBay Kleinanzeigen</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-93"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-94"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was extended on markt.de</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+24"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf markt.de</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
+        <translation>
+            <numerusform>The ad has %n new visitor on markt.de</numerusform>
+            <numerusform>The ad has %n new visitors on markt.de</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-111"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ads from %1 were updated</translation>
     </message>
     <message>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+19"/>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was extended on Quoka</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+15"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf Quoka</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf Quoka</source>
+        <translation>
+            <numerusform>The ad has %n new visitor on Quoka</numerusform>
+            <numerusform>The ad has %n new visitors on Quoka</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf Quoka</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf Quoka</source>
+        <translation>
+            <numerusform>The ad has %n new watcher on Quoka</numerusform>
+            <numerusform>The ad has %n new watchers on Quoka</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3461,224 +3506,224 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/EbayKl_Lister.cpp" line="+87"/>
         <source>Anzeige wird gerade bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad is being edited right now</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlPublisher.cpp" line="+144"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
-        <translation type="unfinished"></translation>
+        <translation>The eBay Kl. account is deactivated. Check the status of the account in the settings.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Du besitzt ein gewerbliches Konto und hast kein Impressum hinterlegt. Gehe bitte in die Einstellungen, bearbeite Dein Konto und füge ein Impressum hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have a commercial account and have not entered a legal notice. Please go to the settings, edit your account and add a legal notice.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Du hast keine Kategorie ausgewählt. Bitte korrigiere Deine Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>You have not chosen a category. Please correct your entry</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+59"/>
         <source>eBay Kl: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kl: %1</translation>
     </message>
     <message>
         <location line="-59"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+137"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
         <location line="+16"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+96"/>
         <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>The account of the ad no longer exists</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>eBay Kl: </source>
-        <translation type="unfinished"></translation>
+        <translation>eBay Kl: </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>was updated on eBay Kleinanzeigen (ad no.: %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anzeige konnte nicht aktualisiert werden, irgendwas ging schief</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad could not be updated, something went wrong</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+22"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad could not be published, something went wrong</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>was published on eBay Kleinanzeigen (ad no.: %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
         <location filename="../../workers/ListerSql.cpp" line="+40"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
         <location filename="../../workers/PlatformPublisher.cpp" line="-136"/>
         <source>willhaben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>shpock: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>shpock: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>markt.de: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>markt.de: %1</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Login expired: edit the account in the settings and save it</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA! Ich warte 2 Minuten und inseriere dann...</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA! I&apos;ll wait 2 minutes and then publish...</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category was set for willhaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Für shpock wurde keine Kategorie hinterlegt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category was set for shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Für markt.de wurde keine Kategorie hinterlegt</source>
-        <translation type="unfinished"></translation>
+        <translation>No category was set for markt.de</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>was updated on %1 (ad no.: %2)</translation>
     </message>
     <message>
         <location filename="../../workers/PublishOneAd.cpp" line="+24"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was published successfully on markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was updated successfully on markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was published successfully on eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was updated successfully on eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf shpock inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was published successfully on shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf shpock aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was updated successfully on shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf willhaben.at inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was published successfully on willhaben.at</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde erfolgreich auf willhaben.at aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
         <location line="+160"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Die Kopie der teilweise veröffentlichten Anzeige konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The copy of the partly published ad could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Keine Änderungen notwendig</source>
-        <translation type="unfinished"></translation>
+        <translation>No changes needed</translation>
     </message>
     <message>
         <location filename="../../workers/QueuedStateChanges.cpp" line="-155"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was paused on %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad could not be paused on %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige wurde auf %1 fortgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was resumed on %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad could not be resumed on %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was ended on %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad could not be ended on %1</translation>
     </message>
     <message>
         <location line="+78"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad you are looking for could not be found</translation>
     </message>
 </context>
 <context>
@@ -3686,7 +3731,7 @@ Weiter machen?</source>
     <message>
         <location filename="../../accounts/EbayLoginDialog.cpp" line="+16"/>
         <source>Bei eBay Kleinanzeigen einloggen</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in to eBay Kleinanzeigen</translation>
     </message>
 </context>
 <context>
@@ -3694,29 +3739,29 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/EditAction.cpp" line="+122"/>
         <source>Anzeigen jetzt im Ausgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ads now in the outbox</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die ausgewählen Anzeigen wurden zur Aktualisierung in den Anzeigenausgang verschoben</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected ads were moved to the outbox to be updated</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anzeigen werden aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating ads</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected ads were added again to be updated</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ad is being published right now and was not added again</numerusform>
+            <numerusform>%n ads are being published right now and were not added again</numerusform>
         </translation>
     </message>
 </context>
@@ -3743,59 +3788,61 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/EndAction.cpp" line="+111"/>
         <source>Sonderoptionen gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Special options found</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In der Auswahl befinden sich Anzeigen, für die Sonderoptionen gebucht wurden. Diese gehen beim beenden verloren. Möchtest Du das wirklich?</source>
-        <translation type="unfinished"></translation>
+        <translation>The selection contains ads with booked special options. These are lost when the ads are ended. Do you really want this?</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Der Verkauf von &quot;%1&quot; wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The sale of &quot;%1&quot; was not recorded: the copy of the ad for the sales folder could not be created (%2).</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Beende %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ending %1...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>The account of the ad no longer exists</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Beenden auf %1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ending on %1 failed: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>wurde auf %1 manuell beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>was ended manually on %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde auf %1 beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was ended on %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: The sale was not recorded because the ad was not ended everywhere.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Beenden abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ending complete</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nicht alles konnte erledigt werden:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not everything could be done:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -3803,147 +3850,147 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/EndAd.ui" line="+7"/>
         <source>Anzeigen beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>End ads</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>War Deine Anzeige erfolgreich?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was your ad successful?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ja, Artikel oder Leistung verkauft für</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes, item or service sold for</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>€</source>
-        <translation type="unfinished"></translation>
+        <translation>€</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mit welcher Konversation soll ich den Verkauf verknüpfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which conversation shall I link the sale to?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Datum</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interessent</source>
-        <translation type="unfinished"></translation>
+        <translation>Buyer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>margin-left: 6px</source>
-        <translation type="unfinished"></translation>
+        <translation>margin-left: 6px</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Anzeige nicht beenden, größere Stückzahl vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not end the ad, more items in stock</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>margin-left: 6px; margin-top: 6px</source>
-        <translation type="unfinished"></translation>
+        <translation>margin-left: 6px; margin-top: 6px</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ware wird versendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Goods will be shipped</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Empfänger</source>
-        <translation type="unfinished"></translation>
+        <translation>Recipient</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Straße</source>
-        <translation type="unfinished"></translation>
+        <translation>Street</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Postleitzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ort</source>
-        <translation type="unfinished">Place</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Land</source>
-        <translation type="unfinished">Country</translation>
+        <translation>Country</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trackingnummer</source>
-        <translation type="unfinished">Tracking number</translation>
+        <translation>Tracking number</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auf welchen Plattformen soll die Anzeige gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>On which platforms shall the ad be deleted?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>eBay Kleinanzeigen</source>
-        <translation type="unfinished">eBay Kleinanzeigen</translation>
+        <translation>eBay Kleinanzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>markt.de</source>
-        <translation type="unfinished">markt.de</translation>
+        <translation>markt.de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quoka</source>
-        <translation type="unfinished">Quoka</translation>
+        <translation>Quoka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>shpock</source>
-        <translation type="unfinished">shpock</translation>
+        <translation>shpock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>willhaben</source>
-        <translation type="unfinished">willhaben</translation>
+        <translation>willhaben</translation>
     </message>
     <message>
         <location filename="../../adops/EndAd.cpp" line="+21"/>
         <source>Deutschland</source>
-        <translation type="unfinished"></translation>
+        <translation>Germany</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>auf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Anderweitig verkauft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sold elsewhere</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Heute, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Today, %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gestern, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yesterday, %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vorgestern, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The day before yesterday, %1</translation>
     </message>
 </context>
 <context>
@@ -3951,32 +3998,32 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/ExtendAction.cpp" line="+59"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>The account of the ad no longer exists</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Die Anzeige konnte auf %1 nicht verlängert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad could not be extended on %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>wurde auf %1 manuell verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>was extended manually on %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was extended on %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Anzeige verlängern</source>
-        <translation type="unfinished"></translation>
+        <translation>Extend ad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Derzeit muss keine der ausgewählten Anzeigen verlängert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>None of the selected ads needs to be extended at the moment</translation>
     </message>
 </context>
 <context>
@@ -4043,7 +4090,7 @@ Weiter machen?</source>
     <message>
         <location line="+31"/>
         <source>Schnittstellen</source>
-        <translation>Interfaces</translation>
+        <translation>Shop interfaces</translation>
     </message>
     <message>
         <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
@@ -4092,7 +4139,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Auf Zahlung warten</source>
-        <translation>Awaiting payment</translation>
+        <translation>Payment due</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4163,37 +4210,37 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/IApi.h" line="+192"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausing is not supported by this platform.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fortsetzen wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuming is not supported by this platform.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Beenden wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ending is not supported by this platform.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verlängern wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extending is not supported by this platform.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nachrichten werden von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages are not supported by this platform.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Einstellen wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publishing is not supported by this platform.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Das Lesen der Anzeigen wird von dieser Plattform nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the ads is not supported by this platform.</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4537,7 @@ Weiter machen?</source>
     <message>
         <location line="+2"/>
         <source>Freifeld %1</source>
-        <translation>Free field %1</translation>
+        <translation>Custom field %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4511,17 +4558,17 @@ Weiter machen?</source>
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+474"/>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+620"/>
         <source>Anzeige kann verlängert werden</source>
         <translation>Ad can be extended</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Anzeige nicht mehr verfügbar</source>
         <translation>Ad no longer available</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+88"/>
         <source>Online seit %1</source>
         <translation>Online since %1</translation>
     </message>
@@ -4573,7 +4620,7 @@ Weiter machen?</source>
         <translation>read in: %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+233"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Enquired on %1 from account %2</translation>
     </message>
@@ -4890,7 +4937,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Anzeige über Schnittstelle abgleichen</source>
-        <translation>Match ad through the interface</translation>
+        <translation>Match ad through the shop interface</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4946,7 +4993,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Aktivitäten anzeigen</source>
-        <translation>Show activities</translation>
+        <translation>Show activity</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5078,7 +5125,7 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Schnittstellen zurücksetzen</source>
-        <translation>Reset interfaces</translation>
+        <translation>Reset shop interfaces</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5247,30 +5294,32 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
+        <location line="+264"/>
         <source>Suchagent aktivieren</source>
-        <translation>Activate search agent</translation>
+        <translation>Resume search agent</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-262"/>
         <source>Alle Agenten im Ordner aktivieren</source>
-        <translation>Activate all agents in the folder</translation>
+        <translation>Resume all agents in the folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Alle Agenten im Ordner deaktivieren</source>
-        <translation>Deactivate all agents in the folder</translation>
+        <translation>Pause all agents in the folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location line="+250"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Mark this agent as seen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-248"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Show search in browser</translation>
     </message>
@@ -5291,7 +5340,7 @@ Weiter machen?</source>
         <location filename="../MainWindowStartup.cpp" line="+8"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
         <source>Schnittstelle synchronisieren</source>
-        <translation>Synchronise interface</translation>
+        <translation>Synchronise shop interface</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5577,7 +5626,7 @@ Weiter machen?</source>
     <message>
         <location line="+3"/>
         <source>Lade Aktivitäten...</source>
-        <translation>Loading activities...</translation>
+        <translation>Loading activity...</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5658,7 +5707,7 @@ Weiter machen?</source>
     <message>
         <location line="+8"/>
         <source>Schnittstelle synchronisieren (läuft...)</source>
-        <translation>Synchronise interface (running...)</translation>
+        <translation>Synchronise shop interface (running...)</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -5673,7 +5722,7 @@ Weiter machen?</source>
     <message>
         <location line="+12"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
-        <translation>The interface is now being synchronised</translation>
+        <translation>The shop interface is now being synchronised</translation>
     </message>
     <message>
         <location filename="../ActivityReactions.cpp" line="+252"/>
@@ -5685,59 +5734,166 @@ Weiter machen?</source>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
+    <message>
+        <location filename="../../folders/AccountList.cpp" line="+127"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+116"/>
+        <source>Filtern</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>Alle Filter zurücksetzen</source>
+        <translation>Reset all filters</translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
+%1</source>
+        <translation>The results of these search agents lie in a folder that is already in use and cannot be deleted without deleting other ads:
+%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Der Ordner ist nicht leer
+Enthaltene Nachrichten: %1, davon archiviert: %2
+Bitte zuvor verschieben oder löschen</source>
+        <translation>The folder is not empty
+Messages in it: %1, of them archived: %2
+Please move or delete them first</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Der Ordner ist nicht leer
+Enthaltene Unterordner: %1, Anzeigen: %2
+Bitte zuvor verschieben oder löschen</source>
+        <translation>The folder is not empty
+Subfolders in it: %1, ads: %2
+Please move or delete them first</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Löschen bestätigen</source>
+        <translation>Confirm deletion</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Soll die ausgewählte Suche wirklich gelöscht werden? Alle Suchergebnisse werden ebenfalls gelöscht!</source>
+        <translation>Do you really want to delete the selected search? All search results are deleted as well!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie Suchergebnisse, die sich in diesem Ordner befinden, werden ebenfalls gelöscht!</source>
+        <translation>Do you really want to delete the selected folder? All search agents and search results in this folder are deleted as well!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den Ordner wirklich löschen?</source>
+        <translation>The ads in it are moved back to the active ads. Do you really want to delete the folder?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Löschen bestätigen (%1)</source>
+        <translation>Confirm deletion (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut eingelesen werden, sofern in den Einstellungen ausgewählt. Fortsetzen?</source>
+        <translation>After deleting a folder within the shop interfaces, it may be read in again if chosen in the settings. Continue?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Soll der ausgewählte Ordner wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the selected folder?</translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
+        <source>Kategorie bearbeiten</source>
+        <translation>Edit category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorienname:</source>
+        <translation>Category name:</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>Alle Agenten als gesehen markieren</source>
+        <translation>Mark all agents as seen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Agenten im Ordner als gesehen markieren</source>
+        <translation>Mark all agents in the folder as seen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Suchagent deaktivieren</source>
+        <translation>Pause search agent</translation>
+    </message>
 </context>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
         <location filename="../../workers/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
-        <translation type="unfinished"></translation>
+        <translation>New interested buyers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mehrere Interessenten haben Dir zu Anzeigen geschrieben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Several interested buyers have written to you about your ads!</translation>
     </message>
     <message>
         <location filename="../../workers/ConversationStore.cpp" line="+70"/>
         <source>%1 (zuletzt geprüft %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (last checked %2)</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
         <location line="+62"/>
         <source>(Zugang ungültig)</source>
-        <translation type="unfinished"></translation>
+        <translation>(login invalid)</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>(Zugangsdaten falsch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(wrong login details)</translation>
     </message>
     <message>
         <location filename="../../workers/ShpockStream.cpp" line="+77"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
-        <translation type="unfinished"></translation>
+        <translation>shpock login for %1 failed, invalid reply</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>shpock Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>shpock error</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+60"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf shpock</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
+        <translation>
+            <numerusform>The ad has %n new watcher on shpock</numerusform>
+            <numerusform>The ad has %n new watchers on shpock</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Die Anzeige hat %1 Beobachter weniger auf shpock</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n Beobachter weniger auf shpock</source>
+        <translation>
+            <numerusform>The ad has %n fewer watcher on shpock</numerusform>
+            <numerusform>The ad has %n fewer watchers on shpock</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
-        <translation type="unfinished"></translation>
+        <translation>sent an attachment</translation>
     </message>
 </context>
 <context>
@@ -5745,47 +5901,47 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/MergeAds.ui" line="+7"/>
         <source>Anzeigen zusammenführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Merge ads</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wähle aus, welche die Hauptanzeige ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose which is the main ad</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Achtung!</source>
-        <translation type="unfinished"></translation>
+        <translation>Caution!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Inhalte der anderen Anzeigen sind danach nicht mehr verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>The contents of the other ads will no longer be available afterwards</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Kategorie und Merkmale werden in die Hauptanzeige übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>The category and attributes are taken over into the main ad</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>color: rgb(182, 0, 12);</source>
-        <translation type="unfinished">color: rgb(255, 255, 255); {182, 0, 12)?}</translation>
+        <translation>color: rgb(182, 0, 12);</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dieser Vorgang kann nicht rückgängig gemacht werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>This cannot be undone!</translation>
     </message>
     <message>
         <location filename="../../adops/MergeAds.cpp" line="+109"/>
         <source>Die Anzeige konnte nicht gefunden werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad could not be found</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Die Hauptanzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>The main ad no longer exists</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -5794,7 +5950,7 @@ Weiter machen?</source>
         <location line="+8"/>
         <location line="+9"/>
         <source>Die Anzeigen konnten nicht zusammengeführt werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads could not be merged: %1</translation>
     </message>
 </context>
 <context>
@@ -5878,12 +6034,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/Outbox.cpp" line="+13"/>
         <source>Wird demnächst aktualisiert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Will be updated shortly...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Will be published/updated shortly...</translation>
     </message>
 </context>
 <context>
@@ -5891,37 +6047,37 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/PauseAction.cpp" line="+36"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>The account of the ad no longer exists</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Reservieren auf %1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserving on %1 failed: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fortsetzen auf %1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuming on %1 failed: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Die Anzeige wurde auf %1 reserviert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was reserved on %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Die Anzeige wurde auf %1 fortgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was resumed on %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>wurde auf %1 manuell reserviert</source>
-        <translation type="unfinished"></translation>
+        <translation>was reserved manually on %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wurde auf %1 manuell fortgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>was resumed manually on %1</translation>
     </message>
 </context>
 <context>
@@ -5929,42 +6085,42 @@ Weiter machen?</source>
     <message>
         <location filename="../../platforms/PicturePreparer.cpp" line="+56"/>
         <source>Das vorbereitete Bild %1 kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The prepared picture %1 cannot be read</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Das Bild %1 kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 cannot be opened: %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Das Bild %1 kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 cannot be read (%2)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Das Bild %1 ist zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 is too large</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Das Bild %1 kann nicht gedreht werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 cannot be rotated</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Der Ordner für temporäre Bilder %1 ist nicht vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder for temporary pictures %1 does not exist</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Das Bild %1 kann nicht zwischengespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 cannot be stored temporarily: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Das Bild %1 kann nicht als JPEG gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1 cannot be saved as JPEG: %2</translation>
     </message>
 </context>
 <context>
@@ -6025,27 +6181,27 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/PlatformReset.cpp" line="+62"/>
         <source>Neu inserieren</source>
-        <translation type="unfinished"></translation>
+        <translation>List again</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Anzeige scheint auf %1 nicht mehr aktiv zu sein, möchtest Du sie neu inserieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad no longer seems to be active on %1. Do you want to list it again?</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad cannot be reset because it is still active. To list the ad again, you have to end it first</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Anzeige neu inserieren</source>
-        <translation type="unfinished"></translation>
+        <translation>List ad again</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Shall the ad be resumed and listed again after the reset?</translation>
     </message>
 </context>
 <context>
@@ -6201,7 +6357,7 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/Sale.cpp" line="+35"/>
         <source>wurde auf %1 für %2 verkauft</source>
-        <translation type="unfinished"></translation>
+        <translation>was sold on %1 for %2</translation>
     </message>
 </context>
 <context>
@@ -6222,147 +6378,147 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/SearchAndReplace.ui" line="+6"/>
         <source>Suchen und Ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search and replace</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>In folgenden Feldern</source>
-        <translation type="unfinished"></translation>
+        <translation>In these fields</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Suche nach</source>
-        <translation type="unfinished"></translation>
+        <translation>Search for</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ersetzen durch</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace with</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Einstellungsmöglichkeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Groß- und Kleinschreibung ignorieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore upper and lower case</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bei leerer Suche vor Text einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty search: insert before the text</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bei leerer Suche nach Text einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty search: insert after the text</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&lt;b&gt;Hinweis:&lt;/b&gt; Dieser Vorgang kann nicht rückgängig gemacht werden! Sichere Deine Daten.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Note:&lt;/b&gt; This cannot be undone! Back up your data.</translation>
     </message>
     <message>
         <location filename="../../adops/SearchAndReplace.cpp" line="+28"/>
         <source>Titel</source>
-        <translation type="unfinished">Title</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notizen</source>
-        <translation type="unfinished">Notes</translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preis</source>
-        <translation type="unfinished">Price</translation>
+        <translation>Price</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strasse</source>
-        <translation type="unfinished">Street</translation>
+        <translation>Street</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Postleitzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telefon</source>
-        <translation type="unfinished">Phone</translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Freifeld %1</source>
-        <translation type="unfinished">Free field %1</translation>
+        <translation>Custom field %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SKU</source>
-        <translation type="unfinished">SKU</translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Bild %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture %1</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Die Markierung %%%% darf nur einmal am Anfang oder am Ende des Suchbegriffs stehen</source>
-        <translation type="unfinished"></translation>
+        <translation>The marker %%%% may only stand once at the start or at the end of the search term</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Du musst mindestens ein Feld auswählen, in dem Inhalte ersetzt werden sollen</source>
-        <translation type="unfinished"></translation>
+        <translation>You must choose at least one field in which contents are to be replaced</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Der Suchbegriff und der Ergebnistext können nicht beide leer sein</source>
-        <translation type="unfinished"></translation>
+        <translation>The search term and the replacement text cannot both be empty</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>%n Anzeige(n) wurden geändert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ad was changed</numerusform>
+            <numerusform>%n ads were changed</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads could not be read: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+21"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The change could not be saved: %1</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
-        <translation type="unfinished"></translation>
+        <translation>was changed by search and replace, field %1</translation>
     </message>
 </context>
 <context>
@@ -6375,67 +6531,67 @@ Weiter machen?</source>
     <message>
         <location line="+6"/>
         <source>Konten</source>
-        <translation type="unfinished"></translation>
+        <translation>Accounts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Übersicht der eingerichteten Konten</source>
-        <translation type="unfinished"></translation>
+        <translation>Overview of the accounts set up</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neues Konto hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add new account</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>kleinanzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>kleinanzeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>markt.de</source>
-        <translation type="unfinished">markt.de</translation>
+        <translation>markt.de</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Quoka</source>
-        <translation type="unfinished">Quoka</translation>
+        <translation>Quoka</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>kijiji.it</source>
-        <translation type="unfinished"></translation>
+        <translation>kijiji.it</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>gebraucht.de</source>
-        <translation type="unfinished"></translation>
+        <translation>gebraucht.de</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>shpock</source>
-        <translation type="unfinished">shpock</translation>
+        <translation>shpock</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Locanto.de</source>
-        <translation type="unfinished"></translation>
+        <translation>Locanto.de</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>willhaben.at</source>
-        <translation type="unfinished"></translation>
+        <translation>willhaben.at</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Konto bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit account</translation>
     </message>
 </context>
 <context>
@@ -6443,356 +6599,356 @@ Weiter machen?</source>
     <message>
         <location filename="../../accounts/SetupAccount.ui" line="+7"/>
         <source>Konto bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit account</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zugangsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Login details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Partner-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner ID</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+29"/>
         <source>color: gray</source>
-        <translation type="unfinished"></translation>
+        <translation>color: gray</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Die Partner-ID benötigst Du nur für Marktplatz-Shops</source>
-        <translation type="unfinished"></translation>
+        <translation>You only need the partner ID for marketplace shops</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email / Benutzername *</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail / user name *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Neuen Token erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new token</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Passwort *</source>
-        <translation type="unfinished"></translation>
+        <translation>Password *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kontoname</source>
-        <translation type="unfinished"></translation>
+        <translation>Account name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standardwährung *</source>
-        <translation type="unfinished"></translation>
+        <translation>Default currency *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dein Wohnsitz *</source>
-        <translation type="unfinished"></translation>
+        <translation>Your residence *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Konto ist aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Account is active</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Das Konto wird gewerblich genutzt</source>
-        <translation type="unfinished"></translation>
+        <translation>The account is used commercially</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kontaktdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Name *</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Strasse</source>
-        <translation type="unfinished">Street</translation>
+        <translation>Street</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Telefon</source>
-        <translation type="unfinished">Phone</translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Land *</source>
-        <translation type="unfinished"></translation>
+        <translation>Country *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Postleitzahl *</source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode *</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ort</source>
-        <translation type="unfinished">Place</translation>
+        <translation>Town</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es wird nur der ungefähre Standort öffentlich angezeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the approximate location is shown publicly.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Geschäftlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Business</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rechtliche Angaben bei gewerblichen Händlern</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal details for commercial sellers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Signaturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Signatures</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Automatische Fußzeile unter Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic footer below ads</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Automatische Signatur für Nachrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic signature for messages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autoresponder</source>
-        <translation type="unfinished">Autoresponder</translation>
+        <translation>Auto-reply</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Automatische Antwort bei Erstkontakt zu Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic reply to the first contact about ads</translation>
     </message>
     <message>
         <location filename="../../accounts/SetupAccount.cpp" line="+67"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check whether you have to include the cancellation policy and terms and conditions in the legal details (&lt;a href=&quot;%1&quot;&gt;more online&lt;/a&gt;). Put ** at the start and end of a text to make it bold.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+5"/>
         <source>Bitte auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Nur Abholung</source>
-        <translation type="unfinished">Pick-up only</translation>
+        <translation>Pick-up only</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nur Versand</source>
-        <translation type="unfinished">Shipping only</translation>
+        <translation>Shipping only</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Versand und Abholung</source>
-        <translation type="unfinished">Shipping and pick-up</translation>
+        <translation>Shipping and pick-up</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Versandvorauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Default shipping</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Ich habe ein gewerbliches shpock+ Konto</source>
-        <translation type="unfinished"></translation>
+        <translation>I have a commercial shpock+ account</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Die Nummer muss bei Quoka online in den Kontakten sein</source>
-        <translation type="unfinished"></translation>
+        <translation>The number must be in your contacts on Quoka online</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bitte gib Deine Adresse oder Straße  an</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your address or street</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Standort *</source>
-        <translation type="unfinished"></translation>
+        <translation>Location *</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suchbegriff</source>
-        <translation type="unfinished"></translation>
+        <translation>Search term</translation>
     </message>
     <message>
         <location line="+112"/>
         <location line="+11"/>
         <source>E-Mail *</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail *</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Keine Eingabe erforderlich</source>
-        <translation type="unfinished"></translation>
+        <translation>No entry needed</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Benutzername *</source>
-        <translation type="unfinished"></translation>
+        <translation>User name *</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Impressum (Wenn Gewerblich) - (%1/%2 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal notice (if commercial) - (%1/%2 characters)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Die Angabe eines ungefähren Standorts ist Pflicht, versuche ihn über Deine Strasse zu finden</source>
-        <translation type="unfinished"></translation>
+        <translation>An approximate location is required; try to find it through your street</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wähle bitte eine Währung aus, die als Standard für Deine Anzeigen gilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a currency as the default for your ads</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Telefonnummer ist eine Pflichtangabe auf willhaben.at</source>
-        <translation type="unfinished"></translation>
+        <translation>The phone number is required on willhaben.at</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Die Fußzeile darf keine E-Mailadresse enthalten, ein Impressum muss ggf. unter &quot;Geschäftliches&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>The footer must not contain an e-mail address; a legal notice belongs under &quot;Business&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Bitte eine E-Mailadresse angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter an e-mail address</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bitte einen Benutzernamen oder E-Mailadresse angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a user name or e-mail address</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Das Impressum darf max. 65500 Zeichen haben</source>
-        <translation type="unfinished"></translation>
+        <translation>The legal notice may have at most 65500 characters</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bitte Passwort angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a password</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bitte einen Namen angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bitte eine Postleitzahl angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a postcode</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Als gewerblicher Anbieter unterliegst Du unter anderem einer Impressum Pflicht! Eine Unterlassung kann zur Abmahnung führen, hinterlege es in den geschäftlichen Angaben</source>
-        <translation type="unfinished"></translation>
+        <translation>As a commercial seller you are required, among other things, to provide a legal notice! Failing to do so can lead to a formal warning; enter it in the business details</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> an, um vorerst eingeloggt zu bleiben. Nach erfolgreichem Login schließt sich das Fenster automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation> to stay logged in for now. The window closes by itself after a successful login</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Es öffnet sich nun der Browser, logge Dich bei shpock ein, hake </source>
-        <translation type="unfinished"></translation>
+        <translation>The browser opens now: log in to shpock and tick </translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>&quot;Angemeldet bleiben&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Stay logged in&quot;</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Es öffnet sich nun der Browser, logge Dich bei willhaben ein, hake </source>
-        <translation type="unfinished"></translation>
+        <translation>The browser opens now: log in to willhaben and tick </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Ein Konto mit gleichen Daten existiert bereits</source>
-        <translation type="unfinished"></translation>
+        <translation>An account with the same details already exists</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account was not saved, error message:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Änderungen übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply changes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Es wurden Änderungen an der Signatur vorgenommen. Sollen alle aktiven Anzeigen in den Ausgang gelegt und auf den Plattformen aktualisiert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The signature was changed. Shall all active ads be put in the outbox and updated on the platforms?</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details could not be checked.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Die Zugangsdaten wurden nicht verändert und bereits als ungültig zurückgewiesen. Prüfe Deine Eingabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details were not changed and have already been refused as invalid. Check your entry.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Ungültiger Kontentyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid account type</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Die Zugangsdaten können gerade nicht geprüft werden, bitte versuche es später noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The login details cannot be checked right now, please try again later.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>User name or password wrong, please check your entries</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Du musst Dich zuerst über den Browser bei markt.de einloggen, ansonsten blockiert das Captcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>You must first log in to markt.de in the browser, otherwise the captcha blocks.</translation>
     </message>
 </context>
 <context>
@@ -6800,17 +6956,20 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/ShopInterfaceActions.cpp" line="+37"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
-        <translation type="unfinished">The interface is now being synchronised</translation>
+        <translation>The shop interface is now being synchronised</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+31"/>
-        <source>Der Vorgang wurde erfolgreich abgeschlossen, %1 wurden aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
+        <translation>
+            <numerusform>The operation was completed successfully, %n item was updated</numerusform>
+            <numerusform>The operation was completed successfully, %n items were updated</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6818,17 +6977,17 @@ Weiter machen?</source>
     <message>
         <location filename="../../accounts/ShpockLoginDialog.cpp" line="+14"/>
         <source>Bei shpock einloggen</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in to shpock</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ich bin eingeloggt!</source>
-        <translation type="unfinished"></translation>
+        <translation>I am logged in!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login ausfüllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in login</translation>
     </message>
 </context>
 <context>
@@ -6836,39 +6995,39 @@ Weiter machen?</source>
     <message>
         <location filename="../../adops/StartTimePlanning.ui" line="+5"/>
         <source>Startzeitplanung festlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set start time schedule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lege hier fest, wann die gewählten Anzeigen automatisch inseriert werden sollen. Geplante Anzeigen werden in den Vorlagen zur besseren Übersicht ausgeblendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set here when the selected ads are to be published automatically. Scheduled ads are hidden in the templates for a clearer overview.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>dd.MM.yyyy HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy HH:mm</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Zusätzlich kannst Du noch einen Zeitabstand zwischen den Anzeigen festlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>You can also set a time interval between the ads</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Minute(n) zwischen jeder Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>minute(s) between each ad</translation>
     </message>
     <message>
         <location filename="../../adops/StartTimePlanning.cpp" line="+87"/>
         <source>Die Planung konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The schedule could not be saved: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ad is still online and was not scheduled. End it first to list it again</numerusform>
+            <numerusform>%n ads are still online and were not scheduled. End them first to list them again</numerusform>
         </translation>
     </message>
 </context>
@@ -6878,23 +7037,26 @@ Weiter machen?</source>
         <location filename="../../adops/TemplateAction.cpp" line="+70"/>
         <location line="+61"/>
         <source>Neue Anzeige erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>New ad created</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+61"/>
         <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was saved in the templates</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Neue Vorlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>New templates</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt</source>
-        <translation type="unfinished"></translation>
+        <source>Es wurden %n neue Vorlagen aus den gewählten Anzeigen erstellt</source>
+        <translation>
+            <numerusform>%n new template was created from the selected ads</numerusform>
+            <numerusform>%n new templates were created from the selected ads</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6904,52 +7066,52 @@ Weiter machen?</source>
         <location line="+48"/>
         <location line="+21"/>
         <source>Anzeigen im Ausgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ads in the outbox</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Die ausgewählte Anzeige hat keine aktive Plattform, bitte füge diese hinzu</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected ad has no active platform, please add one</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mehrere ausgewählte Anzeigen haben keine aktive Plattform, bitte füge diese hinzu</source>
-        <translation type="unfinished"></translation>
+        <translation>Several selected ads have no active platform, please add one</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Eine Anzeige hat keinen Bestand und wurde ignoriert</source>
-        <translation type="unfinished"></translation>
+        <translation>One ad has no stock and was ignored</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 Anzeigen haben keinen Bestand und wurden ignoriert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ads have no stock and were ignored</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected ads will be updated shortly</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected ads will be published shortly</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Eine Anzeige wird gerade inseriert und kann erst danach erneut probiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>One ad is being published right now and can only be tried again afterwards</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Anzeigen werden gerade inseriert und können erst danach erneut probiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ads are being published right now and can only be tried again afterwards</translation>
     </message>
 </context>
 <context>
@@ -6957,17 +7119,20 @@ Weiter machen?</source>
     <message>
         <location filename="../../workers/WillhabenAdRefresh.cpp" line="+67"/>
         <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads from willhaben could not be read</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Geänderter Preis von willhaben wurde übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Changed price from willhaben was taken over</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+11"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf willhaben</source>
-        <translation type="unfinished"></translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf willhaben</source>
+        <translation>
+            <numerusform>The ad has %n new visitor on willhaben</numerusform>
+            <numerusform>The ad has %n new visitors on willhaben</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6975,12 +7140,12 @@ Weiter machen?</source>
     <message>
         <location filename="../../accounts/WillhabenLoginDialog.cpp" line="+13"/>
         <source>Bei willhaben einloggen</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in to willhaben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Login vollständig</source>
-        <translation type="unfinished"></translation>
+        <translation>Login complete</translation>
     </message>
 </context>
 <context>
