@@ -216,6 +216,8 @@ function(kv_check_includes)
       endforeach()
     endif()
   endforeach()
+endfunction()
+
 # kv_place_qt_translations(<target> [DIR <folder>])
 # Copies Qt's own translations of the program's languages (qt_<lang>.qm, a
 # catalogue that loads qtbase_<lang>.qm and the other module files from its
