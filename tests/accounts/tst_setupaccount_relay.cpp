@@ -103,7 +103,7 @@ private slots:
         auto main = env.openMain();
         qApp->setProperty("currentDataPath", env.dataDir());
         EbayKlFixture fixture;
-        fixture.relay.setDelay(QStringLiteral("/validate_account.php"), 700);
+        fixture.relay.setDelay(QStringLiteral("/validate_account.php"), 1500);
         MessageBoxRecorder boxes;
 
         SetupAccount d(QStringLiteral("eBay Kleinanzeigen"), QString());
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         bool openAfterClose = false;
         int requestsWhenClosed = -1;
-        QTimer::singleShot(250, &d, [&] {
+        QTimer::singleShot(700, &d, [&] {
             requestsWhenClosed = fixture.relay.requests(QStringLiteral("/validate_account.php")).size();
             if (escape)
                 QTest::keyClick(&d, Qt::Key_Escape);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -144,6 +145,15 @@ private slots:
         QCOMPARE(wake.count(), 1);
         QCOMPARE(qApp->property("doupdateebay").toString(), QString());
         QCOMPARE(qApp->property("doupdateebayselect").toString(), QString());
+        // The status bar counts the rows left and their prices.
+        QVERIFY2(w->statusBar()->currentMessage().isEmpty()
+                     || !w->statusBar()->currentMessage().contains(QStringLiteral("5 Anzeige(n)")),
+                 qPrintable(w->statusBar()->currentMessage()));
+        QVERIFY2(list()->totalsText().startsWith(QStringLiteral("4 Anzeige(n)")), qPrintable(list()->totalsText()));
+        QVERIFY2(list()->totalsText().contains(QStringLiteral("Gesamtwert: 200€")), qPrintable(list()->totalsText()));
+        const QString picture = qEnvironmentVariable("KV_SCREENSHOT");
+        if (!picture.isEmpty())
+            QVERIFY(w->grab().save(picture));
 
         // Opening the settings again moves nothing more.
         m_account = 0;

@@ -219,7 +219,7 @@ private slots:
         FakeHttpServer::Reply slow;
         slow.status = status;
         slow.body = status == 200 ? treeJson() : QByteArray("Fehler");
-        slow.delayMs = 1000;
+        slow.delayMs = 1500;
         relay->on("GET", "/v2/quokacats.json", slow);
         QPointer<Categories> picker = new Categories(setup.db.get(), "", "", "Quoka", nullptr);
         QSignalSpy finished(picker.data(), &Categories::loadFinished);
@@ -230,9 +230,10 @@ private slots:
             loadingMeanwhile = picker && picker->isLoading();
             delete picker.data();
         });
-        // The picker starts its load after a second; the answer comes a
-        // second later: the timer fires inside the download's wait.
-        deleter.start(1400);
+        // The picker starts its load after a second, the answer comes one
+        // and a half seconds later: the timer fires inside the download's
+        // wait.
+        deleter.start(1600);
         QTRY_VERIFY_WITH_TIMEOUT(!picker, 10000);
         QCOMPARE(relay->requestCount("/v2/quokacats.json"), 1);
         QVERIFY(loadingMeanwhile);

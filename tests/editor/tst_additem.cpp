@@ -794,7 +794,7 @@ void TestAddItem::closingWhileACategoryFileDownloadsIsSafe()
     ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), server.url(QStringLiteral("/v2/")));
     FakeHttpServer::Reply slow;
     slow.status = 503;
-    slow.delayMs = 1000;
+    slow.delayMs = 1500;
     server.on("GET", QStringLiteral("/v2/quokacats.json"), slow);
 
     QPointer<AddItem> editor = new AddItem(f->db.get(), -10, nullptr, {}, false);
@@ -805,8 +805,8 @@ void TestAddItem::closingWhileACategoryFileDownloadsIsSafe()
     QVERIFY(editor->quokaCategories);
     bool waited = false;
     bool keptOpen = false;
-    // The picker loads after a second, the file comes a second later.
-    QTimer::singleShot(1400, [&] {
+    // The picker loads after a second, the answer comes 1.5 s later.
+    QTimer::singleShot(1600, [&] {
         waited = editor && editor->isBusy();
         editor->close();
         keptOpen = editor && editor->isVisible() && removed.isEmpty();
