@@ -3,6 +3,7 @@
 #include "AccountLookups.h"
 #include "BrowserLogin.h"
 #include "CountryList.h"
+#include "ReuploadRequest.h"
 #include "ui_SetupAccount.h"
 
 #include "common/BrowserOpener.h"
@@ -508,27 +509,56 @@ bool SetupAccount::runBrowserLogins()
 
 void SetupAccount::accept()
 {
+    if (m_storing)
+        return;
+    m_storing = true;
+    m_closeRequested = false;
+    const bool stored = logInAndStore();
+    m_storing = false;
+    if (stored)
+        QDialog::accept();
+    else if (m_closeRequested)
+        QDialog::reject();
+}
+
+// Closing (close button, Escape) while OK logs in waits for the log-in and
+// then closes without storing anything.
+void SetupAccount::reject()
+{
+    if (m_storing) {
+        m_closeRequested = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+// The work of OK; true when the account was stored. Every wait for a
+// window or the network is followed by a look whether the user closed the
+// editor meanwhile: then nothing is stored.
+bool SetupAccount::logInAndStore()
+{
     const bool existed = m_item->id != 0;
     if (!existed && isDuplicate()) {
         showMessage(this, tr("Ein Konto mit gleichen Daten existiert bereits"));
-        return;
+        return false;
     }
     setFormEnabled(false);
     QCoreApplication::processEvents();
-    if (!checkForm()) {
+    if (m_closeRequested || !checkForm()) {
         setFormEnabled(true);
-        return;
+        return false;
     }
 
     QString token;
     if (ui->IsActive->isChecked()) {
-        if (!runBrowserLogins()) {
+        if (!runBrowserLogins() || m_closeRequested) {
             setFormEnabled(true);
-            return;
+            return false;
         }
-        if (ui->PartnerId->text().isEmpty() && !is("shpock") && !is("willhaben.at") && !testLogin(token)) {
+        if (ui->PartnerId->text().isEmpty() && !is("shpock") && !is("willhaben.at")
+            && (!testLogin(token) || m_closeRequested)) {
             setFormEnabled(true);
-            return;
+            return false;
         }
     }
     if (ui->_accountname->text().trimmed().isEmpty())
@@ -537,7 +567,7 @@ void SetupAccount::accept()
     if (!saveAccount(*m_item, token)) {
         showMessage(this, tr("Konto wurde nicht gespeichert, Fehlermeldung:") + QLatin1Char(' ') + m_db->lastError, 2);
         setFormEnabled(true);
-        return;
+        return false;
     }
 
     const QString id = QString::number(m_item->id);
@@ -551,25 +581,8 @@ void SetupAccount::accept()
         && askQuestion(this, tr("Änderungen übernehmen"),
                        tr("Es wurden Änderungen an der Signatur vorgenommen. Sollen alle aktiven Anzeigen in den "
                           "Ausgang gelegt und auf den Plattformen aktualisiert werden?")))
-        queueEbayReupload(m_item->id);
-    QDialog::accept();
-}
-
-// Hands the main window the statements that move the account's online ads
-// to the outbox for an update; it runs them when the settings close. Only
-// numbers and an escaped host name enter them.
-void SetupAccount::queueEbayReupload(int accountId)
-{
-    const QString condition = QStringLiteral(" AND ebay_active=1 AND itemid<>'' AND (state LIKE 'ACTIVE%' OR state LIKE "
-                                             "'PAUSED%')");
-    const QString account = QString::number(accountId);
-    qApp->setProperty("doupdateebay",
-                      QStringLiteral("UPDATE items SET do_update_ebay=1, folder=-2, pcname='")
-                          + Dbfunc::escapeSql(localHostName())
-                          + QStringLiteral("', folderold=-9, is_edit=0 WHERE folder=-9 AND account=") + account
-                          + condition);
-    qApp->setProperty("doupdateebayselect",
-                      QStringLiteral("SELECT folderactive FROM items WHERE folder=-9 AND account=") + account + condition);
+        ReuploadRequest::add(m_item->id);
+    return true;
 }
 
 bool SetupAccount::saveAccount(AccountItem &record, const QString &token)

@@ -52,6 +52,9 @@ public:
 
 public slots:
     void accept() override;
+    // Refused while OK waits for a log-in; the editor closes once it ends,
+    // and nothing is stored.
+    void reject() override;
 
 private slots:
     void on_PartnerId_textChanged(const QString &text);
@@ -71,8 +74,8 @@ private:
     void setFormEnabled(bool enabled);
     bool checkForm();
     bool runBrowserLogins();
+    bool logInAndStore();
     bool isDuplicate() const;
-    void queueEbayReupload(int accountId);
     AccountItem loginAccount() const;
     std::unique_ptr<IApi> contactLogin(const QString &platform, Dbfunc *db, QString &reply) const;
     QString scrubbed(const QString &message) const;
@@ -86,5 +89,7 @@ private:
     QString m_lastTestedUser;
     QString m_lastTestedPassword;
     int m_loginTests = 0;
+    bool m_storing = false;
+    bool m_closeRequested = false;
     QString m_tokenHint;
 };

@@ -69,6 +69,9 @@ ItemListWidget::ItemListWidget(QWidget *parent)
             [this](const QModelIndex &parent, int first, int last) {
                 if (parent.isValid())
                     return;
+                // The price of a row being deleted can no longer be read:
+                // the total is summed again from the rows that stay.
+                totalsStale = true;
                 for (int i = first; i <= last; ++i) {
                     QTreeWidgetItem *row = topLevelItem(i);
                     if (!row)
@@ -91,6 +94,7 @@ ItemListWidget::ItemListWidget(QWidget *parent)
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
         if (parent.isValid())
             return;
+        totalsStale = true;
         for (int i = first; i <= last; ++i) {
             QTreeWidgetItem *row = topLevelItem(i);
             if (row)
@@ -383,8 +387,7 @@ void ItemListWidget::takeRecord(const ItemRowFiller::Record &record)
         filler.fill(row, record);
         madeRows << row;
         rowsById.insert(id, row);
-        listState->listPriceTotal += saleStage ? row->data(0, SalePriceRole).toInt()
-                                               : row->data(0, PriceRole).toString().trimmed().toInt();
+        listState->listPriceTotal += rowPrice(row, saleStage);
     }
     filler.fillPlatform(row, record);
     lastMade = row;
@@ -434,6 +437,8 @@ void ItemListWidget::endReload()
     setDragEnabled(true);
     setAcceptDrops(false);
     emit updateButtonsRequested();
+    // The reload summed the prices of exactly the rows it added.
+    totalsStale = false;
     showItemTotals();
 
     if (controls.searchEdit && !controls.searchEdit->text().isEmpty()) {
@@ -453,6 +458,8 @@ void ItemListWidget::endReload()
 void ItemListWidget::fillItemRow(QTreeWidgetItem *row, const QVariantMap &record)
 {
     filler.fillItemRow(row, record);
+    // A row read again may carry another price.
+    totalsStale = true;
 }
 
 void ItemListWidget::fillItemRowPlatforms(QTreeWidgetItem *row, const QList<QVariantMap> &rows, int start)
@@ -474,8 +481,29 @@ QTreeWidgetItem *ItemListWidget::findRowById(const QString &id) const
     return nullptr;
 }
 
+int ItemListWidget::rowPrice(const QTreeWidgetItem *row, bool saleStage)
+{
+    return saleStage ? row->data(0, SalePriceRole).toInt() : row->data(0, PriceRole).toString().trimmed().toInt();
+}
+
+// Rows that activity entries and ad operations insert, remove or read
+// again change the sum the last reload made: it follows the rows shown.
+// While a fill adds rows, the sum of the rows read so far stands.
+void ItemListWidget::refreshListTotal() const
+{
+    if (!totalsStale || !listState || reloading || fill)
+        return;
+    totalsStale = false;
+    const bool sale = ItemListFilter::isSaleStageFolder(listState->currentFolder);
+    int total = 0;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        total += rowPrice(topLevelItem(i), sale);
+    listState->listPriceTotal = total;
+}
+
 QString ItemListWidget::totalsText() const
 {
+    refreshListTotal();
     const int listTotal = listState ? listState->listPriceTotal : 0;
     const int selectedTotal = listState ? listState->selectedPriceTotal : 0;
     return tr("%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€")
@@ -505,7 +533,7 @@ void ItemListWidget::on_itemlist_itemSelectionChanged()
     const bool saleStage = ItemListFilter::isSaleStageFolder(listState->currentFolder);
     int total = 0;
     for (QTreeWidgetItem *row : selected)
-        total += saleStage ? row->data(0, SalePriceRole).toInt() : row->data(0, PriceRole).toString().trimmed().toInt();
+        total += rowPrice(row, saleStage);
     listState->selectedPriceTotal = total;
     emit updateButtonsRequested();
     showItemTotals();

@@ -110,7 +110,9 @@ public:
     void fillItemRowPlatforms(QTreeWidgetItem *row, const QList<QVariantMap> &rows, int start);
     QTreeWidgetItem *findRowById(const QString &id) const;
 
-    // Totals of the status bar.
+    // Totals of the status bar. The list's total is the last reload's sum,
+    // summed again from the rows shown once rows came, went or were read
+    // again.
     QString totalsText() const;
     void showItemTotals();
 
@@ -158,6 +160,8 @@ private:
     void reportDamagedDatabase();
     void updateFolderControls(bool agents);
     void repaintThumbnail(const QString &path);
+    static int rowPrice(const QTreeWidgetItem *row, bool saleStage);
+    void refreshListTotal() const;
 
     Dbfunc *db = nullptr;
     AdListState *listState = nullptr;
@@ -178,6 +182,7 @@ private:
     QString lastMadeId;
     bool saleStage = false;
     bool firstRowsShown = false;
+    mutable bool totalsStale = false;
     std::unique_ptr<ItemListFill> fill;
     std::vector<std::unique_ptr<ItemListFill>> retiredFills;
     ItemListQuery fillQuery;

@@ -89,6 +89,7 @@ void ActivityReactions::rereadRow(const QString &id)
         return;
     c.adList->fillItemRow(item, rows.first());
     c.adList->fillItemRowPlatforms(item, rows, 0);
+    totals(); // the price may have changed
 }
 
 void ActivityReactions::totals()
@@ -105,8 +106,11 @@ bool ActivityReactions::applyBookkeeping(const NewsItem &item)
         qInfo() << "rec removeitem";
         const QStringList parts = textBetween(item.textinfo, QStringLiteral("("), QStringLiteral(")"))
                                       .split(QLatin1Char(','));
-        if (parts.size() == 2 && c.state && parts.at(0).trimmed().toInt() == c.state->currentFolder)
+        if (parts.size() == 2 && c.state && parts.at(0).trimmed().toInt() == c.state->currentFolder
+            && row(parts.at(1))) {
             removeRow(parts.at(1));
+            totals();
+        }
         return true;
     }
     if (item.infotype == QLatin1String("sync")) {
@@ -119,11 +123,81 @@ bool ActivityReactions::applyBookkeeping(const NewsItem &item)
     return false;
 }
 
+void ActivityReactions::pauseOrResume(const NewsItem &item)
+{
+    // The user's own action takes its rows out itself.
+    if (!c.state || (c.ownOperationRunning && c.ownOperationRunning()))
+        return;
+    const QVariant sync = qApp->property("mysqlsyncworkstation");
+    if (sync.isValid() && !sync.toBool()) {
+        syncWorkstationReactions(item);
+        return;
+    }
+    // Elsewhere (SQLite, the sync workstation) the list shows what the
+    // database holds.
+    for (const QString &id : item.platform.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!followDatabase(id) && !pendingIds.contains(id.trimmed()))
+            pendingIds << id.trimmed();
+    }
+}
+
+void ActivityReactions::settlePending()
+{
+    const QStringList ids = pendingIds;
+    pendingIds.clear();
+    for (const QString &id : ids)
+        followDatabase(id);
+}
+
+// Whether the list shown holds an ad of this row: "Aktiv" (or one of its
+// folders) and "Reserviert", the folders pause and resume move ads between.
+bool ActivityReactions::listShows(const QVariantMap &ad) const
+{
+    const int folder = ad.value(QStringLiteral("folder")).toInt();
+    if (c.state->currentFolder == -7)
+        return folder == -7;
+    if (folder != -9)
+        return false;
+    const int active = ad.value(QStringLiteral("folderactive")).toInt();
+    if (c.state->currentFolderKind == -9 && c.state->currentActiveFolder != -9)
+        return active == c.state->currentActiveFolder; // one of the folders below "Aktiv"
+    return active == 0
+        || (c.db && c.db->getOption(QStringLiteral("AllFoldersActive"), QStringLiteral("0")) == QLatin1String("1"));
+}
+
+// Takes the ad's row out of the list or puts it in as the ad's folder in
+// the database says; false when the ad is still where the list has it (its
+// folder may change right after).
+bool ActivityReactions::followDatabase(const QString &id)
+{
+    if (!c.state)
+        return true;
+    const int folder = c.state->currentFolder;
+    const bool activeList = folder == -9 || c.state->currentFolderKind == -9;
+    if (!c.adList || (!activeList && folder != -7))
+        return true;
+    const bool listed = row(id) != nullptr;
+    const QList<QVariantMap> rows = readAd(id, true);
+    const bool shown = !rows.isEmpty() && listShows(rows.first());
+    if (listed && !shown) {
+        removeRow(id);
+        totals();
+        return true;
+    }
+    if (!listed && shown) {
+        if (c.searchText && !c.searchText().isEmpty())
+            return true; // a search shows only what it found
+        insertTop(rows, true, false);
+        totals();
+        return true;
+    }
+    return rows.isEmpty();
+}
+
+// A workstation of a shared database that is not the sync workstation
+// hears of the other workstations' pauses and resumes and moves the rows.
 void ActivityReactions::syncWorkstationReactions(const NewsItem &item)
 {
-    const QVariant sync = qApp->property("mysqlsyncworkstation");
-    if (!sync.isValid() || sync.toBool() || (c.ownOperationRunning && c.ownOperationRunning()) || !c.state)
-        return;
     const int folder = c.state->currentFolder;
     const QStringList ids = item.platform.split(QLatin1Char(','), Qt::SkipEmptyParts);
     const bool pause = item.infotype == QLatin1String("pause");
@@ -217,7 +291,7 @@ void ActivityReactions::apply(const NewsItem &item, const QString &folder)
     const bool centre = c.hasConversations && c.hasConversations();
 
     if (kind == QLatin1String("pause") || kind == QLatin1String("resume"))
-        syncWorkstationReactions(item);
+        pauseOrResume(item);
     searchResult(item, folder);
 
     static const QStringList imports = { QStringLiteral("newwoocommerce"), QStringLiteral("newshopware"),

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
@@ -45,16 +46,25 @@ public:
     // platform rows; empty when the id is not a number or the ad is gone.
     QList<QVariantMap> readAd(const QString &id, bool joined) const;
 
+    // The ads of "pause" and "resume" entries whose folder had not changed
+    // yet when the entry came (the publishing worker tells before it files
+    // the ad): looked at again once the worker reports its folder counts.
+    void settlePending();
+
 private:
     QTreeWidgetItem *row(const QString &id) const;
     void insertTop(const QList<QVariantMap> &records, bool withPlatforms, bool keepScroll);
     void removeRow(const QString &id);
     void rereadRow(const QString &id);
+    void pauseOrResume(const NewsItem &item);
     void syncWorkstationReactions(const NewsItem &item);
+    bool followDatabase(const QString &id);
+    bool listShows(const QVariantMap &ad) const;
     void searchResult(const NewsItem &item, const QString &folder);
     void adsChanged(const NewsItem &item, bool edit);
     void importedAds(const NewsItem &item);
     void totals();
 
     Context c;
+    QStringList pendingIds;
 };

@@ -175,6 +175,8 @@ private:
     bool placeNewsItem(const NewsItem &item);
     // Shown entry ids, the ad-list reactions and the poll (a child object).
     class ActivityState *activityState();
+    // Rows of paused or resumed ads that were filed after their entry.
+    void settlePendingActivity();
     ActivityState *m_activityState = nullptr;
     bool m_newsBusy = false;
     QString m_lastAlertId;
@@ -230,6 +232,9 @@ public:
     // Puts one ad into this workstation's outbox (new listing, update or
     // retry); true when every statement succeeded.
     bool queueForPublishing(const QString &itemId, Outbox::Kind kind, int folderOld);
+    // After the settings closed: the re-uploads the account editor asked
+    // for (changed footer or legal notice) go into the outbox.
+    void queueAccountReuploads();
 public slots:
 
     // Folder tree and account list ---------------------------------------

@@ -98,6 +98,11 @@ ActivityState *MainWindow::activityState()
     return m_activityState;
 }
 
+void MainWindow::settlePendingActivity()
+{
+    activityState()->reactions->settlePending();
+}
+
 QString MainWindow::searchFieldText() const
 {
     return ui && ui->SearchBarWidgetEdit ? ui->SearchBarWidgetEdit->text() : QString();

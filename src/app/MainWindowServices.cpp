@@ -4,6 +4,8 @@
 
 #include "MainWindow.h"
 
+#include "AccountReupload.h"
+
 #include "PrivacyDialog.h"
 
 #include "ui_MainWindow.h"
@@ -18,6 +20,7 @@
 
 #include <memory>
 
+#include "accounts/ReuploadRequest.h"
 #include "adlist/ItemListControls.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
@@ -604,6 +607,7 @@ void MainWindow::on_actionEinstellungen_triggered()
     const SettingsOutcome outcome = runSettingsDialog(this);
     qApp->setProperty("windowIsOpen", 0);
     UpdateButtons();
+    queueAccountReuploads();
     if (isAppDown() || (!outcome.accountsChanged && !outcome.interfacesChanged))
         return;
     // A first start without accounts runs no worker until now; running
@@ -617,6 +621,34 @@ void MainWindow::on_actionEinstellungen_triggered()
         emit DoShopwareNow();
         emit DoEbayNow();
     }
+}
+
+void MainWindow::queueAccountReuploads()
+{
+    const QList<int> accounts = ReuploadRequest::take();
+    if (accounts.isEmpty() || !db)
+        return;
+    int moved = 0;
+    for (int account : accounts) {
+        bool ok = false;
+        const QList<AccountReupload::MovedAd> ads = AccountReupload::queue(db, account, &ok);
+        if (!ok)
+            showMessage(this,
+                        tr("Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1").arg(db->lastError),
+                        2);
+        for (const AccountReupload::MovedAd &ad : ads) {
+            if (folderModel)
+                folderModel->ChangeFolderCount(ad.activeFolder, -1, false, false);
+        }
+        moved += ads.size();
+    }
+    if (moved == 0)
+        return;
+    if (folderModel)
+        folderModel->ChangeFolderCount(-2, moved, false, false);
+    if (listState.currentFolder == -9 || listState.currentFolder == -2 || listState.currentFolderKind == -9)
+        ui->itemlist->reloadData();
+    emit DoListNow(true);
 }
 
 int MainWindow::execWindowModal(QDialog *dialog)

@@ -20,6 +20,7 @@
 #include "categories/Categories.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
+#include "editor/DroppedPictures.h"
 #include "folders/FolderModel.h"
 #include "messages/Conversations.h"
 #include "searchagents/EbaySearchAgent.h"
@@ -428,6 +429,9 @@ void MainWindow::removeTemporaryFiles(QSplashScreen &splash)
     const QStringList files = plainFiles(temporary);
     for (int i = 0; i < files.size() && i < MaxTemporaryFilesPerStart; ++i)
         QFile::remove(temporary + files.at(i));
+    // No editor is open yet: what editors dropped is left over from a run
+    // that did not end normally.
+    DroppedPictures::removeLeftovers(db);
 }
 
 // --- Worker threads --------------------------------------------------------
@@ -510,6 +514,9 @@ void MainWindow::InitThreads()
     if (folderModel)
         connect(m_listerWorker, &EbayKl_Lister::ChangeFolderCount, folderModel,
                 qOverload<int, int, bool>(&FolderModel::ChangeFolderCount), queued);
+    // The worker files a paused or resumed ad after its entry, then counts.
+    connect(m_listerWorker, &EbayKl_Lister::ChangeFolderCount, this,
+            [this] { settlePendingActivity(); }, queued);
     connect(m_listerWorker, &EbayKl_Lister::showEbayLoginPopUp, this, &MainWindow::showEbayLoginPopUp, blocking);
     connect(this, &MainWindow::DoListNow, m_listerWorker, &EbayKl_Lister::DoListNow);
     connect(m_listerWorker, &EbayKl_Lister::finished, m_listerWorker, &QObject::deleteLater);

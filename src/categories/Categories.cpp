@@ -169,6 +169,7 @@ void Categories::on_treeWidget_itemSelectionChanged()
         reloadPending = false;
         QTimer::singleShot(0, this, &Categories::loadCats);
     }
+    emit loadFinished();
 }
 
 void Categories::keyPressEvent(QKeyEvent *e)

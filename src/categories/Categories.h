@@ -70,6 +70,9 @@ public:
     void setCategoryId(const QString &id);
     // Non-empty while a mandatory attribute of the chosen category is empty.
     QString missingRequiredAttributes() const;
+    // True while a tree or attribute load runs; it may wait for the network
+    // in a local event loop. loadFinished() tells when one ended.
+    bool isLoading() const { return treeBusy || attributesBusy; }
 
     // The Shpock account chosen in the ad editor (0: none); decides between
     // the private and the company category file. Without it the picker asks
@@ -89,6 +92,9 @@ signals:
     // A markt.de leaf category was chosen: whether ads in it carry a price.
     // The ad editor connects it to its price fields.
     void priceEnabled(bool enabled);
+    // A tree or attribute load ended (isLoading() may still be true when
+    // one ran inside the other).
+    void loadFinished();
 
 public slots:
     // Refills the category tree for the platform and selects the category.

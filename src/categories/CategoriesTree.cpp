@@ -93,7 +93,13 @@ bool Categories::fileTreeText(QString *text)
     const QString fileName = code == QLatin1String("shpock") ? shpockFileName() : QLatin1String(f->fileName);
     CategoryFileStore store(db->dataPath());
     QString reason;
-    if (store.load(fileName, QLatin1String(f->logLabel), text, &reason))
+    // The download waits in a local event loop, where the picker may go
+    // with its window.
+    QPointer<Categories> alive(this);
+    const bool loaded = store.load(fileName, QLatin1String(f->logLabel), text, &reason);
+    if (!alive)
+        return false;
+    if (loaded)
         return true;
     showMessage(this, tr("Die Kategorien für %1 konnten nicht geladen werden").arg(QLatin1String(f->platformName)), 1);
     ui->treeWidget->setHeaderLabel(tr("Keine Kategorien verfügbar..."));
@@ -266,4 +272,5 @@ void Categories::finishLoad()
         reloadPending = false;
         QTimer::singleShot(0, this, &Categories::loadCats);
     }
+    emit loadFinished();
 }

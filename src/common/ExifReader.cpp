@@ -1,6 +1,7 @@
 #include "ExifReader.h"
 
 #include <QFile>
+#include <QIODevice>
 
 namespace {
 
@@ -150,6 +151,51 @@ int ExifInfo::parseJpeg(const unsigned char *data, unsigned length)
     if (sectionLength < 16 || pos + 2 + sectionLength > length)
         return CorruptData;
     return parseExifBlock(data + pos + 4, length - pos - 4);
+}
+
+int ExifInfo::parseJpegHead(QIODevice &device)
+{
+    const QByteArray start = device.read(2);
+    if (start.size() < 2 || uchar(start.at(0)) != 0xFF || uchar(start.at(1)) != 0xD8)
+        return NotJpeg;
+    clear();
+    const QByteArray exifHeader("Exif\0\0", 6);
+    char c = 0;
+    for (;;) {
+        // A marker: 0xFF, any fill bytes 0xFF, its code.
+        if (!device.getChar(&c) || uchar(c) != 0xFF)
+            return NoExif;
+        do {
+            if (!device.getChar(&c))
+                return NoExif;
+        } while (uchar(c) == 0xFF);
+        const uchar marker = uchar(c);
+        // The picture data (or the end) begins: no EXIF block before it.
+        if (marker == 0xDA || marker == 0xD9)
+            return NoExif;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a length
+        const QByteArray lengthBytes = device.read(2);
+        if (lengthBytes.size() < 2)
+            return NoExif;
+        const qint64 length = (qint64(uchar(lengthBytes.at(0))) << 8) | uchar(lengthBytes.at(1));
+        if (length < 2)
+            return CorruptData;
+        if (marker == 0xE1) {
+            const QByteArray payload = device.read(length - 2);
+            if (payload.size() != length - 2)
+                return CorruptData;
+            if (payload.startsWith(exifHeader)) {
+                if (length < 16)
+                    return CorruptData;
+                return parseExifBlock(reinterpret_cast<const unsigned char *>(payload.constData()),
+                                      unsigned(payload.size()));
+            }
+            continue; // an APP1 of another kind (XMP)
+        }
+        if (device.skip(length - 2) != length - 2)
+            return NoExif;
+    }
 }
 
 int ExifInfo::parseExifBlock(const unsigned char *data, unsigned length)

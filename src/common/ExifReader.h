@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QIODevice;
+
 // One 12-byte IFD entry, read in the file's byte order.
 struct ExifIfdEntry
 {
@@ -30,6 +32,12 @@ struct ExifInfo
 
     int parseJpeg(const unsigned char *data, unsigned length);
     int parseExifBlock(const unsigned char *data, unsigned length);
+    // Reads only the head of a JPEG: walks its marker segments from the
+    // start to the first APP1 segment holding "Exif" and parses that
+    // segment alone (result codes as parseJpeg). Neither the picture data
+    // nor the end-of-image marker is needed, so a photo without an embedded
+    // thumbnail is read from its first few kilobytes.
+    int parseJpegHead(QIODevice &device);
 
     quint8 byteAlign = 0;
     QString imageDescription;

@@ -104,6 +104,9 @@ public:
     QString pdfPath(bool *ok = nullptr);
     QString profileImagesPath(bool *ok = nullptr);
     QString tmpImagesPath(bool *ok = nullptr);
+    // Pictures dropped into an ad editor as image data, one folder per
+    // editor; no cleaner of temporary files looks here.
+    QString droppedImagesPath(bool *ok = nullptr);
     static QString databaseFileName();
 
     // --- Maintenance and record operations ----------------------------------

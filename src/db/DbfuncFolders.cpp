@@ -76,3 +76,7 @@ QString Dbfunc::logsPath(bool *ok) { return folderBelow(dataPath(ok), QStringLit
 QString Dbfunc::pdfPath(bool *ok) { return folderBelow(dataPath(ok), QStringLiteral("pdf"), ok); }
 QString Dbfunc::profileImagesPath(bool *ok) { return folderBelow(dataPath(ok), QStringLiteral("profil_images"), ok); }
 QString Dbfunc::tmpImagesPath(bool *ok) { return folderBelow(dataPath(ok), QStringLiteral("tmpimages"), ok); }
+QString Dbfunc::droppedImagesPath(bool *ok)
+{
+    return folderBelow(dataPath(ok), QStringLiteral("droppedimages"), ok);
+}

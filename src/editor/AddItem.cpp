@@ -1,6 +1,7 @@
 #include "AddItem.h"
 #include "ui_AddItem.h"
 
+#include "DroppedPictures.h"
 #include "PictureWidget.h"
 #include "categories/Categories.h"
 #include "common/AccountItem.h"
@@ -34,6 +35,7 @@ AddItem::AddItem(Dbfunc *db_, int currentFolder_, QWidget *parent, const QString
     , itemIds(itemIds_)
     , currentFolder(currentFolder_)
     , db(db_)
+    , m_droppedPictures(std::make_unique<DroppedPictures>(db_))
 {
     saleMode = !asTemplate && (currentFolder == -6 || (currentFolder >= -24 && currentFolder <= -21));
 
@@ -290,6 +292,8 @@ void AddItem::finish(int result)
     if (m_closing)
         return;
     m_closing = true;
+    // A save copied the dropped pictures it took; a cancel wants none.
+    m_droppedPictures->removeAll();
     emit RemoveMeFromList(this);
     if (result == QDialog::Accepted)
         QDialog::accept();
@@ -297,11 +301,30 @@ void AddItem::finish(int result)
         QDialog::reject();
 }
 
-// The end of a wait for the network: a close or OK that came meanwhile
-// runs now.
+bool AddItem::isBusy() const
+{
+    if (m_busy > 0)
+        return true;
+    for (const QPointer<Categories> &picker : { ebayCategories, marktdeCategories, quokaCategories,
+                                                gebrauchtCategories, shpockCategories, locantoCategories,
+                                                willhabenCategories }) {
+        if (picker && picker->isLoading())
+            return true;
+    }
+    return false;
+}
+
+// The end of a wait for the network.
 void AddItem::endBusy()
 {
-    if (--m_busy > 0 || !(m_rejectPending || m_acceptPending))
+    --m_busy;
+    runPendingClose();
+}
+
+// A close or OK that came while the editor waited runs once no wait is left.
+void AddItem::runPendingClose()
+{
+    if (isBusy() || !(m_rejectPending || m_acceptPending))
         return;
     const bool closing = m_rejectPending;
     m_rejectPending = m_acceptPending = false;
@@ -314,7 +337,7 @@ void AddItem::endBusy()
 void AddItem::reject()
 {
     // A lookup waiting for the network still uses the form: close after it.
-    if (m_busy > 0) {
+    if (isBusy()) {
         m_rejectPending = true;
         return;
     }

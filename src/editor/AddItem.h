@@ -8,9 +8,12 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+
 #include "PlatformRowStore.h"
 
 class Categories;
+class DroppedPictures;
 class PictureStore;
 class Dbfunc;
 class PictureWidget;
@@ -69,8 +72,9 @@ public:
 
     // True when the editor ended while loading (its ad is gone).
     bool closedAtLoad() const { return m_closedAtLoad; }
-    // True while a lookup that waits for the network is running.
-    bool isBusy() const { return m_busy > 0; }
+    // True while a lookup or a category picker's load that waits for the
+    // network is running; OK and closing wait for it.
+    bool isBusy() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -189,6 +193,7 @@ private:
     void fillMarkerBox();
     void finish(int result);
     void endBusy();
+    void runPendingClose();
 
     // Loading (AddItemLoad.cpp)
     void loadItem();
@@ -230,6 +235,7 @@ private:
     void askSuggestions(Categories *picker);
     bool placeInFirstEmptySlot(const QString &file);
 
+    std::unique_ptr<DroppedPictures> m_droppedPictures;
     bool m_closedAtLoad = false;
     bool m_loading = false;
     bool m_closing = false;

@@ -159,6 +159,8 @@ void AddItem::openPicker(int index)
         p.layout->addWidget(picker, p.layout->rowCount(), 0);
         if (p.picker == &marktdeCategories)
             connect(picker, &Categories::priceEnabled, this, &AddItem::setPriceEnabled);
+        // Its loads count as waits of the editor: a close waits for them.
+        connect(picker, &Categories::loadFinished, this, &AddItem::runPendingClose);
         p.page->show();
         if (itemIds.size() > 1)
             picker->setTreesEnabled(true);
@@ -207,6 +209,7 @@ void AddItem::GenerateImages(const QVariantMap &data)
     for (int n = 1; n <= count; ++n) {
         auto *slot = new PictureWidget(this, db);
         slot->siblingSlots = &pictureSlots;
+        slot->droppedPictures = m_droppedPictures.get();
         slot->setGeometry(0, 0, 170, 210);
         slot->setMinimumSize(170, 210);
         slot->setMaximumSize(170, 210);

@@ -95,7 +95,7 @@ QVariantMap itemRow(Dbfunc *db, qint64 id, bool *ok)
 
 void AddItem::accept()
 {
-    if (m_busy > 0) {
+    if (isBusy()) {
         m_acceptPending = true;
         return;
     }

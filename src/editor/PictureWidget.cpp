@@ -2,6 +2,7 @@
 #include "ui_PictureWidget.h"
 
 #include "ChangedMark.h"
+#include "DroppedPictures.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 
@@ -19,11 +20,9 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QTimer>
 #include <QTransform>
 #include <QUrl>
-#include <QUuid>
 #include <QtConcurrent>
 
 namespace {
@@ -31,14 +30,15 @@ namespace {
 const char kInternalFormat[] = "internal";
 int g_watchInterval = 3000;
 
-// EXIF orientation of the picture bytes; 0 when there is none. The EXIF
-// block sits at the start of a JPEG, so the head of the file is enough.
-int orientationOf(const QByteArray &head)
+// EXIF orientation of the picture file; 0 when it has none. Only the
+// file's head is read: the EXIF block comes before the picture data.
+int orientationOf(const QString &path)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
     ExifInfo info;
-    info.clear();
-    const int result =
-        info.parseJpeg(reinterpret_cast<const unsigned char *>(head.constData()), unsigned(head.size()));
+    const int result = info.parseJpegHead(file);
     if (result != ExifInfo::Success) {
         qDebug() << "Error parsing EXIF: code" << result;
         return 0;
@@ -51,12 +51,7 @@ int orientationOf(const QByteArray &head)
 // lives in memory at full size.
 QImage decodeForSlot(const QString &path, const QSize &box)
 {
-    int orientation = 0;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        orientation = orientationOf(file.read(256 * 1024));
-        file.close();
-    }
+    const int orientation = orientationOf(path);
     const bool quarterTurn = orientation == 6 || orientation == 8;
 
     QImageReader reader(path);
@@ -392,20 +387,16 @@ void PictureWidget::takeDroppedData(const QMimeData *data, QObject *source)
 }
 
 // A picture without a file (dragged from a browser or another program) is
-// kept as a file in the data folder's temporary pictures, so that saving
+// kept as a file in the editor's folder of dropped pictures, so that saving
 // takes it like any other file.
 void PictureWidget::placeDroppedImage(const QImage &image)
 {
-    bool ok = db != nullptr;
-    const QString folder = db ? db->tmpImagesPath(&ok) : QString();
-    if (image.isNull() || !ok) {
+    if (image.isNull() || !droppedPictures) {
         showMessage(editorWidget, tr("Das abgelegte Bild konnte nicht übernommen werden."), 1);
         return;
     }
-    const QString path =
-        folder + QStringLiteral("drop_") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".png");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    const QString path = droppedPictures->store(image);
+    if (path.isEmpty()) {
         showMessage(editorWidget, tr("Das abgelegte Bild konnte nicht gespeichert werden."), 1);
         return;
     }

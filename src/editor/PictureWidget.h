@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class Dbfunc;
+class DroppedPictures;
 class QMimeData;
 class QTimer;
 
@@ -38,6 +39,9 @@ public:
 
     QString picturePath;
     const QList<PictureWidget *> *siblingSlots = nullptr;
+    // Where pictures dropped as image data are kept (the editor's own);
+    // without it such a drop is refused with a message.
+    DroppedPictures *droppedPictures = nullptr;
     QDateTime fileTime;
 
     bool isMarked() const;

@@ -7,6 +7,8 @@
 #include "db/AccountDatabase.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -82,6 +84,52 @@ private slots:
         bool commercial = true;
         QVERIFY2(api->checkLogin(reply, commercial), qPrintable(api->lastError()));
         QVERIFY(!commercial);
+    }
+
+    // Closing the editor while OK waits for the platform's answer: the
+    // editor stays until the answer came, then closes without storing the
+    // account (the user cancelled), whatever the platform said.
+    void closingDuringTheLoginTestStoresNothing_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void closingDuringTheLoginTestStoresNothing()
+    {
+        QFETCH(bool, escape);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto main = env.openMain();
+        qApp->setProperty("currentDataPath", env.dataDir());
+        EbayKlFixture fixture;
+        fixture.relay.setDelay(QStringLiteral("/validate_account.php"), 1500);
+        MessageBoxRecorder boxes;
+
+        SetupAccount d(QStringLiteral("eBay Kleinanzeigen"), QString());
+        type(d, "_username", QStringLiteral("seller@example.org"));
+        type(d, "_password", QStringLiteral("Geheim+1 &x"));
+        type(d, "_myname", QStringLiteral("Erika"));
+        type(d, "_postalcode", QStringLiteral("1011"));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        bool openAfterClose = false;
+        int requestsWhenClosed = -1;
+        QTimer::singleShot(700, &d, [&] {
+            requestsWhenClosed = fixture.relay.requests(QStringLiteral("/validate_account.php")).size();
+            if (escape)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                d.close();
+            openAfterClose = d.isVisible();
+        });
+        d.accept();
+        QCOMPARE(requestsWhenClosed, 1); // closed while the answer was awaited
+        QVERIFY(openAfterClose);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+        QVERIFY(AccountDatabase(QStringLiteral("check")).listAccounts().isEmpty());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.shown.isEmpty() ? QString() : boxes.last().text));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "accounts/AccountLookups.h"
 #include "accounts/BrowserLogin.h"
+#include "accounts/ReuploadRequest.h"
 #include "accounts/SetupAccount.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
@@ -512,22 +513,19 @@ private slots:
         d.accept();
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(boxes.last().title, QStringLiteral("Änderungen übernehmen"));
-        const QString update = qApp->property("doupdateebay").toString();
-        const QString select = qApp->property("doupdateebayselect").toString();
-        if (!agree) {
-            QVERIFY(update.isEmpty());
+        // Only the account is named; the main window makes the statements
+        // when the settings close.
+        QCOMPARE(qApp->property("doupdateebay").toString(), agree ? QString::number(id) : QString());
+        QCOMPARE(qApp->property("doupdateebayselect").toString(), QString());
+        if (!agree)
             return;
-        }
-        QVERIFY(update.startsWith(QStringLiteral("UPDATE items SET do_update_ebay=1, folder=-2, pcname='")));
-        QVERIFY(update.contains(QStringLiteral("WHERE folder=-9 AND account=%1 AND ebay_active=1").arg(id)));
-        QCOMPARE(select, QStringLiteral("SELECT folderactive FROM items WHERE folder=-9 AND account=%1 AND "
-                                        "ebay_active=1 AND itemid<>'' AND (state LIKE 'ACTIVE%' OR state LIKE "
-                                        "'PAUSED%')")
-                             .arg(id));
-        // Both statements run on the schema.
-        QVERIFY2(m_main->execSql(update), qPrintable(m_main->lastError));
-        m_main->selectRows(select);
-        QVERIFY2(m_main->lastError.isEmpty(), qPrintable(m_main->lastError));
+        // A second edit of the same account asks for it once; another
+        // account is added.
+        ReuploadRequest::add(id);
+        ReuploadRequest::add(id + 5);
+        QCOMPARE(ReuploadRequest::take(), QList<int>({ id, id + 5 }));
+        QCOMPARE(qApp->property("doupdateebay").toString(), QString());
+        QCOMPARE(ReuploadRequest::take(), QList<int>());
     }
 
     void ebayContactData()

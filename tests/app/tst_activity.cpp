@@ -30,6 +30,18 @@ class TstActivity : public QObject
         n.itemid = itemid;
         return n;
     }
+    // An ad list on the test database showing the state's folder, and the
+    // reactions' context for it.
+    ActivityReactions::Context listContext(ItemListWidget &list, AdListState &state)
+    {
+        list.setDatabase(db.get());
+        list.setState(&state);
+        ActivityReactions::Context c;
+        c.adList = &list;
+        c.db = db.get();
+        c.state = &state;
+        return c;
+    }
 
 private slots:
     void initTestCase()
@@ -137,13 +149,8 @@ private slots:
         AdListState state;
         state.currentFolder = -9;
         ItemListWidget list;
-        list.setDatabase(db.get());
-        list.setState(&state);
         QString search;
-        ActivityReactions::Context c;
-        c.adList = &list;
-        c.db = db.get();
-        c.state = &state;
+        ActivityReactions::Context c = listContext(list, state);
         c.searchText = [&search] { return search; };
         c.showTotals = [] {};
         ActivityReactions reactions(c);
@@ -177,12 +184,7 @@ private slots:
         AdListState state;
         state.currentFolder = -9;
         ItemListWidget list;
-        list.setDatabase(db.get());
-        list.setState(&state);
-        ActivityReactions::Context c;
-        c.adList = &list;
-        c.db = db.get();
-        c.state = &state;
+        ActivityReactions::Context c = listContext(list, state);
         c.showTotals = [] {};
         ActivityReactions reactions(c);
         const int a = addItem({{"title", "A"}, {"folder", -9}, {"folderactive", 0}});
@@ -216,6 +218,120 @@ private slots:
         QVERIFY(reactions.applyBookkeeping(remove));
         QCOMPARE(list.topLevelItemCount(), 0);
         QVERIFY(!reactions.applyBookkeeping(entry(QStringLiteral("newad"))));
+    }
+
+    // The status bar's total follows the rows that entries put in, take out
+    // or read again, not only what the last reload summed.
+    void totalsFollowTheRowsShown()
+    {
+        AdListState state;
+        state.currentFolder = -9;
+        ItemListWidget list;
+        ActivityReactions reactions(listContext(list, state));
+        QSignalSpy shown(&list, &ItemListWidget::totalsChanged);
+        const int a = addItem({{"title", "A"}, {"folder", -9}, {"folderactive", 0}, {"price", 180}});
+        const int b = addItem({{"title", "B"}, {"folder", -9}, {"folderactive", 0}, {"price", 45}});
+        const int d = addItem({{"title", "D"}, {"folder", -9}, {"folderactive", 0}, {"price", 600}});
+        list.reloadData();
+        QVERIFY(list.totalsText().contains(QStringLiteral("3 Anzeige(n)")));
+        QVERIFY2(list.totalsText().contains(QStringLiteral("Gesamtwert: 825€")), qPrintable(list.totalsText()));
+
+        const int e = addItem({{"title", "E"}, {"folder", -9}, {"folderactive", 0}, {"price", 30}});
+        reactions.apply(entry(QStringLiteral("newad"), QString::number(e)), QString());
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.last().first().toString().contains(QStringLiteral("4 Anzeige(n)")), qPrintable(shown.last().first().toString()));
+        QVERIFY2(shown.last().first().toString().contains(QStringLiteral("Gesamtwert: 855€")), qPrintable(shown.last().first().toString()));
+
+        NewsItem removed = entry(QStringLiteral("removeitem"));
+        removed.textinfo = QStringLiteral("Gelöscht (-9,%1)").arg(d);
+        QVERIFY(reactions.applyBookkeeping(removed));
+        QVERIFY2(list.totalsText().contains(QStringLiteral("Gesamtwert: 255€")), qPrintable(list.totalsText()));
+
+        // A row read again with another price.
+        db->execSql(QStringLiteral("UPDATE items SET price = 100 WHERE id = %1").arg(b));
+        reactions.apply(entry(QStringLiteral("refreshad"), QString::number(b)), QString());
+        QVERIFY2(list.totalsText().contains(QStringLiteral("Gesamtwert: 310€")), qPrintable(list.totalsText()));
+
+        // Moved away: its price leaves the total with it.
+        db->execSql(QStringLiteral("UPDATE items SET folder = -8 WHERE id = %1").arg(a));
+        reactions.apply(entry(QStringLiteral("newad"), QString::number(a)), QString());
+        QVERIFY2(list.totalsText().contains(QStringLiteral("2 Anzeige(n)")), qPrintable(list.totalsText()));
+        QVERIFY2(list.totalsText().contains(QStringLiteral("Gesamtwert: 130€")), qPrintable(list.totalsText()));
+    }
+
+    // On SQLite and on the sync workstation the rows of paused and resumed
+    // ads follow the folder the database holds; the publishing worker
+    // tells of a pause before it files the ad, so such an ad is looked at
+    // again when the worker reports its counts.
+    void pauseAndResumeFollowTheDatabase_data()
+    {
+        QTest::addColumn<int>("shownFolder");     // -9, -7 or a folder below "Aktiv"
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("folderAtEntry");
+        QTest::addColumn<int>("folderLater");
+        QTest::addColumn<int>("folderActive");
+        QTest::addColumn<bool>("listedBefore");
+        QTest::addColumn<bool>("listedAtEntry");
+        QTest::addColumn<bool>("listedLater");
+        QTest::newRow("pause filed before its entry") << -9 << "pause" << -7 << -7 << 0 << true << false << false;
+        QTest::newRow("pause filed after its entry") << -9 << "pause" << -9 << -7 << 0 << true << true << false;
+        QTest::newRow("pause that failed") << -9 << "pause" << -9 << -9 << 0 << true << true << true;
+        QTest::newRow("pause shown in Reserviert") << -7 << "pause" << -9 << -7 << 0 << false << false << true;
+        QTest::newRow("resume leaves Reserviert") << -7 << "resume" << -9 << -9 << 0 << true << false << false;
+        QTest::newRow("resume shown in Aktiv") << -9 << "resume" << -7 << -9 << 0 << false << false << true;
+        QTest::newRow("resume into its own folder") << 50 << "resume" << -9 << -9 << 50 << false << true << true;
+        QTest::newRow("resume into another folder") << 50 << "resume" << -9 << -9 << 0 << false << false << false;
+        QTest::newRow("pause in a folder below Aktiv") << 50 << "pause" << -7 << -7 << 50 << true << false << false;
+    }
+
+    void pauseAndResumeFollowTheDatabase()
+    {
+        QFETCH(int, shownFolder);
+        QFETCH(QString, kind);
+        QFETCH(int, folderAtEntry);
+        QFETCH(int, folderLater);
+        QFETCH(int, folderActive);
+        QFETCH(bool, listedBefore);
+        QFETCH(bool, listedAtEntry);
+        QFETCH(bool, listedLater);
+        AdListState state;
+        state.currentFolder = shownFolder > 0 ? -9 : shownFolder;
+        state.currentFolderKind = shownFolder > 0 ? -9 : -100;
+        state.currentActiveFolder = shownFolder > 0 ? shownFolder : -9;
+        ItemListWidget list;
+        ActivityReactions::Context c = listContext(list, state);
+        c.searchText = [] { return QString(); };
+        ActivityReactions reactions(c);
+        const int before = listedBefore ? (shownFolder == -7 ? -7 : -9) : (shownFolder == -7 ? -9 : -7);
+        const int other = addItem({{"title", "Bleibt"}, {"folder", state.currentFolder}, {"price", 5},
+                                   {"folderactive", shownFolder > 0 ? shownFolder : 0}});
+        const int ad = addItem({{"title", "A"}, {"folder", before}, {"folderactive", folderActive}, {"price", 70}});
+        list.reloadData();
+        QCOMPARE(bool(list.findRowById(QString::number(ad))), listedBefore);
+        QVERIFY(list.findRowById(QString::number(other)));
+
+        db->execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE id = %2").arg(folderAtEntry).arg(ad));
+        NewsItem n = entry(kind);
+        n.platform = QString::number(ad);
+        reactions.apply(n, QString());
+        QCOMPARE(bool(list.findRowById(QString::number(ad))), listedAtEntry);
+
+        db->execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE id = %2").arg(folderLater).arg(ad));
+        reactions.settlePending();
+        QCOMPARE(bool(list.findRowById(QString::number(ad))), listedLater);
+        QVERIFY(list.findRowById(QString::number(other)));
+        QVERIFY2(list.totalsText().contains(QStringLiteral("Gesamtwert: %1€").arg(listedLater ? 75 : 5)),
+                 qPrintable(list.totalsText()));
+
+        // The user's own pause or resume moves its rows itself.
+        bool own = true;
+        c.ownOperationRunning = [&own] { return own; };
+        ActivityReactions whileOwn(c);
+        db->execSql(QStringLiteral("UPDATE items SET folder = -8 WHERE id = %1").arg(other));
+        NewsItem mine = entry(kind);
+        mine.platform = QString::number(other);
+        whileOwn.apply(mine, QString());
+        QVERIFY(list.findRowById(QString::number(other)));
     }
 };
 

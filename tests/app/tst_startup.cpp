@@ -113,10 +113,15 @@ private slots:
         const QString profiles = db.profileImagesPath();
         QFile(profiles + QStringLiteral("profileimg_1.jpg")).open(QIODevice::WriteOnly);
         QFile(profiles + QStringLiteral("keep.jpg")).open(QIODevice::WriteOnly);
+        // An editor's dropped pictures left over from a run that ended hard.
+        const QString dropped = db.droppedImagesPath() + QStringLiteral("editor1/");
+        QVERIFY(QDir().mkpath(dropped));
+        QVERIFY(QFile(dropped + QStringLiteral("drop_1.png")).open(QIODevice::WriteOnly));
         {
             MainWindow w;
             QVERIFY(!w.startupFailed());
         }
+        QVERIFY(!QFileInfo::exists(dropped));
         QCOMPARE(QDir(tmp).entryList(QDir::Files).size(), 499);
         QVERIFY(!QFile::exists(profiles + QStringLiteral("profileimg_1.jpg")));
         QVERIFY(QFile::exists(profiles + QStringLiteral("keep.jpg")));

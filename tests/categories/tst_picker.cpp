@@ -8,7 +8,9 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -200,6 +202,53 @@ private slots:
         QCOMPARE(header(other), QStringLiteral("Keine Kategorien verfügbar..."));
         QCOMPARE(boxes.last().text, QStringLiteral("Die Kategorien für willhaben konnten nicht geladen werden"));
         QCOMPARE(boxes.last().kind, 1);
+    }
+
+    // The category file downloads in a local event loop; the picker may be
+    // deleted with its window meanwhile and must not touch itself after it.
+    void pickerGoneDuringItsDownload_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("download refused") << 500;
+        QTest::newRow("download answered") << 200;
+    }
+    void pickerGoneDuringItsDownload()
+    {
+        QFETCH(int, status);
+        Setup setup;
+        FakeHttpServer::Reply slow;
+        slow.status = status;
+        slow.body = status == 200 ? treeJson() : QByteArray("Fehler");
+        slow.delayMs = 1500;
+        relay->on("GET", "/v2/quokacats.json", slow);
+        QPointer<Categories> picker = new Categories(setup.db.get(), "", "", "Quoka", nullptr);
+        QSignalSpy finished(picker.data(), &Categories::loadFinished);
+        bool loadingMeanwhile = false;
+        QTimer deleter;
+        deleter.setSingleShot(true);
+        connect(&deleter, &QTimer::timeout, this, [&] {
+            loadingMeanwhile = picker && picker->isLoading();
+            delete picker.data();
+        });
+        // The picker starts its load after a second, the answer comes one
+        // and a half seconds later: the timer fires inside the download's
+        // wait.
+        deleter.start(1600);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker, 10000);
+        QCOMPARE(relay->requestCount("/v2/quokacats.json"), 1);
+        QVERIFY(loadingMeanwhile);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(setup.boxes.count(), 0);
+        // A good answer is still kept as the day's file.
+        QCOMPARE(QFile::exists(setup.db->dataPath() + "quokacats.json"), status == 200);
+
+        // Left alone, the same load ends and says so.
+        relay->clearRoutes();
+        Categories kept(setup.db.get(), "", "", "Quoka", nullptr);
+        QSignalSpy keptFinished(&kept, &Categories::loadFinished);
+        QVERIFY(waitLoaded(kept));
+        QVERIFY(!kept.isLoading());
+        QCOMPARE(keptFinished.count(), 1);
     }
 
     void shpockFileFollowsTheChosenAccount()

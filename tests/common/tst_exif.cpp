@@ -4,6 +4,7 @@
 #include "common/ExifReader.h"
 #include "common/Thumbnails.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -83,6 +84,53 @@ private slots:
         QFETCH(QByteArray, bytes);
         ExifInfo info;
         QTEST(parse(bytes, &info), "result");
+        QTEST(int(info.orientation), "orientation");
+    }
+
+    // The head reader walks the segments up to the EXIF block and needs
+    // nothing after it: a file cut off after the block still gives its
+    // orientation, which the whole-file reader cannot (no end marker).
+    void headReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("orientation");
+        const QByteArray ok6 = jpegWithOrientation(smallImage(), 6);
+        const int app1End = 4 + ((uchar(ok6.at(4)) << 8) | uchar(ok6.at(5)));
+        QTest::newRow("whole file") << ok6 << 0 << 6;
+        QTest::newRow("motorola") << jpegWithOrientation(smallImage(), 8, false) << 0 << 8;
+        QTest::newRow("cut after the block") << ok6.left(app1End) << 0 << 6;
+        QTest::newRow("cut inside the block") << ok6.left(app1End - 4) << 1985 << 0;
+
+        // JFIF, padding and an XMP block come first.
+        const QByteArray jfif("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
+        const QByteArray xmp = QByteArray("\xFF\xE1\x00\x0Ahttp://x", 12);
+        QTest::newRow("after JFIF and XMP")
+            << ok6.left(2) + jfif + QByteArray("\xFF\xFF", 2) + xmp + ok6.mid(2) << 0 << 6;
+
+        QTest::newRow("no exif") << jpegWithExif(smallImage(), QByteArray()) << 1983 << 0;
+        QTest::newRow("not a jpeg") << QByteArray("GIF89a") + ok6 << 1982 << 0;
+        QTest::newRow("empty") << QByteArray() << 1982 << 0;
+        QTest::newRow("junk after start") << QByteArray("\xFF\xD8junk", 6) << 1983 << 0;
+        QByteArray shortSegment = ok6;
+        shortSegment[4] = 0;
+        shortSegment[5] = 15;
+        QTest::newRow("segment length 15") << shortSegment << 1985 << 0;
+        QByteArray zeroLength = ok6;
+        zeroLength[4] = 0;
+        zeroLength[5] = 1;
+        QTest::newRow("segment length 1") << zeroLength << 1985 << 0;
+        QByteArray order = ok6;
+        order[4 + 2 + 6] = 'X';
+        QTest::newRow("byte order") << order << 1984 << 0;
+    }
+    void headReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ExifInfo info;
+        QTEST(info.parseJpegHead(device), "result");
         QTEST(int(info.orientation), "orientation");
     }
 

@@ -32,6 +32,7 @@ private slots:
         QTest::newRow("pdf") << QStringLiteral("pdf");
         QTest::newRow("profil_images") << QStringLiteral("profil_images");
         QTest::newRow("tmpimages") << QStringLiteral("tmpimages");
+        QTest::newRow("droppedimages") << QStringLiteral("droppedimages");
         QTest::newRow("adimages") << QStringLiteral("adimages");
         QTest::newRow("agentimages") << QStringLiteral("agentimages");
         QTest::newRow("messagesimages") << QStringLiteral("messagesimages");
@@ -48,6 +49,7 @@ private slots:
             { QStringLiteral("pdf"), [&](bool *ok) { return db.pdfPath(ok); } },
             { QStringLiteral("profil_images"), [&](bool *ok) { return db.profileImagesPath(ok); } },
             { QStringLiteral("tmpimages"), [&](bool *ok) { return db.tmpImagesPath(ok); } },
+            { QStringLiteral("droppedimages"), [&](bool *ok) { return db.droppedImagesPath(ok); } },
             { QStringLiteral("adimages"), [&](bool *ok) { return db.adImagesPath(ok); } },
             { QStringLiteral("agentimages"), [&](bool *ok) { return db.agentImagesPath(ok); } },
             { QStringLiteral("messagesimages"), [&](bool *ok) { return db.messagesImagesPath(ok); } },

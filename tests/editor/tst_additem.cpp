@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "FakeHttpServer.h"
 #include "FakeRelay.h"
 #include "UrlRecorder.h"
 
@@ -87,6 +88,7 @@ private slots:
     void postalCodeAnswerForAnOldTextIsDropped();
     void closingWhileLookupWaitsIsSafe();
     void deletingWhileLookupWaitsIsSafe();
+    void closingWhileACategoryFileDownloadsIsSafe();
 
     void historyIsReadOnceNewestFirst();
     void historyOfManyAdsInChunks_data();
@@ -780,6 +782,42 @@ void TestAddItem::deletingWhileLookupWaitsIsSafe()
     editor->ui->postalcode->setText(QStringLiteral("44444"));
     QTRY_VERIFY(!editor);
     QCOMPARE(f->db->countRows(QStringLiteral("SELECT zipid FROM ziplist")), 0);
+}
+
+// A new-ad editor is deleted when it closes. Its category picker waits for
+// the day's category file in a local event loop: closing meanwhile waits
+// for the download and then closes.
+void TestAddItem::closingWhileACategoryFileDownloadsIsSafe()
+{
+    f->addAccount(QStringLiteral("quoka"), QStringLiteral("Quoka"));
+    FakeHttpServer server;
+    ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), server.url(QStringLiteral("/v2/")));
+    FakeHttpServer::Reply slow;
+    slow.status = 503;
+    slow.delayMs = 1500;
+    server.on("GET", QStringLiteral("/v2/quokacats.json"), slow);
+
+    QPointer<AddItem> editor = new AddItem(f->db.get(), -10, nullptr, {}, false);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    QSignalSpy removed(editor.data(), &AddItem::RemoveMeFromList);
+    editor->ui->tabWidget->setCurrentWidget(editor->ui->TabQuoka);
+    QVERIFY(editor->quokaCategories);
+    bool waited = false;
+    bool keptOpen = false;
+    // The picker loads after a second, the answer comes 1.5 s later.
+    QTimer::singleShot(1600, [&] {
+        waited = editor && editor->isBusy();
+        editor->close();
+        keptOpen = editor && editor->isVisible() && removed.isEmpty();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, 10000);
+    QVERIFY(waited);
+    QVERIFY(keptOpen);
+    QCOMPARE(server.requestCount(QStringLiteral("/v2/quokacats.json")), 1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(f->messages.count(), 1);
+    QCOMPARE(f->messages.last().text, QStringLiteral("Die Kategorien für Quoka konnten nicht geladen werden"));
 }
 
 void TestAddItem::historyIsReadOnceNewestFirst()

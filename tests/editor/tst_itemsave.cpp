@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -33,6 +35,8 @@ private slots:
     void newAdIsStored();
     void failedNewAdLeavesNothing_data();
     void failedNewAdLeavesNothing();
+    void droppedPictureLivesUntilTheEditorIsDone_data();
+    void droppedPictureLivesUntilTheEditorIsDone();
     void templateEmptiesSwitchedOffContact();
     void oneAdIsUpdatedWithHistoryAndMarks_data();
     void oneAdIsUpdatedWithHistoryAndMarks();
@@ -281,6 +285,65 @@ void TestItemSave::failedNewAdLeavesNothing()
     QCOMPARE(count(db, QStringLiteral("items")), 1);
     QCOMPARE(count(db, QStringLiteral("whatwedo")), 1);
     QCOMPARE(files(db->adImagesPath()).size(), 1);
+}
+
+void TestItemSave::droppedPictureLivesUntilTheEditorIsDone_data()
+{
+    QTest::addColumn<bool>("saveFailsFirst");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved") << false << true;
+    QTest::newRow("failed save, then saved") << true << true;
+    QTest::newRow("cancelled") << false << false;
+    QTest::newRow("failed save, then cancelled") << true << false;
+}
+
+// A picture dragged from a web browser has no file: the editor keeps it in
+// a folder of its own (not among the temporary pictures the publishing
+// worker clears after ten minutes) until the save copied it or the editor
+// was cancelled.
+void TestItemSave::droppedPictureLivesUntilTheEditorIsDone()
+{
+    QFETCH(bool, saveFailsFirst);
+    QFETCH(bool, save);
+    EditorFixture f;
+    Dbfunc *db = f.db.get();
+    f.addAllAccounts();
+    AddItem editor(db, -10, nullptr, {}, false);
+    fillValidAd(editor);
+
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QMimeData data;
+    data.setImageData(image);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject *>(editor.pictureSlots[0])->event(&drop);
+    const QString dropped = editor.pictureSlots[0]->picturePath;
+    QVERIFY(QFileInfo::exists(dropped));
+    QVERIFY(dropped.startsWith(db->droppedImagesPath()));
+    QCOMPARE(files(db->tmpImagesPath()), QStringList());
+    QCOMPARE(f.messages.count(), 0);
+
+    if (saveFailsFirst) {
+        QVERIFY(refuse(db, QStringLiteral("INSERT"), QStringLiteral("items"), QString()));
+        editor.accept();
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(editor.savedItemId, 0);
+        QVERIFY(QFileInfo::exists(dropped)); // the window stays, so does the picture
+        QVERIFY(allow(db, QStringLiteral("INSERT"), QStringLiteral("items")));
+    }
+    if (save) {
+        editor.accept();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        const QString stored = item(db, editor.savedItemId).value(QStringLiteral("image")).toString();
+        QVERIFY(stored.startsWith(QLatin1String("20240307140509_drop")));
+        QCOMPARE(QImage(db->adImagesPath() + stored).pixel(5, 5), image.pixel(5, 5));
+    } else {
+        editor.reject();
+        QCOMPARE(editor.result(), int(QDialog::Rejected));
+        QCOMPARE(files(db->adImagesPath()), QStringList());
+    }
+    QVERIFY(!QFileInfo::exists(dropped));
+    QCOMPARE(QDir(db->droppedImagesPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestItemSave::templateEmptiesSwitchedOffContact()

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "JpegFixture.h"
 
+#include "editor/DroppedPictures.h"
 #include "editor/PictureWidget.h"
 
 #include <QDropEvent>
@@ -69,6 +70,7 @@ private slots:
     void showsPicturesUpright_data();
     void showsPicturesUpright();
     void largePicturesAreScaledIntoTheSlot();
+    void fullSizePhotoIsShownUpright();
     void deletingClosesTheGap();
     void dragExchangesOrMovesPictures();
     void droppedFilesFillSlots();
@@ -82,6 +84,7 @@ private:
     QString picture(const QString &name, const QImage &image = halves(40, 20));
 
     std::unique_ptr<EditorFixture> f;
+    std::unique_ptr<DroppedPictures> drops;
     QTemporaryDir dir;
     QWidget *editor = nullptr;
     QList<PictureWidget *> slots_;
@@ -90,11 +93,13 @@ private:
 void TestPictureWidget::init()
 {
     f = std::make_unique<EditorFixture>();
+    drops = std::make_unique<DroppedPictures>(f->db.get());
     editor = new QWidget;
     slots_.clear();
     for (int i = 0; i < 8; ++i) {
         auto *s = new PictureWidget(editor, f->db.get());
         s->siblingSlots = &slots_;
+        s->droppedPictures = drops.get();
         s->setFixedSize(170, 210);
         slots_ << s;
     }
@@ -104,6 +109,7 @@ void TestPictureWidget::cleanup()
 {
     delete editor;
     slots_.clear();
+    drops.reset();
     f.reset();
     PictureWidget::setWatchInterval(3000);
 }
@@ -170,6 +176,37 @@ void TestPictureWidget::largePicturesAreScaledIntoTheSlot()
     QVERIFY2(wide.width() <= label.width() && wide.height() <= label.height(), qPrintable(QStringLiteral("%1x%2").arg(wide.width()).arg(wide.height())));
     QVERIFY(wide.width() >= label.width() - 1);
     QVERIFY(qAbs(wide.width() - 2 * wide.height()) <= 2);
+}
+
+// A camera photo of full size without an embedded thumbnail: its EXIF
+// block is at the start, its end marker megabytes later.
+void TestPictureWidget::fullSizePhotoIsShownUpright()
+{
+    QImage image = halves(4000, 3000);
+    quint32 noise = 1;
+    for (int y = 0; y < image.height(); y += 2) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int d = int(noise >> 28);
+            line[x] = x < 2000 ? qRgb(255 - d, d, d) : qRgb(d, d, 255 - d);
+        }
+    }
+    const QByteArray bytes = jpegWithOrientation(image, 6);
+    QVERIFY2(bytes.size() > 256 * 1024, qPrintable(QString::number(bytes.size())));
+    QVERIFY(!bytes.left(256 * 1024).contains(QByteArray("\xFF\xD9", 2)));
+    const QString path = dir.filePath(QStringLiteral("kamera.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    slot(0)->loadPicture(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!slot(0)->isDecoding(), 20000);
+    const QImage shown = slot(0)->shownImage();
+    QVERIFY2(shown.height() > shown.width(), qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    QVERIFY(isRed(shown.pixel(shown.width() / 2, 3)));
+    QVERIFY(!isRed(shown.pixel(shown.width() / 2, shown.height() - 4)));
 }
 
 void TestPictureWidget::deletingClosesTheGap()
@@ -246,11 +283,27 @@ void TestPictureWidget::droppedImageDataIsKeptAsFile()
     data->setImageData(halves(30, 10));
     drop(slot(0), data);
     QVERIFY(slot(0)->isMarked());
-    QVERIFY(slot(0)->picturePath.startsWith(f->db->tmpImagesPath()));
-    QVERIFY(QFileInfo::exists(slot(0)->picturePath));
+    const QString path = slot(0)->picturePath;
+    // In the editor's own folder, not among the temporary pictures that the
+    // publishing worker clears.
+    QVERIFY(path.startsWith(drops->folder()));
+    QVERIFY(drops->folder().startsWith(f->db->droppedImagesPath()));
+    QVERIFY(QFileInfo::exists(path));
     QTRY_VERIFY(!slot(0)->isDecoding());
     QCOMPARE(slot(0)->shownImage().size(), QSize(30, 10));
     QCOMPARE(f->messages.count(), 0);
+
+    drops->removeAll();
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+
+    // A slot without such a folder takes no image data.
+    slot(1)->droppedPictures = nullptr;
+    auto *more = new QMimeData;
+    more->setImageData(halves(30, 10));
+    drop(slot(1), more);
+    QVERIFY(slot(1)->picturePath.isEmpty());
+    QCOMPARE(f->messages.count(), 1);
 }
 
 void TestPictureWidget::webAddressIsRefused()

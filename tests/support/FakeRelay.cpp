@@ -124,7 +124,9 @@ void FakeRelay::addScript(const QByteArray &method, const QString &script, Scrip
 void FakeRelay::route(const QByteArray &method, const QString &script, Script handler)
 {
     m_server.on(method, QStringLiteral("/v2") + script, [this, script, handler](const FakeHttpServer::Request &r) {
-        return checked(r, script, handler);
+        FakeHttpServer::Reply reply = checked(r, script, handler);
+        reply.delayMs = qMax(reply.delayMs, m_delays.value(script));
+        return reply;
     });
 }
 

@@ -113,6 +113,9 @@ public:
     // The same with an answer computed from each request (a page of a list).
     void overrideScript(const QString &script, Script handler);
     void clearOverrides() { m_overrides.clear(); }
+    // Every answer of the script (refusals too) waits ms before it is sent:
+    // a slow peer, so a test can act while the program waits.
+    void setDelay(const QString &script, int ms) { m_delays.insert(script, ms); }
     // A further script, answered after the credential check.
     void addScript(const QByteArray &method, const QString &script, Script handler);
 
@@ -173,6 +176,7 @@ private:
     QMap<QString, Ad> m_ads;
     QHash<QString, QByteArray> m_places;
     QHash<QString, Script> m_overrides;
+    QHash<QString, int> m_delays;
     QByteArray m_suggestions;
     int m_pageSize = 25;
     int m_refusals = 0;
