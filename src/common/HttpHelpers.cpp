@@ -2,6 +2,7 @@
 
 #include "LogFile.h"
 #include "MyNetworkAccessManager.h"
+#include "RedirectWalk.h"
 #include "ServiceEndpoints.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,14 +93,6 @@ struct Exchange
         }
         return QByteArray();
     }
-    QString location() const
-    {
-        for (const auto &h : headers) {
-            if (h.first.trimmed() == "Location")
-                return QString::fromUtf8(h.second);
-        }
-        return QString();
-    }
     bool gzipped() const { return header("Content-Encoding").contains("gzip"); }
 };
 
@@ -114,7 +108,9 @@ Exchange exchange(const QNetworkRequest &request, const QByteArray *postBody, in
     stall.setSingleShot(true);
     bool stalled = false;
 
-    QNetworkReply *reply = postBody ? manager.post(request, *postBody) : manager.get(request);
+    QNetworkRequest manual(request);
+    manual.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = postBody ? manager.post(manual, *postBody) : manager.get(manual);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
@@ -160,25 +156,45 @@ QNetworkRequest browserRequest(const QUrl &url)
     return request;
 }
 
+// True (with a log line) when the walk ended in a failure.
+bool walkFailed(RedirectWalk::Step step, const QString &firstUrl, const RedirectWalk &walk)
+{
+    if (step == RedirectWalk::Step::TooMany)
+        qWarning() << "Too many redirects for" << urlForLog(firstUrl);
+    else if (step == RedirectWalk::Step::BadTarget || step == RedirectWalk::Step::Refused)
+        qWarning() << "Refused to follow a redirect to" << urlForLog(walk.target().toString());
+    else
+        return false;
+    return true;
+}
+
 QString httpRequestImpl(const QString &urlText, const QUrlQuery *form, int timeoutSeconds,
                         bool followRedirects)
 {
-    QString current = urlText;
-    for (int redirects = 0;; ++redirects) {
-        const QUrl url = checkedUrl(current);
-        if (url.isEmpty())
-            return QString();
+    const QUrl first = checkedUrl(urlText);
+    if (first.isEmpty())
+        return QString();
 
-        QNetworkRequest request = browserRequest(url);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        if (wantsMarketplaceReferer(current))
+    auto marketplaceReferer = [](QNetworkRequest &request) {
+        if (wantsMarketplaceReferer(request.url().toString()))
             request.setRawHeader("Referer", ServiceEndpoints::instance().url(QStringLiteral("ebayklweb")).toUtf8());
-
-        QByteArray body;
-        if (form)
-            body = form->toString(QUrl::FullyEncoded).toUtf8();
-        const Exchange ex = exchange(request, form ? &body : nullptr,
-                                     timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
+        else
+            request.setRawHeader("Referer", QByteArray());
+    };
+    QNetworkRequest request = browserRequest(first);
+    marketplaceReferer(request);
+    RedirectRule rule;
+    rule.maxRedirects = followRedirects ? kMaxRedirects : 0;
+    rule.stopAtSelf = true;
+    rule.onHop = [&](RedirectHop &hop) {
+        marketplaceReferer(*hop.request);
+        return RedirectRule::Decision::Follow;
+    };
+    const QByteArray formBody = form ? form->toString(QUrl::FullyEncoded).toUtf8() : QByteArray();
+    RedirectWalk walk(request, form ? &formBody : nullptr, rule);
+    for (;;) {
+        const QString current = walk.request().url().toString();
+        const Exchange ex = exchange(walk.request(), walk.body(), timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
         const bool quiet = isQuietHost(current);
         if (ex.timedOut) {
             if (!quiet)
@@ -197,19 +213,17 @@ QString httpRequestImpl(const QString &urlText, const QUrlQuery *form, int timeo
             return QString();
         }
         const QString text = QString::fromUtf8(ex.gzipped() ? gunzip(ex.body) : ex.body);
-
-        const QString location = ex.location();
-        if (location.isEmpty())
+        const QByteArray location = ex.header("Location");
+        if (!location.isEmpty())
+            qInfo() << "Location" << urlForLog(QString::fromUtf8(location));
+        // Without following, a redirect's own body is the answer.
+        if (!followRedirects)
             return text;
-        qInfo() << "Location" << urlForLog(location);
-        const QString target = url.resolved(QUrl(location)).toString();
-        if (!followRedirects || location == current || target == current)
+        const RedirectWalk::Step step = walk.next(ex.status, location);
+        if (step == RedirectWalk::Step::Done)
             return text;
-        if (redirects >= kMaxRedirects) {
-            qWarning() << "Too many redirects for" << urlForLog(urlText);
+        if (walkFailed(step, urlText, walk))
             return QString();
-        }
-        current = target;
     }
 }
 
@@ -220,6 +234,20 @@ bool isWebUrl(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.isRelative()
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+bool isLoopbackUrl(const QUrl &url)
+{
+    const QString host = url.host().toLower();
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool isHttpsOrLoopback(const QUrl &url)
+{
+    return isWebUrl(url) && (url.scheme().toLower() == QLatin1String("https") || isLoopbackUrl(url));
 }
 
 QString httpRequest(const QString &url, int timeoutSeconds, bool followRedirects)
@@ -246,7 +274,6 @@ QString httpJsonRequest(const QString &urlText, const QString &body,
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kalvento"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
 
@@ -284,20 +311,23 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
     if (!overwrite && QFileInfo::exists(targetPath))
         return true;
 
-    QString current = urlText;
-    QString currentReferer = referer;
-    for (int redirects = 0;; ++redirects) {
-        const QUrl url = checkedUrl(current);
-        if (url.isEmpty())
-            return false;
-
-        QNetworkRequest request = browserRequest(url);
-        if (!currentReferer.isEmpty())
-            request.setRawHeader("Referer", currentReferer.toUtf8());
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setMaximumRedirectsAllowed(kMaxRedirects);
-
-        const Exchange ex = exchange(request, nullptr,
+    const QUrl first = checkedUrl(urlText);
+    if (first.isEmpty())
+        return false;
+    QNetworkRequest request = browserRequest(first);
+    if (!referer.isEmpty())
+        request.setRawHeader("Referer", referer.toUtf8());
+    RedirectRule rule;
+    rule.maxRedirects = kMaxRedirects;
+    rule.onHop = [](RedirectHop &hop) {
+        // The referer belongs to the first address only.
+        hop.request->setRawHeader("Referer", QByteArray());
+        return RedirectRule::Decision::Follow;
+    };
+    RedirectWalk walk(request, nullptr, rule);
+    for (;;) {
+        const QString current = walk.request().url().toString();
+        const Exchange ex = exchange(walk.request(), nullptr,
                                      ServiceEndpoints::instance().timeoutMs(QStringLiteral("downloadtotal"), 600000));
         if (ex.timedOut) {
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: " << "timeout";
@@ -310,16 +340,11 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
         if (ex.status != 200)
             qInfo() << "http result" << ex.status;
 
-        const QString location = ex.location();
-        if (!location.isEmpty()) {
-            if (redirects >= kMaxRedirects) {
-                qWarning() << "Too many redirects for" << urlForLog(urlText);
-                return false;
-            }
-            current = url.resolved(QUrl(location)).toString();
-            currentReferer.clear();
+        const RedirectWalk::Step step = walk.next(ex.status, ex.header("Location"));
+        if (step == RedirectWalk::Step::Follow)
             continue;
-        }
+        if (walkFailed(step, urlText, walk))
+            return false;
         if (ex.status < 200 || ex.status > 299) {
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: HTTP" << ex.status;
             return false;

@@ -7,15 +7,21 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "RedirectWalk.h"
+
 // Blocking HTTP helpers for any thread with an event dispatcher. Each call
 // waits in a local event loop (so the calling thread keeps processing its
 // events) and keeps no cookies between calls. Only http and https URLs with
-// a host are fetched; redirects are followed at most kMaxRedirects times.
-
-constexpr int kMaxRedirects = 10;
+// a host are fetched; redirects are followed by RedirectWalk, at most
+// kMaxRedirects times.
 
 // An absolute http or https URL with a host: the only kind fetched or opened.
 bool isWebUrl(const QUrl &url);
+// True for the hosts 127.0.0.1 (any loopback address), ::1 and localhost.
+bool isLoopbackUrl(const QUrl &url);
+// A web address that may carry secrets: https, or http to this machine
+// (the test fakes).
+bool isHttpsOrLoopback(const QUrl &url);
 
 // GET (no form) or form POST; the body as text, empty on any failure.
 // timeoutSeconds < 0: no overall time-out (a stalled transfer still ends).

@@ -1,6 +1,7 @@
 #include "JsonNumbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,6 +51,36 @@ int roundedInt(const QJsonValue &value, int fallback)
     if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0)
         return fallback;
     return static_cast<int>(d);
+}
+
+bool exactWhole(const QJsonValue &value, qint64 *out)
+{
+    if (!value.isDouble())
+        return false;
+    const double d = value.toDouble();
+    constexpr double kExact = 9007199254740992.0;   // 2^53
+    if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > kExact)
+        return false;
+    *out = static_cast<qint64>(d);
+    return true;
+}
+
+int wholeInt(const QJsonValue &value, int fallback)
+{
+    qint64 n = 0;
+    if (!exactWhole(value, &n) || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return fallback;
+    return static_cast<int>(n);
+}
+
+int wholeIntOrText(const QJsonValue &value, int fallback)
+{
+    if (value.isString()) {
+        bool ok = false;
+        const int n = value.toString().trimmed().toInt(&ok, 10);
+        return ok ? n : fallback;
+    }
+    return wholeInt(value, fallback);
 }
 
 } // namespace JsonNumbers

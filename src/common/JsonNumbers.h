@@ -25,4 +25,15 @@ QString idText(const QJsonValue &value);
 // A JSON number rounded to the nearest int; fallback when out of range.
 int roundedInt(const QJsonValue &value, int fallback = 0);
 
+// A JSON number without fraction that a double holds exactly (at most 2^53
+// in magnitude) into out; false (out untouched) for anything else.
+bool exactWhole(const QJsonValue &value, qint64 *out);
+
+// A JSON number without fraction within int; fallback for a fraction, a
+// number out of range or anything else.
+int wholeInt(const QJsonValue &value, int fallback = 0);
+
+// Like wholeInt, but a string holding a whole number within int counts too.
+int wholeIntOrText(const QJsonValue &value, int fallback = 0);
+
 } // namespace JsonNumbers

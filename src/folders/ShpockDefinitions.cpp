@@ -2,14 +2,15 @@
 
 #include "FolderSql.h"
 #include "common/Clock.h"
+#include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
+#include "platforms/shpock/ShpockTemplate.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -17,22 +18,6 @@
 #include <QUrl>
 
 namespace {
-
-bool allowedUrl(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    // Plain http only to this machine (tests).
-    const QString host = url.host();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 // Fetches the body; empty on any failure, redirect or oversized reply.
 QString download(const QUrl &url, int timeoutMs)
@@ -139,15 +124,13 @@ QStringList ShpockDefinitions::operationNames()
 
 bool ShpockDefinitions::parse(const QString &body, QStringList *blocks)
 {
-    // An operation is a GraphQL document: it opens with an operation keyword
-    // (or a bare selection set) and carries a selection set in braces.
-    static const QRegularExpression operation(
-        QStringLiteral("^\\s*(query|mutation|subscription|fragment)\\b[^{]*\\{|^\\s*\\{"));
+    // Every block is an operation template: a request body in JSON with its
+    // query (the adapter sends nothing else).
     QStringList found;
     for (const QString &name : operationNames()) {
         const QString text = textBetween(body, QLatin1Char('<') + name + QLatin1Char('>'),
                                          QStringLiteral("</") + name + QLatin1Char('>'));
-        if (text.trimmed().isEmpty() || !operation.match(text).hasMatch() || !text.contains(QLatin1Char('}')))
+        if (!ShpockTemplate::isOperation(text))
             return false;
         found << text;
     }
@@ -175,7 +158,7 @@ void ShpockDefinitions::ensureLoaded()
                                       QStringLiteral("/shpock_tags.txt")));
     QString body;
     QStringList blocks;
-    if (allowedUrl(url))
+    if (isHttpsOrLoopback(url))
         body = download(url, 30000);
     else
         qWarning() << "Shpock definitions refused: not an https address";

@@ -8,7 +8,8 @@
 // properties "shpockdata" and "shpock_<name>". The texts are later sent with
 // the user's session, so they are only taken over https (plain http only to
 // a loopback host), without redirects, within a size cap, and only when every
-// block is present and looks like an operation.
+// block is present and an operation template (ShpockTemplate::isOperation: a
+// JSON object with a "query" text).
 //
 // The last good set is kept in "shpock_tags.txt" in the data directory
 // ("currentDataPath"): it is published at the start of a run, before the

@@ -93,43 +93,39 @@ QJsonObject ApiRequest::jsonObject(const ApiReply &reply, QString *errorText)
 ApiReply ApiRequest::follow(QNetworkAccessManager &manager, const QNetworkRequest &original, const QByteArray *body,
                             int timeoutMs, const RedirectRule &rule)
 {
-    const QUrl first = original.url();
-    QNetworkRequest request(original);
-    QByteArray currentBody = body ? *body : QByteArray();
-    bool hasBody = body != nullptr;
-    for (int hop = 0;; ++hop) {
-        ApiReply reply = run(manager, request, hasBody ? &currentBody : nullptr, timeoutMs);
-        reply.redirects = hop;
-        if (reply.error != QNetworkReply::NoError || reply.httpStatus < 300 || reply.httpStatus > 399
-            || reply.location.isEmpty())
+    RedirectWalk walk(original, body, rule);
+    for (;;) {
+        ApiReply reply = run(manager, walk.request(), walk.body(), timeoutMs);
+        reply.redirects = walk.hops();
+        if (reply.error != QNetworkReply::NoError)
             return reply;
-        const QUrl from = request.url();
-        const QUrl target = from.resolved(QUrl(QString::fromUtf8(reply.location)));
-        const QString host = from.host();
-        if (hop >= rule.maxRedirects) {
+        const QString host = walk.request().url().host();
+        QByteArray location = reply.location;
+        if (rule.exactLocationName) {
+            location.clear();
+            for (const auto &header : reply.headers) {
+                if (header.first == "Location")
+                    location = header.second;
+            }
+        }
+        reply.redirectStep = walk.next(reply.httpStatus, location);
+        switch (reply.redirectStep) {
+        case RedirectWalk::Step::Follow:
+            continue;
+        case RedirectWalk::Step::Done:
+            return reply;
+        case RedirectWalk::Step::TooMany:
             reply.errorText = tr("%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)")
                                   .arg(host)
                                   .arg(rule.maxRedirects);
             return reply;
-        }
-        if (!isWebUrl(target) || (from.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"))) {
+        case RedirectWalk::Step::BadTarget:
+        case RedirectWalk::Step::Refused:
             reply.errorText = tr("%1 hat auf eine unzulässige Adresse umgeleitet: %2")
-                                  .arg(host, urlForLog(target.toString()));
+                                  .arg(host, urlForLog(walk.target().toString()));
             return reply;
         }
-        const bool sameOrigin = target.scheme() == first.scheme() && target.host().compare(first.host(), Qt::CaseInsensitive) == 0
-            && target.port(target.scheme() == QLatin1String("https") ? 443 : 80)
-                == first.port(first.scheme() == QLatin1String("https") ? 443 : 80);
-        if (!sameOrigin) {
-            for (const QByteArray &name : rule.credentialHeaders)
-                request.setRawHeader(name, QByteArray());
-        }
-        if (hasBody && reply.httpStatus != 307 && reply.httpStatus != 308) {
-            hasBody = false;
-            currentBody.clear();
-            request.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
-        }
-        request.setUrl(target);
+        return reply;
     }
 }
 
@@ -219,23 +215,27 @@ QString ApiRequest::joinUrl(const QString &base, const QString &path)
 
 QString ApiRequest::queryPair(const QString &name, const QString &value, const QByteArray &keep)
 {
-    return name + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value, keep));
+    return name + QLatin1Char('=') + queryValue(value, keep);
+}
+
+QString ApiRequest::queryValue(const QString &value, const QByteArray &keep)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, keep));
+}
+
+QString ApiRequest::pathSegment(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
 bool ApiRequest::isLoopback(const QUrl &url)
 {
-    const QString host = url.host().toLower();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    return isLoopbackUrl(url);
 }
 
 bool ApiRequest::mayCarryCredentials(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return !url.host().isEmpty()
-        && (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(url)));
+    return isHttpsOrLoopback(url);
 }
 
 bool ApiRequest::mayCarryCredentials(const QUrl &url, QString &refusal)

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "common/RedirectWalk.h"
+
 class QNetworkAccessManager;
 
 // What one blocking request brought back.
@@ -27,18 +29,9 @@ struct ApiReply
     QList<QNetworkReply::RawHeaderPair> headers;   // every reply header, in order
     QUrl url;                    // the address that answered (after redirects)
     int redirects = 0;           // redirects followed to get there
-};
-
-// Opt-in redirect following. At most maxRedirects hops; only http/https
-// addresses with a host, never from https down to http. When a hop leaves
-// the first address's scheme, host and port, the credential headers are
-// dropped from the request (the jar of the manager still sends only the
-// cookies of the new host). 301, 302 and 303 turn a POST into a GET without
-// body; 307 and 308 repeat the method and body.
-struct RedirectRule
-{
-    int maxRedirects = 5;
-    QList<QByteArray> credentialHeaders = { "Authorization", "Proxy-Authorization", "Cookie" };
+    // How a walk of redirects ended: Done unless it stopped at a redirect it
+    // could not follow (then ok is false and errorText says why).
+    RedirectWalk::Step redirectStep = RedirectWalk::Step::Done;
 };
 
 // The synchronous request pattern every adapter uses: send through the
@@ -46,8 +39,9 @@ struct RedirectRule
 // wait in a local event loop (the calling thread keeps serving its events),
 // inflate a body whose "Content-Encoding" says gzip, and turn every failure
 // into a German text. Redirects are followed only when asked for with a
-// RedirectRule; otherwise a redirect is a failure, so credentials in the
-// request headers never travel to a second address.
+// RedirectRule (the walk of RedirectWalk, common to the whole program);
+// otherwise a redirect is a failure, so credentials in the request headers
+// never travel to a second address.
 class ApiRequest
 {
     Q_DECLARE_TR_FUNCTIONS(ApiRequest)
@@ -78,6 +72,11 @@ public:
     // unreserved characters and those in keep), so a value can never end
     // its pair or add one.
     static QString queryPair(const QString &name, const QString &value, const QByteArray &keep = QByteArray());
+    // A query value the same way (the characters in keep stay as they are).
+    static QString queryValue(const QString &value, const QByteArray &keep = QByteArray());
+    // One path segment from an outside value: every character but the
+    // unreserved ones percent-encoded, so it can add no segment or query.
+    static QString pathSegment(const QString &value);
     // True for 127.0.0.1, ::1 and localhost.
     static bool isLoopback(const QUrl &url);
     // True when credentials may travel to url: https, or http to loopback

@@ -123,6 +123,10 @@ public:
         Q_UNUSED(commercial);
         return false;
     }
+    // True when the peer refused the last request for want of a valid
+    // session (HTTP 401 or 403): a fresh login() may help. Callers test this,
+    // never the wording of lastError().
+    virtual bool authenticationRefused() const { return false; }
     // Shpock: the notification inbox, the platform id of the logged-in
     // user, an item page and one activity group of an item (GraphQL replies).
     virtual QString getProfileMessages() { return QString(); }

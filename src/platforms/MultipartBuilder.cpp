@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+const QByteArray MultipartBuilder::kPeerBoundary = "Boundary+4DA39D755048D91B";
+
 QByteArray MultipartBuilder::quoted(const QString &name)
 {
     QByteArray out = "\"";

@@ -17,6 +17,10 @@ public:
     void addFile(const QString &name, const QString &fileName, const QByteArray &contentType,
                  const QByteArray &data);
 
+    // The fixed boundary the marketplaces' own clients send (markt.de,
+    // kalaydo, Shpock and willhaben uploads).
+    static const QByteArray kPeerBoundary;
+
     // The boundary to use when no part contains it (peers that expect one).
     void setBoundary(const QByteArray &boundary) { m_preferred = boundary; }
 

@@ -4,6 +4,7 @@
 #include "ListerSql.h"
 #include "PublishedIdStore.h"
 
+#include "common/JsonNumbers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "db/AccountDatabase.h"
@@ -101,7 +102,7 @@ void EbayKlPublisher::loadZipLocations(Dbfunc *db, const QString &postalCode)
         return;
     for (const QJsonValue &value : doc.array()) {
         const QJsonObject place = value.toObject();
-        const qint64 id = place.value(QStringLiteral("id")).toVariant().toLongLong();
+        const qint64 id = JsonNumbers::toInt64OrText(place.value(QStringLiteral("id")));
         const QVariantList values{ place.value(QStringLiteral("name")).toString(),
                                    coordinate(place.value(QStringLiteral("lat"))),
                                    coordinate(place.value(QStringLiteral("lng"))), id, code };

@@ -3,6 +3,7 @@
 #include "SyncRound.h"
 
 #include "common/HtmlEntities.h"
+#include "common/JsonNumbers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -16,9 +17,9 @@ QString text(const QJsonValue &value)
 
 } // namespace
 
-QString MarktDeAdRecord::timeText(double milliseconds)
+QString MarktDeAdRecord::timeText(const QJsonValue &milliseconds)
 {
-    const qint64 seconds = static_cast<qint64>(milliseconds / 1000.0);
+    const qint64 seconds = JsonNumbers::toInt64(milliseconds) / 1000;
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
@@ -47,8 +48,8 @@ MarktDeAdRecord MarktDeAdRecord::fromListing(const QJsonObject &entry)
         if (action.toString() == QLatin1String("EXTEND"))
             ad.extendable = true;
     }
-    ad.endText = timeText(entry.value(QStringLiteral("expiresOn")).toDouble());
-    ad.views = entry.value(QStringLiteral("viewCount")).toInt();
+    ad.endText = timeText(entry.value(QStringLiteral("expiresOn")));
+    ad.views = JsonNumbers::wholeInt(entry.value(QStringLiteral("viewCount")));
     ad.contactName = htmlUnescape(text(entry.value(QStringLiteral("contact-name")).toObject().value(QStringLiteral("value"))));
     ad.phone = text(entry.value(QStringLiteral("phone")).toObject().value(QStringLiteral("value")));
     return ad;
@@ -57,7 +58,7 @@ MarktDeAdRecord MarktDeAdRecord::fromListing(const QJsonObject &entry)
 MarktDeAdRecord::Details MarktDeAdRecord::detailsOf(const QJsonObject &result)
 {
     Details d;
-    d.startText = timeText(result.value(QStringLiteral("activatedOn")).toDouble());
+    d.startText = timeText(result.value(QStringLiteral("activatedOn")));
     QStringList attributes;
     for (const QJsonValue &a : result.value(QStringLiteral("attributes")).toArray()) {
         const QJsonObject attribute = a.toObject();
@@ -71,7 +72,7 @@ MarktDeAdRecord::Details MarktDeAdRecord::detailsOf(const QJsonObject &result)
     body.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
     d.description = htmlUnescape(body);
     const QJsonObject category = result.value(QStringLiteral("category")).toObject();
-    d.categoryId = QString::number(category.value(QStringLiteral("categoryId")).toVariant().toLongLong());
+    d.categoryId = QString::number(JsonNumbers::toInt64OrText(category.value(QStringLiteral("categoryId"))));
     d.categoryName = htmlUnescape(text(category.value(QStringLiteral("name"))));
     if (result.contains(QStringLiteral("advertType"))) {
         const QString type = text(result.value(QStringLiteral("advertType")));

@@ -22,8 +22,9 @@ struct MarktDeAdRecord
     QString phone;
 
     static MarktDeAdRecord fromListing(const QJsonObject &entry);
-    // Milliseconds since 1970 (UTC) as local "yyyy-MM-dd HH:mm:ss".
-    static QString timeText(double milliseconds);
+    // A JSON number of milliseconds since 1970 (UTC) as local
+    // "yyyy-MM-dd HH:mm:ss"; anything else, or a number out of range, as 0.
+    static QString timeText(const QJsonValue &milliseconds);
 
     // What the detail reply adds for a new ad.
     struct Details

@@ -145,7 +145,7 @@ bool WillhabenConversations::account(const AccountItem &a)
         return false;
 
     QString list = api->getConversations();
-    if (list.isEmpty() && api->lastError().contains(QLatin1String("Host requ"))) {
+    if (list.isEmpty() && api->authenticationRefused()) {
         qInfo() << "try relogin";
         m_store.db()->execSql(QStringLiteral("DELETE FROM options WHERE optionname LIKE '") + md5Hex(a.username)
                               + QStringLiteral("_t%'"));

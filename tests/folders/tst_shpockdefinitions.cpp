@@ -14,11 +14,19 @@
 
 namespace {
 
+// One block as the relay serves it: a request body in JSON with its query
+// and a placeholder.
+QByteArray block(const QByteArray &name, const QByteArray &fields = "id")
+{
+    return "{\"operationName\":\"" + name + "\",\"variables\":{\"id\":\"$ADID$\"},\"query\":\"query " + name
+        + " { " + fields + " }\"}";
+}
+
 QByteArray goodBody(const QByteArray &fields = "id")
 {
     QByteArray body;
     for (const QString &name : ShpockDefinitions::operationNames())
-        body += "<" + name.toUtf8() + ">query " + name.toUtf8() + " { " + fields + " }</" + name.toUtf8() + ">\n";
+        body += "<" + name.toUtf8() + ">" + block(name.toUtf8(), fields) + "</" + name.toUtf8() + ">\n";
     return body;
 }
 
@@ -49,7 +57,16 @@ private slots:
         QTest::newRow("all blocks") << goodBody() << true;
         QTest::newRow("one block missing") << QByteArray(goodBody()).replace("<ActConfirmDC>", "<X>") << false;
         QTest::newRow("block is no operation")
-            << QByteArray(goodBody()).replace("query Login { id }", "<script>alert(1)</script>") << false;
+            << QByteArray(goodBody()).replace(block("Login"), "<script>alert(1)</script>") << false;
+        // Each block must be a JSON object with a query text.
+        QTest::newRow("bare GraphQL document")
+            << QByteArray(goodBody()).replace(block("Login"), "query Login { id }") << false;
+        QTest::newRow("JSON without query")
+            << QByteArray(goodBody()).replace(block("Login"), "{\"operationName\":\"Login\",\"variables\":{}}") << false;
+        QTest::newRow("query not a text")
+            << QByteArray(goodBody()).replace(block("Login"), "{\"query\":{\"a\":1}}") << false;
+        QTest::newRow("empty query") << QByteArray(goodBody()).replace(block("Login"), "{\"query\":\" \"}") << false;
+        QTest::newRow("JSON array") << QByteArray(goodBody()).replace(block("Login"), "[{\"query\":\"q\"}]") << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
 
@@ -60,7 +77,7 @@ private slots:
         QStringList blocks;
         QCOMPARE(ShpockDefinitions::parse(QString::fromUtf8(body), &blocks), accepted);
         if (accepted)
-            QCOMPARE(blocks.first(), QStringLiteral("query Login { id }"));
+            QCOMPARE(blocks.first(), QString::fromUtf8(block("Login")));
     }
 
     void init()
@@ -105,7 +122,7 @@ private slots:
 
         Clock::setFixed(start.addSecs(ShpockDefinitions::retrySeconds));
         ShpockDefinitions::ensureLoaded();
-        QCOMPARE(qApp->property("shpock_Login").toString(), QStringLiteral("query Login { id }"));
+        QCOMPARE(qApp->property("shpock_Login").toString(), QString::fromUtf8(block("Login")));
         QCOMPARE(qApp->property("shpockdata").toString(), QString::fromUtf8(goodBody()));
         QCOMPARE(fileBytes(ShpockDefinitions::keptFileName()), goodBody());
 
@@ -129,7 +146,7 @@ private slots:
             << 200 << goodBody("name") + QByteArray(ShpockDefinitions::maxBytes, ' ') << false;
         QTest::newRow("incomplete set") << 200 << QByteArray(goodBody("name")).replace("<ActChat>", "<Chat>") << false;
         QTest::newRow("block is no operation")
-            << 200 << QByteArray(goodBody("name")).replace("query Login { name }", "Login") << false;
+            << 200 << QByteArray(goodBody("name")).replace(block("Login", "name"), "Login") << false;
         QTest::newRow("new good set") << 200 << goodBody("name") << true;
     }
     void keptSetServesUntilAGoodFetch()
@@ -157,12 +174,12 @@ private slots:
         QTimer::singleShot(100, [&] { whileFetching = qApp->property("shpock_Login").toString(); });
         ShpockDefinitions::ensureLoaded();
         QCOMPARE(later.requestCount("/shpock_tags.txt"), 1);
-        QCOMPARE(whileFetching, QStringLiteral("query Login { id }"));
+        QCOMPARE(whileFetching, QString::fromUtf8(block("Login")));
 
         const QByteArray expected = renewed ? body : goodBody();
         QCOMPARE(qApp->property("shpockdata").toString(), QString::fromUtf8(expected));
         QCOMPARE(qApp->property("shpock_ActConfirmDC").toString(),
-                 renewed ? QStringLiteral("query ActConfirmDC { name }") : QStringLiteral("query ActConfirmDC { id }"));
+                 QString::fromUtf8(block("ActConfirmDC", renewed ? "name" : "id")));
         QCOMPARE(fileBytes(ShpockDefinitions::keptFileName()), expected);
     }
 

@@ -50,6 +50,29 @@ private slots:
         QVERIFY(!api->pauseAd(QStringLiteral("1")));   // unknown ad: only the header counts here
         QCOMPARE(f.relay.server().requests().last().header("TOKEN"), QByteArray("uit-2"));
     }
+
+    // An account without token still sends the TOKEN header, empty: the
+    // relay decides what such a call may do.
+    void emptyTokenStillGoesOut()
+    {
+        EbayKlFixture f;
+        f.account.token.clear();
+        auto api = f.adapter();
+        QVERIFY(api);
+        QString reply;
+        bool commercial = false;
+        api->checkLogin(reply, commercial);
+        const QList<FakeHttpServer::Request> requests = f.relay.requests("/validate_account.php");
+        QVERIFY(!requests.isEmpty());
+        bool sent = false;
+        for (const auto &header : requests.last().headers) {
+            if (header.first.compare("TOKEN", Qt::CaseInsensitive) == 0) {
+                sent = true;
+                QVERIFY(header.second.trimmed().isEmpty());
+            }
+        }
+        QVERIFY(sent);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEbayKlAccount)

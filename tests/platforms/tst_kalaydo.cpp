@@ -2,6 +2,7 @@
 
 #include "common/ServiceEndpoints.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 // The kalaydo adapter: its own service and key, and the account check
@@ -98,6 +99,51 @@ private slots:
         bool commercial = false;
         QVERIFY(!api->checkLogin(reply, commercial));
         QCOMPARE(api->lastError(), QStringLiteral("Invalid authToken"));
+    }
+
+    // kalaydo's messages are translated in its own context, also those the
+    // markt.de protocol code makes for it; markt.de keeps its context.
+    void textsInTheAdaptersContext_data()
+    {
+        QTest::addColumn<int>("site");
+        QTest::addColumn<QString>("context");
+        QTest::newRow("kalaydo") << int(FakeMarktDe::Site::Kalaydo) << QStringLiteral("Api_Kalaydo");
+        QTest::newRow("markt.de") << int(FakeMarktDe::Site::MarktDe) << QStringLiteral("Api_MarktDe");
+    }
+    void textsInTheAdaptersContext()
+    {
+        QFETCH(int, site);
+        QFETCH(QString, context);
+        // Marks every text with the context it was looked up in.
+        class ContextTranslator : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *ctx, const char *source, const char *, int) const override
+            {
+                return QString::fromLatin1(ctx) + QLatin1Char(':') + QString::fromUtf8(source);
+            }
+        } translator;
+        QCoreApplication::installTranslator(&translator);
+        MarktDeFixture f{ FakeMarktDe::Site(site) };
+        FakeHttpServer::Reply garbled;
+        garbled.body = "{}";
+        f.fake.overrideAction(QStringLiteral("changeMyAdverts"), garbled);
+        FakeHttpServer::Reply silentFault;
+        silentFault.body = "{\"fault\": {\"systemMessage\": \"\"}}";
+        f.fake.overrideAction(QStringLiteral("executeMailboxThreadAction"), silentFault);
+        std::unique_ptr<IApi> api = ApiFactory::create(f.account);
+        const bool paused = api->pauseAd(QStringLiteral("1"));
+        const QString stateText = api->lastError();
+        const bool archived = site == int(FakeMarktDe::Site::Kalaydo)
+            ? static_cast<Api_Kalaydo *>(api.get())->executeMailboxThreadAction(QStringLiteral("5"), QStringLiteral("TRASH"))
+            : static_cast<Api_MarktDe *>(api.get())->executeMailboxThreadAction(QStringLiteral("5"), QStringLiteral("TRASH"));
+        const QString threadText = api->lastError();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(!paused);
+        QCOMPARE(stateText, context + QStringLiteral(":Aktion konnte nicht gesetzt werden, Antwort ungültig"));
+        QVERIFY(!archived);
+        QCOMPARE(threadText, context + QStringLiteral(":Der Webservice hat die Anfrage ohne Begründung abgelehnt"));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -431,6 +432,54 @@ private slots:
         QCOMPARE(f.fake.ad(adId).status, QStringLiteral("ACTIVE"));
         QVERIFY(readJson(file).isEmpty());
         QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    }
+
+    // A refused take-over edit forgets the prebooked ad only when the
+    // service no longer knows it; any other refusal keeps it, so the next
+    // attempt still edits that ad instead of leaving it behind.
+    void refusedTakeOverKeepsAKnownPrebookedAd_data()
+    {
+        QTest::addColumn<bool>("serviceForgot");
+        QTest::newRow("refused, ad still there") << false;
+        QTest::newRow("ad gone on the service") << true;
+    }
+    void refusedTakeOverKeepsAKnownPrebookedAd()
+    {
+        QFETCH(bool, serviceForgot);
+        MarktDeFixture f;
+        f.fake.failingActivations = 1;
+        const QVariantMap item = baseItem();
+        QString adId = QStringLiteral("kept");
+        auto api = f.marktDe(db.get());
+        QVERIFY(!api->postAd(item, adId));
+        const QString prebooked = f.fake.adIds().first();
+        const QString file = dir->path() + MarktDePrebookedAdverts::fileName();
+        QVERIFY(readJson(file).toVariantMap().values().contains(prebooked));
+
+        if (serviceForgot) {
+            f.fake.removeAd(prebooked);
+        } else {
+            f.fake.overrideAction(QStringLiteral("editAdvert"),
+                                  FakeMarktDe::json(QJsonObject{
+                                      { "fault", QJsonObject{ { "errors", QJsonArray{ QJsonObject{ { "userMessage", "Wartung" } } } } } } }));
+        }
+        const bool ok = api->postAd(item, adId);
+        QCOMPARE(ok, serviceForgot);
+        QCOMPARE(f.fake.actionCount("createAdvert"), serviceForgot ? 2 : 1);
+        if (serviceForgot) {
+            QVERIFY(adId != prebooked);
+            QCOMPARE(f.fake.ad(adId).status, QStringLiteral("ACTIVE"));
+            QVERIFY(!readJson(file).toVariantMap().values().contains(prebooked));
+        } else {
+            QCOMPARE(adId, QStringLiteral("kept"));
+            QVERIFY2(api->lastError().contains(QLatin1String("Wartung")), qPrintable(api->lastError()));
+            QVERIFY(readJson(file).toVariantMap().values().contains(prebooked));
+            // The next attempt, without the refusal, takes the same ad over.
+            f.fake.clearOverrides();
+            QVERIFY2(api->postAd(item, adId), qPrintable(api->lastError()));
+            QCOMPARE(adId, prebooked);
+            QCOMPARE(f.fake.adCount(), 1);
+        }
     }
 
     void badReplies_data()

@@ -127,6 +127,45 @@ private slots:
         QVERIFY(api->lastError().startsWith(QStringLiteral("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein")));
     }
 
+    // The first page must hold its items and their total as a number before
+    // an empty list counts as complete; an id may come as a number.
+    void firstPageShapes_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("empty object") << QByteArray("{}") << false << QStringList();
+        QTest::newRow("empty data") << QByteArray("{\"data\":{}}") << false << QStringList();
+        QTest::newRow("watchList null") << QByteArray("{\"data\":{\"watchList\":null}}") << false << QStringList();
+        QTest::newRow("no total") << QByteArray("{\"data\":{\"watchList\":{\"items\":[]}}}") << false << QStringList();
+        QTest::newRow("total as text") << QByteArray("{\"data\":{\"watchList\":{\"items\":[],\"total\":\"0\"}}}")
+                                       << false << QStringList();
+        QTest::newRow("items not a list") << QByteArray("{\"data\":{\"watchList\":{\"items\":{},\"total\":0}}}")
+                                          << false << QStringList();
+        QTest::newRow("no items") << QByteArray("{\"data\":{\"watchList\":{\"items\":[],\"total\":0}}}") << true
+                                  << QStringList();
+        QTest::newRow("id as number")
+            << QByteArray("{\"data\":{\"watchList\":{\"items\":[{\"id\":12345,\"title\":\"x\"}],\"total\":1}}}")
+            << true << QStringList{ QStringLiteral("12345") };
+    }
+    void firstPageShapes()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(bool, complete);
+        QFETCH(QStringList, listed);
+        ShpockFixture f;
+        f.fake.items = items(3);
+        f.fake.overrideReply(QStringLiteral("WatchList"), first);
+        auto api = f.adapter(f.privateAccount);
+        QList<AdItem> ads;
+        QCOMPARE(static_cast<IApi *>(api.get())->getAdList({ QStringLiteral("12345") }, ads), complete);
+        QCOMPARE(api->lastError().isEmpty(), complete);
+        QStringList ids;
+        for (const AdItem &ad : qAsConst(ads))
+            ids << ad.adid;
+        QCOMPARE(ids, listed);
+    }
+
     void missingDefinitions()
     {
         ShpockFixture f;

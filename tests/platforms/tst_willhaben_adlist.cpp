@@ -180,6 +180,46 @@ private slots:
         QCOMPARE(ads.size(), 50);
     }
 
+    // The first page decides whether an empty list is a complete one: only
+    // a page 1 with its total as a number counts, so "{}" or an error object
+    // never marks every ad of the account as vanished.
+    void firstPageShapes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("empty object") << QByteArray("{}") << false << QStringList();
+        QTest::newRow("error object") << QByteArray("{\"error\":\"maintenance\"}") << false << QStringList();
+        QTest::newRow("list without total") << QByteArray("{\"verticalList\":[]}") << false << QStringList();
+        QTest::newRow("total as text") << QByteArray("{\"totalNumberOfAdvertDetails\":\"0\",\"verticalList\":[]}")
+                                       << false << QStringList();
+        QTest::newRow("total null") << QByteArray("{\"totalNumberOfAdvertDetails\":null}") << false << QStringList();
+        QTest::newRow("no ads") << QByteArray("{\"totalNumberOfAdvertDetails\":0,\"verticalList\":[]}") << true
+                                << QStringList();
+        QTest::newRow("no ads, no list") << QByteArray("{\"totalNumberOfAdvertDetails\":0}") << true << QStringList();
+        QTest::newRow("one ad") << QByteArray("{\"totalNumberOfAdvertDetails\":1,\"verticalList\":[{\"advertDetails\":"
+                                              "[{\"id\":5,\"advertStatus\":{\"statusId\":50}}]}]}")
+                                << true << QStringList{ QStringLiteral("5") };
+    }
+    void firstPageShapes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, complete);
+        QFETCH(QStringList, listed);
+        WillhabenFixture f;
+        addAds(f.fake, 3);
+        f.fake.server().on("GET", QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser"), 200, body,
+                           "application/json");
+        auto api = f.adapter();
+        QList<AdItem> ads;
+        QCOMPARE(static_cast<IApi *>(api.get())->getAdList({ QStringLiteral("5") }, ads), complete);
+        QCOMPARE(api->lastError().isEmpty(), complete);
+        QStringList ids;
+        for (const AdItem &ad : qAsConst(ads))
+            ids << ad.adid;
+        QCOMPARE(ids, listed);
+    }
+
     void emptyAccountWithoutList()
     {
         WillhabenFixture f;

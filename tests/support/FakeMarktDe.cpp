@@ -176,6 +176,12 @@ void FakeMarktDe::addAd(const Ad &ad)
     m_ads.insert(ad.id, ad);
 }
 
+void FakeMarktDe::removeAd(const QString &id)
+{
+    m_ads.remove(id);
+    m_adOrder.removeAll(id);
+}
+
 void FakeMarktDe::addAds(int count, int firstId)
 {
     m_adOrder.reserve(m_adOrder.size() + count);

@@ -80,6 +80,8 @@ public:
 
     void addAccount(const Account &account);
     void addAd(const Ad &ad);
+    // The service forgets the ad (deleted by the user on the site).
+    void removeAd(const QString &id);
     Ad ad(const QString &id) const { return m_ads.value(id); }
     QStringList adIds() const { return m_adOrder; }
     int adCount() const { return m_ads.size(); }

@@ -11,29 +11,33 @@
 
 namespace {
 
+// One operation of the definitions: its query and its variables with the
+// placeholders the Parts name ("$OFFSET$", "$itemid$", ...); the definitions
+// text carries each as a complete request body in JSON.
 struct Block
 {
     const char *tag;
     const char *document;
+    const char *variables;
 };
 
 const Block kBlocks[] = {
-    { "Login", "mutation Login($username: String!, $password: String!) { login(username: $username, password: $password) { token } }" },
-    { "WatchList", "query WatchList($offset: Int!, $limit: Int!) { watchList(offset: $offset, limit: $limit) { total items { id title description currency price isSold } } }" },
-    { "ItemPage", "query ItemPage($id: ID!) { item(id: $id) { result { description media { id } category numLikes startDate } } }" },
-    { "ProfileMessages", "query ProfileMessages { profileMessages { groups { id } } }" },
-    { "ActivityGroup", "query ActivityGroup($groupId: ID!, $itemId: ID!) { activityGroup(groupId: $groupId, itemId: $itemId) { id } }" },
-    { "AnswerQuestion", "mutation AnswerQuestion($message: String!, $itemId: ID!, $questionId: ID, $groupId: ID) { answerQuestion(message: $message, itemId: $itemId, questionId: $questionId, groupId: $groupId) { id } }" },
-    { "ActChat", "mutation ActChat($message: String!, $itemId: ID!, $actId: ID, $groupId: ID) { actChat(message: $message, itemId: $itemId, actId: $actId, groupId: $groupId) { id } }" },
-    { "ActMakeOffer", "mutation ActMakeOffer($itemId: ID!, $offer: String!, $actId: ID!, $message: String, $groupId: ID) { actMakeOffer(itemId: $itemId, offer: $offer, actId: $actId, message: $message, groupId: $groupId) { id } }" },
-    { "ActAcceptOffer", "mutation ActAcceptOffer($itemId: ID!, $actId: ID!, $message: String, $groupId: ID) { actAcceptOffer(itemId: $itemId, actId: $actId, message: $message, groupId: $groupId) { id } }" },
-    { "ActConfirmDC", "mutation ActConfirmDC($itemId: ID!, $actId: ID!, $message: String, $groupId: ID) { actActConfirmDC(itemId: $itemId, actId: $actId, message: $message, groupId: $groupId) { id } }" },
-    { "ListItem_Plus", "mutation ListItem_Plus($title: String!, $price: Int!, $description: String!, $categoryId: ID!, $currency: String!, $serializedProperties: String, $files: [Upload!]!, $photoCount: Int!, $location: String!) { listItem(title: $title, price: $price, description: $description, categoryId: $categoryId, currency: $currency, serializedProperties: $serializedProperties, files: $files, photoCount: $photoCount, location: $location) { id success errors { message } } }" },
-    { "EditItem_Plus", "mutation EditItem_Plus($itemId: ID!, $title: String!, $price: Int!, $description: String!, $categoryId: ID!, $currency: String!, $serializedProperties: String, $existingImages: [ID!], $files: [Upload!]!, $photoCount: Int!, $location: String!) { editItem(itemId: $itemId, title: $title, price: $price, description: $description, categoryId: $categoryId, currency: $currency, serializedProperties: $serializedProperties, existingImages: $existingImages, files: $files, photoCount: $photoCount, location: $location) { id } }" },
-    { "ListItemNEW", "mutation ListItemNEW($title: String!, $price: Int!, $description: String!, $categoryId: ID!, $currency: String!, $serializedProperties: String, $upload: Upload, $photoCount: Int!, $location: String!) { listItem(title: $title, price: $price, description: $description, categoryId: $categoryId, currency: $currency, serializedProperties: $serializedProperties, upload: $upload, photoCount: $photoCount, location: $location) { id success errors { message } } }" },
-    { "EditItemEDIT", "mutation EditItemEDIT($itemId: ID!, $title: String!, $price: Int!, $description: String!, $categoryId: ID!, $currency: String!, $serializedProperties: String, $photoCount: Int!, $location: String!) { editItem(itemId: $itemId, title: $title, price: $price, description: $description, categoryId: $categoryId, currency: $currency, serializedProperties: $serializedProperties, photoCount: $photoCount, location: $location) { id } }" },
-    { "AddItemImage", "mutation AddItemImage($imageInput: ImageInput!) { addItemImage(imageInput: $imageInput) { id } }" },
-    { "GetItem", "query GetItem($id: ID!) { item(id: $id) { existingImages } }" },
+    { "Login", "mutation Login($username: String!, $password: String!) { login(username: $username, password: $password) { token } }", "{\"username\":\"$username$\",\"password\":\"$password$\"}" },
+    { "WatchList", "query WatchList($offset: Int!, $limit: Int!) { watchList(offset: $offset, limit: $limit) { total items { id title description currency price isSold } } }", "{\"offset\":\"$OFFSET$\",\"limit\":\"$LIMIT$\"}" },
+    { "ItemPage", "query ItemPage($id: ID!) { item(id: $id) { result { description media { id } category numLikes startDate } } }", "{\"id\":\"$ADID$\"}" },
+    { "ProfileMessages", "query ProfileMessages { profileMessages { groups { id } } }", "{}" },
+    { "ActivityGroup", "query ActivityGroup($groupId: ID!, $itemId: ID!) { activityGroup(groupId: $groupId, itemId: $itemId) { id } }", "{\"groupId\":\"$groupid$\",\"itemId\":\"$itemid$\"}" },
+    { "AnswerQuestion", "mutation AnswerQuestion($message: String!, $itemId: ID!, $questionId: ID, $groupId: ID) { answerQuestion(message: $message, itemId: $itemId, questionId: $questionId, groupId: $groupId) { id } }", "{\"message\":\"$message$\",\"itemId\":\"$itemid$\",\"questionId\":\"$questionid$\",\"actId\":\"$actid$\",\"groupId\":\"$groupid$\"}" },
+    { "ActChat", "mutation ActChat($message: String!, $itemId: ID!, $actId: ID, $groupId: ID) { actChat(message: $message, itemId: $itemId, actId: $actId, groupId: $groupId) { id } }", "{\"message\":\"$message$\",\"itemId\":\"$itemid$\",\"questionId\":\"$questionid$\",\"actId\":\"$actid$\",\"groupId\":\"$groupid$\"}" },
+    { "ActMakeOffer", "mutation ActMakeOffer($itemId: ID!, $offer: String!, $actId: ID!, $message: String, $groupId: ID) { actMakeOffer(itemId: $itemId, offer: $offer, actId: $actId, message: $message, groupId: $groupId) { id } }", "{\"itemId\":\"$itemid$\",\"offer\":\"$offer$\",\"actId\":\"$actid$\",\"message\":\"$message$\",\"groupId\":\"$groupid$\"}" },
+    { "ActAcceptOffer", "mutation ActAcceptOffer($itemId: ID!, $actId: ID!, $message: String, $groupId: ID) { actAcceptOffer(itemId: $itemId, actId: $actId, message: $message, groupId: $groupId) { id } }", "{\"itemId\":\"$itemid$\",\"actId\":\"$actid$\",\"message\":\"$message$\",\"groupId\":\"$groupid$\"}" },
+    { "ActConfirmDC", "mutation ActConfirmDC($itemId: ID!, $actId: ID!, $message: String, $groupId: ID) { actActConfirmDC(itemId: $itemId, actId: $actId, message: $message, groupId: $groupId) { id } }", "{\"itemId\":\"$itemid$\",\"actId\":\"$actid$\",\"message\":\"$message$\",\"groupId\":\"$groupid$\"}" },
+    { "ListItem_Plus", "mutation ListItem_Plus($title: String!, $price: Int!, $description: String!, $categoryId: ID!, $currency: String!, $serializedProperties: String, $files: [Upload!]!, $photoCount: Int!, $location: String!) { listItem(title: $title, price: $price, description: $description, categoryId: $categoryId, currency: $currency, serializedProperties: $serializedProperties, files: $files, photoCount: $photoCount, location: $location) { id success errors { message } } }", "{\"title\":\"$title$\",\"price\":\"$price$\",\"description\":\"$desc$\",\"categoryId\":\"$category$\",\"currency\":\"$currency$\",\"serializedProperties\":\"[]\",\"files\":\"$files$\",\"photoCount\":\"$photocount$\",\"location\":\"$location$\"}" },
+    { "EditItem_Plus", "mutation EditItem_Plus($itemId: ID!, $title: String!, $price: Int!, $description: String!, $categoryId: ID!, $currency: String!, $serializedProperties: String, $existingImages: [ID!], $files: [Upload!]!, $photoCount: Int!, $location: String!) { editItem(itemId: $itemId, title: $title, price: $price, description: $description, categoryId: $categoryId, currency: $currency, serializedProperties: $serializedProperties, existingImages: $existingImages, files: $files, photoCount: $photoCount, location: $location) { id } }", "{\"itemId\":\"$itemid$\",\"title\":\"$title$\",\"price\":\"$price$\",\"description\":\"$desc$\",\"categoryId\":\"$category$\",\"currency\":\"$currency$\",\"serializedProperties\":\"[]\",\"existingImages\":\"$existingImages$\",\"files\":\"$files$\",\"photoCount\":\"$photocount$\",\"location\":\"$location$\"}" },
+    { "ListItemNEW", "mutation ListItemNEW($title: String!, $price: Int!, $description: String!, $categoryId: ID!, $currency: String!, $serializedProperties: String, $upload: Upload, $photoCount: Int!, $location: String!) { listItem(title: $title, price: $price, description: $description, categoryId: $categoryId, currency: $currency, serializedProperties: $serializedProperties, upload: $upload, photoCount: $photoCount, location: $location) { id success errors { message } } }", "{\"title\":\"$title$\",\"price\":\"$price$\",\"description\":\"$desc$\",\"categoryId\":\"$category$\",\"currency\":\"$currency$\",\"serializedProperties\":\"[]\",\"upload\":null,\"photoCount\":\"$photocount$\",\"location\":\"$location$\"}" },
+    { "EditItemEDIT", "mutation EditItemEDIT($itemId: ID!, $title: String!, $price: Int!, $description: String!, $categoryId: ID!, $currency: String!, $serializedProperties: String, $photoCount: Int!, $location: String!) { editItem(itemId: $itemId, title: $title, price: $price, description: $description, categoryId: $categoryId, currency: $currency, serializedProperties: $serializedProperties, photoCount: $photoCount, location: $location) { id } }", "{\"itemId\":\"$itemid$\",\"title\":\"$title$\",\"price\":\"$price$\",\"description\":\"$desc$\",\"categoryId\":\"$category$\",\"currency\":\"$currency$\",\"serializedProperties\":\"[]\",\"photoCount\":\"$photocount$\",\"location\":\"$location$\"}" },
+    { "AddItemImage", "mutation AddItemImage($imageInput: ImageInput!) { addItemImage(imageInput: $imageInput) { id } }", "{\"imageInput\":{\"itemId\":\"$itemid$\",\"fileName\":\"$filename$\",\"file\":null}}" },
+    { "GetItem", "query GetItem($id: ID!) { item(id: $id) { existingImages } }", "{\"id\":\"$itemid$\"}" },
 };
 
 const char *kFixedDocuments[] = {
@@ -119,11 +123,24 @@ void FakeShpock::install()
     e.setUrl(QStringLiteral("kvapiurl"), m_server.url(QStringLiteral("/relay/")));
 }
 
+QByteArray FakeShpock::operationTemplate(const char *tag)
+{
+    for (const Block &b : kBlocks) {
+        if (qstrcmp(b.tag, tag) != 0)
+            continue;
+        const QJsonObject body{ { QStringLiteral("operationName"), QString::fromLatin1(b.tag) },
+                                { QStringLiteral("variables"), QJsonDocument::fromJson(b.variables).object() },
+                                { QStringLiteral("query"), QString::fromLatin1(b.document) } };
+        return json(body);
+    }
+    return QByteArray();
+}
+
 QByteArray FakeShpock::definitionsText()
 {
     QByteArray text;
     for (const Block &b : kBlocks)
-        text += QByteArray("<") + b.tag + ">" + b.document + "</" + b.tag + ">\n";
+        text += QByteArray("<") + b.tag + ">" + operationTemplate(b.tag) + "</" + b.tag + ">\n";
     return text;
 }
 
@@ -131,7 +148,8 @@ void FakeShpock::publishDefinitions()
 {
     const QString text = QString::fromUtf8(definitionsText());
     for (int i = 0; i < 10; ++i)
-        qApp->setProperty((QByteArray("shpock_") + kBlocks[i].tag).constData(), QString::fromLatin1(kBlocks[i].document));
+        qApp->setProperty((QByteArray("shpock_") + kBlocks[i].tag).constData(),
+                          QString::fromUtf8(operationTemplate(kBlocks[i].tag)));
     qApp->setProperty("shpockdata", text);
 }
 
@@ -191,6 +209,7 @@ FakeHttpServer::Reply FakeShpock::handle(const QString &endpoint, const FakeHttp
     op.name = body.value(QStringLiteral("operationName")).toString();
     op.variables = body.value(QStringLiteral("variables")).toObject();
     op.document = body.value(QStringLiteral("query")).toString();
+    op.placeholdersLeft = QJsonDocument(op.variables).toJson().contains("$");
     for (const Block &b : kBlocks)
         op.documentKnown = op.documentKnown || op.document == QLatin1String(b.document);
     for (const char *d : kFixedDocuments)

@@ -14,10 +14,11 @@
 // The Shpock peers on one local server: the GraphQL endpoint "/graphql",
 // the business endpoint "/bizgraphql", the web site "/web/" and the image
 // server "/img/"; it also serves the definitions text "/relay/shpock_tags.txt"
-// (kvapiurl = "/relay/"). Operations are told apart by "operationName";
-// each received operation is logged with its variables and its document, and
-// the fake checks that the document is the one of the definitions (values
-// never enter it).
+// (kvapiurl = "/relay/"), each operation a request body in JSON with
+// placeholders. Operations are told apart by "operationName"; each received
+// operation is logged with its variables and its document, and the fake
+// checks that the document is the one of the definitions (values never
+// enter it) and that no placeholder was left unfilled.
 class FakeShpock : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
         QJsonObject variables;
         QString document;
         bool documentKnown = false;
+        bool placeholdersLeft = false;   // a "$name$" still stands in the variables
         QList<QPair<QByteArray, QByteArray>> files;   // multipart: part name, filename
         QList<QByteArray> fileBodies;
         QByteArray map;
@@ -52,8 +54,11 @@ public:
 
     // Points the Shpock endpoints and kvapiurl at this server.
     void install();
-    // The definitions text served (all ten blocks and the publishing ones).
+    // The definitions text served (all ten blocks and the publishing ones),
+    // each block a request body in JSON with the placeholders of the Parts.
     static QByteArray definitionsText();
+    // One block of it ("WatchList", "ListItemNEW", ...); empty for an unknown tag.
+    static QByteArray operationTemplate(const char *tag);
     // Publishes the definitions as the account list loader does.
     static void publishDefinitions();
     static void clearDefinitions();

@@ -183,6 +183,7 @@ ScriptedApi::~ScriptedApi()
 ApiScript::Outcome ScriptedApi::run(const QString &operation, const QStringList &args, const QVariantMap &item)
 {
     m_lastError.clear();
+    m_authRefused = false;
     ScriptedCall call;
     call.platform = m_platform;
     call.accountId = m_account.id;
@@ -207,6 +208,7 @@ ApiScript::Outcome ScriptedApi::run(const QString &operation, const QStringList 
     }
     if (!o.ok)
         m_lastError = o.error;
+    m_authRefused = !o.ok && o.authRefused;
     return o;
 }
 

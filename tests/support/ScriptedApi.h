@@ -42,6 +42,8 @@ public:
         int delayMs = 0;
         // postAd's refusal reason on failure (IApi::publishRefusal).
         PublishRefusal refusal = PublishRefusal::None;
+        // The peer refused the session (IApi::authenticationRefused).
+        bool authRefused = false;
     };
 
     // The outcome of every call of the operation (on one platform, or on all
@@ -117,6 +119,7 @@ public:
     bool getAdList(const QStringList &knownIds, QList<AdItem> &ads) override;
     bool supports(ApiOperation operation) const override;
     PublishRefusal publishRefusal() const override { return m_refusal; }
+    bool authenticationRefused() const override { return m_authRefused; }
 
     // Conversation reading: the outcome's out is the reply (for
     // getConversationList a JSON array of objects named like the
@@ -155,6 +158,7 @@ private:
     QString m_lastError;
     QString m_postedAdId;
     PublishRefusal m_refusal = PublishRefusal::None;
+    bool m_authRefused = false;
 };
 
 // While it lives, ApiFactory hands out ScriptedApi adapters for every

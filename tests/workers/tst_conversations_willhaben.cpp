@@ -1,5 +1,8 @@
 #include "ConversationFixture.h"
+#include "FakeWillhaben.h"
 #include "ScriptedApi.h"
+
+#include "common/ServiceEndpoints.h"
 
 #include "common/AttachmentFiles.h"
 #include "workers/MessageRecord.h"
@@ -211,6 +214,7 @@ private slots:
         ApiScript::Outcome expired;
         expired.ok = false;
         expired.error = QStringLiteral("willhaben network fail Host requires authentication");
+        expired.authRefused = true;
         script.queueOutcome(QStringLiteral("getConversations"), expired);
         script.succeed(QStringLiteral("getConversations"), list({}));
         ConversationWorkerProbe p;
@@ -224,6 +228,36 @@ private slots:
         p.worker.runRound(db.get());
         QCOMPARE(p.lastStatus(account).first, 0);
         QCOMPARE(conversationSnapshot(*db), before);
+    }
+
+    // Through the real adapter: the messaging list refused with 401 is told
+    // by the adapter's status, not its wording; the worker logs in again once
+    // and the list of the renewed session arrives.
+    void refusedSessionRenewedThroughTheAdapter()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        QVERIFY(env.isValid());
+        auto db = env.openMain();
+        FakeWillhaben fake;
+        fake.install();
+        fake.writeBrowserSession(QStringLiteral("eva.muster"));
+        const QString listPath = QStringLiteral("/webapi/mcp/api/hal/") + fake.uuid + QStringLiteral("/conversations/");
+        FakeHttpServer::Reply refused;
+        refused.status = 401;
+        refused.body = "{\"error\":\"unauthorized\"}";
+        refused.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/json"));
+        refused.times = 1;
+        fake.server().on("GET", listPath, refused);
+        const int account = saveTestAccount(QStringLiteral("willhaben.at"), QStringLiteral("eva.muster"));
+        ConversationWorkerProbe p;
+        p.worker.runRound(db.get());
+        ServiceEndpoints::instance().reload();
+        QCOMPARE(fake.requests(listPath).size(), 2);
+        QVERIFY(fake.requests(QStringLiteral("/webapi/iad/user/me")).size() >= 2);
+        QCOMPARE(p.lastStatus(account).first, 1);
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT cidlong FROM conversationsx"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value("cidlong").toString(), QStringLiteral("c-1"));
     }
 };
 

@@ -93,7 +93,12 @@ QNetworkRequest Api_Ebay_Kleinanzeigen::createRelayRequest(const QUrl &url)
     request.setRawHeader("Accept-Language", acceptLanguage.toLatin1());
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
     request.setRawHeader("Accept", "*/*");
-    request.setRawHeader("TOKEN", token.toLatin1());
+    // An empty token still goes out as an empty header (the relay decides);
+    // a null value would drop the header altogether.
+    QByteArray tokenValue = token.toLatin1();
+    if (tokenValue.isNull())
+        tokenValue = QByteArray("");
+    request.setRawHeader("TOKEN", tokenValue);
     request.setRawHeader("USERNAME", userName.toLatin1());
     request.setRawHeader("PASSWORD", passwordHash.toLatin1());
     request.setRawHeader("PASSWORD2", password.toLatin1());

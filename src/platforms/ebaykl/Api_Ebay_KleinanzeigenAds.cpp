@@ -35,7 +35,7 @@ QMap<QString, int> Api_Ebay_Kleinanzeigen::GetStats(const QStringList &adIds, in
         const QStringList batch = adIds.mid(start, kStatsBatch);
         QStringList encoded;
         for (const QString &id : batch)
-            encoded << QString::fromLatin1(QUrl::toPercentEncoding(id));
+            encoded << ApiRequest::queryValue(id);
         const QByteArray body = "ids=" + encoded.join(QStringLiteral("%2C")).toUtf8();
         const ApiReply reply = relayCall(script, &body);
 

@@ -16,11 +16,6 @@ QString fetchPage(const QString &pathAndQuery)
     return httpRequest(ApiRequest::joinUrl(EbayKlEndpoints::webBase(), pathAndQuery), seconds);
 }
 
-QString segment(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
 } // namespace
 
 void Api_Ebay_Kleinanzeigen::getSellerInfo(const QString &userId, QString &activeSince, QString &rowText,
@@ -36,7 +31,7 @@ void Api_Ebay_Kleinanzeigen::getSellerInfoFromAd(const QString &adId, QString &a
                                                 QString &sellerType, QString &description, QString &rating,
                                                 QString &replyTime)
 {
-    const QString page = fetchPage(QStringLiteral("/s-anzeige/x/") + segment(adId));
+    const QString page = fetchPage(QStringLiteral("/s-anzeige/x/") + ApiRequest::pathSegment(adId));
     EbayKlReplies::readAdPage(page, activeSince, sellerName, sellerType, description, rating, replyTime);
 }
 
@@ -44,7 +39,7 @@ QString Api_Ebay_Kleinanzeigen::getPublicProfile(const QString &userId)
 {
     lastErrorText.clear();
     const QUrl url(ApiRequest::joinUrl(EbayKlEndpoints::mobileApiBase(),
-                                       QStringLiteral("/users/public/") + segment(userId) + QStringLiteral("/profile")),
+                                       QStringLiteral("/users/public/") + ApiRequest::pathSegment(userId) + QStringLiteral("/profile")),
                    QUrl::TolerantMode);
     if (!mayCarryCredentials(url))
         return QString();

@@ -1,5 +1,7 @@
 #include "EbayKlReplies.h"
 
+#include "common/JsonNumbers.h"
+
 #include "common/CategoryMatchItem.h"
 #include "common/HtmlEntities.h"
 #include "common/TextBetween.h"
@@ -13,26 +15,12 @@
 
 namespace {
 
-// A JSON number that is a whole number within reach of a double's exact
-// integers; anything else (fractions, 1e300) is no number here.
-bool wholeNumber(const QJsonValue &value, qint64 *out)
-{
-    if (!value.isDouble())
-        return false;
-    const double number = value.toDouble();
-    constexpr double kExact = 9007199254740992.0;   // 2^53
-    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > kExact)
-        return false;
-    *out = static_cast<qint64>(number);
-    return true;
-}
-
 QString idText(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
     qint64 number = 0;
-    return wholeNumber(value, &number) ? QString::number(number) : QString();
+    return JsonNumbers::exactWhole(value, &number) ? QString::number(number) : QString();
 }
 
 bool looksLikeHtml(const QString &body)
@@ -83,7 +71,7 @@ bool EbayKlReplies::readStats(const QString &body, int kind, QMap<QString, int> 
         qint64 value = 0;
         // An entry without a usable count is no count: the ad stays
         // missing rather than showing 0.
-        if (id.isEmpty() || !wholeNumber(entry.value(QStringLiteral("value")), &value) 
+        if (id.isEmpty() || !JsonNumbers::exactWhole(entry.value(QStringLiteral("value")), &value) 
             || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
             continue;
         found->insert(id, static_cast<int>(value));
@@ -141,7 +129,7 @@ QList<CategoryMatchItem *> EbayKlReplies::readCategoryMatches(const QString &bod
                 pairs << name + QLatin1Char('=') + object.value(name).toString();
         }
         qint64 id = 0;
-        if (!wholeNumber(entry.value(QStringLiteral("categoryId")), &id))
+        if (!JsonNumbers::exactWhole(entry.value(QStringLiteral("categoryId")), &id))
             id = 0;
         items.append(new CategoryMatchItem(QString::number(id),
                                            htmlUnescape(entry.value(QStringLiteral("subtitle")).toString()),

@@ -8,7 +8,7 @@
 
 MarktDeSite Api_Kalaydo::site()
 {
-    return { QStringLiteral("kalaydoapi"), QStringLiteral("kalaydo.apikey"), QStringLiteral("kalaydo") };
+    return { QStringLiteral("kalaydoapi"), QStringLiteral("kalaydo.apikey"), QStringLiteral("kalaydo"), "Api_Kalaydo" };
 }
 
 Api_Kalaydo::Api_Kalaydo(const QString &userName, const QString &password, Dbfunc *db)
@@ -71,7 +71,7 @@ bool Api_Kalaydo::checkLogin(QString &reply, bool &commercial, bool fromSetup)
         commercial = result.toObject().value(QStringLiteral("isCommercial")).toBool();
     }
     if (MarktDeReplies::hasFault(object))
-        errorText = MarktDeReplies::faultMessage(object);
+        errorText = MarktDeReplies::faultMessage(object, "Api_Kalaydo");
     else if (!passed)
         errorText = tr("kalaydo hat die Zugangsdaten nicht bestätigt");
     return passed;

@@ -102,6 +102,9 @@ public:
     static MarktDeSite site();
 
 private:
+    // True when a read-back of the ad is answered with a fault: the service
+    // does not know it (any more).
+    bool serviceLacksAdvert(const QString &advertId);
     // A reading action: the body, or empty with errorText after a failure.
     QString readAction(const QString &action, const FormPairs &pairs, bool withLogin = false);
     QString temporaryPicturesFolder();

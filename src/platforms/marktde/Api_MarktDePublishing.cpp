@@ -162,6 +162,17 @@ FormPairs Api_MarktDe::advertForm(const QVariantMap &item, bool edit)
     return form;
 }
 
+bool Api_MarktDe::serviceLacksAdvert(const QString &advertId)
+{
+    // A read-back the service answers with a fault: it has no such ad. A
+    // failed or unreadable read-back proves nothing.
+    const QString kept = errorText;
+    MarktDeReplies::Shape shape;
+    const QJsonObject reply = MarktDeReplies::object(getAdvert(advertId).toUtf8(), &shape);
+    errorText = kept;
+    return shape == MarktDeReplies::Shape::Object && MarktDeReplies::hasFault(reply);
+}
+
 bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QString &locationId, const QString &unused)
 {
     Q_UNUSED(locationId);
@@ -193,9 +204,15 @@ bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QStri
     if (MarktDeReplies::hasFault(object)) {
         qWarning() << "markt.de refused the ad:" << reply.body;
         if (!prebooked.isEmpty()) {
-            // The ad kept from the earlier attempt is no more: start afresh.
-            prebookedAdverts.forget(prebookKey);
-            return postAd(original, adId);
+            // Only when the service no longer knows the ad kept from the
+            // earlier attempt does a new one replace it; any other refusal
+            // keeps it for the next attempt, so no second ad is left behind.
+            if (serviceLacksAdvert(prebooked)) {
+                prebookedAdverts.forget(prebookKey);
+                return postAd(original, adId);
+            }
+            errorText = MarktDeReplies::publishFault(object);
+            return false;
         }
         if (edit && reply.body.contains(QLatin1String("cannot be edited"))) {
             const QString current = getAdvert(marktdeId);

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-const QByteArray MarktDeConnection::kBoundary = "Boundary+4DA39D755048D91B";
 
 namespace {
 
@@ -100,6 +99,11 @@ QNetworkRequest MarktDeConnection::createRequest(const QString &action) const
     return request;
 }
 
+QString MarktDeConnection::text(const char *source) const
+{
+    return QCoreApplication::translate(m_site.textContext, source);
+}
+
 FormPairs MarktDeConnection::authenticationPairs()
 {
     const QString time = serverTime();
@@ -142,7 +146,7 @@ ApiReply MarktDeConnection::upload(const QString &action, const QString &fileNam
     if (refuseUnsafe(request.url(), reply))
         return reply;
     MultipartBuilder parts;
-    parts.setBoundary(kBoundary);
+    parts.setBoundary(MultipartBuilder::kPeerBoundary);
     parts.addFile(QStringLiteral("attachment"), fileName, contentType, data);
     for (const auto &pair : authenticationPairs())
         parts.addField(pair.first, pair.second);
@@ -185,16 +189,16 @@ bool MarktDeConnection::changeAdvert(const QString &adId, const QString &word, c
         const bool neverSent = reply.httpStatus == 0 && reply.error == QNetworkReply::NoError;
         if (!readBodyAfterError || neverSent)
             return false;
-        return MarktDeReplies::readStateChange(reply.rawBody, alsoSuccess, &error);
+        return MarktDeReplies::readStateChange(reply.rawBody, alsoSuccess, &error, m_site.textContext);
     }
-    return MarktDeReplies::readStateChange(reply.rawBody, alsoSuccess, &error);
+    return MarktDeReplies::readStateChange(reply.rawBody, alsoSuccess, &error, m_site.textContext);
 }
 
 QString MarktDeConnection::uploadMessagePicture(const QString &path, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("Api_MarktDe", "Das Bild %1 kann nicht gelesen werden").arg(QFileInfo(path).fileName());
+        error = text("Das Bild %1 kann nicht gelesen werden").arg(QFileInfo(path).fileName());
         return QString();
     }
     const QByteArray data = file.readAll();
@@ -205,7 +209,7 @@ QString MarktDeConnection::uploadMessagePicture(const QString &path, QString &er
         error = reply.errorText;
         return QString();
     }
-    return MarktDeReplies::readMessageImageId(reply.rawBody, &error);
+    return MarktDeReplies::readMessageImageId(reply.rawBody, &error, m_site.textContext);
 }
 
 bool MarktDeConnection::submitMessage(const QString &threadId, const QString &message, const QStringList &files,
@@ -216,7 +220,7 @@ bool MarktDeConnection::submitMessage(const QString &threadId, const QString &me
         const QString id = uploadMessagePicture(path, error);
         if (id.isEmpty()) {
             if (error.isEmpty())
-                error = QCoreApplication::translate("Api_MarktDe", "Das Bild %1 konnte nicht hochgeladen werden").arg(QFileInfo(path).fileName());
+                error = text("Das Bild %1 konnte nicht hochgeladen werden").arg(QFileInfo(path).fileName());
             return false;
         }
         ids << id;
@@ -230,7 +234,7 @@ bool MarktDeConnection::submitMessage(const QString &threadId, const QString &me
         error = reply.errorText;
         return false;
     }
-    return MarktDeReplies::readPlainResult(reply.rawBody, QCoreApplication::translate("Api_MarktDe", "Parserfehler"), false, &error);
+    return MarktDeReplies::readPlainResult(reply.rawBody, text("Parserfehler"), false, &error, m_site.textContext);
 }
 
 bool MarktDeConnection::threadAction(const QString &threadId, const QString &action, QString &error)
@@ -243,6 +247,6 @@ bool MarktDeConnection::threadAction(const QString &threadId, const QString &act
         error = reply.errorText;
         return false;
     }
-    return MarktDeReplies::readPlainResult(reply.rawBody, QCoreApplication::translate("Api_MarktDe", "Aktion konnte nicht gesetzt werden, Antwort ungültig"),
-                                           false, &error);
+    return MarktDeReplies::readPlainResult(reply.rawBody, text("Aktion konnte nicht gesetzt werden, Antwort ungültig"),
+                                           false, &error, m_site.textContext);
 }

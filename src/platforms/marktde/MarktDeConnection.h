@@ -20,6 +20,9 @@ struct MarktDeSite
     QString endpoint;     // "marktdeapi", "kalaydoapi"
     QString keySecret;    // "marktde.apikey", "kalaydo.apikey"
     QString displayName;  // "markt.de", "kalaydo" (for messages)
+    // The translation context of the adapter the shared code works for:
+    // "Api_MarktDe" or "Api_Kalaydo".
+    const char *textContext = "Api_MarktDe";
 };
 
 using FormPairs = QList<QPair<QString, QString>>;
@@ -92,7 +95,8 @@ public:
 
     MyNetworkAccessManager &manager() { return *m_manager; }
 
-    static const QByteArray kBoundary;
+    // A shared text in the site's translation context.
+    QString text(const char *source) const;
 
 private:
     FormPairs authenticationPairs();

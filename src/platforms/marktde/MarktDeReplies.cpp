@@ -11,9 +11,29 @@
 
 namespace {
 
-QString invalidStateChangeText()
+// The texts the markt.de and the kalaydo adapter share are translated in the
+// context of the adapter that asks; this table names them for lupdate in
+// both contexts.
+[[maybe_unused]] const char *const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("Api_MarktDe", "Aktion konnte nicht gesetzt werden, Antwort ungültig"),
+    QT_TRANSLATE_NOOP("Api_MarktDe", "Der Webservice hat die Anfrage ohne Begründung abgelehnt"),
+    QT_TRANSLATE_NOOP("Api_MarktDe", "Der Webservice hat kein Ergebnis für die Anzeige gemeldet"),
+    QT_TRANSLATE_NOOP("Api_MarktDe", "Die Aktion wurde nicht ausgeführt (Status \"%1\")"),
+    QT_TRANSLATE_NOOP("Api_MarktDe", "Parserfehler"),
+    QT_TRANSLATE_NOOP("Api_MarktDe", "Das Bild %1 kann nicht gelesen werden"),
+    QT_TRANSLATE_NOOP("Api_MarktDe", "Das Bild %1 konnte nicht hochgeladen werden"),
+    QT_TRANSLATE_NOOP("Api_Kalaydo", "Aktion konnte nicht gesetzt werden, Antwort ungültig"),
+    QT_TRANSLATE_NOOP("Api_Kalaydo", "Der Webservice hat die Anfrage ohne Begründung abgelehnt"),
+    QT_TRANSLATE_NOOP("Api_Kalaydo", "Der Webservice hat kein Ergebnis für die Anzeige gemeldet"),
+    QT_TRANSLATE_NOOP("Api_Kalaydo", "Die Aktion wurde nicht ausgeführt (Status \"%1\")"),
+    QT_TRANSLATE_NOOP("Api_Kalaydo", "Parserfehler"),
+    QT_TRANSLATE_NOOP("Api_Kalaydo", "Das Bild %1 kann nicht gelesen werden"),
+    QT_TRANSLATE_NOOP("Api_Kalaydo", "Das Bild %1 konnte nicht hochgeladen werden"),
+};
+
+QString invalidStateChangeText(const char *context)
 {
-    return QCoreApplication::translate("Api_MarktDe", "Aktion konnte nicht gesetzt werden, Antwort ungültig");
+    return QCoreApplication::translate(context, "Aktion konnte nicht gesetzt werden, Antwort ungültig");
 }
 
 } // namespace
@@ -42,24 +62,25 @@ bool MarktDeReplies::hasFault(const QJsonObject &reply)
     return reply.contains(QStringLiteral("fault")) && !reply.value(QStringLiteral("fault")).isNull();
 }
 
-QString MarktDeReplies::faultMessage(const QJsonObject &reply)
+QString MarktDeReplies::faultMessage(const QJsonObject &reply, const char *context)
 {
     const QJsonValue message =
         reply.value(QStringLiteral("fault")).toObject().value(QStringLiteral("systemMessage"));
     QString text = message.isString() ? message.toString() : QString();
     if (text.trimmed().isEmpty())
-        text = QCoreApplication::translate("Api_MarktDe", "Der Webservice hat die Anfrage ohne Begründung abgelehnt");
+        text = QCoreApplication::translate(context, "Der Webservice hat die Anfrage ohne Begründung abgelehnt");
     return text;
 }
 
-bool MarktDeReplies::readStateChange(const QByteArray &body, const QStringList &alsoSuccess, QString *error)
+bool MarktDeReplies::readStateChange(const QByteArray &body, const QStringList &alsoSuccess, QString *error,
+                                     const char *context)
 {
     Shape shape;
     const QJsonObject reply = object(body, &shape);
     const QJsonValue result = reply.value(QStringLiteral("result"));
     if (shape != Shape::Object || !result.isObject()
         || !result.toObject().contains(QStringLiteral("changeMyAdvertsResults"))) {
-        *error = invalidStateChangeText();
+        *error = invalidStateChangeText(context);
         return false;
     }
     QString status;
@@ -70,7 +91,7 @@ bool MarktDeReplies::readStateChange(const QByteArray &body, const QStringList &
         message = entry.toObject().value(QStringLiteral("message")).toString();
     }
     if (entries.isEmpty()) {
-        *error = QCoreApplication::translate("Api_MarktDe", "Der Webservice hat kein Ergebnis für die Anzeige gemeldet");
+        *error = QCoreApplication::translate(context, "Der Webservice hat kein Ergebnis für die Anzeige gemeldet");
         return false;
     }
     for (const QString &phrase : alsoSuccess) {
@@ -80,7 +101,7 @@ bool MarktDeReplies::readStateChange(const QByteArray &body, const QStringList &
     if (status == QLatin1String("SUCCESS"))
         return true;
     *error = message.trimmed().isEmpty()
-        ? QCoreApplication::translate("Api_MarktDe", "Die Aktion wurde nicht ausgeführt (Status \"%1\")").arg(status)
+        ? QCoreApplication::translate(context, "Die Aktion wurde nicht ausgeführt (Status \"%1\")").arg(status)
         : message;
     return false;
 }
@@ -156,23 +177,23 @@ QString MarktDeReplies::readAdvertImageId(const QByteArray &body, QString *error
     return ids.isEmpty() ? QString() : ids.first().toVariant().toString();
 }
 
-QString MarktDeReplies::readMessageImageId(const QByteArray &body, QString *error)
+QString MarktDeReplies::readMessageImageId(const QByteArray &body, QString *error, const char *context)
 {
     Shape shape;
     const QJsonObject reply = object(body, &shape);
     if (shape == Shape::NotJson) {
-        *error = QCoreApplication::translate("Api_MarktDe", "Parserfehler");
+        *error = QCoreApplication::translate(context, "Parserfehler");
         return QString();
     }
     if (hasFault(reply)) {
-        *error = faultMessage(reply);
+        *error = faultMessage(reply, context);
         return QString();
     }
     return reply.value(QStringLiteral("result")).toObject().value(QStringLiteral("imageId")).toVariant().toString();
 }
 
 bool MarktDeReplies::readPlainResult(const QByteArray &body, const QString &invalidText, bool needResult,
-                                     QString *error)
+                                     QString *error, const char *context)
 {
     Shape shape;
     const QJsonObject reply = object(body, &shape);
@@ -181,7 +202,7 @@ bool MarktDeReplies::readPlainResult(const QByteArray &body, const QString &inva
         return false;
     }
     if (hasFault(reply)) {
-        *error = faultMessage(reply);
+        *error = faultMessage(reply, context);
         return false;
     }
     if (needResult && !reply.contains(QStringLiteral("result"))) {

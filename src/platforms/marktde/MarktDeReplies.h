@@ -13,6 +13,10 @@ class CategoryMatchItem;
 class MarktDeReplies
 {
 public:
+    // The translation context of the texts; the readers kalaydo shares take
+    // its context ("Api_Kalaydo") instead.
+    static constexpr const char *kContext = "Api_MarktDe";
+
     enum class Shape { NotJson, NotObject, Object };
 
     // The body as a JSON object; shape tells what it was.
@@ -22,12 +26,13 @@ public:
     static bool hasFault(const QJsonObject &reply);
     // The fault's "systemMessage"; a German text of our own when the peer
     // gave none.
-    static QString faultMessage(const QJsonObject &reply);
+    static QString faultMessage(const QJsonObject &reply, const char *context = kContext);
 
     // A "changeMyAdverts" reply: the last entry of
     // result.changeMyAdvertsResults decides. True for the status "SUCCESS",
     // or when its message holds one of alsoSuccess (case-sensitive).
-    static bool readStateChange(const QByteArray &body, const QStringList &alsoSuccess, QString *error);
+    static bool readStateChange(const QByteArray &body, const QStringList &alsoSuccess, QString *error,
+                                const char *context = kContext);
 
     // A refused "createAdvert"/"editAdvert": the "userMessage" texts of
     // fault.errors joined, then "." and the top-level "systemMessage".
@@ -44,13 +49,13 @@ public:
     static QString readAdvertImageId(const QByteArray &body, QString *error);
     // The result.imageId of a message picture upload (same rules, no text
     // when the id is missing).
-    static QString readMessageImageId(const QByteArray &body, QString *error);
+    static QString readMessageImageId(const QByteArray &body, QString *error, const char *context = kContext);
 
     // A reply that succeeds unless it is no object or carries a fault
     // (set pictures, send a message, thread actions). invalidText is the
     // caller's text for a body that is not a JSON object.
     static bool readPlainResult(const QByteArray &body, const QString &invalidText, bool needResult,
-                                QString *error);
+                                QString *error, const char *context = kContext);
 
     // The addresses of the pictures of a "getMailboxThreadMessages" reply:
     // per picture the "url" of its last format, in order.

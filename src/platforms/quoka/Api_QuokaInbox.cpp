@@ -2,6 +2,7 @@
 
 #include "QuokaEndpoints.h"
 
+#include "common/JsonNumbers.h"
 #include "common/AttachmentFiles.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
@@ -278,7 +279,7 @@ bool Api_Quoka::sendMessage(const QString &cid, const QString &cidlong, const QS
         return false;
     }
     const QJsonValue code = info.toObject().value(QStringLiteral("ResultCode"));
-    if (QuokaReplies::wholeNumber(code) != 1 && code.toString() != QLatin1String("1")) {
+    if (JsonNumbers::wholeInt(code) != 1 && code.toString() != QLatin1String("1")) {
         qInfo() << "Fail to send Message, result: " << reply.rawBody.left(2000);
         m_error = tr("Quoka hat die Nachricht nicht angenommen");
         const QString refusal = QuokaReplies::text(info.toObject().value(QStringLiteral("ResultMessage")));

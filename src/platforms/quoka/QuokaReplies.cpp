@@ -36,7 +36,7 @@ bool containsText(const QJsonArray &array, const QString &text)
 
 QDateTime fromSeconds(const QJsonValue &value)
 {
-    return QDateTime::fromSecsSinceEpoch(QuokaReplies::wholeNumber(value), Qt::UTC).toLocalTime();
+    return QDateTime::fromSecsSinceEpoch(JsonNumbers::wholeInt(value), Qt::UTC).toLocalTime();
 }
 
 } // namespace
@@ -51,16 +51,6 @@ QString QuokaReplies::text(const QJsonValue &value)
     return value.isString() ? value.toString() : QString();
 }
 
-int QuokaReplies::wholeNumber(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || d != std::floor(d) || d > std::numeric_limits<int>::max()
-        || d < std::numeric_limits<int>::min())
-        return 0;
-    return static_cast<int>(d);
-}
 
 
 // ------------------------------------------------------------------ session
@@ -86,7 +76,7 @@ bool QuokaReplies::readSession(const QString &token, Session &session, QString &
     }
     const QJsonObject values = result.toObject();
     session.customerNumber = text(values.value(QStringLiteral("cusno")));
-    session.elementId = QString::number(wholeNumber(values.value(QStringLiteral("elmid"))));
+    session.elementId = QString::number(JsonNumbers::wholeInt(values.value(QStringLiteral("elmid"))));
     session.securityKey = text(values.value(QStringLiteral("securitykey")));
     error.clear();
     return true;
@@ -143,8 +133,8 @@ AdItem QuokaReplies::adFromJson(const QJsonObject &ad, const QString &customerNu
     item.title = htmlUnescape(text(ad.value(QStringLiteral("headline"))));
     item.adid = text(ad.value(QStringLiteral("adnumber")));
     item.adref = QuokaAdKey::changeKey(item.adid, text(ad.value(QStringLiteral("adpassword"))), customerNumber);
-    item.views = wholeNumber(ad.value(QStringLiteral("countOpenend")));
-    item.watchers = wholeNumber(ad.value(QStringLiteral("countBookmarked")));
+    item.views = JsonNumbers::wholeInt(ad.value(QStringLiteral("countOpenend")));
+    item.watchers = JsonNumbers::wholeInt(ad.value(QStringLiteral("countBookmarked")));
     item.starttime = startOf(text(ad.value(QStringLiteral("timestamp"))));
     if (item.starttime.isValid())
         item.endtime = item.starttime.addDays(45);
@@ -190,7 +180,7 @@ bool QuokaReplies::readAdPage(const QByteArray &body, const QString &customerNum
     if (!count.isDouble() || !(list.isArray() || list.isUndefined()))
         return true;
     page.hasResultSet = true;
-    page.pageCount = wholeNumber(count);
+    page.pageCount = JsonNumbers::wholeInt(count);
     for (const QJsonValue &value : list.toArray()) {
         const QJsonObject ad = value.toObject();
         const AdItem item = adFromJson(ad, customerNumber, now);
@@ -211,7 +201,7 @@ QuokaConversation QuokaReplies::conversationFromJson(const QJsonObject &c)
     conversation.adPic = text(c.value(QStringLiteral("adPic")));
     conversation.adTitle = text(c.value(QStringLiteral("adTitle")));
     conversation.adState = text(c.value(QStringLiteral("adState")));
-    conversation.adNo = QString::number(wholeNumber(c.value(QStringLiteral("adno"))));
+    conversation.adNo = QString::number(JsonNumbers::wholeInt(c.value(QStringLiteral("adno"))));
     conversation.created = fromSeconds(c.value(QStringLiteral("created")));
     conversation.fromTitle = text(c.value(QStringLiteral("fromTitle")));
     conversation.updated = fromSeconds(c.value(QStringLiteral("updated")));
@@ -286,7 +276,7 @@ bool QuokaReplies::resultState(const QByteArray &body, const QString &unreadable
     }
     if (info.contains(QStringLiteral("ResultCode")) && info.contains(QStringLiteral("ResultMessage"))) {
         const QJsonValue code = info.value(QStringLiteral("ResultCode"));
-        error = (code.isDouble() ? QString::number(wholeNumber(code)) : text(code))
+        error = (code.isDouble() ? QString::number(JsonNumbers::wholeInt(code)) : text(code))
             + text(info.value(QStringLiteral("ResultMessage")));
     }
     return false;

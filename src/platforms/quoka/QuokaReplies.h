@@ -72,5 +72,4 @@ public:
     // "ServiceResult" -> name, or an empty value.
     static QJsonValue serviceResult(const QJsonObject &root, const QString &name);
     static QString text(const QJsonValue &value);
-    static int wholeNumber(const QJsonValue &value);
 };

@@ -1,4 +1,5 @@
 #include "Api_Shpock.h"
+#include "ShpockTemplate.h"
 
 #include "platforms/ApiRequest.h"
 
@@ -128,10 +129,9 @@ bool Api_Shpock::login()
         return false;
     }
     const QString document = qApp->property("shpock_Login").toString();
-    QJsonObject variables;
-    variables.insert(QStringLiteral("username"), userName);
-    variables.insert(QStringLiteral("password"), password);
-    const QString reply = graphQlRequest(businessUrl(), operationBody(document, variables));
+    const QString reply = graphQlRequest(
+        businessUrl(), ShpockTemplate::body(document, { { QStringLiteral("username"), userName },
+                                                        { QStringLiteral("password"), password } }));
     const QJsonDocument parsed = QJsonDocument::fromJson(reply.toUtf8());
     if (!parsed.isObject()) {
         errorText = reply.isEmpty() ? tr("Keine Antwort von shpock beim Anmelden") : reply;
@@ -200,34 +200,29 @@ QString Api_Shpock::graphQlRequest(const QString &url, const QByteArray &body)
 
 QString Api_Shpock::getPage(const QString &url, const QString &referer)
 {
-    QString current = url;
-    QString currentReferer = referer;
-    const QUrl web(ServiceEndpoints::instance().url(QStringLiteral("shpockweb")));
-    for (int hop = 0;; ++hop) {
-        QNetworkRequest request = baseRequest(current);
-        request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
-        if (!currentReferer.isEmpty())
-            request.setRawHeader("Referer", currentReferer.toUtf8());
-        const ApiReply reply = ApiRequest::get(*manager, request, apiTimeout());
-        if (reply.httpStatus <= 0) {
-            qWarning() << "shpock network fail" << reply.errorText << urlForLog(current);
-            httpStatus = 404;
-            return QString();
-        }
-        httpStatus = reply.httpStatus;
-        if (reply.location.isEmpty())
-            return QString::fromUtf8(reply.rawBody);
-        const QString location = QString::fromUtf8(reply.location);
-        const QUrl target = location.contains(QLatin1String("https")) ? QUrl(location) : web.resolved(QUrl(location));
-        if (target == QUrl(current))
-            return QString::fromUtf8(reply.rawBody);
-        if (hop >= kShpockRedirects || !isWebUrl(target)) {
-            qWarning() << "shpock page redirect refused" << urlForLog(target.toString());
-            return QString();
-        }
-        currentReferer = current;
-        current = target.toString();
+    QNetworkRequest request = baseRequest(url);
+    request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    if (!referer.isEmpty())
+        request.setRawHeader("Referer", referer.toUtf8());
+    RedirectRule rule;
+    rule.maxRedirects = kShpockRedirects;
+    rule.stopAtSelf = true;
+    rule.onHop = [](RedirectHop &hop) {
+        hop.request->setRawHeader("Referer", hop.from.toString(QUrl::FullyEncoded).toUtf8());
+        return RedirectRule::Decision::Follow;
+    };
+    const ApiReply reply = ApiRequest::get(*manager, request, apiTimeout(), rule);
+    if (reply.httpStatus <= 0) {
+        qWarning() << "shpock network fail" << reply.errorText << urlForLog(reply.url.toString());
+        httpStatus = 404;
+        return QString();
     }
+    httpStatus = reply.httpStatus;
+    if (reply.redirectStep != RedirectWalk::Step::Done) {
+        qWarning() << "shpock page redirect refused" << reply.errorText;
+        return QString();
+    }
+    return QString::fromUtf8(reply.rawBody);
 }
 
 bool Api_Shpock::downloadFile(const QString &url, const QString &referer, const QString &filePath)

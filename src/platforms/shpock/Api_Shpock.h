@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platforms/IApi.h"
+#include "platforms/ListPageShape.h"
 
 #include "common/AdItem.h"
 
@@ -21,13 +22,14 @@ class QNetworkRequest;
 // adapter's cookie jar (one cookie file per account, shared with the
 // browser log-in of the account editor).
 //
-// The operation documents come from the Shpock definitions the account list
+// The operation templates come from the Shpock definitions the account list
 // loads once per run (application properties "shpock_<Name>" and the whole
-// text in "shpockdata"); only the delisting and the location search carry
-// their documents here. Values never enter a document: every request body
-// is {"operationName", "variables", "query"} written with QJsonDocument, the
-// values as JSON values of "variables". The variables each operation gets
-// are listed at the operation.
+// text in "shpockdata"): each a complete request body in JSON with
+// placeholders ("$name$"), filled by ShpockTemplate inside the parsed body
+// and written with QJsonDocument, so no value enters the query or changes
+// the body's structure. Only the delisting and the location search carry
+// their documents here (operationBody). The placeholders each operation
+// fills are listed at the operation.
 //
 // Peers (ServiceEndpoints): "shpockapi" (GraphQL endpoint), "shpockbizapi"
 // (GraphQL endpoint of business accounts), "shpockweb" (web site, pages and
@@ -70,8 +72,8 @@ public:
     bool supports(ApiOperation operation) const override;
 
     // --- Session ------------------------------------------------------------
-    // Login of a business account, variables {username, password}. Private
-    // accounts: true without a request.
+    // Login of a business account, placeholders $username$ and $password$.
+    // Private accounts: true without a request.
     bool login();
     bool isLoggedIn() const { return loggedIn; }
     bool isCompanyAccount() const { return isCompany; }
@@ -80,13 +82,15 @@ public:
     // POSTs the JSON body; the reply body (also of an error status), or empty
     // after a network failure (httpStatus 404 then). errorText is not touched.
     QString graphQlRequest(const QString &url, const QByteArray &body);
-    // The request body of an operation document with its variables.
+    // The request body of one of the program's own documents with its
+    // variables.
     static QByteArray operationBody(const QString &document, const QJsonObject &variables);
     // The name of the operation a document defines ("query Name ..."); empty
     // for an anonymous one.
     static QString operationName(const QString &document);
-    // A page of the web site, following redirects (at most 10, http/https
-    // only, a relative Location joined to the web site); empty after a failure.
+    // A page of the web site, following redirects (RedirectWalk, at most 10;
+    // each hop names the address before it as Referer); empty after a
+    // failure or a redirect that may not be followed.
     QString getPage(const QString &url, const QString &referer);
     // Downloads url into filePath, replacing the file only after a good
     // (2xx) reply; an empty filePath drops the body. Only http/https, at most
@@ -112,7 +116,7 @@ public:
 
     // --- Publishing ------------------------------------------------------------
     // A block of the definitions text ("<Tag>...</Tag>" in "shpockdata"),
-    // empty when missing or not an operation document.
+    // empty when missing or not an operation template.
     static QString definitionBlock(const QString &tag);
     // The category attributes "name=value|..." as the JSON text of an array
     // of {"name","value"} objects; empty when no entry has exactly one "=".
@@ -122,12 +126,15 @@ public:
     QString preparedDescription(const QVariantMap &item) const;
 
     // --- Ad list ---------------------------------------------------------------
-    // The account's items, page by page (WatchList, variables {offset,
-    // limit}); for an id not in knownIds the item page is read too
-    // (ItemPage, variables {id}). lastError() is empty on success; after a
+    // The account's items, page by page (WatchList, $OFFSET$ and $LIMIT$
+    // as numbers); for an id not in knownIds the item page is read too
+    // (ItemPage, $ADID$). lastError() is empty on success; after a
     // failure the list holds the items of the pages read before.
     QList<AdItem> getAdList(const QStringList &knownIds);
     bool getAdList(const QStringList &knownIds, QList<AdItem> &ads) override;
+    // What every page, the first one too, must hold to count: the items and
+    // their total.
+    static const ListPageShape &listPageShape();
     // The raw reply of ItemPage for one id; empty without a document.
     QString getItemPage(const QString &adId) override;
     static constexpr int kPageSize = 50;
@@ -136,14 +143,14 @@ public:
 
     // --- Conversations and offers ---------------------------------------------
     // Raw replies for the conversation worker: ProfileMessages (no
-    // variables), ActivityGroup ({groupId, itemId}); empty on failure.
+    // placeholders), ActivityGroup ($groupid$, $itemid$); empty on failure.
     QString getProfileMessages() override;
     QString getActivityGroup(const QString &groupId, const QString &itemId) override;
     // The user reference after "SessionUser:" on the start page.
     QString getSessionUser() override;
-    // Offer actions in the stored conversation cidlong: variables {itemId,
-    // actId, groupId, message} (makeOffer also "offer", the amount as a text
-    // with two decimals; message null without a comment).
+    // Offer actions in the stored conversation cidlong: $itemid$, $actid$,
+    // $groupid$, $message$ (null; makeOffer the comment, null without one,
+    // and $offer$, the amount as a text with two decimals).
     bool confirmDeal(const QString &cidlong);
     bool acceptOffer(const QString &cidlong);
     bool makeOffer(const QString &cidlong, double amount, const QString &comment);

@@ -1,4 +1,5 @@
 #include "Api_Shpock.h"
+#include "ShpockTemplate.h"
 
 #include "platforms/ApiRequest.h"
 
@@ -10,29 +11,22 @@
 #include <QJsonDocument>
 #include <QSet>
 
-#include <cmath>
-
-namespace {
-
-// A whole JSON number as int; fallback for a missing or fractional one.
-int wholeNumber(const QJsonValue &value, int fallback = 0)
-{
-    if (!value.isDouble())
-        return fallback;
-    const double number = value.toDouble();
-    if (std::floor(number) != number || std::abs(number) > 2147483647.0)
-        return fallback;
-    return int(number);
-}
-
-} // namespace
 
 QString Api_Shpock::getItemPage(const QString &adId)
 {
     const QString document = qApp->property("shpock_ItemPage").toString();
     if (document.isEmpty())
         return QString();
-    return graphQlRequest(apiUrl(), operationBody(document, { { QStringLiteral("id"), adId } }));
+    return graphQlRequest(apiUrl(), ShpockTemplate::body(document, { { QStringLiteral("ADID"), adId } }));
+}
+
+const ListPageShape &Api_Shpock::listPageShape()
+{
+    static const ListPageShape shape{
+        { { { QStringLiteral("data"), QStringLiteral("watchList"), QStringLiteral("items") }, QJsonValue::Array },
+          { { QStringLiteral("data"), QStringLiteral("watchList"), QStringLiteral("total") }, QJsonValue::Double } }
+    };
+    return shape;
 }
 
 bool Api_Shpock::getAdList(const QStringList &knownIds, QList<AdItem> &ads)
@@ -64,15 +58,15 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
             return result;
         }
         const QString reply = graphQlRequest(
-            apiUrl(), operationBody(document, { { QStringLiteral("offset"), offset }, { QStringLiteral("limit"), kPageSize } }));
+            apiUrl(), ShpockTemplate::body(document, { { QStringLiteral("OFFSET"), offset }, { QStringLiteral("LIMIT"), kPageSize } }));
         offset += kPageSize;
         const QJsonDocument parsed = QJsonDocument::fromJson(reply.toUtf8());
         const QJsonObject watchList =
             parsed.object().value(QStringLiteral("data")).toObject().value(QStringLiteral("watchList")).toObject();
         const QJsonValue items = watchList.value(QStringLiteral("items"));
         const QJsonValue total = watchList.value(QStringLiteral("total"));
-        // A page counts only with its list and its total.
-        if (!parsed.isObject() || !items.isArray() || !total.isDouble()) {
+        // A page counts only with its list and its total (the first one too).
+        if (!parsed.isObject() || !listPageShape().matches(parsed.object())) {
             errorText = tr("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1").arg(reply.left(2000));
             return result;
         }
@@ -81,11 +75,12 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
             if (entry.value(QStringLiteral("isSold")).toBool(false))
                 continue;
             AdItem ad;
-            ad.adid = entry.value(QStringLiteral("id")).toString();
+            // An id may come as text or as a number.
+            ad.adid = JsonNumbers::idText(entry.value(QStringLiteral("id")));
             ad.title = entry.value(QStringLiteral("title")).toString();
             ad.description = entry.value(QStringLiteral("description")).toString();
             ad.currency = entry.value(QStringLiteral("currency")).toString();
-            ad.price = wholeNumber(entry.value(QStringLiteral("price")));
+            ad.price = JsonNumbers::wholeInt(entry.value(QStringLiteral("price")));
             if (ad.adid.isEmpty()) {
                 // An item without id cannot be matched: the listing is not usable.
                 errorText = tr("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1").arg(reply.left(2000));
@@ -109,7 +104,7 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
                     const QJsonArray category = pageResult.value(QStringLiteral("category")).toArray();
                     if (!category.isEmpty())
                         ad.category = category.last().toString();
-                    ad.watchers = wholeNumber(pageResult.value(QStringLiteral("numLikes")));
+                    ad.watchers = JsonNumbers::wholeInt(pageResult.value(QStringLiteral("numLikes")));
                     const QJsonValue start = pageResult.value(QStringLiteral("startDate"));
                     QDateTime startTime;
                     if (JsonNumbers::fitsInt64(start))
@@ -119,7 +114,7 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
             }
             result << ad;
         }
-        if (wholeNumber(total) <= offset)
+        if (JsonNumbers::wholeInt(total) <= offset)
             return result;
     }
 }

@@ -1,4 +1,5 @@
 #include "Api_Shpock.h"
+#include "ShpockTemplate.h"
 
 #include "platforms/ApiRequest.h"
 
@@ -19,7 +20,7 @@ QString Api_Shpock::getProfileMessages()
     const QString document = qApp->property("shpock_ProfileMessages").toString();
     if (document.isEmpty())
         return QString();
-    return graphQlRequest(apiUrl(), operationBody(document, QJsonObject()));
+    return graphQlRequest(apiUrl(), ShpockTemplate::body(document, QJsonObject()));
 }
 
 QString Api_Shpock::getActivityGroup(const QString &groupId, const QString &itemId)
@@ -27,8 +28,8 @@ QString Api_Shpock::getActivityGroup(const QString &groupId, const QString &item
     const QString document = qApp->property("shpock_ActivityGroup").toString();
     if (document.isEmpty())
         return QString();
-    return graphQlRequest(apiUrl(), operationBody(document, { { QStringLiteral("groupId"), groupId },
-                                                              { QStringLiteral("itemId"), itemId } }));
+    return graphQlRequest(apiUrl(), ShpockTemplate::body(document, { { QStringLiteral("groupid"), groupId },
+                                                                     { QStringLiteral("itemid"), itemId } }));
 }
 
 QString Api_Shpock::getSessionUser()
@@ -126,12 +127,12 @@ bool Api_Shpock::sendMessage(const QString &cid, const QString &cidlong, const Q
     errorText.clear();
     const QString document =
         qApp->property(conversation.chat ? "shpock_ActChat" : "shpock_AnswerQuestion").toString();
-    QJsonObject variables{ { QStringLiteral("message"), message },
-                           { QStringLiteral("itemId"), conversation.itemId },
-                           { QStringLiteral("questionId"), conversation.lastInbound },
-                           { QStringLiteral("actId"), conversation.lastInbound },
-                           { QStringLiteral("groupId"), groupIdOf(cidlong) } };
-    const QString reply = graphQlRequest(apiUrl(), operationBody(document, variables));
+    const QJsonObject values{ { QStringLiteral("message"), message },
+                              { QStringLiteral("itemid"), conversation.itemId },
+                              { QStringLiteral("questionid"), conversation.lastInbound },
+                              { QStringLiteral("actid"), conversation.lastInbound },
+                              { QStringLiteral("groupid"), groupIdOf(cidlong) } };
+    const QString reply = graphQlRequest(apiUrl(), ShpockTemplate::body(document, values));
     return evaluateReply(reply, { QStringLiteral("answerQuestion"), QStringLiteral("actChat") }, ReplyCheck::Message);
 }
 
@@ -153,13 +154,13 @@ bool Api_Shpock::offerAction(const QString &cidlong, const QString &property, co
         errorText = tr("Es fehlt die interne Id");
         return false;
     }
-    QJsonObject variables{ { QStringLiteral("itemId"), conversation.itemId },
-                           { QStringLiteral("actId"), conversation.lastInbound },
-                           { QStringLiteral("message"), QJsonValue::Null },
-                           { QStringLiteral("groupId"), groupIdOf(cidlong) } };
+    QJsonObject values{ { QStringLiteral("itemid"), conversation.itemId },
+                        { QStringLiteral("actid"), conversation.lastInbound },
+                        { QStringLiteral("message"), QJsonValue::Null },
+                        { QStringLiteral("groupid"), groupIdOf(cidlong) } };
     if (extra)
-        extra(variables);
-    const QString reply = graphQlRequest(apiUrl(), operationBody(document, variables));
+        extra(values);
+    const QString reply = graphQlRequest(apiUrl(), ShpockTemplate::body(document, values));
     if (check == ReplyCheck::ConfirmDeal)
         qInfo() << "shpock confirm deal reply:" << reply.left(2000);
     return evaluateReply(reply, { successMember }, check);
@@ -184,9 +185,9 @@ bool Api_Shpock::makeOffer(const QString &cidlong, double amount, const QString 
         return false;
     }
     return offerAction(cidlong, QStringLiteral("shpock_ActMakeOffer"), QStringLiteral("actMakeOffer"), ReplyCheck::Offer,
-                       [&](QJsonObject &variables) {
-                           variables.insert(QStringLiteral("offer"), offerText(amount));
-                           variables.insert(QStringLiteral("message"),
-                                            comment.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(comment));
+                       [&](QJsonObject &values) {
+                           values.insert(QStringLiteral("offer"), offerText(amount));
+                           values.insert(QStringLiteral("message"),
+                                         comment.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(comment));
                        });
 }

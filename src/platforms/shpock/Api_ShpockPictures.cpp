@@ -20,7 +20,6 @@
 
 namespace {
 
-const QByteArray kBoundary = "Boundary+4DA39D755048D91B";
 constexpr int kMaxSide = 1000;
 
 } // namespace
@@ -68,7 +67,7 @@ QString Api_Shpock::upload(const QString &url, const QByteArray &operations, con
                            const QByteArray &map, bool scale, int quality, int timeoutMs)
 {
     MultipartBuilder form;
-    form.setBoundary(kBoundary);
+    form.setBoundary(MultipartBuilder::kPeerBoundary);
     form.addField(QStringLiteral("operations"), QString::fromUtf8(operations));
     form.addField(QStringLiteral("map"), QString::fromUtf8(map));
 

@@ -1,4 +1,5 @@
 #include "Api_Shpock.h"
+#include "ShpockTemplate.h"
 
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
@@ -71,12 +72,8 @@ QString Api_Shpock::definitionBlock(const QString &tag)
 {
     const QString block = textBetween(qApp->property("shpockdata").toString(), QLatin1Char('<') + tag + QLatin1Char('>'),
                                       QStringLiteral("</") + tag + QLatin1Char('>'));
-    // An operation document opens with its keyword or a selection set.
-    static const QRegularExpression operation(
-        QStringLiteral("^\\s*(query|mutation|subscription|fragment)\\b[^{]*\\{|^\\s*\\{"));
-    if (block.trimmed().isEmpty() || !operation.match(block).hasMatch())
-        return QString();
-    return block;
+    // Only an operation template (a request body in JSON with its query) is sent.
+    return ShpockTemplate::isOperation(block) ? block : QString();
 }
 
 QString Api_Shpock::serializedProperties(const QString &attributes)
@@ -128,27 +125,28 @@ bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &l
     QString title = item.value(QStringLiteral("ip_title")).toString();
     if (title.isEmpty())
         title = item.value(QStringLiteral("title")).toString();
-    QJsonObject variables;
-    variables.insert(QStringLiteral("title"), title.left(kTitleLength));
+    // The placeholders of the publishing templates.
+    QJsonObject values;
+    values.insert(QStringLiteral("title"), title.left(kTitleLength));
     // The marketplace takes whole currency units.
-    variables.insert(QStringLiteral("price"), qint64(std::llround(item.value(QStringLiteral("price")).toDouble())));
-    variables.insert(QStringLiteral("description"), preparedDescription(item));
-    variables.insert(QStringLiteral("categoryId"), item.value(QStringLiteral("ip_catid")).toString());
-    variables.insert(QStringLiteral("itemId"), itemId);
-    variables.insert(QStringLiteral("currency"), item.value(QStringLiteral("accountcurrency")).toString());
+    values.insert(QStringLiteral("price"), qint64(std::llround(item.value(QStringLiteral("price")).toDouble())));
+    values.insert(QStringLiteral("desc"), preparedDescription(item));
+    values.insert(QStringLiteral("category"), item.value(QStringLiteral("ip_catid")).toString());
+    values.insert(QStringLiteral("itemid"), itemId);
+    values.insert(QStringLiteral("currency"), item.value(QStringLiteral("accountcurrency")).toString());
     const QString properties = serializedProperties(item.value(QStringLiteral("ip_catattr")).toString());
-    variables.insert(QStringLiteral("serializedProperties"), properties.isEmpty() ? QStringLiteral("[]") : properties);
 
     if (isCompany && !itemId.isEmpty()) {
         const QString getItem = definitionBlock(QStringLiteral("GetItem"));
         QJsonValue existing = QJsonArray();
         if (!getItem.isEmpty()) {
-            const QString reply = graphQlRequest(businessUrl(), operationBody(getItem, { { QStringLiteral("id"), itemId } }));
+            const QString reply =
+                graphQlRequest(businessUrl(), ShpockTemplate::body(getItem, { { QStringLiteral("itemid"), itemId } }));
             const QJsonValue found = findExistingImages(QJsonDocument::fromJson(reply.toUtf8()).object());
             if (found.isArray())
                 existing = found;
         }
-        variables.insert(QStringLiteral("existingImages"), existing);
+        values.insert(QStringLiteral("existingImages"), existing);
     }
 
     // Pictures that exist in the ad picture folder, at most 5 (10 for a
@@ -165,11 +163,8 @@ bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &l
         pictures << name;
         files.append(QJsonValue::Null);
     }
-    if (isCompany)
-        variables.insert(QStringLiteral("files"), files);
-    else if (itemId.isEmpty())
-        variables.insert(QStringLiteral("upload"), QJsonValue::Null);
-    variables.insert(QStringLiteral("photoCount"), pictures.size());
+    values.insert(QStringLiteral("files"), files);
+    values.insert(QStringLiteral("photocount"), pictures.size());
 
     const QString city = item.value(QStringLiteral("citylong")).toString();
     if (city.isEmpty()) {
@@ -181,9 +176,15 @@ bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &l
         errorText = tr("Adresse nicht gefunden, bitte Kontoeinstellungen prüfen");
         return false;
     }
-    variables.insert(QStringLiteral("location"), location);
+    values.insert(QStringLiteral("location"), location);
 
-    const QByteArray body = operationBody(document, variables);
+    QJsonObject operation = ShpockTemplate::filled(document, values);
+    // The attribute list stands in place of the whole member
+    // "serializedProperties": "[]".
+    if (!properties.isEmpty())
+        ShpockTemplate::replaceMember(operation, QStringLiteral("serializedProperties"), QStringLiteral("[]"),
+                                      properties);
+    const QByteArray body = ShpockTemplate::body(operation);
     errorText.clear();
     QString reply;
     if (isCompany)
@@ -239,12 +240,10 @@ bool Api_Shpock::publishReply(const QString &reply, const QStringList &pictures,
         if (!isCompany) {
             const QString logs = db ? db->logsPath() : QString();
             for (int i = 1; i < pictures.size(); ++i) {
-                QJsonObject input{ { QStringLiteral("itemId"), itemId },
-                                   { QStringLiteral("fileName"), pictures.at(i) },
-                                   { QStringLiteral("file"), QJsonValue::Null } };
+                const QJsonObject values{ { QStringLiteral("itemid"), itemId },
+                                          { QStringLiteral("filename"), pictures.at(i) } };
                 const QString saved = errorText;
-                const QString answer = uploadItemImage(apiUrl(), operationBody(addImage, { { QStringLiteral("imageInput"), input } }),
-                                                       pictures.at(i));
+                const QString answer = uploadItemImage(apiUrl(), ShpockTemplate::body(addImage, values), pictures.at(i));
                 if (answer.isEmpty())
                     qWarning() << "shpock further picture not sent:" << errorText;
                 errorText = saved;

@@ -39,12 +39,6 @@ bool networkFailed(const ApiReply &reply)
     return reply.error != QNetworkReply::NoError || reply.timedOut || reply.httpStatus == 0;
 }
 
-QString sameOriginKey(const QUrl &url)
-{
-    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
-        + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
-}
-
 } // namespace
 
 Api_Willhaben::Api_Willhaben(const QString &userName, const QString &password, const QString &organisation,
@@ -201,7 +195,7 @@ QString Api_Willhaben::siteAddress(const QString &value)
     QUrl target(value);
     if (target.isRelative())
         target = QUrl(webUrl(value));
-    if (!isWebUrl(target) || sameOriginKey(target) != sameOriginKey(base))
+    if (!isWebUrl(target) || !isSameOrigin(target, base))
         return QString();
     return target.toString(QUrl::FullyEncoded);
 }
@@ -276,6 +270,7 @@ QString Api_Willhaben::apiRequest(const QString &address, const QString &referer
     else
         reply = ApiRequest::get(*m_manager, request, apiTimeout());
 
+    m_authRefused = reply.httpStatus == 401 || reply.httpStatus == 403;
     if (networkFailed(reply)) {
         m_error = QStringLiteral("willhaben network fail ") + reply.errorText;
         qWarning() << "willhaben network fail" << reply.errorText << reply.error << urlForLog(address)
@@ -289,69 +284,57 @@ QString Api_Willhaben::apiRequest(const QString &address, const QString &referer
 
 QString Api_Willhaben::getPage(const QString &address, const QString &referer, bool latin1)
 {
-    return pageHop(address, referer, latin1, 0);
-}
-
-QString Api_Willhaben::pageHop(const QString &address, const QString &referer, bool latin1, int hops)
-{
     QNetworkRequest request{ QUrl(address) };
     request.setRawHeader("User-Agent", browserAgent());
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     if (!referer.isEmpty())
         request.setRawHeader("Referer", referer.toUtf8());
-    const QByteArray csrf = csrfToken(address);
-    if (!csrf.isEmpty())
-        request.setRawHeader("x-bbx-csrf-token", csrf);
+    request.setRawHeader("x-bbx-csrf-token", csrfToken(address));
 
-    const ApiReply reply = ApiRequest::get(*m_manager, request, apiTimeout());
-    if (networkFailed(reply)) {
-        qWarning() << "willhaben network fail" << reply.errorText << urlForLog(address);
+    RedirectRule rule;
+    rule.maxRedirects = kMaxRedirects;
+    rule.stopAtSelf = true;
+    rule.onHop = [this](RedirectHop &hop) {
+        // Each hop names the page before it and carries the token of its own address.
+        hop.request->setRawHeader("Referer", hop.from.toString(QUrl::FullyEncoded).toUtf8());
+        hop.request->setRawHeader("x-bbx-csrf-token", csrfToken(hop.to.toString(QUrl::FullyEncoded)));
+        return RedirectRule::Decision::Follow;
+    };
+    const ApiReply reply = ApiRequest::get(*m_manager, request, apiTimeout(), rule);
+    if (networkFailed(reply) || reply.redirectStep == RedirectWalk::Step::TooMany) {
+        qWarning() << "willhaben network fail" << reply.errorText << urlForLog(reply.url.toString());
         m_httpStatus = 404;
         return QString();
     }
-    for (const auto &header : reply.headers) {
-        if (header.first.toLower() != "location")
-            continue;
-        const QString target = redirectTarget(address, QString::fromUtf8(header.second));
-        if (target.isEmpty())
-            continue;
-        if (hops >= kMaxRedirects) {
-            qWarning() << "willhaben: too many redirects from" << urlForLog(address);
-            m_httpStatus = 404;
-            return QString();
-        }
-        return pageHop(target, address, true, hops + 1);
-    }
+    // A redirect that may not be followed is answered by its own body.
     m_httpStatus = reply.httpStatus;
-    return latin1 ? QString::fromLatin1(reply.rawBody) : QString::fromUtf8(reply.rawBody);
+    return latin1 || reply.redirects > 0 ? QString::fromLatin1(reply.rawBody) : QString::fromUtf8(reply.rawBody);
 }
 
 QString Api_Willhaben::postForm(const QString &address, const QByteArray &form)
-{
-    return formHop(address, form, 0);
-}
-
-QString Api_Willhaben::formHop(const QString &address, const QByteArray &form, int hops)
 {
     QNetworkRequest request = browserRequest(address, address);
     request.setRawHeader("Accept", "*/*");
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded; charset=UTF-8");
     QByteArray body = form;
     body.replace("+", "%2B");
-    const ApiReply reply = body.isEmpty() ? ApiRequest::get(*m_manager, request, apiTimeout())
-                                          : ApiRequest::post(*m_manager, request, body, apiTimeout());
-    if (networkFailed(reply)) {
+
+    RedirectRule rule;
+    rule.maxRedirects = kMaxRedirects;
+    rule.exactLocationName = true;
+    rule.onHop = [](RedirectHop &hop) {
+        // Only a step into the site's own admin area is followed; any other
+        // redirect is the answer.
+        const QString target = siteAddress(hop.to.toString(QUrl::FullyEncoded));
+        if (target.isEmpty() || !target.contains(QLatin1String("/iad/admin")))
+            return RedirectRule::Decision::Stop;
+        hop.request->setRawHeader("Referer", target.toUtf8());
+        return RedirectRule::Decision::Follow;
+    };
+    const ApiReply reply = body.isEmpty() ? ApiRequest::get(*m_manager, request, apiTimeout(), rule)
+                                          : ApiRequest::post(*m_manager, request, body, apiTimeout(), rule);
+    if (networkFailed(reply))
         m_error = tr("Login nicht möglich: %1").arg(reply.errorText);
-        return QString::fromUtf8(reply.rawBody);
-    }
-    for (const auto &header : reply.headers) {
-        if (header.first != "Location" || !header.second.contains("/iad/admin"))
-            continue;
-        const QString target = siteAddress(QString::fromUtf8(header.second));
-        if (target.isEmpty() || hops >= kMaxRedirects)
-            break;
-        return formHop(target, QByteArray(), hops + 1);
-    }
     return QString::fromUtf8(reply.rawBody);
 }
 

@@ -3,6 +3,7 @@
 #include "platforms/ApiRequest.h"
 #include "platforms/FormEncoder.h"
 #include "platforms/IApi.h"
+#include "platforms/ListPageShape.h"
 
 #include "common/AdItem.h"
 
@@ -25,8 +26,8 @@ class QNetworkAccessManager;
 // Three peers: the web site's pages and forms and its JSON web API under
 // "/webapi/" ("willhabenweb"), and the messaging API ("willhabenmessaging").
 // Every call blocks in a local event loop. Redirects are followed only by
-// the adapter itself, at most kMaxRedirects times, never from https down to
-// http; form posts go only to the web site's own host.
+// the pages and forms (RedirectWalk, at most kMaxRedirects times); a form
+// follows only a step into the web site's own admin area.
 class Api_Willhaben : public QObject, public IApi
 {
     Q_OBJECT
@@ -69,6 +70,8 @@ public:
     // Status of the last reply read by apiRequest, getPage or uploadImage;
     // 404 after a network failure, 0 before the first reply.
     int httpStatus() const { return m_httpStatus; }
+    // The last apiRequest was answered with 401 or 403.
+    bool authenticationRefused() const override { return m_authRefused; }
     // The willhaben id of the ad the last publication or edit worked on.
     QString currentAdId() const { return m_currentAdId; }
 
@@ -105,6 +108,8 @@ public:
     // The same through the marketplace interface: true only for a complete
     // list.
     bool getAdList(const QStringList &knownIds, QList<AdItem> &ads) override;
+    // What the first page must hold to count: its total as a number.
+    static const ListPageShape &firstListPageShape();
     // Updates an online ad (its id in "ip_itemid") with the item's texts,
     // price, category, contact and location.
     bool editAdText(const QVariantMap &item);
@@ -136,8 +141,6 @@ private:
     QNetworkRequest browserRequest(const QString &address, const QString &referer) const;
     QNetworkRequest stateRequest(const QString &address) const;
     QByteArray csrfToken(const QString &address) const;
-    QString pageHop(const QString &address, const QString &referer, bool latin1, int hops);
-    QString formHop(const QString &address, const QByteArray &form, int hops);
     // The absolute address of a Location value on the web site's host;
     // empty when it names another host or is no web address.
     static QString siteAddress(const QString &value);
@@ -166,6 +169,7 @@ private:
     QString m_currentAdId;
     QString m_userUuid;
     int m_httpStatus = 0;
+    bool m_authRefused = false;
     Dbfunc *m_db = nullptr;
     QString m_userName;
     QString m_password;

@@ -16,15 +16,6 @@ namespace {
 constexpr int kRowsPerPage = 50;
 constexpr int kMaxPages = 50;
 
-int number(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return value.toInt();
-    bool ok = false;
-    const int n = value.toString().toInt(&ok, 10);
-    return ok ? n : 0;
-}
-
 // -9 active, -7 paused, -8 deleted; 0: the entry is left out.
 int folderOf(int statusId, bool known)
 {
@@ -70,6 +61,12 @@ QDateTime Api_Willhaben::parseListDate(const QString &text)
     return moment;
 }
 
+const ListPageShape &Api_Willhaben::firstListPageShape()
+{
+    static const ListPageShape shape{ { { { QStringLiteral("totalNumberOfAdvertDetails") }, QJsonValue::Double } } };
+    return shape;
+}
+
 bool Api_Willhaben::getAdList(const QStringList &knownIds, QList<AdItem> &ads)
 {
     ads = getAdList(knownIds);
@@ -103,9 +100,15 @@ QList<AdItem> Api_Willhaben::getAdList(const QStringList &knownIds)
             return ads;
         }
         const QJsonObject object = document.object();
-        const int total = number(object.value(QStringLiteral("totalNumberOfAdvertDetails")));
-        // A page without its list is no listing: the caller must not take
-        // the ads missing from it as gone.
+        // The first page must carry its total as a number ("{}" or an error
+        // object is no empty list), and a page that should list ads its list:
+        // the caller must not take the ads missing from it as gone.
+        if (page == 1 && !firstListPageShape().matches(object)) {
+            m_error = tr("Die Rückgabe konnte nicht gelesen werden");
+            qWarning() << "willhaben ad list without its total:" << reply.left(1000);
+            return ads;
+        }
+        const int total = JsonNumbers::wholeIntOrText(object.value(QStringLiteral("totalNumberOfAdvertDetails")));
         if (!object.value(QStringLiteral("verticalList")).isArray() && (total > 0 || page > 1)) {
             m_error = tr("Die Rückgabe konnte nicht gelesen werden");
             qWarning() << "willhaben ad list without verticalList:" << reply.left(1000);
@@ -142,7 +145,7 @@ bool Api_Willhaben::readListPage(const QJsonObject &page, const QStringList &kno
             }
             const bool known = knownIds.contains(id);
             const int folder = folderOf(
-                number(record.value(QStringLiteral("advertStatus")).toObject().value(QStringLiteral("statusId"))), known);
+                JsonNumbers::wholeIntOrText(record.value(QStringLiteral("advertStatus")).toObject().value(QStringLiteral("statusId"))), known);
             if (folder == 0)
                 continue;
 
@@ -157,11 +160,11 @@ bool Api_Willhaben::readListPage(const QJsonObject &page, const QStringList &kno
                 const QJsonArray values = attribute.value(QStringLiteral("values")).toArray();
                 for (const QJsonValue &value : values) {
                     if (name == QLatin1String("PAGEVIEWS"))
-                        ad.views += number(value);
+                        ad.views += JsonNumbers::wholeIntOrText(value);
                     else if (name == QLatin1String("SEEN_BY_USER_FOLDER_MEMBERS"))
-                        ad.watchers += number(value);
+                        ad.watchers += JsonNumbers::wholeIntOrText(value);
                     else if (name == QLatin1String("PRICE"))
-                        ad.price = number(value);
+                        ad.price = JsonNumbers::wholeIntOrText(value);
                 }
             }
             const QDateTime start = parseListDate(record.value(QStringLiteral("startDate")).toString());
@@ -185,7 +188,7 @@ bool Api_Willhaben::readListPage(const QJsonObject &page, const QStringList &kno
 void Api_Willhaben::readAdDetails(AdItem &ad, const QString &referer, const QByteArray &csrf)
 {
     QNetworkRequest request{ QUrl(webUrl(QStringLiteral("/webapi/iad/atverz/")
-                                         + QString::fromLatin1(QUrl::toPercentEncoding(ad.adid)))) };
+                                         + ApiRequest::pathSegment(ad.adid))) };
     request.setRawHeader("User-Agent", qApp ? qApp->property("browseragent").toString().toUtf8() : QByteArray());
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Accept-Language", "de-DE,de;q=0.9,en-US;q=0.8,en;q=0.7");
@@ -202,7 +205,7 @@ void Api_Willhaben::readAdDetails(AdItem &ad, const QString &referer, const QByt
     }
     const QJsonObject detail = document.object();
     ad.title = htmlUnescape(detail.value(QStringLiteral("description")).toString());
-    ad.category = QString::number(detail.value(QStringLiteral("categoryTreeId")).toInt());
+    ad.category = QString::number(JsonNumbers::wholeInt(detail.value(QStringLiteral("categoryTreeId"))));
     const QJsonArray attributes =
         detail.value(QStringLiteral("attributes")).toObject().value(QStringLiteral("attribute")).toArray();
     for (const QJsonValue &attributeValue : attributes) {
@@ -240,7 +243,7 @@ void Api_Willhaben::readAdDetails(AdItem &ad, const QString &referer, const QByt
             if (label.contains(QLatin1String("Selbstabholung")))
                 entries << QStringLiteral("2537=1");
             if (!elementLabel.isEmpty() && !label.isEmpty() && elementLabel != QStringLiteral("Übergabe"))
-                entries << elementLabel + QLatin1Char('=') + QString::number(value.value(QStringLiteral("treeId")).toInt());
+                entries << elementLabel + QLatin1Char('=') + QString::number(JsonNumbers::wholeInt(value.value(QStringLiteral("treeId"))));
         }
     }
     ad.attributes = entries.join(QLatin1Char('|'));

@@ -117,7 +117,7 @@ bool Api_Willhaben::editAdText(const QVariantMap &item)
         return false;
     const QString adId = text(item, "ip_itemid");
     const QString editReferer = webUrl(QStringLiteral("/iad/myprofile/editad?adId=")
-                                       + QString::fromLatin1(QUrl::toPercentEncoding(adId))
+                                       + ApiRequest::pathSegment(adId)
                                        + QStringLiteral("&page=1"));
     const int timeout = ServiceEndpoints::instance().timeoutMs(QStringLiteral("api"), 30000);
 

@@ -11,18 +11,6 @@
 
 namespace {
 
-// One path segment from an outside value: it can add no segment or query.
-QString segment(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-// A query value; "/" and "," stay, nothing can end the pair.
-QString queryValue(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value, "/,"));
-}
-
 QString seconds()
 {
     return QString::number(Clock::currentUtc().toSecsSinceEpoch());
@@ -38,7 +26,7 @@ bool accepted(int status)
 QString Api_Willhaben::getConversations()
 {
     m_error.clear();
-    return apiRequest(webUrl(QStringLiteral("/webapi/mcp/api/hal/") + segment(m_userUuid)
+    return apiRequest(webUrl(QStringLiteral("/webapi/mcp/api/hal/") + ApiRequest::pathSegment(m_userUuid)
                              + QStringLiteral("/conversations/?ts=") + seconds()
                              + QStringLiteral("&size=12&presenceStatus=true")),
                       webUrl(QStringLiteral("/iad/myprofile/chat")));
@@ -47,26 +35,26 @@ QString Api_Willhaben::getConversations()
 QString Api_Willhaben::getConversationMessages(const QString &conversationId)
 {
     m_error.clear();
-    return apiRequest(webUrl(QStringLiteral("/webapi/mcp/api/hal/") + segment(m_userUuid)
-                             + QStringLiteral("/conversations/") + segment(conversationId)
+    return apiRequest(webUrl(QStringLiteral("/webapi/mcp/api/hal/") + ApiRequest::pathSegment(m_userUuid)
+                             + QStringLiteral("/conversations/") + ApiRequest::pathSegment(conversationId)
                              + QStringLiteral("/messages?ts=") + seconds() + QStringLiteral("&order=asc")),
-                      webUrl(QStringLiteral("/iad/myprofile/chat/id/") + segment(conversationId)));
+                      webUrl(QStringLiteral("/iad/myprofile/chat/id/") + ApiRequest::pathSegment(conversationId)));
 }
 
 QString Api_Willhaben::getMessagingAdList(const QString &adIds)
 {
     m_error.clear();
-    return apiRequest(webUrl(QStringLiteral("/webapi/atdetail/v1/messaging/ad_list/") + segment(m_userUuid)
-                             + QStringLiteral("?ids=") + queryValue(adIds)),
+    return apiRequest(webUrl(QStringLiteral("/webapi/atdetail/v1/messaging/ad_list/") + ApiRequest::pathSegment(m_userUuid)
+                             + QStringLiteral("?ids=") + ApiRequest::queryValue(adIds, "/,")),
                       QString());
 }
 
 QString Api_Willhaben::getAttachmentUrl(const QString &objectPath, const QString &conversationId)
 {
     m_error.clear();
-    return apiRequest(webUrl(QStringLiteral("/webapi/mcp/api/hal/") + segment(m_userUuid)
-                             + QStringLiteral("/attachments/access/url?objectPath=") + queryValue(objectPath)),
-                      webUrl(QStringLiteral("/iad/myprofile/chat/id/") + segment(conversationId)));
+    return apiRequest(webUrl(QStringLiteral("/webapi/mcp/api/hal/") + ApiRequest::pathSegment(m_userUuid)
+                             + QStringLiteral("/attachments/access/url?objectPath=") + ApiRequest::queryValue(objectPath, "/,")),
+                      webUrl(QStringLiteral("/iad/myprofile/chat/id/") + ApiRequest::pathSegment(conversationId)));
 }
 
 bool Api_Willhaben::sendMessage(const QString &cid, const QString &cidlong, const QString &message,
@@ -87,8 +75,8 @@ bool Api_Willhaben::sendMessage(const QString &cid, const QString &cidlong, cons
         m_error = tr("Anhänge werden derzeit noch nicht unterstützt");
         return false;
     }
-    const QString conversation = segment(cidlong);
-    const QString reply = apiRequest(webUrl(QStringLiteral("/webapi/mcp/api/hal/") + segment(m_userUuid)
+    const QString conversation = ApiRequest::pathSegment(cidlong);
+    const QString reply = apiRequest(webUrl(QStringLiteral("/webapi/mcp/api/hal/") + ApiRequest::pathSegment(m_userUuid)
                                             + QStringLiteral("/conversations/") + conversation
                                             + QStringLiteral("/messages")),
                                      webUrl(QStringLiteral("/iad/myprofile/chat/id/") + conversation), body);
@@ -107,8 +95,8 @@ bool Api_Willhaben::deleteConversation(const QString &conversationId)
         return false;
     const QString address = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("willhabenmessaging")),
                                                 QStringLiteral("/messaging-proxy/v1//api/hal/"))
-        + segment(m_userUuid) + QStringLiteral("/conversations/") + segment(conversationId);
-    const QString reply = apiRequest(address, webUrl(QStringLiteral("/iad/myprofile/chat/id/") + segment(conversationId)),
+        + ApiRequest::pathSegment(m_userUuid) + QStringLiteral("/conversations/") + ApiRequest::pathSegment(conversationId);
+    const QString reply = apiRequest(address, webUrl(QStringLiteral("/iad/myprofile/chat/id/") + ApiRequest::pathSegment(conversationId)),
                                      QByteArray(), true);
     if (!accepted(m_httpStatus)) {
         const QString failure = m_error;

@@ -3,6 +3,7 @@
 #include "common/CategoryMatchItem.h"
 #include "common/HtmlEntities.h"
 #include "common/HttpHelpers.h"
+#include "common/JsonNumbers.h"
 #include "common/LogFile.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
@@ -37,7 +38,7 @@ QList<CategoryMatchItem *> Api_Willhaben::getCategorySuggestions(const QString &
         for (const QJsonValue &entryValue : suggestion.value(QStringLiteral("categoryPath")).toArray()) {
             const QJsonObject entry = entryValue.toObject();
             names << entry.value(QStringLiteral("name")).toString();
-            treeId = entry.value(QStringLiteral("treeId")).toInt();
+            treeId = JsonNumbers::wholeInt(entry.value(QStringLiteral("treeId")));
         }
         result << new CategoryMatchItem(QString::number(treeId), htmlUnescape(names.join(QStringLiteral(" - "))),
                                         QString());

@@ -19,7 +19,7 @@ bool Api_Willhaben::uploadImage(const QString &adId, const QStringList &pictureN
     options.quality = -1;
     PicturePreparer preparer(temporaryFolder(), options);
     const QString address = webUrl(QStringLiteral("/iad/uploadimage?adId=")
-                                   + QString::fromLatin1(QUrl::toPercentEncoding(adId))
+                                   + ApiRequest::pathSegment(adId)
                                    + QStringLiteral("&verticalId=5"));
 
     for (const QString &listed : pictureNames) {
@@ -43,7 +43,7 @@ bool Api_Willhaben::uploadImage(const QString &adId, const QStringList &pictureN
         }
         const QString uploadName = Clock::now().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".jpg");
         MultipartBuilder multipart;
-        multipart.setBoundary("Boundary+4DA39D755048D91B");
+        multipart.setBoundary(MultipartBuilder::kPeerBoundary);
         multipart.addField(QStringLiteral("upload"), QStringLiteral("true"));
         multipart.addField(QStringLiteral("userAction"), QStringLiteral("uploadImage"));
         multipart.addField(QStringLiteral("image1"), uploadName);

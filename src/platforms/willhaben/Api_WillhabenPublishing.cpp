@@ -42,7 +42,7 @@ QString pictureName(const QString &stored)
 QString Api_Willhaben::stepAddress(int step) const
 {
     const QString token = step <= 1 ? m_firstToken : m_firstToken.left(m_firstToken.size() - 1) + QString::number(step);
-    return webUrl(QStringLiteral("/iad/adinput/bap?execution=") + QString::fromLatin1(QUrl::toPercentEncoding(token)));
+    return webUrl(QStringLiteral("/iad/adinput/bap?execution=") + ApiRequest::queryValue(token));
 }
 
 ApiReply Api_Willhaben::wizardPost(const QString &address, const QByteArray &body, bool basicData)

@@ -108,7 +108,7 @@ bool Api_Willhaben::stateChange(const QByteArray &verb, const QString &path, con
 bool Api_Willhaben::pauseAd(const QString &adId)
 {
     return stateChange("PUT", QStringLiteral("/webapi/iad/bap/deactivate/")
-                           + QString::fromLatin1(QUrl::toPercentEncoding(adId)),
+                           + ApiRequest::pathSegment(adId),
                        QByteArray(), adId);
 }
 
