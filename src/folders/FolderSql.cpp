@@ -86,7 +86,9 @@ QString joinUrl(const QString &base, const QString &path)
 FolderTransaction::FolderTransaction(Dbfunc *db_)
     : db(db_)
 {
-    open = db && db->database.isOpen() && db->database.transaction();
+    open = began = db && db->database.isOpen() && db->database.transaction();
+    if (!began)
+        fail(db && db->database.isOpen() ? db->database.lastError().text() : tr("keine Verbindung zur Datenbank"));
 }
 
 FolderTransaction::~FolderTransaction()
@@ -94,14 +96,30 @@ FolderTransaction::~FolderTransaction()
     rollback();
 }
 
+void FolderTransaction::fail(const QString &reason)
+{
+    m_reason = reason;
+    m_error = tr("Datensatz konnte nicht gespeichert werden: %1").arg(reason);
+    qWarning() << "SQL Error: transaction:" << reason;
+    if (db)
+        db->lastError = m_error;
+}
+
 bool FolderTransaction::commit()
 {
+    if (!began) {
+        // Without a transaction nothing written could be undone: the save
+        // is refused (the caller wrote nothing after isOpen() said so).
+        if (db)
+            db->lastError = m_error;
+        return false;
+    }
     if (!open)
-        return true;   // no transaction could be opened: the statements ran one by one
+        return m_error.isEmpty();   // committed (or rolled back) before
     open = false;
     if (db->database.commit())
         return true;
-    qWarning() << "SQL Error: commit failed:" << db->database.lastError().text();
+    fail(db->database.lastError().text());
     db->database.rollback();
     return false;
 }
@@ -112,4 +130,8 @@ void FolderTransaction::rollback()
         return;
     open = false;
     db->database.rollback();
+    if (m_error.isEmpty()) {
+        m_reason = tr("die Änderung wurde zurückgenommen");
+        m_error = tr("Datensatz konnte nicht gespeichert werden: %1").arg(m_reason);
+    }
 }
