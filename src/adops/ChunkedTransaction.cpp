@@ -10,8 +10,11 @@
 namespace {
 
 // A writer waiting for the SQLite file polls it about every 100 ms at last:
-// a break a little longer than that reaches it.
-constexpr int kHoldMs = 400;
+// a break a little longer than that reaches it. A chunk ends after its ads
+// or after kChunkMs, and at most kHoldMs pass between two breaks, so a
+// waiting writer is let in well within its second.
+constexpr int kChunkMs = 150;
+constexpr int kHoldMs = 300;
 constexpr int kBreakMs = 120;
 
 } // namespace
@@ -31,8 +34,9 @@ ChunkedTransaction::~ChunkedTransaction()
 bool ChunkedTransaction::begin()
 {
     delete m_transaction;
-    m_transaction = new FolderTransaction(m_db);
+    m_transaction = new FolderTransaction(m_db, FolderTransaction::Lock::Immediate);
     m_inChunk = 0;
+    m_chunkTime.start();
     if (!m_sinceBreak.isValid())
         m_sinceBreak.start();
     if (m_transaction->isOpen())
@@ -47,7 +51,7 @@ bool ChunkedTransaction::next()
 {
     if (!m_transaction)
         return false;
-    if (++m_inChunk < m_size)
+    if (++m_inChunk < m_size && m_chunkTime.elapsed() < kChunkMs)
         return true;
     if (!commitChunk())
         return false;

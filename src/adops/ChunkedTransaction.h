@@ -9,7 +9,7 @@ class Dbfunc;
 class FolderTransaction;
 
 // A long run of writes over many ads split into transactions of a few
-// hundred ads, so that the workers' connections, which wait about a second
+// hundred ads (or a fraction of a second), so that the workers' connections, which wait about a second
 // for the SQLite file, are never locked out for long. Each chunk is whole:
 // committed or rolled back together. Events are served only between chunks,
 // never inside a write transaction; on SQLite the file is also left free
@@ -30,8 +30,8 @@ public:
     // Opens the first chunk. False when no transaction could be opened: the
     // caller writes nothing (error() says why).
     bool begin();
-    // One ad of the current chunk is written; a full chunk is committed and
-    // the next one opened. False when that failed: the run stops, the
+    // One ad of the current chunk is written; a full chunk (by ads or by
+    // time) is committed and the next one opened. False when that failed: the run stops, the
     // chunks committed before stay.
     bool next();
     // Commits the last chunk.
@@ -48,5 +48,6 @@ private:
     int m_inChunk = 0;
     FolderTransaction *m_transaction = nullptr;
     QElapsedTimer m_sinceBreak;
+    QElapsedTimer m_chunkTime;
     QString m_error;
 };

@@ -234,6 +234,8 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
     const QString flags = platformFieldChosen ? QStringLiteral(", do_update_ebay = 1, do_update_marktde = 1, "
                                                                "do_update_quoka = 1, do_update_kalaydo = 1")
                                               : QString();
+    // Events are served between chunks: the dialog takes no input meanwhile.
+    setEnabled(false);
     bool complete = chunks.begin();
     QString failure = chunks.error();
     for (int i = 0; complete && i < changes.size(); ++i) {
@@ -270,6 +272,7 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         complete = false;
         failure = chunks.error();
     }
+    setEnabled(true);
     // In the order the ads were given.
     QSet<qlonglong> changedSet(changedIds.cbegin(), changedIds.cend());
     for (const QString &id : qAsConst(m_ids)) {

@@ -83,12 +83,24 @@ QString joinUrl(const QString &base, const QString &path)
 
 } // namespace FolderSql
 
-FolderTransaction::FolderTransaction(Dbfunc *db_)
+FolderTransaction::FolderTransaction(Dbfunc *db_, Lock lock)
     : db(db_)
 {
-    open = began = db && db->database.isOpen() && db->database.transaction();
+    if (!db || !db->database.isOpen()) {
+        fail(tr("keine Verbindung zur Datenbank"));
+        return;
+    }
+    if (lock == Lock::Deferred || db->isMySql) {
+        open = began = db->database.transaction();
+        if (!began)
+            fail(db->database.lastError().text());
+        return;
+    }
+    // The driver commits and rolls back with plain COMMIT and ROLLBACK.
+    QSqlQuery begin(db->database);
+    open = began = FolderSql::execBound(db, begin, QStringLiteral("BEGIN IMMEDIATE"));
     if (!began)
-        fail(db && db->database.isOpen() ? db->database.lastError().text() : tr("keine Verbindung zur Datenbank"));
+        fail(begin.lastError().text());
 }
 
 FolderTransaction::~FolderTransaction()

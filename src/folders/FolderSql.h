@@ -45,7 +45,11 @@ class FolderTransaction
     Q_DECLARE_TR_FUNCTIONS(FolderTransaction)
 
 public:
-    explicit FolderTransaction(Dbfunc *db);
+    // Immediate (SQLite): the write lock is taken at once, waiting while
+    // another connection writes, so the transaction never has to upgrade a
+    // read lock later (two connections doing that lock each other out).
+    enum class Lock { Deferred, Immediate };
+    explicit FolderTransaction(Dbfunc *db, Lock lock = Lock::Deferred);
     ~FolderTransaction();
     FolderTransaction(const FolderTransaction &) = delete;
     FolderTransaction &operator=(const FolderTransaction &) = delete;

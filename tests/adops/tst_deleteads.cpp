@@ -232,17 +232,20 @@ private slots:
         QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO keeper (item) VALUES (%1)").arg(ads.at(300))));
         f.pick(-8, -100, ads);
         DeleteAction(f.host).run();
-        const int left = f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8"));
-        QCOMPARE(left, 350);
+        // A chunk ends after 250 ads (or sooner on a slow machine).
+        const int done = 600 - f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8"));
+        QVERIFY2(done > 0 && done <= 300, qPrintable(QString::number(done)));
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(ads.at(300))), 1);
-        QCOMPARE(f.counts.value(-8), -250);
-        QCOMPARE(f.list->topLevelItemCount(), 350);
-        QVERIFY(f.list->findRowById(QString::number(ads.at(300))));
+        for (int i = done; i < 600; ++i)
+            QVERIFY(f.list->findRowById(QString::number(ads.at(i))));
+        QCOMPARE(f.counts.value(-8), -done);
+        QCOMPARE(f.list->topLevelItemCount(), 600 - done);
         QCOMPARE(boxes.count(), 2);
         QCOMPARE(boxes.last().kind, 1);
-        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es wurden nur 250 von 600 Anzeigen bearbeitet, die "
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es wurden nur %1 von 600 Anzeigen bearbeitet, die "
                                                              "übrigen sind unverändert. Datensatz konnte nicht "
-                                                             "gespeichert werden: ")),
+                                                             "gespeichert werden: ")
+                                                  .arg(done)),
                  qPrintable(boxes.last().text));
     }
 
