@@ -19,8 +19,12 @@
 #include <QSettings>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 // Pausing ads on two platforms against adapters that answer after 50 ms,
 // as a marketplace would: the program's own cost per call beside that wait,
@@ -164,6 +168,75 @@ struct BulkAds
     }
 };
 
+// A worker-like writer meanwhile: its own connection on its own thread
+// (the workers' busy wait of a second), one small update every 20 ms as a
+// publishing or synchronisation worker writes. Counts the writes that
+// failed ("database is locked") and the longest wait of one write.
+class BackgroundWriter
+{
+public:
+    BackgroundWriter()
+    {
+        m_thread.reset(QThread::create([this] { run(); }));
+        m_thread->start();
+        while (!m_ready.load())
+            QThread::msleep(5);
+    }
+    ~BackgroundWriter() { stop(); }
+
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread)
+            m_thread->wait();
+    }
+    void report(const QString &name) const
+    {
+        BenchRegistry::report(name + QStringLiteral(" worker writes meanwhile"), m_writes.load(), QStringLiteral("writes"));
+        BenchRegistry::report(name + QStringLiteral(" worker writes refused (database is locked)"), m_refused.load(),
+                              QStringLiteral("writes"));
+        BenchRegistry::report(name + QStringLiteral(" worker longest wait of one write"), m_longestMs.load(),
+                              QStringLiteral("ms"));
+    }
+
+private:
+    void run()
+    {
+        QString connection;
+        {
+            Dbfunc db(QStringLiteral("benchworker"));
+            connection = db.database.connectionName();
+            const int own = db.insertRecord({ { "title", QStringLiteral("Arbeiter") }, { "folder", -10 },
+                                              { "folderactive", 0 } },
+                                            QStringLiteral("items"));
+            m_ready = true;
+            int i = 0;
+            while (!m_stop.load()) {
+                QElapsedTimer t;
+                t.start();
+                QSqlQuery query(db.database);
+                query.prepare(QStringLiteral("UPDATE items SET marker = ? WHERE id = ?"));
+                query.addBindValue(++i % 5);
+                query.addBindValue(own);
+                if (query.exec())
+                    ++m_writes;
+                else if (query.lastError().text().contains(QLatin1String("locked"), Qt::CaseInsensitive))
+                    ++m_refused;
+                m_longestMs = qMax<qint64>(m_longestMs.load(), t.elapsed());
+                QThread::msleep(20);
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    std::unique_ptr<QThread> m_thread;
+    std::atomic<bool> m_ready{ false };
+    std::atomic<bool> m_stop{ false };
+    std::atomic<int> m_writes{ 0 };
+    std::atomic<int> m_refused{ 0 };
+    std::atomic<qint64> m_longestMs{ 0 };
+};
+
 int bulkSize(int full)
 {
     // KV_BENCH_ADOPS_FULL=1: the full figures; otherwise a tenth.
@@ -172,25 +245,36 @@ int bulkSize(int full)
 
 } // namespace
 
-// Deleting ended ads for good (one transaction, rows taken out together).
+// Deleting ended ads for good (chunks of a few hundred ads, rows taken out
+// together), while a worker-like connection writes.
 KV_BENCH("adops-delete")
 {
     const int count = bulkSize(50000);
     BulkAds bulk(count, -8, { { "itemid", "" }, { "image", "" } });
-    setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+    int messages = 0;
+    setMessageBoxHandler([&messages](const MessageBoxRequest &) {
+        ++messages;
+        return true;
+    });
+    BackgroundWriter worker;
     QElapsedTimer t;
     t.start();
     DeleteAction(bulk.host).run();
-    BenchRegistry::report(QStringLiteral("adops delete %1 ended ads").arg(count), t.nsecsElapsed() / 1e6,
-                          QStringLiteral("ms"));
+    const double ms = t.nsecsElapsed() / 1e6;
+    worker.stop();
+    BenchRegistry::report(QStringLiteral("adops delete %1 ended ads").arg(count), ms, QStringLiteral("ms"));
+    worker.report(QStringLiteral("adops delete"));
     setMessageBoxHandler({});
-    if (bulk.list.topLevelItemCount() != 0 || bulk.db.countRows(QStringLiteral("SELECT id FROM items")) != 0)
+    if (messages != 1)
+        BenchRegistry::report(QStringLiteral("adops-delete UNEXPECTED messages"), messages, QStringLiteral("messages"));
+    if (bulk.list.topLevelItemCount() != 0 || bulk.db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = -8")) != 0)
         BenchRegistry::report(QStringLiteral("adops-delete UNEXPECTED rows left"), bulk.list.topLevelItemCount(),
                               QStringLiteral("rows"));
 }
 
 // Search and replace over the titles (every new value checked first, then
-// written in one transaction with one history line per changed ad).
+// written in chunks with one history line per changed ad), while a
+// worker-like connection writes.
 KV_BENCH("adops-searchreplace")
 {
     const int count = bulkSize(50000);
@@ -204,11 +288,15 @@ KV_BENCH("adops-searchreplace")
     dialog.findChild<QPlainTextEdit *>(QStringLiteral("SearchTextField"))->setPlainText(QStringLiteral("Rotes"));
     dialog.findChild<QPlainTextEdit *>(QStringLiteral("ReplaceTextField"))->setPlainText(QStringLiteral("Blaues"));
     dialog.findChild<QCheckBox *>(QStringLiteral("IgnoreCaseCheckBox"))->setChecked(false);
+    BackgroundWriter worker;
     QElapsedTimer t;
     t.start();
     dialog.accept();
-    BenchRegistry::report(QStringLiteral("adops search and replace over %1 titles").arg(count), t.nsecsElapsed() / 1e6,
+    const double ms = t.nsecsElapsed() / 1e6;
+    worker.stop();
+    BenchRegistry::report(QStringLiteral("adops search and replace over %1 titles").arg(count), ms,
                           QStringLiteral("ms"));
+    worker.report(QStringLiteral("adops search and replace"));
     setMessageBoxHandler({});
     if (dialog.changedIds().size() != count)
         BenchRegistry::report(QStringLiteral("adops-searchreplace UNEXPECTED changed ads"), dialog.changedIds().size(),

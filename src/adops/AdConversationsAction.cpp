@@ -9,6 +9,7 @@
 #include "folders/AdListState.h"
 #include "folders/FolderSql.h"
 #include "messages/Conversations.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QScrollBar>
@@ -27,8 +28,13 @@ void AdConversationsAction::show()
         state->parentAdFilter.clear();
         for (QTreeWidgetItem *row : selected)
             state->parentAdFilter << row->data(0, IdRole).toString();
+        // The list shows the active folder now, and acts as it does there:
+        // its ads are online (updates, no cut or paste).
         state->currentFolder = -9;
+        state->currentFolderKind = -100;
+        state->currentFolderExternalId.clear();
         state->currentActiveFolder = -9;
+        state->templateCopiesShown = true;
         if (h.selectFolder)
             h.selectFolder(-9);
         if (h.reloadList)
@@ -88,6 +94,11 @@ void AdConversationsAction::markSeen()
     QList<QTreeWidgetItem *> leaving;
     {
         FolderTransaction transaction(h.db);
+        if (!transaction.isOpen()) {
+            h.list->setAutoScroll(true);
+            showMessage(h.window, transaction.error(), 1);
+            return;
+        }
         for (QTreeWidgetItem *row : selected) {
             if (row->data(0, MessageUnreadRole).toInt() > 0) {
                 row->setData(0, MessageUnreadRole, 0);
@@ -98,7 +109,19 @@ void AdConversationsAction::markSeen()
             if (unreadOnly)
                 leaving << row;
         }
-        transaction.commit();
+        if (!transaction.commit()) {
+            // The marks stay in the database: the list shows them again.
+            for (QTreeWidgetItem *row : selected)
+                row->setData(0, MessageUnreadRole, AdSql::numericIds({ row->data(0, IdRole).toString() }).isEmpty()
+                                                       ? 0
+                                                       : h.db->selectValue(QStringLiteral("SELECT messageunread FROM "
+                                                                                          "items WHERE id = ")
+                                                                           + row->data(0, IdRole).toString())
+                                                             .toInt());
+            h.list->setAutoScroll(true);
+            showMessage(h.window, transaction.error(), 1);
+            return;
+        }
     }
     if (unreadOnly) {
         h.list->setUpdatesEnabled(false);

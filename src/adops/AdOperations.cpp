@@ -248,15 +248,18 @@ void AdOperations::searchAndReplace()
     {
         FolderTransaction transaction(h.db);
         QStringList moved;
-        for (const QString &id : changed) {
+        for (const QString &id : transaction.isOpen() ? changed : QStringList()) {
             const QVariantMap ad = AdSql::itemRow(h.db, id.toLongLong());
             if (ad.isEmpty())
                 continue;
             const int from = ad.value(QStringLiteral("folder")).toInt();
-            if (!AdSql::updateItem(h.db, id.toLongLong(),
-                                   QStringLiteral("UPDATE items SET folder = -2, pcname = ?, is_edit = 0, "
-                                                  "folderold = ? WHERE id = ?"),
-                                   { localHostName(), from, id.toLongLong() }))
+            // Only an ad still online: one in the outbox may be with the
+            // publishing worker.
+            if ((from != -9 && from != -7)
+                || !AdSql::updateItem(h.db, id.toLongLong(),
+                                      QStringLiteral("UPDATE items SET folder = -2, pcname = ?, is_edit = 0, "
+                                                     "folderold = ? WHERE id = ? AND folder IN (-9, -7)"),
+                                      { localHostName(), from, id.toLongLong() }, QStringLiteral("folder = -2")))
                 continue;
             moved << id;
             const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
@@ -266,6 +269,7 @@ void AdOperations::searchAndReplace()
         if (!transaction.commit()) {
             moved.clear();
             counts.clear();
+            showMessage(h.window, transaction.error(), 1);
         }
         for (const QString &id : qAsConst(moved))
             frame.removeRow(id);

@@ -10,6 +10,7 @@
 #include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
 #include "folders/FolderSql.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,7 +61,15 @@ qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folde
     if (!db || ids.isEmpty())
         return 0;
     const QString source = QString::number(ids.first());
-    const QString sold = db->selectValue(QStringLiteral("SELECT sale_on FROM items WHERE id = ") + source);
+    // A sold ad carries the buyer's shipping address in its contact columns.
+    // A sale elsewhere ("Anderweitig verkauft") names no platform: the sale
+    // time or a sale folder tell it.
+    const bool sold =
+        db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1 AND ((sale_datetime IS NOT NULL AND "
+                                     "sale_datetime <> '') OR (sale_on IS NOT NULL AND sale_on <> '') OR "
+                                     "folder IN (-6, -21, -22, -23, -24))")
+                          .arg(source))
+        != 0;   // a failed look-up blanks them as well
     const qlonglong copy = db->copyRow(QStringLiteral("items"), QStringLiteral("id"), source);
     if (copy < 1)
         return 0;
@@ -88,9 +97,9 @@ qlonglong ClipboardAction::copyAd(Dbfunc *db, const QString &sourceId, int folde
                    + QStringLiteral(" WHERE id = ?"),
                { FolderSql::nowText(), folder, copy })
             > 0;
-    // A sold ad carries the buyer's shipping address: the copy loses it.
+    // The copy of a sold ad loses the buyer's address.
     const bool address =
-        sold.isEmpty()
+        !sold
         || FolderSql::execCounted(db,
                                   QStringLiteral("UPDATE items SET myname = '', street = '', myphone = '', "
                                                  "postalcode = '' WHERE id = ?"),
@@ -133,10 +142,13 @@ void ClipboardAction::paste()
 
     QList<qlonglong> made;
     QMap<int, int> sourceCounts;
+    QStringList kept;
+    const int cutFolder = h.cutSourceFolder ? *h.cutSourceFolder : 0;
     bool committed = false;
+    QString failure;
     {
         FolderTransaction transaction(db);
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; transaction.isOpen() && i < n; ++i) {
             const QString source = sources.at(i);
             const QString sourceFolder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = ")
                                                          + QString::number(source.toLongLong()));
@@ -148,20 +160,31 @@ void ClipboardAction::paste()
                                        QVariantList(presetValues) << copy);
             if (copy >= 1) {
                 made << copy;
+                // A cut source goes only while it still lies where it was cut
+                // and is not online or in the outbox meanwhile.
                 if (move) {
-                    FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { source.toLongLong() });
-                    sourceCounts[sourceFolder.toInt()] -= 1;
+                    const int removed = FolderSql::execCounted(
+                        db,
+                        QStringLiteral("DELETE FROM items WHERE id = ? AND folder = ? AND folder NOT IN (-9, -7, -2)"),
+                        { source.toLongLong(), cutFolder });
+                    if (removed > 0)
+                        sourceCounts[sourceFolder.toInt()] -= 1;
+                    else
+                        kept << source;
                 }
             }
             if (h.updateStatusBar)
                 h.updateStatusBar(status, n, i);
         }
         committed = transaction.commit();
+        failure = transaction.error();
     }
     if (h.updateStatusBar)
         h.updateStatusBar(status, n, n);
-    if (!committed)
+    if (!committed) {
         made.clear();
+        kept.clear();
+    }
 
     h.list->clearSelection();
     h.list->setUpdatesEnabled(false);
@@ -193,4 +216,17 @@ void ClipboardAction::paste()
         h.list->scrollToItem(rows.last(), QAbstractItemView::PositionAtCenter);
     if (h.updateButtons)
         h.updateButtons();
+    if (!committed)
+        showMessage(h.window, failure, 1);
+    if (kept.size() == 1)
+        showMessage(h.window,
+                    tr("Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten "
+                       "wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten."),
+                    1);
+    else if (kept.size() > 1)
+        showMessage(h.window,
+                    tr("%1 ausgeschnittene Anzeigen liegen nicht mehr in dem Ordner, aus dem sie ausgeschnitten "
+                       "wurden, oder sind inzwischen online. Sie wurden deshalb nur kopiert und bleiben erhalten.")
+                        .arg(kept.size()),
+                    1);
 }

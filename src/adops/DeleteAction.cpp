@@ -2,6 +2,7 @@
 
 #include "AdActionFrame.h"
 #include "AdSql.h"
+#include "ChunkedTransaction.h"
 #include "Outbox.h"
 #include "PictureFiles.h"
 #include "UploadAction.h"
@@ -57,15 +58,25 @@ bool onlyOnQuokaOrKalaydo(Dbfunc *db, qlonglong id, const QVariantMap &ad)
         <= 0;   // a failed count keeps the ad as well
 }
 
+// The ads among ids that the outbox holds because the marketplace took them
+// but their id could not be stored.
+QList<qlonglong> unstoredAmong(Dbfunc *db, const QList<qlonglong> &ids)
+{
+    QList<qlonglong> found;
+    for (int start = 0; start < ids.size(); start += 500) {
+        for (const DbRow &row :
+             db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder = -2 AND id IN (")
+                            + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ")
+                            + Outbox::unstoredIdCondition() + QStringLiteral(" ORDER BY id")))
+            found << row.value(QStringLiteral("id")).toLongLong();
+    }
+    return found;
+}
+
 } // namespace
 
-bool DeleteAction::takeOut(AdActionFrame &frame, bool committed, const QStringList &removed, PictureFiles &pictures)
+void DeleteAction::takeOut(AdActionFrame &frame, const QStringList &removed, PictureFiles &pictures)
 {
-    if (!committed) {
-        frame.end();
-        showMessage(h.window, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(h.db->lastError), 1);
-        return false;
-    }
     pictures.removeUnused();
     for (const QString &id : removed) {
         frame.removeRow(id);
@@ -74,7 +85,6 @@ bool DeleteAction::takeOut(AdActionFrame &frame, bool committed, const QStringLi
         if (h.cutItems)
             h.cutItems->removeOne(id);
     }
-    return true;
 }
 
 void DeleteAction::run()
@@ -113,123 +123,162 @@ void DeleteAction::run()
         return;
     const int n = selected.size();
     Dbfunc *db = h.db;
+
+    // Ads the marketplace took although their id could not be stored are
+    // released only when the seller says so once more.
+    bool releaseUnstored = false;
+    if (mode == Mode::CancelPublishing) {
+        QStringList texts;
+        for (const AdActionFrame::SelectedAd &row : selected)
+            texts << row.id;
+        const QList<qlonglong> unstored = unstoredAmong(db, AdSql::numericIds(texts));
+        if (!unstored.isEmpty())
+            releaseUnstored = askQuestion(
+                h.window, tr("Inserieren abbrechen"),
+                tr("Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert "
+                   "werden:\n\n%1\n\nWenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und "
+                   "nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende "
+                   "sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?")
+                    .arg(Outbox::unstoredIdLines(db, unstored)));
+    }
+
     const QString status = tr("Löschen...");
     if (h.updateStatusBar)
         h.updateStatusBar(status, n, 0);
     frame.begin();
 
-    QMap<int, int> counts;
-    QStringList removed;
-    int withoutFolder = 0, held = 0, k = 0, pause = 0;
-    QString lastInterface;
-    PictureFiles pictures(db);
-    bool committed = false;
+    // What the current chunk did; it counts once the chunk is committed.
+    struct Work
     {
-        FolderTransaction transaction(db);
-        for (const AdActionFrame::SelectedAd &row : selected) {
-            ++k;
-            if (h.updateStatusBar)
-                h.updateStatusBar(status, n, k);
-            const QList<qlonglong> ids = AdSql::numericIds({ row.id });
-            const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
-            if (ad.isEmpty())
+        QMap<int, int> counts;
+        QStringList removed;
+        QList<QPair<PictureFiles::Kind, QString>> pictures;
+        int withoutFolder = 0;
+    };
+    Work pending, done;
+    int held = 0, k = 0;
+    QString lastInterface;
+    ChunkedTransaction chunks(db, [&pending, &done] {
+        for (auto it = pending.counts.cbegin(); it != pending.counts.cend(); ++it)
+            done.counts[it.key()] += it.value();
+        done.removed << pending.removed;
+        done.pictures << pending.pictures;
+        done.withoutFolder += pending.withoutFolder;
+        pending = Work();
+    });
+    const QString unlocked = releaseUnstored ? QStringLiteral("NOT ") + Outbox::heldCondition()
+                                             : QStringLiteral("NOT ") + Outbox::blockedCondition();
+    bool complete = chunks.begin();
+    for (int i = 0; complete && i < n; ++i, complete = chunks.next()) {
+        const AdActionFrame::SelectedAd &row = selected.at(i);
+        ++k;
+        if (h.updateStatusBar)
+            h.updateStatusBar(status, n, k);
+        const QList<qlonglong> ids = AdSql::numericIds({ row.id });
+        const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
+        if (ad.isEmpty())
+            continue;
+        const qlonglong id = ids.first();
+        const int folderOld = ad.value(QStringLiteral("folderold")).toInt();
+        if (mode == Mode::CancelPlanning) {
+            const bool exists =
+                db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
+            const int target = exists ? folderOld : -10;
+            if (!AdSql::updateItem(db, id, QStringLiteral("UPDATE items SET planning = '', folder = ? WHERE id = ?"),
+                                   { target, id }))
                 continue;
-            const qlonglong id = ids.first();
-            const int folderOld = ad.value(QStringLiteral("folderold")).toInt();
-            if (mode == Mode::CancelPlanning) {
-                const bool exists =
-                    db->countRows(QStringLiteral("SELECT id FROM folders WHERE id = ") + QString::number(folderOld)) > 0;
-                const int target = exists ? folderOld : -10;
-                if (!AdSql::updateItem(db, id, QStringLiteral("UPDATE items SET planning = '', folder = ? WHERE id = ?"),
-                                       { target, id }))
-                    continue;
-                counts[-3] -= 1;
-                counts[target] += 1;
-                if (!exists)
-                    ++withoutFolder;
-            } else if (mode == Mode::CancelPublishing) {
-                const int target = folderOld == -2 ? -10 : folderOld;
-                // The publishing worker's ad stays with it until it is done.
-                if (!AdSql::updateItem(db, id,
-                                       QStringLiteral("UPDATE items SET planning = '', lasterror = '', is_edit = 0, "
-                                                      "folder = ? WHERE id = ? AND NOT ")
-                                           + Outbox::heldCondition(),
-                                       { target, id }, QStringLiteral("NOT ") + Outbox::heldCondition())) {
-                    if (db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1 AND ").arg(id)
-                                      + Outbox::heldCondition())
-                        > 0)
-                        ++held;
-                    continue;
-                }
-                const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
-                counts[-2] -= 1;
-                counts[folderActive != 0 ? folderActive : target] += 1;
-            } else {
-                if (FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { id }) < 0)
-                    continue;
-                FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { id });
-                const QString external = text(ad, "externalid");
-                if (h.state->currentFolderKind == -33 && !external.isEmpty()) {
-                    const QString uid = external.contains(QLatin1Char('_')) ? external.section(QLatin1Char('_'), 0, 0)
-                                                                            : QString();
-                    if (uid != lastInterface) {
-                        lastInterface = uid;
-                        FolderSql::execCounted(db,
-                                               QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '' "
-                                                              "WHERE extapis_uid = ?"),
-                                               { uid });
-                    }
-                }
-                const int adFolder = ad.value(QStringLiteral("folder")).toInt();
-                if (!agents) {
-                    pictures.add(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
-                    counts[adFolder] -= 1;
-                    if (!external.isEmpty()) {
-                        QSqlQuery linked(db->database);
-                        if (FolderSql::execBound(db, linked,
-                                                 QStringLiteral("SELECT folders.id FROM folders, itemstofolders WHERE "
-                                                                "folders.externalid = itemstofolders.folder_id AND "
-                                                                "itemstofolders.item_id = ?"),
-                                                 { external })) {
-                            while (linked.next())
-                                counts[linked.value(0).toInt()] -= 1;
-                        }
-                        linked.finish();
-                        FolderSql::execCounted(db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id = ?"),
-                                               { external });
-                    }
-                } else {
-                    FolderSql::execCounted(db, QStringLiteral("INSERT INTO items_trash (itemid, folder) VALUES (?, ?)"),
-                                           { text(ad, "itemid"), adFolder });
-                    pictures.add(PictureFiles::Kind::AgentPicture, text(ad, "image"));
-                    pictures.add(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
-                    if (ad.value(QStringLiteral("messageunread")).toInt() == 1)
-                        counts[adFolder] -= 1;
+            pending.counts[-3] -= 1;
+            pending.counts[target] += 1;
+            if (!exists)
+                ++pending.withoutFolder;
+        } else if (mode == Mode::CancelPublishing) {
+            const int target = folderOld == -2 ? -10 : folderOld;
+            // The publishing worker's ad stays with it until it is done.
+            if (!AdSql::updateItem(db, id,
+                                   QStringLiteral("UPDATE items SET planning = '', lasterror = '', is_edit = 0, "
+                                                  "folder = ? WHERE id = ? AND ")
+                                       + unlocked,
+                                   { target, id }, unlocked)) {
+                if (Outbox::holdOf(db, id) == Outbox::Hold::Worker)
+                    ++held;
+                continue;
+            }
+            const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
+            pending.counts[-2] -= 1;
+            pending.counts[folderActive != 0 ? folderActive : target] += 1;
+        } else {
+            if (FolderSql::execCounted(db, QStringLiteral("DELETE FROM items WHERE id = ?"), { id }) < 0)
+                continue;
+            FolderSql::execCounted(db, QStringLiteral("DELETE FROM items_images WHERE itemid = ?"), { id });
+            const QString external = text(ad, "externalid");
+            if (h.state->currentFolderKind == -33 && !external.isEmpty()) {
+                const QString uid = external.contains(QLatin1Char('_')) ? external.section(QLatin1Char('_'), 0, 0)
+                                                                        : QString();
+                if (uid != lastInterface) {
+                    lastInterface = uid;
+                    FolderSql::execCounted(db,
+                                           QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '' "
+                                                          "WHERE extapis_uid = ?"),
+                                           { uid });
                 }
             }
-            removed << row.id;
-            if (++pause > 30) {
-                pause = 0;
-                QCoreApplication::processEvents();
+            const int adFolder = ad.value(QStringLiteral("folder")).toInt();
+            if (!agents) {
+                pending.pictures << qMakePair(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
+                pending.counts[adFolder] -= 1;
+                if (!external.isEmpty()) {
+                    QSqlQuery linked(db->database);
+                    if (FolderSql::execBound(db, linked,
+                                             QStringLiteral("SELECT folders.id FROM folders, itemstofolders WHERE "
+                                                            "folders.externalid = itemstofolders.folder_id AND "
+                                                            "itemstofolders.item_id = ?"),
+                                             { external })) {
+                        while (linked.next())
+                            pending.counts[linked.value(0).toInt()] -= 1;
+                    }
+                    linked.finish();
+                    FolderSql::execCounted(db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id = ?"),
+                                           { external });
+                }
+            } else {
+                FolderSql::execCounted(db, QStringLiteral("INSERT INTO items_trash (itemid, folder) VALUES (?, ?)"),
+                                       { text(ad, "itemid"), adFolder });
+                pending.pictures << qMakePair(PictureFiles::Kind::AgentPicture, text(ad, "image"));
+                pending.pictures << qMakePair(PictureFiles::Kind::Thumbnail, thumbnailSource(ad));
+                if (ad.value(QStringLiteral("messageunread")).toInt() == 1)
+                    pending.counts[adFolder] -= 1;
             }
         }
-        committed = transaction.commit();
+        pending.removed << row.id;
     }
-    if (!takeOut(frame, committed, removed, pictures))
-        return;
+    if (complete)
+        complete = chunks.finish();
+
+    PictureFiles pictures(db);
+    for (const auto &picture : qAsConst(done.pictures))
+        pictures.add(picture.first, picture.second);
+    takeOut(frame, done.removed, pictures);
     if (mode == Mode::Delete && db->isMySql) {
-        for (const QString &id : qAsConst(removed))
+        for (const QString &id : qAsConst(done.removed))
             db->addRemovedItemNews(folder, id);
     }
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    for (auto it = done.counts.cbegin(); it != done.counts.cend(); ++it) {
         if (it.value() != 0)
             frame.folderCount(it.key(), it.value());
     }
     frame.end();
     if (h.updateStatusBar)
-        h.updateStatusBar(tr("Fertig"), n, n);
+        h.updateStatusBar(tr("Fertig"), n, complete ? n : done.removed.size());
     h.list->setFocus();
+    if (!complete)
+        showMessage(h.window,
+                    tr("Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3")
+                        .arg(done.removed.size())
+                        .arg(n)
+                        .arg(chunks.error()),
+                    1);
 
+    const int withoutFolder = done.withoutFolder;
     if (withoutFolder == 1)
         showMessage(h.window,
                     tr("Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den "
@@ -276,9 +325,12 @@ void DeleteAction::reread(const QString &question)
     int kept = 0;
     PictureFiles pictures(db);
     bool committed = false;
+    QString failure;
     {
         FolderTransaction transaction(db);
         for (const AdActionFrame::SelectedAd &row : selected) {
+            if (!transaction.isOpen())
+                break;
             const QList<qlonglong> ids = AdSql::numericIds({ row.id });
             if (ids.isEmpty())
                 continue;
@@ -294,9 +346,14 @@ void DeleteAction::reread(const QString &question)
             removed << row.id;
         }
         committed = transaction.commit();
+        failure = transaction.error();
     }
-    if (!takeOut(frame, committed, removed, pictures))
+    if (!committed) {
+        frame.end();
+        showMessage(h.window, failure, 1);
         return;
+    }
+    takeOut(frame, removed, pictures);
     frame.folderCount(UploadAction::shownSourceFolder(*h.state), -removed.size());
     if (db->isMySql) {
         for (const QString &id : qAsConst(removed))

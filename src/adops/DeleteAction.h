@@ -23,10 +23,9 @@ public:
     void reread(const QString &question);
 
 private:
-    // After the database pass: on a failed commit tells the user and leaves
-    // everything; else removes the files no row uses any more and marks the
-    // rows (and the clipboard's ids) to go. False when nothing changed.
-    bool takeOut(class AdActionFrame &frame, bool committed, const QStringList &removed, class PictureFiles &pictures);
+    // After the database pass: removes the files no row uses any more and
+    // marks the rows (and the clipboard's ids) to go.
+    void takeOut(class AdActionFrame &frame, const QStringList &removed, class PictureFiles &pictures);
     void rereadConversations(Conversations *centre, const QString &question);
 
     AdActionHost h;

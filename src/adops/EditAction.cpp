@@ -48,10 +48,13 @@ void EditAction::afterSave(const QStringList &ids)
         frame.begin();
     int moved = 0, requeued = 0, held = 0;
     QStringList refresh, leaving, waitingRows;
+    QList<qlonglong> unstored;
+    QString failure;
+    bool failed = false;
     QMap<int, int> counts;
     {
         FolderTransaction transaction(db);
-        for (const QString &text : ids) {
+        for (const QString &text : transaction.isOpen() ? ids : QStringList()) {
             const DbRows rows = frame.joinedRows(text, true);
             if (rows.isEmpty())
                 continue;
@@ -85,10 +88,12 @@ void EditAction::afterSave(const QStringList &ids)
                 refresh << text;
                 if (AdSql::updateItem(db, id,
                                       QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0 WHERE id = ? AND NOT ")
-                                          + Outbox::heldCondition(),
-                                      { waiting, id }, QStringLiteral("NOT ") + Outbox::heldCondition())) {
+                                          + Outbox::blockedCondition(),
+                                      { waiting, id }, QStringLiteral("NOT ") + Outbox::blockedCondition())) {
                     waitingRows << text;
                     ++requeued;
+                } else if (Outbox::holdOf(db, id) == Outbox::Hold::UnstoredId) {
+                    unstored << id;
                 } else {
                     ++held;
                 }
@@ -97,10 +102,13 @@ void EditAction::afterSave(const QStringList &ids)
             }
         }
         if (!transaction.commit()) {
-            moved = requeued = 0;
+            moved = requeued = held = 0;
             counts.clear();
             leaving.clear();
             waitingRows.clear();
+            unstored.clear();
+            failed = true;
+            failure = transaction.error();
         }
     }
     if (h.list) {
@@ -125,9 +133,21 @@ void EditAction::afterSave(const QStringList &ids)
             h.trayMessage(tr("Anzeigen werden aktualisiert"),
                           tr("Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt"));
     }
+    if (failed)
+        showMessage(h.window, tr("Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1").arg(failure),
+                    1);
     if (held > 0)
         showMessage(h.window,
                     tr("%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt", nullptr, held), 1);
+    if (!unstored.isEmpty())
+        showMessage(h.window,
+                    tr("Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die "
+                       "Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie "
+                       "werden nicht erneut inseriert, damit sie nicht doppelt online gehen:\n\n%1\n\nPrüfe auf der "
+                       "Plattform, ob die Anzeige dort online ist. Mit \"Inserieren abbrechen\" gibst Du sie frei und "
+                       "legst sie in ihren Ordner zurück.")
+                        .arg(Outbox::unstoredIdLines(db, unstored)),
+                    1);
     if (h.wakePublisher)
         h.wakePublisher();
 }

@@ -73,6 +73,25 @@ void offeredPlatforms(const DbRows &rows, EndAdRequest &request)
     }
 }
 
+// The columns of an end on one platform (state "DELETED", no ad id, the end
+// date), and the template no longer counts the ad as online.
+void writeEnded(Dbfunc *db, AdPlatform platform, bool ipRow, const DbRow &joined, const QString &itemId,
+                qint64 parentAd)
+{
+    const EndColumns c = endColumns(platform);
+    QVariantMap columns;
+    columns.insert(QLatin1String(c.state), QStringLiteral("DELETED"));
+    columns.insert(QLatin1String(c.adId), QString());
+    columns.insert(QLatin1String(c.endDate), AdActionFrame::now());
+    if (ipRow)
+        db->updateRecord(columns, QStringLiteral("ip_items_platforms"),
+                         QStringLiteral("ip_id = ") + QString::number(joined.value(QStringLiteral("ip_id")).toLongLong()));
+    else
+        db->updateRecord(columns, QStringLiteral("items"), QStringLiteral("id = ") + QString::number(itemId.toLongLong()));
+    if (parentAd > 0)
+        db->execSql(QStringLiteral("UPDATE items SET hasonline = 0 WHERE id = %1").arg(parentAd));
+}
+
 } // namespace
 
 bool EndAction::askEndDialog(const EndAdRequest &request, EndAnswers &answers)
@@ -209,7 +228,7 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
         }
     };
 
-    QStringList problems;
+    QStringList problems, nothingThere;
     frame.begin();
     const int total = ads.size();
     int handledAds = 0;
@@ -224,23 +243,34 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                               handledAds);
         QStringList handled;
         bool ended = false;
+        bool passedOver = false;
         bool kept = false;
         bool failed = false;
         const qint64 parentAd = first.value(QStringLiteral("parentad")).toLongLong();
         for (const DbRow &joined : rows) {
             const QMap<int, PlatformEntry> entries = AdActionFrame::collectPlatformEntries(joined, handled);
             for (const PlatformEntry &entry : entries) {
+                // Nothing to end there: a missing account, a platform this
+                // action does not end, an adapter that cannot end. Such an
+                // entry does not keep the ad from being filed; the summary
+                // names it.
                 const DbRow account = frame.accountRow(entry.accountId);
                 if (account.isEmpty()) {
-                    const QString text = tr("Das Konto zur Anzeige ist nicht mehr vorhanden");
-                    frame.news(QStringLiteral("xfail"), ad.title, text, entry.reference);
-                    problems << QStringLiteral("%1: %2").arg(ad.title, text);
-                    failed = true;
+                    frame.news(QStringLiteral("xfail"), ad.title, tr("Das Konto zur Anzeige ist nicht mehr vorhanden"),
+                               entry.reference);
+                    nothingThere << tr("%1: nichts zu beenden, das Konto zur Anzeige ist nicht mehr vorhanden")
+                                        .arg(ad.title);
+                    passedOver = true;
                     continue;
                 }
-                const AdPlatform platform = AdActionFrame::platformOf(account.value(QStringLiteral("platform")).toString());
-                if (platform == AdPlatform::None)
+                const QString accountPlatform = account.value(QStringLiteral("platform")).toString();
+                const AdPlatform platform = AdActionFrame::platformOf(accountPlatform);
+                if (platform == AdPlatform::None) {
+                    nothingThere << tr("%1: auf %2 nichts zu beenden, dort beendet das Programm keine Anzeigen")
+                                        .arg(ad.title, accountPlatform);
+                    passedOver = true;
                     continue;
+                }
                 if (!flagOf(platform)) {
                     kept = true;
                     continue;
@@ -249,6 +279,17 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                 const QString platformText = target.platformText;
                 const CallOutcome outcome = AdActionFrame::call(
                     target, ApiOperation::End, [&entry](IApi &api) { return api.endAd(entry.reference); });
+                if (outcome.unsupported) {
+                    // The ad counts as ended here (state "DELETED"); the
+                    // seller ends it on the marketplace's own pages.
+                    nothingThere << tr("%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie "
+                                       "noch online ist.")
+                                        .arg(ad.title, platformText, outcome.error);
+                    passedOver = true;
+                    AdActionFrame::WriteBatch batch(db);
+                    writeEnded(db, platform, target.ipRow, joined, ad.id, parentAd);
+                    continue;
+                }
                 if (!outcome.ok) {
                     const QString text = tr("Beenden auf %1 fehlgeschlagen: %2").arg(platformText, outcome.error);
                     frame.news(QStringLiteral("endfail"), ad.title, text, entry.reference);
@@ -263,25 +304,13 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
                 ended = true;
                 db->logWorkAction(QString::number(entry.accountId), entry.reference, QStringLiteral("stop"),
                                   AdActionFrame::now());
-                const EndColumns c = endColumns(platform);
-                QVariantMap columns;
-                columns.insert(QLatin1String(c.state), QStringLiteral("DELETED"));
-                columns.insert(QLatin1String(c.adId), QString());
-                columns.insert(QLatin1String(c.endDate), AdActionFrame::now());
-                if (target.ipRow)
-                    db->updateRecord(columns, QStringLiteral("ip_items_platforms"),
-                                     QStringLiteral("ip_id = ")
-                                         + QString::number(joined.value(QStringLiteral("ip_id")).toLongLong()));
-                else
-                    db->updateRecord(columns, QStringLiteral("items"),
-                                     QStringLiteral("id = ") + QString::number(ad.id.toLongLong()));
-                if (parentAd > 0)
-                    db->execSql(QStringLiteral("UPDATE items SET hasonline = 0 WHERE id = %1").arg(parentAd));
+                writeEnded(db, platform, target.ipRow, joined, ad.id, parentAd);
             }
         }
 
         AdActionFrame::WriteBatch batch(db);
-        if (ended && !kept && !failed) {
+        // Filed once every platform that can end the ad did.
+        if ((ended || passedOver) && !kept && !failed) {
             const int folderActive = first.value(QStringLiteral("folderactive")).toInt();
             const int folder = first.value(QStringLiteral("folder")).toInt();
             frame.folderCount(folderActive >= 1 && folder == -9 ? folderActive
@@ -327,6 +356,14 @@ void EndAction::endAds(AdActionFrame &frame, const QList<Ad> &ads, const Flags &
     if (h.updateStatusBar)
         h.updateStatusBar(tr("Beenden abgeschlossen"), 100, 100);
     frame.end();
+    const QString notes = nothingThere.isEmpty()
+        ? QString()
+        : tr("Nichts zu beenden gab es hier:\n\n%1").arg(nothingThere.join(QLatin1Char('\n')));
     if (!problems.isEmpty())
-        showMessage(h.window, tr("Nicht alles konnte erledigt werden:\n\n%1").arg(problems.join(QLatin1Char('\n'))), 1);
+        showMessage(h.window,
+                    tr("Nicht alles konnte erledigt werden:\n\n%1").arg(problems.join(QLatin1Char('\n')))
+                        + (notes.isEmpty() ? QString() : QStringLiteral("\n\n") + notes),
+                    1);
+    else if (!notes.isEmpty())
+        showMessage(h.window, notes, 0);
 }

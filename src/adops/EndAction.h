@@ -11,9 +11,11 @@ class AdActionFrame;
 // chosen platforms and records a reported sale.
 //
 // An ad is filed as ended (-8, and on to the sale folder with a sale price)
-// only when every platform it was to be ended on ended it and none was kept;
-// otherwise it stays where it was and the seller is told which platform
-// failed and why. A sale is written onto an ad only once it is filed; an ad
+// when every platform that can end it did and none was kept; otherwise it
+// stays where it was and the seller is told which platform failed and why.
+// An entry with nothing to end there (a deleted account, a platform this
+// action does not end, an adapter that cannot end, as Quoka's) does not
+// keep the ad back; the summary names it. A sale is written onto an ad only once it is filed; an ad
 // that stays online gets an offline copy in the sale folder instead, so its
 // contact data is never overwritten.
 class EndAction

@@ -161,6 +161,10 @@ bool MergeAds::merge(QString &error)
     }
     const qlonglong main = mainNumber.first();
     FolderTransaction transaction(db);
+    if (!transaction.isOpen()) {
+        error = transaction.error();
+        return false;
+    }
     for (int i = 0; i < ui->comboBox->count(); ++i) {
         const QString otherId = ui->comboBox->itemData(i).toString();
         if (otherId == mainId)

@@ -7,6 +7,8 @@
 #include "folders/FolderSql.h"
 #include "workers/ListerSql.h"
 
+#include <QSqlQuery>
+
 QString Outbox::waitingState(Kind kind)
 {
     return QStringLiteral("WILLSEND")
@@ -15,14 +17,46 @@ QString Outbox::waitingState(Kind kind)
 
 QString Outbox::heldCondition()
 {
-    return QStringLiteral("(is_edit = %1 OR (is_edit = 1 AND (lasterror IS NULL OR lasterror = '')))")
-        .arg(ListerSql::kIdNotStored);
+    return QStringLiteral("(is_edit = 1 AND (lasterror IS NULL OR lasterror = ''))");
 }
 
-bool Outbox::queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, bool *held)
+QString Outbox::unstoredIdCondition()
 {
-    if (held)
-        *held = false;
+    return QStringLiteral("(is_edit = %1)").arg(ListerSql::kIdNotStored);
+}
+
+QString Outbox::blockedCondition()
+{
+    return QLatin1Char('(') + heldCondition() + QStringLiteral(" OR ") + unstoredIdCondition() + QLatin1Char(')');
+}
+
+Outbox::Hold Outbox::holdOf(Dbfunc *db, qlonglong id)
+{
+    const QString ad = QStringLiteral("SELECT id FROM items WHERE id = %1 AND ").arg(id);
+    if (db->countRows(ad + unstoredIdCondition()) > 0)
+        return Hold::UnstoredId;
+    if (db->countRows(ad + heldCondition()) > 0)
+        return Hold::Worker;
+    return Hold::None;
+}
+
+QString Outbox::unstoredIdLines(Dbfunc *db, const QList<qlonglong> &ids)
+{
+    QStringList lines;
+    QSqlQuery query(db->database);
+    for (qlonglong id : ids) {
+        if (FolderSql::execBound(db, query, QStringLiteral("SELECT title, lasterror FROM items WHERE id = ?"), { id })
+            && query.next())
+            lines << QStringLiteral("%1: %2").arg(query.value(0).toString(), query.value(1).toString());
+        query.finish();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool Outbox::queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, Hold *hold)
+{
+    if (hold)
+        *hold = Hold::None;
     bool numeric = false;
     const qlonglong id = itemId.trimmed().toLongLong(&numeric);
     if (!db || !numeric)
@@ -31,6 +65,19 @@ bool Outbox::queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, 
     const QString waiting = waitingState(kind);
     switch (kind) {
     case Kind::NewListing: {
+        // The folder is read with a locking read (MySQL) in the caller's
+        // transaction, so the platform rows are reset only for an ad that
+        // is not online and the items update below finds it so too.
+        static const QString offline = QStringLiteral("folder NOT IN (-9, -7, -2)");
+        QSqlQuery check(db->database);
+        const bool ok = FolderSql::execBound(db, check,
+                                             QStringLiteral("SELECT id FROM items WHERE id = ? AND ") + offline
+                                                 + (db->isMySql ? QStringLiteral(" FOR UPDATE") : QString()),
+                                             { id });
+        const bool found = ok && check.next();
+        check.finish();
+        if (!found)
+            return false;
         if (FolderSql::execCounted(db,
                                    QStringLiteral("UPDATE ip_items_platforms SET ip_itemid = '', ip_state = '', "
                                                   "ip_itemid_modid = '', ip_enddate = '', ip_starttime = '', "
@@ -40,31 +87,32 @@ bool Outbox::queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, 
             < 0)
             return false;
         return AdSql::updateItem(
-                   db, id,
-                   QStringLiteral("UPDATE items SET totalviewcount = 0, totalwatchcount = 0, messagecount = 0, "
-                                  "messageunread = 0, watchcount = 0, viewcount = 0, marktdeviewcount = 0, "
-                                  "kalaydoviewcount = 0, quokaviewcount = 0, quokawatchcount = 0, planning = '', "
-                                  "itemid = '', features = '', state = '', kalaydostate = '', kalaydoid = '', "
-                                  "marktdeid = '', marktdestate = '', quokaid = '', quokaidmod = '', quokastate = '', "
-                                  "lasterror = ?, folder = -2, pcname = ?, is_edit = 0, folderold = ? WHERE id = ?"),
-                   { waiting, host, folderOld, id });
+            db, id,
+            QStringLiteral("UPDATE items SET totalviewcount = 0, totalwatchcount = 0, messagecount = 0, "
+                           "messageunread = 0, watchcount = 0, viewcount = 0, marktdeviewcount = 0, "
+                           "kalaydoviewcount = 0, quokaviewcount = 0, quokawatchcount = 0, planning = '', "
+                           "itemid = '', features = '', state = '', kalaydostate = '', kalaydoid = '', "
+                           "marktdeid = '', marktdestate = '', quokaid = '', quokaidmod = '', quokastate = '', "
+                           "lasterror = ?, folder = -2, pcname = ?, is_edit = 0, folderold = ? WHERE id = ? AND ")
+                + offline,
+            { waiting, host, folderOld, id }, QStringLiteral("folder = -2"));
     }
     case Kind::Update:
         return AdSql::updateItem(db, id,
                                  QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0, folder = -2, "
                                                 "pcname = ?, folderold = ?, do_update_ebay = 1, "
-                                                "do_update_quoka = 1, do_update_marktde = 1 WHERE id = ?"),
-                                 { waiting, host, folderOld, id });
+                                                "do_update_quoka = 1, do_update_marktde = 1 WHERE id = ? AND "
+                                                "folder IN (-9, -7)"),
+                                 { waiting, host, folderOld, id }, QStringLiteral("folder = -2"));
     case Kind::Retry: {
         if (AdSql::updateItem(db, id,
                               QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0, pcname = ? "
                                              "WHERE id = ? AND NOT ")
-                                  + heldCondition(),
-                              { waiting, host, id }, QStringLiteral("NOT ") + heldCondition()))
+                                  + blockedCondition(),
+                              { waiting, host, id }, QStringLiteral("NOT ") + blockedCondition()))
             return true;
-        if (held)
-            *held = db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1 AND ").arg(id) + heldCondition())
-                > 0;
+        if (hold)
+            *hold = holdOf(db, id);
         return false;
     }
     }

@@ -119,17 +119,21 @@ bool PlatformReset::reset(Platform platform)
 {
     if (!h.db || !h.list || !h.state)
         return false;
-    const QList<QTreeWidgetItem *> selected = h.list->selectedItems();
+    // The selection as ids: the dialogs below serve events, and another
+    // workstation's removal may take rows out of the list meanwhile. Rows
+    // are looked up again afterwards.
+    const QStringList ids = AdActionFrame::selectedIds(h.list);
     const ItemColumns *columns = itemColumns(platform);
     const bool shpock = platform == Platform::Shpock;
     const QString rowType = shpock ? QStringLiteral("shpock") : QStringLiteral("willhaben.at");
     bool relist = false;
     const int folder = h.state->currentFolder;
     if (folder == -9 || folder == -7) {
-        for (QTreeWidgetItem *row : selected) {
+        for (const QString &id : ids) {
             QString state;
             if (columns) {
-                state = row->data(0, columns->stateRole).toString();
+                if (QTreeWidgetItem *row = h.list->findRowById(id))
+                    state = row->data(0, columns->stateRole).toString();
             } else {
                 QSqlQuery query(h.db->database);
                 const QString match = shpock ? QStringLiteral("LOWER(ip_platformtype) = 'shpock'")
@@ -138,7 +142,7 @@ bool PlatformReset::reset(Platform platform)
                                          QStringLiteral("SELECT ip_state FROM ip_items_platforms WHERE ip_parentid = ? "
                                                         "AND ")
                                              + match + QStringLiteral(" ORDER BY ip_id"),
-                                         { row->data(0, IdRole).toLongLong() })
+                                         { id.toLongLong() })
                     && query.next())
                     state = query.value(0).toString();
             }
@@ -154,37 +158,47 @@ bool PlatformReset::reset(Platform platform)
                              tr("Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?"));
     }
 
+    bool committed = false;
     {
         FolderTransaction transaction(h.db);
-        for (QTreeWidgetItem *row : selected) {
-            const qlonglong id = row->data(0, IdRole).toLongLong();
+        for (const QString &id : ids) {
+            if (!transaction.isOpen())
+                break;
             if (columns) {
-                row->setData(0, columns->idRole, QString());
-                row->setData(0, columns->stateRole, QString());
-                row->setData(0, columns->activeRole, QStringLiteral("0"));
                 QString set = QStringLiteral("%1 = ?, %2 = '', %3 = ''")
                                   .arg(QLatin1String(columns->active), QLatin1String(columns->id),
                                        QLatin1String(columns->state));
                 if (*columns->extra)
                     set += QStringLiteral(", %1 = ''").arg(QLatin1String(columns->extra));
                 FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET ") + set + QStringLiteral(" WHERE id = ?"),
-                                       { relist ? 1 : 0, id });
+                                       { relist ? 1 : 0, id.toLongLong() });
             } else {
                 FolderSql::execCounted(h.db,
                                        QStringLiteral("UPDATE ip_items_platforms SET ip_active = ?, ip_itemid = '', "
                                                       "ip_state = '' WHERE ip_parentid = ? AND LOWER(ip_platformtype) = ?"),
-                                       { relist ? 1 : 0, id, rowType });
+                                       { relist ? 1 : 0, id.toLongLong(), rowType });
             }
         }
-        transaction.commit();
+        committed = transaction.commit();
+        if (!committed)
+            showMessage(h.window, transaction.error(), 1);
     }
-    if (!columns) {
-        AdActionFrame frame(h);
-        for (QTreeWidgetItem *row : selected) {
-            const DbRows rows = frame.joinedRows(row->data(0, IdRole).toString(), true);
-            if (!rows.isEmpty() && !rows.first().value(QStringLiteral("ip_id")).isNull())
-                h.list->fillItemRowPlatforms(row, rows, 0);
+    if (!committed)
+        return false;
+    AdActionFrame frame(h);
+    for (const QString &id : ids) {
+        QTreeWidgetItem *row = h.list->findRowById(id);
+        if (!row)
+            continue;   // removed meanwhile
+        if (columns) {
+            row->setData(0, columns->idRole, QString());
+            row->setData(0, columns->stateRole, QString());
+            row->setData(0, columns->activeRole, relist ? QStringLiteral("1") : QStringLiteral("0"));
+            continue;
         }
+        const DbRows rows = frame.joinedRows(id, true);
+        if (!rows.isEmpty() && !rows.first().value(QStringLiteral("ip_id")).isNull())
+            h.list->fillItemRowPlatforms(row, rows, 0);
     }
     return relist;
 }

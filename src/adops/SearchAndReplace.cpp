@@ -3,6 +3,7 @@
 #include "ui_SearchAndReplace.h"
 
 #include "AdSql.h"
+#include "ChunkedTransaction.h"
 
 #include "common/BrowserOpener.h"
 #include "db/Dbfunc.h"
@@ -163,13 +164,16 @@ void SearchAndReplace::accept()
     rule.appendWhenEmpty = ui->AddToBack->isChecked();
     if (!write(rule, columns))
         return;
-    showMessage(this, tr("%n Anzeige(n) wurden geändert", nullptr, m_changed.size()), 0);
+    // After a failed chunk the seller was told already what was changed.
+    if (!m_writeFailed)
+        showMessage(this, tr("%n Anzeige(n) wurden geändert", nullptr, m_changed.size()), 0);
     QDialog::accept();
 }
 
 bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
 {
     m_changed.clear();
+    m_writeFailed = false;
     const QList<qlonglong> ids = AdSql::numericIds(m_ids);
     QStringList quoted;
     for (const QString &column : columns)
@@ -220,49 +224,71 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         }
     }
 
-    FolderTransaction transaction(m_db);
-    QList<qlonglong> changedIds;
-    int done = 0;
-    for (const Change &change : qAsConst(changes)) {
+    // Written in chunks, each whole; what was committed counts even when a
+    // later chunk fails.
+    QList<qlonglong> changedIds, pendingIds;
+    ChunkedTransaction chunks(m_db, [&changedIds, &pendingIds] {
+        changedIds << pendingIds;
+        pendingIds.clear();
+    });
+    const QString flags = platformFieldChosen ? QStringLiteral(", do_update_ebay = 1, do_update_marktde = 1, "
+                                                               "do_update_quoka = 1, do_update_kalaydo = 1")
+                                              : QString();
+    // Events are served between chunks: the dialog takes no input meanwhile.
+    setEnabled(false);
+    bool complete = chunks.begin();
+    QString failure = chunks.error();
+    for (int i = 0; complete && i < changes.size(); ++i) {
+        const Change &change = changes.at(i);
         QStringList set;
         for (const QString &column : change.columns)
             set << QLatin1Char('`') + column + QStringLiteral("` = ?");
-        if (FolderSql::execCounted(m_db,
-                                   QStringLiteral("UPDATE items SET ") + set.join(QStringLiteral(", "))
-                                       + QStringLiteral(" WHERE id = ?"),
-                                   QVariantList(change.values) << change.id)
-            < 0) {
-            showMessage(this, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(m_db->lastError), 1);
-            return false;
+        complete = FolderSql::execCounted(m_db,
+                                          QStringLiteral("UPDATE items SET ") + set.join(QStringLiteral(", ")) + flags
+                                              + QStringLiteral(" WHERE id = ?"),
+                                          QVariantList(change.values) << change.id)
+                >= 0
+            && (!platformFieldChosen
+                || FolderSql::execCounted(m_db,
+                                          QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 "
+                                                         "WHERE ip_parentid = ?"),
+                                          { change.id })
+                    >= 0);
+        if (!complete) {
+            failure = m_db->lastError;
+            break;
         }
         for (const QString &column : change.columns)
             logItemAction(m_db, QString::number(change.id),
                           tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));
-        changedIds << change.id;
-        if (++done % 200 == 0)
-            ui->progressBar->setValue(done);
+        pendingIds << change.id;
+        if ((i + 1) % 200 == 0)
+            ui->progressBar->setValue(i + 1);
+        complete = chunks.next();
+        if (!complete)
+            failure = chunks.error();
     }
-    if (platformFieldChosen) {
-        for (int start = 0; start < changedIds.size(); start += kChunk) {
-            const QString list = AdSql::idList(changedIds.mid(start, kChunk));
-            m_db->execSql(QStringLiteral("UPDATE items SET do_update_ebay = 1, do_update_marktde = 1, "
-                                         "do_update_quoka = 1, do_update_kalaydo = 1 WHERE id IN (")
-                          + list + QLatin1Char(')'));
-            m_db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 WHERE ip_parentid IN (") + list
-                          + QLatin1Char(')'));
-        }
+    if (complete && !chunks.finish()) {
+        complete = false;
+        failure = chunks.error();
     }
-    if (!transaction.commit()) {
-        showMessage(this, tr("Die Änderung konnte nicht gespeichert werden: %1").arg(m_db->lastError), 1);
-        return false;
-    }
-    ui->progressBar->setValue(ui->progressBar->maximum());
+    setEnabled(true);
     // In the order the ads were given.
     QSet<qlonglong> changedSet(changedIds.cbegin(), changedIds.cend());
     for (const QString &id : qAsConst(m_ids)) {
         if (changedSet.contains(id.trimmed().toLongLong()))
             m_changed << id;
     }
+    if (!complete) {
+        m_writeFailed = true;
+        showMessage(this,
+                    tr("Die Änderung konnte nicht gespeichert werden: %1").arg(failure) + QStringLiteral("\n\n")
+                        + tr("%n Anzeige(n) wurden geändert, die übrigen sind unverändert.", nullptr,
+                             m_changed.size()),
+                    1);
+        return !m_changed.isEmpty();
+    }
+    ui->progressBar->setValue(ui->progressBar->maximum());
     return true;
 }
 

@@ -13,7 +13,8 @@ class SearchAndReplace;
 // The search text may carry the marker "%%%%" at its start (replace up to
 // the key) or its end (replace from the key on); an empty search inserts
 // the replacement before or after the text. Everything is checked before
-// anything is written, and written in one transaction.
+// anything is written, and written in chunks of a few hundred ads, each
+// in one transaction.
 class SearchAndReplace : public QDialog
 {
     Q_OBJECT
@@ -58,10 +59,13 @@ private:
         bool platform;
     };
     static QList<Field> fields();
+    // Writes the changes in chunks; true when the dialog may close (all
+    // written, or some chunks written before one failed: m_writeFailed).
     bool write(const Rule &rule, const QStringList &columns);
 
     Ui::SearchAndReplace *ui;
     QStringList m_ids;
     QStringList m_changed;
+    bool m_writeFailed = false;
     Dbfunc *m_db;
 };

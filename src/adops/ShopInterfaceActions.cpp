@@ -28,10 +28,13 @@ void ShopInterfaceActions::syncSelection()
         return;
     {
         FolderTransaction transaction(h.db);
-        for (qlonglong id : selectedIds())
+        for (qlonglong id : transaction.isOpen() ? selectedIds() : QList<qlonglong>())
             FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET external_change = ? WHERE id = ?"),
                                    { kChangedLongAgo, id });
-        transaction.commit();
+        if (!transaction.commit()) {
+            showMessage(h.window, transaction.error(), 1);
+            return;
+        }
     }
     showMessage(h.window,
                 tr("Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle "
@@ -47,6 +50,10 @@ void ShopInterfaceActions::resetChangeDates()
         return;
     {
         FolderTransaction transaction(h.db);
+        if (!transaction.isOpen()) {
+            showMessage(h.window, transaction.error(), 1);
+            return;
+        }
         for (qlonglong id : selectedIds()) {
             const QString key =
                 h.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id = ") + QString::number(id));
@@ -57,7 +64,10 @@ void ShopInterfaceActions::resetChangeDates()
         }
         FolderSql::execCounted(h.db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
                                { QStringLiteral("1981-01-01") });
-        transaction.commit();
+        if (!transaction.commit()) {
+            showMessage(h.window, transaction.error(), 1);
+            return;
+        }
     }
     if (h.wakeShopImport)
         h.wakeShopImport();
@@ -72,6 +82,10 @@ int ShopInterfaceActions::takeOverDescriptions()
     int updated = 0;
     {
         FolderTransaction transaction(h.db);
+        if (!transaction.isOpen()) {
+            showMessage(h.window, transaction.error(), 1);
+            return 0;
+        }
         const DbRows ads = h.db->selectRows(QStringLiteral("SELECT id, externalid FROM items WHERE folder IN "
                                                            "(-9, -7, -2, -3) AND externalid IS NOT NULL AND "
                                                            "externalid <> '' ORDER BY id"));
@@ -90,8 +104,10 @@ int ShopInterfaceActions::takeOverDescriptions()
                 >= 0)
                 ++updated;
         }
-        if (!transaction.commit())
-            updated = 0;
+        if (!transaction.commit()) {
+            showMessage(h.window, transaction.error(), 1);
+            return 0;
+        }
     }
     showMessage(h.window, tr("Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert", nullptr, updated),
                 0);

@@ -47,7 +47,7 @@ void StartTimePlanning::accept()
     QStringList planned;
     {
         FolderTransaction transaction(m_db);
-        for (const QString &text : qAsConst(m_ids)) {
+        for (const QString &text : transaction.isOpen() ? m_ids : QStringList()) {
             const QList<qlonglong> ids = AdSql::numericIds({ text });
             if (ids.isEmpty())
                 continue;
@@ -84,7 +84,7 @@ void StartTimePlanning::accept()
                 when = when.addSecs(60 * minutes);
         }
         if (!transaction.commit()) {
-            showMessage(this, tr("Die Planung konnte nicht gespeichert werden: %1").arg(m_db->lastError), 1);
+            showMessage(this, transaction.error(), 1);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
 #include "folders/FolderSql.h"
+#include "widgets/MessageBoxes.h"
 
 int TemplateAction::targetFolder(const AdListState &state)
 {
@@ -83,13 +84,15 @@ void TemplateAction::fromSeveral(const QList<QTreeWidgetItem *> &rows)
     QList<qlonglong> made;
     {
         FolderTransaction transaction(h.db);
-        for (const QString &source : qAsConst(sources)) {
+        for (const QString &source : transaction.isOpen() ? sources : QStringList()) {
             const qlonglong copy = ClipboardAction::copyAd(h.db, source, target, ClipboardAction::Copy::Template);
             if (copy >= 1)
                 made << copy;
         }
-        if (!transaction.commit())
+        if (!transaction.commit()) {
             made.clear();
+            showMessage(h.window, transaction.error(), 1);
+        }
     }
     if (inList) {
         h.list->setUpdatesEnabled(false);

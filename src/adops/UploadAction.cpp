@@ -64,14 +64,16 @@ void UploadAction::run()
 {
     if (!h.db || !h.list || !h.state)
         return;
+    // The folder shown decides before the kind of its node: the active and
+    // paused ads are updated, never listed anew.
     const int folder = h.state->currentFolder;
     const int kind = h.state->currentFolderKind;
-    if (kind == -33 || kind == -10 || folder == -8 || folder == -3)
-        newListings();
-    else if (folder == -9 || folder == -7)
+    if (folder == -9 || folder == -7)
         updates();
     else if (folder == -2)
         retries();
+    else if (kind == -33 || kind == -10 || folder == -8 || folder == -3)
+        newListings();
     if (h.wakePublisher)
         h.wakePublisher();
 }
@@ -97,25 +99,31 @@ void UploadAction::newListings()
                                      row.value(QStringLiteral("extapis_nostockaction")).toString() };
     }
     int withoutPlatform = 0, withoutStock = 0;
-    moveSelection([&](const QString &itemId) {
+    const int moved = moveSelection([&](const QString &itemId) -> Queued {
         const QList<qlonglong> ids = AdSql::numericIds({ itemId });
         const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(db, ids.first());
         if (ad.isEmpty()) {
             qWarning().noquote() << QStringLiteral("Ad with id ") + itemId + QStringLiteral(" not found");
-            return false;
+            return {};
         }
         if (shop && lacksStock(interfaces, ad)) {
             ++withoutStock;
-            return false;
+            return {};
         }
         if (!hasActivePlatform(db, ad, ids.first())) {
             ++withoutPlatform;
-            return false;
+            return {};
         }
-        const int folderOld = h.state->currentFolder == -3 ? ad.value(QStringLiteral("folderold")).toInt()
-                                                           : ad.value(QStringLiteral("folder")).toInt();
-        return Outbox::queue(db, itemId, Outbox::Kind::NewListing, folderOld);
+        const int own = ad.value(QStringLiteral("folder")).toInt();
+        if (own == -9 || own == -7 || own == -2)
+            return queueByOwnFolder(itemId, ad);
+        const int folderOld = h.state->currentFolder == -3 ? ad.value(QStringLiteral("folderold")).toInt() : own;
+        if (!Outbox::queue(db, itemId, Outbox::Kind::NewListing, folderOld))
+            return {};
+        return { true, shownSourceFolder(*h.state) };
     });
+    if (moved < 0)
+        return;   // nothing was saved; the seller was told
 
     if (withoutPlatform == 0) {
         if (h.trayMessage)
@@ -134,39 +142,62 @@ void UploadAction::newListings()
         showMessage(h.window, tr("%1 Anzeigen haben keinen Bestand und wurden ignoriert").arg(withoutStock), 1);
 }
 
-int UploadAction::moveSelection(const std::function<bool(const QString &)> &queue)
+UploadAction::Queued UploadAction::queueByOwnFolder(const QString &itemId, const QVariantMap &ad)
+{
+    const int own = ad.value(QStringLiteral("folder")).toInt();
+    if (own != -9 && own != -7)
+        return {};   // already in the outbox, or no longer online
+    if (!Outbox::queue(h.db, itemId, Outbox::Kind::Update, own))
+        return {};
+    const int active = ad.value(QStringLiteral("folderactive")).toInt();
+    return { true, own == -9 && active >= 1 ? active : own };
+}
+
+int UploadAction::moveSelection(const std::function<Queued(const QString &itemId)> &queue)
 {
     AdActionFrame frame(h);
     const QList<AdActionFrame::SelectedAd> ads = frame.selection();
     frame.begin();
-    int moved = 0;
+    QStringList queued;
+    QMap<int, int> sources;
+    QString failure;
     {
         FolderTransaction transaction(h.db);
-        QStringList queued;
-        for (const AdActionFrame::SelectedAd &ad : ads) {
-            if (queue(ad.id))
-                queued << ad.id;
+        for (const AdActionFrame::SelectedAd &ad : transaction.isOpen() ? ads : QList<AdActionFrame::SelectedAd>()) {
+            const Queued outcome = queue(ad.id);
+            if (!outcome.moved)
+                continue;
+            queued << ad.id;
+            sources[outcome.from] -= 1;
         }
-        if (transaction.commit()) {
-            for (const QString &id : qAsConst(queued))
-                frame.removeRow(id);
-            moved = queued.size();
+        if (!transaction.commit()) {
+            queued.clear();
+            sources.clear();
+            failure = transaction.error();
         }
     }
-    if (moved > 0) {
-        frame.folderCount(-2, moved);
-        frame.folderCount(shownSourceFolder(*h.state), -moved);
-    }
+    for (const QString &id : qAsConst(queued))
+        frame.removeRow(id);
+    if (!queued.isEmpty())
+        frame.folderCount(-2, queued.size());
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it)
+        frame.folderCount(it.key(), it.value());
     frame.end();
-    return moved;
+    if (!failure.isEmpty()) {
+        showMessage(h.window, failure, 1);
+        return -1;
+    }
+    return queued.size();
 }
 
 void UploadAction::updates()
 {
-    moveSelection([this](const QString &itemId) {
-        return Outbox::queue(h.db, itemId, Outbox::Kind::Update, h.state->currentFolder);
+    const int moved = moveSelection([this](const QString &itemId) -> Queued {
+        const QList<qlonglong> ids = AdSql::numericIds({ itemId });
+        const QVariantMap ad = ids.isEmpty() ? QVariantMap() : AdSql::itemRow(h.db, ids.first());
+        return ad.isEmpty() ? Queued() : queueByOwnFolder(itemId, ad);
     });
-    if (h.trayMessage)
+    if (moved >= 0 && h.trayMessage)
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst aktualisiert"));
 }
 
@@ -176,23 +207,34 @@ void UploadAction::retries()
     const QList<AdActionFrame::SelectedAd> ads = frame.selection();
     frame.begin();
     int held = 0;
+    QList<qlonglong> unstored;
     const QString waiting = Outbox::waitingState(Outbox::Kind::Retry);
     for (const AdActionFrame::SelectedAd &ad : ads) {
-        bool busy = false;
-        if (Outbox::queue(h.db, ad.id, Outbox::Kind::Retry, 0, &busy)) {
+        Outbox::Hold hold = Outbox::Hold::None;
+        if (Outbox::queue(h.db, ad.id, Outbox::Kind::Retry, 0, &hold)) {
             if (QTreeWidgetItem *row = h.list->findRowById(ad.id))
                 row->setData(0, LastErrorRole, waiting);
-        } else if (busy) {
+        } else if (hold == Outbox::Hold::Worker) {
             ++held;
+        } else if (hold == Outbox::Hold::UnstoredId) {
+            unstored << ad.id.toLongLong();
         }
     }
     frame.end();
-    if (h.trayMessage && held < ads.size())
+    if (h.trayMessage && held + unstored.size() < ads.size())
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst inseriert"));
     if (held == 1)
         showMessage(h.window, tr("Eine Anzeige wird gerade inseriert und kann erst danach erneut probiert werden"), 1);
     else if (held > 1)
         showMessage(h.window,
                     tr("%1 Anzeigen werden gerade inseriert und können erst danach erneut probiert werden").arg(held),
+                    1);
+    if (!unstored.isEmpty())
+        showMessage(h.window,
+                    tr("Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht "
+                       "gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut "
+                       "inseriert:\n\n%1\n\nPrüfe auf der Plattform, ob die Anzeige dort online ist. Mit "
+                       "\"Inserieren abbrechen\" gibst Du sie frei und legst sie in ihren Ordner zurück.")
+                        .arg(Outbox::unstoredIdLines(h.db, unstored)),
                     1);
 }

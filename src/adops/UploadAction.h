@@ -3,6 +3,7 @@
 #include "AdActionHost.h"
 
 #include <QCoreApplication>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -26,13 +27,24 @@ public:
     static int shownSourceFolder(const AdListState &state);
 
 private:
+    // What queueing one ad did: moved into the outbox, and the folder whose
+    // count it leaves.
+    struct Queued
+    {
+        bool moved = false;
+        int from = 0;
+    };
     void newListings();
     void updates();
     void retries();
+    // An ad whose own folder is -9 or -7 is updated, never listed anew
+    // (its marketplace ids stay); it leaves the count of the folder it is
+    // filed in. Ads elsewhere are not queued by this.
+    Queued queueByOwnFolder(const QString &itemId, const QVariantMap &ad);
     // Queues the selected ads one by one in one transaction; the rows of
-    // those queue() took leave the list and the counts follow. Returns
-    // their number.
-    int moveSelection(const std::function<bool(const QString &itemId)> &queue);
+    // those queue() moved leave the list and the counts follow. Returns
+    // their number, -1 when nothing could be saved (the seller was told).
+    int moveSelection(const std::function<Queued(const QString &itemId)> &queue);
 
     AdActionHost h;
 };

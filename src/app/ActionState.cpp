@@ -150,10 +150,13 @@ void ActionState::adListRules(const Inputs &in, Changes &c)
                        sel && (sale || agent || K == -33 || K == -10 || oneOf(F, {-10, -9, -8, -7, -2})));
     copy->text = agent ? QCoreApplication::translate("MainWindow", "Link kopieren") : QCoreApplication::translate("MainWindow", "Kopieren");
 
-    const bool cutVisible = K == -10 || F == -10 || F == -8;
+    // Online and outbox ads are never cut or pasted over, whatever node
+    // kind the list came from.
+    const bool onlineFolder = oneOf(F, {-9, -7, -2});
+    const bool cutVisible = !onlineFolder && (K == -10 || F == -10 || F == -8);
     set("actionAusschneiden", cutVisible, sel && cutVisible);
 
-    const bool pasteVisible = K == -10 || F == -10;
+    const bool pasteVisible = !onlineFolder && (K == -10 || F == -10);
     bool paste = pasteVisible && (in.hasCopied || in.hasCut);
     if (in.hasCut && F == in.cutSourceFolder)
         paste = false;

@@ -385,6 +385,8 @@ bool AddItem::saveNewItem()
     columns << formAssignments() << optionAssignments() << pictureAssignments(names);
 
     FolderTransaction transaction(db);
+    if (!transaction.isOpen())
+        return failSave(transaction.error());
     const qint64 id = insertRow(db, QStringLiteral("items"), columns);
     if (id == 0)
         return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->lastError));
@@ -472,6 +474,8 @@ bool AddItem::saveOneItem()
 
     const QString failed = tr("Datensatz konnte nicht gespeichert werden: %1");
     FolderTransaction transaction(db);
+    if (!transaction.isOpen())
+        return failSave(transaction.error());
     bool ok = false;
     const QVariantMap before = itemRow(db, id, &ok);
     if (!ok)

@@ -68,6 +68,11 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
     }
 
     FolderTransaction transaction(m_db);
+    if (!transaction.isOpen()) {
+        // Without it every batch would stand on its own: nothing is written.
+        result.error = transaction.reason();
+        return result;
+    }
     int done = 0;
     for (int first = 0; first < unique.size(); first += m_batchSize) {
         Batch batch;

@@ -22,6 +22,9 @@ struct AdListState
     int viewFilter = -1;
     int sortWay = 1;
     QStringList parentAdFilter;
+    // The active folder shows the published copies of templates instead of
+    // its own contents (until a folder is chosen again).
+    bool templateCopiesShown = false;
     bool clearingSearch = false;
     bool uiRebuilding = true;
 

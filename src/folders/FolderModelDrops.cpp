@@ -14,6 +14,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -255,6 +256,8 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
         indexAdRows();
         try {
             FolderTransaction transaction(dbfunc);
+            if (!transaction.isOpen())
+                throw std::runtime_error(transaction.error().toStdString());
             QSqlQuery read(dbfunc->database);
             QSqlQuery write(dbfunc->database);
             read.prepare(QStringLiteral("SELECT folderactive FROM items WHERE id=?"));
@@ -305,6 +308,8 @@ bool FolderModel::dropAdsOnActive(const QByteArray &payload)
         indexAdRows();
         try {
             FolderTransaction transaction(dbfunc);
+            if (!transaction.isOpen())
+                throw std::runtime_error(transaction.error().toStdString());
             for (const DropEntry &e : entries) {
                 if (e.folder != -9)
                     continue;
@@ -350,6 +355,8 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
         indexAdRows();
         try {
             FolderTransaction transaction(dbfunc);
+            if (!transaction.isOpen())
+                throw std::runtime_error(transaction.error().toStdString());
             for (const DropEntry &e : entries) {
                 const int f = e.folder;
                 const QString adId = QString::number(e.id);
@@ -426,6 +433,8 @@ bool FolderModel::dropConversations(const QByteArray &payload, FolderTreeItem *t
         QStringList movedIds;
         {
             FolderTransaction transaction(dbfunc);
+            if (!transaction.isOpen())
+                throw std::runtime_error(transaction.error().toStdString());
             for (const DropEntry &e : entries) {
                 if (FolderSql::execCounted(dbfunc, QStringLiteral("UPDATE conversationsx SET folder=? WHERE id=?"),
                                            {target->id, e.id})

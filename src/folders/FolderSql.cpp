@@ -83,10 +83,24 @@ QString joinUrl(const QString &base, const QString &path)
 
 } // namespace FolderSql
 
-FolderTransaction::FolderTransaction(Dbfunc *db_)
+FolderTransaction::FolderTransaction(Dbfunc *db_, Lock lock)
     : db(db_)
 {
-    open = db && db->database.isOpen() && db->database.transaction();
+    if (!db || !db->database.isOpen()) {
+        fail(tr("keine Verbindung zur Datenbank"));
+        return;
+    }
+    if (lock == Lock::Deferred || db->isMySql) {
+        open = began = db->database.transaction();
+        if (!began)
+            fail(db->database.lastError().text());
+        return;
+    }
+    // The driver commits and rolls back with plain COMMIT and ROLLBACK.
+    QSqlQuery begin(db->database);
+    open = began = FolderSql::execBound(db, begin, QStringLiteral("BEGIN IMMEDIATE"));
+    if (!began)
+        fail(begin.lastError().text());
 }
 
 FolderTransaction::~FolderTransaction()
@@ -94,14 +108,30 @@ FolderTransaction::~FolderTransaction()
     rollback();
 }
 
+void FolderTransaction::fail(const QString &reason)
+{
+    m_reason = reason;
+    m_error = tr("Datensatz konnte nicht gespeichert werden: %1").arg(reason);
+    qWarning() << "SQL Error: transaction:" << reason;
+    if (db)
+        db->lastError = m_error;
+}
+
 bool FolderTransaction::commit()
 {
+    if (!began) {
+        // Without a transaction nothing written could be undone: the save
+        // is refused (the caller wrote nothing after isOpen() said so).
+        if (db)
+            db->lastError = m_error;
+        return false;
+    }
     if (!open)
-        return true;   // no transaction could be opened: the statements ran one by one
+        return m_error.isEmpty();   // committed (or rolled back) before
     open = false;
     if (db->database.commit())
         return true;
-    qWarning() << "SQL Error: commit failed:" << db->database.lastError().text();
+    fail(db->database.lastError().text());
     db->database.rollback();
     return false;
 }
@@ -112,4 +142,8 @@ void FolderTransaction::rollback()
         return;
     open = false;
     db->database.rollback();
+    if (m_error.isEmpty()) {
+        m_reason = tr("die Änderung wurde zurückgenommen");
+        m_error = tr("Datensatz konnte nicht gespeichert werden: %1").arg(m_reason);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariantList>
 
@@ -34,18 +35,40 @@ QString joinUrl(const QString &base, const QString &path);
 } // namespace FolderSql
 
 // A transaction on a Dbfunc's connection: rolled back unless committed.
+// When no transaction could be opened (a broken connection, one already
+// open), the statements would run one by one and nothing could be undone:
+// isOpen() is false, the caller writes nothing, and commit() refuses with
+// error() ("Datensatz konnte nicht gespeichert werden: ...", also in
+// db->lastError).
 class FolderTransaction
 {
+    Q_DECLARE_TR_FUNCTIONS(FolderTransaction)
+
 public:
-    explicit FolderTransaction(Dbfunc *db);
+    // Immediate (SQLite): the write lock is taken at once, waiting while
+    // another connection writes, so the transaction never has to upgrade a
+    // read lock later (two connections doing that lock each other out).
+    enum class Lock { Deferred, Immediate };
+    explicit FolderTransaction(Dbfunc *db, Lock lock = Lock::Deferred);
     ~FolderTransaction();
     FolderTransaction(const FolderTransaction &) = delete;
     FolderTransaction &operator=(const FolderTransaction &) = delete;
 
+    bool isOpen() const { return open; }
+    // False when the transaction was never opened or the commit failed
+    // (then rolled back); error() says why.
     bool commit();
     void rollback();
+    QString error() const { return m_error; }
+    // The database's own words (error() without its lead-in).
+    QString reason() const { return m_reason; }
 
 private:
+    void fail(const QString &reason);
+
     Dbfunc *db;
     bool open = false;
+    bool began = false;
+    QString m_error;
+    QString m_reason;
 };

@@ -223,6 +223,8 @@ bool FolderTreeController::deleteSearchAgent(FolderTreeItem *node)
     const int id = node->id;
     {
         FolderTransaction transaction(db);
+        if (!transaction.isOpen())
+            return false;
         if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(id + 999)))
             return false;
         if (!db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(id)))
@@ -241,6 +243,8 @@ bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
     const QString id = idText(node);
     {
         FolderTransaction transaction(db);
+        if (!transaction.isOpen())
+            return false;
         const DbRows agents = db->selectRows(QStringLiteral("SELECT id FROM searchquery WHERE folder=") + id);
         for (const QVariantMap &agent : agents) {
             const int agentId = agent.value(QStringLiteral("id")).toInt();
@@ -260,6 +264,8 @@ bool FolderTreeController::deleteActiveSubfolder(FolderTreeItem *node)
     const QString id = idText(node);
     {
         FolderTransaction transaction(db);
+        if (!transaction.isOpen())
+            return false;
         if (!db->execSql(QStringLiteral("UPDATE items SET folderactive=0 WHERE folderactive=") + id))
             return false;
         if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))

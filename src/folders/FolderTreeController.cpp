@@ -218,10 +218,11 @@ void FolderTreeController::on_treeView_clicked(const QModelIndex &index)
     if (isAgentsKind(state->currentFolderKind) != isAgentsKind(node->kind))
         emit clearSearchRequested();
     if (node->externalId == state->currentFolderExternalId && node->id == state->currentFolder
-        && node->kind == state->currentFolderKind && !conversationsShown) {
+        && node->kind == state->currentFolderKind && !conversationsShown && !state->templateCopiesShown) {
         emit currentFolderReselected();
         return;
     }
+    state->templateCopiesShown = false;
     state->currentFolder = node->id;
     state->currentFolderKind = node->kind;
     state->currentFolderExternalId = node->externalId;

@@ -175,7 +175,7 @@ bool PublishOneAd::splitTemplate(PublishRun &run, bool keepTemplate, int &copyId
     const qint64 id = run.itemId.toLongLong();
     const int folderOld = run.folderOld();
     FolderTransaction transaction(db);
-    copyId = copyAd(run.itemId);
+    copyId = transaction.isOpen() ? copyAd(run.itemId) : 0;
     bool ok = copyId > 0;
     if (ok && keepTemplate) {
         ok = ListerSql::exec(db, QStringLiteral("UPDATE items SET parentad = ? WHERE id = ?"), { id, copyId }) == 1;
@@ -212,7 +212,7 @@ bool PublishOneAd::splitAfterPartialSuccess(PublishRun &run)
     const qint64 id = run.itemId.toLongLong();
     const int folderOld = run.folderOld();
     FolderTransaction transaction(db);
-    const int copyId = copyAd(run.itemId);
+    const int copyId = transaction.isOpen() ? copyAd(run.itemId) : 0;
     bool ok = copyId > 0
         && ListerSql::exec(db, QStringLiteral("UPDATE items SET parentad = ?, folderold = -9 WHERE id = ?"), { id, copyId })
             == 1;

@@ -128,6 +128,23 @@ public:
         return messages;
     }
     int rows(const QString &statement) { return db->countRows(statement); }
+    // Lets the host remember copied and cut ads in copied, cut and cutFolder.
+    void withClipboard()
+    {
+        host.copiedItems = &copied;
+        host.cutItems = &cut;
+        host.cutSourceFolder = &cutFolder;
+    }
+    // count ads in folder, written in one transaction.
+    QList<int> manyAds(int count, int folder)
+    {
+        QList<int> ids;
+        db->database.transaction();
+        for (int i = 0; i < count; ++i)
+            ids << ad({ { "folder", folder } });
+        db->database.commit();
+        return ids;
+    }
 
     DbTestEngine env;
     std::unique_ptr<Dbfunc> db;
@@ -141,4 +158,6 @@ public:
     QStringList status;
     QStringList tray;
     QList<bool> enabledCalls;
+    QStringList copied, cut;
+    int cutFolder = 0;
 };

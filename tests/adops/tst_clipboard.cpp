@@ -1,4 +1,5 @@
 #include "AdOpsFixture.h"
+#include "MessageBoxRecorder.h"
 
 #include "adops/ClipboardAction.h"
 
@@ -98,6 +99,90 @@ private slots:
         QCOMPARE(f.counts.value(a), -1);
         QVERIFY(cut.isEmpty());
         QCOMPARE(f.list->topLevelItemCount(), 1);
+    }
+
+    // A cut source is deleted only while it lies where it was cut; one that
+    // went elsewhere meanwhile (online, the outbox, another folder) is kept
+    // and the paste says so.
+    void pasteAfterCutKeepsMovedSources_data()
+    {
+        QTest::addColumn<int>("movedTo");   // 0: stays in the cut folder
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("still there") << 0 << true;
+        QTest::newRow("now active") << -9 << false;
+        QTest::newRow("now paused") << -7 << false;
+        QTest::newRow("now in the outbox") << -2 << false;
+        QTest::newRow("now in another folder") << -10 << false;
+    }
+    void pasteAfterCutKeepsMovedSources()
+    {
+        QFETCH(int, movedTo);
+        QFETCH(bool, deleted);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        const int a = folder(f);
+        const int b = folder(f);
+        const int source = f.ad({ { "folder", a }, { "title", "Lampe" } });
+        const int stays = f.ad({ { "folder", a } });
+        f.show(a, { source, stays }, -10);
+        ClipboardAction(f.host).cut();
+        if (movedTo != 0)
+            f.db->execSql(QStringLiteral("UPDATE items SET folder = %1, itemid = 'S_9' WHERE id = %2").arg(movedTo).arg(source));
+        f.show(b, {}, -10);
+        ClipboardAction(f.host).paste();
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(b)), 2);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(stays)), 0);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(source)), deleted ? 0 : 1);
+        if (!deleted)
+            QCOMPARE(f.value(source, "itemid"), QStringLiteral("S_9"));
+        QCOMPARE(f.counts.value(a), deleted ? -2 : -1);
+        QCOMPARE(f.counts.value(b), 2);
+        QCOMPARE(boxes.count(), deleted ? 0 : 1);
+        if (!deleted)
+            QCOMPARE(boxes.last().text,
+                     QStringLiteral("Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie "
+                                    "ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert "
+                                    "und bleibt erhalten."));
+        QVERIFY(cut.isEmpty());
+    }
+
+    // A sold ad carries the buyer's address: a sale elsewhere names no
+    // platform but has its sale time, a sale folder tells it as well. An ad
+    // that was never sold keeps the seller's own contact data.
+    void copiesOfSoldAdsLoseTheBuyer_data()
+    {
+        QTest::addColumn<QVariantMap>("sale");
+        QTest::addColumn<bool>("blanked");
+        QTest::newRow("sold on a platform") << QVariantMap{ { "folder", -8 }, { "sale_on", "eBay Kleinanzeigen" },
+                                                             { "sale_datetime", "2026-12-01 10:00:00" } }
+                                            << true;
+        QTest::newRow("sold elsewhere") << QVariantMap{ { "folder", -8 }, { "sale_on", "" },
+                                                         { "sale_datetime", "2026-12-01 10:00:00" } }
+                                        << true;
+        QTest::newRow("in a sale folder") << QVariantMap{ { "folder", -23 } } << true;
+        QTest::newRow("never sold") << QVariantMap{ { "folder", -8 } } << false;
+    }
+    void copiesOfSoldAdsLoseTheBuyer()
+    {
+        QFETCH(QVariantMap, sale);
+        QFETCH(bool, blanked);
+        AdOpsFixture f;
+        prepare(f);
+        const int target = folder(f);
+        QVariantMap values{ { "myname", "Käufer" }, { "street", "Weg 1" }, { "postalcode", "12345 Köln" },
+                            { "myphone", "0123" } };
+        for (auto it = sale.cbegin(); it != sale.cend(); ++it)
+            values.insert(it.key(), it.value());
+        const int ad = f.ad(values);
+        copied << QString::number(ad);
+        f.show(target, {}, -10);
+        ClipboardAction(f.host).paste();
+        const int copy = f.db->selectValue(QStringLiteral("SELECT MAX(id) FROM items")).toInt();
+        QVERIFY(copy != ad);
+        for (const char *column : { "myname", "street", "postalcode", "myphone" })
+            QCOMPARE(f.value(copy, column), blanked ? QString() : f.value(ad, column));
+        QCOMPARE(f.value(ad, "myname"), QStringLiteral("Käufer"));
     }
 
     void pasteWithNothingRemembered()

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 // Deleting, cancelling the plan or the outbox, and removing ads so that the
@@ -171,6 +174,79 @@ private slots:
         f.show(-10, { ad }, -10);
         DeleteAction(f.host).run();
         QCOMPARE(cut, QStringList{ QStringLiteral("999") });
+    }
+
+    // A long delete commits in chunks and serves events only between them:
+    // another connection that writes whenever events are served (as a
+    // worker's signal would make it) never finds the file locked.
+    void longDeleteLetsOthersWrite()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const QList<int> ads = f.manyAds(600, -8);
+        const int other = f.ad({ { "folder", -10 } });
+        int writes = 0;
+        QStringList refusals;
+        {
+            QSqlDatabase second = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("second"));
+            second.setDatabaseName(f.db->database.databaseName());
+            second.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(second.open());
+            QTimer writer;
+            writer.setInterval(0);
+            QObject::connect(&writer, &QTimer::timeout, [&] {
+                QSqlQuery query(second);
+                if (query.exec(QStringLiteral("UPDATE items SET marker = marker + 1 WHERE id = %1").arg(other)))
+                    ++writes;
+                else
+                    refusals << query.lastError().text();
+            });
+            writer.start();
+            f.pick(-8, -100, ads);
+            DeleteAction(f.host).run();
+            writer.stop();
+            second.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("second"));
+        QCOMPARE(refusals, QStringList());
+        QVERIFY(writes >= 2);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8")), 0);
+        QCOMPARE(f.counts.value(-8), -600);
+        QCOMPARE(f.list->topLevelItemCount(), 0);
+        QCOMPARE(boxes.count(), 1);
+    }
+
+    // A chunk whose commit fails is undone whole; the chunks before it stay
+    // done, their rows and counts follow, and the summary says how many.
+    void failedChunkKeepsTheChunksBefore()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const QList<int> ads = f.manyAds(600, -8);
+        // The commit of the chunk that deletes the kept ad fails.
+        QVERIFY(f.db->execSql(QStringLiteral("PRAGMA foreign_keys = ON")));
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TABLE keeper (item INTEGER REFERENCES items(id) DEFERRABLE "
+                                             "INITIALLY DEFERRED)")));
+        QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO keeper (item) VALUES (%1)").arg(ads.at(300))));
+        f.pick(-8, -100, ads);
+        DeleteAction(f.host).run();
+        // A chunk ends after 250 ads (or sooner on a slow machine).
+        const int done = 600 - f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -8"));
+        QVERIFY2(done > 0 && done <= 300, qPrintable(QString::number(done)));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE id = %1").arg(ads.at(300))), 1);
+        for (int i = done; i < 600; ++i)
+            QVERIFY(f.list->findRowById(QString::number(ads.at(i))));
+        QCOMPARE(f.counts.value(-8), -done);
+        QCOMPARE(f.list->topLevelItemCount(), 600 - done);
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().kind, 1);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es wurden nur %1 von 600 Anzeigen bearbeitet, die "
+                                                             "übrigen sind unverändert. Datensatz konnte nicht "
+                                                             "gespeichert werden: ")
+                                                  .arg(done)),
+                 qPrintable(boxes.last().text));
     }
 
     void rereadAds()

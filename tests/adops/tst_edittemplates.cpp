@@ -6,6 +6,7 @@
 #include "adops/Outbox.h"
 #include "adops/TemplateAction.h"
 #include "common/HttpHelpers.h"
+#include "workers/ListerSql.h"
 
 #include <QtTest>
 
@@ -85,6 +86,27 @@ private slots:
         QCOMPARE(boxes.count(), 1);
     }
 
+    // An ad the marketplace took but whose id could not be stored keeps
+    // its hold; the seller learns why the change does not go out.
+    void editedUnstoredIdStaysHeld()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const QString text = QStringLiteral("Online unter der Anzeigen-ID 2000000001, die ID fehlt in der Datenbank");
+        const int ad = f.ad({ { "folder", -2 }, { "title", "Stehlampe" }, { "is_edit", ListerSql::kIdNotStored },
+                              { "lasterror", text } });
+        f.show(-2, { ad });
+        scriptEditor(f, true);
+        AdOperations(f.host).edit();
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        QCOMPARE(f.value(ad, "lasterror"), text);
+        QVERIFY(f.tray.isEmpty());
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Stehlampe: ") + text), qPrintable(boxes.last().text));
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("Die Änderungen sind gespeichert, gehen aber nicht auf die "
+                                                            "Plattform")));
+    }
+
     void templateAndCancelledEdits()
     {
         AdOpsFixture f;
@@ -155,16 +177,23 @@ private slots:
         AdOpsFixture f;
         QList<int> ads;
         for (int i = 0; i < 3; ++i)
+            // Sold on a platform, sold elsewhere ("Anderweitig verkauft": no
+            // platform, but a sale time), not sold at all.
             ads << f.ad({ { "folder", -8 }, { "itemid", QStringLiteral("S_%1").arg(i) }, { "state", "DELETED" },
                           { "hasonline", 1 }, { "viewcount", 4 }, { "externalid", "shop_1" },
-                          { "sale_on", i == 0 ? "eBay Kleinanzeigen" : "" }, { "myname", "Käufer" } });
+                          { "sale_on", i == 0 ? "eBay Kleinanzeigen" : "" },
+                          { "sale_datetime", i < 2 ? "2026-12-01 10:00:00" : "" },
+                          { "myname", i < 2 ? "Käufer" : "Verkäufer" } });
         f.show(-8, ads);
         AdOperations(f.host).makeTemplates();
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -10")), 3);
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -10 AND itemid = '' AND state = '' AND "
                                        "hasonline = 0 AND viewcount = 0 AND sale_on = '' AND externalid = 'shop_1'")),
                  3);
-        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -10 AND myname = ''")), 1);
+        // Neither copy of a sold ad keeps the buyer's name.
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -10 AND myname = ''")), 2);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -10 AND myname = 'Verkäufer'")), 1);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE myname = 'Käufer'")), 2);
         QCOMPARE(f.counts.value(-10), 3);
         QCOMPARE(f.tray, QStringList{ QStringLiteral("Neue Vorlagen: Es wurden 3 neue Vorlagen aus den gewählten "
                                                      "Anzeigen erstellt") });

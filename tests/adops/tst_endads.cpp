@@ -1,10 +1,12 @@
 #include "AdOpsFixture.h"
+#include "FakeQuoka.h"
 #include "MessageBoxRecorder.h"
 
 #include "adops/AdOperations.h"
 #include "adops/EndAction.h"
 #include "adops/EndAd.h"
 #include "common/Clock.h"
+#include "db/AccountDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,22 +142,33 @@ private slots:
         const auto column = [&](const QString &c) {
             return ipRow ? f.value(id, c, "ip_items_platforms", "ip_parentid") : f.value(id, c);
         };
-        if (outcome == QLatin1String("ok")) {
-            QCOMPARE(f.script().callLines().size(), 1);
-            QVERIFY(f.script().callLines().first().endsWith(QStringLiteral("endAd(%1)").arg(reference)));
+        if (outcome != QLatin1String("fail")) {
+            // Ended, or nothing the program can end there: filed either way.
+            const bool ended = outcome == QLatin1String("ok");
+            QCOMPARE(f.script().callLines().size(), ended ? 1 : 0);
+            if (ended)
+                QVERIFY(f.script().callLines().first().endsWith(QStringLiteral("endAd(%1)").arg(reference)));
             QCOMPARE(column(state), QStringLiteral("DELETED"));
             QCOMPARE(column(adId), QString());
             QCOMPARE(column(end), QStringLiteral("2026-05-10 12:00:00"));
             QCOMPARE(f.value(id, "folder"), QStringLiteral("-8"));
             QCOMPARE(f.counts, (QMap<int, int>{ { -9, -1 }, { -8, 1 } }));
-            QCOMPARE(f.newsKinds(), QStringList{ "end" });
-            QCOMPARE(f.news.first().id, reference);
-            QCOMPARE(f.rows("SELECT * FROM items_work WHERE theaction = 'stop'"), 1);
+            QCOMPARE(f.newsKinds(), ended ? QStringList{ "end" } : QStringList());
+            if (ended)
+                QCOMPARE(f.news.first().id, reference);
+            QCOMPARE(f.rows("SELECT * FROM items_work WHERE theaction = 'stop'"), ended ? 1 : 0);
             QVERIFY(!f.list->findRowById(QString::number(id)));
-            QCOMPARE(boxes.count(), 0);
+            QCOMPARE(boxes.count(), ended ? 0 : 1);
+            if (!ended) {
+                // The summary names it and tells the seller what to do.
+                QCOMPARE(boxes.last().kind, 0);
+                QVERIFY2(boxes.last().text.contains(
+                             QStringLiteral("Regal: auf %1 nichts zu beenden (%2) Beende die Anzeige dort selbst")
+                                 .arg(platform, IApi::notSupportedText(ApiOperation::End))),
+                         qPrintable(boxes.last().text));
+            }
         } else {
-            const QString reason = outcome == QLatin1String("fail") ? QStringLiteral("Anzeige ist gesperrt")
-                                                                   : IApi::notSupportedText(ApiOperation::End);
+            const QString reason = QStringLiteral("Anzeige ist gesperrt");
             QCOMPARE(column(state), QStringLiteral("ACTIVE"));
             QCOMPARE(column(adId), QStringLiteral("X1"));
             QCOMPARE(f.value(id, "folder"), QStringLiteral("-9"));
@@ -338,6 +351,7 @@ private slots:
     void templatesAndOtherPlatforms()
     {
         AdOpsFixture f;
+        MessageBoxRecorder boxes;
         const int templ = f.ad({ { "folder", -10 }, { "title", "Vorlage" } });
         const Online ad = sellerAd(f);
         f.db->execSql(QStringLiteral("UPDATE items SET parentad = %1 WHERE id = %2").arg(templ).arg(ad.id));
@@ -351,6 +365,95 @@ private slots:
         QCOMPARE(f.value(ad.id, "folder"), QStringLiteral("-8"));
         QCOMPARE(f.value(templ, "hasonline"), QStringLiteral("0"));
         QCOMPARE(f.value(ad.id, "ip_state", "ip_items_platforms", "ip_parentid"), QStringLiteral("ACTIVE"));
+    }
+
+    // Entries with nothing to end there (a deleted account, a platform this
+    // action does not end) neither fail nor keep the ad; the summary names
+    // them. A failure elsewhere still keeps it.
+    void nothingToEndThere_data()
+    {
+        QTest::addColumn<QString>("other");   // the ad's second entry
+        QTest::addColumn<bool>("ebayFails");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("deleted account") << "account" << false << "-8"
+                                         << "Sofa: nichts zu beenden, das Konto zur Anzeige ist nicht mehr vorhanden";
+        QTest::newRow("other platform") << "gebraucht.de" << false << "-8"
+                                        << "Sofa: auf gebraucht.de nichts zu beenden, dort beendet das Programm keine "
+                                           "Anzeigen";
+        QTest::newRow("deleted account, eBay fails") << "account" << true << "-9"
+                                                     << "Sofa: nichts zu beenden, das Konto zur Anzeige ist nicht mehr "
+                                                        "vorhanden";
+    }
+    void nothingToEndThere()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, ebayFails);
+        QFETCH(QString, folder);
+        QFETCH(QString, note);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const Online ad = sellerAd(f);
+        if (other == QLatin1String("account")) {
+            f.db->execSql(QStringLiteral("UPDATE items SET account_marktde = 99, marktde_active = 1, marktdeid = 'M9', "
+                                         "marktdestate = 'ACTIVE' WHERE id = %1")
+                              .arg(ad.id));
+        } else {
+            f.platformRow(ad.id, other, f.account(other), "G1");
+        }
+        if (ebayFails)
+            f.script().fail("endAd", QStringLiteral("Wartungsarbeiten"));
+        answer(f, endEverywhere());
+        f.show(-9, { ad.id });
+        EndAction(f.host).run();
+        QCOMPARE(f.value(ad.id, "folder"), folder);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Nichts zu beenden gab es hier:\n\n") + note),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(boxes.last().kind, ebayFails ? 1 : 0);
+        if (ebayFails)
+            QVERIFY(boxes.last().text.contains(QStringLiteral("Beenden auf eBay Kleinanzeigen fehlgeschlagen")));
+        if (other == QLatin1String("account")) {
+            QVERIFY(f.newsKinds().contains(QStringLiteral("xfail")));
+            QCOMPARE(f.value(ad.id, "marktdeid"), QStringLiteral("M9"));
+        } else {
+            QCOMPARE(f.value(ad.id, "ip_state", "ip_items_platforms", "ip_parentid"), QStringLiteral("ACTIVE"));
+        }
+    }
+
+    // The program's own Quoka adapter, against the fake API: Quoka offers no
+    // end, so nothing is sent; an ad online only there is ended all the
+    // same and the seller is told to end it on Quoka's pages.
+    void quokaOnlyAdIsEnded()
+    {
+        AdOpsFixture f(QStringLiteral("sqlite"), false);
+        QVERIFY(f.isValid());
+        f.env.publish();
+        MessageBoxRecorder boxes;
+        FakeQuoka fake;
+        fake.install();
+        const QString user = QStringLiteral("q@example.org");
+        fake.addAccount(user, QStringLiteral("Geheim 1"));
+        const int account = f.account(QStringLiteral("Quoka"), user);
+        QVERIFY(AccountDatabase::storeToken(*f.db, account, fake.tokenOf(user)));
+        const int ad = f.ad({ { "folder", -9 }, { "title", "Regal" }, { "ebay_active", 0 }, { "account_quoka", account },
+                              { "quoka_active", 1 }, { "quokaid", "Q77" }, { "quokaidmod", "Q77-m" },
+                              { "quokastate", "ACTIVE" } });
+        EndAdRequest asked;
+        answer(f, endEverywhere(), &asked);
+        f.show(-9, { ad });
+        EndAction(f.host).run();
+        QVERIFY(asked.quoka);
+        QCOMPARE(fake.server().requests().size(), 0);
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-8"));
+        QCOMPARE(f.value(ad, "quokastate"), QStringLiteral("DELETED"));
+        QCOMPARE(f.value(ad, "quokaenddate"), QStringLiteral("2026-05-10 12:00:00"));
+        QCOMPARE(f.counts, (QMap<int, int>{ { -9, -1 }, { -8, 1 } }));
+        QVERIFY(!f.newsKinds().contains(QStringLiteral("endfail")));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, 0);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Regal: auf Quoka nichts zu beenden")),
+                 qPrintable(boxes.last().text));
     }
 
     void endWindowTargetFolder()

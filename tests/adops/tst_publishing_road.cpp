@@ -2,6 +2,7 @@
 #include "EbayKlFixture.h"
 #include "MessageBoxRecorder.h"
 
+#include "adops/DeleteAction.h"
 #include "adops/PauseAction.h"
 #include "adops/UploadAction.h"
 #include "common/HttpHelpers.h"
@@ -152,8 +153,9 @@ private slots:
         f.show(-2, { ad });
         UploadAction(f.host).run();
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().text,
-                 QStringLiteral("Eine Anzeige wird gerade inseriert und kann erst danach erneut probiert werden"));
+        // Its own text: the worker's words with the id, and what to do.
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Sofa: ") + error), qPrintable(boxes.last().text));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("\"Inserieren abbrechen\" gibst Du sie frei")));
         QCOMPARE(f.value(ad, "lasterror"), error);
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
 
@@ -161,6 +163,28 @@ private slots:
         QCOMPARE(worker.runPass(), 30);
         QCOMPARE(f.script().count(QStringLiteral("postAd")), 1);
         QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+
+        // A cancel asks once more, naming the id; "No" keeps the ad held.
+        f.show(-2, { ad });
+        boxes.answerNext(true);
+        boxes.answerNext(false);
+        DeleteAction(f.host).run();
+        QCOMPARE(boxes.count(), 3);
+        QVERIFY(boxes.last().text.contains(error));
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        // "Yes" releases it as a normal cancel.
+        f.show(-2, { ad });
+        boxes.answerNext(true);
+        boxes.answerNext(true);
+        DeleteAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("5"));
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(ad, "lasterror"), QString());
+        QCOMPARE(f.counts.value(-2), -1);
+        QCOMPARE(f.counts.value(5), 1);
+        QCOMPARE(worker.runPass(), 30);
+        QCOMPARE(f.script().count(QStringLiteral("postAd")), 1);
     }
 };
 

@@ -113,6 +113,49 @@ private slots:
         QCOMPARE(f.value(row, "ip_state", "ip_items_platforms", "ip_id"), QString());
         QCOMPARE(boxes.last().title, QStringLiteral("Anzeige neu inserieren"));
     }
+
+    // Another workstation removes an ad while the question is open (its
+    // "removeitem" takes the row out of the list): the reset goes on with
+    // the rows that are left.
+    void rowRemovedWhileTheQuestionIsOpen_data()
+    {
+        QTest::addColumn<int>("platform");
+        QTest::newRow("eBay Kleinanzeigen") << int(PlatformReset::Platform::EbayKleinanzeigen);
+        QTest::newRow("willhaben") << int(PlatformReset::Platform::Willhaben);
+    }
+    void rowRemovedWhileTheQuestionIsOpen()
+    {
+        QFETCH(int, platform);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int account = f.account(QStringLiteral("willhaben.at"));
+        QList<int> ads;
+        for (int i = 0; i < 3; ++i) {
+            ads << f.ad({ { "folder", -9 }, { "itemid", QString::number(i) }, { "state", "DELETED" },
+                          { "ebay_active", 1 } });
+            const int row = f.platformRow(ads.last(), QStringLiteral("willhaben.at"), account, QStringLiteral("w%1").arg(i));
+            f.db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_state = 'DELETED' WHERE ip_id = %1").arg(row));
+        }
+        f.show(-9, ads);
+        const int gone = ads.at(1);
+        boxes.whileShown = [&](const MessageBoxRequest &) {
+            f.db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(gone));
+            delete f.list->findRowById(QString::number(gone));
+        };
+        boxes.answerNext(false);
+        QVERIFY(!PlatformReset(f.host).reset(PlatformReset::Platform(platform)));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(f.list->topLevelItemCount(), 2);
+        QVERIFY(!f.list->findRowById(QString::number(gone)));
+        for (int ad : { ads.at(0), ads.at(2) }) {
+            if (platform == int(PlatformReset::Platform::EbayKleinanzeigen)) {
+                QCOMPARE(f.value(ad, "itemid"), QString());
+                QCOMPARE(f.list->findRowById(QString::number(ad))->data(0, ItemIdRole).toString(), QString());
+            } else {
+                QCOMPARE(f.value(ad, "ip_itemid", "ip_items_platforms", "ip_parentid"), QString());
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TstResetAds)

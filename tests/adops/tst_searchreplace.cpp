@@ -138,6 +138,38 @@ private slots:
         QCOMPARE(boxes.last().text, QStringLiteral("1 Anzeige(n) wurden geändert"));
     }
 
+    // Written in chunks of a few hundred ads: a chunk that fails is undone
+    // whole, the ones before it stay, and the seller is told how many ads
+    // changed; the dialog closes so the changed ads are taken further.
+    void failedChunkKeepsTheChunksBefore()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        QStringList ids;
+        QVERIFY(f.db->database.transaction());
+        for (int i = 0; i < 600; ++i)
+            ids << QString::number(f.ad({ { "folder", -10 }, { "title", QStringLiteral("Rotes Sofa %1").arg(i) } }));
+        QVERIFY(f.db->database.commit());
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF title ON items WHEN NEW.title = "
+                                             "'Blaues Sofa 300' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+        SearchAndReplace dialog(ids, f.db.get());
+        fill(dialog, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        // A chunk ends after 250 ads (or sooner on a slow machine).
+        const int done = dialog.changedIds().size();
+        QVERIFY2(done > 0 && done <= 300, qPrintable(QString::number(done)));
+        QCOMPARE(dialog.changedIds(), ids.mid(0, done));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%'")), done);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM whatwedo")), done);
+        QCOMPARE(f.value(ids.at(299).toInt(), "title"), QStringLiteral("Rotes Sofa 299"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("gesperrt")), qPrintable(boxes.last().text));
+        QVERIFY(boxes.last().text.contains(
+            QStringLiteral("%1 Anzeige(n) wurden geändert, die übrigen sind unverändert.").arg(done)));
+    }
+
     void notesSetNoUpdateFlag()
     {
         AdOpsFixture f;

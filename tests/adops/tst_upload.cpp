@@ -1,9 +1,11 @@
 #include "AdOpsFixture.h"
 #include "MessageBoxRecorder.h"
 
+#include "adops/AdConversationsAction.h"
 #include "adops/Outbox.h"
 #include "adops/UploadAction.h"
 #include "common/HttpHelpers.h"
+#include "workers/ListerSql.h"
 
 #include <QtTest>
 
@@ -180,6 +182,133 @@ private slots:
         QVERIFY(f.counts.isEmpty());
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().kind, 1);
+    }
+
+    // "Inserierte Anzeigen dieser Vorlage..." lists the template's published
+    // copies in the active folder; "Aktualisieren" there updates them with
+    // their marketplace ids instead of listing them anew.
+    void publishedCopiesOfATemplateAreUpdated_data()
+    {
+        QTest::addColumn<int>("templateFolder");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("templates folder") << -10 << -10;
+        QTest::newRow("user folder") << 12 << -10;
+        QTest::newRow("shop folder") << 30 << -33;
+    }
+    void publishedCopiesOfATemplateAreUpdated()
+    {
+        QFETCH(int, templateFolder);
+        QFETCH(int, kind);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        f.host.reloadList = [&f] { f.list->reloadData(); };
+        const int account = f.account(QStringLiteral("eBay Kleinanzeigen"));
+        const int templ = f.ad({ { "folder", templateFolder }, { "ebay_active", 1 }, { "account", account } });
+        const int active = f.ad({ { "folder", -9 }, { "parentad", templ }, { "itemid", "S_11" }, { "state", "ACTIVE" },
+                                  { "ebay_active", 1 }, { "account", account } });
+        const int inSub = f.ad({ { "folder", -9 }, { "folderactive", 5 }, { "parentad", templ }, { "itemid", "S_12" },
+                                 { "state", "ACTIVE" }, { "ebay_active", 1 }, { "account", account } });
+        f.platformRow(inSub, QStringLiteral("shpock"), account, QStringLiteral("sh12"));
+        f.ad({ { "folder", -9 }, { "itemid", "S_13" }, { "ebay_active", 1 } });   // not from this template
+        if (kind == -33)
+            f.pick(templateFolder, kind, { templ });
+        else
+            f.show(templateFolder, { templ }, kind);
+
+        AdConversationsAction(f.host).show();
+        QCOMPARE(f.state.currentFolder, -9);
+        QCOMPARE(f.state.currentFolderKind, -100);
+        QCOMPARE(f.list->topLevelItemCount(), 2);
+        f.list->selectAll();
+        UploadAction(f.host).run();
+
+        for (int ad : { active, inSub }) {
+            QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+            QCOMPARE(f.value(ad, "folderold"), QStringLiteral("-9"));
+            QCOMPARE(f.value(ad, "state"), QStringLiteral("ACTIVE"));
+            QCOMPARE(f.value(ad, "lasterror"), Outbox::waitingState(Outbox::Kind::Update));
+            for (const char *flag : { "do_update_ebay", "do_update_quoka", "do_update_marktde" })
+                QCOMPARE(f.value(ad, flag), QStringLiteral("1"));
+        }
+        QCOMPARE(f.value(active, "itemid"), QStringLiteral("S_11"));
+        QCOMPARE(f.value(inSub, "itemid"), QStringLiteral("S_12"));
+        QCOMPARE(f.value(inSub, "ip_itemid", "ip_items_platforms", "ip_parentid"), QStringLiteral("sh12"));
+        QCOMPARE(f.value(templ, "folder"), QString::number(templateFolder));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -2")), 2);
+        QCOMPARE(f.counts, (QMap<int, int>{ { -2, 2 }, { -9, -1 }, { 5, -1 } }));
+        QCOMPARE(f.tray, QStringList{ QStringLiteral("Anzeigen im Ausgang: Die ausgewählen Anzeigen werden demnächst "
+                                                     "aktualisiert") });
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // Whatever the list came from, each ad's own folder decides: online ads
+    // are updated, outbox ads are left alone, the others are listed anew.
+    void ownFolderDecides_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("own");
+        QTest::addColumn<QString>("folderAfter");
+        QTest::addColumn<QString>("itemIdAfter");
+        QTest::newRow("active ad in a template list") << -10 << -10 << -9 << "-2" << "S_5";
+        QTest::newRow("paused ad in a shop list") << 30 << -33 << -7 << "-2" << "S_5";
+        QTest::newRow("outbox ad in a template list") << -10 << -10 << -2 << "-2" << "S_5";
+        QTest::newRow("ended ad in the ended folder") << -8 << -100 << -8 << "-2" << "";
+        QTest::newRow("ended ad in the active list") << -9 << -100 << -8 << "-8" << "S_5";
+        QTest::newRow("outbox ad in the active list") << -9 << -100 << -2 << "-2" << "S_5";
+    }
+    void ownFolderDecides()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, kind);
+        QFETCH(int, own);
+        QFETCH(QString, folderAfter);
+        QFETCH(QString, itemIdAfter);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        const int ad = f.ad({ { "folder", own }, { "itemid", "S_5" }, { "ebay_active", 1 }, { "is_edit", 1 },
+                              { "lasterror", own == -2 ? QString() : QStringLiteral("alt") } });
+        f.pick(shown, kind, { ad });
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), folderAfter);
+        QCOMPARE(f.value(ad, "itemid"), itemIdAfter);
+        if (own == -2) {
+            // The worker's ad stays with it.
+            QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+            QCOMPARE(f.value(ad, "lasterror"), QString());
+            QVERIFY(f.counts.isEmpty());
+        } else if (folderAfter == QLatin1String("-2")) {
+            QCOMPARE(f.value(ad, "folderold"), QString::number(own));
+            QCOMPARE(f.counts.value(-2), 1);
+            QCOMPARE(f.list->topLevelItemCount(), 0);
+        }
+    }
+
+    // An ad the marketplace took but whose id could not be stored is not
+    // taken again; the seller is shown the worker's text, which names the id.
+    void retryLeavesUnstoredIdAlone()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        prepare(f);
+        const QString text = QStringLiteral("Die Anzeige ist online (Anzeigen-ID 2000000001), die ID konnte aber nicht "
+                                            "gespeichert werden");
+        const int held = f.ad({ { "folder", -2 }, { "title", "Stehlampe" }, { "is_edit", ListerSql::kIdNotStored },
+                                { "lasterror", text }, { "pcname", "andere" } });
+        const int failed = f.ad({ { "folder", -2 }, { "is_edit", 1 }, { "lasterror", "Fehler beim Hochladen" } });
+        f.show(-2, { held, failed });
+        UploadAction(f.host).run();
+        QCOMPARE(f.value(held, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        QCOMPARE(f.value(held, "lasterror"), text);
+        QCOMPARE(f.value(held, "pcname"), QStringLiteral("andere"));
+        QCOMPARE(f.value(failed, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Stehlampe: ") + text), qPrintable(boxes.last().text));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Inserieren abbrechen")));
+        QVERIFY(!boxes.last().text.contains(QStringLiteral("wird gerade inseriert")));
     }
 
     void hiddenFolderOnlyWakesTheWorker()

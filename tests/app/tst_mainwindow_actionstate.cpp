@@ -61,6 +61,12 @@ private slots:
         QTest::newRow("template: cut") << 42 << -10 << 1 << "actionAusschneiden" << "ve" << "";
         QTest::newRow("template: paste, nothing taken") << 42 << -10 << 1 << "actionEinf_gen" << "vd" << "";
         QTest::newRow("template: duplicate") << 42 << -10 << 1 << "actionAls_Vorlage" << "ve" << "Duplizieren";
+        // The active folder, whatever node kind the list came from (the
+        // published copies of a template): online ads are not cut.
+        QTest::newRow("active under a template kind: no cut") << -9 << -10 << 1 << "actionAusschneiden" << "hd" << "";
+        QTest::newRow("active under a template kind: no paste") << -9 << -10 << 1 << "actionEinf_gen" << "hd" << "";
+        QTest::newRow("active under a template kind: update") << -9 << -10 << 1 << "actionHochladen" << "ve"
+                                                               << "Aktualisieren";
         // A search agent's result folder.
         QTest::newRow("agent: copy link") << 77 << -5 << 1 << "actionKopieren" << "-e" << "Link kopieren";
         QTest::newRow("agent: enquiry") << 77 << -5 << 1 << "actionAnfrage_stellen" << "ve" << "";

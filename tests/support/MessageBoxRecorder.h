@@ -1,7 +1,8 @@
 #pragma once
 
 // Catches showMessage/askQuestion for a test: every request is recorded and
-// questions get the queued answers (default: No). Restores the real dialogs
+// questions get the queued answers (default: No); whileShown runs code
+// while one is open. Restores the real dialogs
 // on destruction. Header-only: the test executables link kv_widgets before
 // kv_testsupport.
 
@@ -10,6 +11,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 class MessageBoxRecorder
 {
 public:
@@ -17,6 +20,8 @@ public:
     {
         setMessageBoxHandler([this](const MessageBoxRequest &request) {
             shown.append(request);
+            if (whileShown)
+                whileShown(request);
             return answers.isEmpty() ? defaultAnswer : answers.dequeue();
         });
     }
@@ -32,4 +37,7 @@ public:
     QList<MessageBoxRequest> shown;
     QQueue<bool> answers;
     bool defaultAnswer = false;
+    // Runs while a message or question is shown, before it is answered (as
+    // the events a modal dialog serves would).
+    std::function<void(const MessageBoxRequest &)> whileShown;
 };
