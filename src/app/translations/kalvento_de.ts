@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+277"/>
+        <location filename="../../adops/AdOperations.cpp" line="+281"/>
         <source>Anzeigenupdate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -303,12 +303,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+27"/>
+        <location filename="../../editor/AddItem.cpp" line="+28"/>
         <source>Freifeld %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Nur Abholung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+484"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -496,7 +496,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-201"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-205"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -742,7 +742,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+111"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+113"/>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+2"/>
@@ -761,7 +761,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-350"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-352"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,7 +877,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>wurde neu erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -888,18 +888,18 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-116"/>
-        <location line="+121"/>
+        <location line="-118"/>
+        <location line="+123"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -909,7 +909,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>wurde gebündelt geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1075,7 +1075,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1085,7 +1085,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+14"/>
         <source>Ungültige Adresse: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1120,7 +1120,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1128,7 +1128,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+167"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+172"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1248,6 +1248,41 @@ Weiter machen?</source>
         <source>kalaydo hat die Zugangsdaten nicht bestätigt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+25"/>
+        <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parserfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Bild %1 kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Bild %1 konnte nicht hochgeladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Api_MarktDe</name>
@@ -1272,12 +1307,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+190"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+201"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Keine Anzeigennummer gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1308,46 +1343,44 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/MarktDeConnection.cpp" line="+197"/>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-8"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+1"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+141"/>
-        <location line="+23"/>
+        <location line="-2"/>
+        <location line="+140"/>
         <source>Parserfehler</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-148"/>
-        <location line="+94"/>
+        <location line="-144"/>
+        <location line="+113"/>
         <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-59"/>
+        <location line="-112"/>
         <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+1"/>
         <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
         <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+90"/>
         <location line="+9"/>
         <source>Fehler</source>
         <translation type="unfinished"></translation>
@@ -1397,12 +1430,12 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+278"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+268"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+51"/>
+        <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+52"/>
         <location line="+47"/>
         <source>Die Nachrichten konnten nicht abgerufen werden</source>
         <translation type="unfinished"></translation>
@@ -1516,11 +1549,11 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+50"/>
-        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+120"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
+        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+121"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+114"/>
-        <location line="+156"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+111"/>
+        <location line="+158"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1536,7 +1569,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1587,7 +1620,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-89"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-93"/>
         <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1597,7 +1630,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+88"/>
+        <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+87"/>
         <source>Das Bild(%1) %2 konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1612,17 +1645,17 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-58"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-56"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+51"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1639,7 +1672,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Unbekannter Fehler! Frag mal den Support :)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1662,7 +1695,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Willhaben</name>
     <message>
-        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+120"/>
+        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
         <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
@@ -1674,18 +1707,19 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+212"/>
         <source>Login nicht möglich: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+86"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+83"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
+        <location line="+6"/>
         <location line="+29"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
@@ -1696,7 +1730,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+87"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+75"/>
         <source>Anhänge werden derzeit noch nicht unterstützt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1717,7 +1751,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+63"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+64"/>
         <location line="+11"/>
         <location line="+35"/>
         <source>Nachricht konnte nicht gesendet werden</source>
@@ -1936,7 +1970,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+98"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2010,13 +2044,23 @@ Weiter machen?</source>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+67"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+76"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 ausgeschnittene Anzeigen liegen nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurden, oder sind inzwischen online. Sie wurden deshalb nur kopiert und bleiben erhalten.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3121,7 +3165,7 @@ Weiter machen?</source>
 <context>
     <name>Dbfunc</name>
     <message>
-        <location filename="../../db/DbfuncMaintenance.cpp" line="+39"/>
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
         <location line="+12"/>
         <location line="+51"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
@@ -3138,7 +3182,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+48"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+43"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3193,12 +3237,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+66"/>
-        <source>Die Änderung konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+107"/>
         <source>Planung löschen bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3209,11 +3248,12 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+26"/>
         <source>Inserieren abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-25"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3228,17 +3268,31 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+22"/>
+        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
+
+%1
+
+Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Löschen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+126"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3263,7 +3317,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+51"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3281,7 +3335,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbayKlReplies</name>
     <message>
-        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+100"/>
+        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+88"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation type="unfinished"></translation>
@@ -3499,12 +3553,12 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/EbayKl_Lister.cpp" line="+87"/>
+        <location filename="../../workers/EbayKl_Lister.cpp" line="+108"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlPublisher.cpp" line="+144"/>
+        <location filename="../../workers/EbayKlPublisher.cpp" line="+146"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3525,19 +3579,19 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>eBay Kl: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+137"/>
+        <location line="-58"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+136"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+96"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
         <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -3564,7 +3618,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3575,12 +3629,12 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/ListerSql.cpp" line="+40"/>
+        <location filename="../../workers/ListerSql.cpp" line="+49"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-136"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="-126"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3605,7 +3659,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3670,7 +3724,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+165"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3720,6 +3774,11 @@ Sie wird beim nächsten Start wiederholt.</source>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../workers/PublishedIdStore.cpp" line="+106"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -3732,7 +3791,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+122"/>
+        <location filename="../../adops/EditAction.cpp" line="+130"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3751,6 +3810,11 @@ Sie wird beim nächsten Start wiederholt.</source>
         <source>Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
@@ -3758,6 +3822,15 @@ Sie wird beim nächsten Start wiederholt.</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
+
+%1
+
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3781,7 +3854,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+111"/>
+        <location filename="../../adops/EndAction.cpp" line="+130"/>
         <source>Sonderoptionen gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3801,12 +3874,27 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+2"/>
+        <source>%1: nichts zu beenden, das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: auf %2 nichts zu beenden, dort beendet das Programm keine Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie noch online ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Beenden auf %1 fehlgeschlagen: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3821,13 +3909,20 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+34"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Beenden abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nichts zu beenden gab es hier:
+
+%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4086,13 +4181,32 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+267"/>
         <source>Verschiebe Anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Erledigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderTransaction</name>
+    <message>
+        <location filename="../../folders/FolderSql.cpp" line="+90"/>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+33"/>
+        <source>Datensatz konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>die Änderung wurde zurückgenommen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4188,7 +4302,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+385"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+410"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4201,7 +4315,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+192"/>
+        <location filename="../../platforms/IApi.h" line="+196"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4579,7 +4693,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+420"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+423"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
         <translation type="unfinished"></translation>
     </message>
@@ -4589,12 +4703,12 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+63"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4794,7 +4908,7 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+590"/>
+        <location filename="../MainWindowStartup.cpp" line="+597"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5132,7 +5246,7 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="+30"/>
+        <location filename="../ActionState.cpp" line="+33"/>
         <source>Als Vorlage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5173,7 +5287,7 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="-53"/>
+        <location filename="../ActionState.cpp" line="-56"/>
         <source>Konversationen zur Anzeige...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5287,13 +5401,13 @@ Sie wird beim nächsten Start wiederholt.</source>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+264"/>
+        <location line="+265"/>
         <source>Suchagent aktivieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-262"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-263"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5306,13 +5420,13 @@ Sie wird beim nächsten Start wiederholt.</source>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+250"/>
+        <location line="+251"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-248"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-249"/>
         <source>Suche im Browser anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5527,7 +5641,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Fortsetzen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5587,7 +5701,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-473"/>
+        <location filename="../MainWindowStartup.cpp" line="-479"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5693,7 +5807,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+169"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5718,13 +5832,18 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ActivityReactions.cpp" line="+252"/>
+        <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+379"/>
+        <location filename="../MainWindowServices.cpp" line="+382"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+255"/>
+        <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5809,7 +5928,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+218"/>
         <source>Alle Agenten als gesehen markieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5932,7 +6051,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <location line="+13"/>
         <location line="+6"/>
         <location line="+8"/>
@@ -6020,7 +6139,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+13"/>
+        <location filename="../../adops/Outbox.cpp" line="+15"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6134,7 +6253,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+213"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
         <source>Bilddatei(en) laden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6154,12 +6273,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Das abgelegte Bild konnte nicht übernommen werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Das abgelegte Bild konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6177,7 +6296,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6396,7 +6515,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+28"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+29"/>
         <source>Titel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6467,7 +6586,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%n Anzeige(n) wurden geändert</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -6475,7 +6594,7 @@ Bitte zuvor verschieben oder löschen</source>
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6485,13 +6604,20 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+21"/>
+        <location line="+75"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="-16"/>
+        <location line="-23"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6718,7 +6844,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+67"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+68"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6876,12 +7002,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+39"/>
         <source>Ein Konto mit gleichen Daten existiert bereits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6896,7 +7022,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+62"/>
         <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6929,17 +7055,17 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+37"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -6992,13 +7118,8 @@ Bitte zuvor verschieben oder löschen</source>
         <source>Minute(n) zwischen jeder Anzeige</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../../adops/StartTimePlanning.cpp" line="+87"/>
-        <source>Die Planung konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+94"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -7009,14 +7130,14 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>TemplateAction</name>
     <message>
-        <location filename="../../adops/TemplateAction.cpp" line="+70"/>
-        <location line="+61"/>
+        <location filename="../../adops/TemplateAction.cpp" line="+71"/>
+        <location line="+63"/>
         <source>Neue Anzeige erstellt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+61"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7037,14 +7158,14 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+122"/>
-        <location line="+48"/>
-        <location line="+21"/>
+        <location filename="../../adops/UploadAction.cpp" line="+130"/>
+        <location line="+71"/>
+        <location line="+24"/>
         <source>Anzeigen im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-94"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7069,12 +7190,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+59"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7086,6 +7207,15 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+3"/>
         <source>%1 Anzeigen werden gerade inseriert und können erst danach erneut probiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
+
+%1
+
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

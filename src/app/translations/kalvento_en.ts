@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+277"/>
+        <location filename="../../adops/AdOperations.cpp" line="+281"/>
         <source>Anzeigenupdate</source>
         <translation>Ad update</translation>
     </message>
@@ -303,12 +303,12 @@
         <translation>Uploading pictures....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+27"/>
+        <location filename="../../editor/AddItem.cpp" line="+28"/>
         <source>Freifeld %1</source>
         <translation>Custom field %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Nur Abholung</source>
         <translation>Pick-up only</translation>
     </message>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+484"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
     </message>
@@ -496,7 +496,7 @@
         <translation>Action</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>The picture %1 does not exist</translation>
     </message>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-201"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-205"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -746,7 +746,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+111"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+113"/>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+2"/>
@@ -765,7 +765,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-350"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-352"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -881,7 +881,7 @@ Continue?</translation>
         <translation>Could not copy picture %1, please remove or replace it</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>wurde neu erstellt</source>
         <translation>was created</translation>
     </message>
@@ -892,18 +892,18 @@ Continue?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
         <translation>The data for shpock could not be saved: %1</translation>
     </message>
     <message>
-        <location line="-116"/>
-        <location line="+121"/>
+        <location line="-118"/>
+        <location line="+123"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
         <translation>The data for willhaben could not be saved: %1</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
         <translation>The data for Locanto could not be saved: %1</translation>
     </message>
@@ -913,7 +913,7 @@ Continue?</translation>
         <translation>The price is not a whole amount</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>wurde gebündelt geändert</source>
         <translation>was changed in a bulk edit</translation>
     </message>
@@ -1079,7 +1079,7 @@ Continue?</translation>
         <translation>The reply from %1 is not valid</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)</source>
         <translation>%1 redirected the request too often (more than %2 times)</translation>
     </message>
@@ -1089,7 +1089,7 @@ Continue?</translation>
         <translation>%1 redirected to an address that is not allowed: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+14"/>
         <source>Ungültige Adresse: %1</source>
         <translation>Invalid address: %1</translation>
     </message>
@@ -1124,7 +1124,7 @@ Continue?</translation>
         <translation>%1 did not send a valid reply</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
         <translation>The address %1 is not encrypted (https); the login details are not sent</translation>
     </message>
@@ -1132,7 +1132,7 @@ Continue?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+167"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+172"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1252,6 +1252,41 @@ Continue?</translation>
         <source>kalaydo hat die Zugangsdaten nicht bestätigt</source>
         <translation>kalaydo did not confirm the login details</translation>
     </message>
+    <message>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+25"/>
+        <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
+        <translation type="unfinished">Action could not be set, invalid reply</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
+        <translation type="unfinished">The web service refused the request without giving a reason</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
+        <translation type="unfinished">The web service reported no result for the ad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
+        <translation type="unfinished">The action was not carried out (status &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parserfehler</source>
+        <translation type="unfinished">Parser error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Bild %1 kann nicht gelesen werden</source>
+        <translation type="unfinished">The picture %1 cannot be read</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Bild %1 konnte nicht hochgeladen werden</source>
+        <translation type="unfinished">The picture %1 could not be uploaded</translation>
+    </message>
 </context>
 <context>
     <name>Api_MarktDe</name>
@@ -1276,12 +1311,12 @@ Continue?</translation>
         <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+190"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+201"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Ad could not be sent, invalid reply</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Keine Anzeigennummer gefunden</source>
         <translation>No ad number found</translation>
     </message>
@@ -1312,46 +1347,44 @@ Continue?</translation>
         <translation>Unknown error while setting the pictures</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/MarktDeConnection.cpp" line="+197"/>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-8"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
         <translation>The picture %1 cannot be read</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+1"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
         <translation>The picture %1 could not be uploaded</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+141"/>
-        <location line="+23"/>
+        <location line="-2"/>
+        <location line="+140"/>
         <source>Parserfehler</source>
         <translation>Parser error</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-148"/>
-        <location line="+94"/>
+        <location line="-144"/>
+        <location line="+113"/>
         <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
         <translation>Action could not be set, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-59"/>
+        <location line="-112"/>
         <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
         <translation>The web service refused the request without giving a reason</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+1"/>
         <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
         <translation>The web service reported no result for the ad</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
         <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
         <translation>The action was not carried out (status &quot;%1&quot;)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+90"/>
         <location line="+9"/>
         <source>Fehler</source>
         <translation>Error</translation>
@@ -1401,12 +1434,12 @@ Continue?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+278"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+268"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>The reply could not be read</translation>
     </message>
     <message>
-        <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+51"/>
+        <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+52"/>
         <location line="+47"/>
         <source>Die Nachrichten konnten nicht abgerufen werden</source>
         <translation>The messages could not be fetched</translation>
@@ -1520,11 +1553,11 @@ Continue?</translation>
         <translation>The login details are invalid</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+50"/>
-        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+120"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
+        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+121"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+114"/>
-        <location line="+156"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+111"/>
+        <location line="+158"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Logging in to shpock failed</translation>
     </message>
@@ -1540,7 +1573,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
         <translation>The reply when fetching the items seems to be faulty, reply: %1</translation>
     </message>
@@ -1591,7 +1624,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-89"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-93"/>
         <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
         <translation>Address not found, please check the account settings</translation>
     </message>
@@ -1601,7 +1634,7 @@ Continue?</translation>
         <translation>The postcode or address could not be resolved</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+88"/>
+        <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+87"/>
         <source>Das Bild(%1) %2 konnte nicht gelesen werden</source>
         <translation>The picture (%1) %2 could not be read</translation>
     </message>
@@ -1616,17 +1649,17 @@ Continue?</translation>
         <translation>Network error - %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-58"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-56"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation>The listing details could not be loaded, please try again later</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+51"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation>Enter your address in the account settings</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
         <translation>An error unknown to us occurred. Please contact support</translation>
     </message>
@@ -1643,7 +1676,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Unbekannter Fehler! Frag mal den Support :)</source>
         <translation>Unknown error! Ask support :)</translation>
     </message>
@@ -1666,7 +1699,7 @@ Continue?</translation>
 <context>
     <name>Api_Willhaben</name>
     <message>
-        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+120"/>
+        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
         <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
@@ -1678,18 +1711,19 @@ Continue?</translation>
         <translation>The willhaben session has expired. Please log in again in the account settings.</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+212"/>
         <source>Login nicht möglich: %1</source>
         <translation>Login not possible: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+86"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+83"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Logging in to willhaben failed</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
+        <location line="+6"/>
         <location line="+29"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>The reply could not be read</translation>
@@ -1700,7 +1734,7 @@ Continue?</translation>
         <translation>The willhaben account has more than %1 ads; the list was abandoned after %2 pages and not taken over</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+87"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+75"/>
         <source>Anhänge werden derzeit noch nicht unterstützt</source>
         <translation>Attachments are not supported yet</translation>
     </message>
@@ -1721,7 +1755,7 @@ Continue?</translation>
         <translation>HTTP %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+63"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+64"/>
         <location line="+11"/>
         <location line="+35"/>
         <source>Nachricht konnte nicht gesendet werden</source>
@@ -1940,7 +1974,7 @@ Continue?</translation>
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+98"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation>The categories for %1 could not be loaded</translation>
     </message>
@@ -2014,7 +2048,7 @@ Continue?</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+67"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+76"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>was duplicated from record ID %1</translation>
     </message>
@@ -2022,6 +2056,16 @@ Continue?</translation>
         <location line="+45"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Pasting records from the clipboard...</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 ausgeschnittene Anzeigen liegen nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurden, oder sind inzwischen online. Sie wurden deshalb nur kopiert und bleiben erhalten.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3125,7 +3169,7 @@ Continue?</translation>
 <context>
     <name>Dbfunc</name>
     <message>
-        <location filename="../../db/DbfuncMaintenance.cpp" line="+39"/>
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
         <location line="+12"/>
         <location line="+51"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
@@ -3142,7 +3186,7 @@ Continue?</translation>
         <translation>The database was cleaned up successfully, size before: %1, after: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+48"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+43"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Ad was deleted to be read in again (%1,%2)</translation>
     </message>
@@ -3198,12 +3242,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+66"/>
-        <source>Die Änderung konnte nicht gespeichert werden: %1</source>
-        <translation>The change could not be saved: %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+107"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -3214,11 +3253,12 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+26"/>
         <source>Inserieren abbrechen</source>
         <translation>Cancel listing</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-25"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>The ads will be moved back to their original folders and not published. Shall I do that?</translation>
     </message>
@@ -3233,17 +3273,31 @@ It will be tried again at the next start.</translation>
         <translation>Do you really want to delete the selected ads for good?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+22"/>
+        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
+
+%1
+
+Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Löschen...</source>
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+126"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
         <translation>The original folder of one ad no longer exists; it was moved to the main templates folder</translation>
     </message>
@@ -3268,7 +3322,7 @@ It will be tried again at the next start.</translation>
         <translation>The ads will be removed from the database; active and reserved ads are read in again at the next sync. This cannot be undone. Continue?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+51"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
         <translation>One ad is online only on Quoka or kalaydo and was not removed, because it would not be read in completely at the next sync</translation>
     </message>
@@ -3286,7 +3340,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbayKlReplies</name>
     <message>
-        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+100"/>
+        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+88"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation>eBay Kleinanzeigen sent an empty reply</translation>
@@ -3504,12 +3558,12 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/EbayKl_Lister.cpp" line="+87"/>
+        <location filename="../../workers/EbayKl_Lister.cpp" line="+108"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlPublisher.cpp" line="+144"/>
+        <location filename="../../workers/EbayKlPublisher.cpp" line="+146"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
@@ -3530,19 +3584,19 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+137"/>
+        <location line="-58"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+136"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+96"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
         <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
@@ -3569,7 +3623,7 @@ It will be tried again at the next start.</translation>
         <translation>Ad could not be published, something went wrong</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
         <translation>was published on eBay Kleinanzeigen (ad no.: %1)</translation>
     </message>
@@ -3580,12 +3634,12 @@ It will be tried again at the next start.</translation>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/ListerSql.cpp" line="+40"/>
+        <location filename="../../workers/ListerSql.cpp" line="+49"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-136"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="-126"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -3610,7 +3664,7 @@ It will be tried again at the next start.</translation>
         <translation>CAPTCHA! I&apos;ll wait 2 minutes and then publish...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>No category was set for willhaben</translation>
     </message>
@@ -3675,7 +3729,7 @@ It will be tried again at the next start.</translation>
         <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+165"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -3725,6 +3779,11 @@ It will be tried again at the next start.</translation>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>The ad you are looking for could not be found</translation>
     </message>
+    <message>
+        <location filename="../../workers/PublishedIdStore.cpp" line="+106"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -3737,7 +3796,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+122"/>
+        <location filename="../../adops/EditAction.cpp" line="+130"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -3756,6 +3815,11 @@ It will be tried again at the next start.</translation>
         <source>Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt</source>
         <translation>The selected ads were added again to be updated</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
@@ -3763,6 +3827,15 @@ It will be tried again at the next start.</translation>
             <numerusform>%n ad is being published right now and was not added again</numerusform>
             <numerusform>%n ads are being published right now and were not added again</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
+
+%1
+
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3786,7 +3859,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+111"/>
+        <location filename="../../adops/EndAction.cpp" line="+130"/>
         <source>Sonderoptionen gefunden</source>
         <translation>Special options found</translation>
     </message>
@@ -3806,12 +3879,27 @@ It will be tried again at the next start.</translation>
         <translation>Ending %1...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+2"/>
+        <source>%1: nichts zu beenden, das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: auf %2 nichts zu beenden, dort beendet das Programm keine Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie noch online ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Beenden auf %1 fehlgeschlagen: %2</source>
         <translation>Ending on %1 failed: %2</translation>
     </message>
@@ -3826,7 +3914,7 @@ It will be tried again at the next start.</translation>
         <translation>The ad was ended on %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+34"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: The sale was not recorded because the ad was not ended everywhere.</translation>
     </message>
@@ -3834,6 +3922,13 @@ It will be tried again at the next start.</translation>
         <location line="+21"/>
         <source>Beenden abgeschlossen</source>
         <translation>Ending complete</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nichts zu beenden gab es hier:
+
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4093,7 +4188,7 @@ It will be tried again at the next start.</translation>
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+267"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Moving ads</translation>
     </message>
@@ -4101,6 +4196,25 @@ It will be tried again at the next start.</translation>
         <location line="+21"/>
         <source>Erledigt</source>
         <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTransaction</name>
+    <message>
+        <location filename="../../folders/FolderSql.cpp" line="+90"/>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+33"/>
+        <source>Datensatz konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished">The record could not be saved: %1</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>die Änderung wurde zurückgenommen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4195,7 +4309,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+385"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+410"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -4208,7 +4322,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+192"/>
+        <location filename="../../platforms/IApi.h" line="+196"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation>Pausing is not supported by this platform.</translation>
     </message>
@@ -4586,7 +4700,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+420"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+423"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
         <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to </translation>
     </message>
@@ -4596,12 +4710,12 @@ It will be tried again at the next start.</translation>
         <translation>, we will try to repair it.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
         <translation>The view filtered by %1 gave %2 hits</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+63"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 ad(s), %2 selected  |  total value: %3€, selected: %4€</translation>
     </message>
@@ -4801,7 +4915,7 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+590"/>
+        <location filename="../MainWindowStartup.cpp" line="+597"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -5139,7 +5253,7 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="+30"/>
+        <location filename="../ActionState.cpp" line="+33"/>
         <source>Als Vorlage</source>
         <translation>As template</translation>
     </message>
@@ -5180,7 +5294,7 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="-53"/>
+        <location filename="../ActionState.cpp" line="-56"/>
         <source>Konversationen zur Anzeige...</source>
         <translation>Conversations about the ad...</translation>
     </message>
@@ -5294,13 +5408,13 @@ It will be tried again at the next start.</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+264"/>
+        <location line="+265"/>
         <source>Suchagent aktivieren</source>
         <translation>Resume search agent</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-262"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-263"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Resume all agents in the folder</translation>
     </message>
@@ -5313,13 +5427,13 @@ It will be tried again at the next start.</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+250"/>
+        <location line="+251"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Mark this agent as seen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-248"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-249"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Show search in browser</translation>
     </message>
@@ -5534,7 +5648,7 @@ It will be tried again at the next start.</translation>
         <translation>Copy link</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Fortsetzen</source>
         <translation>Resume</translation>
     </message>
@@ -5594,7 +5708,7 @@ It will be tried again at the next start.</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-473"/>
+        <location filename="../MainWindowStartup.cpp" line="-479"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -5700,7 +5814,7 @@ It will be tried again at the next start.</translation>
         <translation>Cleaning up...</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+169"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation>Refresh all accounts (running...)</translation>
     </message>
@@ -5725,14 +5839,19 @@ It will be tried again at the next start.</translation>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message>
-        <location filename="../ActivityReactions.cpp" line="+252"/>
+        <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+379"/>
+        <location filename="../MainWindowServices.cpp" line="+382"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
+    </message>
+    <message>
+        <location line="+255"/>
+        <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../folders/AccountList.cpp" line="+127"/>
@@ -5821,7 +5940,7 @@ Please move or delete them first</translation>
         <translation>Category name:</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+218"/>
         <source>Alle Agenten als gesehen markieren</source>
         <translation>Mark all agents as seen</translation>
     </message>
@@ -5944,7 +6063,7 @@ Please move or delete them first</translation>
         <translation>The main ad no longer exists</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <location line="+13"/>
         <location line="+6"/>
         <location line="+8"/>
@@ -6032,7 +6151,7 @@ Please move or delete them first</translation>
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+13"/>
+        <location filename="../../adops/Outbox.cpp" line="+15"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Will be updated shortly...</translation>
     </message>
@@ -6146,7 +6265,7 @@ Please move or delete them first</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+213"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
         <source>Bilddatei(en) laden</source>
         <translation>Load picture file(s)</translation>
     </message>
@@ -6166,12 +6285,12 @@ Please move or delete them first</translation>
         <translation>Only picture files from this computer can be dropped.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Das abgelegte Bild konnte nicht übernommen werden.</source>
         <translation>The dropped picture could not be taken.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Das abgelegte Bild konnte nicht gespeichert werden.</source>
         <translation>The dropped picture could not be saved.</translation>
     </message>
@@ -6189,7 +6308,7 @@ Please move or delete them first</translation>
         <translation>The ad no longer seems to be active on %1. Do you want to list it again?</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation>The ad cannot be reset because it is still active. To list the ad again, you have to end it first</translation>
     </message>
@@ -6421,7 +6540,7 @@ Please move or delete them first</translation>
         <translation>&lt;b&gt;Note:&lt;/b&gt; This cannot be undone! Back up your data.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+28"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+29"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -6492,7 +6611,7 @@ Please move or delete them first</translation>
         <translation>The search term and the replacement text cannot both be empty</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%n Anzeige(n) wurden geändert</source>
         <translation>
             <numerusform>%n ad was changed</numerusform>
@@ -6500,7 +6619,7 @@ Please move or delete them first</translation>
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
         <translation>The ads could not be read: %1</translation>
     </message>
@@ -6510,13 +6629,20 @@ Please move or delete them first</translation>
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+21"/>
+        <location line="+75"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="-16"/>
+        <location line="-23"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>was changed by search and replace, field %1</translation>
     </message>
@@ -6743,7 +6869,7 @@ Please move or delete them first</translation>
         <translation>Automatic reply to the first contact about ads</translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+67"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+68"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation>Check whether you have to include the cancellation policy and terms and conditions in the legal details (&lt;a href=&quot;%1&quot;&gt;more online&lt;/a&gt;). Put ** at the start and end of a text to make it bold.</translation>
     </message>
@@ -6901,12 +7027,12 @@ Please move or delete them first</translation>
         <translation>The browser opens now: log in to willhaben and tick </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+39"/>
         <source>Ein Konto mit gleichen Daten existiert bereits</source>
         <translation>An account with the same details already exists</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
         <translation>Account was not saved, error message:</translation>
     </message>
@@ -6921,7 +7047,7 @@ Please move or delete them first</translation>
         <translation>The signature was changed. Shall all active ads be put in the outbox and updated on the platforms?</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+62"/>
         <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
         <translation>The login details could not be checked.</translation>
     </message>
@@ -6954,17 +7080,17 @@ Please move or delete them first</translation>
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+37"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>The operation was completed successfully, %n item was updated</numerusform>
@@ -7017,13 +7143,8 @@ Please move or delete them first</translation>
         <source>Minute(n) zwischen jeder Anzeige</source>
         <translation>minute(s) between each ad</translation>
     </message>
-    <message>
-        <location filename="../../adops/StartTimePlanning.cpp" line="+87"/>
-        <source>Die Planung konnte nicht gespeichert werden: %1</source>
-        <translation>The schedule could not be saved: %1</translation>
-    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+94"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation>
             <numerusform>%n ad is still online and was not scheduled. End it first to list it again</numerusform>
@@ -7034,14 +7155,14 @@ Please move or delete them first</translation>
 <context>
     <name>TemplateAction</name>
     <message>
-        <location filename="../../adops/TemplateAction.cpp" line="+70"/>
-        <location line="+61"/>
+        <location filename="../../adops/TemplateAction.cpp" line="+71"/>
+        <location line="+63"/>
         <source>Neue Anzeige erstellt</source>
         <translation>New ad created</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+61"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
         <translation>The ad was saved in the templates</translation>
     </message>
@@ -7062,14 +7183,14 @@ Please move or delete them first</translation>
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+122"/>
-        <location line="+48"/>
-        <location line="+21"/>
+        <location filename="../../adops/UploadAction.cpp" line="+130"/>
+        <location line="+71"/>
+        <location line="+24"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Ads in the outbox</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-94"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
@@ -7094,12 +7215,12 @@ Please move or delete them first</translation>
         <translation>%1 ads have no stock and were ignored</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+59"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>The selected ads will be updated shortly</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation>The selected ads will be published shortly</translation>
     </message>
@@ -7112,6 +7233,15 @@ Please move or delete them first</translation>
         <location line="+3"/>
         <source>%1 Anzeigen werden gerade inseriert und können erst danach erneut probiert werden</source>
         <translation>%1 ads are being published right now and can only be tried again afterwards</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
+
+%1
+
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

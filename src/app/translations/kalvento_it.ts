@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+277"/>
+        <location filename="../../adops/AdOperations.cpp" line="+281"/>
         <source>Anzeigenupdate</source>
         <translation>Aggiornamento annunci</translation>
     </message>
@@ -303,12 +303,12 @@
         <translation>Caricamento immagini....</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItem.cpp" line="+27"/>
+        <location filename="../../editor/AddItem.cpp" line="+28"/>
         <source>Freifeld %1</source>
         <translation>Campo libero %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Nur Abholung</source>
         <translation>Solo ritiro</translation>
     </message>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+480"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+484"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
     </message>
@@ -496,7 +496,7 @@
         <translation>Azione</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Das Bild %1 ist nicht vorhanden</source>
         <translation>L&apos;immagine %1 non esiste</translation>
     </message>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-201"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-205"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -746,7 +746,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+111"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+113"/>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+2"/>
@@ -765,7 +765,7 @@ Continuare?</translation>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-350"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-352"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -881,7 +881,7 @@ Continuare?</translation>
         <translation>Impossibile copiare l&apos;immagine %1, rimuovila o sostituiscila</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+116"/>
         <source>wurde neu erstellt</source>
         <translation>è stato creato</translation>
     </message>
@@ -892,18 +892,18 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare i dati per shpock: %1</translation>
     </message>
     <message>
-        <location line="-116"/>
-        <location line="+121"/>
+        <location line="-118"/>
+        <location line="+123"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare i dati per willhaben: %1</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare i dati per Locanto: %1</translation>
     </message>
@@ -913,7 +913,7 @@ Continuare?</translation>
         <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>wurde gebündelt geändert</source>
         <translation>è stato modificato in blocco</translation>
     </message>
@@ -1079,7 +1079,7 @@ Continuare?</translation>
         <translation>La risposta di %1 non è valida</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)</source>
         <translation>%1 ha reindirizzato la richiesta troppe volte (più di %2 volte)</translation>
     </message>
@@ -1089,7 +1089,7 @@ Continuare?</translation>
         <translation>%1 ha reindirizzato a un indirizzo non consentito: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+14"/>
         <source>Ungültige Adresse: %1</source>
         <translation>Indirizzo non valido: %1</translation>
     </message>
@@ -1124,7 +1124,7 @@ Continuare?</translation>
         <translation>%1 non ha inviato una risposta valida</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet</source>
         <translation>L&apos;indirizzo %1 non è cifrato (https); le credenziali non vengono inviate</translation>
     </message>
@@ -1132,7 +1132,7 @@ Continuare?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+167"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+172"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1200,7 +1200,7 @@ Continuare?</translation>
         <translation>La risposta al caricamento dell&apos;immagine sembra errata, risposta: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+69"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+61"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
         <translation>Hai raggiunto il limite di 50 annunci in 30 giorni, ogni ulteriore annuncio è a pagamento</translation>
     </message>
@@ -1252,6 +1252,41 @@ Continuare?</translation>
         <source>kalaydo hat die Zugangsdaten nicht bestätigt</source>
         <translation>kalaydo non ha confermato le credenziali</translation>
     </message>
+    <message>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+25"/>
+        <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
+        <translation type="unfinished">Impossibile impostare l&apos;azione, risposta non valida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
+        <translation type="unfinished">Il servizio web ha rifiutato la richiesta senza motivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
+        <translation type="unfinished">Il servizio web non ha indicato alcun risultato per l&apos;annuncio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
+        <translation type="unfinished">L&apos;azione non è stata eseguita (stato &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parserfehler</source>
+        <translation type="unfinished">Errore di analisi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Bild %1 kann nicht gelesen werden</source>
+        <translation type="unfinished">Impossibile leggere l&apos;immagine %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Bild %1 konnte nicht hochgeladen werden</source>
+        <translation type="unfinished">Impossibile caricare l&apos;immagine %1</translation>
+    </message>
 </context>
 <context>
     <name>Api_MarktDe</name>
@@ -1276,12 +1311,12 @@ Continuare?</translation>
         <translation>Impossibile leggere i messaggi della conversazione, risposta non valida</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+198"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+201"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Impossibile inviare l&apos;annuncio, risposta non valida</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Keine Anzeigennummer gefunden</source>
         <translation>Nessun numero di annuncio trovato</translation>
     </message>
@@ -1312,46 +1347,44 @@ Continuare?</translation>
         <translation>Errore sconosciuto durante l&apos;impostazione delle immagini</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/MarktDeConnection.cpp" line="+197"/>
+        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-8"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
         <translation>Impossibile leggere l&apos;immagine %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+1"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
         <translation>Impossibile caricare l&apos;immagine %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+141"/>
-        <location line="+23"/>
+        <location line="-2"/>
+        <location line="+140"/>
         <source>Parserfehler</source>
         <translation>Errore di analisi</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-148"/>
-        <location line="+94"/>
+        <location line="-144"/>
+        <location line="+113"/>
         <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
         <translation>Impossibile impostare l&apos;azione, risposta non valida</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="-59"/>
+        <location line="-112"/>
         <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
         <translation>Il servizio web ha rifiutato la richiesta senza motivo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+1"/>
         <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
         <translation>Il servizio web non ha indicato alcun risultato per l&apos;annuncio</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
         <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
         <translation>L&apos;azione non è stata eseguita (stato &quot;%1&quot;)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+90"/>
         <location line="+9"/>
         <source>Fehler</source>
         <translation>Errore</translation>
@@ -1401,12 +1434,12 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+286"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+268"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>Impossibile leggere la risposta</translation>
     </message>
     <message>
-        <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+51"/>
+        <location filename="../../platforms/quoka/Api_QuokaInbox.cpp" line="+52"/>
         <location line="+47"/>
         <source>Die Nachrichten konnten nicht abgerufen werden</source>
         <translation>Impossibile recuperare i messaggi</translation>
@@ -1520,11 +1553,11 @@ Continuare?</translation>
         <translation>Le credenziali non sono valide</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+50"/>
-        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+120"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
+        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+121"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+114"/>
-        <location line="+156"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+111"/>
+        <location line="+158"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Accesso a shpock non riuscito</translation>
     </message>
@@ -1540,7 +1573,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
         <translation>La risposta al recupero degli articoli sembra errata, risposta: %1</translation>
     </message>
@@ -1591,7 +1624,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-89"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-93"/>
         <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
         <translation>Indirizzo non trovato, controlla le impostazioni dell&apos;account</translation>
     </message>
@@ -1601,7 +1634,7 @@ Continuare?</translation>
         <translation>Impossibile risolvere il CAP o l&apos;indirizzo</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+88"/>
+        <location filename="../../platforms/shpock/Api_ShpockPictures.cpp" line="+87"/>
         <source>Das Bild(%1) %2 konnte nicht gelesen werden</source>
         <translation>Impossibile leggere l&apos;immagine (%1) %2</translation>
     </message>
@@ -1616,17 +1649,17 @@ Continuare?</translation>
         <translation>Errore di rete - %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-58"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-56"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation>Impossibile caricare le informazioni dell&apos;inserzione, riprova più tardi</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+51"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation>Inserisci il tuo indirizzo nelle impostazioni dell&apos;account</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
         <translation>Si è verificato un errore sconosciuto. Contatta l&apos;assistenza</translation>
     </message>
@@ -1643,7 +1676,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Unbekannter Fehler! Frag mal den Support :)</source>
         <translation>Errore sconosciuto! Chiedi all&apos;assistenza :)</translation>
     </message>
@@ -1666,8 +1699,8 @@ Continuare?</translation>
 <context>
     <name>Api_Willhaben</name>
     <message>
-        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+120"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+143"/>
+        <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation>Errore sconosciuto</translation>
@@ -1678,18 +1711,19 @@ Continuare?</translation>
         <translation>La sessione su willhaben è scaduta. Accedi di nuovo nelle impostazioni dell&apos;account.</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+212"/>
         <source>Login nicht möglich: %1</source>
         <translation>Accesso non possibile: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+86"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+83"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Accesso a willhaben non riuscito</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
+        <location line="+6"/>
         <location line="+29"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>Impossibile leggere la risposta</translation>
@@ -1700,7 +1734,7 @@ Continuare?</translation>
         <translation>L&apos;account willhaben ha più di %1 annunci; l&apos;elenco è stato interrotto dopo %2 pagine e non è stato acquisito</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+87"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenMessaging.cpp" line="+75"/>
         <source>Anhänge werden derzeit noch nicht unterstützt</source>
         <translation>Gli allegati non sono ancora supportati</translation>
     </message>
@@ -1721,7 +1755,7 @@ Continuare?</translation>
         <translation>HTTP %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+63"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPages.cpp" line="+64"/>
         <location line="+11"/>
         <location line="+35"/>
         <source>Nachricht konnte nicht gesendet werden</source>
@@ -1940,7 +1974,7 @@ Continuare?</translation>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesTree.cpp" line="+98"/>
+        <location filename="../../categories/CategoriesTree.cpp" line="+104"/>
         <source>Die Kategorien für %1 konnten nicht geladen werden</source>
         <translation>Non è stato possibile caricare le categorie per %1</translation>
     </message>
@@ -2014,7 +2048,7 @@ Continuare?</translation>
 <context>
     <name>ClipboardAction</name>
     <message>
-        <location filename="../../adops/ClipboardAction.cpp" line="+67"/>
+        <location filename="../../adops/ClipboardAction.cpp" line="+76"/>
         <source>wurde aus Datensatz ID %1 dupliziert</source>
         <translation>è stato duplicato dal record ID %1</translation>
     </message>
@@ -2022,6 +2056,16 @@ Continuare?</translation>
         <location line="+45"/>
         <source>Füge Datensätze aus Zwischenablage ein...</source>
         <translation>Inserimento record dagli appunti...</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 ausgeschnittene Anzeigen liegen nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurden, oder sind inzwischen online. Sie wurden deshalb nur kopiert und bleiben erhalten.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3125,7 +3169,7 @@ Continuare?</translation>
 <context>
     <name>Dbfunc</name>
     <message>
-        <location filename="../../db/DbfuncMaintenance.cpp" line="+39"/>
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
         <location line="+12"/>
         <location line="+51"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
@@ -3142,7 +3186,7 @@ Continuare?</translation>
         <translation>Il database è stato ripulito con successo, dimensione prima: %1, dopo: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+48"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+43"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
     </message>
@@ -3161,26 +3205,43 @@ Continuare?</translation>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>Impossibile creare %1, errore %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+91"/>
-        <source>Es wurden %1 Nachricht(en) erfolgreich exportiert</source>
-        <translation>Messaggi esportati con successo: %1</translation>
+        <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Es wurden %n Anzeige(n) erfolgreich exportiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Es wurden %1 Anzeige(n) erfolgreich exportiert</source>
-        <translation>Annunci esportati con successo: %1</translation>
+        <location filename="../../db/DbUpgrade.cpp" line="+33"/>
+        <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
+Sie wird beim nächsten Start wiederholt.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+66"/>
-        <source>Die Änderung konnte nicht gespeichert werden: %1</source>
-        <translation>Impossibile salvare la modifica: %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+107"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -3191,11 +3252,12 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+26"/>
         <source>Inserieren abbrechen</source>
         <translation>Annulla pubblicazione</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-25"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>Gli annunci verranno riportati nelle cartelle di origine e non verranno pubblicati. Procedere?</translation>
     </message>
@@ -3210,17 +3272,31 @@ Continuare?</translation>
         <translation>Eliminare definitivamente gli annunci selezionati?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+22"/>
+        <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
+
+%1
+
+Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Löschen...</source>
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+126"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Bei einer Anzeige ist der ursprüngliche Ordner nicht mehr vorhanden, diese wurden in den Vorlagenhauptordner verschoben</source>
         <translation>Per un annuncio la cartella di origine non esiste più; è stato spostato nella cartella principale dei modelli</translation>
     </message>
@@ -3245,7 +3321,7 @@ Continuare?</translation>
         <translation>Gli annunci verranno rimossi dal database; gli annunci attivi e riservati verranno riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+51"/>
         <source>Eine Anzeige ist nur auf Quoka oder kalaydo online und wurde nicht entfernt, da sie beim nächsten Sync nicht vollständig neu eingelesen wird</source>
         <translation>Un annuncio è online solo su Quoka o kalaydo e non è stato rimosso, perché alla prossima sincronizzazione non verrebbe riletto completamente</translation>
     </message>
@@ -3263,7 +3339,7 @@ Continuare?</translation>
 <context>
     <name>EbayKlReplies</name>
     <message>
-        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+100"/>
+        <location filename="../../platforms/ebaykl/EbayKlReplies.cpp" line="+88"/>
         <location line="+20"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
         <translation>eBay Kleinanzeigen ha inviato una risposta vuota</translation>
@@ -3344,7 +3420,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+67"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+187"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+188"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
         <source>Neue Anzeige eingelesen</source>
@@ -3378,8 +3454,8 @@ Continuare?</translation>
     <message>
         <location line="+11"/>
         <location line="+65"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-88"/>
-        <location line="+87"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-89"/>
+        <location line="+88"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -3413,30 +3489,42 @@ Continuare?</translation>
         <source>Aktualisiere Statistik von %1</source>
         <translation>Aggiornamento statistiche di %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+71"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf eBay Kleinanzeigen</source>
-        <translation>Nuovi visitatori dell&apos;annuncio su eBay Kleinanzeigen: %1</translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+8"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf eBay Kleinanzeigen</source>
-        <translation>Nuovi osservatori dell&apos;annuncio su eBay Kleinanzeigen: %1</translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf eBay Kleinanzeigen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Die Anzeige hat %1 Beobachter weniger auf eBay Kleinanzeigen</source>
-        <translation>Osservatori in meno dell&apos;annuncio su eBay Kleinanzeigen: %1</translation>
+        <source>Die Anzeige hat %n Beobachter weniger auf eBay Kleinanzeigen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-93"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-94"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su markt.de</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+24"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf markt.de</source>
-        <translation>Nuovi visitatori dell&apos;annuncio su markt.de: %1</translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
@@ -3449,26 +3537,32 @@ Continuare?</translation>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su Quoka</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+15"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf Quoka</source>
-        <translation>Nuovi visitatori dell&apos;annuncio su Quoka: %1</translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf Quoka</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf Quoka</source>
-        <translation>Nuovi osservatori dell&apos;annuncio su Quoka: %1</translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf Quoka</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/EbayKl_Lister.cpp" line="+87"/>
+        <location filename="../../workers/EbayKl_Lister.cpp" line="+108"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlPublisher.cpp" line="+144"/>
+        <location filename="../../workers/EbayKlPublisher.cpp" line="+146"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
@@ -3489,19 +3583,19 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+137"/>
+        <location line="-58"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+136"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+96"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
         <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
@@ -3528,7 +3622,7 @@ Continuare?</translation>
         <translation>Impossibile pubblicare l&apos;annuncio, qualcosa è andato storto</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
         <translation>è stato pubblicato su eBay Kleinanzeigen (n. annuncio: %1)</translation>
     </message>
@@ -3539,12 +3633,12 @@ Continuare?</translation>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/ListerSql.cpp" line="+40"/>
+        <location filename="../../workers/ListerSql.cpp" line="+49"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-136"/>
+        <location filename="../../workers/PlatformPublisher.cpp" line="-126"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -3569,7 +3663,7 @@ Continuare?</translation>
         <translation>CAPTCHA! Attendo 2 minuti e poi pubblico...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>Non è stata impostata alcuna categoria per willhaben</translation>
     </message>
@@ -3634,7 +3728,7 @@ Continuare?</translation>
         <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+165"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -3684,6 +3778,11 @@ Continuare?</translation>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>L&apos;annuncio cercato non è stato trovato</translation>
     </message>
+    <message>
+        <location filename="../../workers/PublishedIdStore.cpp" line="+106"/>
+        <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -3696,7 +3795,7 @@ Continuare?</translation>
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+122"/>
+        <location filename="../../adops/EditAction.cpp" line="+130"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -3715,6 +3814,11 @@ Continuare?</translation>
         <source>Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt</source>
         <translation>Gli annunci selezionati sono stati di nuovo aggiunti per l&apos;aggiornamento</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
@@ -3722,6 +3826,15 @@ Continuare?</translation>
             <numerusform>%n annuncio è in fase di pubblicazione e non è stato aggiunto di nuovo</numerusform>
             <numerusform>%n annunci sono in fase di pubblicazione e non sono stati aggiunti di nuovo</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
+
+%1
+
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3745,7 +3858,7 @@ Continuare?</translation>
 <context>
     <name>EndAction</name>
     <message>
-        <location filename="../../adops/EndAction.cpp" line="+111"/>
+        <location filename="../../adops/EndAction.cpp" line="+130"/>
         <source>Sonderoptionen gefunden</source>
         <translation>Opzioni speciali trovate</translation>
     </message>
@@ -3765,12 +3878,27 @@ Continuare?</translation>
         <translation>Chiusura di %1...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+2"/>
+        <source>%1: nichts zu beenden, das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: auf %2 nichts zu beenden, dort beendet das Programm keine Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie noch online ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Beenden auf %1 fehlgeschlagen: %2</source>
         <translation>Chiusura su %1 non riuscita: %2</translation>
     </message>
@@ -3785,7 +3913,7 @@ Continuare?</translation>
         <translation>L&apos;annuncio è stato terminato su %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+34"/>
         <source>%1: Der Verkauf wurde nicht eingetragen, weil die Anzeige nicht überall beendet wurde.</source>
         <translation>%1: la vendita non è stata registrata perché l&apos;annuncio non è stato terminato ovunque.</translation>
     </message>
@@ -3793,6 +3921,13 @@ Continuare?</translation>
         <location line="+21"/>
         <source>Beenden abgeschlossen</source>
         <translation>Chiusura completata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nichts zu beenden gab es hier:
+
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4052,7 +4187,7 @@ Continuare?</translation>
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+264"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+267"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Spostamento annunci</translation>
     </message>
@@ -4060,6 +4195,25 @@ Continuare?</translation>
         <location line="+21"/>
         <source>Erledigt</source>
         <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTransaction</name>
+    <message>
+        <location filename="../../folders/FolderSql.cpp" line="+90"/>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+33"/>
+        <source>Datensatz konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished">Impossibile salvare il record: %1</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>die Änderung wurde zurückgenommen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4154,7 +4308,7 @@ Continuare?</translation>
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+385"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+410"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -4167,7 +4321,7 @@ Continuare?</translation>
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+192"/>
+        <location filename="../../platforms/IApi.h" line="+196"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation>Questa piattaforma non supporta la messa in pausa.</translation>
     </message>
@@ -4517,17 +4671,17 @@ Continuare?</translation>
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+474"/>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+620"/>
         <source>Anzeige kann verlängert werden</source>
         <translation>L&apos;annuncio può essere prolungato</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Anzeige nicht mehr verfügbar</source>
         <translation>Annuncio non più disponibile</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+88"/>
         <source>Online seit %1</source>
         <translation>Online dal %1</translation>
     </message>
@@ -4545,7 +4699,7 @@ Continuare?</translation>
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+420"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+423"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
         <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a </translation>
     </message>
@@ -4555,12 +4709,12 @@ Continuare?</translation>
         <translation>, proveremo a ripararlo.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
         <translation>La vista filtrata per %1 ha dato %2 risultati</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+63"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 annuncio/i, %2 selezionati  |  valore totale: %3€, selezionati: %4€</translation>
     </message>
@@ -4579,7 +4733,7 @@ Continuare?</translation>
         <translation>acquisito: %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+233"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Richiesto il %1 dall&apos;account %2</translation>
     </message>
@@ -4760,7 +4914,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+590"/>
+        <location filename="../MainWindowStartup.cpp" line="+597"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -5098,7 +5252,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="+30"/>
+        <location filename="../ActionState.cpp" line="+33"/>
         <source>Als Vorlage</source>
         <translation>Come modello</translation>
     </message>
@@ -5139,7 +5293,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="-53"/>
+        <location filename="../ActionState.cpp" line="-56"/>
         <source>Konversationen zur Anzeige...</source>
         <translation>Conversazioni sull&apos;annuncio...</translation>
     </message>
@@ -5253,12 +5407,13 @@ Continuare?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
+        <location line="+265"/>
         <source>Suchagent aktivieren</source>
         <translation>Attiva agente di ricerca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-263"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Attiva tutti gli agenti nella cartella</translation>
     </message>
@@ -5271,12 +5426,13 @@ Continuare?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location line="+251"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Segna questo agente come visto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-249"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Mostra la ricerca nel browser</translation>
     </message>
@@ -5491,7 +5647,7 @@ Continuare?</translation>
         <translation>Copia link</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Fortsetzen</source>
         <translation>Riattiva</translation>
     </message>
@@ -5551,7 +5707,7 @@ Continuare?</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-473"/>
+        <location filename="../MainWindowStartup.cpp" line="-479"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -5657,7 +5813,7 @@ Continuare?</translation>
         <translation>Pulizia...</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+169"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation>Aggiorna tutti gli account (in corso...)</translation>
     </message>
@@ -5682,14 +5838,115 @@ Continuare?</translation>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
     <message>
-        <location filename="../ActivityReactions.cpp" line="+252"/>
+        <location filename="../ActivityReactions.cpp" line="+326"/>
         <source>Anzeige wird gerade bearbeitet...</source>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+379"/>
+        <location filename="../MainWindowServices.cpp" line="+382"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
+    </message>
+    <message>
+        <location line="+255"/>
+        <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../folders/AccountList.cpp" line="+127"/>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+116"/>
+        <source>Filtern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>Alle Filter zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Der Ordner ist nicht leer
+Enthaltene Nachrichten: %1, davon archiviert: %2
+Bitte zuvor verschieben oder löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Der Ordner ist nicht leer
+Enthaltene Unterordner: %1, Anzeigen: %2
+Bitte zuvor verschieben oder löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Löschen bestätigen</source>
+        <translation type="unfinished">Conferma eliminazione</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Soll die ausgewählte Suche wirklich gelöscht werden? Alle Suchergebnisse werden ebenfalls gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie Suchergebnisse, die sich in diesem Ordner befinden, werden ebenfalls gelöscht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den Ordner wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Löschen bestätigen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut eingelesen werden, sofern in den Einstellungen ausgewählt. Fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Soll der ausgewählte Ordner wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
+        <source>Kategorie bearbeiten</source>
+        <translation type="unfinished">Modifica categoria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorienname:</source>
+        <translation type="unfinished">Nome categoria:</translation>
+    </message>
+    <message>
+        <location line="+218"/>
+        <source>Alle Agenten als gesehen markieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Agenten im Ordner als gesehen markieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Suchagent deaktivieren</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5730,15 +5987,21 @@ Continuare?</translation>
         <source>shpock Fehler</source>
         <translation>Errore shpock</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+60"/>
-        <source>Die Anzeige hat %1 neue(n) Beobachter auf shpock</source>
-        <translation>Nuovi osservatori dell&apos;annuncio su shpock: %1</translation>
+        <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Die Anzeige hat %1 Beobachter weniger auf shpock</source>
-        <translation>Osservatori in meno dell&apos;annuncio su shpock: %1</translation>
+        <source>Die Anzeige hat %n Beobachter weniger auf shpock</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
@@ -5794,7 +6057,7 @@ Continuare?</translation>
         <translation>L&apos;annuncio principale non esiste più</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <location line="+13"/>
         <location line="+6"/>
         <location line="+8"/>
@@ -5882,7 +6145,7 @@ Continuare?</translation>
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../adops/Outbox.cpp" line="+13"/>
+        <location filename="../../adops/Outbox.cpp" line="+15"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
     </message>
@@ -5996,7 +6259,7 @@ Continuare?</translation>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../../editor/PictureWidget.cpp" line="+213"/>
+        <location filename="../../editor/PictureWidget.cpp" line="+208"/>
         <source>Bilddatei(en) laden</source>
         <translation>Carica file immagine</translation>
     </message>
@@ -6016,12 +6279,12 @@ Continuare?</translation>
         <translation>Si possono rilasciare solo file immagine di questo computer.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>Das abgelegte Bild konnte nicht übernommen werden.</source>
         <translation>Non è stato possibile acquisire l&apos;immagine rilasciata.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Das abgelegte Bild konnte nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare l&apos;immagine rilasciata.</translation>
     </message>
@@ -6039,7 +6302,7 @@ Continuare?</translation>
         <translation>Sembra che l&apos;annuncio non sia più attivo su %1, vuoi pubblicarlo di nuovo?</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation>L&apos;annuncio non può essere reimpostato perché è ancora attivo. Per pubblicarlo di nuovo devi prima terminarlo</translation>
     </message>
@@ -6271,7 +6534,7 @@ Continuare?</translation>
         <translation>&lt;b&gt;Nota:&lt;/b&gt; questa operazione non può essere annullata! Fai un backup dei tuoi dati.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+28"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+29"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -6342,7 +6605,7 @@ Continuare?</translation>
         <translation>Il termine di ricerca e il testo sostitutivo non possono essere entrambi vuoti</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%n Anzeige(n) wurden geändert</source>
         <translation>
             <numerusform>%n annuncio è stato modificato</numerusform>
@@ -6350,7 +6613,7 @@ Continuare?</translation>
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
         <translation>Impossibile leggere gli annunci: %1</translation>
     </message>
@@ -6360,13 +6623,20 @@ Continuare?</translation>
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+21"/>
+        <location line="+75"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="-16"/>
+        <location line="-23"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>è stato modificato con Cerca e sostituisci, campo %1</translation>
     </message>
@@ -6593,7 +6863,7 @@ Continuare?</translation>
         <translation>Risposta automatica al primo contatto sugli annunci</translation>
     </message>
     <message>
-        <location filename="../../accounts/SetupAccount.cpp" line="+67"/>
+        <location filename="../../accounts/SetupAccount.cpp" line="+68"/>
         <source>Prüfe ggf., ob Du verpflichtet bist, Widerruf und AGBs in die gesetzlichen Angaben aufzunehmen (&lt;a href=&quot;%1&quot;&gt;mehr dazu online&lt;/a&gt;). ** am Anfang und Ende des gewünschten Texts hinzufügen, um diesen zu fetten.</source>
         <translation>Verifica se sei tenuto a inserire il diritto di recesso e le condizioni generali nelle note legali (&lt;a href=&quot;%1&quot;&gt;maggiori informazioni online&lt;/a&gt;). Aggiungi ** all&apos;inizio e alla fine del testo desiderato per metterlo in grassetto.</translation>
     </message>
@@ -6751,12 +7021,12 @@ Continuare?</translation>
         <translation>Ora si apre il browser: accedi a willhaben e spunta </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+39"/>
         <source>Ein Konto mit gleichen Daten existiert bereits</source>
         <translation>Esiste già un account con gli stessi dati</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Konto wurde nicht gespeichert, Fehlermeldung:</source>
         <translation>L&apos;account non è stato salvato, messaggio di errore:</translation>
     </message>
@@ -6771,7 +7041,7 @@ Continuare?</translation>
         <translation>La firma è stata modificata. Mettere tutti gli annunci attivi in uscita e aggiornarli sulle piattaforme?</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+62"/>
         <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
         <translation>Impossibile verificare le credenziali.</translation>
     </message>
@@ -6804,19 +7074,22 @@ Continuare?</translation>
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+37"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
-    <message>
-        <location line="+31"/>
-        <source>Der Vorgang wurde erfolgreich abgeschlossen, %1 wurden aktualisiert</source>
-        <translation>Operazione completata con successo, elementi aggiornati: %1</translation>
+    <message numerus="yes">
+        <location line="+37"/>
+        <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6864,13 +7137,8 @@ Continuare?</translation>
         <source>Minute(n) zwischen jeder Anzeige</source>
         <translation>minuto/i tra un annuncio e l&apos;altro</translation>
     </message>
-    <message>
-        <location filename="../../adops/StartTimePlanning.cpp" line="+87"/>
-        <source>Die Planung konnte nicht gespeichert werden: %1</source>
-        <translation>Impossibile salvare la pianificazione: %1</translation>
-    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location filename="../../adops/StartTimePlanning.cpp" line="+94"/>
         <source>%n Anzeige(n) sind noch online und wurden nicht geplant. Beende sie zuvor, um sie neu zu inserieren</source>
         <translation>
             <numerusform>%n annuncio è ancora online e non è stato pianificato. Terminalo prima per pubblicarlo di nuovo</numerusform>
@@ -6881,14 +7149,14 @@ Continuare?</translation>
 <context>
     <name>TemplateAction</name>
     <message>
-        <location filename="../../adops/TemplateAction.cpp" line="+70"/>
-        <location line="+61"/>
+        <location filename="../../adops/TemplateAction.cpp" line="+71"/>
+        <location line="+63"/>
         <source>Neue Anzeige erstellt</source>
         <translation>Nuovo annuncio creato</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+61"/>
+        <location line="-63"/>
+        <location line="+63"/>
         <source>Die Anzeige wurde in den Vorlagen gespeichert</source>
         <translation>L&apos;annuncio è stato salvato nei modelli</translation>
     </message>
@@ -6897,23 +7165,26 @@ Continuare?</translation>
         <source>Neue Vorlagen</source>
         <translation>Nuovi modelli</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Es wurden %1 neue Vorlagen aus den gewählten Anzeigen erstellt</source>
-        <translation>Dagli annunci scelti sono stati creati %1 nuovi modelli</translation>
+        <source>Es wurden %n neue Vorlagen aus den gewählten Anzeigen erstellt</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>UploadAction</name>
     <message>
-        <location filename="../../adops/UploadAction.cpp" line="+122"/>
-        <location line="+48"/>
-        <location line="+21"/>
+        <location filename="../../adops/UploadAction.cpp" line="+130"/>
+        <location line="+71"/>
+        <location line="+24"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-94"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
@@ -6938,12 +7209,12 @@ Continuare?</translation>
         <translation>%1 annunci non hanno giacenza e sono stati ignorati</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+59"/>
         <source>Die ausgewählen Anzeigen werden demnächst aktualisiert</source>
         <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation>Gli annunci selezionati verranno pubblicati a breve</translation>
     </message>
@@ -6956,6 +7227,15 @@ Continuare?</translation>
         <location line="+3"/>
         <source>%1 Anzeigen werden gerade inseriert und können erst danach erneut probiert werden</source>
         <translation>%1 annunci sono in fase di pubblicazione e potranno essere riprovati solo dopo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
+
+%1
+
+Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6970,10 +7250,13 @@ Continuare?</translation>
         <source>Geänderter Preis von willhaben wurde übernommen</source>
         <translation>Prezzo modificato su willhaben acquisito</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+11"/>
-        <source>Die Anzeige hat %1 neue(n) Besucher auf willhaben</source>
-        <translation>Nuovi visitatori dell&apos;annuncio su willhaben: %1</translation>
+        <source>Die Anzeige hat %n neue(n) Besucher auf willhaben</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
