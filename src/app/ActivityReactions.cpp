@@ -4,6 +4,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListRow.h"
 #include "adlist/ItemListWidget.h"
+#include "common/AppFlags.h"
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
@@ -121,8 +122,7 @@ bool ActivityReactions::applyBookkeeping(const NewsItem &item)
 
 void ActivityReactions::syncWorkstationReactions(const NewsItem &item)
 {
-    const QVariant sync = qApp->property("mysqlsyncworkstation");
-    if (!sync.isValid() || sync.toBool() || (c.ownOperationRunning && c.ownOperationRunning()) || !c.state)
+    if (AppFlags::runsDatabaseWide() || (c.ownOperationRunning && c.ownOperationRunning()) || !c.state)
         return;
     const int folder = c.state->currentFolder;
     const QStringList ids = item.platform.split(QLatin1Char(','), Qt::SkipEmptyParts);

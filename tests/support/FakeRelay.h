@@ -113,6 +113,9 @@ public:
     // The same with an answer computed from each request (a page of a list).
     void overrideScript(const QString &script, Script handler);
     void clearOverrides() { m_overrides.clear(); }
+    // Called with the script's name for each request that passed the
+    // credential check, before it is answered (the client waits meanwhile).
+    std::function<void(const QString &script)> onRequest;
     // A further script, answered after the credential check.
     void addScript(const QByteArray &method, const QString &script, Script handler);
 

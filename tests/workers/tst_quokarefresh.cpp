@@ -1,6 +1,7 @@
 #include "DbTestEngine.h"
 #include "FakeQuoka.h"
 
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
@@ -79,7 +80,7 @@ private slots:
     void cleanup()
     {
         setAppDown(false);
-        qApp->setProperty("datatransfer", QVariant());
+        AppFlags::setDataTransfer(false);
         Clock::reset();
     }
 
