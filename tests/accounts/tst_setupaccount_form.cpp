@@ -495,8 +495,8 @@ private slots:
     {
         FakeShpock fake;
         fake.install();
-        fake.places = { QStringLiteral("{\"lat\":\"48.2\",\"lon\":\"16.3\",\"display_name\":\"Wien\"}"),
-                        QStringLiteral("kein JSON") };
+        fake.places = QStringList{ QStringLiteral("{\"lat\":\"48.2\",\"lon\":\"16.3\",\"display_name\":\"Wien\"}"),
+                                   QStringLiteral("kein JSON") };
         SetupAccount d(QStringLiteral("shpock"), QString());
         field<QLineEdit>(d, "_username")->setText(QStringLiteral("s@example.org"));
         field<QLineEdit>(d, "_street")->setText(QStringLiteral("Ring"));
