@@ -81,6 +81,7 @@ private slots:
     {
         setAppDown(false);
         AppFlags::setDataTransfer(false);
+        setWaitSleeper([](int) {});
         Clock::reset();
     }
 
@@ -127,7 +128,11 @@ private slots:
         EbayKl_Ads worker;
         QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
         QSignalSpy status(&worker, &EbayKl_Ads::getStatus);
+        QList<int> pauses;
+        setWaitSleeper([&pauses](int ms) { pauses << ms; });
         worker.RefreshAdsQuoka(db.get());
+        setWaitSleeper([](int) {});
+        QCOMPARE(pauses, QList<int>{ 30 });   // after the one visitor entry
         QVERIFY(worker.quokaRefreshed);
 
         const DbRows fresh = db->selectRows(QStringLiteral("SELECT * FROM items WHERE quokaid='N1'"));
