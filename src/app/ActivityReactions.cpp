@@ -4,6 +4,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListRow.h"
 #include "adlist/ItemListWidget.h"
+#include "common/AppFlags.h"
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
@@ -128,8 +129,7 @@ void ActivityReactions::pauseOrResume(const NewsItem &item)
     // The user's own action takes its rows out itself.
     if (!c.state || (c.ownOperationRunning && c.ownOperationRunning()))
         return;
-    const QVariant sync = qApp->property("mysqlsyncworkstation");
-    if (sync.isValid() && !sync.toBool()) {
+    if (AppFlags::syncStation() == AppFlags::SyncStation::Other) {
         syncWorkstationReactions(item);
         return;
     }

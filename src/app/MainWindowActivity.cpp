@@ -13,6 +13,7 @@
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "common/AppFlags.h"
 #include "common/BrowserOpener.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
@@ -62,8 +63,7 @@ bool propertyIsOne(const char *name)
 
 bool isSecondaryWorkstation()
 {
-    const QVariant sync = qApp->property("mysqlsyncworkstation");
-    return sync.isValid() && !sync.toBool();
+    return AppFlags::syncStation() == AppFlags::SyncStation::Other;
 }
 
 } // namespace

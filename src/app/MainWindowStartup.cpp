@@ -11,6 +11,7 @@
 #include "accounts/BrowserLogin.h"
 #include "common/AccountItem.h"
 #include "common/AdItem.h"
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
@@ -216,8 +217,7 @@ bool MainWindow::runStartup()
     StartupPhases::mark(QStringLiteral("window and theme"));
 
     // 19. Database clean-up (on a shared database only the sync workstation)
-    const QVariant syncStation = app->property("mysqlsyncworkstation");
-    if (!db->isMySql || (syncStation.isValid() && syncStation.toBool())) {
+    if (!db->isMySql || AppFlags::syncStation() == AppFlags::SyncStation::Synchronising) {
         showStep(splash, tr("Räume Datenbank auf..."));
         qInfo() << "clean up...";
         db->execSql(QStringLiteral(

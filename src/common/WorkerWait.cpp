@@ -79,6 +79,12 @@ void waitSeconds(int seconds, bool &shutdown, bool &wake)
     }
 }
 
+void pauseMs(int ms)
+{
+    if (ms > 0)
+        sleepMs(ms);
+}
+
 void setWaitSleeper(std::function<void(int)> fn)
 {
     QMutexLocker lock(&sleeperMutex());

@@ -13,6 +13,10 @@ bool isAppDown();
 // flag is set (the flag is cleared). Shutdown is checked before the wake flag.
 void waitSeconds(int seconds, bool &shutdown, bool &wake);
 
-// Tests: replaces the one-second sleep of waitSeconds (argument in ms);
+// A short pause of a worker between two steps (no events are processed);
+// nothing for ms <= 0. Goes through the same sleeper as waitSeconds.
+void pauseMs(int ms);
+
+// Tests: replaces the sleeps of waitSeconds and pauseMs (argument in ms);
 // an empty function restores the real sleep.
 void setWaitSleeper(std::function<void(int)> sleeper);

@@ -4,6 +4,8 @@
 #include "DbUpgrade.h"
 #include "Dbfunc.h"
 
+#include "common/AppFlags.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSqlError>
@@ -180,9 +182,7 @@ private:
 
     void emptyRelayOnSyncWorkstation()
     {
-        const QVariant sync = QCoreApplication::instance()
-            ? QCoreApplication::instance()->property("mysqlsyncworkstation") : QVariant();
-        if (m_mysql && sync.toBool())
+        if (m_mysql && AppFlags::syncStation() == AppFlags::SyncStation::Synchronising)
             m_db.execSql(QStringLiteral("DELETE FROM clienttoserver"));
     }
 

@@ -1,5 +1,6 @@
 #include "Dbfunc.h"
 
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 
 #include <QCoreApplication>
@@ -48,10 +49,8 @@ void Dbfunc::addRemovedItemNews(int folderId, const QString &adId)
         QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, infotype, itemid) "
                        "VALUES (0, 0, '%1', %2, %3, '', 'removeitem', '0')")
             .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), Dbfunc::quoteSql(text), Dbfunc::quoteSql(title)));
-    const QVariant sync = QCoreApplication::instance()
-        ? QCoreApplication::instance()->property("mysqlsyncworkstation") : QVariant();
     // Only the other workstations hand the entry to the sync workstation.
-    if (newsId > 0 && sync.isValid() && !sync.toBool())
+    if (newsId > 0 && AppFlags::syncStation() == AppFlags::SyncStation::Other)
         execInsert(QStringLiteral("INSERT INTO clienttoserver SET newsid = %1").arg(newsId));
 }
 

@@ -1,5 +1,6 @@
 #include "MySqlSettings.h"
 
+#include "common/AppFlags.h"
 #include "common/CredentialCipher.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ void MySqlSettings::publish() const
     app->setProperty("mysqldatabase", databaseName);
     app->setProperty("mysqlusername", userName);
     app->setProperty("mysqlpassword", password);
-    app->setProperty("mysqlsyncworkstation", syncWorkstation);
+    AppFlags::setSyncWorkstation(syncWorkstation);
     app->setProperty("mysqlactive", true);
     app->setProperty("mysqlimagepath", imagePath);
     const QString options = connectOptions();
@@ -100,4 +101,5 @@ void MySqlSettings::clearApplicationProperties()
     QCoreApplication *app = QCoreApplication::instance();
     for (const char *name : kProperties)
         app->setProperty(name, QVariant());
+    AppFlags::setSyncWorkstation(QVariant());
 }

@@ -2,6 +2,7 @@
 
 #include "Dbfunc.h"
 
+#include "common/AppFlags.h"
 #include "common/ServiceEndpoints.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,8 @@ constexpr int kCaptionEvery = 31;
 // transfer ends.
 struct TransferFlag
 {
-    TransferFlag() { QCoreApplication::instance()->setProperty("datatransfer", 1); }
-    ~TransferFlag() { QCoreApplication::instance()->setProperty("datatransfer", QVariant()); }
+    TransferFlag() { AppFlags::setDataTransfer(true); }
+    ~TransferFlag() { AppFlags::setDataTransfer(false); }
 };
 
 void processEvents()

@@ -191,8 +191,7 @@ void AddItem::loadAccounts()
             continue;
         box->addItem(account.displayName(), account.id);
         if (box == ui->account_quoka)
-            qApp->setProperty(QStringLiteral("quoka_ship_%1").arg(account.id).toLatin1().constData(),
-                              account.currency);
+            quokaShipping.insert(account.id, account.currency);
     }
 
     const struct {

@@ -185,6 +185,11 @@ private slots:
     void on_removeFilesButton_clicked();
 
 private:
+    // The shipping preset of each Quoka account (its stored "currency"
+    // column), by account id. Kept here rather than in application
+    // properties, which the worker threads must not see change.
+    QMap<int, QString> quokaShipping;
+
     // Construction (AddItem.cpp)
     void prepareForm();
     void loadAccounts();

@@ -250,11 +250,10 @@ void AddItem::on_account_quoka_currentIndexChanged(int index)
 {
     if (!itemIds.isEmpty() || index < 0)
         return;
-    const QString name = QStringLiteral("quoka_ship_") + QString::number(ui->account_quoka->itemData(index).toInt());
-    const QVariant preset = qApp->property(name.toLatin1().constData());
-    if (!preset.isValid())
+    const auto preset = quokaShipping.constFind(ui->account_quoka->itemData(index).toInt());
+    if (preset == quokaShipping.constEnd())
         return;
-    const QString value = preset.toString();
+    const QString value = *preset;
     QString data;
     if (value == QLatin1String("p"))
         data = QStringLiteral("pick");

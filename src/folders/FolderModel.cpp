@@ -2,6 +2,7 @@
 
 #include "FolderTreeBuilder.h"
 #include "FolderTreeItem.h"
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
 
@@ -578,8 +579,7 @@ void FolderModel::publishCountNotice(int folder, int count)
     history.insert(QStringLiteral("infotype"), QStringLiteral("sync"));
     history.insert(QStringLiteral("itemid"), QStringLiteral("0"));
     const int newsId = dbfunc->insertRecord(history, QStringLiteral("itemshistory"));
-    const QVariant sync = qApp->property("mysqlsyncworkstation");
-    if (sync.isValid() && !sync.toBool()) {
+    if (AppFlags::syncStation() == AppFlags::SyncStation::Other) {
         QVariantMap row;
         row.insert(QStringLiteral("newsid"), newsId);
         dbfunc->insertRecord(row, QStringLiteral("clienttoserver"));

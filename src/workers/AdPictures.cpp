@@ -26,7 +26,17 @@ QString pictureFileName(const QString &marketplaceId, int position)
 
 QString thumbnailFileName(const QString &marketplaceId)
 {
-    return safeStem(marketplaceId) + QStringLiteral(".jpg");
+    return safeStem(marketplaceId) + QStringLiteral("_t.jpg");
+}
+
+QString fetchThumbnail(const QString &address, const QString &folder, const QString &marketplaceId)
+{
+    if (address.contains(QLatin1String("http"))) {
+        const QString name = thumbnailFileName(marketplaceId);
+        download(address, folder, name);
+        return name;
+    }
+    return isBareFileName(address) ? address : QString();
 }
 
 QString pictureColumn(int n)

@@ -15,8 +15,15 @@ namespace AdPictures {
 QString safeStem(const QString &marketplaceId);
 // "<id>_<position>.jpg" (position from 0 over the whole picture list).
 QString pictureFileName(const QString &marketplaceId, int position);
-// "<id>.jpg"
+// "<id>_t.jpg". Picture names end in "_" and digits, thumbnail names in
+// "_t", so the thumbnail of one ad never takes the name of another ad's
+// picture ("X_0" against "X" at position 0). Names stored before under the
+// earlier form "<id>.jpg" stay as the rows hold them.
 QString thumbnailFileName(const QString &marketplaceId);
+// The "image_thumb" value of a new ad: a web address ("http") is fetched
+// into thumbnailFileName(id) and gives that name; a bare file name stays as
+// it is; anything else gives an empty text.
+QString fetchThumbnail(const QString &address, const QString &folder, const QString &marketplaceId);
 // The picture column of the n-th usable picture (n from 1): image, image2,
 // ... image40; empty beyond the fortieth.
 QString pictureColumn(int n);

@@ -83,10 +83,7 @@ bool ConversationStore::isNewListReply(QHash<int, QString> &lastReplies, int acc
         offline(accountId, name);
         return false;
     }
-    if (lastReplies.value(accountId) == reply)
-        return false;
-    lastReplies.insert(accountId, reply);
-    return true;
+    return lastReplies.value(accountId) != reply;
 }
 
 std::unique_ptr<IApi> ConversationStore::adapter(const AccountItem &account, const QString &name)

@@ -44,7 +44,9 @@ public:
     void offline(int accountId, const QString &name);
     // Whether a list reply of the account needs reading: an empty reply
     // (the adapter's error is logged) marks the account offline, one equal
-    // to the account's last reply is skipped; a new one is remembered.
+    // to the account's last reply is skipped. The caller remembers a new
+    // one only after every thread of it was read, so a thread that failed
+    // is asked again in the next round.
     bool isNewListReply(QHash<int, QString> &lastReplies, int accountId, const QString &name, const QString &reply,
                         const QString &apiError);
     // The account's adapter (ApiFactory); null after reporting the account

@@ -179,6 +179,8 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
     QList<QVariantMap> pictures;
     for (const DbRow &row : rows)
         pictures << fetchMissingPictures(row, ad);
+    if (rows.isEmpty())
+        pictures << fetchNewAdPictures(ad);
 
     QList<NewsItem> news;
     m_sql.begin();
@@ -186,7 +188,7 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
                    .arg(SyncSql::quote(ad.state), SyncSql::quote(ad.id)));
     bool ok = true;
     if (rows.isEmpty()) {
-        ok = insertAd(accountId, ad, news);
+        ok = insertAd(accountId, ad, pictures.first(), news);
     } else {
         for (int i = 0; ok && i < rows.size(); ++i)
             ok = updateRow(rows.at(i), ad, pictures.at(i), news);
@@ -218,6 +220,20 @@ QVariantMap EbayKlAdRefresh::fetchMissingPictures(const DbRow &row, const EbayKl
             changes.insert(column, name);
     });
     return changes;
+}
+
+QVariantMap EbayKlAdRefresh::fetchNewAdPictures(const EbayKlAdRecord &ad)
+{
+    // The column names its file whether or not the download worked; a later
+    // refresh fetches a missing file again.
+    QVariantMap columns;
+    forEachPictureSlot(ad, [&](const QString &column, int position, const QString &url) {
+        const QString name = AdPictures::pictureFileName(ad.id, position);
+        AdPictures::download(url, m_pictureFolder, name);
+        columns.insert(column, name);
+    });
+    columns.insert(QStringLiteral("image_thumb"), AdPictures::fetchThumbnail(ad.teaser, m_pictureFolder, ad.id));
+    return columns;
 }
 
 void EbayKlAdRefresh::forEachPictureSlot(const EbayKlAdRecord &ad,
@@ -300,9 +316,10 @@ bool EbayKlAdRefresh::updateRow(const DbRow &row, const EbayKlAdRecord &ad, cons
                         QStringLiteral("items"), byId);
 }
 
-bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, QList<NewsItem> &news)
+bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, const QVariantMap &pictures,
+                               QList<NewsItem> &news)
 {
-    QVariantMap r;
+    QVariantMap r = pictures;
     r.insert(QStringLiteral("ebay_active"), 1);
     r.insert(QStringLiteral("account"), accountId);
     r.insert(QStringLiteral("itemid"), ad.id);
@@ -325,22 +342,6 @@ bool EbayKlAdRefresh::insertAd(int accountId, const EbayKlAdRecord &ad, QList<Ne
     r.insert(QStringLiteral("street"), ad.street);
     r.insert(QStringLiteral("folder"), ad.folder);
     r.insert(QStringLiteral("seourl"), ad.publicUrl);
-
-    // Pictures: the column names its file whether or not the download
-    // worked; a later refresh fetches a missing file again.
-    forEachPictureSlot(ad, [&](const QString &column, int position, const QString &url) {
-        const QString name = AdPictures::pictureFileName(ad.id, position);
-        AdPictures::download(url, m_pictureFolder, name);
-        r.insert(column, name);
-    });
-    QString thumb = ad.teaser;
-    if (!ad.teaser.isEmpty() && ad.teaser.contains(QLatin1String("http"))) {
-        thumb = AdPictures::thumbnailFileName(ad.id);
-        AdPictures::download(ad.teaser, m_pictureFolder, thumb);
-    } else if (!AdPictures::isBareFileName(thumb)) {
-        thumb.clear();
-    }
-    r.insert(QStringLiteral("image_thumb"), thumb);
 
     const int itemId = m_sql.insert(r, QStringLiteral("items"));
     if (itemId <= 0)

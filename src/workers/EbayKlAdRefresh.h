@@ -42,7 +42,10 @@ private:
     Outcome handleAd(int accountId, const EbayKlAdRecord &ad);
     // Update path of one local row; false on a failed state write.
     bool updateRow(const DbRow &row, const EbayKlAdRecord &ad, const QVariantMap &pictures, QList<NewsItem> &news);
-    bool insertAd(int accountId, const EbayKlAdRecord &ad, QList<NewsItem> &news);
+    // pictures: the picture columns and "image_thumb" of fetchNewAdPictures.
+    bool insertAd(int accountId, const EbayKlAdRecord &ad, const QVariantMap &pictures, QList<NewsItem> &news);
+    // Fetches a new ad's pictures and teaser (before its transaction).
+    QVariantMap fetchNewAdPictures(const EbayKlAdRecord &ad);
     // The picture columns of a local row that had to be fetched again.
     QVariantMap fetchMissingPictures(const DbRow &row, const EbayKlAdRecord &ad);
     // Calls fn(column, position, url) for each usable picture of the ad in

@@ -127,15 +127,16 @@ bool EbayKlConversations::account(const AccountItem &a)
         return true;
     }
     const QString first = MarktDe_Conversations::firstReceivedDate(probe);
-    auto known = m_worker->newestReceivedDates.find(key);
-    if (known != m_worker->newestReceivedDates.end()) {
-        if (first == *known || first.isEmpty())
-            return true;
-        *known = first;
-    } else {
+    auto known = m_worker->newestReceivedDates.constFind(key);
+    if (known != m_worker->newestReceivedDates.constEnd() && (first == *known || first.isEmpty()))
+        return true;
+    // The newest date is remembered only once every conversation of the
+    // list was read, so one that failed is asked again in the next round.
+    bool complete = false;
+    const bool goOn = fullRead(a, *api, label, &complete);
+    if (complete)
         m_worker->newestReceivedDates.insert(key, first);
-    }
-    return fullRead(a, *api, label);
+    return goOn;
 }
 
 bool EbayKlConversations::logIn(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, const QString &label)
@@ -166,8 +167,11 @@ bool EbayKlConversations::logIn(const AccountItem &a, Api_Ebay_Kleinanzeigen &ap
     return false;
 }
 
-bool EbayKlConversations::fullRead(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, const QString &label)
+bool EbayKlConversations::fullRead(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, const QString &label,
+                                   bool *complete)
 {
+    *complete = false;
+    bool allRead = true;
     const bool wasRead = m_worker->fullyReadAccounts.contains(a.id);
     m_worker->fullyReadAccounts.insert(a.id);
     const QString key = QString::number(a.id);
@@ -204,19 +208,20 @@ bool EbayKlConversations::fullRead(const AccountItem &a, Api_Ebay_Kleinanzeigen 
         for (const QJsonValue &v : root.value(QStringLiteral("conversations")).toArray()) {
             if (isAppDown())
                 return false;
-            entry(a, api, v.toObject());
+            allRead = entry(a, api, v.toObject()) && allRead;
         }
         const QJsonObject meta = root.value(QStringLiteral("_meta")).toObject();
-        if (!meta.contains(QStringLiteral("pageNum")) || !wasRead || page >= kMaxPages)
-            return true;
         const qint64 pageSize = meta.value(QStringLiteral("pageSize")).toVariant().toLongLong();
         const qint64 pageNum = meta.value(QStringLiteral("pageNum")).toVariant().toLongLong();
-        if (pageSize * (pageNum + 1) >= meta.value(QStringLiteral("numFound")).toVariant().toLongLong())
+        if (!meta.contains(QStringLiteral("pageNum")) || !wasRead || page >= kMaxPages
+            || pageSize * (pageNum + 1) >= meta.value(QStringLiteral("numFound")).toVariant().toLongLong()) {
+            *complete = allRead;
             return true;
+        }
     }
 }
 
-void EbayKlConversations::entry(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, const QJsonObject &json)
+bool EbayKlConversations::entry(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, const QJsonObject &json)
 {
     Entry e;
     e.json = json;
@@ -228,12 +233,12 @@ void EbayKlConversations::entry(const AccountItem &a, Api_Ebay_Kleinanzeigen &ap
     if (e.date.isEmpty())
         qWarning() << "lastmessage is empty ebay kl-.-";
     if (e.id.isEmpty())
-        return;
+        return true;   // nothing to read
 
     bool failed = false;
     const DbRows rows = m_store.lookup(QStringLiteral("cid"), e.id, 0, &failed);
     if (failed)
-        return;
+        return false;
     QString partnerId;
     if (role == QLatin1String("seller"))
         partnerId = idText(json.value(QStringLiteral("userIdBuyer")));
@@ -241,12 +246,11 @@ void EbayKlConversations::entry(const AccountItem &a, Api_Ebay_Kleinanzeigen &ap
         partnerId = idText(json.value(QStringLiteral("userIdSeller")));
     if (!partnerId.isEmpty() && m_store.isBlocked(partnerId, kPlatform)) {
         qInfo() << partnerId << "is blocked, message ignored";
-        return;
+        return true;
     }
     if (rows.isEmpty())
-        newConversation(a, api, e);
-    else
-        storedConversation(a, api, e, rows.first());
+        return newConversation(a, api, e);
+    return storedConversation(a, api, e, rows.first());
 }
 
 bool EbayKlConversations::readRecord(const QString &body, Entry &e)
@@ -261,11 +265,11 @@ bool EbayKlConversations::readRecord(const QString &body, Entry &e)
     return true;
 }
 
-void EbayKlConversations::newConversation(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, Entry &e)
+bool EbayKlConversations::newConversation(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, Entry &e)
 {
     const QString body = api.GetConversationText(e.id);
     if (body.isEmpty() || !readRecord(body, e))
-        return;
+        return false;
 
     QVariantMap row;
     row.insert(QStringLiteral("platform"), kPlatform);
@@ -314,24 +318,26 @@ void EbayKlConversations::newConversation(const AccountItem &a, Api_Ebay_Kleinan
         }
     }
     const int rowId = m_store.insert(row);
-    if (rowId > 0)
-        followUpsNew(a, api, e, rowId);
+    if (rowId <= 0)
+        return false;
+    followUpsNew(a, api, e, rowId);
+    return true;
 }
 
-void EbayKlConversations::storedConversation(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, Entry &e,
+bool EbayKlConversations::storedConversation(const AccountItem &a, Api_Ebay_Kleinanzeigen &api, Entry &e,
                                              const QVariantMap &row)
 {
     if (row.value(QStringLiteral("receiveddate")).toString() == e.date) {
         ratingFlag(e, row);
-        return;
+        return true;
     }
     const QString body = api.GetConversationText(e.id);
     if (body.trimmed().isEmpty()) {
         qWarning() << "Messagetext is empty!";
-        return;
+        return false;
     }
     if (!readRecord(body, e))
-        return;
+        return false;
     const int storedFolder = row.value(QStringLiteral("folder")).toInt();
     QVariantMap values;
     values.insert(QStringLiteral("account"), a.id);
@@ -349,12 +355,13 @@ void EbayKlConversations::storedConversation(const AccountItem &a, Api_Ebay_Klei
     if (backToInbox)
         values.insert(QStringLiteral("folder"), 0);
     if (!m_store.update(values, QStringLiteral("cid"), e.id))
-        return;
+        return false;
     if (backToInbox) {
         emit m_worker->ChangeFolderCount(-4, 1, false);
         emit m_worker->ChangeFolderCount(storedFolder, -1, false);
     }
     followUpsChanged(e, row.value(QStringLiteral("id")).toInt(), storedFolder);
+    return true;
 }
 
 void EbayKlConversations::ratingFlag(const Entry &e, const QVariantMap &row)

@@ -48,13 +48,15 @@ private:
     bool account(const AccountItem &account);
     bool logIn(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, const QString &label);
     // False when "AppDown" ends the refresher.
-    bool fullRead(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, const QString &label);
-    void entry(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, const QJsonObject &json);
+    // complete: every page was read and every conversation of it stored.
+    bool fullRead(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, const QString &label, bool *complete);
+    // False when the conversation could not be read or stored.
+    bool entry(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, const QJsonObject &json);
     // The conversation text as the entry's record and direction; false
     // (logged) when it holds no "messages".
     bool readRecord(const QString &body, Entry &e);
-    void newConversation(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, Entry &e);
-    void storedConversation(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, Entry &e, const QVariantMap &row);
+    bool newConversation(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, Entry &e);
+    bool storedConversation(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, Entry &e, const QVariantMap &row);
     void ratingFlag(const Entry &e, const QVariantMap &row);
     QVariantMap matchingItem(const QString &adId);
     void followUpsNew(const AccountItem &account, Api_Ebay_Kleinanzeigen &api, const Entry &e, int rowId);

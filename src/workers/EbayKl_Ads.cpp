@@ -10,6 +10,7 @@
 #include "SyncRound.h"
 #include "SyncSql.h"
 
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
@@ -28,20 +29,11 @@ namespace {
 
 constexpr int kRelayIntervalMs = 10000;
 
-bool propertyIsTrue(const char *name)
-{
-    const QVariant v = qApp->property(name);
-    return v.isValid() && v.toBool();
-}
-
 // A shared database on which another workstation synchronises, or a
 // database transfer under way: this worker only relays.
 bool mayNotSynchronise()
 {
-    const QVariant sync = qApp->property("mysqlsyncworkstation");
-    if (qApp->property("datatransfer").isValid())
-        return true;
-    return sync.isValid() && !sync.toBool();
+    return AppFlags::dataTransfer() || !AppFlags::runsDatabaseWide();
 }
 
 } // namespace
@@ -64,7 +56,7 @@ void EbayKl_Ads::doWork()
 {
     auto db = std::make_unique<Dbfunc>(QStringLiteral("EbayKl_Ads"));
     m_lastHistoryId = db->selectValue(QStringLiteral("SELECT MAX(id) FROM itemshistory")).toInt();
-    if (propertyIsTrue("mysqlsyncworkstation"))
+    if (AppFlags::syncStation() == AppFlags::SyncStation::Synchronising)
         armRelayTimer();
 
     bool down = false;
@@ -211,13 +203,22 @@ void EbayKl_Ads::extendAds(Dbfunc *db)
         }
         const QString itemId = item.value(QStringLiteral("id")).toString();
         sql.begin();
-        sql.update({ { QStringLiteral("enddate"), newEnd }, { QStringLiteral("canextend"), 0 } }, QStringLiteral("items"),
-                   QStringLiteral("id=") + QString::number(itemId.toLongLong()) + QStringLiteral(" AND canextend=1"));
+        // A row whose request changed meanwhile (a pause or end asked for)
+        // is left alone, and so is the entry.
+        const int changed = sql.changeRows(
+            QStringLiteral("UPDATE items SET enddate = ?, canextend = 0 WHERE id = ? AND canextend = 1"),
+            { newEnd, itemId.toLongLong() });
+        if (changed != 1) {
+            sql.rollback();
+            qInfo() << "eBay Kleinanzeigen Anzeige " << adId << title << "verlängert, die Zeile hat sich aber geändert";
+            continue;
+        }
         bool shown = false;
         const NewsItem entry = SyncRound::writeEntry(
             sql, QStringLiteral("extend"), tr("Die Anzeige wurde auf %1 verlängert").arg(account.platform), title, itemId,
             &shown);
-        sql.commit();
+        if (!sql.commit())
+            continue;
         if (shown)
             emit sendaddNewsItem(entry);
     }

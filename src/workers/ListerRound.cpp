@@ -3,6 +3,7 @@
 #include "EbayKl_Lister.h"
 #include "ListerSql.h"
 
+#include "common/AppFlags.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,12 @@ ListerRound::ListerRound(EbayKl_Lister &lister, Dbfunc *db)
 
 bool ListerRound::runsWorkstationWide()
 {
-    const QVariant sync = qApp->property("mysqlsyncworkstation");
-    return !sync.isValid() || sync.toBool();
+    return AppFlags::runsDatabaseWide();
 }
 
 bool ListerRound::transferRunning()
 {
-    return qApp->property("datatransfer").isValid();
+    return AppFlags::dataTransfer();
 }
 
 int ListerRound::movePlannedAds()

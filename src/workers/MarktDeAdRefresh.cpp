@@ -4,6 +4,7 @@
 #include "EbayKl_Ads.h"
 #include "SyncRound.h"
 
+#include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "platforms/ApiFactory.h"
 
@@ -135,31 +136,23 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::handleAd(int accountId, const QJsonO
     if (rows.isEmpty())
         return insertAd(accountId, ad, api);
     for (const DbRow &row : rows) {
-        if (!m_frame.inTransaction([&] { return updateRow(row, ad, api); }))
+        QString newEnd;
+        const bool extended = m_frame.extend(row, ad.extendable, api, row.value(QStringLiteral("marktdeid")).toString(), newEnd);
+        if (!m_frame.inTransaction([&] { return updateRow(row, ad, extended, newEnd); }))
             return Outcome::DbFailure;
     }
     return Outcome::Done;
 }
 
-bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, IApi &api)
+bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, bool extended, const QString &newEnd)
 {
     const QString id = QString::number(row.value(QStringLiteral("id")).toLongLong());
     const QString byId = QStringLiteral("id=") + id;
     const int views = row.value(QStringLiteral("marktdeviewcount")).toInt();
-    QString end = ad.endText;
-    bool extended = false;
-    if (m_frame.mayExtend(row, ad.extendable, api)) {
-        QString newEnd;
-        if (api.extendAd(row.value(QStringLiteral("marktdeid")).toString(), newEnd)) {
-            extended = true;
-            end = newEnd;
-            m_frame.addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf markt.de verlängert"),
-                             row.value(QStringLiteral("title")).toString(), id);
-        } else {
-            qInfo() << "markt.de Anzeige " << row.value(QStringLiteral("marktdeid")).toString()
-                    << row.value(QStringLiteral("title")).toString() << "konnte nicht verlängert werden" << api.lastError();
-        }
-    }
+    const QString end = extended ? newEnd : ad.endText;
+    if (extended)
+        m_frame.addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf markt.de verlängert"),
+                         row.value(QStringLiteral("title")).toString(), id);
     if (!extended && row.value(QStringLiteral("marktdestate")).toString() == ad.state
         && row.value(QStringLiteral("marktde_active")).toInt() == 1 && views == ad.views)
         return true;
@@ -233,14 +226,7 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::insertAd(int accountId, const MarktD
         AdPictures::download(url, m_pictureFolder, name);
         r.insert(column, name);
     }
-    QString thumb = d.thumbnail;
-    if (thumb.contains(QLatin1String("http"))) {
-        thumb = AdPictures::thumbnailFileName(ad.id);
-        AdPictures::download(d.thumbnail, m_pictureFolder, thumb);
-    } else if (!AdPictures::isBareFileName(thumb)) {
-        thumb.clear();
-    }
-    r.insert(QStringLiteral("image_thumb"), thumb);
+    r.insert(QStringLiteral("image_thumb"), AdPictures::fetchThumbnail(d.thumbnail, m_pictureFolder, ad.id));
 
     const bool inserted = m_frame.inTransaction([&] {
         const int itemId = m_sql.insert(r, QStringLiteral("items"));
@@ -254,5 +240,6 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::insertAd(int accountId, const MarktD
         return Outcome::DbFailure;
     emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_announced, m_counter);
     m_worker->pendingNotifications << SyncRound::notification(tr("Neue Anzeige eingelesen"), ad.title);
+    pauseMs(kNewAdPauseMs);
     return Outcome::Done;
 }

@@ -26,13 +26,16 @@ public:
     // incomplete (nothing is marked).
     static constexpr int kPageSize = 200;
     static constexpr int kMaxPages = 500;
+    // The pause after each new ad.
+    static constexpr int kNewAdPauseMs = 50;
 
 private:
     enum class Outcome { Done, Incomplete, Stopped, DbFailure };
     Outcome refreshAccount(const DbRow &account, IApi &api);
     Outcome handleAd(int accountId, const QJsonObject &entry, IApi &api);
     Outcome insertAd(int accountId, const MarktDeAdRecord &ad, IApi &api);
-    bool updateRow(const DbRow &row, const MarktDeAdRecord &ad, IApi &api);
+    // extended: the ad was just extended (before the transaction) to newEnd.
+    bool updateRow(const DbRow &row, const MarktDeAdRecord &ad, bool extended, const QString &newEnd);
 
     EbayKl_Ads *m_worker;
     PlatformAdRefresh m_frame;

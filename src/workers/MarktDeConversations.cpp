@@ -156,11 +156,14 @@ bool MarktDeConversations::account(const AccountItem &a)
     }
     m_store.noteListRead(a.id);
     const qint64 ownUser = ownUserId(token);
+    bool allRead = true;
     for (const QJsonValue &v : result.value(QStringLiteral("threads")).toArray()) {
         if (isAppDown())
             return false;
-        thread(a, *api, v.toObject(), ownUser);
+        allRead = thread(a, *api, v.toObject(), ownUser) && allRead;
     }
+    if (allRead)
+        m_worker->lastListReplies.insert(a.id, reply);
     return true;
 }
 
@@ -172,12 +175,12 @@ QVariantMap MarktDeConversations::priceItem(const QString &adId)
                                  .arg(id));
 }
 
-void MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonObject &element, qint64 ownUser)
+bool MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonObject &element, qint64 ownUser)
 {
     const QJsonObject t = element.value(QStringLiteral("threadInstance")).toObject().value(QStringLiteral("thread")).toObject();
     const qint64 threadNumber = number(t.value(QStringLiteral("threadId")));
     if (threadNumber <= 0)
-        return;
+        return true;   // nothing to read
     const QString threadId = QString::number(threadNumber);
 
     QString role = QStringLiteral("buyer");
@@ -229,7 +232,7 @@ void MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonOb
     bool failed = false;
     const DbRows rows = m_store.lookup(QStringLiteral("cid"), threadId, 0, &failed);
     if (failed)
-        return;
+        return false;
     if (lastDate.isEmpty()) {
         // Without a send date the stored one stands, so the thread does not
         // count as changed in every round.
@@ -238,13 +241,13 @@ void MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonOb
     const bool known = !rows.isEmpty();
     if (known && rows.first().value(QStringLiteral("receiveddate")).toString() == lastDate
         && !rows.first().value(QStringLiteral("jsontextdata")).toString().isEmpty())
-        return;
+        return true;
 
     MessageRecord record;
     const QString messages = api.getMailboxThreadMessages(threadId);
     if (!convertMessages(messages, mailbox, record)) {
         qWarning() << "markt.de thread messages not readable" << threadId << api.lastError();
-        return;
+        return false;
     }
 
     if (!known) {
@@ -279,7 +282,7 @@ void MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonOb
         row.insert(QStringLiteral("receiveddate"), lastDate);
         const int rowId = m_store.insert(row);
         if (rowId <= 0)
-            return;
+            return false;
         const QVariantMap item = priceItem(adId);
         m_store.applyPrice(item, rowId);
         if (!a.autoresponder.isEmpty() && direction == QLatin1String("INBOUND") && !record.hasOutbound()
@@ -287,16 +290,17 @@ void MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonOb
             m_store.autoRespond(&api, threadId, QString(), a.autoresponder + a.signtext, item, rowId);
         if (direction == QLatin1String("INBOUND") && ConversationStore::isToday(lastDate))
             m_store.announce(partner, lastText, adId, subject, rowId);
-        return;
+        return true;
     }
 
     const QVariantMap stored = rows.first();
     const QVariantMap values = ConversationStore::changedColumns(a.id, firstId, otherId, direction, lastText,
                                                                  record.toJson(), lastDate, QStringLiteral("ACTIVE"));
     if (!m_store.update(values, QStringLiteral("cid"), threadId))
-        return;
+        return false;
     m_store.applyPrice(priceItem(adId), 0, adId);
     if (stored.value(QStringLiteral("folder")).toInt() != -50 && direction == QLatin1String("INBOUND")
         && ConversationStore::isToday(lastDate))
         m_store.announce(partner, lastText, adId, subject, stored.value(QStringLiteral("id")).toInt());
+    return true;
 }

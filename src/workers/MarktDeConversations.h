@@ -31,7 +31,8 @@ public:
 private:
     // False when "AppDown" ends the refresher.
     bool account(const AccountItem &account);
-    void thread(const AccountItem &account, IApi &api, const QJsonObject &element, qint64 ownUser);
+    // False when the thread could not be read or stored (asked again next round).
+    bool thread(const AccountItem &account, IApi &api, const QJsonObject &element, qint64 ownUser);
     QVariantMap priceItem(const QString &adId);
     // The own mailbox id of the account (option "mailboxId_<id>"), read once
     // per pass and written only when it changes.

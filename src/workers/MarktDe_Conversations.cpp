@@ -7,6 +7,7 @@
 #include "ShpockStream.h"
 #include "WillhabenConversations.h"
 
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
@@ -27,10 +28,7 @@ namespace {
 // database transfer runs.
 bool maySynchronise()
 {
-    if (qApp->property("datatransfer").isValid())
-        return false;
-    const QVariant sync = qApp->property("mysqlsyncworkstation");
-    return !sync.isValid() || sync.toBool();
+    return !AppFlags::dataTransfer() && AppFlags::runsDatabaseWide();
 }
 
 } // namespace
@@ -90,7 +88,7 @@ QString MarktDe_Conversations::firstReceivedDate(const QString &reply)
 void MarktDe_Conversations::CallRefreshConv()
 {
     bool down = false;
-    if (!qApp->property("mysqlsyncworkstation").isValid()) {
+    if (AppFlags::syncStation() == AppFlags::SyncStation::Single) {
         waitSeconds(20, down, wakeRequested);
         if (down) {
             emit finished();

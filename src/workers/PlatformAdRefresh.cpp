@@ -5,6 +5,8 @@
 
 #include "platforms/IApi.h"
 
+#include <QDebug>
+
 PlatformAdRefresh::PlatformAdRefresh(EbayKl_Ads *worker, Dbfunc *db, const Columns &columns)
     : m_worker(worker)
     , m_sql(db)
@@ -66,6 +68,17 @@ bool PlatformAdRefresh::mayExtend(const DbRow &row, bool offered, const IApi &ap
     if (m_sql.db()->getOption(QStringLiteral("ExtendAds"), QStringLiteral("1")) != QLatin1String("1"))
         return false;
     return row.value(QStringLiteral("disableextend")).toInt() == 0;
+}
+
+bool PlatformAdRefresh::extend(const DbRow &row, bool offered, IApi &api, const QString &key, QString &newEnd)
+{
+    if (!mayExtend(row, offered, api))
+        return false;
+    if (api.extendAd(key, newEnd))
+        return true;
+    qInfo() << m_columns.platform << "Anzeige" << key << row.value(QStringLiteral("title")).toString()
+            << "konnte nicht verlängert werden" << api.lastError();
+    return false;
 }
 
 void PlatformAdRefresh::addEntry(const QString &infotype, const QString &text, const QString &title,

@@ -59,6 +59,10 @@ public:
     // True when the ad may be extended now: the platform offers it and can
     // do it, the option "ExtendAds" is on and the row does not forbid it.
     bool mayExtend(const DbRow &row, bool offered, const IApi &api);
+    // Extends the ad (platform key) when mayExtend allows it; true with the
+    // new end when the platform did, a refusal is logged. A network call:
+    // run it before the ad's transaction.
+    bool extend(const DbRow &row, bool offered, IApi &api, const QString &key, QString &newEnd);
 
     // An activity entry about the item (emitted after the ad's
     // transaction). Entries of new visitors and watchers carry the item's

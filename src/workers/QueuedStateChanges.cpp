@@ -173,15 +173,17 @@ bool QueuedStateChanges::run(int mode, const QString &itemId)
 
     if (anySuccess) {
         const ModeInfo info = modeInfo(mode);
+        // An online ad counts in its user folder when it is shown in one.
         const int folderActive = rows.first().value(QStringLiteral("folderactive")).toInt();
-        const int active = folderActive >= 1 ? folderActive : -9;
+        auto counted = [folderActive](int folder) { return folder == -9 && folderActive >= 1 ? folderActive : folder; };
+        // The count falls in the folder the ad was read from (a paused ad
+        // that ends leaves -7, not the online folder).
+        const int from = counted(rows.first().value(QStringLiteral("folder")).toInt());
+        const int to = counted(info.folder);
         ListerSql::exec(db, QStringLiteral("UPDATE items SET folder = ? WHERE id = ?"), { info.folder, id });
-        if (mode == Resume) {
-            emit lister.ChangeFolderCount(-7, -1, false);
-            emit lister.ChangeFolderCount(active, 1, false);
-        } else {
-            emit lister.ChangeFolderCount(active, -1, false);
-            emit lister.ChangeFolderCount(info.folder, 1, false);
+        if (from != to) {
+            emit lister.ChangeFolderCount(from, -1, false);
+            emit lister.ChangeFolderCount(to, 1, false);
         }
     }
     return true;

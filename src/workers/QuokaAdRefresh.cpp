@@ -4,6 +4,7 @@
 #include "EbayKl_Ads.h"
 #include "SyncRound.h"
 
+#include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/quoka/Api_Quoka.h"
@@ -120,8 +121,14 @@ bool QuokaAdRefresh::handleAd(int accountId, const AdItem &ad, Api_Quoka &api)
         return true;
     }
     for (const DbRow &row : rows) {
-        if (!m_frame.inTransaction([&] { return updateRow(row, ad, api); }))
+        QString newEnd;
+        const bool extended =
+            m_frame.extend(row, ad.extendable, api, QuokaAdKey::extensionKey(ad.adid, ad.adref), newEnd);
+        m_entryPauses = 0;
+        if (!m_frame.inTransaction([&] { return updateRow(row, ad, extended, newEnd); }))
             m_frame.databaseFailure();
+        // The pause after each visitor and watcher entry, outside the transaction.
+        pauseMs(kEntryPauseMs * m_entryPauses);
     }
     return true;
 }
@@ -180,7 +187,7 @@ bool QuokaAdRefresh::insertAd(int accountId, const AdItem &ad, const QVariantMap
     return true;
 }
 
-bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, Api_Quoka &api)
+bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, bool extended, const QString &newEnd)
 {
     const QString id = QString::number(row.value(QStringLiteral("id")).toLongLong());
     const QString byId = QStringLiteral("id=") + id;
@@ -190,14 +197,9 @@ bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, Api_Quoka &ap
     if (text("quokaidmod") != ad.adref)
         m_sql.update({ { QStringLiteral("quokaidmod"), ad.adref } }, QStringLiteral("items"), byId);
 
-    if (m_frame.mayExtend(row, ad.extendable, api)) {
-        QString newEnd;
-        if (api.extendAd(QuokaAdKey::extensionKey(ad.adid, ad.adref), newEnd)) {
-            m_sql.update({ { QStringLiteral("quokaenddate"), newEnd } }, QStringLiteral("items"), byId);
-            m_frame.addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
-        } else {
-            qInfo() << "Quoka Anzeige " << text("quokaid") << title << "konnte nicht verlängert werden" << api.lastError();
-        }
+    if (extended) {
+        m_sql.update({ { QStringLiteral("quokaenddate"), newEnd } }, QStringLiteral("items"), byId);
+        m_frame.addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
     }
 
     const int views = row.value(QStringLiteral("quokaviewcount")).toInt();
@@ -207,13 +209,17 @@ bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, Api_Quoka &ap
         && text("quokaenddate") == timeText(ad.endtime) && text("quokastarttime") == timeText(ad.starttime))
         return true;
 
-    if (views < ad.views)
+    if (views < ad.views) {
         m_frame.addEntry(QStringLiteral("visitors"),
                          tr("Die Anzeige hat %n neue(n) Besucher auf Quoka", nullptr, ad.views - views), title, id);
-    if (watchers < ad.watchers)
+        ++m_entryPauses;
+    }
+    if (watchers < ad.watchers) {
         m_frame.addEntry(QStringLiteral("watchers"),
-                         tr("Die Anzeige hat %n neue(n) Beobachter auf Quoka", nullptr, ad.watchers - watchers), title,
-                         id);
+                         tr("Die Anzeige hat %n neue(n) Beobachter auf Quoka", nullptr, ad.watchers - watchers),
+                         title, id);
+        ++m_entryPauses;
+    }
 
     if (!m_sql.update({ { QStringLiteral("quokastarttime"), timeText(ad.starttime) },
                         { QStringLiteral("quokaenddate"), timeText(ad.endtime) },

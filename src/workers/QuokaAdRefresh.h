@@ -32,12 +32,17 @@ private:
     bool insertAd(int accountId, const AdItem &ad, const QVariantMap &pictures);
     // The picture columns of a new ad, downloaded before its transaction.
     QVariantMap fetchPictures(const AdItem &ad);
-    bool updateRow(const DbRow &row, const AdItem &ad, Api_Quoka &api);
+    // extended: the ad was just extended (before the transaction) to newEnd.
+    bool updateRow(const DbRow &row, const AdItem &ad, bool extended, const QString &newEnd);
 
     EbayKl_Ads *m_worker;
     PlatformAdRefresh m_frame;
     SyncSql &m_sql;
     QString m_pictureFolder;
+    // The pause after each visitor or watcher entry; the entries of the
+    // ad's transaction are counted and paused for after its commit.
+    static constexpr int kEntryPauseMs = 30;
+    int m_entryPauses = 0;
     int m_total = 0;
     int m_counter = 0;
 };

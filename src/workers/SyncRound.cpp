@@ -3,6 +3,7 @@
 #include "SyncSql.h"
 
 #include "adlist/ItemListQueryBuilder.h"
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
 
@@ -28,7 +29,7 @@ bool mustStop()
 {
     if (isAppDown())
         return true;
-    return qApp && qApp->property("datatransfer").isValid();
+    return AppFlags::dataTransfer();
 }
 
 QString notification(const QString &title, const QString &body)

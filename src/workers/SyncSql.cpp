@@ -1,5 +1,7 @@
 #include "SyncSql.h"
 
+#include "folders/FolderSql.h"
+
 #include <QSqlError>
 
 std::atomic<quint64> SyncSql::s_count { 0 };
@@ -37,6 +39,13 @@ bool SyncSql::update(const QVariantMap &record, const QString &table, const QStr
     ++s_count;
     m_last = QStringLiteral("UPDATE ") + table + QStringLiteral(" WHERE ") + condition;
     return m_db->updateRecord(record, table, condition);
+}
+
+int SyncSql::changeRows(const QString &statement, const QVariantList &values)
+{
+    ++s_count;
+    m_last = statement;
+    return FolderSql::execCounted(m_db, statement, values);
 }
 
 bool SyncSql::begin()

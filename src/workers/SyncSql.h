@@ -26,6 +26,9 @@ public:
     QString value(const QString &statement);
     int insert(const QVariantMap &record, const QString &table);
     bool update(const QVariantMap &record, const QString &table, const QString &condition);
+    // A statement with positional bound values; the number of rows it
+    // changed, -1 on failure.
+    int changeRows(const QString &statement, const QVariantList &values);
     // The connection's last error and the statement last run, for
     // "Datenbankfehler bei %1".
     QString lastError() const { return m_db->lastError; }

@@ -168,11 +168,14 @@ bool WillhabenConversations::account(const AccountItem &a)
     }
     m_store.noteListRead(a.id);
     const QString ownId = ConversationStore::jsonText(doc.object(), "userId");
+    bool allRead = true;
     for (const QJsonValue &v : conversations.toArray()) {
         if (isAppDown())
             return false;
-        conversation(a, *api, v.toObject(), ownId);
+        allRead = conversation(a, *api, v.toObject(), ownId) && allRead;
     }
+    if (allRead)
+        m_worker->lastListReplies.insert(a.id, list);
     return true;
 }
 
@@ -218,11 +221,11 @@ QVariantMap WillhabenConversations::priceItem(const QString &adId)
                              + QStringLiteral("' AND items.folder<0 AND items.folder<>-10 ORDER BY items.id"));
 }
 
-void WillhabenConversations::conversation(const AccountItem &a, IApi &api, const QJsonObject &c, const QString &ownId)
+bool WillhabenConversations::conversation(const AccountItem &a, IApi &api, const QJsonObject &c, const QString &ownId)
 {
     const QString id = ConversationStore::jsonText(c, "conversationId");
     if (id.isEmpty())
-        return;
+        return true;   // nothing to read
     const QString partnerName = ConversationStore::jsonText(c, "partnerName");
     const QString partnerId = ConversationStore::jsonText(c, "partnerId");
     const QString itemId = ConversationStore::jsonText(c, "itemId");
@@ -238,17 +241,17 @@ void WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
     bool failed = false;
     const DbRows rows = m_store.lookup(QStringLiteral("cidlong"), id, a.id, &failed);
     if (failed)
-        return;
+        return false;
     if (!rows.isEmpty() && rows.first().value(QStringLiteral("receiveddate")).toString() == lastDate
         && !rows.first().value(QStringLiteral("jsontextdata")).toString().isEmpty())
-        return;
+        return true;
 
     MessageRecord record;
     const QString messages = api.getConversationMessages(id);
     if (messages.isEmpty() || !convertMessages(messages, record)) {
         qWarning() << "willhaben conversation messages not readable" << id
                    << QCoreApplication::translate("Conversations", "Konnte die Nachrichteninhalte nicht lesen");
-        return;
+        return false;
     }
     resolveAttachments(api, id, record);
     const QString direction = record.lastBoundness();
@@ -292,7 +295,7 @@ void WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
         row.insert(QStringLiteral("receiveddate"), lastDate);
         const int rowId = m_store.insert(row);
         if (rowId <= 0)
-            return;
+            return false;
         const QVariantMap item = priceItem(adId);
         if (!item.isEmpty()) {
             m_store.applyPrice(item, rowId);
@@ -311,7 +314,7 @@ void WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
             m_store.announce(partnerName, shown, adId, title, rowId);
         else
             m_store.activityOnly(shown, title, rowId, kPlatform);
-        return;
+        return true;
     }
 
     const QVariantMap stored = rows.first();
@@ -319,8 +322,9 @@ void WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
     const QVariantMap values = ConversationStore::changedColumns(a.id, partnerId, ownId, direction, lastText,
                                                                  record.toJson(), lastDate, QStringLiteral("ACTIVE"));
     if (!m_store.update(values, QStringLiteral("cidlong"), id, a.id))
-        return;
+        return false;
     m_store.applyPrice(priceItem(adId), 0, adId);
     if (announce)
         m_store.announce(partnerName, shown, adId, title, stored.value(QStringLiteral("id")).toInt());
+    return true;
 }

@@ -34,7 +34,8 @@ public:
 private:
     // False when "AppDown" ends the refresher.
     bool account(const AccountItem &account);
-    void conversation(const AccountItem &account, IApi &api, const QJsonObject &c, const QString &ownId);
+    // False when the conversation could not be read or stored (asked again next round).
+    bool conversation(const AccountItem &account, IApi &api, const QJsonObject &c, const QString &ownId);
     // Replaces every attachment's object path by the name of its file in the
     // messages picture folder (empty when no access address came).
     void resolveAttachments(IApi &api, const QString &conversationId, MessageRecord &record);

@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "FakeShpock.h"
 #include "MessageBoxRecorder.h"
 #include "ScriptedApi.h"
 
@@ -6,6 +7,7 @@
 #include "accounts/CountryList.h"
 #include "accounts/SetupAccount.h"
 #include "common/CredentialCipher.h"
+#include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
 
 #include <QCheckBox>
@@ -485,6 +487,26 @@ private slots:
         field<QComboBox>(d, "WohnsitzBox")->setCurrentIndex(1);
         QCOMPARE(searched.size(), 1);
         QCOMPARE(factory.script().count(QStringLiteral("checkLogin")), 0);
+    }
+
+    // Without a stand-in the search goes through the account's real
+    // adapter to the marketplace (the local fake).
+    void shpockLocationSearchThroughTheAdapter()
+    {
+        FakeShpock fake;
+        fake.install();
+        fake.places = QStringList{ QStringLiteral("{\"lat\":\"48.2\",\"lon\":\"16.3\",\"display_name\":\"Wien\"}"),
+                                   QStringLiteral("kein JSON") };
+        SetupAccount d(QStringLiteral("shpock"), QString());
+        field<QLineEdit>(d, "_username")->setText(QStringLiteral("s@example.org"));
+        field<QLineEdit>(d, "_street")->setText(QStringLiteral("Ring"));
+        auto *city = field<QComboBox>(d, "_city");
+        ServiceEndpoints::instance().reload();
+        QCOMPARE(city->count(), 1);
+        QCOMPARE(city->itemData(0).toString(), QStringLiteral("48.2, 16.3|Wien"));
+        const QList<FakeShpock::Operation> searches = fake.operations(QStringLiteral("LocationSearch"));
+        QCOMPARE(searches.size(), 1);
+        QCOMPARE(searches.first().variables.value(QStringLiteral("search")).toString(), QStringLiteral("Deutschland Ring"));
     }
 
     void partnerIdSwitchesShopMode()

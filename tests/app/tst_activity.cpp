@@ -6,6 +6,7 @@
 #include "SeenNewsIds.h"
 
 #include "adlist/ItemListRole.h"
+#include "common/AppFlags.h"
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
@@ -54,7 +55,7 @@ private slots:
     {
         db->execSql(QStringLiteral("DELETE FROM items"));
         db->execSql(QStringLiteral("DELETE FROM ip_items_platforms"));
-        qApp->setProperty("mysqlsyncworkstation", QVariant());
+        AppFlags::setSyncWorkstation(QVariant());
     }
 
     void modelKeepsNewestOnTopAndStaysBounded()
@@ -204,10 +205,10 @@ private slots:
         pause.platform = QString::number(a);
         reactions.apply(pause, QString());
         QCOMPARE(list.topLevelItemCount(), 1);
-        qApp->setProperty("mysqlsyncworkstation", false);
+        AppFlags::setSyncWorkstation(false);
         reactions.apply(pause, QString());
         QCOMPARE(list.topLevelItemCount(), 0);
-        qApp->setProperty("mysqlsyncworkstation", QVariant());
+        AppFlags::setSyncWorkstation(QVariant());
 
         reactions.apply(entry(QStringLiteral("editad"), QString::number(a)), QString());
         NewsItem remove = entry(QStringLiteral("removeitem"));

@@ -1,5 +1,6 @@
 #include "DbTestEngine.h"
 
+#include "common/AppFlags.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ private slots:
         KV_DB_ENGINE(env);
         auto db = env.openMain();
         if (env.isMySql())
-            qApp->setProperty("mysqlsyncworkstation", sync);
+            AppFlags::setSyncWorkstation(sync);
         db->addRemovedItemNews(-9, QStringLiteral("4711"));
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM itemshistory")), history);
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM clienttoserver")), relayed);

@@ -170,7 +170,8 @@ void TestAddItem::accountsGoToTheirPlatformBox()
     AddItem editor(f->db.get(), -10, nullptr, {}, false);
     QCOMPARE(entries(editor.ui->account), QStringList({ "Anna", "Kijiji" }));
     QCOMPARE(editor.ui->account_quoka->itemData(0).toInt(), quoka);
-    QCOMPARE(qApp->property(QStringLiteral("quoka_ship_%1").arg(quoka).toLatin1()).toString(), QStringLiteral("ps"));
+    // The preset stays in the editor: no application property is added.
+    QVERIFY(!qApp->property(QStringLiteral("quoka_ship_%1").arg(quoka).toLatin1()).isValid());
     QCOMPARE(editor.ui->ShipOptionQuoka->currentData().toString(), QStringLiteral("pickship"));
     QCOMPARE(editor.selectedShpockAccount(), 0);
     QCOMPARE(AddItem::valueOrZero(QString()), QStringLiteral("0"));

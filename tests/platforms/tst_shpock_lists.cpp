@@ -182,7 +182,7 @@ private slots:
     {
         ShpockFixture f;
         auto api = f.adapter(f.privateAccount);
-        QVERIFY(api->getProfileMessages().contains(QLatin1String("profileMessages")));
+        QVERIFY(api->getProfileMessages().contains(QLatin1String("\"inbox\"")));
         QVERIFY(api->getActivityGroup(QStringLiteral("g1"), QStringLiteral("i1")).contains(QLatin1String("g1")));
         const FakeShpock::Operation op = f.fake.operations(QStringLiteral("ActivityGroup")).first();
         QCOMPARE(op.variables.value(QStringLiteral("itemId")).toString(), QStringLiteral("i1"));

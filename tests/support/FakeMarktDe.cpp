@@ -381,6 +381,8 @@ void FakeMarktDe::action(const QString &name, Action handler, bool multipart)
         QString why;
         if (!authenticate(form, withLogin.contains(name), &why))
             return fault(why);
+        if (onAction)
+            onAction(name);
         if (m_overrides.contains(name))
             return m_overrides.value(name);
         if (multipart)

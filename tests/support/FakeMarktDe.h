@@ -120,6 +120,10 @@ public:
     bool acceptAnyTime = false;
     void setTimeReply(const FakeHttpServer::Reply &reply) { m_timeOverride = reply; m_timeOverridden = true; }
 
+    // Called with the action's name for each request that passed the
+    // checks, before it is answered (the client waits meanwhile).
+    std::function<void(const QString &action)> onAction;
+
     // Answers an action with reply (after the checks) until cleared.
     void overrideAction(const QString &action, const FakeHttpServer::Reply &reply);
     void clearOverrides() { m_overrides.clear(); }

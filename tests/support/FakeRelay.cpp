@@ -171,6 +171,8 @@ FakeHttpServer::Reply FakeRelay::checked(const FakeHttpServer::Request &req, con
         ++m_refusals;
         return message(refused.toUtf8());
     }
+    if (onRequest)
+        onRequest(script);
     auto it = m_overrides.constFind(script);
     if (it != m_overrides.constEnd())
         return (*it)(req);

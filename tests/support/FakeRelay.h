@@ -116,6 +116,9 @@ public:
     // Every answer of the script (refusals too) waits ms before it is sent:
     // a slow peer, so a test can act while the program waits.
     void setDelay(const QString &script, int ms) { m_delays.insert(script, ms); }
+    // Called with the script's name for each request that passed the
+    // credential check, before it is answered (the client waits meanwhile).
+    std::function<void(const QString &script)> onRequest;
     // A further script, answered after the credential check.
     void addScript(const QByteArray &method, const QString &script, Script handler);
 

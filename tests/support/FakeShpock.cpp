@@ -47,6 +47,10 @@ const char *kFixedDocuments[] = {
     "    geocodeResult\n    __typename\n  }\n}\n",
 };
 
+// The account's own user as the start page names it; the items of the
+// fake are the account's own.
+const char kSessionUser[] = "u-4711";
+
 QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -110,7 +114,7 @@ FakeShpock::FakeShpock(QObject *parent)
         m_server.on("POST", endpoint, [this, endpoint](const FakeHttpServer::Request &r) { return handle(endpoint, r); });
     m_server.on("GET", QStringLiteral("/relay/shpock_tags.txt"), 200, definitionsText(), "text/plain");
     m_server.on("GET", QStringLiteral("/web/de-de"), 200,
-                "<html><script>var x = \"SessionUser:u-4711\";</script></html>");
+                QByteArray("<html><script>var x = \"SessionUser:") + kSessionUser + "\";</script></html>");
 }
 
 void FakeShpock::install()
@@ -275,11 +279,17 @@ QByteArray FakeShpock::answer(const Operation &op)
                 media.append(QJsonObject{ { QStringLiteral("id"), m } });
                 servePicture(m);
             }
-            const QJsonObject result{ { QStringLiteral("description"), item.description + QStringLiteral(" (Seite)") },
-                                      { QStringLiteral("media"), media },
-                                      { QStringLiteral("category"), QJsonArray::fromStringList(item.category) },
-                                      { QStringLiteral("numLikes"), item.likes },
-                                      { QStringLiteral("startDate"), double(item.startMs) } };
+            QJsonObject result{ { QStringLiteral("id"), item.id },
+                                { QStringLiteral("title"), item.title },
+                                { QStringLiteral("description"), item.description + QStringLiteral(" (Seite)") },
+                                { QStringLiteral("media"), media },
+                                { QStringLiteral("category"), QJsonArray::fromStringList(item.category) },
+                                { QStringLiteral("numLikes"), item.likes },
+                                { QStringLiteral("startDate"), double(item.startMs) },
+                                { QStringLiteral("user"), QJsonObject{ { QStringLiteral("id"), QLatin1String(kSessionUser) },
+                                                                       { QStringLiteral("name"), QStringLiteral("Verkäufer") } } } };
+            if (!item.questions.isEmpty())
+                result.insert(QStringLiteral("questions"), item.questions);
             return dataReply(QStringLiteral("item"), QJsonObject{ { QStringLiteral("result"), result } });
         }
         return error(QStringLiteral("Item not found"));
@@ -303,8 +313,19 @@ QByteArray FakeShpock::answer(const Operation &op)
                          QJsonObject{ { QStringLiteral("existingImages"), QJsonArray{ QStringLiteral("img-1"), QStringLiteral("img-2") } } });
     if (op.name == QLatin1String("AddItemImage"))
         return dataReply(QStringLiteral("addItemImage"), QJsonObject{ { QStringLiteral("id"), QStringLiteral("pic") } });
-    if (op.name == QLatin1String("ProfileMessages"))
-        return dataReply(QStringLiteral("profileMessages"), QJsonObject{ { QStringLiteral("groups"), QJsonArray() } });
+    if (op.name == QLatin1String("ProfileMessages")) {
+        QJsonArray entries;
+        for (const InboxEntry &e : qAsConst(inbox)) {
+            QJsonObject entry{ { QStringLiteral("id"), e.id },
+                               { QStringLiteral("date"), double(e.dateMs) },
+                               { QStringLiteral("title"), e.title },
+                               { QStringLiteral("body"), e.body } };
+            if (!e.itemId.isEmpty())
+                entry.insert(QStringLiteral("action"), QJsonObject{ { QStringLiteral("itemId"), e.itemId } });
+            entries.append(entry);
+        }
+        return dataReply(QStringLiteral("inbox"), QJsonObject{ { QStringLiteral("entries"), entries } });
+    }
     if (op.name == QLatin1String("ActivityGroup"))
         return dataReply(QStringLiteral("activityGroup"), QJsonObject{ { QStringLiteral("id"), v.value(QStringLiteral("groupId")) } });
     const QHash<QString, QString> success = { { QStringLiteral("AnswerQuestion"), QStringLiteral("answerQuestion") },

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -35,6 +36,20 @@ public:
         QStringList category;
         int likes = 0;
         qint64 startMs = 1700000000000;
+        // Public questions with their answers, as the item page gives them
+        // (objects with "id", "message", "user" and "answers").
+        QJsonArray questions;
+    };
+
+    // A notification of the account's inbox (the ProfileMessages operation
+    // answers data -> inbox -> entries).
+    struct InboxEntry
+    {
+        QString id;
+        qint64 dateMs = 0;
+        QString title;
+        QString body;
+        QString itemId;   // empty: no "action"
     };
 
     struct Operation
@@ -68,6 +83,7 @@ public:
     QString businessPassword = QStringLiteral("geheim");
 
     QList<Item> items;
+    QList<InboxEntry> inbox;
     // Total reported by WatchList; -1: the number of items.
     int reportedTotal = -1;
     // Location search results: geocode JSON texts.

@@ -1,7 +1,9 @@
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
 #include "StoredAccount.h"
+#include "WindowSave.h"
 
+#include "common/AppFlags.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "workers/AdPictures.h"
@@ -16,7 +18,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -59,6 +64,20 @@ QByteArray listing(const QJsonArray &ads, int nextPage = -1)
                                                  QStringLiteral("https://api.example/ads.json?page=%1").arg(nextPage) } } });
     const QJsonObject value{ { QStringLiteral("ad"), ads }, { QStringLiteral("paging"), paging } };
     return QJsonDocument(QJsonObject{ { QStringLiteral("ads"), valueObject(value) } }).toJson(QJsonDocument::Compact);
+}
+
+FakeHttpServer::Reply pictureReply(const QByteArray &bytes)
+{
+    FakeHttpServer::Reply r;
+    r.body = bytes;
+    r.headers << qMakePair(QByteArray("Content-Type"), QByteArray("image/jpeg"));
+    return r;
+}
+
+QByteArray fileBytes(Dbfunc &db, const QString &name)
+{
+    QFile file(QDir(db.adImagesPath()).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 FakeHttpServer::Reply jsonReply(const QByteArray &body, int status = 200)
@@ -110,7 +129,226 @@ private slots:
         qRegisterMetaType<NewsItem>();
         setWaitSleeper([](int) {});
     }
-    void cleanup() { EbayKlAdRefresh::setMaxPages(0); }
+    void cleanup()
+    {
+        EbayKlAdRefresh::setMaxPages(0);
+        setWaitSleeper([](int) {});
+        setAppDown(false);
+        AppFlags::setDataTransfer(false);
+        AppFlags::setSyncWorkstation(QVariant());
+    }
+
+    // A new ad's pictures and teaser are fetched before its transaction:
+    // while a download is held open, a save of another connection goes
+    // through at once.
+    void downloadsHoldNoLock()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        saveAccount(f);
+        const int draft = addItem(*db, { { "folder", 5 }, { "title", "Entwurf" } });
+        WindowSave save(env);
+        FakeHttpServer pictures;
+        pictures.on("GET", QStringLiteral("/p/1.jpg"), [&](const FakeHttpServer::Request &) {
+            save(draft);
+            return pictureReply("JPEG-1");
+        });
+        QJsonArray ads;
+        ads << adJson("4001", "Neu", "ACTIVE", 5, { pictures.url("/p/1.jpg") });
+        f.relay.overrideScript(QStringLiteral("/ads.php"), jsonReply(listing(ads)));
+        EbayKl_Ads worker;
+        worker.RefreshAds(db.get());
+
+        QCOMPARE(save.count, 2);   // the picture and the teaser
+        QVERIFY(save.ok);
+        QVERIFY2(save.slowestMs < 1000, qPrintable(QString::number(save.slowestMs)));
+        QCOMPARE(column(*db, draft, "title"), QStringLiteral("Gespeichert"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT image FROM items WHERE itemid='4001'")), QStringLiteral("4001_0.jpg"));
+    }
+
+    // One ad's id can be another's id with a position ("77_0" against "77"
+    // at 0): each file keeps its own ad's picture. A thumbnail stored under
+    // the earlier name form stays as it is.
+    void pictureNamesOfTwoAdsNeverMeet()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        const int stored = addItem(*db, { { "account", account }, { "itemid", "78" }, { "folder", -9 }, { "state", "ACTIVE" },
+                                          { "image_thumb", "78.jpg" } });
+        FakeHttpServer pictures;
+        pictures.on("GET", QStringLiteral("/p/a.jpg"), pictureReply("PICTURE-A"));
+        pictures.on("GET", QStringLiteral("/p/b.jpg"), pictureReply("PICTURE-B"));
+        QJsonArray ads;
+        ads << adJson("77_0", "Erste", "ACTIVE", 5, { pictures.url("/p/a.jpg") })
+            << adJson("77", "Zweite", "ACTIVE", 5, { pictures.url("/p/b.jpg") })
+            << adJson("78", "Anzeige", "ACTIVE", 5);
+        f.relay.overrideScript(QStringLiteral("/ads.php"), jsonReply(listing(ads)));
+        EbayKl_Ads worker;
+        worker.RefreshAds(db.get());
+
+        QSet<QString> names;
+        for (const char *id : { "77_0", "77" }) {
+            const DbRow row = db->selectRows(QStringLiteral("SELECT * FROM items WHERE itemid='%1'").arg(QLatin1String(id))).value(0);
+            const QByteArray bytes = QByteArray(id) == "77" ? "PICTURE-B" : "PICTURE-A";
+            for (const char *columnName : { "image", "image_thumb" }) {
+                const QString name = row.value(QLatin1String(columnName)).toString();
+                QVERIFY2(!name.isEmpty(), columnName);
+                names.insert(name);
+                QCOMPARE(fileBytes(*db, name), bytes);
+            }
+        }
+        QCOMPARE(names.size(), 4);
+        QCOMPARE(column(*db, stored, "image_thumb"), QStringLiteral("78.jpg"));
+    }
+
+    // A pause, resume or end request waiting in canextend stays through the
+    // statistics refresh; only a row without a request becomes extendable.
+    void statisticsKeepPendingRequests_data()
+    {
+        QTest::addColumn<int>("canextend");
+        QTest::addColumn<int>("after");
+        QTest::newRow("no request") << 0 << 1;
+        QTest::newRow("pause request") << 10 << 10;
+        QTest::newRow("resume request") << 11 << 11;
+        QTest::newRow("end request") << 55 << 55;
+    }
+    void statisticsKeepPendingRequests()
+    {
+        QFETCH(int, canextend);
+        QFETCH(int, after);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        FakeRelay::Ad ad{ QStringLiteral("5001"), QStringLiteral("Lampe") };
+        ad.extendable = true;
+        ad.views = 3;
+        f.relay.addAd(ad);
+        const int id = addItem(*db, { { "account", account }, { "itemid", "5001" }, { "folder", -9 }, { "state", "ACTIVE" },
+                                      { "ebay_active", 1 }, { "canextend", canextend } });
+        EbayKl_Ads worker;
+        worker.RefreshStats(db.get());
+        QCOMPARE(column(*db, id, "viewcount").toInt(), 3);   // the refresh reached the ad
+        QCOMPARE(column(*db, id, "canextend").toInt(), after);
+    }
+
+    // An ad moved (here by a trigger, between the reconciliation's read and
+    // its folder writes) stays where it was moved.
+    void reconciliationKeepsAMoveInBetween()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        db->execSql(QStringLiteral("INSERT INTO accounts (platform, username) VALUES ('eBay Kleinanzeigen', 'a')"));
+        const int account = db->selectValue(QStringLiteral("SELECT MAX(id) FROM accounts")).toInt();
+        const int counting = addItem(*db, { { "account", account }, { "folder", -9 }, { "state", "ACTIVE_2" }, { "ebay_active", 1 } });
+        const int ended = addItem(*db, { { "account", account }, { "folder", -9 }, { "state", "DELETED" }, { "ebay_active", 1 } });
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER move_between AFTER UPDATE OF state ON items WHEN NEW.id = %1 "
+                                           "BEGIN UPDATE items SET folder = 12 WHERE id = %2; END")
+                                .arg(counting)
+                                .arg(ended)));
+        reconcileItemStates(db.get(), true, false, false, false);
+        QCOMPARE(column(*db, counting, "state"), QStringLiteral("ACTIVE_1"));   // the trigger ran
+        QCOMPARE(column(*db, ended, "folder"), QStringLiteral("12"));
+    }
+
+    // The extension's entry follows only a write that changed the row: a
+    // request that came in while the relay extended the ad keeps the row.
+    void extensionOfAChangedRowIsNotAnnounced()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        const int account = saveAccount(f);
+        FakeRelay::Ad ad{ QStringLiteral("3002"), QStringLiteral("Stuhl") };
+        ad.extendable = true;
+        f.relay.addAd(ad);
+        const int id = addItem(*db, { { "account", account }, { "itemid", "3002" }, { "folder", -9 }, { "canextend", 1 },
+                                      { "ebay_active", 1 }, { "title", "Stuhl" } });
+        f.relay.onRequest = [&](const QString &script) {
+            if (script == QLatin1String("/ad_extend.php"))
+                db->execSql(QStringLiteral("UPDATE items SET canextend = 55 WHERE id = %1").arg(id));
+        };
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.extendAds(db.get());
+        QCOMPARE(f.relay.requests(QStringLiteral("/ad_extend.php")).size(), 1);
+        QCOMPARE(news.size(), 0);
+        QCOMPARE(column(*db, id, "canextend"), QStringLiteral("55"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM itemshistory WHERE infotype='extend'")), QStringLiteral("0"));
+    }
+
+    // The loop's choice: a database of its own or the synchronising
+    // workstation runs synchronising cycles; another workstation of a
+    // shared database, or any during a transfer, only relays.
+    void cycleChoosesRelayOrSync_data()
+    {
+        QTest::addColumn<QVariant>("station");
+        QTest::addColumn<bool>("transfer");
+        QTest::addColumn<bool>("synchronises");
+        QTest::newRow("own database") << QVariant() << false << true;
+        QTest::newRow("synchronising workstation") << QVariant(true) << false << true;
+        QTest::newRow("other workstation") << QVariant(false) << false << false;
+        QTest::newRow("transfer") << QVariant() << true << false;
+        QTest::newRow("transfer on the synchronising workstation") << QVariant(true) << true << false;
+    }
+    void cycleChoosesRelayOrSync()
+    {
+        QFETCH(QVariant, station);
+        QFETCH(bool, transfer);
+        QFETCH(bool, synchronises);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        env.publish();   // for the worker's own connection
+        AppFlags::setSyncWorkstation(station);
+        AppFlags::setDataTransfer(transfer);
+        // The first wait (61 steps), one cycle and a part of the wait after it.
+        std::atomic<int> steps{ 0 };
+        setWaitSleeper([&steps](int) {
+            if (++steps == 70)
+                setAppDown(true);
+        });
+        EbayKl_Ads worker;
+        QSignalSpy status(&worker, &EbayKl_Ads::syncStatus);
+        QSignalSpy finished(&worker, &EbayKl_Ads::finished);
+        std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.doWork(); }));
+        thread->start();
+        QVERIFY(thread->wait(30000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(status.size(), synchronises ? 2 : 0);   // on and off once
+    }
+
+    // The flags the loop reads change on the window's thread while the loop
+    // runs (the sanitizer build checks the reads).
+    void flagsChangeWhileTheLoopRuns()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        env.publish();   // for the worker's own connection
+        std::atomic<int> steps{ 0 };
+        setWaitSleeper([&steps](int) { ++steps; });
+        EbayKl_Ads worker;
+        QSignalSpy finished(&worker, &EbayKl_Ads::finished);
+        std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.doWork(); }));
+        thread->start();
+        // From the first wait on (the worker has opened its connection).
+        QElapsedTimer timer;
+        timer.start();
+        while (steps.load() == 0 && timer.elapsed() < 20000)
+            QThread::yieldCurrentThread();
+        for (int i = 0; steps.load() < 400 && timer.elapsed() < 20000; ++i) {
+            AppFlags::setDataTransfer(i % 2 == 0);
+            AppFlags::setSyncWorkstation(i % 3 == 0 ? QVariant() : QVariant(i % 3 == 1));
+            // The window adds properties of its own meanwhile.
+            qApp->setProperty(QByteArray("kv_test_").append(QByteArray::number(i % 50)).constData(), i);
+        }
+        setAppDown(true);
+        QVERIFY(thread->wait(30000));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(steps.load() >= 400);
+    }
 
     // One round against the fake relay brings every ad into its folder with
     // pictures and statistics; a second unchanged round writes nothing.
@@ -177,7 +415,7 @@ private slots:
         QCOMPARE(n.value("category").toString(), QStringLiteral("Handy & Telefon"));
         QCOMPARE(n.value("image").toString(), QStringLiteral("1003_0.jpg"));
         QCOMPARE(n.value("image2").toString(), QStringLiteral("1003_2.jpg"));
-        QCOMPARE(n.value("image_thumb").toString(), QStringLiteral("1003.jpg"));
+        QCOMPARE(n.value("image_thumb").toString(), QStringLiteral("1003_t.jpg"));
         QCOMPARE(n.value("viewcount").toInt(), 5);
         QCOMPARE(n.value("watchcount").toInt(), 2);
         QFile file(QDir(db->adImagesPath()).filePath(QStringLiteral("1003_2.jpg")));
@@ -486,6 +724,8 @@ private slots:
         QVERIFY(name.endsWith(QStringLiteral("_3.jpg")));
         // Id and position stay apart: "1" at 23 is not "12" at 3.
         QVERIFY(AdPictures::pictureFileName(QStringLiteral("1"), 23) != AdPictures::pictureFileName(QStringLiteral("12"), 3));
+        // A thumbnail is never another ad's picture.
+        QVERIFY(AdPictures::thumbnailFileName(id + QStringLiteral("_3")) != name);
     }
 
     // With "getmejson" set, a refresh that reached an account exports the

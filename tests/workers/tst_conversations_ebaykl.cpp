@@ -81,6 +81,32 @@ private slots:
     // A round stores the account's conversations with their records and
     // announces today's inbound one; a second round adds nothing and asks
     // the relay only for the newest conversation.
+    // A conversation whose text failed to load is asked for again in the
+    // next round, though the list's newest date did not move.
+    void failedTextIsReadAgain()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        EbayKlFixture f;
+        ebayAccount(f);
+        f.relay.addConversation(conversation(QStringLiteral("c1"), QStringLiteral("500"),
+                                             { message("INBOUND", "Noch da?", kNow.addSecs(-60)) }, kNow.addSecs(-60)));
+        FakeHttpServer::Reply broken;
+        broken.status = 500;
+        f.relay.overrideScript(QStringLiteral("/conversation_text.php"), broken);
+        ConversationWorkerProbe p;
+        p.worker.runRound(db.get());
+        QVERIFY(row(*db, QStringLiteral("c1")).isEmpty());
+
+        f.relay.clearOverrides();
+        p.worker.runRound(db.get());
+        QCOMPARE(MessageRecord::parse(row(*db, QStringLiteral("c1")).value("jsontextdata").toString()).size(), 1);
+        // Once stored, an unchanged list is left alone again.
+        const int texts = f.relay.requests(QStringLiteral("/conversation_text.php")).size();
+        p.worker.runRound(db.get());
+        QCOMPARE(f.relay.requests(QStringLiteral("/conversation_text.php")).size(), texts);
+    }
+
     void roundStoresAndRepeatsQuietly_data() { DbTestEngine::addRows(); }
     void roundStoresAndRepeatsQuietly()
     {

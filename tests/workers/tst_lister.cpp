@@ -5,6 +5,7 @@
 #include "ListerFixture.h"
 #include "ScriptedApi.h"
 
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
@@ -173,8 +174,8 @@ private slots:
     void cleanup()
     {
         setAppDown(false);
-        qApp->setProperty("datatransfer", QVariant());
-        qApp->setProperty("mysqlsyncworkstation", QVariant());
+        AppFlags::setDataTransfer(false);
+        AppFlags::setSyncWorkstation(QVariant());
     }
 
     // ---- The loop --------------------------------------------------------
@@ -207,7 +208,7 @@ private slots:
     {
         ListerFixture f;
         ScriptedApiFactory apis;
-        qApp->setProperty("mysqlsyncworkstation", false);
+        AppFlags::setSyncWorkstation(false);
         const int planned = f.item({ { "folder", -3 }, { "planning", "2020-01-01 10:00:00" } });
         const int account = f.account(QStringLiteral("eBay Kleinanzeigen"));
         const int request = f.item({ { "folder", -9 }, { "canextend", 10 }, { "account", account }, { "ebay_active", 1 },
@@ -318,7 +319,7 @@ private slots:
         const int ad = f.outboxItem({ { "account_marktde", marktde }, { "marktde_active", 1 }, { "marktdecatid", "5" } });
         const int planned = f.item({ { "folder", -3 }, { "planning", "2020-01-01 10:00:00" } });
         if (transfer)
-            qApp->setProperty("datatransfer", 1);
+            AppFlags::setDataTransfer(true);
         else
             setAppDown(true);
         f.worker.runPass();
@@ -464,6 +465,45 @@ private slots:
         QCOMPARE(f.value(ad, "folder"), QStringLiteral("-8"));
         QCOMPARE(f.countSignals(), (QStringList{ "12:-1", "-8:1" }));
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items_work WHERE theaction = 'stop'")), 1);
+    }
+
+    // The counts move from the folder the ad was read from (its user folder
+    // when it is online and shown in one) to its new folder.
+    void requestsMoveTheCounts_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("folderActive");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("newFolder");
+        QTest::addColumn<QStringList>("counts");
+        const int pause = QueuedStateChanges::Pause, resume = QueuedStateChanges::Resume, end = QueuedStateChanges::End;
+        QTest::newRow("pause online") << pause << -9 << 0 << "ACTIVE" << "-7" << QStringList{ "-9:-1", "-7:1" };
+        QTest::newRow("pause in user folder") << pause << -9 << 12 << "ACTIVE" << "-7" << QStringList{ "12:-1", "-7:1" };
+        QTest::newRow("resume") << resume << -7 << 0 << "PAUSED" << "-9" << QStringList{ "-7:-1", "-9:1" };
+        QTest::newRow("resume into user folder") << resume << -7 << 12 << "PAUSED" << "-9" << QStringList{ "-7:-1", "12:1" };
+        QTest::newRow("end online") << end << -9 << 0 << "ACTIVE" << "-8" << QStringList{ "-9:-1", "-8:1" };
+        QTest::newRow("end paused") << end << -7 << 0 << "PAUSED" << "-8" << QStringList{ "-7:-1", "-8:1" };
+        QTest::newRow("end paused of a user folder") << end << -7 << 12 << "PAUSED" << "-8" << QStringList{ "-7:-1", "-8:1" };
+    }
+    void requestsMoveTheCounts()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, folder);
+        QFETCH(int, folderActive);
+        QFETCH(QString, state);
+        QFETCH(QString, newFolder);
+        QFETCH(QStringList, counts);
+        ListerFixture f;
+        ScriptedApiFactory apis;
+        const int ebay = f.account(QStringLiteral("eBay Kleinanzeigen"));
+        const int ad = f.item({ { "folder", folder }, { "folderactive", folderActive },
+                                { "canextend", QueuedStateChanges::requestCode(mode) }, { "account", ebay },
+                                { "ebay_active", 1 }, { "itemid", "111" }, { "state", state } });
+        ListerRound(f.worker, f.db.get()).serveRequests();
+        QCOMPARE(apis.script().calls().size(), 1);
+        QCOMPARE(f.value(ad, "folder"), newFolder);
+        QCOMPARE(f.countSignals(), counts);
     }
 
     void requestForMissingAd()

@@ -3,6 +3,7 @@
 #include "MarktDeFixture.h"
 #include "ScriptedApi.h"
 #include "StoredAccount.h"
+#include "WindowSave.h"
 
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
@@ -102,7 +103,49 @@ private slots:
     void cleanup()
     {
         setAppDown(false);
+        setWaitSleeper([](int) {});
         ServiceEndpoints::instance().reload();
+    }
+
+    // markt.de is asked to extend before the ad's transaction: while the
+    // request is open, a save of another connection goes through at once.
+    // A new ad is followed by a pause of 50 ms.
+    void networkOutsideTheTransaction()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        MarktDeFixture f;
+        const int accountId = storeActiveAccount(f.account, QStringLiteral("Konto"));
+        FakeMarktDe::Ad old;
+        old.id = QStringLiteral("71");
+        old.subject = QStringLiteral("Sofa");
+        old.extendable = true;
+        FakeMarktDe::Ad fresh;
+        fresh.id = QStringLiteral("72");
+        fresh.subject = QStringLiteral("Tisch");
+        f.fake.addAd(old);
+        f.fake.addAd(fresh);
+        const int stored = addItem(*db, { { "account_marktde", accountId }, { "marktdeid", "71" }, { "folder", -9 },
+                                          { "marktdestate", "ACTIVE" }, { "marktde_active", 1 }, { "title", "Sofa" } });
+        const int draft = addItem(*db, { { "folder", 5 } });
+        WindowSave save(env);
+        f.fake.onAction = [&](const QString &action) {
+            if (action == QLatin1String("changeMyAdverts"))
+                save(draft);
+        };
+        QList<int> pauses;
+        setWaitSleeper([&pauses](int ms) { pauses << ms; });
+        EbayKl_Ads worker;
+        QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
+        worker.RefreshAdsMarktDe(db.get());
+
+        QCOMPARE(save.count, 1);
+        QVERIFY(save.ok);
+        QVERIFY2(save.slowestMs < 1000, qPrintable(QString::number(save.slowestMs)));
+        QCOMPARE(column(*db, draft, "title"), QStringLiteral("Gespeichert"));
+        QVERIFY(kinds(news).contains(QStringLiteral("extend")));
+        QVERIFY(column(*db, stored, "marktdeenddate") != QString());
+        QCOMPARE(pauses, QList<int>{ 50 });
     }
 
     void roundTwice_data() { DbTestEngine::addRows(); }
@@ -194,7 +237,7 @@ private slots:
         QCOMPARE(n.value("image").toString(), QStringLiteral("M1_0.jpg"));
         QCOMPARE(n.value("image2").toString(), QStringLiteral("M1_2.jpg"));   // positions among the pictures with formats
         QVERIFY(n.value("image3").toString().isEmpty());
-        QCOMPARE(n.value("image_thumb").toString(), QStringLiteral("M1.jpg"));
+        QCOMPARE(n.value("image_thumb").toString(), QStringLiteral("M1_t.jpg"));
         QFile large(QDir(db->adImagesPath()).filePath(QStringLiteral("M1_2.jpg")));
         QVERIFY(large.open(QIODevice::ReadOnly));
         QCOMPARE(large.readAll(), QByteArray("LARGE-2"));

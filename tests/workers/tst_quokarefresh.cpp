@@ -1,6 +1,7 @@
 #include "DbTestEngine.h"
 #include "FakeQuoka.h"
 
+#include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
@@ -79,7 +80,8 @@ private slots:
     void cleanup()
     {
         setAppDown(false);
-        qApp->setProperty("datatransfer", QVariant());
+        AppFlags::setDataTransfer(false);
+        setWaitSleeper([](int) {});
         Clock::reset();
     }
 
@@ -126,7 +128,11 @@ private slots:
         EbayKl_Ads worker;
         QSignalSpy news(&worker, &EbayKl_Ads::sendaddNewsItem);
         QSignalSpy status(&worker, &EbayKl_Ads::getStatus);
+        QList<int> pauses;
+        setWaitSleeper([&pauses](int ms) { pauses << ms; });
         worker.RefreshAdsQuoka(db.get());
+        setWaitSleeper([](int) {});
+        QCOMPARE(pauses, QList<int>{ 30 });   // after the one visitor entry
         QVERIFY(worker.quokaRefreshed);
 
         const DbRows fresh = db->selectRows(QStringLiteral("SELECT * FROM items WHERE quokaid='N1'"));
