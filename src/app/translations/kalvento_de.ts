@@ -364,7 +364,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+74"/>
         <source>- keine Änderung -</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2123,7 +2123,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+250"/>
+        <location filename="../../workers/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3182,7 +3182,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+43"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+44"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3390,14 +3390,14 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+68"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+69"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+36"/>
+        <location filename="../../workers/PlatformAdRefresh.cpp" line="+38"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation type="unfinished"></translation>
@@ -3415,15 +3415,15 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+188"/>
+        <location line="+69"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+173"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+120"/>
         <source>Neue Anzeige eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+63"/>
         <source>Titel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3449,11 +3449,11 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+11"/>
-        <location line="+65"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-89"/>
-        <location line="+88"/>
+        <location line="+50"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location line="+81"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3510,12 +3510,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-94"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3529,12 +3529,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+19"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+17"/>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+12"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf Quoka</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3542,7 +3542,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf Quoka</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3592,7 +3592,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+16"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
+        <location filename="../../workers/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3739,7 +3739,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="-155"/>
+        <location filename="../../workers/QueuedStateChanges.cpp" line="-157"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4156,7 +4156,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderModel</name>
     <message>
-        <location filename="../../folders/FolderModel.cpp" line="+19"/>
+        <location filename="../../folders/FolderModel.cpp" line="+20"/>
         <source>(Inaktiv)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4176,7 +4176,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Schnittstellen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5701,7 +5701,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-479"/>
+        <location filename="../MainWindowStartup.cpp" line="-478"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5721,7 +5721,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>Räume Datenbank auf...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5962,12 +5962,12 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>(Zugangsdaten falsch)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6063,7 +6063,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+119"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+120"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -364,7 +364,7 @@
         <translation>I am looking for</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+74"/>
         <source>- keine Änderung -</source>
         <translation>- no change -</translation>
     </message>
@@ -2127,7 +2127,7 @@ Continue?</translation>
         <translation>Archive</translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+250"/>
+        <location filename="../../workers/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation>Could not read the message contents</translation>
     </message>
@@ -3186,7 +3186,7 @@ Continue?</translation>
         <translation>The database was cleaned up successfully, size before: %1, after: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+43"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+44"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Ad was deleted to be read in again (%1,%2)</translation>
     </message>
@@ -3395,14 +3395,14 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+68"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+69"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Ads updated successfully</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+36"/>
+        <location filename="../../workers/PlatformAdRefresh.cpp" line="+38"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation>Database error at %1</translation>
@@ -3420,15 +3420,15 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation>(login invalid)</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+188"/>
+        <location line="+69"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+173"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+120"/>
         <source>Neue Anzeige eingelesen</source>
         <translation>New ad read in</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+63"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -3454,11 +3454,11 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+11"/>
-        <location line="+65"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-89"/>
-        <location line="+88"/>
+        <location line="+50"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location line="+81"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
         <translation>Updating ad %1</translation>
     </message>
@@ -3515,12 +3515,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-94"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>The ad was extended on markt.de</translation>
     </message>
     <message numerus="yes">
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation>
             <numerusform>The ad has %n new visitor on markt.de</numerusform>
@@ -3534,12 +3534,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation>Ads from %1 were updated</translation>
     </message>
     <message>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+19"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+17"/>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation>The ad was extended on Quoka</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+12"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf Quoka</source>
         <translation>
             <numerusform>The ad has %n new visitor on Quoka</numerusform>
@@ -3547,7 +3547,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf Quoka</source>
         <translation>
             <numerusform>The ad has %n new watcher on Quoka</numerusform>
@@ -3597,7 +3597,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+16"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
+        <location filename="../../workers/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -3744,7 +3744,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation>No changes needed</translation>
     </message>
     <message>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="-155"/>
+        <location filename="../../workers/QueuedStateChanges.cpp" line="-157"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>The ad was paused on %1</translation>
     </message>
@@ -4163,7 +4163,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderModel</name>
     <message>
-        <location filename="../../folders/FolderModel.cpp" line="+19"/>
+        <location filename="../../folders/FolderModel.cpp" line="+20"/>
         <source>(Inaktiv)</source>
         <translation>(Inactive)</translation>
     </message>
@@ -4183,7 +4183,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation>Synchronisation</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Schnittstellen</source>
         <translation>Shop interfaces</translation>
     </message>
@@ -5708,7 +5708,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-479"/>
+        <location filename="../MainWindowStartup.cpp" line="-478"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -5728,7 +5728,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation>Configuring database...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>Räume Datenbank auf...</source>
         <translation>Cleaning up database...</translation>
     </message>
@@ -5974,12 +5974,12 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation>(login invalid)</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>(Zugangsdaten falsch)</source>
         <translation>(wrong login details)</translation>
     </message>
@@ -6075,7 +6075,7 @@ Please move or delete them first</translation>
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+119"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+120"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Note that all data in the MySQL database will be overwritten. This cannot be undone, are you sure?</translation>
     </message>

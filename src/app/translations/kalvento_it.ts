@@ -364,7 +364,7 @@
         <translation>Cerco</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+74"/>
         <source>- keine Änderung -</source>
         <translation>- nessuna modifica -</translation>
     </message>
@@ -2127,7 +2127,7 @@ Continuare?</translation>
         <translation>Archivio</translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+250"/>
+        <location filename="../../workers/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation>Impossibile leggere il contenuto dei messaggi</translation>
     </message>
@@ -3186,7 +3186,7 @@ Continuare?</translation>
         <translation>Il database è stato ripulito con successo, dimensione prima: %1, dopo: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+43"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+44"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
     </message>
@@ -3394,14 +3394,14 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+68"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+69"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Annunci aggiornati con successo</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+36"/>
+        <location filename="../../workers/PlatformAdRefresh.cpp" line="+38"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation>Errore del database: %1</translation>
@@ -3419,15 +3419,15 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation>(accesso non valido)</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+188"/>
+        <location line="+69"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+173"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+119"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+120"/>
         <source>Neue Anzeige eingelesen</source>
         <translation>Nuovo annuncio acquisito</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+63"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -3453,11 +3453,11 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+11"/>
-        <location line="+65"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-89"/>
-        <location line="+88"/>
+        <location line="+50"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location line="+81"/>
         <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+60"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
         <translation>Aggiornamento annuncio %1</translation>
     </message>
@@ -3514,12 +3514,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-94"/>
+        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su markt.de</translation>
     </message>
     <message numerus="yes">
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3533,12 +3533,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation>Gli annunci di %1 sono stati aggiornati</translation>
     </message>
     <message>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+19"/>
+        <location filename="../../workers/QuokaAdRefresh.cpp" line="+17"/>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su Quoka</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+12"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf Quoka</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3546,7 +3546,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf Quoka</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3596,7 +3596,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+16"/>
         <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="+197"/>
+        <location filename="../../workers/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -3743,7 +3743,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation>Nessuna modifica necessaria</translation>
     </message>
     <message>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="-155"/>
+        <location filename="../../workers/QueuedStateChanges.cpp" line="-157"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
     </message>
@@ -4162,7 +4162,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderModel</name>
     <message>
-        <location filename="../../folders/FolderModel.cpp" line="+19"/>
+        <location filename="../../folders/FolderModel.cpp" line="+20"/>
         <source>(Inaktiv)</source>
         <translation>(Inattivo)</translation>
     </message>
@@ -4182,7 +4182,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation>Sincronizzazione</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Schnittstellen</source>
         <translation>Interfacce negozio</translation>
     </message>
@@ -5707,7 +5707,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-479"/>
+        <location filename="../MainWindowStartup.cpp" line="-478"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -5727,7 +5727,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation>Configurazione database...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>Räume Datenbank auf...</source>
         <translation>Pulizia database...</translation>
     </message>
@@ -5968,12 +5968,12 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation>(accesso non valido)</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>(Zugangsdaten falsch)</source>
         <translation>(credenziali errate)</translation>
     </message>
@@ -6069,7 +6069,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+119"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+120"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
