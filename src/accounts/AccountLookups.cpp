@@ -2,7 +2,7 @@
 
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "platforms/shpock/Api_Shpock.h"
 #include "platforms/willhaben/Api_Willhaben.h"

@@ -13,7 +13,7 @@
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "db/AccountDatabase.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"

@@ -4,7 +4,7 @@
 
 #include "common/PersistentCookieJar.h"
 #include "common/ServiceEndpoints.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QDebug>
 #include <QJsonArray>

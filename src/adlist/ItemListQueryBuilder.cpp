@@ -1,6 +1,7 @@
 #include "ItemListQueryBuilder.h"
 
 #include "ItemListFilter.h"
+#include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
 #include "db/Dbfunc.h"
 
@@ -44,11 +45,6 @@ QString searchPart(const QString &part, bool withDescription, QVariantList &valu
 }
 
 } // namespace
-
-QString ItemListQueryBuilder::itemStatColumns()
-{
-    return QStringLiteral("totalviewcount, totalwatchcount");
-}
 
 QString ItemListQueryBuilder::itemListColumns(bool mySql, bool detailedView)
 {

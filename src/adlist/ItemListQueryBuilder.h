@@ -25,7 +25,6 @@ struct FolderIdLookup
 class ItemListQueryBuilder
 {
 public:
-    static QString itemStatColumns();
     static QString itemListColumns(bool mySql, bool detailedView);
 
     // Sort clause of a sort way (empty for an unknown way). Every clause ends

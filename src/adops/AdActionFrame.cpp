@@ -1,10 +1,10 @@
 #include "AdActionFrame.h"
 
-#include "adlist/ItemListQueryBuilder.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
 #include "widgets/WidgetHelpers.h"
 
@@ -163,7 +163,7 @@ DbRows AdActionFrame::joinedRows(const QString &itemId, bool withTotals) const
     const QString id = QString::number(itemId.trimmed().toLongLong());
     QString sql = QStringLiteral("SELECT *");
     if (withTotals)
-        sql += QStringLiteral(", ") + ItemListQueryBuilder::itemStatColumns();
+        sql += QStringLiteral(", ") + itemStatColumns();
     sql += QStringLiteral(" FROM items LEFT JOIN ip_items_platforms ON items.id = ip_items_platforms.ip_parentid "
                           "WHERE items.id = ")
         + id;
@@ -299,7 +299,7 @@ void AdActionFrame::refreshRow(const QString &itemId, bool withPlatforms)
     if (withPlatforms) {
         rows = joinedRows(itemId, true);
     } else if (h.db && isNumber(itemId)) {
-        rows = h.db->selectRows(QStringLiteral("SELECT *, ") + ItemListQueryBuilder::itemStatColumns()
+        rows = h.db->selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
                                 + QStringLiteral(" FROM items WHERE items.id = ")
                                 + QString::number(itemId.trimmed().toLongLong()));
     }

@@ -23,7 +23,7 @@
 #include "adlist/ItemListWidget.h"
 #include "common/HttpHelpers.h"
 #include "folders/AdListState.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 AdOperations::AdOperations(const AdActionHost &host, QObject *parent)

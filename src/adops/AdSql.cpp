@@ -1,8 +1,8 @@
 #include "AdSql.h"
 
-#include "adlist/ItemListQueryBuilder.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
+#include "db/ItemHelpers.h"
 
 namespace AdSql {
 
@@ -41,7 +41,7 @@ bool updateItem(Dbfunc *db, qlonglong id, const QString &statement, const QVaria
 
 QVariantMap itemRow(Dbfunc *db, qlonglong id)
 {
-    const DbRows rows = db->selectRows(QStringLiteral("SELECT *, ") + ItemListQueryBuilder::itemStatColumns()
+    const DbRows rows = db->selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
                                        + QStringLiteral(" FROM items WHERE items.id = ") + QString::number(id));
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }

@@ -1,7 +1,7 @@
 #include "ChunkedTransaction.h"
 
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -9,7 +9,7 @@
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "messages/Conversations.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"

@@ -6,7 +6,7 @@
 
 #include "common/BrowserOpener.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>

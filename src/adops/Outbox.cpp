@@ -4,7 +4,7 @@
 
 #include "common/HttpHelpers.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "workers/ListerSql.h"
 
 #include <QSqlQuery>

@@ -9,7 +9,7 @@
 #include "common/HttpHelpers.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QSqlQuery>

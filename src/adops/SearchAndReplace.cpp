@@ -8,7 +8,7 @@
 #include "common/BrowserOpener.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 

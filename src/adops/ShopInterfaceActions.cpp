@@ -6,7 +6,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QSqlQuery>

@@ -7,7 +7,7 @@
 #include "common/BrowserOpener.h"
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 

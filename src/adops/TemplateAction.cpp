@@ -8,7 +8,7 @@
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 int TemplateAction::targetFolder(const AdListState &state)

@@ -7,7 +7,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "folders/AdListState.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QDebug>

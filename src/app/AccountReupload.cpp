@@ -2,7 +2,7 @@
 
 #include "adops/Outbox.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,12 +1,12 @@
 #include "ActivityReactions.h"
 
-#include "adlist/ItemListQueryBuilder.h"
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListRow.h"
 #include "adlist/ItemListWidget.h"
 #include "common/AppFlags.h"
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
 #include "folders/AdListState.h"
 #include "folders/FolderModel.h"
 
@@ -42,7 +42,7 @@ QList<QVariantMap> ActivityReactions::readAd(const QString &id, bool joined) con
     if (!c.db || !isNumber(id))
         return {};
     const QString n = QString::number(id.trimmed().toLongLong());
-    QString sql = QStringLiteral("SELECT *, ") + ItemListQueryBuilder::itemStatColumns();
+    QString sql = QStringLiteral("SELECT *, ") + itemStatColumns();
     if (joined)
         sql += QStringLiteral(", ip_items_platforms.* FROM items LEFT JOIN ip_items_platforms "
                               "ON items.id = ip_items_platforms.ip_parentid WHERE items.id = ") + n;

@@ -35,7 +35,7 @@
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
 #include "folders/FolderModel.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "folders/FolderTreeController.h"
 #include "messages/Conversations.h"
 #include "settings/SettingsDialogRun.h"

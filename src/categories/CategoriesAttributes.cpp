@@ -11,7 +11,7 @@
 #include "db/Dbfunc.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "common/HttpHelpers.h"
 #include "db/Dbfunc.h"
 #include "common/ServiceEndpoints.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -6,7 +6,7 @@
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextFiles.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -48,6 +48,11 @@ void countDown(Dbfunc *db, const QString &table, const QString &keyColumn, const
 
 } // namespace
 
+QString itemStatColumns()
+{
+    return QStringLiteral("totalviewcount, totalwatchcount");
+}
+
 void setItemColumn(Dbfunc *db, const QString &column, const QString &currentValue, const QString &adId)
 {
     countDown(db, QStringLiteral("items"), QStringLiteral("id"), column, currentValue, adId);

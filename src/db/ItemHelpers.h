@@ -8,6 +8,10 @@ class Dbfunc;
 // Small helpers on ads and texts that run SQL through the caller's Dbfunc.
 // Errors are left to the query layer (logged there); none is reported.
 
+// The statistics columns every read of whole ad rows adds to "SELECT *":
+// "totalviewcount, totalwatchcount".
+QString itemStatColumns();
+
 // Counts down a numbered state ("DELETED_3" -> "DELETED_2", "DELETED_1" ->
 // "DELETED") in a state column of "items" (row "id") or
 // "ip_items_platforms" (row "ip_id"). Values without exactly one "_" are

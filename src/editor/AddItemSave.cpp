@@ -17,7 +17,7 @@
 #include "common/Clock.h"
 #include "common/Thumbnails.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "EditorSql.h"
 #include "ItemChangeLog.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QDebug>

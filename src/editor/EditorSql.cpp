@@ -1,7 +1,7 @@
 #include "EditorSql.h"
 
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -2,7 +2,7 @@
 #include "ui_FolderCategorySet.h"
 
 #include "CategoryPicker.h"
-#include "FolderSql.h"
+#include "db/FolderSql.h"
 #include "common/BrowserOpener.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"

@@ -1,7 +1,7 @@
 // Drag and drop of ads, conversations and folders onto the folder tree.
-#include "FolderCategories.h"
+#include "db/FolderCategories.h"
 #include "FolderModel.h"
-#include "FolderSql.h"
+#include "db/FolderSql.h"
 #include "FolderTreeItem.h"
 #include "db/Dbfunc.h"
 

@@ -2,7 +2,7 @@
 // and the category presets of a folder.
 #include "AdListState.h"
 #include "FolderModel.h"
-#include "FolderSql.h"
+#include "db/FolderSql.h"
 #include "FolderTreeController.h"
 #include "FolderTreeItem.h"
 #include "db/Dbfunc.h"

@@ -3,7 +3,7 @@
 #include "AdListState.h"
 #include "FolderCategorySet.h"
 #include "FolderModel.h"
-#include "FolderSql.h"
+#include "db/FolderSql.h"
 #include "FolderTreeBuilder.h"
 #include "FolderTreeItem.h"
 #include "db/Dbfunc.h"

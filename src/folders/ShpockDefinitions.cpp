@@ -1,6 +1,6 @@
 #include "ShpockDefinitions.h"
 
-#include "FolderSql.h"
+#include "db/FolderSql.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"

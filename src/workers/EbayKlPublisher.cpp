@@ -10,7 +10,7 @@
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
-#include "folders/FolderCategories.h"
+#include "db/FolderCategories.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ApiRequest.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"

@@ -2,7 +2,7 @@
 
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -9,7 +9,7 @@
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -6,7 +6,7 @@
 
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 #include "platforms/ApiRequest.h"
 
 #include <QDebug>

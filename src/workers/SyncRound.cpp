@@ -2,10 +2,10 @@
 
 #include "SyncSql.h"
 
-#include "adlist/ItemListQueryBuilder.h"
 #include "common/AppFlags.h"
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/ItemHelpers.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -79,7 +79,7 @@ QVariantMap itemRow(SyncSql &sql, const QString &itemDbId)
     const qlonglong id = itemDbId.toLongLong(&number);
     if (!number)
         return {};
-    const DbRows rows = sql.rows(QStringLiteral("SELECT *, ") + ItemListQueryBuilder::itemStatColumns()
+    const DbRows rows = sql.rows(QStringLiteral("SELECT *, ") + itemStatColumns()
                                  + QStringLiteral(" FROM items WHERE id=") + QString::number(id));
     return rows.isEmpty() ? QVariantMap() : rows.first().toMap();
 }

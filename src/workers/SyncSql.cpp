@@ -1,6 +1,6 @@
 #include "SyncSql.h"
 
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QSqlError>
 

@@ -4,7 +4,7 @@
 #include "adops/ClipboardAction.h"
 #include "adops/DeleteAction.h"
 #include "adops/UploadAction.h"
-#include "folders/FolderSql.h"
+#include "db/FolderSql.h"
 
 #include <QtTest>
 

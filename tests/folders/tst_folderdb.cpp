@@ -2,7 +2,7 @@
 #include "MessageBoxRecorder.h"
 
 #include "folders/AdListState.h"
-#include "folders/FolderCategories.h"
+#include "db/FolderCategories.h"
 #include "folders/FolderModel.h"
 #include "folders/FolderTreeBuilder.h"
 #include "folders/FolderTreeController.h"
