@@ -1255,37 +1255,37 @@ Continue?</translation>
     <message>
         <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+25"/>
         <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
-        <translation type="unfinished">Action could not be set, invalid reply</translation>
+        <translation>Action could not be set, invalid reply</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
-        <translation type="unfinished">The web service refused the request without giving a reason</translation>
+        <translation>The web service refused the request without giving a reason</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
-        <translation type="unfinished">The web service reported no result for the ad</translation>
+        <translation>The web service reported no result for the ad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
-        <translation type="unfinished">The action was not carried out (status &quot;%1&quot;)</translation>
+        <translation>The action was not carried out (status &quot;%1&quot;)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parserfehler</source>
-        <translation type="unfinished">Parser error</translation>
+        <translation>Parser error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
-        <translation type="unfinished">The picture %1 cannot be read</translation>
+        <translation>The picture %1 cannot be read</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
-        <translation type="unfinished">The picture %1 could not be uploaded</translation>
+        <translation>The picture %1 could not be uploaded</translation>
     </message>
 </context>
 <context>
@@ -2060,12 +2060,12 @@ Continue?</translation>
     <message>
         <location line="+102"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>An ad you cut is no longer in the folder it was cut from, or has gone online in the meantime. It was therefore only copied, and the original is kept.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 ausgeschnittene Anzeigen liegen nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurden, oder sind inzwischen online. Sie wurden deshalb nur kopiert und bleiben erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ads you cut are no longer in the folder they were cut from, or have gone online in the meantime. They were therefore only copied, and the originals are kept.</translation>
     </message>
 </context>
 <context>
@@ -3279,7 +3279,11 @@ It will be tried again at the next start.</translation>
 %1
 
 Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>The platform has already accepted these ads, but their ad ID could not be saved:
+
+%1
+
+If you cancel, they are put back into their original folder and not listed again. Then check on the platform whether the ad is online there, and end it there if you no longer need it. Cancel anyway?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3294,7 +3298,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+4"/>
         <source>Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Only %1 of %2 ads were processed; the others are unchanged. %3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3782,7 +3786,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location filename="../../workers/PublishedIdStore.cpp" line="+106"/>
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
-        <translation type="unfinished"></translation>
+        <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (Cancel listing).</translation>
     </message>
 </context>
 <context>
@@ -3818,7 +3822,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+3"/>
         <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The change could not be carried over to the outbox: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -3835,7 +3839,11 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 %1
 
 Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>The changes are saved but do not go to the platform: the platform has already accepted these ads, but their ad ID could not be saved, and they are not listed again so that they do not go online twice:
+
+%1
+
+Check on the platform whether the ad is online there. With &quot;Cancel listing&quot; you release them and put them back into their folder.</translation>
     </message>
 </context>
 <context>
@@ -3886,17 +3894,17 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+2"/>
         <source>%1: nichts zu beenden, das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nothing to end, the account of the ad no longer exists</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: auf %2 nichts zu beenden, dort beendet das Programm keine Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nothing to end on %2, the program does not end ads there</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie noch online ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nothing to end on %2 (%3) End the ad there yourself if it is still online.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3928,7 +3936,9 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <source>Nichts zu beenden gab es hier:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>There was nothing to end here:
+
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4203,18 +4213,18 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location filename="../../folders/FolderSql.cpp" line="+90"/>
         <source>keine Verbindung zur Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>no connection to the database</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished">The record could not be saved: %1</translation>
+        <translation>The record could not be saved: %1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>die Änderung wurde zurückgenommen</source>
-        <translation type="unfinished"></translation>
+        <translation>the change was undone</translation>
     </message>
 </context>
 <context>
@@ -5851,7 +5861,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+255"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The active ads could not be put in the outbox: %1</translation>
     </message>
     <message>
         <location filename="../../folders/AccountList.cpp" line="+127"/>
@@ -6636,9 +6646,9 @@ Please move or delete them first</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ad was changed, the others are unchanged.</numerusform>
+            <numerusform>%n ads were changed, the others are unchanged.</numerusform>
         </translation>
     </message>
     <message>
@@ -7241,7 +7251,11 @@ Please move or delete them first</translation>
 %1
 
 Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>The platform has already accepted these ads, but their ad ID could not be saved. So that they do not go online twice, they are not listed again:
+
+%1
+
+Check on the platform whether the ad is online there. With &quot;Cancel listing&quot; you release them and put them back into their folder.</translation>
     </message>
 </context>
 <context>

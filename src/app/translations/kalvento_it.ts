@@ -1255,37 +1255,37 @@ Continuare?</translation>
     <message>
         <location filename="../../platforms/marktde/MarktDeReplies.cpp" line="+25"/>
         <source>Aktion konnte nicht gesetzt werden, Antwort ungültig</source>
-        <translation type="unfinished">Impossibile impostare l&apos;azione, risposta non valida</translation>
+        <translation>Impossibile impostare l&apos;azione, risposta non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Der Webservice hat die Anfrage ohne Begründung abgelehnt</source>
-        <translation type="unfinished">Il servizio web ha rifiutato la richiesta senza motivo</translation>
+        <translation>Il servizio web ha rifiutato la richiesta senza motivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Der Webservice hat kein Ergebnis für die Anzeige gemeldet</source>
-        <translation type="unfinished">Il servizio web non ha indicato alcun risultato per l&apos;annuncio</translation>
+        <translation>Il servizio web non ha indicato alcun risultato per l&apos;annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Aktion wurde nicht ausgeführt (Status &quot;%1&quot;)</source>
-        <translation type="unfinished">L&apos;azione non è stata eseguita (stato &quot;%1&quot;)</translation>
+        <translation>L&apos;azione non è stata eseguita (stato &quot;%1&quot;)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parserfehler</source>
-        <translation type="unfinished">Errore di analisi</translation>
+        <translation>Errore di analisi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Das Bild %1 kann nicht gelesen werden</source>
-        <translation type="unfinished">Impossibile leggere l&apos;immagine %1</translation>
+        <translation>Impossibile leggere l&apos;immagine %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
-        <translation type="unfinished">Impossibile caricare l&apos;immagine %1</translation>
+        <translation>Impossibile caricare l&apos;immagine %1</translation>
     </message>
 </context>
 <context>
@@ -2060,12 +2060,12 @@ Continuare?</translation>
     <message>
         <location line="+102"/>
         <source>Eine ausgeschnittene Anzeige liegt nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurde, oder ist inzwischen online. Sie wurde deshalb nur kopiert und bleibt erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un annuncio tagliato non si trova più nella cartella da cui è stato tagliato, oppure nel frattempo è online. Per questo è stato solo copiato e l&apos;originale viene conservato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 ausgeschnittene Anzeigen liegen nicht mehr in dem Ordner, aus dem sie ausgeschnitten wurden, oder sind inzwischen online. Sie wurden deshalb nur kopiert und bleiben erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 annunci tagliati non si trovano più nella cartella da cui sono stati tagliati, oppure nel frattempo sono online. Per questo sono stati solo copiati e gli originali vengono conservati.</translation>
     </message>
 </context>
 <context>
@@ -3208,34 +3208,35 @@ Continuare?</translation>
     <message numerus="yes">
         <location line="+91"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>È stato esportato con successo %n messaggio</numerusform>
+            <numerusform>Sono stati esportati con successo %n messaggi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Es wurden %n Anzeige(n) erfolgreich exportiert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>È stato esportato con successo %n annuncio</numerusform>
+            <numerusform>Sono stati esportati con successo %n annunci</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../../db/DbUpgrade.cpp" line="+33"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
         <location line="+230"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
 Sie wird beim nächsten Start wiederholt.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento del database alla versione %1 non è riuscito: %2
+Verrà ripetuto al prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -3278,7 +3279,11 @@ Sie wird beim nächsten Start wiederholt.</source>
 %1
 
 Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und nicht erneut inseriert. Prüfe danach auf der Plattform, ob die Anzeige dort online ist, und beende sie dort, wenn Du sie nicht mehr brauchst. Trotzdem abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>La piattaforma ha già accettato questi annunci, ma non è stato possibile salvarne l&apos;ID annuncio:
+
+%1
+
+Se annulli, verranno rimessi nella loro cartella originale e non verranno pubblicati di nuovo. Controlla poi sulla piattaforma se l&apos;annuncio è online e, se non ti serve più, terminalo lì. Annullare comunque?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3293,7 +3298,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+4"/>
         <source>Es wurden nur %1 von %2 Anzeigen bearbeitet, die übrigen sind unverändert. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati elaborati solo %1 annunci su %2, gli altri sono invariati. %3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3492,25 +3497,25 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message numerus="yes">
         <location line="+71"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n nuovo visitatore su eBay Kleinanzeigen</numerusform>
+            <numerusform>L&apos;annuncio ha %n nuovi visitatori su eBay Kleinanzeigen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf eBay Kleinanzeigen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n nuovo osservatore su eBay Kleinanzeigen</numerusform>
+            <numerusform>L&apos;annuncio ha %n nuovi osservatori su eBay Kleinanzeigen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Die Anzeige hat %n Beobachter weniger auf eBay Kleinanzeigen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n osservatore in meno su eBay Kleinanzeigen</numerusform>
+            <numerusform>L&apos;annuncio ha %n osservatori in meno su eBay Kleinanzeigen</numerusform>
         </translation>
     </message>
     <message>
@@ -3521,9 +3526,9 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message numerus="yes">
         <location line="+19"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n nuovo visitatore su markt.de</numerusform>
+            <numerusform>L&apos;annuncio ha %n nuovi visitatori su markt.de</numerusform>
         </translation>
     </message>
     <message>
@@ -3540,17 +3545,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message numerus="yes">
         <location line="+12"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf Quoka</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n nuovo visitatore su Quoka</numerusform>
+            <numerusform>L&apos;annuncio ha %n nuovi visitatori su Quoka</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf Quoka</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n nuovo osservatore su Quoka</numerusform>
+            <numerusform>L&apos;annuncio ha %n nuovi osservatori su Quoka</numerusform>
         </translation>
     </message>
 </context>
@@ -3781,7 +3786,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location filename="../../workers/PublishedIdStore.cpp" line="+106"/>
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (Annulla pubblicazione).</translation>
     </message>
 </context>
 <context>
@@ -3817,7 +3822,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+3"/>
         <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trasferire la modifica negli annunci in uscita: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -3834,7 +3839,11 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 %1
 
 Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche sono state salvate, ma non vengono inviate alla piattaforma: la piattaforma ha già accettato questi annunci, ma non è stato possibile salvarne l&apos;ID annuncio, e non verranno pubblicati di nuovo per evitare che vadano online due volte:
+
+%1
+
+Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubblicazione&quot; li sblocchi e li rimetti nella loro cartella.</translation>
     </message>
 </context>
 <context>
@@ -3885,17 +3894,17 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+2"/>
         <source>%1: nichts zu beenden, das Konto zur Anzeige ist nicht mehr vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: niente da terminare, l&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: auf %2 nichts zu beenden, dort beendet das Programm keine Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: niente da terminare su %2, il programma non termina annunci su questa piattaforma</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1: auf %2 nichts zu beenden (%3) Beende die Anzeige dort selbst, falls sie noch online ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: niente da terminare su %2 (%3) Termina l&apos;annuncio direttamente sulla piattaforma, se è ancora online.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3927,7 +3936,9 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <source>Nichts zu beenden gab es hier:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;era niente da terminare qui:
+
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4202,18 +4213,18 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location filename="../../folders/FolderSql.cpp" line="+90"/>
         <source>keine Verbindung zur Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna connessione al database</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished">Impossibile salvare il record: %1</translation>
+        <translation>Impossibile salvare il record: %1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>die Änderung wurde zurückgenommen</source>
-        <translation type="unfinished"></translation>
+        <translation>la modifica è stata annullata</translation>
     </message>
 </context>
 <context>
@@ -5850,103 +5861,108 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+255"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mettere in uscita gli annunci attivi: %1</translation>
     </message>
     <message>
         <location filename="../../folders/AccountList.cpp" line="+127"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+116"/>
         <source>Filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra</translation>
     </message>
     <message>
         <location line="-107"/>
         <source>Alle Filter zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta tutti i filtri</translation>
     </message>
     <message>
         <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I risultati di questi agenti di ricerca si trovano in una cartella già occupata e non possono essere eliminati senza eliminare altri annunci:
+%1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Nachrichten: %1, davon archiviert: %2
 Bitte zuvor verschieben oder löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non è vuota
+Messaggi contenuti: %1, di cui archiviati: %2
+Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Der Ordner ist nicht leer
 Enthaltene Unterordner: %1, Anzeigen: %2
 Bitte zuvor verschieben oder löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non è vuota
+Sottocartelle contenute: %1, annunci: %2
+Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Löschen bestätigen</source>
-        <translation type="unfinished">Conferma eliminazione</translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Soll die ausgewählte Suche wirklich gelöscht werden? Alle Suchergebnisse werden ebenfalls gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare la ricerca selezionata? Verranno eliminati anche tutti i risultati di ricerca!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Soll der ausgewählte Order wirklich gelöscht werden? Alle Suchagenten sowie Suchergebnisse, die sich in diesem Ordner befinden, werden ebenfalls gelöscht!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare la cartella selezionata? Verranno eliminati anche tutti gli agenti di ricerca e i risultati di ricerca contenuti in questa cartella!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Die darin liegenden Anzeigen werden zurück in die Aktiven geschoben, willst Du den Ordner wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli annunci contenuti verranno riportati tra gli annunci attivi. Vuoi davvero eliminare la cartella?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Löschen bestätigen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nach dem Löschen eines Ordners innerhalb der Schnittstellen kann dieser ggf. erneut eingelesen werden, sofern in den Einstellungen ausgewählt. Fortsetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;eliminazione, una cartella delle interfacce negozio potrebbe essere riletta, se l&apos;opzione è selezionata nelle impostazioni. Continuare?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Soll der ausgewählte Ordner wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare la cartella selezionata?</translation>
     </message>
     <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
         <source>Kategorie bearbeiten</source>
-        <translation type="unfinished">Modifica categoria</translation>
+        <translation>Modifica categoria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kategorienname:</source>
-        <translation type="unfinished">Nome categoria:</translation>
+        <translation>Nome categoria:</translation>
     </message>
     <message>
         <location line="+218"/>
         <source>Alle Agenten als gesehen markieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna tutti gli agenti come visti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alle Agenten im Ordner als gesehen markieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna tutti gli agenti nella cartella come visti</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Suchagent deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva agente di ricerca</translation>
     </message>
 </context>
 <context>
@@ -5990,17 +6006,17 @@ Bitte zuvor verschieben oder löschen</source>
     <message numerus="yes">
         <location line="+60"/>
         <source>Die Anzeige hat %n neue(n) Beobachter auf shpock</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n nuovo osservatore su shpock</numerusform>
+            <numerusform>L&apos;annuncio ha %n nuovi osservatori su shpock</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Die Anzeige hat %n Beobachter weniger auf shpock</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n osservatore in meno su shpock</numerusform>
+            <numerusform>L&apos;annuncio ha %n osservatori in meno su shpock</numerusform>
         </translation>
     </message>
     <message>
@@ -6630,9 +6646,9 @@ Bitte zuvor verschieben oder löschen</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Anzeige(n) wurden geändert, die übrigen sind unverändert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annuncio è stato modificato, gli altri sono invariati.</numerusform>
+            <numerusform>%n annunci sono stati modificati, gli altri sono invariati.</numerusform>
         </translation>
     </message>
     <message>
@@ -7086,9 +7102,9 @@ Bitte zuvor verschieben oder löschen</source>
     <message numerus="yes">
         <location line="+37"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;operazione è stata completata con successo, %n annuncio è stato aggiornato</numerusform>
+            <numerusform>L&apos;operazione è stata completata con successo, %n annunci sono stati aggiornati</numerusform>
         </translation>
     </message>
 </context>
@@ -7168,9 +7184,9 @@ Bitte zuvor verschieben oder löschen</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>Es wurden %n neue Vorlagen aus den gewählten Anzeigen erstellt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>È stato creato %n nuovo modello dagli annunci selezionati</numerusform>
+            <numerusform>Sono stati creati %n nuovi modelli dagli annunci selezionati</numerusform>
         </translation>
     </message>
 </context>
@@ -7235,7 +7251,11 @@ Bitte zuvor verschieben oder löschen</source>
 %1
 
 Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren abbrechen&quot; gibst Du sie frei und legst sie in ihren Ordner zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>La piattaforma ha già accettato questi annunci, ma non è stato possibile salvarne l&apos;ID annuncio. Per evitare che vadano online due volte, non verranno pubblicati di nuovo:
+
+%1
+
+Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubblicazione&quot; li sblocchi e li rimetti nella loro cartella.</translation>
     </message>
 </context>
 <context>
@@ -7253,9 +7273,9 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message numerus="yes">
         <location line="+11"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf willhaben</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;annuncio ha %n nuovo visitatore su willhaben</numerusform>
+            <numerusform>L&apos;annuncio ha %n nuovi visitatori su willhaben</numerusform>
         </translation>
     </message>
 </context>
