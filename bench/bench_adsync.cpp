@@ -5,7 +5,7 @@
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
-#include "workers/EbayKl_Ads.h"
+#include "workers/adsync/EbayKl_Ads.h"
 #include "workers/SyncSql.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
-#include "workers/MarktDe_Conversations.h"
+#include "workers/conversations/MarktDe_Conversations.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
-#include "workers/EbayKl_Lister.h"
+#include "workers/publishing/EbayKl_Lister.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

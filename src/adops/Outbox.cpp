@@ -5,7 +5,7 @@
 #include "common/HttpHelpers.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
-#include "workers/ListerSql.h"
+#include "workers/publishing/ListerSql.h"
 
 #include <QSqlQuery>
 

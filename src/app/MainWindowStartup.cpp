@@ -29,9 +29,9 @@
 #include "shops/Shopware.h"
 #include "widgets/ConfirmDialog.h"
 #include "widgets/MessageBoxes.h"
-#include "workers/EbayKl_Ads.h"
-#include "workers/EbayKl_Lister.h"
-#include "workers/MarktDe_Conversations.h"
+#include "workers/adsync/EbayKl_Ads.h"
+#include "workers/publishing/EbayKl_Lister.h"
+#include "workers/conversations/MarktDe_Conversations.h"
 
 #include <QApplication>
 #include <QCloseEvent>

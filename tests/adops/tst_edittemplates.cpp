@@ -6,7 +6,7 @@
 #include "adops/Outbox.h"
 #include "adops/TemplateAction.h"
 #include "common/HttpHelpers.h"
-#include "workers/ListerSql.h"
+#include "workers/publishing/ListerSql.h"
 
 #include <QtTest>
 

@@ -9,8 +9,8 @@
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "editor/AddItem.h"
-#include "workers/EbayKl_Lister.h"
-#include "workers/ListerSql.h"
+#include "workers/publishing/EbayKl_Lister.h"
+#include "workers/publishing/ListerSql.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

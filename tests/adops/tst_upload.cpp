@@ -5,7 +5,7 @@
 #include "adops/Outbox.h"
 #include "adops/UploadAction.h"
 #include "common/HttpHelpers.h"
-#include "workers/ListerSql.h"
+#include "workers/publishing/ListerSql.h"
 
 #include <QtTest>
 

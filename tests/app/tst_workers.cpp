@@ -4,9 +4,9 @@
 #include "searchagents/EbaySearchAgent.h"
 #include "shops/Ebay.h"
 #include "shops/Shopware.h"
-#include "workers/EbayKl_Ads.h"
-#include "workers/EbayKl_Lister.h"
-#include "workers/MarktDe_Conversations.h"
+#include "workers/adsync/EbayKl_Ads.h"
+#include "workers/publishing/EbayKl_Lister.h"
+#include "workers/conversations/MarktDe_Conversations.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // a detail reply with any numbers in it gives texts, never an out-of-range
 // conversion; times are "yyyy-MM-dd HH:mm:ss" and the category a number.
 #include "FuzzSupport.h"
-#include "workers/MarktDeAdRecord.h"
+#include "workers/adsync/MarktDeAdRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

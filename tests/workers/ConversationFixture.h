@@ -9,7 +9,7 @@
 #include "common/NewsItem.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
-#include "workers/MarktDe_Conversations.h"
+#include "workers/conversations/MarktDe_Conversations.h"
 
 #include <QSignalSpy>
 #include <QtTest>

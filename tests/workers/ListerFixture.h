@@ -10,8 +10,8 @@
 #include "common/NewsItem.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
-#include "workers/EbayKl_Lister.h"
-#include "workers/ListerSql.h"
+#include "workers/publishing/EbayKl_Lister.h"
+#include "workers/publishing/ListerSql.h"
 
 #include <QSignalSpy>
 #include <QStringList>

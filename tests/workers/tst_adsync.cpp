@@ -7,10 +7,10 @@
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "workers/AdPictures.h"
-#include "workers/EbayKlAdRefresh.h"
-#include "workers/EbayKl_Ads.h"
-#include "workers/ReconcileItemStates.h"
-#include "workers/SyncRound.h"
+#include "workers/adsync/EbayKlAdRefresh.h"
+#include "workers/adsync/EbayKl_Ads.h"
+#include "workers/adsync/ReconcileItemStates.h"
+#include "workers/adsync/SyncRound.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "FakeWillhaben.h"
 
 #include "common/ServiceEndpoints.h"
-#include "workers/MessageRecord.h"
+#include "workers/conversations/MessageRecord.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

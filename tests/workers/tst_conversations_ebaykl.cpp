@@ -1,8 +1,8 @@
 #include "ConversationFixture.h"
 #include "EbayKlFixture.h"
 
-#include "workers/EbayKlConversations.h"
-#include "workers/MessageRecord.h"
+#include "workers/conversations/EbayKlConversations.h"
+#include "workers/conversations/MessageRecord.h"
 
 #include "common/TimeHelpers.h"
 

@@ -1,8 +1,8 @@
 #include "ConversationFixture.h"
 #include "ScriptedApi.h"
 
-#include "workers/MarktDeConversations.h"
-#include "workers/MessageRecord.h"
+#include "workers/conversations/MarktDeConversations.h"
+#include "workers/conversations/MessageRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "ConversationFixture.h"
 #include "ScriptedApi.h"
 
-#include "workers/MessageRecord.h"
+#include "workers/conversations/MessageRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "ConversationFixture.h"
 
-#include "workers/ConversationRound.h"
-#include "workers/MessageRecord.h"
+#include "workers/conversations/ConversationRound.h"
+#include "workers/conversations/MessageRecord.h"
 
 #include <QFile>
 

@@ -2,9 +2,9 @@
 #include "ScriptedApi.h"
 
 #include "common/HttpHelpers.h"
-#include "workers/MessageRecord.h"
-#include "workers/ShpockStream.h"
-#include "workers/ShpockThreads.h"
+#include "workers/conversations/MessageRecord.h"
+#include "workers/conversations/ShpockStream.h"
+#include "workers/conversations/ShpockThreads.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

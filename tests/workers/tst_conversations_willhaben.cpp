@@ -5,8 +5,8 @@
 #include "common/ServiceEndpoints.h"
 
 #include "common/AttachmentFiles.h"
-#include "workers/MessageRecord.h"
-#include "workers/WillhabenConversations.h"
+#include "workers/conversations/MessageRecord.h"
+#include "workers/conversations/WillhabenConversations.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -12,10 +12,10 @@
 #include "common/ServiceEndpoints.h"
 #include "platforms/marktde/MarktDeServerTime.h"
 #include "common/WorkerWait.h"
-#include "workers/ListerRound.h"
-#include "workers/PublicationJournal.h"
-#include "workers/PublishedIdStore.h"
-#include "workers/QueuedStateChanges.h"
+#include "workers/publishing/ListerRound.h"
+#include "workers/publishing/PublicationJournal.h"
+#include "workers/publishing/PublishedIdStore.h"
+#include "workers/publishing/QueuedStateChanges.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
-#include "workers/EbayKl_Ads.h"
-#include "workers/MarktDeAdRecord.h"
+#include "workers/adsync/EbayKl_Ads.h"
+#include "workers/adsync/MarktDeAdRecord.h"
 
 #include <QDir>
 #include <QFile>

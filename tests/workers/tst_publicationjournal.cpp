@@ -1,4 +1,4 @@
-#include "workers/PublicationJournal.h"
+#include "workers/publishing/PublicationJournal.h"
 
 #include <QFile>
 #include <QJsonObject>

@@ -6,7 +6,7 @@
 #include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
-#include "workers/EbayKl_Ads.h"
+#include "workers/adsync/EbayKl_Ads.h"
 
 #include <QDir>
 #include <QFile>

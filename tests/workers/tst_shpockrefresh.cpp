@@ -6,8 +6,8 @@
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "folders/ShpockDefinitions.h"
-#include "workers/EbayKl_Ads.h"
-#include "workers/PlatformRowRefresh.h"
+#include "workers/adsync/EbayKl_Ads.h"
+#include "workers/adsync/PlatformRowRefresh.h"
 
 #include <QDir>
 #include <QFile>

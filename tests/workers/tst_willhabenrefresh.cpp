@@ -7,8 +7,8 @@
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
-#include "workers/EbayKl_Ads.h"
-#include "workers/PlatformRowRefresh.h"
+#include "workers/adsync/EbayKl_Ads.h"
+#include "workers/adsync/PlatformRowRefresh.h"
 
 #include <QBuffer>
 #include <QFile>

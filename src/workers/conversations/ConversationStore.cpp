@@ -2,7 +2,7 @@
 
 #include "AdPictures.h"
 #include "MarktDe_Conversations.h"
-#include "SyncRound.h"
+#include "adsync/SyncRound.h"
 
 #include "common/AccountItem.h"
 #include "common/Clock.h"
