@@ -2123,7 +2123,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+253"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3384,28 +3384,28 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/EbayKl_Ads.cpp" line="+218"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+218"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+69"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+62"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+69"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+38"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+38"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="-13"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+7"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="-13"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+7"/>
         <source>Aktualisiere Anzeigen von %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3416,9 +3416,9 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+173"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+120"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+173"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+145"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+120"/>
         <source>Neue Anzeige eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3450,23 +3450,23 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
         <location line="+81"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+66"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-4"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-5"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-7"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="-1"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-5"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-7"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="-1"/>
         <source>Die Anzeige wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlStatsRefresh.cpp" line="+32"/>
+        <location filename="../../workers/adsync/EbayKlStatsRefresh.cpp" line="+32"/>
         <source>Stats erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3510,7 +3510,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3523,13 +3523,13 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-111"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-111"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+17"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+17"/>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3553,12 +3553,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/EbayKl_Lister.cpp" line="+108"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+108"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlPublisher.cpp" line="+146"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+146"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3585,14 +3585,14 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="-58"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+136"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+136"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+86"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3613,7 +3613,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+22"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+22"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3624,17 +3624,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-50"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-126"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-126"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3684,7 +3684,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/PublishOneAd.cpp" line="+24"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+24"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3739,7 +3739,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3775,7 +3775,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/PublishedIdStore.cpp" line="+106"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+106"/>
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4194,7 +4194,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../folders/FolderSql.cpp" line="+90"/>
+        <location filename="../../db/FolderSql.cpp" line="+90"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5946,7 +5946,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/ConversationRound.cpp" line="+98"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5956,12 +5956,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/ConversationStore.cpp" line="+70"/>
+        <location filename="../../workers/conversations/ConversationStore.cpp" line="+70"/>
         <source>%1 (zuletzt geprüft %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
+        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+119"/>
         <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
@@ -5972,7 +5972,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/ShpockStream.cpp" line="+77"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+77"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5998,7 +5998,7 @@ Bitte zuvor verschieben oder löschen</source>
         </translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7222,7 +7222,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>WillhabenAdRefresh</name>
     <message>
-        <location filename="../../workers/WillhabenAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+67"/>
         <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>

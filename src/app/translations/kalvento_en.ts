@@ -2127,7 +2127,7 @@ Continue?</translation>
         <translation>Archive</translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+253"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation>Could not read the message contents</translation>
     </message>
@@ -3393,28 +3393,28 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/EbayKl_Ads.cpp" line="+218"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+218"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation>The ad was extended on %1</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+69"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+62"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+69"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Ads updated successfully</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+38"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+38"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation>Database error at %1</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="-13"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+7"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="-13"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+7"/>
         <source>Aktualisiere Anzeigen von %1</source>
         <translation>Updating ads from %1</translation>
     </message>
@@ -3425,9 +3425,9 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+173"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+120"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+173"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+145"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+120"/>
         <source>Neue Anzeige eingelesen</source>
         <translation>New ad read in</translation>
     </message>
@@ -3459,23 +3459,23 @@ If you cancel, they are put back into their original folder and not listed again
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
         <location line="+81"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+66"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
         <translation>Updating ad %1</translation>
     </message>
     <message>
         <location line="-4"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-5"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-7"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="-1"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-5"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-7"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="-1"/>
         <source>Die Anzeige wurde neu eingelesen</source>
         <translation>The ad was read in again</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlStatsRefresh.cpp" line="+32"/>
+        <location filename="../../workers/adsync/EbayKlStatsRefresh.cpp" line="+32"/>
         <source>Stats erfolgreich aktualisiert</source>
         <translation>Statistics updated successfully</translation>
     </message>
@@ -3519,7 +3519,7 @@ If you cancel, they are put back into their original folder and not listed again
         </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>The ad was extended on markt.de</translation>
     </message>
@@ -3532,13 +3532,13 @@ If you cancel, they are put back into their original folder and not listed again
         </translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-111"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-111"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation>Ads from %1 were updated</translation>
     </message>
     <message>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+17"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+17"/>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation>The ad was extended on Quoka</translation>
     </message>
@@ -3562,12 +3562,12 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/EbayKl_Lister.cpp" line="+108"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+108"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlPublisher.cpp" line="+146"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+146"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
@@ -3594,14 +3594,14 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="-58"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+136"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+136"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+86"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -3622,7 +3622,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+22"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+22"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation>Ad could not be published, something went wrong</translation>
     </message>
@@ -3633,17 +3633,17 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-50"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-126"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-126"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -3693,7 +3693,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>was updated on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/PublishOneAd.cpp" line="+24"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+24"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>The ad was published successfully on markt.de</translation>
     </message>
@@ -3748,7 +3748,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No changes needed</translation>
     </message>
     <message>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>The ad was paused on %1</translation>
     </message>
@@ -3784,7 +3784,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad you are looking for could not be found</translation>
     </message>
     <message>
-        <location filename="../../workers/PublishedIdStore.cpp" line="+106"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+106"/>
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (Cancel listing).</translation>
     </message>
@@ -4211,7 +4211,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../folders/FolderSql.cpp" line="+90"/>
+        <location filename="../../db/FolderSql.cpp" line="+90"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
@@ -5968,7 +5968,7 @@ Please move or delete them first</translation>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/ConversationRound.cpp" line="+98"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
         <translation>New interested buyers</translation>
     </message>
@@ -5978,12 +5978,12 @@ Please move or delete them first</translation>
         <translation>Several interested buyers have written to you about your ads!</translation>
     </message>
     <message>
-        <location filename="../../workers/ConversationStore.cpp" line="+70"/>
+        <location filename="../../workers/conversations/ConversationStore.cpp" line="+70"/>
         <source>%1 (zuletzt geprüft %2)</source>
         <translation>%1 (last checked %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
+        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+119"/>
         <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation>(login invalid)</translation>
@@ -5994,7 +5994,7 @@ Please move or delete them first</translation>
         <translation>(wrong login details)</translation>
     </message>
     <message>
-        <location filename="../../workers/ShpockStream.cpp" line="+77"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+77"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation>shpock login for %1 failed, invalid reply</translation>
     </message>
@@ -6020,7 +6020,7 @@ Please move or delete them first</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
         <translation>sent an attachment</translation>
     </message>
@@ -7261,7 +7261,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>WillhabenAdRefresh</name>
     <message>
-        <location filename="../../workers/WillhabenAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+67"/>
         <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
         <translation>The ads from willhaben could not be read</translation>
     </message>

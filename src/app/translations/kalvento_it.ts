@@ -2127,7 +2127,7 @@ Continuare?</translation>
         <translation>Archivio</translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+253"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation>Impossibile leggere il contenuto dei messaggi</translation>
     </message>
@@ -3393,28 +3393,28 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/EbayKl_Ads.cpp" line="+218"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+218"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+69"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+62"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+69"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+68"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Annunci aggiornati con successo</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+38"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+8"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+38"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation>Errore del database: %1</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="-13"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+7"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="-13"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+7"/>
         <source>Aktualisiere Anzeigen von %1</source>
         <translation>Aggiornamento annunci di %1</translation>
     </message>
@@ -3425,9 +3425,9 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="+173"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+120"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+173"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+145"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+120"/>
         <source>Neue Anzeige eingelesen</source>
         <translation>Nuovo annuncio acquisito</translation>
     </message>
@@ -3459,23 +3459,23 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
         <location line="+81"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-1"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+66"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
         <translation>Aggiornamento annuncio %1</translation>
     </message>
     <message>
         <location line="-4"/>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-5"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-7"/>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="-1"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-5"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-7"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="-1"/>
         <source>Die Anzeige wurde neu eingelesen</source>
         <translation>L&apos;annuncio è stato riletto</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlStatsRefresh.cpp" line="+32"/>
+        <location filename="../../workers/adsync/EbayKlStatsRefresh.cpp" line="+32"/>
         <source>Stats erfolgreich aktualisiert</source>
         <translation>Statistiche aggiornate con successo</translation>
     </message>
@@ -3519,7 +3519,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         </translation>
     </message>
     <message>
-        <location filename="../../workers/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su markt.de</translation>
     </message>
@@ -3532,13 +3532,13 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         </translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/PlatformRowRefresh.cpp" line="-111"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-111"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation>Gli annunci di %1 sono stati aggiornati</translation>
     </message>
     <message>
-        <location filename="../../workers/QuokaAdRefresh.cpp" line="+17"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+17"/>
         <source>Die Anzeige wurde auf Quoka verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su Quoka</translation>
     </message>
@@ -3562,12 +3562,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/EbayKl_Lister.cpp" line="+108"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+108"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlPublisher.cpp" line="+146"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+146"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
@@ -3594,14 +3594,14 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="-58"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+136"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+136"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+86"/>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+86"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -3622,7 +3622,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="+22"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+22"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation>Impossibile pubblicare l&apos;annuncio, qualcosa è andato storto</translation>
     </message>
@@ -3633,17 +3633,17 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-50"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/PlatformPublisher.cpp" line="-126"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-126"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -3693,7 +3693,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>è stato aggiornato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/PublishOneAd.cpp" line="+24"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+24"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>L&apos;annuncio è stato pubblicato con successo su markt.de</translation>
     </message>
@@ -3748,7 +3748,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Nessuna modifica necessaria</translation>
     </message>
     <message>
-        <location filename="../../workers/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
     </message>
@@ -3784,7 +3784,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio cercato non è stato trovato</translation>
     </message>
     <message>
-        <location filename="../../workers/PublishedIdStore.cpp" line="+106"/>
+        <location filename="../../workers/publishing/PublishedIdStore.cpp" line="+106"/>
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (Annulla pubblicazione).</translation>
     </message>
@@ -4211,7 +4211,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../folders/FolderSql.cpp" line="+90"/>
+        <location filename="../../db/FolderSql.cpp" line="+90"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
@@ -5968,7 +5968,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/ConversationRound.cpp" line="+98"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
         <source>Neues Interessenten</source>
         <translation>Nuovi interessati</translation>
     </message>
@@ -5978,12 +5978,12 @@ Spostali o eliminali prima</translation>
         <translation>Diversi interessati ti hanno scritto riguardo ai tuoi annunci!</translation>
     </message>
     <message>
-        <location filename="../../workers/ConversationStore.cpp" line="+70"/>
+        <location filename="../../workers/conversations/ConversationStore.cpp" line="+70"/>
         <source>%1 (zuletzt geprüft %2)</source>
         <translation>%1 (ultimo controllo %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/EbayKlConversations.cpp" line="+119"/>
+        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+119"/>
         <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation>(accesso non valido)</translation>
@@ -5994,7 +5994,7 @@ Spostali o eliminali prima</translation>
         <translation>(credenziali errate)</translation>
     </message>
     <message>
-        <location filename="../../workers/ShpockStream.cpp" line="+77"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+77"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation>Accesso a shpock per %1 non riuscito, risposta non valida</translation>
     </message>
@@ -6020,7 +6020,7 @@ Spostali o eliminali prima</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../workers/WillhabenConversations.cpp" line="+5"/>
+        <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+5"/>
         <source>hat einen Anhang gesendet</source>
         <translation>ha inviato un allegato</translation>
     </message>
@@ -7261,7 +7261,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>WillhabenAdRefresh</name>
     <message>
-        <location filename="../../workers/WillhabenAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+67"/>
         <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
         <translation>Impossibile leggere gli annunci di willhaben</translation>
     </message>
