@@ -5,13 +5,20 @@ set(KV_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::Concur
 
 # The precompiled header is built once and reused by every library and test,
 # so all of them must share the same compile flags and definitions.
+# The headers are named as includes, not as files: CMake writes a file path
+# into the generated header as an absolute path, which would make the header
+# (and so every ccache entry built on it) differ between two checkouts; GCC's
+# precompiled headers are not reproducible, so a missed one misses them all.
+set(KV_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <QtNetwork> <QtSql>)
 add_library(kv_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
 target_link_libraries(kv_pch PUBLIC ${KV_QT_LIBS})
-target_precompile_headers(kv_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/kv_pch.h)
+target_precompile_headers(kv_pch PRIVATE ${KV_PCH_HEADERS})
 
+# Tests add QtTest and the entry macros of the shared test runner.
 add_library(kv_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
 target_link_libraries(kv_test_pch PUBLIC ${KV_QT_LIBS} Qt5::Test)
-target_precompile_headers(kv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/kv_test_pch.h)
+target_include_directories(kv_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+target_precompile_headers(kv_test_pch PRIVATE ${KV_PCH_HEADERS} <QtTest> [["TestEntry.h"]])
 
 option(KV_UNITY_BUILD "Compile each library's sources in batches" ON)
 set(KV_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
