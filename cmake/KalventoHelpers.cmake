@@ -64,9 +64,41 @@ function(kv_add_library name)
   # instantiating the same Qt templates; compiling a folder's sources in
   # batches pays it once per batch. File-local helpers (anonymous namespaces,
   # static functions) therefore need names that are unique in their folder.
-  if(NOT ARG_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ${KV_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${KV_UNITY_BATCH})
+  if(NOT ARG_NO_UNITY AND KV_UNITY_BUILD)
+    kv_unity_batches(${name} ${_src})
   endif()
+endfunction()
+
+# The batches of a unity build, written by hand rather than by CMake's
+# UNITY_BUILD: CMake includes each source by its absolute path, so a second
+# checkout of the same sources misses every batch in ccache. These batches
+# include their sources by a path relative to the batch file (both lie in
+# the checkout), the same in every checkout. The sources stay in the target
+# (for automoc and autouic) but are compiled only through their batch.
+function(kv_unity_batches name)
+  set(_cpp ${ARGN})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  list(SORT _cpp)
+  set(_dir ${CMAKE_CURRENT_BINARY_DIR}/kv_unity)
+  set(_batch "")
+  set(_n 0)
+  set(_i 0)
+  list(LENGTH _cpp _count)
+  foreach(_file ${_cpp})
+    file(RELATIVE_PATH _rel ${_dir} ${_file})
+    string(APPEND _batch "#include \"${_rel}\"\n")
+    math(EXPR _n "${_n} + 1")
+    math(EXPR _i "${_i} + 1")
+    if(_n EQUAL KV_UNITY_BATCH OR _i EQUAL _count)
+      math(EXPR _no "(${_i} - 1) / ${KV_UNITY_BATCH}")
+      set(_out ${_dir}/${name}_${_no}.cpp)
+      file(CONFIGURE OUTPUT ${_out} CONTENT "/* generated: one batch of ${name} */\n${_batch}" @ONLY)
+      target_sources(${name} PRIVATE ${_out})
+      set(_batch "")
+      set(_n 0)
+    endif()
+  endforeach()
+  set_source_files_properties(${_cpp} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
 set(KV_TEST_ENDPOINTS "KALVENTO_ENDPOINTS=${PROJECT_SOURCE_DIR}/tests/support/endpoints-loopback.ini")
