@@ -4,9 +4,11 @@
 #include "EbayKl_Ads.h"
 #include "SyncRound.h"
 
+#include "common/JsonNumbers.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "platforms/ApiFactory.h"
+#include "platforms/marktde/Api_MarktDe.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -97,21 +99,24 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::refreshAccount(const DbRow &row, IAp
         const QJsonObject result = document.object().value(QStringLiteral("result")).toObject();
         const QJsonValue list = result.value(QStringLiteral("myAdverts"));
         const QJsonValue count = result.value(QStringLiteral("totalResultsCount"));
-        // A listing: the ads array, or none at all when the account has no ads.
-        const bool listing = document.isObject() && document.object().value(QStringLiteral("result")).isObject()
-            && (list.isArray() || (list.isUndefined() && count.toInt(-1) == 0));
-        if (!listing) {
+        if (!document.isObject() || !ListPageShape::matchesAny(Api_MarktDe::myAdvertsPageShapes(), document.object())) {
             qInfo() << "markt.de listing without its ads on page" << page;
             return Outcome::Incomplete;
         }
+        // A count that is no whole number within range cannot end the paging.
+        const int total = JsonNumbers::wholeInt(count, -1);
+        if (total < 0) {
+            qInfo() << "markt.de listing with an unreadable count on page" << page;
+            return Outcome::Incomplete;
+        }
         if (m_announced == 0)
-            m_announced = count.toInt();
+            m_announced = total;
         for (const QJsonValue &entry : list.toArray()) {
             const Outcome outcome = handleAd(accountId, entry.toObject(), api);
             if (outcome != Outcome::Done)
                 return outcome;
         }
-        if (page * kPageSize >= count.toInt())
+        if (page * kPageSize >= total)
             break;
     }
     m_frame.markVanished(accountId);
