@@ -1,5 +1,6 @@
 #include "LoginCookieFile.h"
 
+#include "common/AppProperties.h"
 #include "common/PersistentCookieJar.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,7 @@ namespace {
 
 QString dataDirectory()
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app ? app->property("currentDataPath").toString() : QString();
+    return AppProperties::currentDataPath();
 }
 
 QString temporaryName(const QString &fileName)

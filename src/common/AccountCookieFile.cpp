@@ -1,5 +1,6 @@
 #include "AccountCookieFile.h"
 
+#include "AppProperties.h"
 #include "HttpHelpers.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,7 @@ QString AccountCookieFile::formerName(const QString &prefix, const QString &user
 
 QString AccountCookieFile::path(const QString &fileName)
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    const QString dir = app ? app->property("currentDataPath").toString() : QString();
+    const QString dir = AppProperties::currentDataPath();
     return dir + fileName;
 }
 

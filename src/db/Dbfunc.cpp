@@ -1,5 +1,7 @@
 #include "Dbfunc.h"
 
+#include "common/AppProperties.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
@@ -25,7 +27,7 @@ QString threadIdText()
 
 QVariant appProperty(const char *name)
 {
-    return QCoreApplication::instance() ? QCoreApplication::instance()->property(name) : QVariant();
+    return AppProperties::value(name);
 }
 
 QMutex &sinkMutex()

@@ -1,5 +1,7 @@
 #include "Dbfunc.h"
 
+#include "common/AppProperties.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -57,7 +59,7 @@ QString Dbfunc::folderBelow(const QString &base, const QString &name, bool *ok)
 
 QString Dbfunc::pictureFolder(const QString &name, bool *ok)
 {
-    const QVariant shared = QCoreApplication::instance()->property("mysqlimagepath");
+    const QVariant shared = AppProperties::value("mysqlimagepath");
     QString base;
     if (shared.isValid() && !shared.toString().isEmpty() && QFileInfo(withSlash(shared.toString())).isDir()) {
         base = withSlash(shared.toString());

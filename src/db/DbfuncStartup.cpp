@@ -1,5 +1,7 @@
 #include "Dbfunc.h"
 
+#include "common/AppProperties.h"
+
 #include "DbSchema.h"
 #include "DbUpgrade.h"
 #include "MySqlSettings.h"
@@ -77,17 +79,16 @@ void Dbfunc::openMain(const QString &path)
     if (QSqlDatabase::contains(connectionName))
         QSqlDatabase::removeDatabase(connectionName);
 
-    QCoreApplication *app = QCoreApplication::instance();
     if (isMySql) {
-        qInfo() << "connecting to" << app->property("mysqlhostname").toString() << "on port"
-                << app->property("mysqlport").toInt() << "...";
+        qInfo() << "connecting to" << AppProperties::value("mysqlhostname").toString() << "on port"
+                << AppProperties::value("mysqlport").toInt() << "...";
         database = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-        database.setHostName(app->property("mysqlhostname").toString());
-        database.setDatabaseName(app->property("mysqldatabase").toString());
-        database.setUserName(app->property("mysqlusername").toString());
-        database.setPassword(app->property("mysqlpassword").toString());
-        database.setPort(app->property("mysqlport").toInt());
-        database.setConnectOptions(app->property("mysqlconnectoptions").toString());
+        database.setHostName(AppProperties::value("mysqlhostname").toString());
+        database.setDatabaseName(AppProperties::value("mysqldatabase").toString());
+        database.setUserName(AppProperties::value("mysqlusername").toString());
+        database.setPassword(AppProperties::value("mysqlpassword").toString());
+        database.setPort(AppProperties::value("mysqlport").toInt());
+        database.setConnectOptions(AppProperties::value("mysqlconnectoptions").toString());
     } else {
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         database.setDatabaseName(dataDir + databaseFileName());

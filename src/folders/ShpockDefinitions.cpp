@@ -1,6 +1,7 @@
 #include "ShpockDefinitions.h"
 
 #include "db/FolderSql.h"
+#include "common/AppProperties.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
@@ -25,7 +26,7 @@ QString download(const QUrl &url, int timeoutMs)
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    const QString agent = qApp->property("browseragent").toString();
+    const QString agent = AppProperties::browserAgent();
     if (!agent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, agent);
     QNetworkReply *reply = manager.get(request);
@@ -110,7 +111,7 @@ void keep(const QString &body)
 
 QString ShpockDefinitions::keptFileName()
 {
-    const QString dir = qApp->property("currentDataPath").toString();
+    const QString dir = AppProperties::currentDataPath();
     return dir.isEmpty() ? QString() : dir + QStringLiteral("shpock_tags.txt");
 }
 
@@ -143,7 +144,7 @@ void ShpockDefinitions::ensureLoaded()
 {
     FetchState &state = fetchState();
     const QDateTime now = Clock::currentUtc();
-    if (qApp->property("shpockdata").isValid()) {
+    if (AppProperties::value("shpockdata").isValid()) {
         if (!state.failed || (state.lastAttempt.isValid() && state.lastAttempt.secsTo(now) < retrySeconds))
             return;
     } else {

@@ -14,8 +14,20 @@ QJsonValue ListPageShape::at(const QJsonObject &page, const QStringList &path)
 bool ListPageShape::matches(const QJsonObject &page) const
 {
     for (const Member &member : members) {
-        if (at(page, member.path).type() != member.type)
+        const QJsonValue found = at(page, member.path);
+        if (found.type() != member.type)
+            return false;
+        if (!member.value.isUndefined() && found != member.value)
             return false;
     }
     return true;
+}
+
+bool ListPageShape::matchesAny(const QList<ListPageShape> &shapes, const QJsonObject &page)
+{
+    for (const ListPageShape &shape : shapes) {
+        if (shape.matches(page))
+            return true;
+    }
+    return false;
 }

@@ -16,12 +16,18 @@ struct ListPageShape
     struct Member
     {
         QStringList path;
+        // Undefined: the member must be absent.
         QJsonValue::Type type;
+        // When defined, the member must also have this value (an empty
+        // list is told by its count of 0, say).
+        QJsonValue value = QJsonValue(QJsonValue::Undefined);
     };
     QList<Member> members;
 
     // The value at path, undefined when a step is missing.
     static QJsonValue at(const QJsonObject &page, const QStringList &path);
-    // True when every member is there with its type.
+    // True when every member is there with its type (and value).
     bool matches(const QJsonObject &page) const;
+    // True when page matches one of the shapes of a table.
+    static bool matchesAny(const QList<ListPageShape> &shapes, const QJsonObject &page);
 };

@@ -75,5 +75,5 @@ void SyncSql::rollback()
 
 QString SyncSql::quote(const QString &text)
 {
-    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
+    return Dbfunc::quoteSql(text);
 }

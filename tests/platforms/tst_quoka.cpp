@@ -388,6 +388,44 @@ private slots:
         QCOMPARE(api->httpStatus, status);
     }
 
+    // The first page decides whether an empty list is a complete one: only
+    // a result set with a whole page count and a list (or no list at all)
+    // counts, so no other reply can tell the worker that every ad is gone.
+    void firstPageShapes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<int>("ads");
+        const auto set = [](const QJsonObject &o) { return compact(served("AdResultSet", o)); };
+        QTest::newRow("empty list") << set({ { "pagecount", 0 }, { "AdResult", QJsonArray() } }) << true << 0;
+        QTest::newRow("no list") << set({ { "pagecount", 0 } }) << true << 0;
+        QJsonObject one = FakeQuoka::ad(QStringLiteral("77"), QStringLiteral("Lampe"));
+        QTest::newRow("one ad") << set({ { "pagecount", 0 }, { "AdResult", QJsonArray{ one } } }) << true << 1;
+        QTest::newRow("empty object") << QByteArray("{}") << false << 0;
+        QTest::newRow("no result set") << compact(served("ServiceInfo", QJsonObject{ { "ResultState", "OK" } }))
+                                       << false << 0;
+        QTest::newRow("result set null") << compact(served("AdResultSet", QJsonValue())) << false << 0;
+        QTest::newRow("list null") << set({ { "pagecount", 0 }, { "AdResult", QJsonValue() } }) << false << 0;
+        QTest::newRow("page count as text") << set({ { "pagecount", "0" }, { "AdResult", QJsonArray() } }) << false << 0;
+        QTest::newRow("page count with fraction") << set({ { "pagecount", 0.5 }, { "AdResult", QJsonArray() } })
+                                                  << false << 0;
+        QTest::newRow("page count out of range") << set({ { "pagecount", 1e12 }, { "AdResult", QJsonArray() } })
+                                                 << false << 0;
+    }
+    void firstPageShapes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, complete);
+        QFETCH(int, ads);
+        addAds(3);
+        fake->overrideNext(QStringLiteral("CustCenterGetAdList"), FakeQuoka::json(body), 1, 0);
+        auto api = loggedIn();
+        const QList<AdItem> list = api->getAdList();
+        QVERIFY2(api->lastError().isEmpty() == complete, qPrintable(api->lastError()));
+        QCOMPARE(list.size(), ads);
+        QCOMPARE(api->httpStatus, 200);
+    }
+
     void lastPageMayComeWithoutList()
     {
         addAds(5);

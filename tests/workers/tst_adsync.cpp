@@ -466,6 +466,18 @@ private slots:
         QTest::newRow("unknown user") << QByteArray("<message>Unknown user</message>") << 200 << false;
         QTest::newRow("server error") << QByteArray() << 500 << false;
         QTest::newRow("garbage") << QByteArray("{\"ads\":") << 200 << false;
+        // The table's second shape: an account without ads lists no "ad" at
+        // all, with a count of 0.
+        QTest::newRow("no ads, count 0") << QByteArray("{\"ads\":{\"value\":{\"paging\":{\"numFound\":0}}}}") << 200
+                                         << true;
+        QTest::newRow("no ads, count 3") << QByteArray("{\"ads\":{\"value\":{\"paging\":{\"numFound\":3}}}}") << 200
+                                         << false;
+        QTest::newRow("no ads, count as text")
+            << QByteArray("{\"ads\":{\"value\":{\"paging\":{\"numFound\":\"0\"}}}}") << 200 << false;
+        QTest::newRow("ads null, count 0")
+            << QByteArray("{\"ads\":{\"value\":{\"ad\":null,\"paging\":{\"numFound\":0}}}}") << 200 << false;
+        QTest::newRow("value not an object") << QByteArray("{\"ads\":{\"value\":[]}}") << 200 << false;
+        QTest::newRow("empty object") << QByteArray("{}") << 200 << false;
         QJsonArray oneAd;
         oneAd << adJson("9", "Unknown user", "ACTIVE", 1);
         QTest::newRow("title saying unknown user") << listing(oneAd) << 200 << true;

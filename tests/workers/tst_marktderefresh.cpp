@@ -368,6 +368,48 @@ private slots:
         QCOMPARE(column(*db, gone, "marktdestate"), marks ? QStringLiteral("DELETED") : QStringLiteral("ACTIVE"));
     }
 
+    // The same rule through the real adapter against the fake service: each
+    // first-page shape of the adapter's table, and the replies next to them
+    // that are none.
+    void firstPageShapesThroughTheAdapter_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("marks");
+        QTest::newRow("empty list") << QByteArray(R"({"result":{"myAdverts":[],"totalResultsCount":0}})") << true;
+        QTest::newRow("no list, count 0") << QByteArray(R"({"result":{"totalResultsCount":0}})") << true;
+        QTest::newRow("empty object") << QByteArray("{}") << false;
+        QTest::newRow("result null") << QByteArray(R"({"result":null})") << false;
+        QTest::newRow("fault") << QByteArray(R"({"fault":{"systemMessage":"Wartung"},"result":null})") << false;
+        QTest::newRow("list without count") << QByteArray(R"({"result":{"myAdverts":[]}})") << false;
+        QTest::newRow("count as text") << QByteArray(R"({"result":{"myAdverts":[],"totalResultsCount":"0"}})") << false;
+        QTest::newRow("count with fraction")
+            << QByteArray(R"({"result":{"myAdverts":[],"totalResultsCount":0.5}})") << false;
+        QTest::newRow("count out of range")
+            << QByteArray(R"({"result":{"myAdverts":[],"totalResultsCount":1e12}})") << false;
+        QTest::newRow("list null, count 0") << QByteArray(R"({"result":{"myAdverts":null,"totalResultsCount":0}})")
+                                            << false;
+        QTest::newRow("no list, count 3") << QByteArray(R"({"result":{"totalResultsCount":3}})") << false;
+    }
+    void firstPageShapesThroughTheAdapter()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, marks);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        MarktDeFixture f;
+        const int accountId = storeActiveAccount(f.account, QStringLiteral("Konto"));
+        const int gone = addItem(*db, { { "account_marktde", accountId }, { "marktdeid", "GONE" }, { "folder", -9 },
+                                        { "marktdestate", "ACTIVE" }, { "marktde_active", 1 } });
+        FakeHttpServer::Reply reply;
+        reply.body = body;
+        reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/json"));
+        f.fake.overrideAction(QStringLiteral("getMyAdverts"), reply);
+        EbayKl_Ads worker;
+        worker.RefreshAdsMarktDe(db.get());
+        QCOMPARE(f.fake.actionCount(QStringLiteral("getMyAdverts")), 1);
+        QCOMPARE(column(*db, gone, "marktdestate"), marks ? QStringLiteral("DELETED") : QStringLiteral("ACTIVE"));
+    }
+
     void failedLoginSkipsTheAccount()
     {
         DbTestEngine env(QStringLiteral("sqlite"));

@@ -217,6 +217,9 @@ private slots:
         QTest::newRow("session refused") << "good" << 0 << FakeQuoka::refusal(9, QStringLiteral("Session")) << 200;
         QTest::newRow("second page broken") << "good" << 10 << QByteArray("<html>") << 200;
         QTest::newRow("server error") << "good" << 0 << QByteArray() << 500;
+        QTest::newRow("first page without list")
+            << "good" << 0 << QByteArray(R"({"ServiceResult":{"ServiceInfo":{"ResultState":"OK"}}})") << 200;
+        QTest::newRow("first page empty object") << "good" << 0 << QByteArray("{}") << 200;
         QTest::newRow("second page without list")
             << "good" << 10 << QByteArray(R"({"ServiceResult":{"ServiceInfo":{"ResultState":"OK"}}})") << 200;
     }

@@ -3,6 +3,7 @@
 #include "EbayKlEndpoints.h"
 #include "EbayKlReplies.h"
 
+#include "common/AppProperties.h"
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
@@ -121,7 +122,7 @@ QNetworkRequest Api_Ebay_Kleinanzeigen::createRequest(QUrl url)
     request.setRawHeader("Accept", "*/*");
     request.setRawHeader("x-ecg-authorization-user",
                          QStringLiteral("email=\"%1\", password=\"%2\"").arg(userName, passwordHash).toUtf8());
-    request.setRawHeader("X-EBAYK-APP", qApp ? qApp->property("appUID").toString().toUtf8() : QByteArray());
+    request.setRawHeader("X-EBAYK-APP", AppProperties::text("appUID").toUtf8());
     return request;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platforms/ApiRequest.h"
 #include "platforms/IApi.h"
+#include "platforms/ListPageShape.h"
 
 #include <QList>
 #include <QMap>
@@ -95,6 +96,11 @@ public:
     // the request failed. A reply that is not a JSON object is returned as
     // it came, with a text in lastError().
     QString getAds(int page);
+    // The shapes a page of getAds() has when it is a listing: the array
+    // "ads" -> "value" -> "ad", or no such key with "paging" -> "numFound"
+    // the number 0 (an account without ads). Any other reply leaves the
+    // list incomplete.
+    static const QList<ListPageShape> &adListPageShapes();
     // One ad's JSON, judged like getAds().
     QString getAdDetails(const QString &adId);
 

@@ -16,6 +16,17 @@ QString Api_Ebay_Kleinanzeigen::getAds(int page)
     return readJson(QStringLiteral("/ads.php?") + ApiRequest::queryPair(QStringLiteral("page"), QString::number(page)));
 }
 
+const QList<ListPageShape> &Api_Ebay_Kleinanzeigen::adListPageShapes()
+{
+    const QStringList value{ QStringLiteral("ads"), QStringLiteral("value") };
+    static const QList<ListPageShape> shapes{
+        { { { value + QStringList{ QStringLiteral("ad") }, QJsonValue::Array } } },
+        { { { value + QStringList{ QStringLiteral("ad") }, QJsonValue::Undefined },
+            { value + QStringList{ QStringLiteral("paging"), QStringLiteral("numFound") }, QJsonValue::Double, 0 } } },
+    };
+    return shapes;
+}
+
 QString Api_Ebay_Kleinanzeigen::getAdDetails(const QString &adId)
 {
     return readJson(QStringLiteral("/adsdetails.php?") + ApiRequest::queryPair(QStringLiteral("id"), adId));

@@ -4,6 +4,7 @@
 #include "platforms/ItemFields.h"
 #include "EbayKlEndpoints.h"
 
+#include "common/AppProperties.h"
 #include "common/LogFile.h"
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
@@ -40,7 +41,7 @@ QString leftCharacters(const QString &text, int count)
 
 int applicationInt(const char *name, bool *set)
 {
-    const QVariant value = qApp ? qApp->property(name) : QVariant();
+    const QVariant value = AppProperties::value(name);
     *set = value.isValid() && !value.toString().isEmpty();
     return value.toInt();
 }

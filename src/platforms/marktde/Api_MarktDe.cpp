@@ -135,6 +135,18 @@ QString Api_MarktDe::getMyAdverts(int page)
                         { QStringLiteral("offset"), QString::number((qMax(1, page) - 1) * 200) } });
 }
 
+const QList<ListPageShape> &Api_MarktDe::myAdvertsPageShapes()
+{
+    const QString result = QStringLiteral("result");
+    const QStringList list{ result, QStringLiteral("myAdverts") };
+    const QStringList count{ result, QStringLiteral("totalResultsCount") };
+    static const QList<ListPageShape> shapes{
+        { { { list, QJsonValue::Array }, { count, QJsonValue::Double } } },
+        { { { list, QJsonValue::Undefined }, { count, QJsonValue::Double, 0 } } },
+    };
+    return shapes;
+}
+
 QString Api_MarktDe::getAdvert(const QString &advertId)
 {
     return readAction(QStringLiteral("getAdvert"), { { QStringLiteral("advertId"), advertId },

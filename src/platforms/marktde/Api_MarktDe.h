@@ -3,6 +3,7 @@
 #include "MarktDeConnection.h"
 
 #include "platforms/IApi.h"
+#include "platforms/ListPageShape.h"
 
 #include <QList>
 #include <QObject>
@@ -82,6 +83,11 @@ public:
     // One page (from 1) of the account's active, paused and delayed ads,
     // 200 a page: the body as it came; empty after a failed request.
     QString getMyAdverts(int page) override;
+    // The shapes a getMyAdverts() page has when it is a listing: "result"
+    // with the array "myAdverts" and the number "totalResultsCount" (the
+    // paging needs it), or no "myAdverts" with a count of 0 (an account
+    // without ads). Any other reply leaves the list incomplete.
+    static const QList<ListPageShape> &myAdvertsPageShapes();
     // One own ad as plain text: the body as it came; empty after a failure.
     QString getAdvert(const QString &advertId) override;
 

@@ -6,6 +6,7 @@
 #include "MarktDePrebookedAdverts.h"
 #include "MarktDeReplies.h"
 
+#include "common/AppProperties.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
 #include "db/Dbfunc.h"
@@ -305,7 +306,7 @@ QString Api_MarktDe::dataFolder()
 {
     if (db)
         return db->dataPath();
-    return qApp ? qApp->property("currentDataPath").toString() : QString();
+    return AppProperties::currentDataPath();
 }
 
 QString Api_MarktDe::createTemporaryAdvertImage(const QString &path)

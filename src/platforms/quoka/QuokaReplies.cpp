@@ -161,6 +161,18 @@ AdItem QuokaReplies::adFromJson(const QJsonObject &ad, const QString &customerNu
     return item;
 }
 
+const QList<ListPageShape> &QuokaReplies::adPageShapes()
+{
+    const QStringList set{ QStringLiteral("ServiceResult"), QStringLiteral("AdResultSet") };
+    const QStringList count = set + QStringList{ QStringLiteral("pagecount") };
+    const QStringList list = set + QStringList{ QStringLiteral("AdResult") };
+    static const QList<ListPageShape> shapes{
+        { { { count, QJsonValue::Double }, { list, QJsonValue::Array } } },
+        { { { count, QJsonValue::Double }, { list, QJsonValue::Undefined } } },
+    };
+    return shapes;
+}
+
 bool QuokaReplies::readAdPage(const QByteArray &body, const QString &customerNumber, const QDateTime &now,
                               AdPage &page)
 {
@@ -169,18 +181,16 @@ bool QuokaReplies::readAdPage(const QByteArray &body, const QString &customerNum
     const QJsonObject root = objectOf(body, isObject);
     if (!isObject)
         return false;
-    const QJsonValue set = serviceResult(root, QStringLiteral("AdResultSet"));
-    if (!set.isObject())
+    if (!ListPageShape::matchesAny(adPageShapes(), root))
         return true;
-    const QJsonObject resultSet = set.toObject();
-    const QJsonValue count = resultSet.value(QStringLiteral("pagecount"));
+    const QJsonObject resultSet = serviceResult(root, QStringLiteral("AdResultSet")).toObject();
     const QJsonValue list = resultSet.value(QStringLiteral("AdResult"));
-    // A page is a listing only with its page count and its list (absent
-    // when the page holds no ad).
-    if (!count.isDouble() || !(list.isArray() || list.isUndefined()))
+    // A page count out of range or with a fraction cannot end the paging.
+    const int pageCount = JsonNumbers::wholeInt(resultSet.value(QStringLiteral("pagecount")), -1);
+    if (pageCount < 0)
         return true;
     page.hasResultSet = true;
-    page.pageCount = JsonNumbers::wholeInt(count);
+    page.pageCount = pageCount;
     for (const QJsonValue &value : list.toArray()) {
         const QJsonObject ad = value.toObject();
         const AdItem item = adFromJson(ad, customerNumber, now);

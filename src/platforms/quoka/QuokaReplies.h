@@ -3,6 +3,7 @@
 #include "QuokaConversation.h"
 
 #include "common/AdItem.h"
+#include "platforms/ListPageShape.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -49,7 +50,14 @@ public:
         QList<AdItem> ads;
         QStringList continuable;     // log lines of ads that can be continued
     };
-    // False when the body is no JSON object.
+    // The shapes of a page that is a listing: "ServiceResult" ->
+    // "AdResultSet" with the number "pagecount" and the array "AdResult",
+    // or without "AdResult" (a page that holds no ad). The first page must
+    // be one; a reply without "AdResultSet" only ends a list after its last
+    // page.
+    static const QList<ListPageShape> &adPageShapes();
+    // False when the body is no JSON object. hasResultSet is set when the
+    // page has one of adPageShapes() with a whole page count.
     static bool readAdPage(const QByteArray &body, const QString &customerNumber, const QDateTime &now,
                            AdPage &page);
     static AdItem adFromJson(const QJsonObject &ad, const QString &customerNumber, const QDateTime &now);

@@ -4,6 +4,7 @@
 #include "platforms/ApiRequest.h"
 
 #include "common/AccountCookieFile.h"
+#include "common/AppProperties.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
@@ -128,7 +129,7 @@ bool Api_Shpock::login()
         loggedIn = false;   // and so every business call asks again, and is refused
         return false;
     }
-    const QString document = qApp->property("shpock_Login").toString();
+    const QString document = AppProperties::shpockDefinition(QStringLiteral("Login"));
     const QString reply = graphQlRequest(
         businessUrl(), ShpockTemplate::body(document, { { QStringLiteral("username"), userName },
                                                         { QStringLiteral("password"), password } }));
@@ -177,7 +178,7 @@ QString Api_Shpock::operationName(const QString &document)
 QNetworkRequest Api_Shpock::baseRequest(const QString &url) const
 {
     QNetworkRequest request{QUrl(url)};
-    const QString agent = qApp->property("browseragent").toString();
+    const QString agent = AppProperties::browserAgent();
     if (!agent.isEmpty())
         request.setRawHeader("User-Agent", agent.toUtf8());
     return request;

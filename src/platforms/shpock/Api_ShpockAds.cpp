@@ -3,6 +3,7 @@
 
 #include "platforms/ApiRequest.h"
 
+#include "common/AppProperties.h"
 #include "common/ServiceEndpoints.h"
 #include "common/JsonNumbers.h"
 
@@ -11,10 +12,9 @@
 #include <QJsonDocument>
 #include <QSet>
 
-
 QString Api_Shpock::getItemPage(const QString &adId)
 {
-    const QString document = qApp->property("shpock_ItemPage").toString();
+    const QString document = AppProperties::shpockDefinition(QStringLiteral("ItemPage"));
     if (document.isEmpty())
         return QString();
     return graphQlRequest(apiUrl(), ShpockTemplate::body(document, { { QStringLiteral("ADID"), adId } }));
@@ -44,7 +44,7 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
             errorText = tr("Die Anmeldung bei shpock ist fehlgeschlagen");
         return result;
     }
-    const QString document = qApp->property("shpock_WatchList").toString();
+    const QString document = AppProperties::shpockDefinition(QStringLiteral("WatchList"));
     if (document.isEmpty()) {
         errorText = tr("Die Abfragedefinitionen für shpock sind nicht vorhanden");
         return result;

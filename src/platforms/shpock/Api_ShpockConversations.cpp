@@ -3,6 +3,7 @@
 
 #include "platforms/ApiRequest.h"
 
+#include "common/AppProperties.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "db/Dbfunc.h"
@@ -17,7 +18,7 @@ QString Api_Shpock::getProfileMessages()
 {
     if (!ensureLoggedIn())
         return QString();
-    const QString document = qApp->property("shpock_ProfileMessages").toString();
+    const QString document = AppProperties::shpockDefinition(QStringLiteral("ProfileMessages"));
     if (document.isEmpty())
         return QString();
     return graphQlRequest(apiUrl(), ShpockTemplate::body(document, QJsonObject()));
@@ -25,7 +26,7 @@ QString Api_Shpock::getProfileMessages()
 
 QString Api_Shpock::getActivityGroup(const QString &groupId, const QString &itemId)
 {
-    const QString document = qApp->property("shpock_ActivityGroup").toString();
+    const QString document = AppProperties::shpockDefinition(QStringLiteral("ActivityGroup"));
     if (document.isEmpty())
         return QString();
     return graphQlRequest(apiUrl(), ShpockTemplate::body(document, { { QStringLiteral("groupid"), groupId },
@@ -126,7 +127,7 @@ bool Api_Shpock::sendMessage(const QString &cid, const QString &cidlong, const Q
         return false;
     errorText.clear();
     const QString document =
-        qApp->property(conversation.chat ? "shpock_ActChat" : "shpock_AnswerQuestion").toString();
+        AppProperties::text(conversation.chat ? "shpock_ActChat" : "shpock_AnswerQuestion");
     const QJsonObject values{ { QStringLiteral("message"), message },
                               { QStringLiteral("itemid"), conversation.itemId },
                               { QStringLiteral("questionid"), conversation.lastInbound },
@@ -145,7 +146,7 @@ bool Api_Shpock::offerAction(const QString &cidlong, const QString &property, co
             errorText = tr("Die Anmeldung bei shpock ist fehlgeschlagen");
         return false;
     }
-    const QString document = qApp->property(property.toLatin1().constData()).toString();
+    const QString document = AppProperties::text(property.toLatin1().constData());
     StoredConversation conversation;
     if (!readConversation(cidlong, conversation))
         return false;

@@ -1,6 +1,7 @@
 #include "Api_Shpock.h"
 #include "ShpockTemplate.h"
 
+#include "common/AppProperties.h"
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
 #include "db/Dbfunc.h"
@@ -70,7 +71,7 @@ bool isBareName(const QString &name)
 
 QString Api_Shpock::definitionBlock(const QString &tag)
 {
-    const QString block = textBetween(qApp->property("shpockdata").toString(), QLatin1Char('<') + tag + QLatin1Char('>'),
+    const QString block = textBetween(AppProperties::text("shpockdata"), QLatin1Char('<') + tag + QLatin1Char('>'),
                                       QStringLiteral("</") + tag + QLatin1Char('>'));
     // Only an operation template (a request body in JSON with its query) is sent.
     return ShpockTemplate::isOperation(block) ? block : QString();

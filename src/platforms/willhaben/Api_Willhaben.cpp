@@ -1,6 +1,7 @@
 #include "Api_Willhaben.h"
 
 #include "common/AccountCookieFile.h"
+#include "common/AppProperties.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
@@ -24,8 +25,7 @@ const QString kCookiePrefix = QStringLiteral("willhaben_nx_");
 
 QByteArray browserAgent()
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app ? app->property("browseragent").toString().toUtf8() : QByteArray();
+    return AppProperties::browserAgent().toUtf8();
 }
 
 int apiTimeout()
@@ -373,7 +373,7 @@ namespace {
 // A folder of the data directory, for an adapter without database.
 QString dataFolder(const QString &name)
 {
-    const QString dir = qApp ? qApp->property("currentDataPath").toString() : QString();
+    const QString dir = AppProperties::currentDataPath();
     QDir().mkpath(dir + name);
     return dir + name + QLatin1Char('/');
 }

@@ -1,5 +1,6 @@
 #include "Api_Willhaben.h"
 
+#include "common/AppProperties.h"
 #include "common/HtmlEntities.h"
 #include "common/LogFile.h"
 #include "common/ServiceEndpoints.h"
@@ -189,7 +190,7 @@ void Api_Willhaben::readAdDetails(AdItem &ad, const QString &referer, const QByt
 {
     QNetworkRequest request{ QUrl(webUrl(QStringLiteral("/webapi/iad/atverz/")
                                          + ApiRequest::pathSegment(ad.adid))) };
-    request.setRawHeader("User-Agent", qApp ? qApp->property("browseragent").toString().toUtf8() : QByteArray());
+    request.setRawHeader("User-Agent", AppProperties::browserAgent().toUtf8());
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Accept-Language", "de-DE,de;q=0.9,en-US;q=0.8,en;q=0.7");
     request.setRawHeader("Content-Type", "application/json;charset=UTF-8");

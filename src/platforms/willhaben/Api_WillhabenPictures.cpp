@@ -3,6 +3,7 @@
 #include "platforms/MultipartBuilder.h"
 #include "platforms/PicturePreparer.h"
 
+#include "common/AppProperties.h"
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
@@ -52,7 +53,7 @@ bool Api_Willhaben::uploadImage(const QString &adId, const QStringList &pictureN
         const QByteArray body = multipart.body();
 
         QNetworkRequest request{ QUrl(address) };
-        request.setRawHeader("User-Agent", qApp ? qApp->property("browseragent").toString().toUtf8() : QByteArray());
+        request.setRawHeader("User-Agent", AppProperties::browserAgent().toUtf8());
         request.setRawHeader("Accept", "application/xml, text/xml, */*; q=0.01");
         request.setRawHeader("x-requested-with", "XMLHttpRequest");
         request.setRawHeader("Content-Type", multipart.contentType());

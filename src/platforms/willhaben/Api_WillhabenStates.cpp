@@ -1,5 +1,6 @@
 #include "Api_Willhaben.h"
 
+#include "common/AppProperties.h"
 #include "common/LogFile.h"
 #include "common/ServiceEndpoints.h"
 
@@ -50,7 +51,7 @@ bool mentionsId(const QJsonValue &value, const QString &adId)
 QNetworkRequest Api_Willhaben::stateRequest(const QString &address) const
 {
     QNetworkRequest request{ QUrl(address) };
-    request.setRawHeader("User-Agent", qApp ? qApp->property("browseragent").toString().toUtf8() : QByteArray());
+    request.setRawHeader("User-Agent", AppProperties::browserAgent().toUtf8());
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Accept-Language", "de-DE,de;q=0.9,en-US;q=0.8,en;q=0.7");
     request.setRawHeader("Content-Type", "application/json;charset=UTF-8");

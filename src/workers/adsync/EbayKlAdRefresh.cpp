@@ -6,6 +6,7 @@
 #include "SyncRound.h"
 
 #include "common/HtmlEntities.h"
+#include "common/JsonNumbers.h"
 #include "db/AccountDatabase.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
@@ -130,10 +131,8 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
         const QJsonObject value = doc.object().value(QStringLiteral("ads")).toObject().value(QStringLiteral("value")).toObject();
         const QJsonValue list = value.value(QStringLiteral("ad"));
-        const int found = value.value(QStringLiteral("paging")).toObject().value(QStringLiteral("numFound")).toInt(-1);
-        // A listing: the ads array, or none at all when the account has no ads.
-        const bool listing = doc.isObject() && !value.isEmpty() && (list.isArray() || (list.isUndefined() && found == 0));
-        if (!listing) {
+        const int found = JsonNumbers::wholeInt(value.value(QStringLiteral("paging")).toObject().value(QStringLiteral("numFound")));
+        if (!doc.isObject() || !ListPageShape::matchesAny(Api_Ebay_Kleinanzeigen::adListPageShapes(), doc.object())) {
             if (reply.contains(QLatin1String("Unknown user"))) {
                 emit m_worker->SendAccountStatus(account.id, 0, display + QLatin1Char(' ') + tr("(Zugang ungültig)"));
             } else if (reply.isEmpty() && !api->lastError().isEmpty()) {

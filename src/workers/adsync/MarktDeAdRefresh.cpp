@@ -4,9 +4,11 @@
 #include "EbayKl_Ads.h"
 #include "SyncRound.h"
 
+#include "common/JsonNumbers.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "platforms/ApiFactory.h"
+#include "platforms/marktde/Api_MarktDe.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -20,59 +22,50 @@ const QString kKeptToken = QStringLiteral("dfcxjq");
 } // namespace
 
 MarktDeAdRefresh::MarktDeAdRefresh(EbayKl_Ads *worker, Dbfunc *db)
-    : m_worker(worker)
-    , m_frame(worker, db,
-              { QStringLiteral("markt.de"), QStringLiteral("marktdeid"), QStringLiteral("account_marktde"),
-                QStringLiteral("marktdestate") })
-    , m_sql(m_frame.sql())
+    : PlatformAdRefresh(worker, db,
+                        { QStringLiteral("markt.de"), QStringLiteral("marktdeid"), QStringLiteral("account_marktde"),
+                          QStringLiteral("marktdestate") })
 {
 }
 
 void MarktDeAdRefresh::run()
 {
-    m_worker->marktDeRefreshed = false;
-    const DbRows accounts = m_frame.accounts();
-    if (accounts.isEmpty())
-        return;
-    m_pictureFolder = m_sql.db()->adImagesPath();
-    for (int i = 0; i < accounts.size(); ++i) {
-        if (SyncRound::mustStop())
-            return;
-        m_worker->marktDeRefreshed = true;
-        const DbRow &row = accounts.at(i);
-        m_frame.announceAccount(row, i, accounts.size());
+    const bool whole = eachAccount(m_worker->marktDeRefreshed, [this](const DbRow &row, int position, int total) {
+        announceAccount(row, position, total);
         const AccountItem account = AccountDatabase::fromRow(row);
         QString error;
         std::unique_ptr<IApi> api = ApiFactory::create(account, m_sql.db(), &error);
         if (!api) {
             qInfo() << error;
-            continue;
+            return true;
         }
         QString reply;
         bool commercial = false;
         if (!api->checkLogin(reply, commercial, false)) {
             qInfo() << "Account can't check! " << account.username << ", error thrown: " << api->lastError();
-            continue;
+            return true;
         }
         if (!reply.isEmpty() && account.token != kKeptToken && account.token != reply)
             AccountDatabase::storeToken(*m_sql.db(), account.id, reply);
 
         const Outcome outcome = refreshAccount(row, *api);
         if (outcome == Outcome::Stopped)
-            return;
+            return false;
         if (outcome == Outcome::DbFailure) {
-            m_frame.databaseFailure();
-            return;
+            databaseFailure();
+            return false;
         }
-        m_frame.accountDone(row, i, accounts.size());
-    }
-    emit m_worker->getStatus(tr("Anzeigen erfolgreich aktualisiert"), 100, 100);
+        accountDone(row, position, total);
+        return true;
+    });
+    if (whole)
+        emit m_worker->getStatus(tr("Anzeigen erfolgreich aktualisiert"), 100, 100);
 }
 
 MarktDeAdRefresh::Outcome MarktDeAdRefresh::refreshAccount(const DbRow &row, IApi &api)
 {
     const int accountId = row.value(QStringLiteral("id")).toInt();
-    m_frame.loadKnownIds(accountId);
+    loadKnownIds(accountId);
     m_announced = 0;
     m_counter = 0;
     for (int page = 1;; ++page) {
@@ -97,24 +90,27 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::refreshAccount(const DbRow &row, IAp
         const QJsonObject result = document.object().value(QStringLiteral("result")).toObject();
         const QJsonValue list = result.value(QStringLiteral("myAdverts"));
         const QJsonValue count = result.value(QStringLiteral("totalResultsCount"));
-        // A listing: the ads array, or none at all when the account has no ads.
-        const bool listing = document.isObject() && document.object().value(QStringLiteral("result")).isObject()
-            && (list.isArray() || (list.isUndefined() && count.toInt(-1) == 0));
-        if (!listing) {
+        if (!document.isObject() || !ListPageShape::matchesAny(Api_MarktDe::myAdvertsPageShapes(), document.object())) {
             qInfo() << "markt.de listing without its ads on page" << page;
             return Outcome::Incomplete;
         }
+        // A count that is no whole number within range cannot end the paging.
+        const int total = JsonNumbers::wholeInt(count, -1);
+        if (total < 0) {
+            qInfo() << "markt.de listing with an unreadable count on page" << page;
+            return Outcome::Incomplete;
+        }
         if (m_announced == 0)
-            m_announced = count.toInt();
+            m_announced = total;
         for (const QJsonValue &entry : list.toArray()) {
             const Outcome outcome = handleAd(accountId, entry.toObject(), api);
             if (outcome != Outcome::Done)
                 return outcome;
         }
-        if (page * kPageSize >= count.toInt())
+        if (page * kPageSize >= total)
             break;
     }
-    m_frame.markVanished(accountId);
+    markVanished(accountId);
     return Outcome::Done;
 }
 
@@ -126,7 +122,7 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::handleAd(int accountId, const QJsonO
     ++m_counter;
     if (ad.id.isEmpty())
         return Outcome::Done;
-    m_frame.takeKnown(ad.id);
+    takeKnown(ad.id);
     const DbRows rows = m_sql.rows(QStringLiteral("SELECT * FROM items WHERE account_marktde=%1 AND marktdeid=%2")
                                        .arg(QString::number(accountId), SyncSql::quote(ad.id)));
     if (!m_sql.lastError().isEmpty())
@@ -137,8 +133,8 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::handleAd(int accountId, const QJsonO
         return insertAd(accountId, ad, api);
     for (const DbRow &row : rows) {
         QString newEnd;
-        const bool extended = m_frame.extend(row, ad.extendable, api, row.value(QStringLiteral("marktdeid")).toString(), newEnd);
-        if (!m_frame.inTransaction([&] { return updateRow(row, ad, extended, newEnd); }))
+        const bool extended = extend(row, ad.extendable, api, row.value(QStringLiteral("marktdeid")).toString(), newEnd);
+        if (!inTransaction([&] { return updateRow(row, ad, extended, newEnd); }))
             return Outcome::DbFailure;
     }
     return Outcome::Done;
@@ -151,7 +147,7 @@ bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, bo
     const int views = row.value(QStringLiteral("marktdeviewcount")).toInt();
     const QString end = extended ? newEnd : ad.endText;
     if (extended)
-        m_frame.addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf markt.de verlängert"),
+        addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf markt.de verlängert"),
                          row.value(QStringLiteral("title")).toString(), id);
     if (!extended && row.value(QStringLiteral("marktdestate")).toString() == ad.state
         && row.value(QStringLiteral("marktde_active")).toInt() == 1 && views == ad.views)
@@ -169,7 +165,7 @@ bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, bo
                    .arg(ad.priceType)
                    .arg(SyncSql::quote(ad.id)));
     if (views < ad.views)
-        m_frame.addEntry(QStringLiteral("visitors"),
+        addEntry(QStringLiteral("visitors"),
                          tr("Die Anzeige hat %n neue(n) Besucher auf markt.de", nullptr, ad.views - views), ad.title,
                          id);
     return true;
@@ -228,12 +224,12 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::insertAd(int accountId, const MarktD
     }
     r.insert(QStringLiteral("image_thumb"), AdPictures::fetchThumbnail(d.thumbnail, m_pictureFolder, ad.id));
 
-    const bool inserted = m_frame.inTransaction([&] {
+    const bool inserted = inTransaction([&] {
         const int itemId = m_sql.insert(r, QStringLiteral("items"));
         if (itemId <= 0)
             return false;
         m_sql.db()->logWorkAction(QString::number(accountId), ad.id, QStringLiteral("insert"), SyncRound::nowText());
-        m_frame.addEntry(QStringLiteral("newad"), tr("Die Anzeige wurde neu eingelesen"), ad.title, QString::number(itemId));
+        addEntry(QStringLiteral("newad"), tr("Die Anzeige wurde neu eingelesen"), ad.title, QString::number(itemId));
         return true;
     });
     if (!inserted)

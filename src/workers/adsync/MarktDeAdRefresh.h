@@ -14,7 +14,7 @@
 // well-formed listing. An ad in the outbox is left alone. Each ad's writes
 // form one transaction; a stop ("AppDown", "datatransfer") falls between
 // two ads; a failed insert or state write ends the whole refresh.
-class MarktDeAdRefresh
+class MarktDeAdRefresh : private PlatformAdRefresh
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Ads)
 
@@ -37,10 +37,6 @@ private:
     // extended: the ad was just extended (before the transaction) to newEnd.
     bool updateRow(const DbRow &row, const MarktDeAdRecord &ad, bool extended, const QString &newEnd);
 
-    EbayKl_Ads *m_worker;
-    PlatformAdRefresh m_frame;
-    SyncSql &m_sql;
-    QString m_pictureFolder;
     int m_announced = 0;
     int m_counter = 0;
 };

@@ -14,10 +14,22 @@ PlatformAdRefresh::PlatformAdRefresh(EbayKl_Ads *worker, Dbfunc *db, const Colum
 {
 }
 
-DbRows PlatformAdRefresh::accounts()
+bool PlatformAdRefresh::eachAccount(bool &refreshed, const std::function<bool(const DbRow &, int, int)> &turn)
 {
-    return m_sql.rows(QStringLiteral("SELECT * FROM accounts WHERE platform LIKE ") + SyncSql::quote(m_columns.platform)
-                      + QStringLiteral(" AND active=1"));
+    refreshed = false;
+    const DbRows accounts = m_sql.rows(QStringLiteral("SELECT * FROM accounts WHERE platform LIKE ")
+                                       + SyncSql::quote(m_columns.platform) + QStringLiteral(" AND active=1"));
+    if (accounts.isEmpty())
+        return false;
+    m_pictureFolder = m_sql.db()->adImagesPath();
+    for (int i = 0; i < accounts.size(); ++i) {
+        if (SyncRound::mustStop())
+            return false;
+        refreshed = true;
+        if (!turn(accounts.at(i), i, accounts.size()))
+            return false;
+    }
+    return true;
 }
 
 void PlatformAdRefresh::announceAccount(const DbRow &account, int position, int total)

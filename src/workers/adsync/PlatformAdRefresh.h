@@ -15,11 +15,11 @@
 class EbayKl_Ads;
 class IApi;
 
-// What the ad refreshes of the platforms beside eBay Kleinanzeigen share:
-// the account query, the status texts of an account's turn, the known-id
-// set of the account's ads, the marking of vanished ads, the extension
-// gate, activity entries and the one transaction per ad. Each platform's
-// refresh keeps only its own mapping and columns.
+// What the ad refreshes of markt.de and Quoka share, as their base: the
+// account loop, the status texts of an account's turn, the known-id set of
+// the account's ads, the marking of vanished ads, the extension gate,
+// activity entries and the one transaction per ad. Each platform's refresh
+// keeps only its own mapping and columns.
 class PlatformAdRefresh
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Ads)
@@ -34,13 +34,16 @@ public:
         QString stateColumn;     // the platform's state of the ad
     };
 
+protected:
     PlatformAdRefresh(EbayKl_Ads *worker, Dbfunc *db, const Columns &columns);
 
-    SyncSql &sql() { return m_sql; }
-    EbayKl_Ads *worker() const { return m_worker; }
-
-    // The platform's active accounts, in query order.
-    DbRows accounts();
+    // The account loop: clears refreshed, then for each active account of
+    // the platform (query order), unless a stop is asked, sets it and runs
+    // turn with the account's row, its position and the number of
+    // accounts; turn returns false to end the loop. The picture folder is
+    // read before the first turn. True when every account had its turn;
+    // false without accounts.
+    bool eachAccount(bool &refreshed, const std::function<bool(const DbRow &, int, int)> &turn);
     void announceAccount(const DbRow &account, int position, int total);
     void accountDone(const DbRow &account, int position, int total);
     void databaseFailure();
@@ -74,9 +77,11 @@ public:
     // undone, its entries dropped) or the commit failed.
     bool inTransaction(const std::function<bool()> &write);
 
-private:
     EbayKl_Ads *m_worker;
     SyncSql m_sql;
+    QString m_pictureFolder;
+
+private:
     Columns m_columns;
     KnownAdIds m_known;
     QList<NewsItem> m_news;

@@ -27,9 +27,10 @@ bool isUsablePicture(const QString &url)
 
 } // namespace
 
-PlatformRowRefresh::PlatformRowRefresh(EbayKl_Ads *worker, Dbfunc *db)
+PlatformRowRefresh::PlatformRowRefresh(EbayKl_Ads *worker, Dbfunc *db, const Platform &platform)
     : m_worker(worker)
     , m_sql(db)
+    , m_platform(platform)
 {
 }
 
@@ -50,16 +51,17 @@ void PlatformRowRefresh::pause(int minMs, int maxMs)
 
 void PlatformRowRefresh::run()
 {
-    setRefreshed(false);
+    bool &refreshed = m_worker->*m_platform.refreshed;
+    refreshed = false;
     m_worker->platformRowsListed.remove(platformCode());
-    const DbRows accounts = m_sql.rows(accountQuery());
+    const DbRows accounts = m_sql.rows(m_platform.accountQuery);
     if (accounts.isEmpty())
         return;
     m_pictureFolder = m_sql.db()->adImagesPath();
     for (int i = 0; i < accounts.size(); ++i) {
         if (SyncRound::mustStop())
             return;
-        setRefreshed(true);
+        refreshed = true;
         const Outcome outcome = refreshAccount(accounts.at(i), i, accounts.size());
         accountDone();
         if (outcome != Outcome::Done)

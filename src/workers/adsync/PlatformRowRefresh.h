@@ -33,7 +33,15 @@ class PlatformRowRefresh
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Ads)
 
 public:
-    PlatformRowRefresh(EbayKl_Ads *worker, Dbfunc *db);
+    // Who the refresh serves.
+    struct Platform
+    {
+        QString code;                    // ip_platformtype of the platform
+        QString accountQuery;            // its active accounts
+        bool EbayKl_Ads::*refreshed;     // the worker's refreshed flag of it
+    };
+
+    PlatformRowRefresh(EbayKl_Ads *worker, Dbfunc *db, const Platform &platform);
     virtual ~PlatformRowRefresh();
     void run();
 
@@ -45,10 +53,7 @@ protected:
     enum class Outcome { Done, DbFailure, Stopped };
     enum class Listing { Complete, Skip, Failed };
 
-    // ip_platformtype of the platform.
-    virtual QString platformCode() const = 0;
-    virtual QString accountQuery() const = 0;
-    virtual void setRefreshed(bool refreshed) = 0;
+    const QString &platformCode() const { return m_platform.code; }
     // Reads the account's ads. Skip: nothing happens for this account (log
     // line written); Failed: errorText is shown; neither marks anything.
     virtual Listing listAds(const DbRow &accountRow, const QStringList &knownIds, QList<AdItem> &ads,
@@ -84,6 +89,7 @@ private:
     bool markVanished(int accountId);
     void databaseStatus(bool withStatement);
 
+    Platform m_platform;
     QString m_pictureFolder;
     KnownAdIds m_known;
 };

@@ -34,33 +34,22 @@ bool unsetTime(const QString &text)
 } // namespace
 
 QuokaAdRefresh::QuokaAdRefresh(EbayKl_Ads *worker, Dbfunc *db)
-    : m_worker(worker)
-    , m_frame(worker, db,
-              { QStringLiteral("Quoka"), QStringLiteral("quokaid"), QStringLiteral("account_quoka"),
-                QStringLiteral("quokastate") })
-    , m_sql(m_frame.sql())
+    : PlatformAdRefresh(worker, db,
+                        { QStringLiteral("Quoka"), QStringLiteral("quokaid"), QStringLiteral("account_quoka"),
+                          QStringLiteral("quokastate") })
 {
 }
 
 void QuokaAdRefresh::run()
 {
-    m_worker->quokaRefreshed = false;
-    const DbRows accounts = m_frame.accounts();
-    if (accounts.isEmpty())
-        return;
-    m_pictureFolder = m_sql.db()->adImagesPath();
-    for (int i = 0; i < accounts.size(); ++i) {
-        if (SyncRound::mustStop())
-            return;
-        m_worker->quokaRefreshed = true;
-        if (refreshAccount(accounts.at(i), i, accounts.size()) == Outcome::Stopped)
-            return;
-    }
+    eachAccount(m_worker->quokaRefreshed, [this](const DbRow &row, int position, int total) {
+        return refreshAccount(row, position, total) != Outcome::Stopped;
+    });
 }
 
 QuokaAdRefresh::Outcome QuokaAdRefresh::refreshAccount(const DbRow &row, int position, int total)
 {
-    m_frame.announceAccount(row, position, total);
+    announceAccount(row, position, total);
     const AccountItem account = AccountDatabase::fromRow(row);
     QString error;
     std::unique_ptr<Api_Quoka> api = ApiFactory::createAs<Api_Quoka>(account, m_sql.db(), &error);
@@ -68,7 +57,7 @@ QuokaAdRefresh::Outcome QuokaAdRefresh::refreshAccount(const DbRow &row, int pos
         qInfo() << error;
         return Outcome::Skipped;
     }
-    m_frame.loadKnownIds(account.id);
+    loadKnownIds(account.id);
     const QList<AdItem> ads = api->getAdList();
     if (api->httpStatus != 200) {
         qInfo() << "HTTP error reading quoka, status code" << api->httpStatus << api->lastError();
@@ -92,8 +81,8 @@ QuokaAdRefresh::Outcome QuokaAdRefresh::refreshAccount(const DbRow &row, int pos
             lookupFailed = true;
     }
     if (!lookupFailed)
-        m_frame.markVanished(account.id);
-    m_frame.accountDone(row, position, total);
+        markVanished(account.id);
+    accountDone(row, position, total);
     return Outcome::Done;
 }
 
@@ -106,13 +95,13 @@ bool QuokaAdRefresh::handleAd(int accountId, const AdItem &ad, Api_Quoka &api)
         qInfo() << "Database error while reading existing ads from Quoka" << m_sql.lastError();
         return false;   // the id stays known: nothing of the account is marked
     }
-    m_frame.takeKnown(ad.adid);
+    takeKnown(ad.adid);
 
     if (rows.isEmpty()) {
         // Downloads first: the transaction holds only the writes.
         const QVariantMap pictures = fetchPictures(ad);
         bool inserted = false;
-        m_frame.inTransaction([&] {
+        inTransaction([&] {
             inserted = insertAd(accountId, ad, pictures);
             return inserted;
         });
@@ -123,10 +112,10 @@ bool QuokaAdRefresh::handleAd(int accountId, const AdItem &ad, Api_Quoka &api)
     for (const DbRow &row : rows) {
         QString newEnd;
         const bool extended =
-            m_frame.extend(row, ad.extendable, api, QuokaAdKey::extensionKey(ad.adid, ad.adref), newEnd);
+            extend(row, ad.extendable, api, QuokaAdKey::extensionKey(ad.adid, ad.adref), newEnd);
         m_entryPauses = 0;
-        if (!m_frame.inTransaction([&] { return updateRow(row, ad, extended, newEnd); }))
-            m_frame.databaseFailure();
+        if (!inTransaction([&] { return updateRow(row, ad, extended, newEnd); }))
+            databaseFailure();
         // The pause after each visitor and watcher entry, outside the transaction.
         pauseMs(kEntryPauseMs * m_entryPauses);
     }
@@ -182,7 +171,7 @@ bool QuokaAdRefresh::insertAd(int accountId, const AdItem &ad, const QVariantMap
     const int itemId = m_sql.insert(r, QStringLiteral("items"));
     if (itemId <= 0)
         return false;
-    m_frame.addEntry(QStringLiteral("newad"), tr("Die Anzeige wurde neu eingelesen"), ad.title, QString::number(itemId));
+    addEntry(QStringLiteral("newad"), tr("Die Anzeige wurde neu eingelesen"), ad.title, QString::number(itemId));
     emit m_worker->getStatus(tr("Aktualisiere Anzeige %1").arg(ad.title), m_total, m_counter);
     return true;
 }
@@ -199,7 +188,7 @@ bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, bool extended
 
     if (extended) {
         m_sql.update({ { QStringLiteral("quokaenddate"), newEnd } }, QStringLiteral("items"), byId);
-        m_frame.addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
+        addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
     }
 
     const int views = row.value(QStringLiteral("quokaviewcount")).toInt();
@@ -210,12 +199,12 @@ bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, bool extended
         return true;
 
     if (views < ad.views) {
-        m_frame.addEntry(QStringLiteral("visitors"),
+        addEntry(QStringLiteral("visitors"),
                          tr("Die Anzeige hat %n neue(n) Besucher auf Quoka", nullptr, ad.views - views), title, id);
         ++m_entryPauses;
     }
     if (watchers < ad.watchers) {
-        m_frame.addEntry(QStringLiteral("watchers"),
+        addEntry(QStringLiteral("watchers"),
                          tr("Die Anzeige hat %n neue(n) Beobachter auf Quoka", nullptr, ad.watchers - watchers),
                          title, id);
         ++m_entryPauses;

@@ -16,7 +16,7 @@ class Api_Quoka;
 // be looked up. Folders are left to the reconciliation. Each ad's writes
 // form one transaction; a stop ("AppDown", "datatransfer") falls between
 // two ads and then marks nothing.
-class QuokaAdRefresh
+class QuokaAdRefresh : private PlatformAdRefresh
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Ads)
 
@@ -35,10 +35,6 @@ private:
     // extended: the ad was just extended (before the transaction) to newEnd.
     bool updateRow(const DbRow &row, const AdItem &ad, bool extended, const QString &newEnd);
 
-    EbayKl_Ads *m_worker;
-    PlatformAdRefresh m_frame;
-    SyncSql &m_sql;
-    QString m_pictureFolder;
     // The pause after each visitor or watcher entry; the entries of the
     // ad's transaction are counted and paused for after its commit.
     static constexpr int kEntryPauseMs = 30;

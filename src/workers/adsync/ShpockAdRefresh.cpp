@@ -13,26 +13,14 @@
 #include <QUrl>
 
 ShpockAdRefresh::ShpockAdRefresh(EbayKl_Ads *worker, Dbfunc *db)
-    : PlatformRowRefresh(worker, db)
+    : PlatformRowRefresh(worker, db,
+                         { QStringLiteral("shpock"),
+                           QStringLiteral("SELECT * FROM accounts WHERE platform LIKE 'shpock' AND active=1"),
+                           &EbayKl_Ads::shpockRefreshed })
 {
 }
 
 ShpockAdRefresh::~ShpockAdRefresh() = default;
-
-QString ShpockAdRefresh::platformCode() const
-{
-    return QStringLiteral("shpock");
-}
-
-QString ShpockAdRefresh::accountQuery() const
-{
-    return QStringLiteral("SELECT * FROM accounts WHERE platform LIKE 'shpock' AND active=1");
-}
-
-void ShpockAdRefresh::setRefreshed(bool refreshed)
-{
-    m_worker->shpockRefreshed = refreshed;
-}
 
 PlatformRowRefresh::Listing ShpockAdRefresh::listAds(const DbRow &accountRow, const QStringList &knownIds,
                                                      QList<AdItem> &ads, QString &errorText)

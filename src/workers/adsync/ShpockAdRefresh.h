@@ -17,9 +17,6 @@ public:
     ~ShpockAdRefresh() override;
 
 protected:
-    QString platformCode() const override;
-    QString accountQuery() const override;
-    void setRefreshed(bool refreshed) override;
     Listing listAds(const DbRow &accountRow, const QStringList &knownIds, QList<AdItem> &ads,
                     QString &errorText) override;
     bool fetchPicture(const AdItem &ad, const QString &url, const QString &folder, const QString &fileName) override;

@@ -17,7 +17,11 @@ constexpr int kVisitorPauseMs = 30;
 } // namespace
 
 WillhabenAdRefresh::WillhabenAdRefresh(EbayKl_Ads *worker, Dbfunc *db)
-    : PlatformRowRefresh(worker, db)
+    : PlatformRowRefresh(worker, db,
+                         { QStringLiteral("willhaben.at"),
+                           QStringLiteral("SELECT * FROM accounts WHERE platform LIKE 'willhaben.at' AND active=1 AND "
+                                          "(extradata IS NULL OR extradata = '')"),
+                           &EbayKl_Ads::willhabenRefreshed })
 {
 }
 
@@ -30,22 +34,6 @@ QString WillhabenAdRefresh::stateOf(int folder)
     if (folder == -7)
         return QStringLiteral("PAUSED");
     return QStringLiteral("ACTIVE");
-}
-
-QString WillhabenAdRefresh::platformCode() const
-{
-    return QStringLiteral("willhaben.at");
-}
-
-QString WillhabenAdRefresh::accountQuery() const
-{
-    return QStringLiteral("SELECT * FROM accounts WHERE platform LIKE 'willhaben.at' AND active=1 AND "
-                          "(extradata IS NULL OR extradata = '')");
-}
-
-void WillhabenAdRefresh::setRefreshed(bool refreshed)
-{
-    m_worker->willhabenRefreshed = refreshed;
 }
 
 PlatformRowRefresh::Listing WillhabenAdRefresh::listAds(const DbRow &accountRow, const QStringList &knownIds,

@@ -21,9 +21,6 @@ public:
     static QString stateOf(int folder);
 
 protected:
-    QString platformCode() const override;
-    QString accountQuery() const override;
-    void setRefreshed(bool refreshed) override;
     Listing listAds(const DbRow &accountRow, const QStringList &knownIds, QList<AdItem> &ads,
                     QString &errorText) override;
     bool fetchPicture(const AdItem &ad, const QString &url, const QString &folder, const QString &fileName) override;

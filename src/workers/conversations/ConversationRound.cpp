@@ -8,11 +8,6 @@
 
 namespace {
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
-}
-
 void addId(QStringList &ids, const QVariant &value)
 {
     const QString id = value.toString();
@@ -26,7 +21,7 @@ void writeCount(Dbfunc *db, const QString &itemId, const QStringList &ids)
         return;
     QStringList list;
     for (const QString &id : ids)
-        list << quoted(id);
+        list << Dbfunc::quoteSql(id);
     const int count = db->selectValue(QStringLiteral("SELECT count(id) AS M FROM conversationsx WHERE adid IN (")
                                       + list.join(QLatin1Char(',')) + QLatin1Char(')'))
                           .toInt();
@@ -45,7 +40,7 @@ void updateMessageCounts(Dbfunc *db, const QStringList &adIds)
         if (id.isEmpty() || done.contains(id))
             continue;
         done.insert(id);
-        const QString q = quoted(id);
+        const QString q = Dbfunc::quoteSql(id);
         const DbRows own = db->selectRows(
             QStringLiteral("SELECT id,itemid,marktdeid,kalaydoid,quokaid FROM items WHERE (itemid = %1 OR marktdeid=%1 "
                            "OR kalaydoid=%1 OR quokaid=%1) AND (folder=-9 OR folder=-7)")

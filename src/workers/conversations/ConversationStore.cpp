@@ -24,11 +24,6 @@ QString firstSyncOption(int accountId)
     return QStringLiteral("conversationsFirstRead_") + QString::number(accountId);
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
-}
-
 } // namespace
 
 ConversationStore::ConversationStore(MarktDe_Conversations *worker, Dbfunc *db)
@@ -139,7 +134,7 @@ bool ConversationStore::isNewerThanFirstSync(int accountId, const QString &date)
 DbRows ConversationStore::lookup(const QString &keyColumn, const QString &key, int accountId, bool *failed)
 {
     QString statement = QStringLiteral("SELECT * FROM conversationsx WHERE ") + keyColumn + QLatin1Char('=')
-        + quoted(key);
+        + Dbfunc::quoteSql(key);
     if (accountId > 0)
         statement += QStringLiteral(" AND account=") + QString::number(accountId);
     const DbRows rows = m_db->selectRows(statement);
@@ -158,13 +153,31 @@ int ConversationStore::insert(const QVariantMap &row)
 
 bool ConversationStore::update(const QVariantMap &values, const QString &keyColumn, const QString &key, int accountId)
 {
-    QString condition = keyColumn + QLatin1Char('=') + quoted(key);
+    QString condition = keyColumn + QLatin1Char('=') + Dbfunc::quoteSql(key);
     if (accountId > 0)
         condition += QStringLiteral(" AND account=") + QString::number(accountId);
     const bool ok = m_db->updateRecord(values, QStringLiteral("conversationsx"), condition);
     if (!ok)
         qWarning() << "Database error at: " << m_db->lastError << " conversationsx update";
     return ok;
+}
+
+QVariantMap ConversationStore::newRowColumns(const NewRow &r)
+{
+    return { { QStringLiteral("platform"), r.platform },     { QStringLiteral("account"), r.account },
+             { QStringLiteral("jsontextdata"), r.record },   { QStringLiteral("adid"), r.adId },
+             { QStringLiteral("adtitle"), r.adTitle },       { QStringLiteral("adstatus"), r.adStatus },
+             { QStringLiteral("adimage"), r.adImage },       { QStringLiteral("email"), r.email },
+             { QStringLiteral("buyername"), r.buyerName },   { QStringLiteral("sellername"), r.sellerName },
+             { QStringLiteral("useridbuyer"), r.buyerId },   { QStringLiteral("useridseller"), r.sellerId },
+             { QStringLiteral("role"), r.role },             { QStringLiteral("unread"), 0 },
+             { QStringLiteral("textshort"), r.lastText },    { QStringLiteral("boundness"), r.direction },
+             { QStringLiteral("receiveddate"), r.lastDate } };
+}
+
+QString ConversationStore::idOrZero(const QString &id)
+{
+    return id.isEmpty() ? QStringLiteral("0") : id;
 }
 
 QVariantMap ConversationStore::changedColumns(int accountId, const QString &buyerId, const QString &sellerId,
@@ -228,7 +241,7 @@ void ConversationStore::applyPrice(const QVariantMap &item, int rowId, const QSt
     if (rowId > 0)
         updateById(values, rowId);
     else if (!adId.isEmpty())
-        m_db->updateRecord(values, QStringLiteral("conversationsx"), QStringLiteral("adid=") + quoted(adId));
+        m_db->updateRecord(values, QStringLiteral("conversationsx"), QStringLiteral("adid=") + Dbfunc::quoteSql(adId));
 }
 
 bool ConversationStore::isBlocked(const QString &userId, const QString &platform)
@@ -236,8 +249,8 @@ bool ConversationStore::isBlocked(const QString &userId, const QString &platform
     if (userId.isEmpty())
         return false;
     return !m_db->selectRows(QStringLiteral("SELECT id FROM blacklist_conversation WHERE blacklist_userid=")
-                             + quoted(userId) + QStringLiteral(" AND LOWER(blacklist_platform)=LOWER(")
-                             + quoted(platform) + QLatin1Char(')'))
+                             + Dbfunc::quoteSql(userId) + QStringLiteral(" AND LOWER(blacklist_platform)=LOWER(")
+                             + Dbfunc::quoteSql(platform) + QLatin1Char(')'))
                 .isEmpty();
 }
 

@@ -79,6 +79,24 @@ public:
                                       const QString &date, const QString &adState);
     QVariantMap rowById(int rowId);
 
+    // What every platform writes into a new conversation row, in groups:
+    // where it belongs, the ad, the two parties, the last message.
+    struct NewRow
+    {
+        QString platform;
+        int account;
+        QString record;   // jsontextdata
+        QString adId, adTitle, adStatus, adImage;
+        QString buyerName, sellerName, buyerId, sellerId;
+        QString role, lastText, direction, lastDate;
+        QString email = QString();
+    };
+    // Its columns (unread 0); the caller adds the key column ("cid" or
+    // "cidlong") and the columns of its own.
+    static QVariantMap newRowColumns(const NewRow &row);
+    // A party's id, "0" when it has none.
+    static QString idOrZero(const QString &id);
+
     // --- Ad picture -------------------------------------------------------------
     // Fetches the ad picture into the messages picture folder as prefix +
     // safe stem of the id + ".jpg" and returns the thumbnail's name; the

@@ -271,28 +271,18 @@ bool EbayKlConversations::newConversation(const AccountItem &a, Api_Ebay_Kleinan
     if (body.isEmpty() || !readRecord(body, e))
         return false;
 
-    QVariantMap row;
-    row.insert(QStringLiteral("platform"), kPlatform);
-    row.insert(QStringLiteral("account"), a.id);
-    row.insert(QStringLiteral("cid"), e.id);
-    row.insert(QStringLiteral("jsontextdata"), body);
-    row.insert(QStringLiteral("adtitle"), htmlUnescape(text(e.json, "adTitle")));
-    row.insert(QStringLiteral("adstatus"), text(e.json, "adStatus"));
     QString picture = text(e.json, "adImage");
     picture.replace(QLatin1String("{imageId}"), QLatin1String("1"));
-    row.insert(QStringLiteral("adimage"), picture.trimmed().isEmpty() ? picture
-                                                                      : m_store.adPicture(picture, QString(), e.adId));
-    row.insert(QStringLiteral("email"), text(e.json, "email"));
-    row.insert(QStringLiteral("buyername"), htmlUnescape(text(e.json, "buyerName")));
-    row.insert(QStringLiteral("sellername"), htmlUnescape(text(e.json, "sellerName")));
-    row.insert(QStringLiteral("useridbuyer"), idText(e.json.value(QStringLiteral("userIdBuyer"))));
-    row.insert(QStringLiteral("useridseller"), idText(e.json.value(QStringLiteral("userIdSeller"))));
-    row.insert(QStringLiteral("adid"), e.adId);
-    row.insert(QStringLiteral("role"), text(e.json, "role"));
-    row.insert(QStringLiteral("unread"), 0);
-    row.insert(QStringLiteral("textshort"), cleanPreview(text(e.json, "textShortTrimmed")));
-    row.insert(QStringLiteral("boundness"), e.direction);
-    row.insert(QStringLiteral("receiveddate"), e.date);
+    if (!picture.trimmed().isEmpty())
+        picture = m_store.adPicture(picture, QString(), e.adId);
+    QVariantMap row = ConversationStore::newRowColumns(
+        { kPlatform, a.id, body,
+          e.adId, htmlUnescape(text(e.json, "adTitle")), text(e.json, "adStatus"), picture,
+          htmlUnescape(text(e.json, "buyerName")), htmlUnescape(text(e.json, "sellerName")),
+          idText(e.json.value(QStringLiteral("userIdBuyer"))), idText(e.json.value(QStringLiteral("userIdSeller"))),
+          text(e.json, "role"), cleanPreview(text(e.json, "textShortTrimmed")), e.direction, e.date,
+          text(e.json, "email") });
+    row.insert(QStringLiteral("cid"), e.id);
     row.insert(QStringLiteral("ratingPossible"), e.json.value(QStringLiteral("ratingPossible")).toBool() ? 1 : 0);
 
     const QString details = e.adId.isEmpty() ? QString() : api.getAdDetails(e.adId);

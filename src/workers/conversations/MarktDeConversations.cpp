@@ -261,25 +261,13 @@ bool MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonOb
                 picture = m_store.adPicture(formats.first().toObject().value(QStringLiteral("url")).toString(),
                                             QStringLiteral("M_"), adId);
         }
-        QVariantMap row;
-        row.insert(QStringLiteral("platform"), kPlatform);
-        row.insert(QStringLiteral("jsontextdata"), record.toJson());
-        row.insert(QStringLiteral("account"), a.id);
+        QVariantMap row = ConversationStore::newRowColumns(
+            { kPlatform, a.id, record.toJson(),
+              adId, htmlUnescape(subject), state, picture,
+              htmlUnescape(otherName), htmlUnescape(firstName), ConversationStore::idOrZero(firstId),
+              ConversationStore::idOrZero(otherId),
+              role, lastText, direction, lastDate });
         row.insert(QStringLiteral("cid"), threadId);
-        row.insert(QStringLiteral("adtitle"), htmlUnescape(subject));
-        row.insert(QStringLiteral("adstatus"), state);
-        row.insert(QStringLiteral("adimage"), picture);
-        row.insert(QStringLiteral("email"), QString());
-        row.insert(QStringLiteral("buyername"), htmlUnescape(otherName));
-        row.insert(QStringLiteral("sellername"), htmlUnescape(firstName));
-        row.insert(QStringLiteral("useridbuyer"), firstId.isEmpty() ? QStringLiteral("0") : firstId);
-        row.insert(QStringLiteral("useridseller"), otherId.isEmpty() ? QStringLiteral("0") : otherId);
-        row.insert(QStringLiteral("adid"), adId);
-        row.insert(QStringLiteral("role"), role);
-        row.insert(QStringLiteral("unread"), 0);
-        row.insert(QStringLiteral("textshort"), lastText);
-        row.insert(QStringLiteral("boundness"), direction);
-        row.insert(QStringLiteral("receiveddate"), lastDate);
         const int rowId = m_store.insert(row);
         if (rowId <= 0)
             return false;

@@ -100,25 +100,13 @@ bool QuokaConversations::conversation(const AccountItem &a, IApi &api, const Quo
         qWarning() << "lastmessage is empty quoka -.-";
 
     if (rows.isEmpty()) {
-        QVariantMap row;
-        row.insert(QStringLiteral("platform"), kPlatform);
-        row.insert(QStringLiteral("jsontextdata"), text);
-        row.insert(QStringLiteral("account"), a.id);
+        QVariantMap row = ConversationStore::newRowColumns(
+            { kPlatform, a.id, text,
+              c.adNo, htmlUnescape(c.adTitle), c.adState, m_store.adPicture(c.adPic, QStringLiteral("Q_"), c.adNo),
+              htmlUnescape(partner), htmlUnescape(partner), QStringLiteral("0"), QStringLiteral("0"),
+              inbound ? QStringLiteral("seller") : QStringLiteral("buyer"), c.latestMessage,
+              inbound ? QStringLiteral("INBOUND") : QStringLiteral("OUTBOUND"), lastDate });
         row.insert(QStringLiteral("cidlong"), c.conversationId);
-        row.insert(QStringLiteral("adtitle"), htmlUnescape(c.adTitle));
-        row.insert(QStringLiteral("adstatus"), c.adState);
-        row.insert(QStringLiteral("adimage"), m_store.adPicture(c.adPic, QStringLiteral("Q_"), c.adNo));
-        row.insert(QStringLiteral("email"), QString());
-        row.insert(QStringLiteral("buyername"), htmlUnescape(partner));
-        row.insert(QStringLiteral("sellername"), htmlUnescape(partner));
-        row.insert(QStringLiteral("useridbuyer"), QStringLiteral("0"));
-        row.insert(QStringLiteral("useridseller"), QStringLiteral("0"));
-        row.insert(QStringLiteral("adid"), c.adNo);
-        row.insert(QStringLiteral("role"), inbound ? QStringLiteral("seller") : QStringLiteral("buyer"));
-        row.insert(QStringLiteral("unread"), 0);
-        row.insert(QStringLiteral("textshort"), c.latestMessage);
-        row.insert(QStringLiteral("boundness"), inbound ? QStringLiteral("INBOUND") : QStringLiteral("OUTBOUND"));
-        row.insert(QStringLiteral("receiveddate"), lastDate);
         const int rowId = m_store.insert(row);
         if (rowId <= 0)
             return true;

@@ -17,11 +17,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + Dbfunc::escapeSql(text) + QLatin1Char('\'');
-}
-
 QJsonObject path(const QJsonObject &root, std::initializer_list<const char *> keys)
 {
     QJsonObject o = root;
@@ -128,14 +123,14 @@ void ShpockStream::watchers(const QJsonObject &item)
     Dbfunc *db = m_store.db();
     const QString id = item.value(QStringLiteral("id")).toVariant().toString();
     const QString where = QStringLiteral(" FROM ip_items_platforms WHERE LOWER(ip_platformtype) = 'shpock' AND ip_itemid=")
-        + quoted(id);
+        + Dbfunc::quoteSql(id);
     const qint64 stored = db->selectValue(QStringLiteral("SELECT ip_watchcount") + where).toLongLong();
     const qint64 likes = whole(item.value(QStringLiteral("count_likes")));
     if (stored == likes)
         return;
     const qint64 numLikes = whole(item.value(QStringLiteral("numLikes")));
     db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_watchcount=") + QString::number(numLikes)
-                + QStringLiteral(" WHERE LOWER(ip_platformtype) = 'shpock' AND ip_itemid=") + quoted(id));
+                + QStringLiteral(" WHERE LOWER(ip_platformtype) = 'shpock' AND ip_itemid=") + Dbfunc::quoteSql(id));
     if (numLikes == stored)
         return;
     const QString text = numLikes > stored
@@ -155,8 +150,8 @@ void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ow
     const QString date = when.toString(kFormat);
     const QString account = QString::number(a.id);
     if (!db->selectRows(QStringLiteral("SELECT id FROM external_push WHERE account=") + account
-                        + QStringLiteral(" AND platformid=") + quoted(entryId) + QStringLiteral(" AND created_at=")
-                        + quoted(date))
+                        + QStringLiteral(" AND platformid=") + Dbfunc::quoteSql(entryId) + QStringLiteral(" AND created_at=")
+                        + Dbfunc::quoteSql(date))
              .isEmpty())
         return;
 
@@ -201,7 +196,7 @@ void ShpockStream::inboxEntry(const AccountItem &a, IApi &api, const QString &ow
         }
     }
     db->execSql(QStringLiteral("DELETE FROM external_push WHERE account=") + account + QStringLiteral(" AND platformid=")
-                + quoted(entryId));
+                + Dbfunc::quoteSql(entryId));
     const int ledgerId = db->insertRecord(record, QStringLiteral("external_push"));
     if (ledgerId < 1)
         return;

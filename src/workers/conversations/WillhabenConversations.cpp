@@ -273,26 +273,15 @@ bool WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
                                          + Dbfunc::escapeSql(adId) + QLatin1Char('\''))
                     .toInt()
                 > 0;
-        QVariantMap row;
-        row.insert(QStringLiteral("platform"), kPlatform);
-        row.insert(QStringLiteral("jsontextdata"), record.toJson());
-        row.insert(QStringLiteral("account"), a.id);
+        const QString picture =
+            pictureUrl.isEmpty() ? QString() : m_store.adPicture(pictureUrl, QString(), md5Hex(pictureUrl));
+        QVariantMap row = ConversationStore::newRowColumns(
+            { kPlatform, a.id, record.toJson(),
+              adId, htmlUnescape(title), QStringLiteral("ACTIVE"), picture,
+              QStringLiteral("xyz"), htmlUnescape(partnerName), ConversationStore::idOrZero(partnerId),
+              ConversationStore::idOrZero(ownId),
+              own ? QStringLiteral("seller") : QStringLiteral("buyer"), lastText, direction, lastDate });
         row.insert(QStringLiteral("cidlong"), id);
-        row.insert(QStringLiteral("adtitle"), htmlUnescape(title));
-        row.insert(QStringLiteral("adstatus"), QStringLiteral("ACTIVE"));
-        row.insert(QStringLiteral("adimage"),
-                   pictureUrl.isEmpty() ? QString() : m_store.adPicture(pictureUrl, QString(), md5Hex(pictureUrl)));
-        row.insert(QStringLiteral("email"), QString());
-        row.insert(QStringLiteral("buyername"), QStringLiteral("xyz"));
-        row.insert(QStringLiteral("sellername"), htmlUnescape(partnerName));
-        row.insert(QStringLiteral("useridbuyer"), partnerId.isEmpty() ? QStringLiteral("0") : partnerId);
-        row.insert(QStringLiteral("useridseller"), ownId.isEmpty() ? QStringLiteral("0") : ownId);
-        row.insert(QStringLiteral("adid"), adId);
-        row.insert(QStringLiteral("role"), own ? QStringLiteral("seller") : QStringLiteral("buyer"));
-        row.insert(QStringLiteral("unread"), 0);
-        row.insert(QStringLiteral("textshort"), lastText);
-        row.insert(QStringLiteral("boundness"), direction);
-        row.insert(QStringLiteral("receiveddate"), lastDate);
         const int rowId = m_store.insert(row);
         if (rowId <= 0)
             return false;
