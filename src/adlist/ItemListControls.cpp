@@ -4,6 +4,7 @@
 #include "ItemListDelegate.h"
 #include "ItemListQueryBuilder.h"
 #include "ItemListWidget.h"
+#include "common/MarkerColourText.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
 #include "folders/AdListState.h"
@@ -502,8 +503,7 @@ void ItemListControls::rebuildOwnMarkers(QMenu *menu, QAction *anchor, bool filt
         else
             connect(a, &QAction::triggered, this, [this, value]() { list->setSelectionMarker(value); });
         own << a;
-        colours << QLatin1Char('|') + QString::number(value) + QLatin1Char('=')
-                       + row.value(QStringLiteral("markercolor")).toString() + QLatin1Char('|');
+        colours << MarkerColourText::entry(value, row.value(QStringLiteral("markercolor")).toString());
     }
     if (!own.isEmpty()) {
         const QList<QAction *> all = menu->actions();
