@@ -106,7 +106,11 @@ ItemListControls::ItemListControls(ItemListWidget *list, const WindowActions &wi
     QAction *all = makeAction(QStringLiteral("actionAlles_markieren"), tr("Alles markieren"));
     if (all->shortcut().isEmpty())
         all->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    connect(all, &QAction::triggered, list, &ItemListWidget::selectAllRows);
+    connect(all, &QAction::triggered, this, [this] {
+        if (selectAllElsewhere && selectAllElsewhere())
+            return;
+        this->list->selectAllRows();
+    });
     connect(action(QStringLiteral("actionAnzeigen_detaillert_darstellen")), &QAction::triggered, this,
             &ItemListControls::on_actionAnzeigen_detaillert_darstellen_triggered);
     connect(action(QStringLiteral("actionAnzeigen_kompakt_darstellen")), &QAction::triggered, this,
@@ -150,6 +154,9 @@ void ItemListControls::buildMarkerActions()
         QAction *a = makeAction(QLatin1String(m.name), trc(m.text));
         if (a->shortcut().isEmpty())
             a->setShortcut(QKeySequence(QLatin1String(m.shortcut)));
+        // The keys mark ads only while the ad list has the focus: the
+        // message centre's list has the same keys for conversations.
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         const int value = m.value;
         connect(a, &QAction::triggered, this, [this, value]() { list->setSelectionMarker(value); });
         if (value == 0)

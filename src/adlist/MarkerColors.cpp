@@ -12,7 +12,7 @@ QColor ownColour(const QString &list, int marker)
     return MarkerColourText::ownColour(list, marker);
 }
 
-bool band(int marker, QColor &top, QColor &bottom)
+bool band(int marker, QColor &top, QColor &bottom, const char *ownList)
 {
     switch (marker) {
     case 1: top = QColor(255, 174, 174); bottom = QColor(255, 125, 125); return true;
@@ -24,7 +24,7 @@ bool band(int marker, QColor &top, QColor &bottom)
     }
     if (marker < 6 || !qApp)
         return false;
-    const QVariant property = qApp->property("markerColors_0");
+    const QVariant property = qApp->property(ownList);
     if (!property.isValid() || property.isNull())
         return false;
     const QColor colour = ownColour(property.toString(), marker);

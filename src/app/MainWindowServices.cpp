@@ -228,6 +228,12 @@ void MainWindow::prepareItemList()
     widgets.accountBar = ui->widget_3;
     list->setControls(widgets);
     itemListControls = new ItemListControls(list, WindowActions(this), this);
+    itemListControls->selectAllElsewhere = [this] {
+        if (!conversations || conversations->isHidden())
+            return false;
+        conversations->messageList()->selectAll();
+        return true;
+    };
 
     accountList = new AccountList(db, ui->widget_3, ui->RightActWidget, itemListControls->filterMenu(),
                                   ui->treeView, &listState, this);
