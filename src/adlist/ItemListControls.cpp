@@ -4,6 +4,7 @@
 #include "ItemListDelegate.h"
 #include "ItemListQueryBuilder.h"
 #include "ItemListWidget.h"
+#include "common/MarkerColourText.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
 #include "folders/AdListState.h"
@@ -105,7 +106,11 @@ ItemListControls::ItemListControls(ItemListWidget *list, const WindowActions &wi
     QAction *all = makeAction(QStringLiteral("actionAlles_markieren"), tr("Alles markieren"));
     if (all->shortcut().isEmpty())
         all->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    connect(all, &QAction::triggered, list, &ItemListWidget::selectAllRows);
+    connect(all, &QAction::triggered, this, [this] {
+        if (selectAllElsewhere && selectAllElsewhere())
+            return;
+        this->list->selectAllRows();
+    });
     connect(action(QStringLiteral("actionAnzeigen_detaillert_darstellen")), &QAction::triggered, this,
             &ItemListControls::on_actionAnzeigen_detaillert_darstellen_triggered);
     connect(action(QStringLiteral("actionAnzeigen_kompakt_darstellen")), &QAction::triggered, this,
@@ -149,6 +154,9 @@ void ItemListControls::buildMarkerActions()
         QAction *a = makeAction(QLatin1String(m.name), trc(m.text));
         if (a->shortcut().isEmpty())
             a->setShortcut(QKeySequence(QLatin1String(m.shortcut)));
+        // The keys mark ads only while the ad list has the focus: the
+        // message centre's list has the same keys for conversations.
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         const int value = m.value;
         connect(a, &QAction::triggered, this, [this, value]() { list->setSelectionMarker(value); });
         if (value == 0)
@@ -502,8 +510,7 @@ void ItemListControls::rebuildOwnMarkers(QMenu *menu, QAction *anchor, bool filt
         else
             connect(a, &QAction::triggered, this, [this, value]() { list->setSelectionMarker(value); });
         own << a;
-        colours << QLatin1Char('|') + QString::number(value) + QLatin1Char('=')
-                       + row.value(QStringLiteral("markercolor")).toString() + QLatin1Char('|');
+        colours << MarkerColourText::entry(value, row.value(QStringLiteral("markercolor")).toString());
     }
     if (!own.isEmpty()) {
         const QList<QAction *> all = menu->actions();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -50,6 +52,10 @@ public:
     // Rebuild the own-marker entries and "markerColors_0".
     void loadMarkerMenu();
     void loadMarkerFilterMenu();
+
+    // "Alles markieren" asks this first; true when another list (the message
+    // centre's, while it is shown) took the action.
+    std::function<bool()> selectAllElsewhere;
 
 signals:
     // The window shows the filter button's new text and enables its reset.

@@ -1,22 +1,18 @@
 #include "MarkerColors.h"
 
-#include "common/TextBetween.h"
+#include "common/MarkerColourText.h"
 
 #include <QCoreApplication>
 #include <QVariant>
-#include <cmath>
 
 namespace MarkerColors {
 
 QColor ownColour(const QString &list, int marker)
 {
-    const QString key = QLatin1Char('|') + QString::number(marker) + QLatin1Char('=');
-    if (!list.contains(key))
-        return QColor();
-    return QColor(textBetween(list, key, QStringLiteral("|")));
+    return MarkerColourText::ownColour(list, marker);
 }
 
-bool band(int marker, QColor &top, QColor &bottom)
+bool band(int marker, QColor &top, QColor &bottom, const char *ownList)
 {
     switch (marker) {
     case 1: top = QColor(255, 174, 174); bottom = QColor(255, 125, 125); return true;
@@ -28,7 +24,7 @@ bool band(int marker, QColor &top, QColor &bottom)
     }
     if (marker < 6 || !qApp)
         return false;
-    const QVariant property = qApp->property("markerColors_0");
+    const QVariant property = qApp->property(ownList);
     if (!property.isValid() || property.isNull())
         return false;
     const QColor colour = ownColour(property.toString(), marker);
@@ -40,7 +36,7 @@ bool band(int marker, QColor &top, QColor &bottom)
 
 double brightness(const QColor &c)
 {
-    return std::sqrt(0.241 * c.red() * c.red() + 0.691 * c.green() * c.green() + 0.068 * c.blue() * c.blue());
+    return MarkerColourText::brightness(c);
 }
 
 } // namespace MarkerColors

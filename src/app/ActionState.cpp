@@ -85,6 +85,8 @@ void ActionState::conversationRules(const Inputs &in, Changes &c)
                              "actionwillhaben"})
         c[QLatin1String(name)].enabled = false;
     c[QStringLiteral("actionExportieren")].enabled = any;
+    // "Alles markieren" selects the conversations here.
+    c[QStringLiteral("actionAlles_markieren")].visible = in.conversationsTotal > 1;
 }
 
 void ActionState::adListRules(const Inputs &in, Changes &c)

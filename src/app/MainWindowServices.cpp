@@ -38,6 +38,7 @@
 #include "db/FolderSql.h"
 #include "folders/FolderTreeController.h"
 #include "messages/Conversations.h"
+#include "settings/MarkerEdit.h"
 #include "settings/SettingsDialogRun.h"
 #include "widgets/InputTextDialog.h"
 #include "widgets/MessageBoxes.h"
@@ -227,6 +228,12 @@ void MainWindow::prepareItemList()
     widgets.accountBar = ui->widget_3;
     list->setControls(widgets);
     itemListControls = new ItemListControls(list, WindowActions(this), this);
+    itemListControls->selectAllElsewhere = [this] {
+        if (!conversations || conversations->isHidden())
+            return false;
+        conversations->messageList()->selectAll();
+        return true;
+    };
 
     accountList = new AccountList(db, ui->widget_3, ui->RightActWidget, itemListControls->filterMenu(),
                                   ui->treeView, &listState, this);
@@ -362,12 +369,13 @@ void MainWindow::on_communityDock_visibilityChanged(bool visible)
         communityWidget->dockVisible = visible;
 }
 
-// The marker editor belongs to the ad operations; after it the menus are
-// built anew.
+// The ad markers' editor; whatever it changed is stored already, so only
+// the menus are built anew.
 void MainWindow::editMarkers()
 {
-    if (!itemListControls)
+    if (!itemListControls || !db)
         return;
+    execWindowModal(new MarkerEdit(this, db, 0));
     itemListControls->loadMarkerMenu();
     itemListControls->loadMarkerFilterMenu();
 }

@@ -281,6 +281,12 @@ bool MainWindow::runStartup()
     connect(conversations, &Conversations::DoMessagesNow, this, &MainWindow::triggerDoMessage);
     connect(conversations, SIGNAL(sendaddNewsItem(NewsItem)), this, SLOT(addNewsItem(NewsItem)));
     connect(conversations, &Conversations::UpdateButtons, this, &MainWindow::UpdateButtons);
+    connect(conversations, &Conversations::backToAdRequested, this, [this](int folder) {
+        if (folderModel)
+            folderModel->selectFolder(folder);
+        if (folderTree)
+            folderTree->reopenCurrentFolder();
+    });
     conversations->messageList()->setFont(ui->itemlist->font());
     if (folderModel)
         folderModel->setConversationList(conversations->messageList());

@@ -76,8 +76,13 @@ bool WorkstationPoll::apply(const QString &action)
     if (action.contains(QLatin1String("convmove:"))) {
         if (!centre)
             return false;
-        const int shown = m_targets.conversationFolder ? m_targets.conversationFolder() : 0;
-        if (value == QString::number(shown))
+        // The inbox is one folder under two numbers: a drop stores -4, the
+        // list shows it as 0.
+        const auto inboxAsZero = [](int folder) { return folder == -4 ? 0 : folder; };
+        const int shown = inboxAsZero(m_targets.conversationFolder ? m_targets.conversationFolder() : 0);
+        bool number = false;
+        const int target = value.toInt(&number);
+        if (number && inboxAsZero(target) == shown)
             return false;
         if (m_targets.removeConversation)
             m_targets.removeConversation(id);

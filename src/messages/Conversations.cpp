@@ -1,119 +1,632 @@
 #include "Conversations.h"
+#include "ui_Conversations.h"
 
+#include "ConversationListQuery.h"
+#include "ConversationListRole.h"
+#include "ConversationPopUp.h"
+#include "condelegate.h"
+#include "common/Clock.h"
+#include "common/LogFile.h"
+#include "common/MarkerColourText.h"
+#include "common/PaletteHelpers.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "db/ItemHelpers.h"
+#include "settings/MarkerEdit.h"
+
+#include <QAction>
 #include <QApplication>
-#include <QListWidget>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
-#include <QTextBrowser>
-#include <QTextEdit>
-#include <QVBoxLayout>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextBlock>
+#include <QTimer>
+
+using namespace ConversationListRole;
+
+namespace {
+
+QSettings conversationSettings()
+{
+    return QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2"));
+}
+
+QVariantMap recordOf(const QSqlQuery &query)
+{
+    QVariantMap row;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.insert(record.fieldName(i), query.value(i));
+    return row;
+}
+
+} // namespace
 
 Conversations::Conversations(QWidget *parent)
     : QWidget(parent)
-    , m_list(new QListWidget)
-    , m_area(new QTextBrowser)
-    , m_reply(new QTextEdit)
-    , m_backToAd(new QPushButton(tr("Zurück zur Anzeige")))
-    , m_showArchive(new QPushButton(tr("Archiv")))
-    , m_basePointSize(QApplication::font().pointSize())
+    , ui(new Ui::Conversations)
+    , db(new Dbfunc(QStringLiteral("Conversations")))
+    , mainWindow(parent)
 {
-    setObjectName(QStringLiteral("Conversations"));
-    m_showArchive->setObjectName(QStringLiteral("ShowArchiv"));
-    m_showArchive->setCheckable(true);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_backToAd);
-    layout->addWidget(m_showArchive);
-    layout->addWidget(m_list);
-    layout->addWidget(m_area);
-    layout->addWidget(m_reply);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &Conversations::UpdateButtons);
-    connect(m_showArchive, &QPushButton::toggled, this, &Conversations::UpdateButtons);
+    ui->setupUi(this);
+    ui->frame_2->setEnabled(false);
+    if (isDarkPalette()) {
+        QPalette palette = ui->scrollAreaWidgetContents->palette();
+        palette.setBrush(QPalette::All, QPalette::Window, QColor(38, 38, 38));
+        ui->scrollAreaWidgetContents->setPalette(palette);
+    }
+
+    ui->Limitor->addItem(tr("150 Nachrichten"), 150);
+    ui->Limitor->addItem(tr("300 Nachrichten"), 300);
+    ui->Limitor->addItem(tr("500 Nachrichten"), 500);
+    ui->Limitor->addItem(tr("Alle anzeigen"), 0);
+    ui->Limitor->setCurrentIndex(0);
+    ui->Limitor->show();
+
+    connect(ui->SearchByConv, &QLineEdit::returnPressed, this, &Conversations::searchby_returnPressed);
+    connect(ui->SearchByConv, &QLineEdit::textChanged, this, &Conversations::searchby_textChanged);
+    connect(ui->SearchByConvInText, &QCheckBox::clicked, this, &Conversations::searchby_returnPressed);
+
+    baseFontSize = ui->scrollArea->font().pointSize();
+    applyTextSize();
+
+    // Colours of the own bubbles, by whether the palette's text is light.
+    auto *probe = new QPushButton;
+    const QString textName = probe->palette().color(QPalette::Text).name();
+    if (textName.contains(QLatin1String("#fff")) || textName.contains(QLatin1String("#fcfc"))) {
+        ownBubbleColor = QApplication::palette().color(QPalette::Highlight).darker(150).name();
+        ownTextColor = QApplication::palette().color(QPalette::HighlightedText).name();
+    } else {
+        ownBubbleColor = QStringLiteral("#6a8db5");
+        ownTextColor = QStringLiteral("#ffffff");
+    }
+    probe->deleteLater();
+
+    for (const DbRow &row : db->selectRows(QStringLiteral("SELECT * FROM textshortcuts"))) {
+        const QString key = row.value(QStringLiteral("shortcut")).toString();
+        if (!key.isEmpty())
+            textShortcuts.insert(key, row.value(QStringLiteral("mtext")).toString());
+    }
+
+    ui->messageField->installEventFilter(this);
+    ui->DelAttachButton->setEnabled(false);
+    ui->DelAttachButton->hide();
+    ui->messagelist->setAttribute(Qt::WA_MacShowFocusRect, false);
+    delegate = new condelegate(ui->messagelist);
+    ui->messagelist->setItemDelegate(delegate);
+    ui->gridLayout->setSpacing(0);
+
+    ui->templateBox->addItem(tr("Text aus Vorlage wählen..."), QString());
+    ui->templateBox->insertSeparator(0);
+    ui->templateBox->addItem(tr("Vorlagen bearbeiten"), QStringLiteral("edittemplates"));
+
+    fillAccountBox();
+    filling = true;
+
+    ui->filterbox->addItem(tr("Alle Nachrichten"), 0);
+    ui->filterbox->insertSeparator(1);
+    ui->filterbox->addItem(tr("Alle unbeantworteten"), 1);
+    ui->filterbox->addItem(tr("Alle beantworteten"), 2);
+    ui->filterbox->addItem(tr("Alle ungelesenen"), 3);
+    ui->filterbox->addItem(tr("Alle markierten"), 4);
+    ui->filterbox->addItem(tr("Bewertung offen"), 5);
+
+    contextMenu = new QMenu(this);
+    contextMenu->addAction(ui->convActionBlockieren);
+    contextMenu->addAction(ui->convActionArchivieren);
+    contextMenu->addAction(ui->convActionAnzeige_im_Browser_aufrufen);
+    contextMenu->addSeparator();
+    markerMenu = contextMenu->addMenu(tr("Markierung"));
+    markerMenu->addAction(ui->convActionRot);
+    markerMenu->addAction(ui->convActionBlau);
+    markerMenu->addAction(ui->convActionGr_n);
+    markerMenu->addAction(ui->convActionLila);
+    markerMenu->addAction(ui->convActionGelb);
+    markerMenu->addSeparator();
+    markerMenu->addAction(ui->convActionKeine_Markierung);
+    markerMenu->addSeparator();
+    markerMenu->addAction(ui->convActionMarker_bearbeiten);
+    contextMenu->addSeparator();
+    contextMenu->addAction(ui->convActionKonversation_dauerhaft_l_schen);
+    contextMenu->addSeparator();
+    contextMenu->addAction(ui->convActionHinweis_zur_Nachricht);
+
+    // The keys work while the list has the focus, and only then: the ad
+    // list has marker keys of its own.
+    ui->messagelist->setAlternatingRowColors(true);
+    ui->messagelist->addActions(contextMenu->actions());
+    ui->messagelist->addActions(markerMenu->actions());
+    for (QAction *a : ui->messagelist->actions()) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutVisibleInContextMenu(true);
+    }
+    filling = false;
+
+    returnShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), ui->messageField);
+    returnShortcut->setContext(Qt::WidgetShortcut);
+    enterShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), ui->messageField);
+    enterShortcut->setContext(Qt::WidgetShortcut);
+
+    ui->splitter->setCollapsible(0, false);
+    ui->splitter->setCollapsible(1, false);
+    ui->splitter->restoreState(conversationSettings().value(QStringLiteral("conv_splitter/geometry")).toByteArray());
+    const int h = parent ? parent->height() : height();
+    ui->splitter_2->setSizes({ 2 * (h / 3), h / 3 });
+
+    loadMarkerMenu();
 }
 
-Conversations::~Conversations() = default;
-
-void Conversations::hideBackToAd()
+Conversations::~Conversations()
 {
-    m_backToAd->hide();
+    QSettings settings = conversationSettings();
+    settings.setValue(QStringLiteral("conv_splitter/geometry"), ui->splitter->saveState());
+    ui->messageField->removeEventFilter(this);
+    delete returnShortcut;
+    delete enterShortcut;
+    qDeleteAll(ownMarkers);
+    ui->messagelist->setItemDelegate(nullptr);
+    delete delegate;
+    delete db;
+    delete ui;
 }
 
-QWidget *Conversations::messageArea() const
+ConversationListWidget *Conversations::messageList() const
 {
-    return m_area;
+    return ui->messagelist;
 }
 
-void Conversations::applyTextSize()
+QScrollArea *Conversations::messageArea() const
 {
-    const int size = qMax(1, m_basePointSize + qApp->property("TextSizeSteps").toInt());
-    QFont font = m_area->font();
-    font.setPointSize(size);
-    m_area->setFont(font);
-    font = m_reply->font();
-    font.setPointSize(size);
-    m_reply->setFont(font);
+    return ui->scrollArea;
 }
 
 bool Conversations::isArchiveShown() const
 {
-    return m_showArchive->isChecked();
+    return ui->ShowArchiv->isChecked();
 }
 
 QString Conversations::selectedConversationId() const
 {
-    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
     if (selected.isEmpty())
         return QStringLiteral("0");
-    return selected.first()->data(Qt::UserRole).toString();
+    return selected.first()->data(Id).toString();
 }
 
-void Conversations::reloadList(int folder, const QString &filter, bool force)
+void Conversations::applyTextSize()
 {
-    Q_UNUSED(filter)
-    Q_UNUSED(force)
-    m_adFilter = ConversationFilter();
-    currentFolder = folder;
-}
-
-void Conversations::reloadList(int folder, const ConversationFilter &filter)
-{
-    m_adFilter = filter;
-    currentFolder = folder;
+    QFont font = ui->scrollArea->font();
+    font.setPointSize(qMax(1, baseFontSize + qApp->property("TextSizeSteps").toInt()));
+    ui->scrollArea->setFont(font);
+    ui->messageField->setFont(font);
 }
 
 void Conversations::showBackToAd(int folder)
 {
-    m_backToAdFolder = folder;
-    m_backToAd->show();
+    ui->BackToAd->setProperty("folder", folder);
+    ui->BackToAd->show();
+}
+
+void Conversations::hideBackToAd()
+{
+    ui->BackToAd->hide();
+}
+
+int Conversations::backToAdFolder() const
+{
+    return ui->BackToAd->property("folder").toInt();
+}
+
+void Conversations::on_BackToAd_clicked()
+{
+    emit backToAdRequested(backToAdFolder());
+}
+
+void Conversations::focusDown()
+{
+    ui->scrollArea->verticalScrollBar()->setValue(100000);
+}
+
+int Conversations::comboData(const QComboBox *box) const
+{
+    return box->currentData().toInt();
+}
+
+// The list ------------------------------------------------------------------
+
+void Conversations::reloadList(int folder, const QString &restriction, bool force)
+{
+    m_adFilter = ConversationFilter::parse(restriction);
+    listLoaded = true;
+    currentFolder = folder;
+
+    ConversationListQuery::Conditions c;
+    c.folder = folder;
+    c.search = ui->SearchByConv->text();
+    c.inText = ui->SearchByConvInText->isChecked();
+    c.archive = ui->ShowArchiv->isChecked();
+    ui->convActionArchivieren->setText(c.archive ? tr("Wiederherstellen") : tr("Archivieren"));
+    c.account = comboData(ui->accountBox);
+    c.filter = comboData(ui->filterbox);
+    c.limit = comboData(ui->Limitor);
+    c.restriction = m_adFilter;
+    c.mySql = db->isMySql;
+    const ConversationListQuery query = ConversationListQuery::build(c);
+    if (query.key() == lastListQuery && !force) {
+        emit UpdateButtons();
+        return;
+    }
+
+    const bool ok = fillList(query);
+
+    int total = 0;
+    if (ok) {
+        QSqlQuery count(db->database);
+        if (FolderSql::execBound(db, count, query.countSql, query.countValues) && count.next())
+            total = count.value(0).toInt();
+    }
+    ui->Limitor->setVisible(total >= 151);
+    emit UpdateButtons();
+}
+
+void Conversations::reloadList(int folder, const ConversationFilter &filter)
+{
+    // The filter's values enter as bound values; it outlives the reload so
+    // that the window can tell what the list shows.
+    listLoaded = true;
+    currentFolder = folder;
+    ConversationListQuery::Conditions c;
+    c.folder = folder;
+    c.restriction = filter;
+    c.mySql = db->isMySql;
+    c.limit = comboData(ui->Limitor);
+    fillList(ConversationListQuery::build(c));
+    m_adFilter = filter;
+    ui->Limitor->setVisible(false);
+    emit UpdateButtons();
+}
+
+bool Conversations::fillList(const ConversationListQuery &query)
+{
+    QSqlQuery rows(db->database);
+    rows.setForwardOnly(true);
+    const bool ok = FolderSql::execBound(db, rows, query.sql, query.values);
+    // A failed query is not remembered, so the next reload tries again.
+    lastListQuery = ok ? query.key() : QString();
+    ui->messagelist->setUpdatesEnabled(false);
+    ui->messagelist->clear();
+    while (ok && rows.next()) {
+        auto *item = new QListWidgetItem;
+        fillRow(item, recordOf(rows));
+        ui->messagelist->addItem(item);
+    }
+    ui->messagelist->setUpdatesEnabled(true);
+    if (ui->messagelist->count() > 0) {
+        ui->messagelist->setCurrentRow(0);
+        ui->messagelist->setFocus(Qt::OtherFocusReason);
+    }
+    return ok;
+}
+
+void Conversations::reload()
+{
+    reloadList(currentFolder, QString(), false);
+}
+
+QString Conversations::dateText(const QString &receivedDate)
+{
+    const QDateTime when = QDateTime::fromString(receivedDate, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid())
+        return QString();
+    const QDate today = Clock::today();
+    const QString time = when.toString(QStringLiteral("HH:mm"));
+    if (when.date() == today)
+        return tr("%1 Uhr").arg(time);
+    if (when.date() == today.addDays(-1))
+        return tr("Gestern, %1 Uhr").arg(time);
+    return when.toString(QStringLiteral("dd.MM.yy"));
+}
+
+QString Conversations::accountLabel(const QString &accountName, const QString &userName, const QString &adId)
+{
+    QString number = adId;
+    if (adId.contains(QLatin1Char('|'))) {
+        const QStringList parts = adId.split(QLatin1Char('|'));
+        if (parts.size() > 1)
+            number = parts.at(1);
+    }
+    return (accountName.isEmpty() ? userName : accountName) + QStringLiteral(" - ") + number;
+}
+
+void Conversations::fillRow(QListWidgetItem *item, const QVariantMap &row)
+{
+    auto text = [&row](const char *column) { return row.value(QLatin1String(column)).toString(); };
+    item->setData(Title, text("adtitle"));
+    QString picture = text("adimage");
+    if (!picture.trimmed().isEmpty())
+        resolveImagePath(picture, db, true, false);
+    else
+        picture.clear();
+    item->setData(PicturePath, picture);
+    item->setData(TextShort, text("textshort"));
+    item->setData(BuyerName, text("platform") == QLatin1String("willhaben.at") ? text("sellername") : text("buyername"));
+    item->setData(SellerName, text("sellername"));
+    item->setData(OwnRole, text("role"));
+    item->setData(DateText, dateText(text("receiveddate")));
+    item->setData(Id, text("id"));
+    item->setData(Platform, text("platform"));
+    item->setData(Unread, row.value(QStringLiteral("unread")).toInt());
+    item->setData(Boundness, text("boundness"));
+    item->setData(AdId, text("adid"));
+    item->setData(ViewCount, text("viewcount"));
+    item->setData(WatchCount, text("watchcount"));
+    item->setData(Price, text("price"));
+    item->setData(PriceType, text("pricetype"));
+    item->setData(Folder, row.value(QStringLiteral("folder")).toInt());
+    item->setData(Marker, row.value(QStringLiteral("marker")).toInt());
+    item->setData(Account, text("account"));
+    item->setData(Cid, text("cid"));
+    // Role Draft (the reply being typed) stays as it is: a refresh of the
+    // row must not lose it.
+    item->setData(AccountLabel, accountLabel(text("accountname"), text("username"), text("adid")));
+    item->setData(CidLong, text("cidlong"));
+    item->setData(FixedNote, text("fixednote"));
+    item->setData(LastError, text("lasterror"));
+}
+
+void Conversations::fillAccountBox()
+{
+    filling = true;
+    const int remembered = comboData(ui->accountBox);
+    ui->accountBox->clear();
+    ui->accountBox->addItem(tr("Alle Konten anzeigen"), 0);
+    ui->accountBox->insertSeparator(1);
+    accountNames.clear();
+    for (const DbRow &row :
+         db->selectRows(QStringLiteral("SELECT id,username,platform,accountname FROM accounts ORDER BY accountname ASC"))) {
+        QString platform = row.value(QStringLiteral("platform")).toString();
+        if (platform == QLatin1String("eBay Kleinanzeigen"))
+            platform = QStringLiteral("eBay Kl.");
+        QString name = row.value(QStringLiteral("accountname")).toString();
+        if (name.isEmpty())
+            name = row.value(QStringLiteral("username")).toString();
+        const int id = row.value(QStringLiteral("id")).toInt();
+        accountNames.insert(QString::number(id), name);
+        ui->accountBox->addItem(name + QStringLiteral(" (") + platform + QLatin1Char(')'), id);
+        if (remembered > 0 && id == remembered)
+            ui->accountBox->setCurrentIndex(ui->accountBox->count() - 1);
+    }
+    filling = false;
+}
+
+QListWidgetItem *Conversations::rowById(const QString &id) const
+{
+    for (int i = 0; i < ui->messagelist->count(); ++i) {
+        if (ui->messagelist->item(i)->data(Id).toString() == id)
+            return ui->messagelist->item(i);
+    }
+    return nullptr;
 }
 
 void Conversations::refreshRow(const QString &id)
 {
-    Q_UNUSED(id)
+    QListWidgetItem *item = rowById(id);
+    if (!item)
+        return;
+    QSqlQuery query(db->database);
+    if (!FolderSql::execBound(db, query,
+                              QStringLiteral("SELECT ") + ConversationListQuery::columns()
+                                  + QStringLiteral(" FROM conversationsx c, accounts a WHERE c.id = ? AND a.id = c.account"),
+                              { id.toLongLong() })
+        || !query.next())
+        return;
+    const QVariantMap row = recordOf(query);
+    if (comboData(ui->filterbox) == 1 && row.value(QStringLiteral("boundness")).toString() == QLatin1String("OUTBOUND")) {
+        removeRow(id);
+        return;
+    }
+    fillRow(item, row);
+    const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
+    if (!selected.isEmpty() && selected.first()->data(Id).toString() == id)
+        on_messagelist_itemSelectionChanged();
 }
 
 void Conversations::removeRow(const QString &id)
 {
-    for (int row = m_list->count() - 1; row >= 0; --row) {
-        if (m_list->item(row)->data(Qt::UserRole).toString() == id)
-            delete m_list->takeItem(row);
-    }
+    if (QListWidgetItem *item = rowById(id))
+        delete ui->messagelist->takeItem(ui->messagelist->row(item));
 }
 
 void Conversations::messageArrived(const QString &id, bool moveToTop)
 {
-    Q_UNUSED(id)
     Q_UNUSED(moveToTop)
-}
-
-void Conversations::setMarker(int marker)
-{
-    Q_UNUSED(marker)
+    refreshRow(id);
 }
 
 void Conversations::messageSendDone(bool success, QString errorText, QString conversationId)
 {
     Q_UNUSED(success)
     Q_UNUSED(errorText)
-    Q_UNUSED(conversationId)
+    refreshRow(conversationId);
+}
+
+void Conversations::on_messagelist_itemSelectionChanged()
+{
+    emit UpdateButtons();
+}
+
+// Search field and boxes ----------------------------------------------------
+
+void Conversations::searchby_returnPressed()
+{
+    reload();
+    ui->SearchByConv->setFocus();
+}
+
+void Conversations::searchby_textChanged(const QString &text)
+{
+    if (!text.isEmpty())
+        return;
+    reload();
+    ui->SearchByConv->setFocus();
+}
+
+void Conversations::on_ShowArchiv_clicked()
+{
+    reload();
+}
+
+void Conversations::boxChanged()
+{
+    if (!filling && listLoaded)
+        reload();
+}
+
+void Conversations::on_accountBox_currentIndexChanged(int)
+{
+    boxChanged();
+}
+
+void Conversations::on_filterbox_currentIndexChanged(int)
+{
+    boxChanged();
+}
+
+void Conversations::on_Limitor_currentIndexChanged(int)
+{
+    boxChanged();
+}
+
+void Conversations::on_messagelist_customContextMenuRequested(const QPoint &pos)
+{
+    if (!ui->messagelist->itemAt(pos))
+        return;
+    const bool any = !ui->messagelist->selectedItems().isEmpty();
+    for (QAction *a : { ui->convActionGelb, ui->convActionBlau, ui->convActionGr_n, ui->convActionKeine_Markierung, ui->convActionLila,
+                        ui->convActionRot, ui->convActionBlockieren, ui->convActionArchivieren })
+        a->setEnabled(any);
+    contextMenu->exec(ui->messagelist->viewport()->mapToGlobal(pos));
+}
+
+void Conversations::on_messagelist_doubleClicked(const QModelIndex &)
+{
+    const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
+    if (selected.isEmpty())
+        return;
+    openConversationPopUp(db, mainWindow ? mainWindow : this, selected.first()->data(Id).toString());
+}
+
+// Markers -------------------------------------------------------------------
+
+void Conversations::setMarker(int marker)
+{
+    // The ids are taken first: nothing below keeps an item across a call
+    // that may change the list.
+    QStringList ids;
+    for (QListWidgetItem *item : ui->messagelist->selectedItems())
+        ids << item->data(Id).toString();
+    for (const QString &id : ids) {
+        if (QListWidgetItem *item = rowById(id))
+            item->setData(Marker, marker);
+        FolderSql::execCounted(db, QStringLiteral("UPDATE conversationsx SET marker = ? WHERE id = ?"),
+                               { marker, id.toLongLong() });
+        db->notifyWorkstations(QStringLiteral("convmarker:") + id + QLatin1Char(':') + QString::number(marker));
+    }
+    ui->messagelist->viewport()->update();
+}
+
+void Conversations::on_convActionRot_triggered() { setMarker(1); }
+void Conversations::on_convActionBlau_triggered() { setMarker(2); }
+void Conversations::on_convActionGr_n_triggered() { setMarker(3); }
+void Conversations::on_convActionLila_triggered() { setMarker(4); }
+void Conversations::on_convActionGelb_triggered() { setMarker(5); }
+void Conversations::on_convActionKeine_Markierung_triggered() { setMarker(0); }
+
+void Conversations::ownMarkerTriggered()
+{
+    QObject *from = sender();
+    if (!from || qstrcmp(from->metaObject()->className(), "QAction") != 0)
+        return;
+    setMarker(from->property("id").toInt());
+}
+
+void Conversations::loadMarkerMenu()
+{
+    for (QAction *a : ownMarkers)
+        ui->messagelist->removeAction(a);
+    qDeleteAll(ownMarkers);
+    ownMarkers.clear();
+    QStringList colours;
+    for (const DbRow &row :
+         db->selectRows(QStringLiteral("SELECT * FROM marker WHERE markermodul = 1 ORDER BY markersort ASC"))) {
+        const int value = row.value(QStringLiteral("id")).toInt() + 100;
+        const QString colour = row.value(QStringLiteral("markercolor")).toString();
+        auto *a = new QAction(row.value(QStringLiteral("markername")).toString());
+        a->setProperty("own", 1);
+        a->setProperty("color", colour);
+        a->setProperty("id", value);
+        connect(a, &QAction::triggered, this, &Conversations::ownMarkerTriggered);
+        ownMarkers << a;
+        colours << MarkerColourText::entry(value, colour);
+    }
+    // After "Gelb", before the separator that precedes "Keine Markierung".
+    const QList<QAction *> entries = markerMenu->actions();
+    const int gelb = entries.indexOf(ui->convActionGelb);
+    QAction *before = gelb >= 0 && gelb + 1 < entries.size() ? entries.at(gelb + 1) : nullptr;
+    markerMenu->insertActions(before, ownMarkers);
+    qApp->setProperty("markerColors_1", colours.join(QLatin1Char(',')));
+    ui->messagelist->viewport()->update();
+}
+
+void Conversations::on_convActionMarker_bearbeiten_triggered()
+{
+    qApp->setProperty("windowIsOpen", 1);
+    auto *editor = new MarkerEdit(this, db, 1);
+    editor->setWindowModality(Qt::WindowModal);
+    editor->exec();
+    editor->deleteLater();
+    loadMarkerMenu();
+    qApp->setProperty("windowIsOpen", 0);
+}
+
+// Text shortcuts --------------------------------------------------------------
+
+bool Conversations::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->messageField || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    return expandShortcut();
+}
+
+bool Conversations::expandShortcut()
+{
+    QTextCursor cursor = ui->messageField->textCursor();
+    const int p = cursor.positionInBlock();
+    if (p == 0)
+        return false;
+    const QString block = cursor.block().text();
+    int start = p;
+    while (start > 0 && block.at(start - 1) != QLatin1Char(' '))
+        --start;
+    const QString word = block.mid(start, p - start);
+    for (auto it = textShortcuts.cbegin(); it != textShortcuts.cend(); ++it) {
+        if (it.key().toLower() != word.toLower())
+            continue;
+        const int end = cursor.position();
+        cursor.setPosition(end - word.size());
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.insertText(it.value());
+        ui->messageField->setTextCursor(cursor);
+        return true;
+    }
+    return false;
 }

@@ -1,18 +1,32 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <QWidget>
 
 #include "ConversationFilter.h"
+#include "ConversationListWidget.h"
 #include "common/NewsItem.h"
 
-class QListWidget;
-class QPushButton;
-class QTextBrowser;
-class QTextEdit;
+struct ConversationListQuery;
+class Dbfunc;
+class QListWidgetItem;
+class QMenu;
+class QModelIndex;
+class QScrollArea;
+class QShortcut;
+class condelegate;
 
-// The message centre: conversation list and reading pane. It takes the place
-// of the ad area while a message folder is shown.
+namespace Ui {
+class Conversations;
+}
+
+// The message centre: the conversations of a message folder with the top
+// bar's boxes and search, the markers and the context menu; it takes the
+// place of the ad area while a message folder is shown. Its queries run on
+// a connection of its own ("Conversations") on the GUI thread.
 class Conversations : public QWidget
 {
     Q_OBJECT
@@ -21,27 +35,40 @@ public:
     explicit Conversations(QWidget *parent = nullptr);
     ~Conversations() override;
 
-    void hideBackToAd();
-    QListWidget *messageList() const { return m_list; }
-    QWidget *messageArea() const;
-    void applyTextSize();
+    ConversationListWidget *messageList() const;
+    QScrollArea *messageArea() const;
     bool isArchiveShown() const;
+    // The id of the first selected row; "0" without a selection.
     QString selectedConversationId() const;
-    void reloadList(int folder, const QString &filter, bool force);
-    // Only the conversations of one ad (folder, archive and search do not
-    // count while the filter is set).
+    void applyTextSize();
+    void showBackToAd(int folder);
+    void hideBackToAd();
+    int backToAdFolder() const;
+
+    // Rebuilds the list query; refills the list when it differs from the
+    // last one that ran or when forced. The restriction is empty or one of
+    // the two text forms ConversationFilter::parse reads.
+    void reloadList(int folder, const QString &restriction, bool force);
+    // Only the conversations of one ad (the folder, archive, boxes and search
+    // do not count while the filter is set).
     void reloadList(int folder, const ConversationFilter &filter);
     const ConversationFilter &adFilter() const { return m_adFilter; }
-    // Shows "Zurück zur Anzeige", which returns to folder.
-    void showBackToAd(int folder);
-    int backToAdFolder() const { return m_backToAdFolder; }
+    void fillRow(QListWidgetItem *item, const QVariantMap &row);
+    void fillAccountBox();
     void refreshRow(const QString &id);
     void removeRow(const QString &id);
     void messageArrived(const QString &id, bool moveToTop);
     void setMarker(int marker);
+    void loadMarkerMenu();
 
-    // The folder the list shows (0 covers the inbox).
-    int currentFolder = 0;
+    // The date text of a row: "HH:mm Uhr" today, "Gestern, HH:mm Uhr"
+    // yesterday, else "dd.MM.yy"; empty when the date cannot be read.
+    static QString dateText(const QString &receivedDate);
+    // "<account> - <ad number>", the ad number's second part when it holds "|".
+    static QString accountLabel(const QString &accountName, const QString &userName, const QString &adId);
+
+    // The folder the list shows (0 the inbox), as last passed to reloadList.
+    int currentFolder = -1;
 
 public slots:
     void messageSendDone(bool success, QString errorText, QString conversationId);
@@ -50,14 +77,58 @@ signals:
     void DoMessagesNow(bool now);
     void sendaddNewsItem(NewsItem item);
     void UpdateButtons();
+    // "Zurück zur Anzeige": show the ad list of that folder again.
+    void backToAdRequested(int folder);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void searchby_returnPressed();
+    void searchby_textChanged(const QString &text);
+    void focusDown();
+    void on_messagelist_itemSelectionChanged();
+    void on_accountBox_currentIndexChanged(int index);
+    void on_filterbox_currentIndexChanged(int index);
+    void on_Limitor_currentIndexChanged(int index);
+    void on_messagelist_customContextMenuRequested(const QPoint &pos);
+    void on_messagelist_doubleClicked(const QModelIndex &index);
+    void on_ShowArchiv_clicked();
+    void on_convActionRot_triggered();
+    void on_convActionBlau_triggered();
+    void on_convActionGr_n_triggered();
+    void on_convActionLila_triggered();
+    void on_convActionGelb_triggered();
+    void on_convActionKeine_Markierung_triggered();
+    void on_convActionMarker_bearbeiten_triggered();
+    void ownMarkerTriggered();
+    void on_BackToAd_clicked();
 
 private:
-    QListWidget *m_list;
-    QTextBrowser *m_area;
-    QTextEdit *m_reply;
-    QPushButton *m_backToAd;
-    QPushButton *m_showArchive;
-    int m_basePointSize;
+    void reload();
+    // Runs the query and fills the list with its rows; false when it failed.
+    bool fillList(const ConversationListQuery &query);
+    void boxChanged();
+    QListWidgetItem *rowById(const QString &id) const;
+    bool expandShortcut();
+    int comboData(const class QComboBox *box) const;
+
+    Ui::Conversations *ui;
+    Dbfunc *db;
+    condelegate *delegate = nullptr;
+    QMenu *contextMenu = nullptr;
+    QMenu *markerMenu = nullptr;
+    QList<QAction *> ownMarkers;
+    QShortcut *returnShortcut = nullptr;
+    QShortcut *enterShortcut = nullptr;
+    QMap<QString, QString> textShortcuts;
+    QMap<QString, QString> accountNames;
+    QString lastListQuery;
+    QString ownBubbleColor;
+    QString ownTextColor;
+    int baseFontSize = 9;
+    bool filling = true;
+    bool listLoaded = false;
     ConversationFilter m_adFilter;
-    int m_backToAdFolder = 0;
+    QWidget *mainWindow;
 };

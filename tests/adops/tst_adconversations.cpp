@@ -17,6 +17,14 @@ private slots:
     void conversationsOfAnAd()
     {
         AdOpsFixture f;
+        // Conversations about the ad on two platforms, one archived, and one
+        // about another ad.
+        const int account = f.db->insertRecord({ { QStringLiteral("accountname"), QStringLiteral("Shop") } },
+                                               QStringLiteral("accounts"));
+        for (const char *adId : { "123", "555", "999" })
+            f.db->insertRecord({ { QStringLiteral("account"), account }, { QStringLiteral("adid"), QLatin1String(adId) },
+                                 { QStringLiteral("archiv"), adId[0] == '5' ? 1 : 0 } },
+                               QStringLiteral("conversationsx"));
         Conversations centre;
         centre.hide();
         QList<int> selectedFolders;
@@ -33,6 +41,7 @@ private slots:
         QCOMPARE(centre.adFilter().adIds,
                  (QStringList{ QStringLiteral("123"), QStringLiteral("77"), QStringLiteral("555") }));
         QCOMPARE(centre.backToAdFolder(), -7);
+        QCOMPARE(centre.messageList()->count(), 2);
         QCOMPARE(selectedFolders, QList<int>{ -4 });
         // Bound values, never SQL text.
         QVariantList values;

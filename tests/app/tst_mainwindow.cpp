@@ -6,6 +6,7 @@
 #include "folders/AccountList.h"
 #include "folders/FolderTreeController.h"
 #include "folders/FolderTreeItem.h"
+#include "messages/ConversationListWidget.h"
 #include "messages/Conversations.h"
 #include "settings/Setup.h"
 #include "widgets/FlowLayout.h"
@@ -155,6 +156,7 @@ private slots:
     void textSizeStepsAreBounded();
     void windowOperations();
     void conversationsReplaceTheAdArea();
+    void conversationKeysAndSelectAll();
     void layoutComesBack();
     void screenshot();
     // Replaces the window by one built on other stored choices.
@@ -762,6 +764,82 @@ void TestMainWindow::conversationsReplaceTheAdArea()
     child<QSplitter>(*w_, "splitter")->show();
     child<QWidget>(*w_, "widget_3")->show();
     child<QWidget>(*w_, "SearchBarWidget")->show();
+}
+
+// The marker keys reach the list that has the focus; "Alles markieren"
+// selects every conversation while the message centre is shown.
+void TestMainWindow::conversationKeysAndSelectAll()
+{
+    MainWindow *w_ = w;
+    const int account = w->db->insertRecord({ { QStringLiteral("accountname"), QStringLiteral("Shop") },
+                                              { QStringLiteral("platform"), QStringLiteral("eBay Kleinanzeigen") } },
+                                            QStringLiteral("accounts"));
+    QList<int> conversations;
+    for (int i = 0; i < 3; ++i)
+        conversations << w->db->insertRecord({ { QStringLiteral("account"), account },
+                                               { QStringLiteral("adtitle"), QStringLiteral("K%1").arg(i) },
+                                               { QStringLiteral("receiveddate"), QStringLiteral("2023-03-0%1 10:00:00").arg(i + 1) },
+                                               { QStringLiteral("folder"), i == 2 ? -4 : 0 } },
+                                             QStringLiteral("conversationsx"));
+    const int ad = w->db->insertRecord({ { QStringLiteral("title"), QStringLiteral("Rad") }, { QStringLiteral("folder"), -9 } },
+                                       QStringLiteral("items"));
+    auto *adList = child<QTreeWidget>(*w_, "itemlist");
+    const QList<int> splitterSizes = child<QSplitter>(*w_, "splitter")->sizes();
+    auto *adRow = new QTreeWidgetItem(adList, { QStringLiteral("Rad") });
+    adRow->setData(0, 269, ad);
+    w->conversations->hide();
+    child<QSplitter>(*w_, "splitter")->show();
+    adList->setEnabled(true);
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    // The ad list focused: Ctrl+1 marks the ad.
+    adList->clearSelection();
+    adRow->setSelected(true);
+    w->UpdateButtons();
+    adList->setFocus();
+    QVERIFY2(child<QAction>(*w_, "actionRot")->isEnabled(), "marker action disabled");
+    QTRY_VERIFY2(QApplication::focusWidget() == adList,
+                 QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    QTest::keyClick(adList, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(w->db->selectValue(QStringLiteral("SELECT marker FROM items WHERE id = %1").arg(ad)), QStringLiteral("1"));
+
+    FolderTreeItem inbox(-4, -4, QStringLiteral("Nachrichten"), QString());
+    w->showConversations(true, &inbox);
+    ConversationListWidget *list = w->conversations->messageList();
+    QCOMPARE(list->count(), 3);
+    list->clearSelection();
+    list->item(0)->setSelected(true);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(w->db->selectValue(QStringLiteral("SELECT marker FROM conversationsx WHERE id = %1").arg(conversations.at(2))),
+             QStringLiteral("3"));
+    QCOMPARE(w->db->selectValue(QStringLiteral("SELECT marker FROM items WHERE id = %1").arg(ad)), QStringLiteral("1"));
+
+    // Select all: every conversation, the ad list's selection untouched.
+    adRow->setSelected(false);
+    w->UpdateButtons();
+    QAction *all = child<QAction>(*w_, "actionAlles_markieren");
+    QVERIFY(all->isVisible());
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectedItems().size(), 3);
+    QVERIFY(adList->selectedItems().isEmpty());
+    list->clearSelection();
+    all->trigger();
+    QCOMPARE(list->selectedItems().size(), 3);
+
+    w->conversations->hide();
+    delete adRow;
+    child<QSplitter>(*w_, "splitter")->show();
+    w->hide();
+    child<QSplitter>(*w_, "splitter")->setSizes(splitterSizes);
+    w->UpdateButtons();
+    for (int id : conversations)
+        w->db->execSql(QStringLiteral("DELETE FROM conversationsx WHERE id = %1").arg(id));
+    w->db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(ad));
+    w->db->execSql(QStringLiteral("DELETE FROM accounts WHERE id = %1").arg(account));
 }
 
 void TestMainWindow::layoutComesBack()

@@ -77,11 +77,12 @@ private slots:
         a->notifyWorkstations(QStringLiteral("convmarker:55:1"));
         a->notifyWorkstations(QStringLiteral("convmove:88:-50"));
         a->notifyWorkstations(QStringLiteral("convmove:89:0"));
+        a->notifyWorkstations(QStringLiteral("convmove:90:-4")); // dropped on the inbox node
         a->notifyWorkstations(QStringLiteral("convremove:77:"));
         a->notifyWorkstations(QStringLiteral("somethingelse:1:2"));
 
         QCOMPARE(pollA.pollOnce(), 0); // nothing addressed to the sender
-        QCOMPARE(pollB.pollOnce(), 6);
+        QCOMPARE(pollB.pollOnce(), 7);
         QCOMPARE(first->data(0, MarkerRole).toString(), QStringLiteral("103"));
         QCOMPARE(second->data(0, MarkerRole).toString(), QStringLiteral("0"));
         QCOMPARE(refreshed, QStringList{QStringLiteral("55")});
@@ -93,6 +94,34 @@ private slots:
         QCOMPARE(pollB.pollOnce(), 0);
         QCOMPARE(pollA.pollOnce(), 0);
         QCOMPARE(removed.size(), 2);
+    }
+
+    // A drop on the inbox stores -4; a list showing the inbox (0) keeps the
+    // row, and so does one showing -4 for a move to 0.
+    void inboxIsOneFolderForMoves_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("to -4, inbox shown") << 0 << QStringLiteral("convmove:5:-4") << false;
+        QTest::newRow("to 0, -4 shown") << -4 << QStringLiteral("convmove:5:0") << false;
+        QTest::newRow("to 0, inbox shown") << 0 << QStringLiteral("convmove:5:0") << false;
+        QTest::newRow("to a folder") << 0 << QStringLiteral("convmove:5:12") << true;
+        QTest::newRow("to the inbox, folder shown") << 12 << QStringLiteral("convmove:5:-4") << true;
+    }
+    void inboxIsOneFolderForMoves()
+    {
+        QFETCH(int, shown);
+        QFETCH(QString, message);
+        QFETCH(bool, removed);
+        QStringList gone;
+        WorkstationPoll::Targets t;
+        t.hasConversations = [] { return true; };
+        t.conversationFolder = [shown] { return shown; };
+        t.removeConversation = [&gone](const QString &id) { gone << id; };
+        WorkstationPoll poll(nullptr, t);
+        QCOMPARE(poll.apply(message), removed);
+        QCOMPARE(gone, removed ? QStringList { QStringLiteral("5") } : QStringList());
     }
 
     void conversationMessagesWithoutMessageCentre()

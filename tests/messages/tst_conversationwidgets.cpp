@@ -1,0 +1,196 @@
+#include "common/PlatformMatch.h"
+#include "messages/AspectRatioPixmapLabel.h"
+#include "messages/ConFrame.h"
+#include "messages/ConWidget.h"
+#include "messages/ConversationListRole.h"
+#include "messages/ConversationListWidget.h"
+#include "messages/DropRules.h"
+#include "messages/condelegate.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QUrl>
+#include <QtTest>
+
+using namespace ConversationListRole;
+
+namespace {
+// Drop events delivered as the window system would after a drag.
+struct DropFrame : ConFrame
+{
+    using ConFrame::dropEvent;
+};
+struct DropWidget : ConWidget
+{
+    using ConWidget::dropEvent;
+};
+} // namespace
+
+// The conversation list's drag, the reply's drop targets, the picture label
+// and the painting of a conversation row.
+class TestConversationWidgets : public QObject
+{
+    Q_OBJECT
+
+private:
+    // One row painted into an image of the row's size.
+    static QImage paintRow(const QMap<int, QVariant> &roles, bool selected, int width = 700)
+    {
+        ConversationListWidget list;
+        condelegate delegate(&list);
+        QStandardItemModel model(1, 1);
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            model.setData(model.index(0, 0), it.value(), it.key());
+        QStyleOptionViewItem option;
+        option.rect = QRect(QPoint(0, 0), QSize(width, delegate.sizeHint(option, model.index(0, 0)).height()));
+        option.palette = QApplication::palette();
+        option.state = QStyle::State_Enabled | (selected ? QStyle::State_Selected : QStyle::State_None);
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+        return image;
+    }
+
+private slots:
+    void dragPayloadInSelectionOrder()
+    {
+        ConversationListWidget list;
+        for (int id : { 5, 6, 9 }) {
+            auto *item = new QListWidgetItem(&list);
+            item->setData(Id, QString::number(id));
+            item->setData(Folder, id == 9 ? -50 : 0);
+        }
+        QCOMPARE(ConversationListWidget::dragPayload({ list.item(0), list.item(1), list.item(2) }),
+                 QByteArray("5|0,6|0,9|-50"));
+        QCOMPARE(ConversationListWidget::dragPayload({ list.item(1) }), QByteArray("6|0"));
+    }
+
+    void droppedFileNames_data()
+    {
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one file") << QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/tmp/a b.jpg")) }
+                                  << QStringList { "/tmp/a b.jpg" };
+        QTest::newRow("two files") << QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/tmp/1.jpg")),
+                                                    QUrl::fromLocalFile(QStringLiteral("/tmp/2.jpg")) }
+                                   << QStringList { "/tmp/1.jpg", "/tmp/2.jpg" };
+        QTest::newRow("a web address and a file") << QList<QUrl> { QUrl(QStringLiteral("https://example.org/x.jpg")),
+                                                                   QUrl::fromLocalFile(QStringLiteral("/tmp/2.jpg")) }
+                                                  << QStringList { QString(), "/tmp/2.jpg" };
+    }
+    void droppedFileNames()
+    {
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QStringList, names);
+        QMimeData data;
+        data.setUrls(urls);
+        QVERIFY(DropRules::acceptable(&data));
+        QCOMPARE(DropRules::fileNames(&data), names);
+    }
+
+    void dropOnTheFrameEmitsEachFile()
+    {
+        DropFrame frame;
+        QSignalSpy drops(&frame, &ConFrame::hasADrop);
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(QStringLiteral("/tmp/1.jpg")), QUrl::fromLocalFile(QStringLiteral("/tmp/2.jpg")) });
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        frame.dropEvent(&drop);
+        QCOMPARE(drops.count(), 2);
+        QCOMPARE(drops.at(0).first().toString(), QStringLiteral("/tmp/1.jpg"));
+        QCOMPARE(drops.at(1).first().toString(), QStringLiteral("/tmp/2.jpg"));
+
+        // Picture data is accepted but names no file.
+        DropWidget widget;
+        QSignalSpy none(&widget, &ConWidget::hasADrop);
+        QMimeData picture;
+        picture.setImageData(QImage(4, 4, QImage::Format_RGB32));
+        QDropEvent pictureDrop(QPointF(5, 5), Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+        widget.dropEvent(&pictureDrop);
+        QVERIFY(pictureDrop.isAccepted());
+        QCOMPARE(none.count(), 0);
+        QMimeData text;
+        text.setText(QStringLiteral("x"));
+        QVERIFY(!DropRules::acceptable(&text));
+    }
+
+    void pictureLabelKeepsTheAspectRatio()
+    {
+        AspectRatioPixmapLabel label;
+        label.resize(300, 77);
+        QCOMPARE(label.heightForWidth(500), 77);
+        QPixmap pixmap(400, 200);
+        pixmap.fill(Qt::red);
+        label.setPixmap(pixmap);
+        QCOMPARE(label.heightForWidth(300), 150);
+        QCOMPARE(label.sizeHint(), QSize(300, 150));
+    }
+
+    void cleanText_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("line breaks") << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("a b c d");
+        QTest::newRow("three blanks keep two") << QStringLiteral("a   b") << QStringLiteral("a  b");
+    }
+    void cleanText()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, clean);
+        QCOMPARE(condelegate::cleanText(raw), clean);
+    }
+
+    void platformRules_data()
+    {
+        using P = PlatformMatch::Platform;
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("conversation");
+        QTest::addColumn<int>("badge");
+        QTest::newRow("eBay Kleinanzeigen") << QStringLiteral("eBay Kleinanzeigen") << int(P::EbayKleinanzeigen) << int(P::EbayKleinanzeigen);
+        QTest::newRow("ebay kleinanzeigen") << QStringLiteral("ebay kleinanzeigen") << int(P::Unknown) << int(P::Unknown);
+        QTest::newRow("Markt.de") << QStringLiteral("Markt.de") << int(P::MarktDe) << int(P::Unknown);
+        QTest::newRow("Kalaydo") << QStringLiteral("Kalaydo") << int(P::Kalaydo) << int(P::Kalaydo);
+        QTest::newRow("Quoka") << QStringLiteral("Quoka") << int(P::Quoka) << int(P::Quoka);
+        QTest::newRow("quoka") << QStringLiteral("quoka") << int(P::Quoka) << int(P::Unknown);
+        QTest::newRow("willhaben.at") << QStringLiteral("willhaben.at") << int(P::Willhaben) << int(P::Willhaben);
+        QTest::newRow("Shpock") << QStringLiteral("Shpock") << int(P::Shpock) << int(P::Unknown);
+        QTest::newRow("gebraucht.de") << QStringLiteral("gebraucht.de") << int(P::GebrauchtDe) << int(P::GebrauchtDe);
+        QTest::newRow("other") << QStringLiteral("kijiji") << int(P::Unknown) << int(P::Unknown);
+    }
+    void platformRules()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, conversation);
+        QFETCH(int, badge);
+        QCOMPARE(int(PlatformMatch::ofConversation(stored)), conversation);
+        QCOMPARE(int(PlatformMatch::ofConversationBadge(stored)), badge);
+    }
+
+    void rowBackgrounds()
+    {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        // Unread wins over a marker: blue background, whole width when selected.
+        const QImage unread = paintRow({ { Unread, 1 }, { Marker, 1 } }, false);
+        QVERIFY(qAbs(unread.pixelColor(400, 3).blue() - 243) <= 3);
+        QVERIFY(qAbs(unread.pixelColor(400, 3).red() - 160) <= 3);
+
+        // A selected green row keeps a 6-pixel stripe of its colour at the right.
+        const QImage green = paintRow({ { Marker, 3 } }, true);
+        const QColor stripe = green.pixelColor(696, 3);
+        QVERIFY2(qAbs(stripe.green() - 242) <= 4 && qAbs(stripe.red() - 181) <= 4, qPrintable(stripe.name()));
+        QCOMPARE(green.pixelColor(400, 3).rgb(), QApplication::palette().color(QPalette::Highlight).rgb());
+
+        // An own marker's colour comes from "markerColors_1"; one that is missing paints nothing.
+        qApp->setProperty("markerColors_1", QStringLiteral("|112=#008000|"));
+        QVERIFY(qAbs(paintRow({ { Marker, 112 } }, false).pixelColor(400, 3).green() - 128) <= 2);
+        QCOMPARE(paintRow({ { Marker, 113 } }, false).pixelColor(400, 3).alpha(), 0);
+        qApp->setProperty("markerColors_1", QString());
+    }
+};
+
+QTEST_MAIN(TestConversationWidgets)
+#include "tst_conversationwidgets.moc"
