@@ -148,7 +148,6 @@ private slots:
     void on_AddExApi_Shopify_clicked();
     void on_AddExApi_EuroStocks_clicked();
     void on_AddExtApi_Own_clicked();
-    void on_AddExApi_Dynamic_clicked();
     void on_EditExtApiButton_clicked();
     void on_ApiExtList_doubleClicked(const QModelIndex &index);
     void on_ExtStateButton_clicked();
@@ -173,6 +172,8 @@ private:
     void chooseSound(const char *resultSlot);
     void takeSound(const QString &fileName, QLineEdit *field, QAbstractButton *play, QAbstractButton *remove);
     void playSound(QLineEdit *field);
+    // The button of a kind the relay listed was pressed.
+    void on_AddExApi_Dynamic_clicked();
     void addInterface(const QString &kind, const QString &shopKind = QString(), bool needsUrl = true,
                       const QString &helpUrl = QString());
     void runInterfaceDialog(QDialog *dialog, bool deleteOnClose);

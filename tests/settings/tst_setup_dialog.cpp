@@ -344,8 +344,9 @@ private slots:
         FakeHttpServer relay;
         FakeHttpServer::Reply slow;
         slow.delayMs = 400;
-        slow.body = R"([{"APP_NAME":"Lager","APP_CODE":"lg","APP_TYPE":"WAWI","NEED_API_URL":"true","HELP_URL":"https://help.example.org/lg"},
-                        {"APP_NAME":"Kasse","APP_CODE":"ks","APP_TYPE":"POS","NEED_API_URL":true}])";
+        slow.body = "[{\"APP_NAME\":\"Lager\",\"APP_CODE\":\"lg\",\"APP_TYPE\":\"WAWI\",\"NEED_API_URL\":\"true\","
+                    "\"HELP_URL\":\"https://help.example.org/lg\"},"
+                    "{\"APP_NAME\":\"Kasse\",\"APP_CODE\":\"ks\",\"APP_TYPE\":\"POS\",\"NEED_API_URL\":true}]";
         relay.on("GET", QStringLiteral("/v2/interface/list.php"), slow);
         ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), relay.url(QStringLiteral("/v2/")));
 

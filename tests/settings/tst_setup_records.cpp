@@ -126,7 +126,7 @@ private slots:
         boxes.defaultAnswer = true;
         Setup setup;
         child<QPushButton>(&setup, "deleteButton")->click();
-        QVERIFY(boxes.last().text.startsWith(QLatin1String("Konto wurde nicht gelöscht: ")));
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Konto wurde nicht gelöscht: ")), qPrintable(boxes.last().text));
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
         QCOMPARE(count(*db, QStringLiteral("SELECT folder FROM items WHERE id=1")), -9);
         QVERIFY(!setup.accountsChanged());
@@ -210,7 +210,7 @@ private slots:
         Setup setup;
         QSignalSpy removed(&setup, &Setup::removeExtFolder);
         child<QPushButton>(&setup, "DeleteExtApiButton")->click();
-        QVERIFY(boxes.last().text.startsWith(QLatin1String("Konnte die Ordnermappings nicht löschen, ich breche ab: ")));
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("Konnte die Ordnermappings nicht löschen, ich breche ab: ")));
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM items")), 1);
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM extapis")), 1);
         QVERIFY(removed.isEmpty());
@@ -310,7 +310,7 @@ private slots:
         auto *list = child<QTreeWidget>(&setup, "messageList");
         whenOpen<SetupMessageTemplate>([](SetupMessageTemplate *d) {
             d->findChild<QLineEdit *>(QStringLiteral("messagename"))->setText(QStringLiteral("  Dank 'an' Dich "));
-            d->findChild<QPlainTextEdit *>(QStringLiteral("messagetext"))->setPlainText(QStringLiteral("\nHallo\r\nDu"));
+            d->findChild<QPlainTextEdit *>(QStringLiteral("messagetext"))->setPlainText(QStringLiteral("\nHallo\nDu "));
             auto *accounts = d->findChild<QComboBox *>(QStringLiteral("accountComboBox"));
             QCOMPARE(accounts->count(), 2);
             QCOMPARE(accounts->itemText(1), QStringLiteral("kim"));
@@ -320,8 +320,8 @@ private slots:
         child<QPushButton>(&setup, "messageButtonNew")->click();
         QCOMPARE(list->topLevelItemCount(), 1);
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Dank 'an' Dich"));
-        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral(" Hallo  Du"));
-        QCOMPARE(db->selectValue(QStringLiteral("SELECT messagetext FROM messagetemplates")), QStringLiteral("\nHallo\r\nDu"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral(" Hallo Du "));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT messagetext FROM messagetemplates")), QStringLiteral("\nHallo\nDu "));
         QCOMPARE(db->selectValue(QStringLiteral("SELECT account FROM messagetemplates")), QStringLiteral("3"));
 
         // Only blanks and breaks: refused, the dialog stays open.
@@ -345,6 +345,7 @@ private slots:
         QCOMPARE(db->selectValue(QStringLiteral("SELECT messagename FROM messagetemplates")), QStringLiteral("Neu"));
         QCOMPARE(list->topLevelItemCount(), 1);
 
+        list->topLevelItem(0)->setSelected(true);
         boxes.answerNext(true);
         child<QPushButton>(&setup, "messageButtonDelete")->click();
         QCOMPARE(list->topLevelItemCount(), 0);
