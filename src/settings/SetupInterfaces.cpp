@@ -27,6 +27,7 @@ const int kIdRole = Qt::UserRole + 100;
 const int kActiveRole = Qt::UserRole + 101;
 const int kUidRole = Qt::UserRole + 102;
 
+// Afterbuy has no picture among the program's resources yet and shows none.
 QString typeIcon(const QString &type)
 {
     static const QHash<QString, QString> icons {
@@ -34,7 +35,6 @@ QString typeIcon(const QString &type)
         { QStringLiteral("ebay"), QStringLiteral(":/smallimages/images/ebaybag.png") },
         { QStringLiteral("jtl"), QStringLiteral(":/smallimages/images/jtl.png") },
         { QStringLiteral("plentymarkets"), QStringLiteral(":/smallimages/images/plentymarkets_logo_400x400.png") },
-        { QStringLiteral("afterbuy"), QStringLiteral(":/smallimages/images/afterbuy_fav.png") },
         { QStringLiteral("magento"), QStringLiteral(":/smallimages/images/magento-logo-png.png") },
         { QStringLiteral("woocommerce"), QStringLiteral(":/smallimages/images/woocommerce.png") },
         { QStringLiteral("individual"), QStringLiteral(":/image32/images32/box.png") },
