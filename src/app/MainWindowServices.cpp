@@ -610,11 +610,29 @@ void MainWindow::on_actionEinstellungen_triggered()
     // Also armed by a timer at start-up: nothing opens once the program goes down.
     if (isAppDown())
         return;
+    const auto accountCount = [this] {
+        return db ? db->selectValue(QStringLiteral("SELECT count(*) AS M FROM accounts")).toInt() : 0;
+    };
+    const int accountsBefore = accountCount();
+    const QString accountListBefore = db ? db->getOption(QStringLiteral("ShowAccountList"), QStringLiteral("1"))
+                                         : QString();
     qApp->setProperty("windowIsOpen", 1);
     UpdateButtons();
-    const SettingsOutcome outcome = runSettingsDialog(this);
+    SettingsDialogPeers peers;
+    peers.community = &community;
+    peers.folderModel = folderModel;
+    peers.sendNotification = [this](const QString &text) { sendNotification(text); };
+    peers.adsDetached = [this] { reloadData(QString()); };
+    const SettingsOutcome outcome = runSettingsDialog(this, peers);
+    const int accountsAfter = accountCount();
     qApp->setProperty("windowIsOpen", 0);
     UpdateButtons();
+    // Takes effect at once and also after Cancel; the option is stored on OK.
+    if (outcome.inTray >= 0)
+        minimiseToTray = outcome.inTray == 1;
+    if (db && (accountsAfter != accountsBefore
+               || db->getOption(QStringLiteral("ShowAccountList"), QStringLiteral("1")) != accountListBefore))
+        loadAccountList();
     queueAccountReuploads();
     if (isAppDown() || (!outcome.accountsChanged && !outcome.interfacesChanged))
         return;

@@ -35,13 +35,15 @@ QString ownBrowserPath(Dbfunc *db)
     return program.absoluteFilePath();
 }
 
-void setOwnBrowserPath(Dbfunc *db, const QString &path)
+bool setOwnBrowserPath(Dbfunc *db, const QString &path)
 {
     if (!db)
-        return;
+        return false;
     QSettings local(localSetupFile(db), QSettings::IniFormat);
     if (path.trimmed().isEmpty())
         local.remove(kKey);
     else
         local.setValue(kKey, path.trimmed());
+    local.sync();
+    return local.status() == QSettings::NoError;
 }

@@ -13,5 +13,6 @@ class Dbfunc;
 // value that is not an absolute path to an existing executable file is
 // ignored (logged) and the default browser is used.
 QString ownBrowserPath(Dbfunc *db);
-// Stores the path in "local.setup" (empty clears it).
-void setOwnBrowserPath(Dbfunc *db, const QString &path);
+// Stores the path in "local.setup" (empty clears it); false when the file
+// could not be written.
+bool setOwnBrowserPath(Dbfunc *db, const QString &path);

@@ -463,16 +463,17 @@ QString Dbfunc::getOption(const QString &name, const QString &defaultValue)
     return value.isEmpty() ? defaultValue : value;
 }
 
-void Dbfunc::setOption(const QString &name, const QString &value)
+bool Dbfunc::setOption(const QString &name, const QString &value)
 {
     const QString escapedName = escapeSql(name);
-    const int count = countRows(QLatin1String("SELECT id FROM options WHERE optionname='") + escapedName
-                                + QLatin1Char('\''));
-    if (count == 0) {
-        execSql(QLatin1String("INSERT INTO options (optionname, optionvalue) VALUES ('") + escapedName
-                + QLatin1String("', '") + escapeSql(value) + QLatin1String("')"));
-    } else {
-        execSql(QLatin1String("UPDATE options SET optionvalue='") + escapeSql(value)
-                + QLatin1String("' WHERE optionname='") + escapedName + QLatin1Char('\''));
+    const DbRows rows = selectRows(QLatin1String("SELECT id FROM options WHERE optionname='") + escapedName
+                                   + QLatin1Char('\''));
+    if (rows.isEmpty() && !lastError.isEmpty())
+        return false;
+    if (rows.isEmpty()) {
+        return execSql(QLatin1String("INSERT INTO options (optionname, optionvalue) VALUES ('") + escapedName
+                       + QLatin1String("', '") + escapeSql(value) + QLatin1String("')"));
     }
+    return execSql(QLatin1String("UPDATE options SET optionvalue='") + escapeSql(value)
+                   + QLatin1String("' WHERE optionname='") + escapedName + QLatin1Char('\''));
 }

@@ -88,7 +88,8 @@ public:
 
     // --- Options ------------------------------------------------------------
     QString getOption(const QString &name, const QString &defaultValue = QString());
-    void setOption(const QString &name, const QString &value);
+    // False when the value could not be stored.
+    bool setOption(const QString &name, const QString &value);
 
     // --- Data folders -------------------------------------------------------
     // Every folder path ends in "/". A folder that cannot be created is

@@ -2,6 +2,8 @@
 
 #include "Setup.h"
 
+#include "folders/FolderModel.h"
+
 namespace {
 
 std::function<SettingsOutcome(QWidget *)> &runnerSlot()
@@ -12,15 +14,27 @@ std::function<SettingsOutcome(QWidget *)> &runnerSlot()
 
 } // namespace
 
-SettingsOutcome runSettingsDialog(QWidget *parent)
+SettingsOutcome runSettingsDialog(QWidget *parent, const SettingsDialogPeers &peers)
 {
     if (runnerSlot())
         return runnerSlot()(parent);
-    Setup setup(parent);
-    setup.exec();
+    auto *setup = new Setup(parent, peers.community);
+    setup->setFolderModel(peers.folderModel);
+    if (peers.sendNotification)
+        QObject::connect(setup, &Setup::sendNotification, setup, peers.sendNotification);
+    if (peers.adsDetached)
+        QObject::connect(setup, &Setup::adsDetached, setup, peers.adsDetached);
+    if (peers.folderModel) {
+        QObject::connect(setup, &Setup::removeExtFolder, peers.folderModel, &FolderModel::removeFolderWithExternalId);
+        QObject::connect(setup, &Setup::renameExtFolder, peers.folderModel, &FolderModel::renameFolderWithExternalId);
+    }
+    setup->setWindowModality(Qt::WindowModal);
+    setup->exec();
     SettingsOutcome outcome;
-    outcome.accountsChanged = setup.accountsChanged();
-    outcome.interfacesChanged = setup.interfacesChanged();
+    outcome.accountsChanged = setup->accountsChanged();
+    outcome.interfacesChanged = setup->interfacesChanged();
+    outcome.inTray = setup->inTrayChecked() ? 1 : 0;
+    setup->deleteLater();
     return outcome;
 }
 

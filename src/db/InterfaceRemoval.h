@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class Dbfunc;
+
+// Deleting a shop interface with its imported articles, folders and folder
+// links, in one transaction. Articles of an interface carry an external id
+// of its uid, "_" and their own id; the uid is matched literally (LIKE
+// wildcards in it are escaped), so the interface "k7" never takes the
+// articles of "k70".
+namespace InterfaceRemoval {
+
+enum class Step { None, Articles, Folders, Links, Other };
+
+// Failed step and the database's text in error; nothing changed then.
+bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QString *error);
+
+// "<column> = 'uid' OR <column> LIKE 'uid_%'" with the uid escaped.
+QString matchesUid(const QString &column, const QString &uid, bool includeExact);
+
+// The external id of the interface's root folder (parent -33): the uid
+// itself (eBay) or the uid followed by "_"; empty when there is none.
+QString rootFolderExternalId(Dbfunc &db, const QString &uid);
+
+} // namespace InterfaceRemoval

@@ -1,0 +1,395 @@
+#include "DbTestEngine.h"
+#include "MessageBoxRecorder.h"
+
+#include "common/AccountCookieFile.h"
+#include "accounts/BrowserLogin.h"
+#include "db/AccountRemoval.h"
+#include "db/Dbfunc.h"
+#include "db/InterfaceRemoval.h"
+#include "settings/InterfaceDialogs.h"
+#include "settings/InterfaceSetupDialog.h"
+#include "settings/SetupMessageTemplate.h"
+#include "settings/SetupShortCuts.h"
+#include "settings/Setup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+// The rows the settings dialog deletes and its small editors store: accounts,
+// shop interfaces, reply templates and text shortcuts.
+class TestSetupRecords : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void prepare(const DbTestEngine &env)
+    {
+        qApp->setProperty("currentDataPath", env.dataDir());
+        qApp->setProperty("Country", QStringLiteral("Germany"));
+    }
+
+    static int count(Dbfunc &db, const QString &sql)
+    {
+        return db.selectValue(sql).toInt();
+    }
+
+    template <typename T>
+    static T *child(QObject *d, const char *name)
+    {
+        T *w = d->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+
+    // Runs fill on the modal dialog of type T as soon as it is shown.
+    template <typename T>
+    static void whenOpen(std::function<void(T *)> fill)
+    {
+        QTimer::singleShot(0, [fill] {
+            T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (!dialog && qobject_cast<T *>(w) && w->isVisible())
+                    dialog = qobject_cast<T *>(w);
+            }
+            QVERIFY(dialog);
+            fill(dialog);
+        });
+    }
+
+private slots:
+    void deletingAnAccountIsOneTransaction_data() { DbTestEngine::addRows(); }
+    void deletingAnAccountIsOneTransaction()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (id, platform, username, accountname, active) VALUES "
+                                           "(4, 'willhaben.at', 'kim@example.org', 'Kim', 1)")));
+        // Live only on willhaben through the account: ends up ended. Also on
+        // markt.de: stays.
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, folder, state, marktdestate, quokastate) VALUES "
+                                           "(1, -9, '', '', ''), (2, -9, '', 'ACTIVE', '')")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_account, ip_active, ip_state, "
+                                           "ip_itemid) VALUES (1, 4, 1, 'ACTIVE', 'w1'), (2, 4, 1, 'ACTIVE', 'w2')")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO extapis (id, extapis_uid, extapis_name, extapis_account_willhabenat) "
+                                           "VALUES (1, 'k7', 'Shop', 4)")));
+        const QString cookie = AccountCookieFile::path(
+            BrowserLogin::cookieFileName(BrowserLogin::Site::Willhaben, QStringLiteral("kim@example.org")));
+        QFile file(cookie);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("session");
+        file.close();
+
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        auto *tree = child<QTreeWidget>(&setup, "treeWidget");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QVERIFY(tree->topLevelItem(0)->isSelected());
+        child<QPushButton>(&setup, "deleteButton")->click();
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QVERIFY(setup.accountsChanged());
+        QVERIFY(!child<QPushButton>(&setup, "deleteButton")->isEnabled());
+        QCOMPARE(count(*db, QStringLiteral("SELECT folder FROM items WHERE id=1")), -8);
+        QCOMPARE(count(*db, QStringLiteral("SELECT folder FROM items WHERE id=2")), -9);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM ip_items_platforms WHERE ip_account=4")), 0);
+        QCOMPARE(count(*db, QStringLiteral("SELECT extapis_account_willhabenat FROM extapis WHERE id=1")), 0);
+        // The session of the deleted account is gone.
+        QVERIFY(!QFile::exists(cookie));
+        const AccountRemoval::Counts counts = AccountRemoval::liveFolderCounts(*db);
+        QCOMPARE(counts.active, 1);
+        QCOMPARE(counts.ended, 1);
+    }
+
+    void failedAccountDeletionChangesNothing()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (id, platform, username, accountname, active) VALUES "
+                                           "(5, 'Kijiji.it', 'k', 'K', 1)")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, folder, state) VALUES (1, -9, '')")));
+        // The last statement fails: the shop interfaces table is gone.
+        QVERIFY(db->execSql(QStringLiteral("DROP TABLE extapis")));
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        child<QPushButton>(&setup, "deleteButton")->click();
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Konto wurde nicht gelöscht: ")), qPrintable(boxes.last().text));
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
+        QCOMPARE(count(*db, QStringLiteral("SELECT folder FROM items WHERE id=1")), -9);
+        QVERIFY(!setup.accountsChanged());
+        QCOMPARE(child<QTreeWidget>(&setup, "treeWidget")->topLevelItemCount(), 1);
+    }
+
+    void answeringNoKeepsTheAccount()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (id, platform, username, accountname, active) VALUES "
+                                           "(5, 'markt.de', 'k', 'K', 1)")));
+        MessageBoxRecorder boxes;
+        boxes.answerNext(true);
+        boxes.answerNext(false);
+        Setup setup;
+        child<QPushButton>(&setup, "deleteButton")->click();
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
+    }
+
+    void interfaceDeletionMatchesItsUidLiterally_data() { DbTestEngine::addRows(); }
+    void interfaceDeletionMatchesItsUidLiterally()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO extapis (id, extapis_uid, extapis_name, extapis_type, "
+                                           "extapis_active) VALUES (1, 'k7', 'Sieben', 'shopware', 1), "
+                                           "(2, 'k70', 'Siebzig', 'shopware', 1), (3, 'k_', 'Strich', 'jtl', 1)")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, folder, externalid, quantity) VALUES "
+                                           "(1, 5, 'k7_1', 1), (2, 5, 'k70_1', 1), (3, -9, 'k7_2', 4), (4, -9, 'k70_2', 4), "
+                                           "(5, 5, 'kx1', 1)")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO folders (id, modul, folderparentid, externalid, foldername) VALUES "
+                                           "(50, -33, -33, 'k7_root', 'Sieben'), (51, -33, -33, 'k70_root', 'Siebzig'), "
+                                           "(52, -33, -33, 'k70', 'Siebzig eBay')")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES "
+                                           "('1', 'k7_a'), ('2', 'k70_a')")));
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        QSignalSpy removed(&setup, &Setup::removeExtFolder);
+        auto *list = child<QTreeWidget>(&setup, "ApiExtList");
+        QCOMPARE(list->topLevelItemCount(), 3);
+        list->clearSelection();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (list->topLevelItem(i)->text(0) == QLatin1String("Sieben"))
+                list->topLevelItem(i)->setSelected(true);
+        }
+        child<QPushButton>(&setup, "DeleteExtApiButton")->click();
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().first().toString(), QStringLiteral("k7"));
+        QVERIFY(setup.interfacesChanged());
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM extapis")), 2);
+        // Only "k7" lost its articles, folders and links; "k70" keeps all.
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM items WHERE id=1")), 0);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM items WHERE id IN (2,4,5)")), 3);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id=3")), QString());
+        QCOMPARE(count(*db, QStringLiteral("SELECT quantity FROM items WHERE id=4")), 4);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM folders WHERE modul=-33")), 2);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM itemstofolders")), 1);
+        // The eBay interface's root folder is the uid itself.
+        QCOMPARE(InterfaceRemoval::rootFolderExternalId(*db, QStringLiteral("k70")), QStringLiteral("k70_root"));
+        QCOMPARE(InterfaceRemoval::rootFolderExternalId(*db, QStringLiteral("k_")), QString());
+        QVERIFY(db->execSql(QStringLiteral("DELETE FROM folders WHERE id=51")));
+        QCOMPARE(InterfaceRemoval::rootFolderExternalId(*db, QStringLiteral("k70")), QStringLiteral("k70"));
+    }
+
+    void failedInterfaceDeletionRollsBack()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO extapis (id, extapis_uid, extapis_name, extapis_type) "
+                                           "VALUES (1, 'k7', 'Sieben', 'jtl')")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, folder, externalid) VALUES (1, 5, 'k7_1')")));
+        QVERIFY(db->execSql(QStringLiteral("DROP TABLE itemstofolders")));
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        QSignalSpy removed(&setup, &Setup::removeExtFolder);
+        child<QPushButton>(&setup, "DeleteExtApiButton")->click();
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("Konnte die Ordnermappings nicht löschen, ich breche ab: ")));
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM items")), 1);
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM extapis")), 1);
+        QVERIFY(removed.isEmpty());
+        QVERIFY(!setup.interfacesChanged());
+    }
+
+    void switchingAnInterface()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO extapis (id, extapis_uid, extapis_name, extapis_type, extapis_field1, "
+                                           "extapis_active) VALUES (1, 'u1', 'Laden', 'individual', 'https://x[APP_lg]', 1)")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO folders (id, modul, folderparentid, externalid, foldername) VALUES "
+                                           "(50, -33, -33, 'u1_root', 'Laden')")));
+        MessageBoxRecorder boxes;
+        Setup setup;
+        QSignalSpy renamed(&setup, &Setup::renameExtFolder);
+        auto *list = child<QTreeWidget>(&setup, "ApiExtList");
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("APP_lg"));
+        auto *state = child<QPushButton>(&setup, "ExtStateButton");
+        QCOMPARE(state->text(), QStringLiteral("Deaktivieren"));
+        state->click();
+        QCOMPARE(count(*db, QStringLiteral("SELECT extapis_active FROM extapis")), 0);
+        QVERIFY(list->topLevelItem(0)->font(0).strikeOut());
+        QCOMPARE(renamed.last().at(0).toString(), QStringLiteral("u1_root"));
+        QCOMPARE(renamed.last().at(1).toString(), QStringLiteral("Laden (Inaktiv)"));
+        QCOMPARE(state->text(), QStringLiteral("Aktivieren"));
+        state->click();
+        QCOMPARE(renamed.last().at(1).toString(), QStringLiteral("Laden"));
+        QVERIFY(!list->topLevelItem(0)->font(0).strikeOut());
+        QVERIFY(!setup.interfacesChanged());
+        // A relay kind that did not arrive opens nothing.
+        bool opened = false;
+        InterfaceDialogs::setFactory([&opened](const InterfaceDialogRequest &, QWidget *) {
+            opened = true;
+            return nullptr;
+        });
+        child<QPushButton>(&setup, "EditExtApiButton")->click();
+        QVERIFY(!opened);
+        InterfaceDialogs::setFactory({});
+    }
+
+    void interfaceKindsReachTheirDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("jtl") << "AddExtApi_Jtl" << "jtl" << "";
+        QTest::newRow("tricoma") << "AddExtApi_Tricoma" << "individual" << "tricoma";
+        QTest::newRow("ebay") << "AddExtApi_Ebay" << "eBay" << "";
+        QTest::newRow("shopware 6") << "AddExtApi_Shopware_6" << "individual" << "shopware6";
+        QTest::newRow("woocommerce") << "AddExtApi_WooCommerce" << "woocommerce" << "";
+        QTest::newRow("own") << "AddExtApi_Own" << "individual" << "";
+    }
+    void interfaceKindsReachTheirDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        InterfaceDialogRequest seen;
+        InterfaceDialogs::setFactory([&seen](const InterfaceDialogRequest &request, QWidget *parent) -> QDialog * {
+            seen = request;
+            return new InterfaceSetupDialog(request, parent);
+        });
+        MessageBoxRecorder boxes;
+        Setup setup;
+        // The built-in dialog stores the row with its type and kind.
+        whenOpen<QDialog>([](QDialog *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Mein Laden"));
+            d->findChild<QLineEdit *>(QStringLiteral("address"))->setText(QStringLiteral("https://shop.example.org"));
+            d->accept();
+        });
+        child<QPushButton>(&setup, button.toLatin1().constData())->click();
+        QCOMPARE(seen.type, type);
+        QCOMPARE(seen.shopKind, kind);
+        QVERIFY(setup.interfacesChanged());
+        auto *list = child<QTreeWidget>(&setup, "ApiExtList");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT extapis_type FROM extapis")), type);
+        QCOMPARE(list->topLevelItem(0)->text(1), kind.isEmpty() ? type : kind);
+        InterfaceDialogs::setFactory({});
+    }
+
+    void templates()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (id, platform, username, accountname, active) VALUES "
+                                           "(3, 'markt.de', 'kim', '', 1)")));
+        MessageBoxRecorder boxes;
+        Setup setup;
+        auto *list = child<QTreeWidget>(&setup, "messageList");
+        whenOpen<SetupMessageTemplate>([](SetupMessageTemplate *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("messagename"))->setText(QStringLiteral("  Dank 'an' Dich "));
+            d->findChild<QPlainTextEdit *>(QStringLiteral("messagetext"))->setPlainText(QStringLiteral("\nHallo\nDu "));
+            auto *accounts = d->findChild<QComboBox *>(QStringLiteral("accountComboBox"));
+            QCOMPARE(accounts->count(), 2);
+            QCOMPARE(accounts->itemText(1), QStringLiteral("kim"));
+            accounts->setCurrentIndex(1);
+            d->accept();
+        });
+        child<QPushButton>(&setup, "messageButtonNew")->click();
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Dank 'an' Dich"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral(" Hallo Du "));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT messagetext FROM messagetemplates")), QStringLiteral("\nHallo\nDu "));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT account FROM messagetemplates")), QStringLiteral("3"));
+
+        // Only blanks and breaks: refused, the dialog stays open.
+        whenOpen<SetupMessageTemplate>([&boxes](SetupMessageTemplate *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("messagename"))->setText(QStringLiteral("Leer"));
+            d->findChild<QPlainTextEdit *>(QStringLiteral("messagetext"))->setPlainText(QStringLiteral("  \n "));
+            d->accept();
+            QCOMPARE(boxes.last().text, QStringLiteral("Bitte einen Text für die Vorlage angeben"));
+            d->reject();
+        });
+        child<QPushButton>(&setup, "messageButtonNew")->click();
+        QCOMPARE(list->topLevelItemCount(), 1);
+
+        // Deleted by another window while being edited: saved as a new one.
+        whenOpen<SetupMessageTemplate>([&db](SetupMessageTemplate *d) {
+            QVERIFY(db->execSql(QStringLiteral("DELETE FROM messagetemplates")));
+            d->findChild<QLineEdit *>(QStringLiteral("messagename"))->setText(QStringLiteral("Neu"));
+            d->accept();
+        });
+        child<QPushButton>(&setup, "messageButtonEdit")->click();
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT messagename FROM messagetemplates")), QStringLiteral("Neu"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+
+        list->topLevelItem(0)->setSelected(true);
+        boxes.answerNext(true);
+        child<QPushButton>(&setup, "messageButtonDelete")->click();
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QVERIFY(!child<QPushButton>(&setup, "messageButtonEdit")->isEnabled());
+    }
+
+    void shortcuts()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO textshortcuts (id, shortcut, mtext) VALUES (1, 'b', 'zwei'), "
+                                           "(2, 'a', 'eins\nmehr')")));
+        MessageBoxRecorder boxes;
+        Setup setup;
+        auto *list = child<QTreeWidget>(&setup, "MakroList");
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("a"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("eins mehr"));
+        QVERIFY(list->topLevelItem(0)->isSelected());
+        list->clearSelection();
+        list->topLevelItem(1)->setSelected(true);
+
+        SetupShortCuts fresh(&setup, db.get(), 0);
+        auto *ok = fresh.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(!ok->isEnabled());
+        auto *name = fresh.findChild<QLineEdit *>(QStringLiteral("ShortCutName"));
+        name->setText(QString(256, QLatin1Char('x')));
+        QCOMPARE(name->text().size(), 255);
+        name->setText(QStringLiteral(" "));
+        QVERIFY(!ok->isEnabled());
+        fresh.findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral(" "));
+        QVERIFY(ok->isEnabled());
+
+        // An edit keeps its row selected.
+        whenOpen<SetupShortCuts>([](SetupShortCuts *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("ShortCutName"))->setText(QStringLiteral("o'k"));
+            d->accept();
+        });
+        child<QPushButton>(&setup, "MakroEditButton")->click();
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT shortcut FROM textshortcuts WHERE id=1")), QStringLiteral("o'k"));
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().first()->text(2), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(TestSetupRecords)
+#include "tst_setup_records.moc"
