@@ -95,7 +95,8 @@ DbRows EbaySearchAgent::dueAgents(Dbfunc &db)
                          "STR_TO_DATE(lastexecute, '%Y-%m-%d %H:%i:%s'), STR_TO_DATE(?, '%Y-%m-%d %H:%i:%s')) >= syncsteps "
                          "ORDER BY id")
         : QStringLiteral("SELECT * FROM searchquery WHERE active = 1 AND "
-                         "CAST((julianday(?) - julianday(lastexecute)) * 1440 AS INTEGER) >= syncsteps ORDER BY id");
+                         "(CAST(strftime('%s', ?) AS INTEGER) - CAST(strftime('%s', lastexecute) AS INTEGER)) / 60 >= syncsteps "
+                         "ORDER BY id");
     return boundRows(db, statement, { now });
 }
 
@@ -106,6 +107,10 @@ void EbaySearchAgent::doWork()
     if (AppFlags::syncStation() == AppFlags::SyncStation::Single) {
         waitSeconds(60, down, m_wakeUp);
         if (down) {
+            if (m_ownDb) {
+                setDatabase(nullptr);
+                m_ownDb.reset();
+            }
             emit finished();
             return;
         }
@@ -130,6 +135,11 @@ void EbaySearchAgent::doWork()
         waitSeconds(64, down, m_wakeUp);
     }
     qInfo() << "bye from EbaySearchAgent";
+    // The connection belongs to this thread: close it here.
+    if (m_ownDb) {
+        setDatabase(nullptr);
+        m_ownDb.reset();
+    }
     emit finished();
 }
 

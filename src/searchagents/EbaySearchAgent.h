@@ -6,6 +6,7 @@
 #include "SearchResultFiler.h"
 
 #include "common/NewsItem.h"
+#include "db/DbRow.h"
 
 #include <QObject>
 #include <QString>

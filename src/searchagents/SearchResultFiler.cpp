@@ -20,11 +20,11 @@
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QString stamp(const QDateTime &time)
 {
-    return time.isValid() ? time.toString(kDateFormat) : QString();
+    return time.isValid() ? time.toString(kStampFormat) : QString();
 }
 
 QString safeName(const QString &adId)
@@ -237,12 +237,17 @@ void SearchResultFiler::sendMail(const SearchAgentRow &agent, const QStringList 
                                        + QStringLiteral(" gefunden</h2>") }
                           + entries)
                              .join(QStringLiteral("\r\n"));
+    const QString target = m_db.getOption(QStringLiteral("EmailTarget")).trimmed();
+    if (target.isEmpty()) {
+        qInfo() << "Search agent mail skipped: no e-mail address set";
+        return;
+    }
     const QString message = QStringLiteral("Neue Suchergebnisse für ") + agent.title + QStringLiteral("||||") + html;
     qInfo() << "Send Mail";
     const QString reply = httpJsonRequest(
         ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")), QStringLiteral("emailnotify.php")),
         QString::fromLatin1(message.toUtf8().toBase64()),
-        { { QStringLiteral("TARGET"), m_db.getOption(QStringLiteral("EmailTarget")) } }, 30);
+        { { QStringLiteral("TARGET"), target } }, 30);
     qInfo().noquote() << reply.left(500);
 }
 

@@ -18,7 +18,7 @@ using namespace ResultText;
 
 namespace {
 
-const QString kScriptMarker = QStringLiteral("<script id=\"__NEXT_DATA__\" type=\"application/json\">");
+const QString kShpockScript = QStringLiteral("<script id=\"__NEXT_DATA__\" type=\"application/json\">");
 
 } // namespace
 
@@ -42,9 +42,9 @@ SearchAgentResults ShpockResultReader::read(const QString &address, int pageLimi
 SearchAgentResults ShpockResultReader::parsePage(const QString &page)
 {
     SearchAgentResults results;
-    if (!page.contains(kScriptMarker))
+    if (!page.contains(kShpockScript))
         return results;
-    const QString json = between(page, kScriptMarker, QStringLiteral("</script>"));
+    const QString json = between(page, kShpockScript, QStringLiteral("</script>"));
     if (isAppDown())
         return results;
     QJsonParseError error;

@@ -20,7 +20,7 @@ using namespace ResultText;
 
 namespace {
 
-const QString kScriptMarker = QStringLiteral("<script id=\"__NEXT_DATA__\" type=\"application/json\">");
+const QString kWillhabenScript = QStringLiteral("<script id=\"__NEXT_DATA__\" type=\"application/json\">");
 
 QString utf8OfLatin1(const QString &latin1)
 {
@@ -77,9 +77,9 @@ SearchAgentResults WillhabenResultReader::read(const QString &address, int pageL
             blocked = true;
             return results;
         }
-        if (text.contains(kScriptMarker)) {
+        if (text.contains(kWillhabenScript)) {
             bool ok = true;
-            results += parseJson(utf8OfLatin1(between(text, kScriptMarker, QStringLiteral("</script>"))), ok);
+            results += parseJson(utf8OfLatin1(between(text, kWillhabenScript, QStringLiteral("</script>"))), ok);
             if (!ok)
                 blocked = true;
             return results;
