@@ -56,9 +56,14 @@ QString stripTags(const QString &text)
 
 QString collapseSpaces(const QString &text)
 {
-    QString result = text;
-    while (result.contains(QLatin1String("  ")))
-        result.replace(QLatin1String("  "), QLatin1String(" "));
+    // One pass: a blank after a blank is dropped.
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') && result.endsWith(QLatin1Char(' ')))
+            continue;
+        result += c;
+    }
     return result;
 }
 
