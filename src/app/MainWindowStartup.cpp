@@ -490,7 +490,7 @@ void MainWindow::InitThreads()
     WorkerThreads::start(m_conversationThread);
 
     // Search agents
-    m_searchAgentWorker = new EbaySearchAgent(this);
+    m_searchAgentWorker = new EbaySearchAgent();
     m_searchAgentThread = new QThread;
     m_workerThreads->adopt(m_searchAgentWorker, m_searchAgentThread);
     connect(m_searchAgentThread, &QThread::started, m_searchAgentWorker, &EbaySearchAgent::doWork, queued);

@@ -49,6 +49,8 @@ const UrlDefault kUrlDefaults[] = {
     // The maker's cloud file server (flat category lists).
     { "cloudfiles", "https://cloud.kalvento.de/" },
     { "ebayweb", "https://www.ebay.de/" },
+    // eBay's picture server (search-agent result pictures).
+    { "ebaypictures", "https://i.ebayimg.com/" },
     { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
 };
 

@@ -3,6 +3,7 @@
 #include "AccountDatabase.h"
 #include "DbMigrations.h"
 #include "Dbfunc.h"
+#include "SearchAgentIds.h"
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 
@@ -151,6 +152,20 @@ bool mySqlOnly(Dbfunc &db, const QStringList &statements)
     return true;
 }
 
+// The trash look-up of the search agents (by result number and folder).
+bool addTrashIndex(Dbfunc &db)
+{
+    const QString name = QStringLiteral("items_trash_itemidx");
+    const int found = db.isMySql
+        ? db.countRows(QStringLiteral("SHOW INDEX FROM items_trash WHERE Key_name = '%1'").arg(name))
+        : db.countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = '%1'").arg(name));
+    if (!db.lastError.isEmpty())
+        return false;
+    if (found > 0)
+        return true;
+    return db.execSql(QStringLiteral("CREATE INDEX %1 ON items_trash (itemid, folder)").arg(name));
+}
+
 struct Step
 {
     int number;
@@ -206,6 +221,8 @@ const Step kSteps[] = {
     { 24, encipherPasswords },
     { 25, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE accounts SET currency = 'p' WHERE platform LIKE 'Quoka'")); } },
     { 26, [](Dbfunc &db) { return retireAccounts(db, QStringLiteral("kalaydo"), QStringLiteral("kalaydocats.json"), false); } },
+    { 27, [](Dbfunc &db) { return SearchAgentIds::renumberHighAgents(db); } },
+    { 28, addTrashIndex },
 };
 
 void logEngineVersion(Dbfunc &db)

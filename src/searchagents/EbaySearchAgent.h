@@ -1,37 +1,75 @@
 #pragma once
 
+#include "ResultPageReader.h"
+#include "SearchAgentResult.h"
+#include "SearchAgentRow.h"
+#include "SearchResultFiler.h"
+
 #include "common/NewsItem.h"
+#include "db/DbRow.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-// Runs the saved marketplace searches and files new results as ads in one
-// folder per agent. Runs on a thread of its own.
+#include <memory>
+
+class Dbfunc;
+
+// Runs the saved marketplace searches (table searchquery) on a thread of its
+// own: every 64 seconds it runs each due agent, reads the result pages of
+// its addresses, files new results into folder id - 999 and announces the
+// pass with one desktop notification. Every third cycle it also fetches the
+// pages the relay service asks for. The slots run on the worker thread
+// while it waits (waitSeconds) or inside a request's event loop.
 class EbaySearchAgent : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit EbaySearchAgent(QObject *mainWindow = nullptr);
+    // No parent: the worker is moved to its thread.
+    EbaySearchAgent();
     ~EbaySearchAgent() override;
+
+    // The due agents at the clock's now: active rows whose whole minutes
+    // since lastexecute reach syncsteps (the same bound cutoff on both
+    // engines; an unreadable lastexecute is never due).
+    static DbRows dueAgents(Dbfunc &db);
+
+    // One working pass (all due agents, then the notification), and one
+    // agent. Public for the tests; doWork runs them.
+    void runPass();
+    void runAgent(const SearchAgentRow &agent);
+    // The reader of one address, chosen by its site.
+    SearchAgentResults readAddress(const QString &address, const SearchAgentRow &agent, bool firstRun, bool &blocked);
+    void deleteQueuedFiles();
+    // Uses the caller's connection instead of opening one (tests).
+    void setDatabase(Dbfunc *db);
+
+    const FilingState &filingState() const { return m_filing; }
 
 public slots:
     void doWork();
-    void DoSearchNow(bool what);
+    void DoSearchNow(bool doit);
     void addFileToDelete(QString filename);
     void doSetReaded(QString id, int fromFolder);
 
 signals:
-    void sendaddNewsItem(NewsItem item, QString folder);
-    void ChangeFolderCount(int folder, int change, bool setCount);
+    void sendNotification(QString what);
+    void sendaddNewsItem(NewsItem data, QString fid);
+    void ChangeFolderCount(int folder, int changevalue, bool setcount = false);
     void SetSearchAgentBlockMode(int folder, int blocked);
-    void sendNotification(QString text);
     void finished();
 
 private:
-    void removeQueuedFiles();
+    Dbfunc *database();
+    void notifyPass();
 
-    bool m_wake = false;
+    bool m_wakeUp = false;
     QStringList m_filesToDelete;
+    QString m_agentImagesDir;
+    FilingState m_filing;
+    ReaderContext m_reader;
+    std::unique_ptr<Dbfunc> m_ownDb;
+    Dbfunc *m_db = nullptr;
 };

@@ -1,3 +1,5 @@
+#include "TestDataDir.h"
+#include "db/Dbfunc.h"
 #include "WorkerThreads.h"
 
 #include "common/WorkerWait.h"
@@ -10,6 +12,8 @@
 
 #include <QtTest>
 
+#include <type_traits>
+
 // The six long-lived workers run their loops on threads of their own, serve
 // queued calls while they wait, and all end when the application goes down.
 class TestWorkers : public QObject
@@ -20,7 +24,11 @@ private:
     template <typename W>
     W *startWorker(WorkerThreads &threads, const char *loopSlot)
     {
-        auto *worker = new W(nullptr);
+        W *worker = nullptr;
+        if constexpr (std::is_constructible_v<W, std::nullptr_t>)
+            worker = new W(nullptr);
+        else
+            worker = new W();
         auto *thread = new QThread;
         threads.adopt(worker, thread);
         connect(thread, SIGNAL(started()), worker, loopSlot, Qt::QueuedConnection);
@@ -77,21 +85,30 @@ private slots:
         QVERIFY(isAppDown());
     }
 
+    // Result pictures are queued and deleted by the next working pass;
+    // files outside the result picture folders are never queued.
     void searchAgentQueuesFilesForDeletion()
     {
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("agentimg_1.jpg"));
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
+        TestDataDir dir;
+        qApp->setProperty("datadir", dir.path());
+        Dbfunc db(QStringLiteral("agentfiles"));
+        const QString file = db.agentImagesPath() + QStringLiteral("agentimg_1.jpg");
+        QTemporaryDir other;
+        const QString outside = other.filePath(QStringLiteral("agentimg_2.jpg"));
+        for (const QString &path : { file, outside }) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
 
         EbaySearchAgent agent;
+        agent.setDatabase(&db);
         agent.addFileToDelete(file);
         agent.addFileToDelete(file);
+        agent.addFileToDelete(outside);
         QVERIFY(QFile::exists(file));
-        setAppDown(true);
-        agent.doWork(); // loop ends at once and clears its queue
+        agent.deleteQueuedFiles();
         QVERIFY(!QFile::exists(file));
+        QVERIFY(QFile::exists(outside));
     }
 };
 

@@ -110,7 +110,7 @@ private slots:
 
         auto db = env.openMain();
         QVERIFY2(db->lastError.isEmpty(), qPrintable(db->lastError));
-        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
 
         // Every column and index of a fresh database.
         QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 149);
@@ -207,10 +207,10 @@ private slots:
         QTest::addColumn<bool>("step19");
         QTest::addColumn<bool>("step24");
         const struct { const char *name; const char *stored; const char *after; bool s17, s19, s24; } cases[] = {
-            { "current", "26", "26", false, false, false },
-            { "v18", "18", "26", false, true, true },
-            { "v16", "16", "26", true, true, true },
-            { "newer", "30", "26", false, false, false },
+            { "current", "28", "28", false, false, false },
+            { "v18", "18", "28", false, true, true },
+            { "v16", "16", "28", true, true, true },
+            { "newer", "30", "28", false, false, false },
             { "unreadable", "abc", "abc", false, false, false },
         };
         for (const char *engine : { "sqlite", "mysql" }) {
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(db->notices.size(), 1);
 
         db = restart(env, db);
-        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
         QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("q"))), QStringLiteral("geheim"));
         QCOMPARE(accountValue(*db, QStringLiteral("currency"), QStringLiteral("q")), QStringLiteral("p"));
         QVERIFY(db->notices.isEmpty());
@@ -289,7 +289,7 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("23"));
             db = restart(env, db);
-            QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+            QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
             QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("a"))), QStringLiteral("eins"));
             QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("b"))),
                      QStringLiteral("Zwei Wörter '+/="));

@@ -84,6 +84,7 @@ FakeRelay::FakeRelay(bool tls, QObject *parent)
     });
     addPublishingScripts();
     addConversationScripts();
+    addAgentScripts();
 }
 
 QString FakeRelay::baseUrl() const

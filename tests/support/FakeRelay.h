@@ -149,6 +149,27 @@ public:
     int refusals() const { return m_refusals; }
     int largestStatsBatch() const { return m_largestBatch; }
 
+    // Search agents (scripts without account headers): the pages the relay
+    // asks workstations to fetch ("/agents_get.php?lm=1"), the pages posted
+    // back (hash -> page, base64 decoded), the eBay Kleinanzeigen result
+    // pages of "/agents.php" by search address (its hash must be the MD5 of
+    // the address), and the mails of "/emailnotify.php".
+    struct PageOrder
+    {
+        QString url;
+        QString hash;
+    };
+    struct AgentMail
+    {
+        QString target;
+        QString subject;
+        QString html;
+    };
+    void setPageOrders(const QList<PageOrder> &orders) { m_pageOrders = orders; }
+    const QMap<QString, QByteArray> &returnedPages() const { return m_returnedPages; }
+    void setAgentPage(const QString &address, const QByteArray &html) { m_agentPages.insert(address, html); }
+    const QList<AgentMail> &agentMails() const { return m_agentMails; }
+
     int challengeWindowSeconds = 120;
     static constexpr int kMaxStatsIds = 31;
 
@@ -166,6 +187,7 @@ private:
     FakeHttpServer::Reply places(const FakeHttpServer::Request &req);
     void addPublishingScripts();
     void addConversationScripts();
+    void addAgentScripts();
     FakeHttpServer::Reply listAd(const FakeHttpServer::Request &req);
     FakeHttpServer::Reply sendImage(const FakeHttpServer::Request &req);
     FakeHttpServer::Reply conversationsPage(const FakeHttpServer::Request &req);
@@ -188,5 +210,9 @@ private:
     QList<Picture> m_pictures;
     QMap<QString, Conversation> m_conversations;
     QHash<QString, QByteArray> m_attachments;
+    QList<PageOrder> m_pageOrders;
+    QMap<QString, QByteArray> m_returnedPages;
+    QHash<QString, QByteArray> m_agentPages;
+    QList<AgentMail> m_agentMails;
     qint64 m_nextAdId = 3000000001LL;
 };

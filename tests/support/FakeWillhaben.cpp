@@ -150,6 +150,13 @@ FakeHttpServer::Reply FakeWillhaben::dispatch(const FakeHttpServer::Request &req
                          "\"treeId\":1},{\"name\":\"Tische &amp; St\\u00fchle\",\"treeId\":2}]},"
                          "{\"pathToLeafNode\":false,\"categoryPath\":[{\"name\":\"Haus\",\"treeId\":3}]},"
                          "{\"pathToLeafNode\":true,\"categoryPath\":[]}]}");
+    // The public entry page of the marketplace search: anyone gets the
+    // csrf cookie that the site's pages then expect as a header.
+    if (path == QLatin1String("/iad/kaufen-und-verkaufen")) {
+        Reply r = html("<html><h1>Marktplatz</h1></html>");
+        r.headers << qMakePair(QByteArray("Set-Cookie"), "x-bbx-csrf-token=" + csrf.toUtf8() + "; Path=/");
+        return r;
+    }
     if (path == QLatin1String("/iad/kaufen-und-verkaufen/d/sofa-123"))
         return html("<input type=\"hidden\" name=\"other\" value=\"x\"/>"
                     "<div class=\"contact-form-box\"><form action=\"/iad/contact/send\" method=\"post\">"

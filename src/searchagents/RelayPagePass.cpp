@@ -1,0 +1,74 @@
+#include "RelayPagePass.h"
+
+#include "AgentSites.h"
+
+#include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
+#include "common/TextBetween.h"
+#include "common/WorkerWait.h"
+#include "platforms/ApiRequest.h"
+#include "platforms/FormEncoder.h"
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+
+QString RelayPagePass::forLog(const QUrl &url)
+{
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemovePort);
+}
+
+bool RelayPagePass::fetch(const QUrl &url, QString &page)
+{
+    // A manager of its own per page: no cookie of any session travels.
+    QNetworkAccessManager manager;
+    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                                     "Chrome/120.0 Safari/537.36"));
+    const ApiReply reply = ApiRequest::get(manager, request, 30000);
+    if (reply.rawBody.size() > kMaxPageBytes) {
+        qWarning().noquote() << "Relay page too large, skipped:" << forLog(url);
+        return false;
+    }
+    // A page that could not be read is posted back empty.
+    page = reply.ok ? reply.body : QString();
+    return true;
+}
+
+int RelayPagePass::run()
+{
+    const QString base = ServiceEndpoints::instance().url(QStringLiteral("kvapiurl"));
+    const QString list = httpRequest(ApiRequest::joinUrl(base, QStringLiteral("agents_get.php?lm=1")), 30, false);
+    if (!list.contains(QLatin1String("<item>")))
+        return 0;
+    int posted = 0;
+    for (const QString &part : list.split(QStringLiteral("</item>"))) {
+        if (isAppDown() || posted >= kMaxPages)
+            break;
+        if (!part.contains(QLatin1String("<url>")))
+            continue;
+        const QString address = textBetween(part, QStringLiteral("<url>"), QStringLiteral("</url>"));
+        const QString hash = textBetween(part, QStringLiteral("<hash>"), QStringLiteral("</hash>"));
+        if (address.isEmpty())
+            continue;
+        const QUrl url(address.trimmed());
+        if (!AgentSites::isMarketplacePage(url)) {
+            qWarning().noquote() << "Relay page refused:" << forLog(url);
+            continue;
+        }
+        QString page;
+        if (!fetch(url, page))
+            continue;
+        const QByteArray form = FormEncoder()
+                                    .add(QStringLiteral("hash"), hash)
+                                    .add(QStringLiteral("data"), QString::fromLatin1(page.toUtf8().toBase64()))
+                                    .body();
+        httpJsonRequest(ApiRequest::joinUrl(base, QStringLiteral("agents_get.php")), QString::fromLatin1(form),
+                        { { QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded") } }, 30);
+        ++posted;
+        pauseMs(2000);
+    }
+    return posted;
+}

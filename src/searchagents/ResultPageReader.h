@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SearchAgentResult.h"
+
+#include <QString>
+
+class Dbfunc;
+
+// The worker state a result-page reader works with: the worker's wake flag
+// (the readers' waits end early on it), the paging state and the worker's
+// own connection (the willhaben reader's adapter).
+struct ReaderContext
+{
+    bool *wake = nullptr;
+    bool hasNextPage = false;
+    QString nextPageUrl;
+    Dbfunc *db = nullptr;
+};
+
+// One marketplace's reader of search result pages. A reader numbers its
+// pages from 1 and fetches a page only while its number is below pageLimit;
+// it returns the records gathered so far when the program goes down. Only
+// the readers of sites that refuse searches set blocked.
+class ResultPageReader
+{
+public:
+    explicit ResultPageReader(ReaderContext &context)
+        : m_context(context)
+    {
+    }
+    virtual ~ResultPageReader() = default;
+
+    virtual SearchAgentResults read(const QString &address, int pageLimit, bool &blocked) = 0;
+
+protected:
+    // A page as the readers fetch it: GET with the browser headers, 30 s,
+    // no redirects; empty on any failure.
+    static QString fetchPage(const QString &address);
+    // The worker's wait with its wake flag; true when the program goes down.
+    bool waitDown(int seconds);
+
+    ReaderContext &m_context;
+};

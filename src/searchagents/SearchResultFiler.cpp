@@ -1,0 +1,299 @@
+#include "SearchResultFiler.h"
+
+#include "AgentSites.h"
+#include "ResultText.h"
+
+#include "common/Clock.h"
+#include "common/HtmlEntities.h"
+#include "common/HttpHelpers.h"
+#include "common/PriceHelpers.h"
+#include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
+#include "platforms/ApiRequest.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QString stamp(const QDateTime &time)
+{
+    return time.isValid() ? time.toString(kStampFormat) : QString();
+}
+
+QString safeName(const QString &adId)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return plain.match(adId).hasMatch() ? adId : md5Hex(adId);
+}
+
+QString webOnly(const QString &address)
+{
+    return isWebUrl(QUrl(address)) ? address : QString();
+}
+
+} // namespace
+
+QString SearchResultFiler::pictureName(int agentId, const QString &adId)
+{
+    return QStringLiteral("S_%1_").arg(agentId) + safeName(adId) + QStringLiteral(".jpg");
+}
+
+QString SearchResultFiler::thumbnailName(int agentId, const QString &adId)
+{
+    return QStringLiteral("thumb_") + pictureName(agentId, adId);
+}
+
+QString SearchResultFiler::ignoredBy(const QString &title, const QString &words)
+{
+    QString list = words;
+    list.remove(QLatin1Char('\r'));
+    list.remove(QLatin1Char('\n'));
+    const QString lowerTitle = title.toLower();
+    for (QString word : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        word = word.trimmed();
+        if (word.isEmpty())
+            continue;
+        if (word.startsWith(QLatin1Char('*'))) {
+            if (lowerTitle.contains(word.mid(1).toLower()))
+                return word;
+        } else if (title.contains(word)) {
+            return word;
+        }
+    }
+    return QString();
+}
+
+QString SearchResultFiler::cleanTitle(const QString &text)
+{
+    QString title = htmlUnescape(text);
+    title.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    title.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return title.trimmed();
+}
+
+QString SearchResultFiler::cleanDescription(const QString &text)
+{
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QString description = ResultText::collapseSpaces(cleanTitle(text));
+    description.remove(tags);
+    return description;
+}
+
+QString SearchResultFiler::mailEntry(const SearchAgentResult &result, bool withPicture)
+{
+    const QString link = webOnly(AgentSites::linkAddress(result.link)).toHtmlEscaped();
+    const QString title = result.title.toHtmlEscaped();
+    const QString heading = link.isEmpty() ? title : QStringLiteral("<a href=\"%1\" target=\"_blank\">%2</a>").arg(link, title);
+    const QString price = priceTypeSuffix(QString::number(result.priceType), QString::number(result.price)).toHtmlEscaped();
+    const QString picture = webOnly(result.imageUrl.trimmed()).toHtmlEscaped();
+    QString first;
+    if (withPicture && !picture.isEmpty()) {
+        const QString image = QStringLiteral("<img border=\"0\" style=\"max-height: 150px; vertical-align: middle; display: table-cell;\" src=\"%1\">")
+                                  .arg(picture);
+        first = QStringLiteral("<span style=\"min-width: 200px; vertical-align: middle; display: table-cell; padding-right: 12px\">%1</span>")
+                    .arg(link.isEmpty() ? image : QStringLiteral("<a href=\"%1\" target=\"_blank\">%2</a>").arg(link, image));
+    } else {
+        first = QStringLiteral("<span style=\"min-width: 200px; vertical-align: middle; display: table-cell\"></span>");
+    }
+    return QStringLiteral("<div style=\"display: table\">%1<span style=\"vertical-align: middle; display: table-cell\">"
+                          "<h3>%2</h3><p>%3</p><br><h4>%4</h4></span></div><hr>")
+        .arg(first, heading, result.description.toHtmlEscaped(), price);
+}
+
+bool SearchResultFiler::inTrash(const QString &itemId, int folder, bool anyFolder)
+{
+    QString statement = QStringLiteral("SELECT id FROM items_trash WHERE itemid = '%1'").arg(Dbfunc::escapeSql(itemId));
+    if (!anyFolder)
+        statement += QStringLiteral(" AND folder = %1").arg(folder);
+    return m_db.countRows(statement + QStringLiteral(" LIMIT 1")) > 0;
+}
+
+bool SearchResultFiler::fetchPicture(const QString &url, int agentId, const QString &adId)
+{
+    const QString picture = m_pictureDir + pictureName(agentId, adId);
+    if (!downloadToFile(url, picture, true))
+        return false;
+    const QString thumb = m_thumbDir + thumbnailName(agentId, adId);
+    QFile::remove(thumb);
+    if (!QFile::copy(picture, thumb))
+        qWarning() << "Search agent: thumbnail could not be written" << thumb;
+    return true;
+}
+
+void SearchResultFiler::refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId)
+{
+    const QString id = QString::number(row.value(QStringLiteral("id")).toInt());
+    if (row.value(QStringLiteral("state")).toString() != QLatin1String("ACTIVE")) {
+        const QVariantMap values{ { QStringLiteral("state"), QStringLiteral("ACTIVE") },
+                                  { QStringLiteral("ebay_active"), 1 },
+                                  { QStringLiteral("marktde_active"), 0 },
+                                  { QStringLiteral("starttime"), stamp(result.date) },
+                                  { QStringLiteral("enddate"), stamp(result.endDate) },
+                                  { QStringLiteral("price"), result.price },
+                                  { QStringLiteral("pricetype"), result.priceType } };
+        m_db.updateRecord(values, QStringLiteral("items"), QStringLiteral("id = ") + id);
+    }
+    const QString image = row.value(QStringLiteral("image")).toString();
+    const QString url = result.imageUrl.trimmed();
+    if (url.isEmpty() || (!image.isEmpty() && QFileInfo::exists(m_pictureDir + image)))
+        return;
+    if (fetchPicture(url, agentId, result.adId)) {
+        const QString name = pictureName(agentId, result.adId);
+        m_db.updateRecord({ { QStringLiteral("image"), name }, { QStringLiteral("image_thumb"), name } },
+                          QStringLiteral("items"), QStringLiteral("id = ") + id);
+    }
+}
+
+void SearchResultFiler::addNew(const SearchAgentResult &result, const SearchAgentRow &agent, QStringList &mailEntries)
+{
+    m_db.setOption(QStringLiteral("lastsearchagenturl"), AgentSites::linkAddress(result.link));
+    QString picture;
+    bool downloaded = false;
+    const QString url = result.imageUrl.trimmed();
+    if (!url.isEmpty()) {
+        const QString name = pictureName(agent.id, result.adId);
+        if (QFileInfo::exists(m_pictureDir + name)) {
+            picture = name;
+        } else if (fetchPicture(url, agent.id, result.adId)) {
+            picture = name;
+            downloaded = true;
+        }
+    }
+    mailEntries << mailEntry(result, downloaded);
+
+    const QString title = cleanTitle(result.title);
+    const QString description = cleanDescription(result.description);
+    const QString now = stamp(Clock::now());
+    QVariantMap item{ { QStringLiteral("state"), QStringLiteral("ACTIVE") },
+                      { QStringLiteral("readin"), now },
+                      { QStringLiteral("messageunread"), 1 },
+                      { QStringLiteral("itemid"), QStringLiteral("S_") + result.adId },
+                      { QStringLiteral("seourl"), result.link },
+                      { QStringLiteral("title"), title },
+                      { QStringLiteral("price"), result.price },
+                      { QStringLiteral("pricetype"), result.priceType },
+                      { QStringLiteral("desc"), description },
+                      { QStringLiteral("categoryid"), QString() },
+                      { QStringLiteral("postalcode"), cleanTitle(result.location) },
+                      { QStringLiteral("image_thumb"), picture },
+                      { QStringLiteral("image"), picture },
+                      { QStringLiteral("currency"), result.currency },
+                      { QStringLiteral("starttime"), stamp(result.date) },
+                      { QStringLiteral("enddate"), stamp(result.endDate) },
+                      { QStringLiteral("folder"), agent.folder() },
+                      { QStringLiteral("folderold"), -5 },
+                      { QStringLiteral("ebay_active"), 1 },
+                      { QStringLiteral("marktde_active"), 0 } };
+    const int itemId = m_db.insertRecord(item, QStringLiteral("items"));
+    if (itemId <= 0)
+        return;
+    if (agent.hasRead == 1)
+        m_state.notifyLines << tr("%1 für %2").arg(title, priceTypeSuffix(QString::number(result.priceType),
+                                                                         QString::number(result.price)));
+    if (!agent.soundFile.isEmpty() && !m_state.notifySounds.contains(agent.soundFile))
+        m_state.notifySounds << agent.soundFile;
+
+    NewsItem news;
+    news.indate = Clock::now();
+    news.itemid = QString::number(itemId);
+    news.title = title;
+    news.price = result.price;
+    news.pricetype = result.priceType;
+    news.platform = QString();
+    news.textinfo = description;
+    news.infotype = QStringLiteral("newsearch");
+    news.currency = result.currency;
+    const QVariantMap history{ { QStringLiteral("currency"), result.currency },
+                               { QStringLiteral("price"), result.price },
+                               { QStringLiteral("pricetype"), result.priceType },
+                               { QStringLiteral("indate"), now },
+                               { QStringLiteral("textinfo"), description },
+                               { QStringLiteral("title"), title },
+                               { QStringLiteral("platform"), QString() },
+                               { QStringLiteral("infotype"), news.infotype },
+                               { QStringLiteral("itemid"), news.itemid } };
+    news.id = m_db.insertRecord(history, QStringLiteral("itemshistory"));
+    pauseMs(50);
+    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
+                                        + QStringLiteral(" FROM items WHERE id = %1").arg(itemId));
+    if (rows.isEmpty())
+        return;
+    news.extra = rows.first();
+    if (m_state.addNews)
+        m_state.addNews(news, QString::number(agent.folder()));
+}
+
+void SearchResultFiler::sendMail(const SearchAgentRow &agent, const QStringList &entries)
+{
+    const QString title = agent.title.toHtmlEscaped();
+    const QString html = (QStringList{ QStringLiteral("<h2>Kalvento hat neue Ergebnisse für die Suche ") + title
+                                       + QStringLiteral(" gefunden</h2>") }
+                          + entries)
+                             .join(QStringLiteral("\r\n"));
+    const QString target = m_db.getOption(QStringLiteral("EmailTarget")).trimmed();
+    if (target.isEmpty()) {
+        qInfo() << "Search agent mail skipped: no e-mail address set";
+        return;
+    }
+    const QString message = QStringLiteral("Neue Suchergebnisse für ") + agent.title + QStringLiteral("||||") + html;
+    qInfo() << "Send Mail";
+    const QString reply = httpJsonRequest(
+        ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")), QStringLiteral("emailnotify.php")),
+        QString::fromLatin1(message.toUtf8().toBase64()),
+        { { QStringLiteral("TARGET"), target } }, 30);
+    qInfo().noquote() << reply.left(500);
+}
+
+void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgentRow &agent)
+{
+    m_pictureDir = m_db.agentImagesPath();
+    m_thumbDir = m_db.thumbnailsPath();
+    const bool anyFolder = m_db.getOption(QStringLiteral("a_noduplicate")) == QLatin1String("1");
+    const bool hardLog = m_db.getOption(QStringLiteral("hardlog")) == QLatin1String("1");
+    const QString global = m_db.getOption(QStringLiteral("globalignore"));
+    const QString words = agent.ignoreKeywords.isEmpty() ? global : agent.ignoreKeywords + QLatin1Char(',') + global;
+    const int folder = agent.folder();
+    QStringList mailEntries;
+
+    for (const SearchAgentResult &result : results) {
+        if (isAppDown())
+            return;
+        if (m_state.trashedAdIds.contains(result.adId))
+            continue;
+        const QString word = ignoredBy(result.title, words);
+        if (!word.isEmpty()) {
+            if (hardLog)
+                qInfo().noquote() << result.adId << result.title << "wird ignoriert, da der Begriff" << word << "enthalten ist";
+            continue;
+        }
+        const QString itemId = QStringLiteral("S_") + result.adId;
+        if (inTrash(itemId, folder, anyFolder)) {
+            m_state.trashedAdIds.insert(result.adId);
+            continue;
+        }
+        QString lookup = QStringLiteral("SELECT id, state, image FROM items WHERE itemid = '%1'").arg(Dbfunc::escapeSql(itemId));
+        if (!anyFolder)
+            lookup += QStringLiteral(" AND folder = %1").arg(folder);
+        const DbRows filed = m_db.selectRows(lookup);
+        if (!filed.isEmpty()) {
+            for (const DbRow &row : filed)
+                refresh(row, result, agent.id);
+            continue;
+        }
+        addNew(result, agent, mailEntries);
+    }
+
+    const int unread = m_db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1 AND messageunread = 1").arg(folder));
+    if (m_state.changeCount)
+        m_state.changeCount(folder, qMax(0, unread), true);
+    if (!mailEntries.isEmpty() && agent.emailNotify == 1
+        && m_db.getOption(QStringLiteral("EmailNotify"), QStringLiteral("0")) == QLatin1String("1"))
+        sendMail(agent, mailEntries);
+}

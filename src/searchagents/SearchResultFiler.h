@@ -1,0 +1,68 @@
+#pragma once
+
+#include "SearchAgentResult.h"
+#include "SearchAgentRow.h"
+
+#include "common/NewsItem.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+class Dbfunc;
+
+// What the filing leaves in the worker for one working pass and beyond.
+struct FilingState
+{
+    QSet<QString> trashedAdIds;  // found in the trash: skipped for the worker's life
+    QStringList notifyLines;     // one per new result of agents that announce them
+    QStringList notifySounds;    // distinct sound files of agents that filed results
+    // The worker's signals: an activity entry (blocking) and a folder count.
+    std::function<void(const NewsItem &, const QString &folder)> addNews;
+    std::function<void(int folder, int value, bool setCount)> changeCount;
+};
+
+// Files the results one reader found for one address of one agent into the
+// agent's folder: drops ignored and trashed results, refreshes results
+// already filed, and stores each new one as an item with picture,
+// thumbnail, history row and activity entry; then sets the folder's unread
+// count and mails the new results when the agent and the options ask for it.
+class SearchResultFiler
+{
+    Q_DECLARE_TR_FUNCTIONS(SearchResultFiler)
+
+public:
+    SearchResultFiler(Dbfunc &db, FilingState &state)
+        : m_db(db), m_state(state)
+    {
+    }
+
+    void file(const SearchAgentResults &results, const SearchAgentRow &agent);
+
+    // The file names of a result's picture and thumbnail. The marketplace's
+    // number is used only when it is a plain name, else its MD5.
+    static QString pictureName(int agentId, const QString &adId);
+    static QString thumbnailName(int agentId, const QString &adId);
+    // The ignore word of the list that the title contains, or empty.
+    static QString ignoredBy(const QString &title, const QString &words);
+    // The e-mail block of one result; texts escaped, links and picture only
+    // http/https.
+    static QString mailEntry(const SearchAgentResult &result, bool withPicture);
+    static QString cleanTitle(const QString &text);
+    static QString cleanDescription(const QString &text);
+
+private:
+    bool inTrash(const QString &itemId, int folder, bool anyFolder);
+    void refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId);
+    // Downloads the picture and copies it to the thumbnail; true on success.
+    bool fetchPicture(const QString &url, int agentId, const QString &adId);
+    void addNew(const SearchAgentResult &result, const SearchAgentRow &agent, QStringList &mailEntries);
+    void sendMail(const SearchAgentRow &agent, const QStringList &entries);
+
+    Dbfunc &m_db;
+    FilingState &m_state;
+    QString m_pictureDir;
+    QString m_thumbDir;
+};
