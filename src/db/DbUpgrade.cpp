@@ -3,6 +3,7 @@
 #include "AccountDatabase.h"
 #include "DbMigrations.h"
 #include "Dbfunc.h"
+#include "ShopInterface.h"
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 
@@ -206,6 +207,15 @@ const Step kSteps[] = {
     { 24, encipherPasswords },
     { 25, [](Dbfunc &db) { return db.execSql(QStringLiteral("UPDATE accounts SET currency = 'p' WHERE platform LIKE 'Quoka'")); } },
     { 26, [](Dbfunc &db) { return retireAccounts(db, QStringLiteral("kalaydo"), QStringLiteral("kalaydocats.json"), false); } },
+    // Enciphered credentials and long tokens do not fit 100 characters.
+    // SQLite keeps any length in a varchar column; MySQL needs text.
+    { 27, [](Dbfunc &db) {
+          return mySqlOnly(db, {
+              QStringLiteral("ALTER TABLE `extapis` MODIFY COLUMN `extapis_field1` TEXT NULL DEFAULT NULL"),
+              QStringLiteral("ALTER TABLE `extapis` MODIFY COLUMN `extapis_field2` TEXT NULL DEFAULT NULL"),
+              QStringLiteral("ALTER TABLE `extapis` MODIFY COLUMN `extapis_field3` TEXT NULL DEFAULT NULL"),
+          });
+      } },
 };
 
 void logEngineVersion(Dbfunc &db)
@@ -254,6 +264,9 @@ bool DbUpgrade::run(Dbfunc &db)
     // of older versions are enciphered once.
     if (accountKeyConfigured())
         AccountDatabase::encipherPlainTokens(db);
+    // Shop credentials of older versions likewise; the record skips a value
+    // whose key is not configured.
+    ShopInterface::encipherPlainCredentials(db);
 
     const QString text = db.getOption(QStringLiteral("DatabaseVersion"), QStringLiteral("1")).trimmed();
     bool numeric = false;

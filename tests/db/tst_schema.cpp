@@ -90,7 +90,7 @@ private slots:
         QVERIFY(!DbUpgrade::hasColumn(*db, QStringLiteral("conversationsx"), QStringLiteral("ratingpossible")));
         QVERIFY(!DbUpgrade::hasColumn(*db, QStringLiteral("nosuchtable"), QStringLiteral("id")));
 
-        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("27"));
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM options WHERE optionname = 'DatabaseVersion'")), 1);
         QVERIFY(db->notices.isEmpty());
     }

@@ -110,7 +110,7 @@ private slots:
 
         auto db = env.openMain();
         QVERIFY2(db->lastError.isEmpty(), qPrintable(db->lastError));
-        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("27"));
 
         // Every column and index of a fresh database.
         QCOMPARE(DbUpgrade::columnsOf(*db, QStringLiteral("items")).size(), 149);
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(db->notices.size(), 1);
 
         db = restart(env, db);
-        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("27"));
         QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("q"))), QStringLiteral("geheim"));
         QCOMPARE(accountValue(*db, QStringLiteral("currency"), QStringLiteral("q")), QStringLiteral("p"));
         QVERIFY(db->notices.isEmpty());
@@ -289,7 +289,7 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("23"));
             db = restart(env, db);
-            QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("26"));
+            QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("27"));
             QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("a"))), QStringLiteral("eins"));
             QCOMPARE(decipher(accountValue(*db, QStringLiteral("password"), QStringLiteral("b"))),
                      QStringLiteral("Zwei Wörter '+/="));
