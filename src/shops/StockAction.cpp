@@ -258,6 +258,11 @@ bool StockAction::apply(int action, const QString &itemId)
     if (folder == targetFolder)
         return true; // already there: nothing moves, nothing is counted twice
     FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), { targetFolder, id });
+    // Once more now that the copy has left the online folders (the
+    // template's own count of online copies sees it only now).
+    if (action == End)
+        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"),
+                               { cellInt(first, "parentad") });
     // Active items are counted in their active user folder when they have one.
     auto countedIn = [folderActive](int f) { return f == -9 && folderActive >= 1 ? folderActive : f; };
     const int from = action == End && m_options.endCount == EndCount::OwnFolder ? folder : countedIn(folder);
