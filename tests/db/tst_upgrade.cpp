@@ -207,10 +207,10 @@ private slots:
         QTest::addColumn<bool>("step19");
         QTest::addColumn<bool>("step24");
         const struct { const char *name; const char *stored; const char *after; bool s17, s19, s24; } cases[] = {
-            { "current", "26", "26", false, false, false },
-            { "v18", "18", "26", false, true, true },
-            { "v16", "16", "26", true, true, true },
-            { "newer", "30", "26", false, false, false },
+            { "current", "27", "27", false, false, false },
+            { "v18", "18", "27", false, true, true },
+            { "v16", "16", "27", true, true, true },
+            { "newer", "30", "27", false, false, false },
             { "unreadable", "abc", "abc", false, false, false },
         };
         for (const char *engine : { "sqlite", "mysql" }) {

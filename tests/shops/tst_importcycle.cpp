@@ -248,18 +248,22 @@ private slots:
     // never opens its connection; a wake-up ends the first wait; a
     // workstation that does not synchronise a shared database never imports
     // until it becomes the one that does.
+    void loopOnItsThread_data() { DbTestEngine::addRows(); }
     void loopOnItsThread()
     {
-        ShopTestFixture f;
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        ShopTestFixture f(engine);
         QVERIFY(f.isValid());
         setWaitSleeper([](int) { QThread::msleep(1); });
         {
+            const QStringList before = QSqlDatabase::connectionNames();
             Shopware early;
             setAppDown(true);
             early.ExecuteAll();
             setAppDown(false);
-            for (const QString &name : QSqlDatabase::connectionNames())
-                QVERIFY2(!name.startsWith(QStringLiteral("ShopwareDB")), qPrintable(name));
+            QCOMPARE(QSqlDatabase::connectionNames(), before);
         }
         ImporterScript script;
         ScriptedImporter::Installed installed(script);
