@@ -24,25 +24,17 @@ void Shopware::DoShopwareNow()
 
 void Shopware::logInterfaceError(const QString &text, Dbfunc &db)
 {
-    QVariantMap record;
-    record.insert(QStringLiteral("price"), 0);
-    record.insert(QStringLiteral("pricetype"), 0);
-    record.insert(QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    record.insert(QStringLiteral("textinfo"), text);
-    record.insert(QStringLiteral("title"), current.interfaceName);
-    record.insert(QStringLiteral("platform"), QString());
-    record.insert(QStringLiteral("infotype"), QStringLiteral("xfail"));
-    record.insert(QStringLiteral("itemid"), QStringLiteral("0"));
-    const int id = db.insertRecord(record, QStringLiteral("itemshistory"));
-    if (id < 1)
-        return;
-    const QList<NewsItem> rows = db.loadItemHistory(QStringLiteral("id=") + QString::number(id));
-    if (!rows.isEmpty())
-        emit sendaddNewsItem(rows.first());
+    writeHistory(db, QStringLiteral("xfail"), current.interfaceName, text, QString(), QStringLiteral("0"));
 }
 
 void Shopware::addHistoryNews(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                               const QString &platform)
+{
+    writeHistory(db, kind, title, text, platform, QString());
+}
+
+void Shopware::writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                            const QString &platform, const QString &itemId)
 {
     QVariantMap record;
     record.insert(QStringLiteral("price"), 0);
@@ -52,10 +44,10 @@ void Shopware::addHistoryNews(Dbfunc &db, const QString &kind, const QString &ti
     record.insert(QStringLiteral("title"), title);
     record.insert(QStringLiteral("platform"), platform);
     record.insert(QStringLiteral("infotype"), kind);
-    record.insert(QStringLiteral("itemid"), QString());
+    record.insert(QStringLiteral("itemid"), itemId);
     const int id = db.insertRecord(record, QStringLiteral("itemshistory"));
     if (id < 1)
-        return;
+        return; // nothing stored, nothing announced
     const QList<NewsItem> rows = db.loadItemHistory(QStringLiteral("id=") + QString::number(id));
     if (!rows.isEmpty())
         emit sendaddNewsItem(rows.first());

@@ -86,6 +86,8 @@ signals:
 
 private:
     void importInterface(Dbfunc &db, const ShopInterface &shop);
+    void writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                      const QString &platform, const QString &itemId);
 
     std::unique_ptr<StockAction> m_stock;
     Dbfunc *m_stockDb = nullptr;

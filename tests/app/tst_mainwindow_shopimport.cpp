@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 #include "NewsListItemModel.h"
 #include "WorkerThreads.h"
-#include "ui_MainWindow.h"
 
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
@@ -12,7 +11,9 @@
 #include "shops/Shopware.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QAction>
 #include <QAtomicInt>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QThread>
@@ -64,6 +65,8 @@ class TestMainWindowShopImport : public QObject
     QTemporaryDir m_home;
     MainWindow *w = nullptr;
 
+    QAction *action() const { return w->findChild<QAction *>(QStringLiteral("actionSchnittstelle_synchronisieren")); }
+
 private slots:
     void initTestCase()
     {
@@ -102,9 +105,11 @@ private slots:
     {
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
-        QAction *sync = w->form()->actionSchnittstelle_synchronisieren;
+        QAction *sync = action();
+        QVERIFY(sync);
         // Reachable from the menu bar, not only from an interface's node.
-        QVERIFY(w->form()->menuWartung->actions().contains(sync));
+        auto *menu = w->findChild<QMenu *>(QStringLiteral("menuWartung"));
+        QVERIFY(menu && menu->actions().contains(sync));
         QStringList texts;
         connect(sync, &QAction::changed, this, [sync, &texts] {
             if (texts.isEmpty() || texts.last() != sync->text())
@@ -141,7 +146,7 @@ private slots:
     {
         QVERIFY(w);
         const int before = g_cycles.loadAcquire();
-        w->form()->actionSchnittstelle_synchronisieren->trigger();
+        action()->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(g_cycles.loadAcquire() > before, 10000);
     }
 
@@ -151,7 +156,7 @@ private slots:
     {
         QVERIFY(w);
         qApp->setProperty("kvLongImport", 1);
-        w->form()->actionSchnittstelle_synchronisieren->trigger();
+        action()->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(g_inLongImport.loadAcquire() == 1, 10000);
         QElapsedTimer clock;
         clock.start();
