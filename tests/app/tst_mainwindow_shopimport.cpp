@@ -111,7 +111,7 @@ private slots:
         auto *menu = w->findChild<QMenu *>(QStringLiteral("menuWartung"));
         QVERIFY(menu && menu->actions().contains(sync));
         QStringList texts;
-        connect(sync, &QAction::changed, this, [sync, &texts] {
+        const QMetaObject::Connection watch = connect(sync, &QAction::changed, this, [sync, &texts] {
             if (texts.isEmpty() || texts.last() != sync->text())
                 texts << sync->text();
         });
@@ -119,6 +119,7 @@ private slots:
         QVERIFY(w->workersStarted);
         QTRY_VERIFY_WITH_TIMEOUT(g_cycles.loadAcquire() >= 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(sync->text(), QStringLiteral("Schnittstelle synchronisieren"), 10000);
+        disconnect(watch);
         QVERIFY(texts.contains(QStringLiteral("Schnittstelle synchronisieren (läuft...)")));
         QVERIFY(sync->isEnabled());
 
