@@ -144,8 +144,8 @@ QString extapisColumns()
         c << QStringLiteral("extapis_account_%1 integer").arg(QLatin1String(a)) + kZero;
     c << QStringLiteral("extapis_name varchar(150)")
       << QStringLiteral("extapis_type varchar(100)")
-      << QStringLiteral("extapis_field1 varchar(100)")
-      << QStringLiteral("extapis_field2 varchar(100)")
+      << QStringLiteral("extapis_field1 text")
+      << QStringLiteral("extapis_field2 text")
       << numbered(QStringLiteral("extapis_field%1"), 4, 14, QStringLiteral("text"))
       << QStringLiteral("extapis_field15 varchar(30)")
       << QStringLiteral("extapis_field16 varchar(50)")
@@ -154,7 +154,7 @@ QString extapisColumns()
       << QStringLiteral("extapis_lastrefresh varchar(20)")
       << QStringLiteral("extapis_nostockaction integer") + kZero
       << QStringLiteral("extapis_active integer NOT NULL DEFAULT 1")
-      << QStringLiteral("extapis_field3 varchar(100)");
+      << QStringLiteral("extapis_field3 text");
     return c.join(QStringLiteral(", "));
 }
 

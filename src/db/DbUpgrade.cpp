@@ -4,6 +4,7 @@
 #include "DbMigrations.h"
 #include "Dbfunc.h"
 #include "SearchAgentIds.h"
+#include "ShopInterface.h"
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 
@@ -223,6 +224,15 @@ const Step kSteps[] = {
     { 26, [](Dbfunc &db) { return retireAccounts(db, QStringLiteral("kalaydo"), QStringLiteral("kalaydocats.json"), false); } },
     { 27, [](Dbfunc &db) { return SearchAgentIds::renumberHighAgents(db); } },
     { 28, addTrashIndex },
+    // Enciphered credentials and long tokens do not fit 100 characters.
+    // SQLite keeps any length in a varchar column; MySQL needs text.
+    { 29, [](Dbfunc &db) {
+          return mySqlOnly(db, {
+              QStringLiteral("ALTER TABLE `extapis` MODIFY COLUMN `extapis_field1` TEXT NULL DEFAULT NULL"),
+              QStringLiteral("ALTER TABLE `extapis` MODIFY COLUMN `extapis_field2` TEXT NULL DEFAULT NULL"),
+              QStringLiteral("ALTER TABLE `extapis` MODIFY COLUMN `extapis_field3` TEXT NULL DEFAULT NULL"),
+          });
+      } },
 };
 
 void logEngineVersion(Dbfunc &db)
@@ -271,6 +281,9 @@ bool DbUpgrade::run(Dbfunc &db)
     // of older versions are enciphered once.
     if (accountKeyConfigured())
         AccountDatabase::encipherPlainTokens(db);
+    // Shop credentials of older versions likewise; the record skips a value
+    // whose key is not configured.
+    ShopInterface::encipherPlainCredentials(db);
 
     const QString text = db.getOption(QStringLiteral("DatabaseVersion"), QStringLiteral("1")).trimmed();
     bool numeric = false;

@@ -85,6 +85,8 @@ public:
     // Opens an ODBC connection into odbcDatabase (name "DefaultConnection"
     // when empty); false with the driver's text in odbcError.
     bool openOdbc(const QString &connectionString, const QString &connectionName = QString());
+    // Closes and forgets the ODBC connection openOdbc made.
+    void closeOdbc();
 
     // --- Options ------------------------------------------------------------
     QString getOption(const QString &name, const QString &defaultValue = QString());

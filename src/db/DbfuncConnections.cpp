@@ -78,3 +78,13 @@ bool Dbfunc::openOdbc(const QString &connectionString, const QString &name)
     }
     return true;
 }
+
+void Dbfunc::closeOdbc()
+{
+    if (!odbcDatabase.isValid())
+        return;
+    const QString connection = odbcDatabase.connectionName();
+    odbcDatabase.close();
+    odbcDatabase = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection);
+}

@@ -1,6 +1,13 @@
 #include "Shopware.h"
 
-#include "common/WorkerWait.h"
+#include "StockAction.h"
+
+#include "common/Clock.h"
+#include "db/Dbfunc.h"
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QVariantMap>
 
 Shopware::Shopware(QObject *mainWindow)
     : QObject(nullptr)
@@ -10,14 +17,92 @@ Shopware::Shopware(QObject *mainWindow)
 
 Shopware::~Shopware() = default;
 
-void Shopware::ExecuteAll()
-{
-    bool down = false;
-    while (!down)
-        waitSeconds(60, down, m_wake);
-}
-
 void Shopware::DoShopwareNow()
 {
-    m_wake = true;
+    runNow = true;
+}
+
+void Shopware::logInterfaceError(const QString &text, Dbfunc &db)
+{
+    writeHistory(db, QStringLiteral("xfail"), current.interfaceName, text, QString(), QStringLiteral("0"));
+}
+
+void Shopware::addHistoryNews(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                              const QString &platform)
+{
+    writeHistory(db, kind, title, text, platform, QString());
+}
+
+void Shopware::writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                            const QString &platform, const QString &itemId)
+{
+    QVariantMap record;
+    record.insert(QStringLiteral("price"), 0);
+    record.insert(QStringLiteral("pricetype"), 0);
+    record.insert(QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    record.insert(QStringLiteral("textinfo"), text);
+    record.insert(QStringLiteral("title"), title);
+    record.insert(QStringLiteral("platform"), platform);
+    record.insert(QStringLiteral("infotype"), kind);
+    record.insert(QStringLiteral("itemid"), itemId);
+    const int id = db.insertRecord(record, QStringLiteral("itemshistory"));
+    if (id < 1)
+        return; // nothing stored, nothing announced
+    const QList<NewsItem> rows = db.loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    if (!rows.isEmpty())
+        emit sendaddNewsItem(rows.first());
+}
+
+bool Shopware::applyStockAction(Dbfunc &db, int action, const QString &itemId)
+{
+    // The adapters are kept for the cycle (one per account), on this thread.
+    if (!m_stock || m_stockDb != &db) {
+        StockAction::Hooks hooks;
+        hooks.history = [this, &db](const QString &kind, const QString &title, const QString &text,
+                                    const QString &platform) { addHistoryNews(db, kind, title, text, platform); };
+        hooks.changeFolderCount = [this](int folder, int change) { emit ChangeFolderCount(folder, change, false); };
+        hooks.itemMissing = [this, &db](const QString &text) { logInterfaceError(text, db); };
+        m_stock = std::make_unique<StockAction>(db, StockAction::Options{}, std::move(hooks));
+        m_stockDb = &db;
+    }
+    return m_stock->apply(action, itemId);
+}
+
+int Shopware::ensureRootFolder(Dbfunc &db, const QString &platform)
+{
+    InterfaceFolders folders(db, current.interfaceUid);
+    return folders.ensureRoot(current.interfaceName, platform,
+                              [this](int id, const QString &externalId, const QString &name, const QString &type) {
+                                  emit CheckAndAddInterfaceApi(id, externalId, name, type);
+                              });
+}
+
+bool Shopware::buildWooFolderTree(Dbfunc &db, const QJsonArray &categories, qint64 parentId)
+{
+    InterfaceFolders folders(db, current.interfaceUid,
+                             [this](int id, const QString &externalId, const QString &parent, const QString &name) {
+                                 emit CheckAndAddInterfaceFolderItem(id, externalId, parent, name);
+                             });
+    folders.buildWoo(categories, parentId);
+    return true;
+}
+
+void Shopware::buildPlentyFolderTree(const QList<ShopCategory> &categories, qint64 parentId, Dbfunc &db)
+{
+    InterfaceFolders folders(db, current.interfaceUid,
+                             [this](int id, const QString &externalId, const QString &parent, const QString &name) {
+                                 emit CheckAndAddInterfaceFolderItem(id, externalId, parent, name);
+                             });
+    folders.buildPlenty(categories, parentId);
+}
+
+void Shopware::RefreshArticles(QString extid)
+{
+    // The article is read again by the next cycle, which starts at once.
+    Dbfunc db(QStringLiteral("extid"));
+    if (!extid.isEmpty())
+        db.updateRecord({ { QStringLiteral("external_change"), QStringLiteral("2001-01-01 00:00:00") } },
+                        QStringLiteral("items"),
+                        QStringLiteral("externalid='") + Dbfunc::escapeSql(extid) + QLatin1Char('\''));
+    runNow = true;
 }

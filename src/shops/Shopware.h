@@ -1,13 +1,32 @@
 #pragma once
 
-#include "common/NewsItem.h"
+#include "CurrentShopInterface.h"
 
+#include "common/NewsItem.h"
+#include "db/ShopInterface.h"
+#include "shops/InterfaceFolders.h"
+
+#include <QJsonArray>
 #include <QObject>
 #include <QString>
 
-// Imports categories as folders and articles as ads from every active shop
-// interface on a fixed cycle. Runs on a thread of its own; it has no
-// finished() signal.
+#include <memory>
+
+class Dbfunc;
+class QNetworkAccessManager;
+class StockAction;
+
+// The shop import worker. On its own thread for the whole run of the
+// program it imports every active shop interface on a fixed cycle: kind by
+// kind it loads each interface into `current`, lets the kind's importer
+// (ShopImporter) read categories and articles, and records failures in the
+// activity list. It reaches the windows only through its signals; the
+// main window connects the folder and activity signals blocking queued, so
+// the GUI thread must never wait for this worker (shutdown goes through
+// WorkerThreads::stopAll, which serves posted events while it waits).
+//
+// Every user text of the cycle and of all importers is translated in the
+// context "Shopware" (Shopware::tr).
 class Shopware : public QObject
 {
     Q_OBJECT
@@ -16,20 +35,60 @@ public:
     explicit Shopware(QObject *mainWindow = nullptr);
     ~Shopware() override;
 
+    // The text of the last failure of a worker operation.
+    QString lastError;
+    // Wake-up flag, set by DoShopwareNow and cleared by the waits.
+    bool runNow = false;
+    // The network access manager of the REST importers; made by the cycle.
+    QNetworkAccessManager *networkManager = nullptr;
+    // The interface being imported.
+    CurrentShopInterface current;
+
+    // An interface error entry ("xfail") of the current interface.
+    void logInterfaceError(const QString &text, Dbfunc &db);
+    // One history row, announced to the activity list.
+    void addHistoryNews(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                        const QString &platform);
+    // Pauses (1), resumes (2) or ends (3) the item's ads on every
+    // marketplace; false only when the item does not exist.
+    bool applyStockAction(Dbfunc &db, int action, const QString &itemId);
+
+    // The interface's root folder (shown with its row id) and its category
+    // folders; see InterfaceFolders.
+    int ensureRootFolder(Dbfunc &db, const QString &platform);
+    bool buildWooFolderTree(Dbfunc &db, const QJsonArray &categories, qint64 parentId);
+    void buildPlentyFolderTree(const QList<ShopCategory> &categories, qint64 parentId, Dbfunc &db);
+
+    // The pause between two cycles in minutes: "ExtSyncMin", at least 15.
+    static int cycleMinutes(const QString &option);
+    // The Shopware address in the form its version's interface takes.
+    static QString shopwareAddress(QString address, const QString &version);
+    // Loads the interface into `current` as its kind asks.
+    void loadInterface(const ShopInterface &shop);
+    // One import cycle over every kind, with the cycle's connection; the
+    // loop of ExecuteAll runs it between its waits (tests call it alone).
+    void runCycle(Dbfunc &db);
+
 public slots:
     void ExecuteAll();
+    void RefreshArticles(QString extid);
     void DoShopwareNow();
 
 signals:
-    void getStatus(QString text, int total, int done);
-    void ChangeFolderCount(int folder, int change, bool setCount);
+    void getStatus(QString text, int totalStat, int detailStat);
+    void ChangeFolderCount(int folder, int changevalue, bool setcount);
     void sendaddNewsItem(NewsItem item);
     void CheckAndAddInterfaceFolder();
     void CheckAndAddInterfaceApi(int id, QString externalId, QString name, QString type);
     void CheckAndAddInterfaceFolderItem(int id, QString externalId, QString parentExternalId, QString name);
-    void removeFolderWithExternalId(QString externalId);
+    void removeFolderWithExternalId(QString extId);
     void setIsInSyncState(bool running);
 
 private:
-    bool m_wake = false;
+    void importInterface(Dbfunc &db, const ShopInterface &shop);
+    void writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                      const QString &platform, const QString &itemId);
+
+    std::unique_ptr<StockAction> m_stock;
+    Dbfunc *m_stockDb = nullptr;
 };

@@ -292,7 +292,7 @@ void TestMainWindow::menusAndToolBar()
                           "actionAnzeige_auf_Aktualit_t_pr_fen"}));
     QCOMPARE(entries(child<QMenu>(*w_, "menuTextdarstellung")->actions()),
              QStringList({"actionSchriftgr_e_vergr_ern", "actionSchriftgr_e_verkleinern"}));
-    QCOMPARE(entries(child<QMenu>(*w_, "menuWartung")->actions()).size(), 14);
+    QCOMPARE(entries(child<QMenu>(*w_, "menuWartung")->actions()).size(), 15);
     QCOMPARE(entries(child<QToolBar>(*w_, "mainToolBar")->actions()),
              QStringList({"actionNeue_Anzeige", "actionNeue_Suche", "", "actionL_schen", "actionStartzeit_planen",
                           "actionAls_Vorlage", "", "actionAnfrage_stellen", "actionHochladen", "actionPausieren",

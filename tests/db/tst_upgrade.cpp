@@ -207,10 +207,10 @@ private slots:
         QTest::addColumn<bool>("step19");
         QTest::addColumn<bool>("step24");
         const struct { const char *name; const char *stored; const char *after; bool s17, s19, s24; } cases[] = {
-            { "current", "28", "28", false, false, false },
-            { "v18", "18", "28", false, true, true },
-            { "v16", "16", "28", true, true, true },
-            { "newer", "30", "28", false, false, false },
+            { "current", "29", "29", false, false, false },
+            { "v18", "18", "29", false, true, true },
+            { "v16", "16", "29", true, true, true },
+            { "newer", "30", "29", false, false, false },
             { "unreadable", "abc", "abc", false, false, false },
         };
         for (const char *engine : { "sqlite", "mysql" }) {

@@ -1,0 +1,274 @@
+#include "StockAction.h"
+
+#include "common/Clock.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "db/ItemHelpers.h"
+#include "platforms/ApiFactory.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+// The texts in the context of the import worker that runs the action.
+const char *const kPauseLog = QT_TRANSLATE_NOOP("Shopware", "wurde auf %1 automatisch pausiert");
+const char *const kResumeLog = QT_TRANSLATE_NOOP("Shopware", "wurde auf %1 automatisch fortgesetzt");
+const char *const kEndLog = QT_TRANSLATE_NOOP("Shopware", "wurde auf %1 automatisch beendet");
+const char *const kPauseDone = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wurde auf %1 pausiert");
+const char *const kResumeDone = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wurde auf %1 fortgesetzt");
+const char *const kEndDone = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wurde auf %1 beendet");
+const char *const kPauseFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht pausiert werden");
+const char *const kResumeFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht fortgesetzt werden");
+const char *const kEndFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht beendet werden");
+const char *const kNoAccount = QT_TRANSLATE_NOOP("Shopware", "Das Konto zur Anzeige ist nicht mehr vorhanden");
+const char *const kNoItem = QT_TRANSLATE_NOOP("Shopware", "Die gesuchte Anzeige konnte nicht gefunden werden");
+
+struct Source
+{
+    const char *account;
+    const char *active;
+    const char *adId;
+    bool kalaydo;
+};
+
+const Source kItemSources[] = {
+    { "account", "ebay_active", "itemid", false },
+    { "account_marktde", "marktde_active", "marktdeid", false },
+    { "account_kalaydo", "kalaydo_active", "kalaydoid", true },
+    { "account_quoka", "quoka_active", "quokaid", false },
+    { "ip_account", "ip_active", "ip_itemid", false },
+};
+
+int cellInt(const DbRow &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString().trimmed().toInt();
+}
+
+QString cell(const DbRow &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString();
+}
+
+} // namespace
+
+// The columns an account's platform is recorded in.
+struct StockAction::Columns
+{
+    const char *state = nullptr;
+    const char *endDate = nullptr;
+    const char *id = nullptr;
+    bool platformRow = false;
+
+    static bool forPlatform(const QString &platform, bool kalaydo, Columns &out)
+    {
+        const QString key = platform.toLower();
+        if (platform == QLatin1String("eBay Kleinanzeigen"))
+            out = { "state", "enddate", "itemid", false };
+        else if (key == QLatin1String("markt.de"))
+            out = { "marktdestate", "marktdeenddate", "marktdeid", false };
+        else if (key == QLatin1String("quoka"))
+            out = { "quokastate", "quokaenddate", "quokaid", false };
+        else if (key == QLatin1String("kalaydo") && kalaydo)
+            out = { "kalaydostate", "kalaydoenddate", "kalaydoid", false };
+        else if (key == QLatin1String("shpock") || key == QLatin1String("willhaben.at"))
+            out = { "ip_state", "ip_enddate", "ip_itemid", true };
+        else
+            return false;
+        return true;
+    }
+};
+
+StockAction::StockAction(Dbfunc &db, Options options, Hooks hooks)
+    : m_db(db)
+    , m_options(options)
+    , m_hooks(std::move(hooks))
+{
+}
+
+StockAction::~StockAction() = default;
+
+QString StockAction::text(const char *source, const QString &platform) const
+{
+    return QCoreApplication::translate(m_options.trContext, source).arg(platform);
+}
+
+IApi *StockAction::adapterFor(int accountId, const QString &platform, const DbRow &account)
+{
+    auto it = m_adapters.find(accountId);
+    if (it != m_adapters.end())
+        return it->second.get();
+    AccountItem item = AccountDatabase::fromRow(account);
+    item.platform = platform;
+    std::unique_ptr<IApi> api = ApiFactory::create(item, &m_db);
+    IApi *raw = api.get();
+    if (raw)
+        m_adapters.emplace(accountId, std::move(api));
+    return raw;
+}
+
+bool StockAction::apply(int action, const QString &itemId)
+{
+    bool numeric = false;
+    const qlonglong id = itemId.trimmed().toLongLong(&numeric);
+    const DbRows rows = numeric
+        ? m_db.selectRows(QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON "
+                                         "items.id = ip_items_platforms.ip_parentid WHERE items.id=")
+                          + QString::number(id))
+        : DbRows();
+    if (rows.isEmpty()) {
+        if (m_hooks.itemMissing)
+            m_hooks.itemMissing(QCoreApplication::translate(m_options.trContext, kNoItem));
+        return false;
+    }
+
+    ApiOperation operation = ApiOperation::Pause;
+    const char *logText = nullptr, *doneText = nullptr, *failText = nullptr;
+    QString word;
+    int targetFolder = 0;
+    switch (action) {
+    case Pause:
+        operation = ApiOperation::Pause;
+        logText = kPauseLog, doneText = kPauseDone, failText = kPauseFail;
+        word = QStringLiteral("pause");
+        targetFolder = -7;
+        break;
+    case Resume:
+        operation = ApiOperation::Resume;
+        logText = kResumeLog, doneText = kResumeDone, failText = kResumeFail;
+        word = QStringLiteral("resume");
+        targetFolder = -9;
+        break;
+    case End:
+        operation = ApiOperation::End;
+        logText = kEndLog, doneText = kEndDone, failText = kEndFail;
+        word = QStringLiteral("end");
+        targetFolder = -8;
+        break;
+    default:
+        break;
+    }
+
+    QStringList taken;
+    bool done = false;
+    const DbRow &first = rows.first();
+    const QString itemText = QString::number(id);
+    for (const DbRow &row : rows) {
+        // The row's targets, by ascending account id.
+        std::map<int, QString> targets;
+        for (const Source &s : kItemSources) {
+            if (s.kalaydo && !m_options.reachKalaydo)
+                continue;
+            const int account = cellInt(row, s.account);
+            const QString adId = cell(row, s.adId);
+            if (account < 1 || cellInt(row, s.active) != 1 || adId.isEmpty())
+                continue;
+            const QString key = QString::number(account) + QLatin1Char('-') + adId;
+            if (taken.contains(key))
+                continue;
+            taken << key;
+            targets[account] = qstrcmp(s.adId, "quokaid") == 0
+                ? adId + QStringLiteral("|||") + cell(row, "quokaidmod")
+                : adId;
+        }
+
+        for (const auto &target : targets) {
+            const int accountId = target.first;
+            const QString &adId = target.second;
+            const DbRows accounts =
+                m_db.selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(accountId));
+            if (accounts.isEmpty()) {
+                if (m_hooks.history)
+                    m_hooks.history(QStringLiteral("xfail"), cell(first, "title"),
+                                    QCoreApplication::translate(m_options.trContext, kNoAccount), adId);
+                continue;
+            }
+            const QString platform = cell(accounts.first(), "platform");
+            Columns columns;
+            if (!Columns::forPlatform(platform, m_options.reachKalaydo, columns))
+                continue;
+            const QString platformRowId = cell(row, "ip_id");
+            if (columns.platformRow && platformRowId.isEmpty())
+                continue; // a Shpock or willhaben account without a platform row of its own
+            if (!logText)
+                continue;
+            const QString state = cell(row, columns.state);
+            const bool wanted = action == Pause ? state != QLatin1String("PAUSED")
+                : action == Resume              ? state == QLatin1String("PAUSED")
+                                                : state != QLatin1String("DELETED");
+            if (!wanted)
+                continue;
+            IApi *api = adapterFor(accountId, platform, accounts.first());
+            if (!api) {
+                qWarning() << "Stock action: no adapter for" << platform;
+                continue;
+            }
+            // An operation the platform does not carry out is no success:
+            // the ad stays as it is, and a later cycle meets it again.
+            if (!api->supports(operation)) {
+                qInfo() << "Stock action" << word << "not offered by" << platform << "- ad left as it is";
+                continue;
+            }
+            ++m_operations;
+            const bool ok = action == Pause ? api->pauseAd(adId)
+                : action == Resume          ? api->resumeAd(adId)
+                                            : api->endAd(adId);
+            const QString title = cell(row, "title");
+            if (!ok) {
+                if (m_hooks.history)
+                    m_hooks.history(word + QStringLiteral("fail"), title, text(failText, platform), itemText);
+                continue;
+            }
+            const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            logItemAction(&m_db, itemText, text(logText, platform));
+            if (m_hooks.history)
+                m_hooks.history(word, title, text(doneText, platform), itemText);
+            m_db.logWorkAction(QString::number(accountId), adId, word, now);
+            done = true;
+
+            const QString table = columns.platformRow ? QStringLiteral("ip_items_platforms") : QStringLiteral("items");
+            const QString key = columns.platformRow ? QStringLiteral("ip_id") : QStringLiteral("id");
+            const QVariant keyValue = columns.platformRow ? QVariant(platformRowId) : QVariant(id);
+            if (action == End) {
+                FolderSql::execCounted(&m_db,
+                                       QStringLiteral("UPDATE %1 SET %2=?, %3='DELETED', %4='' WHERE %5=?")
+                                           .arg(table, QLatin1String(columns.endDate), QLatin1String(columns.state),
+                                                QLatin1String(columns.id), key),
+                                       { now, keyValue });
+                FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"),
+                                       { cellInt(row, "parentad") });
+            } else {
+                FolderSql::execCounted(&m_db,
+                                       QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
+                                           .arg(table, QLatin1String(columns.state), key),
+                                       { action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE"),
+                                         keyValue });
+            }
+        }
+    }
+
+    if (!done || targetFolder == 0)
+        return true;
+    const int folder = cellInt(first, "folder");
+    const int folderActive = cellInt(first, "folderactive");
+    if (folder == targetFolder)
+        return true; // already there: nothing moves, nothing is counted twice
+    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), { targetFolder, id });
+    // Once more now that the copy has left the online folders (the
+    // template's own count of online copies sees it only now).
+    if (action == End)
+        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"),
+                               { cellInt(first, "parentad") });
+    // Active items are counted in their active user folder when they have one.
+    auto countedIn = [folderActive](int f) { return f == -9 && folderActive >= 1 ? folderActive : f; };
+    const int from = action == End && m_options.endCount == EndCount::OwnFolder ? folder : countedIn(folder);
+    if (m_hooks.changeFolderCount) {
+        m_hooks.changeFolderCount(from, -1);
+        m_hooks.changeFolderCount(countedIn(targetFolder), +1);
+    }
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "db/DbRow.h"
+#include "platforms/IApi.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class Dbfunc;
+
+// Pauses, resumes or ends one item's ads on every marketplace where it is
+// online and switched on, and keeps the item's per-platform states, its
+// special folder, the folder counts and the histories in step. Both import
+// workers use it; what differs between them (translation context, the
+// folder an end takes its count from, whether kalaydo is reached) are the
+// options.
+//
+// Rules that keep stock sync from losing or double-counting:
+// - an operation the adapter does not carry out (IApi::supports() false)
+//   is no success: the target keeps its state, id and folder, and nothing
+//   is counted;
+// - states, ids and the folder change only after a confirmed success;
+// - a move changes each folder count once (-1 where the item was counted,
+//   +1 where it is counted now), and an item already in the action's folder
+//   is not moved again.
+//
+// One object serves one cycle of a worker: it keeps the adapter of each
+// account it has used (a fresh one costs markt.de a time fetch and Shpock
+// a log-in), on the worker's thread, until it is destroyed.
+class StockAction
+{
+public:
+    enum Action { Pause = 1, Resume = 2, End = 3 };
+    // Where an end takes its count from when the item stands in -9:
+    // the item's active user folder (folderactive) when it has one, or -9.
+    enum class EndCount { ActiveFolderFirst, OwnFolder };
+
+    struct Options
+    {
+        const char *trContext = "Shopware";
+        EndCount endCount = EndCount::ActiveFolderFirst;
+        bool reachKalaydo = true;
+    };
+
+    struct Hooks
+    {
+        // One history row (kind, title, text, platform field) for the
+        // activity list.
+        std::function<void(const QString &, const QString &, const QString &, const QString &)> history;
+        // A folder count change (folder, change).
+        std::function<void(int, int)> changeFolderCount;
+        // The item does not exist (its text).
+        std::function<void(const QString &)> itemMissing;
+    };
+
+    StockAction(Dbfunc &db, Options options, Hooks hooks);
+    ~StockAction();
+    StockAction(const StockAction &) = delete;
+    StockAction &operator=(const StockAction &) = delete;
+
+    // False only when the item does not exist.
+    bool apply(int action, const QString &itemId);
+
+    // Requests made through the adapters of this object (benchmarks).
+    int operationsRun() const { return m_operations; }
+
+private:
+    struct Columns;
+    IApi *adapterFor(int accountId, const QString &platform, const DbRow &account);
+    QString text(const char *source, const QString &platform) const;
+
+    Dbfunc &m_db;
+    Options m_options;
+    Hooks m_hooks;
+    std::map<int, std::unique_ptr<IApi>> m_adapters;
+    int m_operations = 0;
+};
