@@ -151,7 +151,7 @@ private slots:
         auto db = env.openMain();
         const int id = addAd(*db, QStringLiteral("Rad"), 1);
         FakeHttpServer peer;
-        peer.on("POST", QStringLiteral("/in"), status, QByteArray("antwort"));
+        peer.on("POST", QStringLiteral("/in.csv"), status, QByteArray("antwort"));
         QString message;
         QCOMPARE(db->exportData(1, peer.url(QStringLiteral("/in.csv?key=geheim")), { id }, message, false), delivered);
         if (delivered) {

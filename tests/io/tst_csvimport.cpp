@@ -12,6 +12,8 @@
 #include "io/ImportPictures.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -474,6 +476,40 @@ private slots:
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), QByteArray("\"Ein \"\"Wort\"\"\";\n\"Zwei\";\n"));
         QVERIFY(child<QLineEdit>(dialog, "FileToImport")->text().isEmpty());
+    }
+
+    // The dialog with a file: preview and mapping rows shown, OK enabled,
+    // the key box off in mode 0. With KV_SCREENSHOT_DIR set, the picture
+    // is kept there for a look.
+    void loadedDialogShown()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "accountname", "Laden" }, { "username", "a@b.de" } },
+                         "accounts");
+        db->insertRecord({ { "platform", "markt.de" }, { "accountname", " " }, { "username", "m@b.de" } }, "accounts");
+        const QString path = writeCsv(env.dataDir(), "artikel.csv",
+                                      "sku;title;price;desc;image\n"
+                                      "A-100;Fahrrad 28 Zoll;129,00;<p>Gut erhalten</p>;rad.jpg\n"
+                                      "A-101;\"Tisch \"\"Eiche\"\"\";45;Massivholz;tisch.jpg\n"
+                                      "A-102;Lampe;12,5;\"zwei\nZeilen\";\n");
+        auto dialog = openImport(path, true);
+        dialog->resize(760, 640);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto *accounts = child<QComboBox>(*dialog, "AccountImport");
+        QCOMPARE(accounts->itemText(1), QStringLiteral("eBay Kleinanzeigen: Laden"));
+        QCOMPARE(accounts->itemText(2), QStringLiteral("m@b.de"));
+        QCOMPARE(child<QTreeWidget>(*dialog, "Preview")->topLevelItemCount(), 3);
+        QCOMPARE(child<QFormLayout>(*dialog, "itemshere")->rowCount(), 5);
+        QVERIFY(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(!child<QComboBox>(*dialog, "UpdateField")->isEnabled());
+        QVERIFY(child<QProgressBar>(*dialog, "progressBar")->isHidden());
+        const QPixmap picture = dialog->grab();
+        QVERIFY(!picture.isNull());
+        const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            QVERIFY(picture.save(QDir(folder).filePath("csvimport.png")));
     }
 
     void planningTexts_data()
