@@ -11,9 +11,10 @@
 
 // CSV import and export at a size set by the environment:
 // KV_BENCH_CSV_ROWS (default 2 000, full 50 000) rows updated or created by
-// "sku", half of them existing; KV_BENCH_CSV_PREVIEW_MB (default 5, full
-// 100) megabytes of the file whose preview follows a separator change; the
-// export writes KV_BENCH_CSV_ROWS ads as JSON.
+// "sku" on as many existing ads, half of the rows naming one of them;
+// KV_BENCH_CSV_PREVIEW_MB (default 5, full 100) megabytes of the file whose
+// preview follows a separator change; the export writes KV_BENCH_CSV_ROWS
+// ads as JSON.
 
 namespace {
 
@@ -63,7 +64,7 @@ void importRun(const QString &engine, int rows)
         return;
     }
     auto db = env.openMain();
-    if (!fillAds(*db, rows / 2 + 1)) {
+    if (!fillAds(*db, rows)) {
         BenchRegistry::report(QStringLiteral("CSV import on %1: could not fill (error)").arg(engine), 1, "");
         return;
     }
@@ -84,7 +85,7 @@ void importRun(const QString &engine, int rows)
     BenchRegistry::report(QStringLiteral("CSV update-or-create of %1 rows by sku on %2").arg(rows).arg(engine), seconds, "s");
     BenchRegistry::report(QStringLiteral("CSV import rows per second on %1").arg(engine), rows / qMax(seconds, 1e-6), "rows/s");
     const int items = db->countRows(QStringLiteral("SELECT id FROM items"));
-    if (items != rows / 2 + 1 + rows / 2)
+    if (items != rows + rows / 2)
         BenchRegistry::report(QStringLiteral("CSV import on %1: %2 items after the run (error)").arg(engine).arg(items), 1, "");
 }
 
