@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolButton>
@@ -34,6 +35,8 @@
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
 #include "folders/AccountList.h"
+#include "io/CsvImport.h"
+#include "io/ExportAction.h"
 #include "folders/FolderModel.h"
 #include "db/FolderSql.h"
 #include "folders/FolderTreeController.h"
@@ -697,10 +700,41 @@ void MainWindow::on_actionDatenverzeichnis_ffnen_triggered()
 
 void MainWindow::on_actionImportieren_triggered()
 {
+    qApp->setProperty("windowIsOpen", 1);
+    UpdateButtons();
+    auto *dialog = new CsvImport(listState.currentFolder, this);
+    connect(dialog, &CsvImport::sendaddNewsItem, this, qOverload<NewsItem>(&MainWindow::addNewsItem));
+    if (folderModel) {
+        connect(dialog, &CsvImport::changeFolderCount, folderModel,
+                qOverload<int, int, bool>(&FolderModel::ChangeFolderCount), Qt::QueuedConnection);
+    }
+    dialog->setWindowModality(Qt::WindowModal);
+    const int result = dialog->exec();
+    dialog->deleteLater();
+    if (result == QDialog::Accepted)
+        reloadData(QString());
+    qApp->setProperty("windowIsOpen", 0);
+    UpdateButtons();
 }
 
 void MainWindow::on_actionExportieren_triggered()
 {
+    if (!db)
+        return;
+    QList<int> ids;
+    const bool messages = conversations && conversations->isVisible();
+    if (messages) {
+        for (QListWidgetItem *item : conversations->messageList()->selectedItems())
+            ids << item->data(Qt::UserRole + 6).toInt();
+    } else {
+        for (QTreeWidgetItem *item : ui->itemlist->selectedItems())
+            ids << item->data(0, IdRole).toInt();
+    }
+    qApp->setProperty("windowIsOpen", 1);
+    UpdateButtons();
+    ExportAction::run(this, db, ids, messages);
+    qApp->setProperty("windowIsOpen", 0);
+    UpdateButtons();
 }
 
 void MainWindow::on_actionStatistik_triggered()

@@ -36,7 +36,24 @@ bool launchForReal(const BrowserLaunch &launch)
     return QProcess::startDetached(launch.program, launch.arguments);
 }
 
+bool launchThroughSeam(const BrowserLaunch &launch)
+{
+    BrowserLauncher launcher;
+    {
+        QMutexLocker lock(&seamMutex());
+        launcher = launcherSeam();
+    }
+    return launcher ? launcher(launch) : launchForReal(launch);
+}
+
 } // namespace
+
+bool openLocalFile(const QString &path)
+{
+    BrowserLaunch launch;
+    launch.url = QUrl::fromLocalFile(path);
+    return launchThroughSeam(launch);
+}
 
 QString urlRefusedText(const QString &url)
 {
@@ -68,12 +85,7 @@ bool openUrlInBrowser(const QString &urlText, const QString &browserPath)
         launch.program = browserPath.trimmed();
         launch.arguments << url.toString(QUrl::FullyEncoded);
     }
-    BrowserLauncher launcher;
-    {
-        QMutexLocker lock(&seamMutex());
-        launcher = launcherSeam();
-    }
-    return launcher ? launcher(launch) : launchForReal(launch);
+    return launchThroughSeam(launch);
 }
 
 void setBrowserLauncher(BrowserLauncher launcher)

@@ -21,6 +21,10 @@ struct BrowserLaunch
 // (the refusal handler is told) and false returned.
 bool openUrlInBrowser(const QString &url, const QString &browserPath = QString());
 
+// Opens a local file with the desktop's default program for its type
+// (through the same launcher, so tests record it instead).
+bool openLocalFile(const QString &path);
+
 // The German refusal text for a link that is not opened.
 QString urlRefusedText(const QString &url);
 

@@ -262,10 +262,12 @@ QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSecond
 
 QString httpJsonRequest(const QString &urlText, const QString &body,
                         const QMap<QString, QString> &headers, int timeoutSeconds,
-                        QMap<QString, QString> *replyHeaders)
+                        QMap<QString, QString> *replyHeaders, int *statusCode)
 {
     if (replyHeaders)
         replyHeaders->clear();
+    if (statusCode)
+        *statusCode = 0;
     const QUrl url = checkedUrl(urlText);
     if (url.isEmpty())
         return QString();
@@ -288,6 +290,8 @@ QString httpJsonRequest(const QString &urlText, const QString &body,
         qWarning() << "StatusCode is not Valid for URL " << urlForLog(urlText);
         return QString();
     }
+    if (statusCode)
+        *statusCode = ex.status;
     if (ex.error != QNetworkReply::NoError) {
         qWarning() << errorName(ex.error) << " Fail to read " << urlForLog(urlText)
                    << " with Status Code " << ex.status << "Response:"

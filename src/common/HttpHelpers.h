@@ -32,10 +32,11 @@ QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSecond
 // JSON request: empty body sends a GET, else POST. Extra headers are sent in
 // ascending name order. On an HTTP error the error body is returned; empty on
 // time-out or when no status arrived. replyHeaders (if given) receives the
-// reply's headers on success. Redirects are not followed.
+// reply's headers on success. Redirects are not followed. statusCode (if
+// given) receives the HTTP status, 0 when none arrived.
 QString httpJsonRequest(const QString &url, const QString &body,
                         const QMap<QString, QString> &headers = {}, int timeoutSeconds = 30,
-                        QMap<QString, QString> *replyHeaders = nullptr);
+                        QMap<QString, QString> *replyHeaders = nullptr, int *statusCode = nullptr);
 
 // Downloads to targetPath, replacing it only after a 2xx reply (temporary
 // file, then rename). With overwrite false an existing file is kept and no

@@ -49,6 +49,7 @@ const IndexDef kIndexes[] = {
     { "items_idindex5", "items", "externalid, folder ASC", false },
     { "items_folderactiveidx", "items", "folder, folderactive", false },
     { "items_parentadidx", "items", "parentad", false },
+    { "items_skuidx", "items", "sku", false },
     { "ip_items_platforms_idx", "ip_items_platforms", "ip_parentid, ip_platformtype ASC", true },
     { "ip_items_platforms_itemidx", "ip_items_platforms", "ip_itemid, ip_account", false },
     { "external_push_idx", "external_push", "account, platformid ASC", true },

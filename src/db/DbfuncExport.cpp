@@ -171,7 +171,10 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
     }
 
     if (address) {
+        // Sent only to an http(s) address; only a 2xx answer counts as
+        // delivered (a refused, failed or timed-out post is no success).
         const QUrl url(target.trimmed());
+        bool delivered = false;
         if (!isWebUrl(url)) {
             qWarning() << "Export: not an http(s) address, nothing sent:" << loggableAddress(target);
         } else {
@@ -180,8 +183,14 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
             QString body;
             if (file.open(QIODevice::ReadOnly))
                 body = QString::fromUtf8(file.readAll());
-            const QString reply = httpJsonRequest(url.toString(), body, {}, kPostTimeoutSeconds);
-            qInfo() << "JSON Export Target Result:" << reply;
+            int status = 0;
+            const QString reply = httpJsonRequest(url.toString(), body, {}, kPostTimeoutSeconds, nullptr, &status);
+            qInfo() << "JSON Export Target Result:" << status << reply.left(1000);
+            delivered = status >= 200 && status < 300;
+        }
+        if (!delivered) {
+            message = tr("Die Anzeigen konnten nicht an %1 gesendet werden").arg(loggableAddress(target));
+            return false;
         }
     }
 

@@ -133,23 +133,52 @@ private slots:
     }
 
     // An address gets JSON without the further platforms, written to the
-    // log folder first; a refused post still reports the export.
+    // log folder first; only a 2xx answer counts as exported.
+    void addressTarget_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("accepted") << 200 << true;
+        QTest::newRow("created") << 201 << true;
+        QTest::newRow("refused") << 500 << false;
+        QTest::newRow("not found") << 404 << false;
+    }
     void addressTarget()
     {
+        QFETCH(int, status);
+        QFETCH(bool, delivered);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         const int id = addAd(*db, QStringLiteral("Rad"), 1);
         FakeHttpServer peer;
-        peer.on("POST", QStringLiteral("/in"), 500, QByteArray("kaputt"));
+        peer.on("POST", QStringLiteral("/in.csv"), status, QByteArray("antwort"));
         QString message;
-        QVERIFY(db->exportData(1, peer.url(QStringLiteral("/in.csv?key=geheim")), { id }, message, false));
-        QCOMPARE(message, QStringLiteral("Es wurden 1 Anzeige(n) erfolgreich exportiert"));
+        QCOMPARE(db->exportData(1, peer.url(QStringLiteral("/in.csv?key=geheim")), { id }, message, false), delivered);
+        if (delivered) {
+            QCOMPARE(message, QStringLiteral("Es wurden 1 Anzeige(n) erfolgreich exportiert"));
+        } else {
+            QVERIFY(message.startsWith(QLatin1String("Die Anzeigen konnten nicht an http://127.0.0.1")));
+            QVERIFY(!message.contains(QLatin1String("geheim")));
+        }
         QCOMPARE(peer.requests().size(), 1);
         const QJsonObject ad =
             QJsonDocument::fromJson(peer.requests().first().body).object().value("ads").toArray().first().toObject();
         QCOMPARE(ad.value("itemImages").toArray().size(), 1);
         QVERIFY(!ad.contains("subData"));
         QCOMPARE(readAll(db->logsPath() + QStringLiteral("export.data.json")), peer.requests().first().body);
+    }
+
+    // A peer that never answers is no success either; an address that is
+    // not http(s) is never contacted.
+    void addressTargetUnreachable()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int id = addAd(*db, QStringLiteral("Rad"), 1);
+        QString message;
+        QVERIFY(!db->exportData(1, QStringLiteral("http://127.0.0.1:1/in"), { id }, message, false));
+        QVERIFY(!db->exportData(1, QStringLiteral("ftp://host/http:/x"), { id }, message, false));
+        QVERIFY(QFile::exists(db->logsPath() + QStringLiteral("export.data.json")));
     }
 
     // Nothing to write: the file is created empty and 0 records reported;

@@ -745,12 +745,16 @@ private slots:
     void jsonExportAfterRefresh_data()
     {
         QTest::addColumn<bool>("creatable");
-        QTest::newRow("file written") << true;
-        QTest::newRow("folder missing") << false;
+        QTest::addColumn<int>("postStatus");   // 0: a file target
+        QTest::newRow("file written") << true << 0;
+        QTest::newRow("folder missing") << false << 0;
+        QTest::newRow("post accepted") << true << 200;
+        QTest::newRow("post refused") << false << 503;
     }
     void jsonExportAfterRefresh()
     {
         QFETCH(bool, creatable);
+        QFETCH(int, postStatus);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         EbayKlFixture f;
@@ -760,8 +764,10 @@ private slots:
         QJsonArray ads;
         ads << adJson("3001", "Anzeige", "ACTIVE", 10);
         f.relay.overrideScript(QStringLiteral("/ads.php"), jsonReply(listing(ads)));
-        const QString target = QDir(db->dataPath()).filePath(creatable ? QStringLiteral("export.json")
-                                                                       : QStringLiteral("fehlt/export.json"));
+        FakeHttpServer peer;
+        peer.on("POST", QStringLiteral("/getme"), postStatus, QByteArray("{}"));
+        const QString target = postStatus != 0 ? peer.url(QStringLiteral("/getme?token=geheim"))
+            : QDir(db->dataPath()).filePath(creatable ? QStringLiteral("export.json") : QStringLiteral("fehlt/export.json"));
         db->setOption(QStringLiteral("getmejson"), target);
 
         EbayKl_Ads worker;
@@ -774,7 +780,10 @@ private slots:
                 exports << args.first().value<NewsItem>();
         QCOMPARE(exports.size(), 1);
         QCOMPARE(exports.first().infotype, creatable ? QStringLiteral("info") : QStringLiteral("xfail"));
-        if (creatable) {
+        if (postStatus != 0) {
+            QCOMPARE(peer.requests().size(), 1);
+            QVERIFY(!exports.first().textinfo.contains(QLatin1String("geheim")));
+        } else if (creatable) {
             QFile file(target);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("ads").toArray().size(), 1);   // not the draft

@@ -1,0 +1,155 @@
+#include "BenchRegistry.h"
+#include "DbTestEngine.h"
+#include "MessageBoxRecorder.h"
+
+#include "db/Dbfunc.h"
+#include "io/CsvImport.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+
+// CSV import and export at a size set by the environment:
+// KV_BENCH_CSV_ROWS (default 2 000, full 50 000) rows updated or created by
+// "sku" on as many existing ads, half of the rows naming one of them;
+// KV_BENCH_CSV_PREVIEW_MB (default 5, full 100) megabytes of the file whose
+// preview follows a separator change; the export writes KV_BENCH_CSV_ROWS
+// ads as JSON.
+
+namespace {
+
+int envInt(const char *name, int fallback)
+{
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+void resetPeakMemory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+bool fillAds(Dbfunc &db, int count)
+{
+    if (!db.database.transaction())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        db.insertRecord({ { "sku", QStringLiteral("SKU%1").arg(i) }, { "title", QStringLiteral("Anzeige %1").arg(i) },
+                          { "price", "10" }, { "folder", 7 }, { "account", 1 }, { "desc", "Beschreibung" } },
+                        QStringLiteral("items"));
+    }
+    return db.database.commit();
+}
+
+QString writeImportFile(const QString &folder, int rows)
+{
+    const QString path = folder + QStringLiteral("bench_import.csv");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("sku;title;price;desc;account\n");
+    // Every second row names an existing ad, the others are new.
+    for (int i = 0; i < rows; ++i) {
+        const int sku = (i % 2 == 0) ? i : rows + i;
+        file.write(QStringLiteral("SKU%1;\"Neu %2\";\"12,50\";\"<p>Text %2</p>\";1\n").arg(sku).arg(i).toUtf8());
+    }
+    return path;
+}
+
+void importRun(const QString &engine, int rows)
+{
+    DbTestEngine env(engine);
+    if (!env.isValid()) {
+        BenchRegistry::report(QStringLiteral("CSV import on %1: no database (error)").arg(engine), 1, "");
+        return;
+    }
+    auto db = env.openMain();
+    if (!fillAds(*db, rows)) {
+        BenchRegistry::report(QStringLiteral("CSV import on %1: could not fill (error)").arg(engine), 1, "");
+        return;
+    }
+    const QString path = writeImportFile(env.dataDir(), rows);
+    CsvImport dialog(7);
+    MessageBoxRecorder boxes;
+    boxes.defaultAnswer = true;   // same names
+    dialog.openCsvFile(path);
+    auto *mode = dialog.findChild<QComboBox *>(QStringLiteral("ImportModus"));
+    auto *key = dialog.findChild<QComboBox *>(QStringLiteral("UpdateField"));
+    mode->setCurrentIndex(2);
+    key->setCurrentIndex(key->findData(QStringLiteral("sku")));
+    boxes.defaultAnswer = false;
+    QElapsedTimer timer;
+    timer.start();
+    dialog.on_buttonBox_accepted();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    BenchRegistry::report(QStringLiteral("CSV update-or-create of %1 rows by sku on %2").arg(rows).arg(engine), seconds, "s");
+    BenchRegistry::report(QStringLiteral("CSV import rows per second on %1").arg(engine), rows / qMax(seconds, 1e-6), "rows/s");
+    const int items = db->countRows(QStringLiteral("SELECT id FROM items"));
+    if (items != rows + rows / 2)
+        BenchRegistry::report(QStringLiteral("CSV import on %1: %2 items after the run (error)").arg(engine).arg(items), 1, "");
+}
+
+} // namespace
+
+KV_BENCH("csvimport")
+{
+    const int rows = envInt("KV_BENCH_CSV_ROWS", 2000);
+    importRun(QStringLiteral("sqlite"), rows);
+    if (MariaDbFixture::fromEnvironment().available())
+        importRun(QStringLiteral("mysql"), rows);
+    else
+        BenchRegistry::report("CSV import on MySQL skipped: no MariaDB server (KV_MYSQL_*)", 0, "");
+}
+
+KV_BENCH("csvpreview")
+{
+    const int megabytes = envInt("KV_BENCH_CSV_PREVIEW_MB", 5);
+    DbTestEngine env(QStringLiteral("sqlite"));
+    auto db = env.openMain();
+    const QString path = env.dataDir() + QStringLiteral("bench_preview.csv");
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("sku;title;price;desc;image;image2\n");
+        const QByteArray row = "SKU;\"Ein Titel\";12;\"" + QByteArray(150, 'x') + "\";a.jpg;b.jpg\n";
+        const qint64 target = qint64(megabytes) * 1024 * 1024;
+        QByteArray block;
+        for (int i = 0; i < 1000; ++i)
+            block += row;
+        while (file.size() < target)
+            file.write(block);
+    }
+    CsvImport dialog(7);
+    MessageBoxRecorder boxes;
+    dialog.openCsvFile(path);
+    auto *separator = dialog.findChild<QComboBox *>(QStringLiteral("Separator"));
+    QElapsedTimer timer;
+    timer.start();
+    separator->setCurrentText(QStringLiteral(","));
+    const double toComma = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    separator->setCurrentText(QStringLiteral(";"));
+    const double back = timer.nsecsElapsed() / 1e6;
+    BenchRegistry::report(QStringLiteral("preview of a %1 MB file after a separator change").arg(megabytes),
+                          qMax(toComma, back), "ms");
+}
+
+KV_BENCH("jsonexport")
+{
+    const int rows = envInt("KV_BENCH_CSV_ROWS", 2000);
+    DbTestEngine env(QStringLiteral("sqlite"));
+    auto db = env.openMain();
+    fillAds(*db, rows);
+    QList<int> ids;
+    for (const DbRow &row : db->selectRows(QStringLiteral("SELECT id FROM items")))
+        ids << row.value(QStringLiteral("id")).toInt();
+    resetPeakMemory();
+    const double before = BenchRegistry::peakMemoryMb();
+    QElapsedTimer timer;
+    timer.start();
+    QString message;
+    db->exportData(1, env.dataDir() + QStringLiteral("export.json"), ids, message, false);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    BenchRegistry::report(QStringLiteral("JSON export of %1 ads").arg(ids.size()), seconds, "s");
+    BenchRegistry::report("JSON export peak memory above start", BenchRegistry::peakMemoryMb() - before, "MB");
+}

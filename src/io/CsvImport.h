@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/NewsItem.h"
+
+#include <QDialog>
+#include <QList>
+#include <QVariantMap>
+
+namespace Ui {
+class CsvImport;
+}
+class Dbfunc;
+class QComboBox;
+class QFileDialog;
+
+// The CSV import dialog: a local file or a CSV export fetched from a web
+// address, the import mode and key column, the account for new ads, how the
+// file is read, a preview of its first rows and one mapping box per CSV
+// column. OK runs the import (CsvImportRun), the pictures of the rows
+// (ImportPictures) and their state commands (StateCommands). Everything set
+// for a file is kept in QSettings under the file's name ("Imp_<name>_...").
+class CsvImport : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // folder: the main window's current folder; new ads go to a user folder
+    // (1 and above) or, from anywhere else, to the templates (-10).
+    explicit CsvImport(int folder, QWidget *parent = nullptr);
+    ~CsvImport() override;
+
+    int targetFolderId() const { return targetFolder; }
+    bool isImportRunning() const { return importRunning; }
+    QList<QComboBox *> mappingBoxList() const { return mappingBoxes; }
+    void setAutoMapSameNames(bool on) { autoMapSameNames = on; }
+
+    bool loadFileSettings(bool withoutAsking);
+    void storeFileSettings();
+    void setControlsEnabled(bool enabled);
+    void fillAccountBox();
+    void storeGeometry();
+    void buildPreviewAndMapping();
+    void applyFieldMaps(const QString &text);
+    QString fieldMapsText() const;
+    void exportTranslationSources(const QString &path);
+    void importPictures(int itemId, const QVariantMap &record);
+    void applyStateCommands(const QStringList &ids);
+
+    // Opens a file of this machine as the file dialog does.
+    void openCsvFile(const QString &path) { openFile(path, false); }
+
+signals:
+    void sendaddNewsItem(NewsItem newsItem);
+    void changeFolderCount(int folder, int change, bool set);
+
+public slots:
+    void on_toolButton_clicked();
+    void on_FirstHeaders_toggled(bool);
+    void on_Separator_currentTextChanged(const QString &);
+    void on_TextClose_textChanged(const QString &);
+    void on_ImportModus_currentIndexChanged(int index);
+    void on_buttonBox_accepted();
+    void on_buttonBox_rejected();
+    void onOpenFile(const QString &path);
+    void on_buttonBox_helpRequested();
+    void on_toolButtonURL_clicked();
+    void on_RemoveHtml_toggled(bool);
+
+protected:
+    // Closing the window (or Escape) while rows are imported asks the run
+    // to stop, as Cancel does; the run then closes the dialog itself.
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    // fromWeb: fetched from an address; its rows may then name no local
+    // picture files.
+    void openFile(const QString &path, bool fromWeb);
+    QString settingsKey(const QString &suffix) const;
+    QString separatorText() const;
+    bool requestCancel();
+    void notifyMainWindow(const QString &text);
+
+    bool importRunning = false;
+    bool cancelRequested = false;
+    Ui::CsvImport *ui;
+    Dbfunc *db = nullptr;
+    QFileDialog *fileDialog = nullptr;
+    QList<QComboBox *> mappingBoxes;
+    bool autoMapSameNames = false;
+    int targetFolder = -10;
+    bool fileFromWeb = false;
+};

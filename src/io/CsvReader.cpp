@@ -1,0 +1,183 @@
+#include "CsvReader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTextCodec>
+#include <QTextDecoder>
+
+namespace {
+constexpr qint64 kChunkBytes = 1 << 16;
+}
+
+CsvReader::CsvReader(QIODevice *device, const QString &separator, const QString &textDelimiter,
+                     const QByteArray &codec)
+    : m_device(device)
+    , m_separator(separator)
+    , m_delimiter(textDelimiter)
+{
+    QTextCodec *textCodec = QTextCodec::codecForName(codec);
+    if (!textCodec)
+        textCodec = QTextCodec::codecForName("UTF-8");
+    m_decoder = textCodec->makeDecoder();
+}
+
+CsvReader::~CsvReader()
+{
+    delete m_decoder;
+}
+
+bool CsvReader::fill()
+{
+    if (!m_device || !m_device->isReadable())
+        return false;
+    const QByteArray chunk = m_device->read(kChunkBytes);
+    if (chunk.isEmpty())
+        return false;
+    m_buffer.remove(0, m_pos);
+    m_pos = 0;
+    m_buffer += m_decoder->toUnicode(chunk);
+    if (!m_started && !m_buffer.isEmpty()) {
+        m_started = true;
+        if (m_buffer.at(0) == QChar(0xFEFF))
+            m_buffer.remove(0, 1);
+    }
+    return true;
+}
+
+bool CsvReader::ensure(int count)
+{
+    while (m_buffer.size() - m_pos < count) {
+        if (!fill())
+            return m_buffer.size() - m_pos >= count;
+    }
+    return true;
+}
+
+bool CsvReader::atText(const QString &text)
+{
+    if (text.isEmpty() || !ensure(text.size()))
+        return false;
+    return m_buffer.midRef(m_pos, text.size()) == text;
+}
+
+bool CsvReader::atLineEnd()
+{
+    if (!ensure(1))
+        return true;   // the end of the input ends the row too
+    const QChar c = m_buffer.at(m_pos);
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+void CsvReader::skipLineEnd()
+{
+    if (!ensure(1))
+        return;
+    const QChar c = m_buffer.at(m_pos);
+    if (c == QLatin1Char('\r')) {
+        ++m_pos;
+        if (ensure(1) && m_buffer.at(m_pos) == QLatin1Char('\n'))
+            ++m_pos;
+    } else if (c == QLatin1Char('\n')) {
+        ++m_pos;
+    }
+}
+
+// Up to the next separator or line end.
+QString CsvReader::readPlain()
+{
+    QString text;
+    while (!atLineEnd() && !atText(m_separator))
+        text += m_buffer.at(m_pos++);
+    return text;
+}
+
+// At an opening delimiter. False (position unchanged in effect) when the
+// delimiter is never closed: the caller then reads the cell as plain text.
+bool CsvReader::readQuoted(QString &cell)
+{
+    QString raw = m_delimiter;
+    m_pos += m_delimiter.size();
+    cell.clear();
+    for (;;) {
+        if (!ensure(1)) {
+            // Unclosed: put everything back and let the delimiter count as text.
+            m_buffer = raw + m_buffer.mid(m_pos);
+            m_pos = 0;
+            // No later delimiter can close a cell either: read the rest plainly.
+            m_unclosed = true;
+            return false;
+        }
+        if (atText(m_delimiter)) {
+            m_pos += m_delimiter.size();
+            raw += m_delimiter;
+            if (atText(m_delimiter)) {
+                m_pos += m_delimiter.size();
+                raw += m_delimiter;
+                cell += m_delimiter;
+                continue;
+            }
+            break;
+        }
+        const QChar c = m_buffer.at(m_pos++);
+        raw += c;
+        cell += c;
+    }
+    cell += readPlain();
+    return true;
+}
+
+bool CsvReader::readRow(QStringList &row)
+{
+    row.clear();
+    if (m_separator.isEmpty())
+        return false;
+    for (;;) {
+        if (!ensure(1))
+            return false;
+        const QChar c = m_buffer.at(m_pos);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            break;
+        skipLineEnd();
+    }
+    for (;;) {
+        QString cell;
+        if (m_unclosed || !(atText(m_delimiter) && readQuoted(cell)))
+            cell = readPlain();
+        row << cell;
+        if (atText(m_separator)) {
+            m_pos += m_separator.size();
+            continue;
+        }
+        skipLineEnd();
+        return true;
+    }
+}
+
+QList<QStringList> CsvReader::readFile(const QString &path, const QString &separator, const QString &textDelimiter,
+                                       int maxRows, const QByteArray &codec)
+{
+    QList<QStringList> rows;
+    if (path.isEmpty() || separator.isEmpty())
+        return rows;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    CsvReader reader(&file, separator, textDelimiter, codec);
+    QStringList row;
+    while ((maxRows < 0 || rows.size() < maxRows) && reader.readRow(row))
+        rows << row;
+    return rows;
+}
+
+QList<QStringList> CsvReader::parse(const QString &text, const QString &separator, const QString &textDelimiter)
+{
+    QByteArray bytes = text.toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(&buffer, separator, textDelimiter);
+    QList<QStringList> rows;
+    QStringList row;
+    while (reader.readRow(row))
+        rows << row;
+    return rows;
+}

@@ -1,0 +1,145 @@
+#include "ImportPictures.h"
+
+#include "common/Clock.h"
+#include "common/HttpHelpers.h"
+#include "common/LogFile.h"
+#include "common/Thumbnails.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace {
+
+const QRegularExpression &plainSuffix()
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
+    return re;
+}
+
+bool isPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && !reader.read().isNull();
+}
+
+} // namespace
+
+ImportPictures::ImportPictures(Dbfunc *db, const QString &csvPath, bool localFiles)
+    : m_db(db)
+    , m_csvFolder(csvPath.isEmpty() ? QString() : QFileInfo(csvPath).absolutePath())
+    , m_localFiles(localFiles)
+{
+}
+
+QString ImportPictures::slotColumn(int slot)
+{
+    return slot == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(slot);
+}
+
+QString ImportPictures::downloadName(const QString &url, const QString &stamp)
+{
+    QString suffix = url.mid(url.lastIndexOf(QLatin1Char('.')) + 1);
+    const int query = suffix.indexOf(QLatin1Char('?'));
+    if (query >= 0)
+        suffix = suffix.left(query);
+    if (!url.contains(QLatin1Char('.')) || !plainSuffix().match(suffix).hasMatch())
+        return QString();
+    return md5Hex(stamp + url) + QLatin1Char('.') + suffix;
+}
+
+// The local file a reference stands for, or empty.
+QString ImportPictures::fetch(const QString &reference)
+{
+    const QString lower = reference.toLower();
+    if (lower.contains(QLatin1String("http:")) || lower.contains(QLatin1String("https:"))) {
+        const QUrl url(reference.trimmed());
+        if (!isWebUrl(url)) {
+            qWarning() << "Picture reference is no web address, skipped:" << urlForLog(reference);
+            return QString();
+        }
+        if (progressText)
+            progressText(tr("Download . ") + urlForLog(reference));
+        const QString name = downloadName(reference, Clock::now().toString(QStringLiteral("yyyyMMddHHmmss")));
+        const QString target = m_db->tmpImagesPath() + name;
+        if (name.isEmpty() || !downloadToFile(reference.trimmed(), target, true, QString())) {
+            qWarning() << "Download " << urlForLog(reference) << " to " << target << " fails";
+            return QString();
+        }
+        return target;
+    }
+    if (!m_localFiles)
+        return QString();
+    QString path = reference;
+    if (!reference.contains(QLatin1Char('/')) && !reference.contains(QLatin1Char('\\')) && !m_csvFolder.isEmpty()) {
+        const QString beside = m_csvFolder + QLatin1Char('/') + reference;
+        if (QFileInfo(beside).isFile())
+            path = beside;
+    }
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void ImportPictures::import(int itemId, const QVariantMap &record)
+{
+    if (progressText)
+        progressText(QString());
+    const QString stamp = Clock::now().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString folder = m_db->adImagesPath();
+    const QString folderPath = QDir(folder).absolutePath();
+    QStringList columns;
+    QStringList names;
+    QString firstPicture;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString value = record.value(slotColumn(slot)).toString();
+        if (value.isEmpty())
+            continue;
+        const QString source = fetch(value);
+        if (source.isEmpty())
+            continue;
+        if (!isPicture(source)) {
+            qWarning() << "Not a picture, skipped:" << QFileInfo(source).fileName();
+            continue;
+        }
+        QString suffix = QFileInfo(source).fileName();
+        suffix = suffix.contains(QLatin1Char('.')) ? suffix.mid(suffix.indexOf(QLatin1Char('.')) + 1) : QString();
+        suffix.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9.]")));
+        const QString name = QStringLiteral("%1_%2_%3.%4").arg(stamp).arg(itemId).arg(slot).arg(suffix);
+        const QString target = folder + name;
+        if (QFileInfo(target).absolutePath() != folderPath)
+            continue;
+        if (QFile::exists(target))
+            QFile::remove(target);
+        if (!QFile::copy(source, target)) {
+            qWarning() << "Copy " << source << " to " << target << " fails";
+            continue;
+        }
+        columns << slotColumn(slot);
+        names << name;
+        if (firstPicture.isEmpty())
+            firstPicture = name;
+    }
+    if (progressText)
+        progressText(QString());
+    if (columns.isEmpty())
+        return;
+    QStringList assignments;
+    QVariantList values;
+    for (int i = 0; i < columns.size(); ++i) {
+        assignments << QLatin1Char('`') + columns.at(i) + QStringLiteral("` = ?");
+        values << names.at(i);
+    }
+    values << itemId;
+    QSqlQuery query(m_db->database);
+    FolderSql::execBound(m_db, query, QStringLiteral("UPDATE items SET ") + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE id = ?"),
+                         values);
+    const QString thumb = loadImageWithThumbnail(folder + firstPicture, m_db->thumbnailsPath());
+    QSqlQuery thumbQuery(m_db->database);
+    FolderSql::execBound(m_db, thumbQuery, QStringLiteral("UPDATE items SET image_thumb = ? WHERE id = ?"), { thumb, itemId });
+}

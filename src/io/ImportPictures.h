@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class Dbfunc;
+
+// The pictures of one imported CSV row: the slots image, image2 … image20
+// name web addresses (downloaded into "tmpimages/") or local files (a path,
+// or a bare name beside the CSV file). A file is kept only when it decodes
+// as a picture; it is copied into the ad picture folder as
+// "<stamp>_<item id>_<slot>.<suffix>" and the slot column set to that name,
+// the first picture also gets a thumbnail (image_thumb).
+//
+// Only http and https addresses with a host are downloaded. Local files are
+// read only for a CSV file the user chose on this machine: a file fetched
+// from the web must not name files of this machine to be published.
+class ImportPictures
+{
+    Q_DECLARE_TR_FUNCTIONS(CsvImport)
+
+public:
+    static constexpr int kSlots = 20;
+
+    // csvPath: the CSV file; localFiles: whether it may name local files.
+    ImportPictures(Dbfunc *db, const QString &csvPath, bool localFiles);
+
+    void import(int itemId, const QVariantMap &record);
+
+    // Shown while a picture downloads ("Download . <address>"), empty after.
+    std::function<void(const QString &)> progressText;
+
+    static QString slotColumn(int slot);
+    // md5 of the time and the address, "." and the address's last "." part
+    // (cut at "?"); empty when that part is no plain file suffix.
+    static QString downloadName(const QString &url, const QString &stamp);
+
+private:
+    QString fetch(const QString &reference);
+
+    Dbfunc *m_db;
+    QString m_csvFolder;
+    bool m_localFiles;
+};

@@ -1,0 +1,272 @@
+#include "StateCommands.h"
+
+#include "common/BrowserOpener.h"
+#include "common/Clock.h"
+#include "common/TextFiles.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/IApi.h"
+#include "workers/adsync/ReconcileItemStates.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+// One platform's columns of an item.
+struct StateCommands::Column
+{
+    const char *platformKey;   // as ApiFactory::platformKey gives it
+    const char *account;
+    const char *active;
+    const char *adId;
+    const char *state;
+};
+
+namespace {
+
+
+enum class Command { Pause, Resume, End, WrongStatus };
+
+Command commandOf(const QString &folder, int code)
+{
+    if (folder == QLatin1String("-9") && code == 10)
+        return Command::Pause;
+    if (folder == QLatin1String("-7") && code == 11)
+        return Command::Resume;
+    if (folder == QLatin1String("-9") && code == 55)
+        return Command::End;
+    return Command::WrongStatus;
+}
+
+QVariantMap readRow(Dbfunc *db, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(db->database);
+    QVariantMap row;
+    if (!FolderSql::execBound(db, query, statement, values) || !query.next())
+        return row;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.insert(record.fieldName(i), record.value(i));
+    return row;
+}
+
+} // namespace
+
+StateCommands::StateCommands(Dbfunc *db)
+    : m_db(db)
+{
+}
+
+void StateCommands::addLine(const QString &title, const QString &id, const QString &reason)
+{
+    m_lines << title + QStringLiteral(" (") + id + QStringLiteral("): ") + reason;
+}
+
+void StateCommands::writeHistory(const QString &text, const QString &kind, const QString &title, const QString &itemId,
+                                 const QString &platform)
+{
+    QString info = text;
+    info.replace(QStringLiteral("%1"), platform);
+    QVariantMap row;
+    row.insert(QStringLiteral("price"), 0);
+    row.insert(QStringLiteral("pricetype"), 0);
+    row.insert(QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    row.insert(QStringLiteral("textinfo"), info);
+    row.insert(QStringLiteral("title"), title);
+    row.insert(QStringLiteral("platform"), QString());
+    row.insert(QStringLiteral("infotype"), kind);
+    row.insert(QStringLiteral("itemid"), itemId);
+    const int id = m_db->insertRecord(row, QStringLiteral("itemshistory"));
+    if (id <= 0)
+        return;
+    const QList<NewsItem> back = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    if (!back.isEmpty() && newsItem)
+        newsItem(back.first());
+}
+
+void StateCommands::serve(const QVariantMap &item)
+{
+    static const Column columns[] = {
+        { "ebay kleinanzeigen", "account", "ebay_active", "itemid", "state" },
+        { "markt.de", "account_marktde", "marktde_active", "marktdeid", "marktdestate" },
+        { "quoka", "account_quoka", "quoka_active", "quokaid", "quokastate" },
+    };
+    const QString id = item.value(QStringLiteral("id")).toString();
+    const QString title = item.value(QStringLiteral("title")).toString();
+    const QString folder = item.value(QStringLiteral("folder")).toString();
+    const int code = item.value(QStringLiteral("canextend")).toInt();
+
+    struct Entry
+    {
+        int account;
+        QString adId;
+        const Column *column;
+    };
+    QList<Entry> entries;
+    for (const Column &c : columns) {
+        const int account = item.value(QLatin1String(c.account)).toInt();
+        QString adId = item.value(QLatin1String(c.adId)).toString();
+        if (account <= 0 || item.value(QLatin1String(c.active)).toInt() != 1 || adId.isEmpty())
+            continue;
+        if (QLatin1String(c.platformKey) == QLatin1String("quoka"))
+            adId += QStringLiteral("|||") + item.value(QStringLiteral("quokaidmod")).toString();
+        entries << Entry{ account, adId, &c };
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.account < b.account; });
+
+    for (const Entry &entry : entries) {
+        const DbRows accounts = m_db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(entry.account));
+        if (accounts.isEmpty()) {
+            ++m_failures;
+            addLine(title, id, tr("Das Konto zur Anzeige ist nicht mehr vorhanden"));
+            continue;
+        }
+        const AccountItem account = AccountDatabase::fromRow(accounts.first());
+        const QString key = ApiFactory::platformKey(account.platform);
+        const bool known = key == QLatin1String("ebay kleinanzeigen") || key == QLatin1String("markt.de")
+            || key == QLatin1String("quoka");
+        if (!known) {
+            ++m_failures;
+            addLine(title, id, tr("Fehlende Plattform") + QStringLiteral("-")
+                                   + tr("Die Plattform %1 wird derzeit nicht unterstützt").arg(account.platform));
+            writeHistory(tr("Die Anzeige konnte nicht auf %1 pausiert werden"), QStringLiteral("pausefail"), title, id,
+                         account.platform);
+            continue;
+        }
+        if (key != QLatin1String(entry.column->platformKey)) {
+            // An id of one marketplace never travels to another one.
+            ++m_failures;
+            addLine(title, id, tr("Das Konto der Anzeige gehört nicht zur Plattform %1").arg(account.platform));
+            continue;
+        }
+        const Command command = commandOf(folder, code);
+        if (command == Command::WrongStatus) {
+            addLine(title, id, tr("Die Anzeige hat nicht den richtigen Status"));
+            writeHistory(tr("Der Status der Anzeige konnte nicht auf %1 geändert werden"), QStringLiteral("pausefail"),
+                         title, id, account.platform);
+            continue;
+        }
+        struct Texts
+        {
+            ApiOperation operation;
+            QString state, action, okKind, failKind, okText, failText, failLine;
+        };
+        const Texts texts = command == Command::Pause
+            ? Texts{ ApiOperation::Pause, QStringLiteral("PAUSED"), QStringLiteral("pause"), QStringLiteral("pause"),
+                     QStringLiteral("pausefail"), tr("Die Anzeige wurde auf %1 pausiert"),
+                     tr("Die Anzeige konnte nicht auf %1 pausiert werden"),
+                     tr("Die Anzeige konnte auf %1 nicht pausiert werden") }
+            : command == Command::Resume
+            ? Texts{ ApiOperation::Resume, QStringLiteral("ACTIVE"), QStringLiteral("resume"), QStringLiteral("resume"),
+                     QStringLiteral("resumefail"), tr("Die Anzeige wurde auf %1 fortgesetzt"),
+                     tr("Die Anzeige konnte nicht auf %1 fortgesetzt werden"),
+                     tr("Die Anzeige konnte auf %1 nicht fortgesetzt werden") }
+            : Texts{ ApiOperation::End, QStringLiteral("DELETED"), QStringLiteral("stop"), QStringLiteral("end"),
+                     QStringLiteral("endfail"), tr("Die Anzeige wurde auf %1 beendet"),
+                     tr("Die Anzeige konnte nicht auf %1 beendet werden"),
+                     tr("Die Anzeige konnte auf %1 nicht beendet werden") };
+
+        QString error;
+        std::unique_ptr<IApi> api = ApiFactory::create(account, m_db, &error);
+        if (!api) {
+            ++m_failures;
+            addLine(title, id, texts.failLine.arg(account.platform) + QStringLiteral(": ") + error);
+            writeHistory(texts.failText, texts.failKind, title, id, account.platform);
+            continue;
+        }
+        if (!api->supports(texts.operation)) {
+            // Nothing was asked of the marketplace: not reported as done.
+            ++m_failures;
+            addLine(title, id, IApi::notSupportedText(texts.operation));
+            writeHistory(texts.failText, texts.failKind, title, id, account.platform);
+            continue;
+        }
+        bool done = false;
+        switch (command) {
+        case Command::Pause:
+            done = api->pauseAd(entry.adId);
+            break;
+        case Command::Resume:
+            done = api->resumeAd(entry.adId);
+            break;
+        default:
+            done = api->endAd(entry.adId);
+            break;
+        }
+        if (done) {
+            ++m_successes;
+            m_db->logWorkAction(QString::number(entry.account), entry.adId, texts.action,
+                                Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            FolderSql::execCounted(m_db,
+                                   QStringLiteral("UPDATE items SET `") + QLatin1String(entry.column->state)
+                                       + QStringLiteral("` = ? WHERE id = ?"),
+                                   { texts.state, id.toLongLong() });
+            writeHistory(texts.okText, texts.okKind, title, id, account.platform);
+        } else {
+            ++m_failures;
+            addLine(title, id, texts.failLine.arg(account.platform));
+            writeHistory(texts.failText, texts.failKind, title, id, account.platform);
+        }
+    }
+}
+
+void StateCommands::run(const QStringList &ids)
+{
+    m_successes = m_failures = 0;
+    m_lines.clear();
+    m_logFile.clear();
+    int done = 0;
+    if (progress)
+        progress(ids.size(), 0);
+    for (const QString &text : ids) {
+        bool numeric = false;
+        const qint64 id = text.toLongLong(&numeric);
+        if (progress)
+            progress(ids.size(), ++done);
+        if (!numeric)
+            continue;
+        const QVariantMap item = readRow(m_db, QStringLiteral("SELECT * FROM items WHERE id = ?"), { id });
+        if (item.isEmpty())
+            continue;
+        const int code = item.value(QStringLiteral("canextend")).toInt();
+        if (code < 10)
+            continue;
+        // Claim the request; whoever changed the row serves it.
+        if (FolderSql::execCounted(m_db, QStringLiteral("UPDATE items SET canextend = 0 WHERE id = ? AND canextend = ?"),
+                                   { id, code })
+            != 1)
+            continue;
+        serve(item);
+    }
+
+    reconcileItemStates(m_db, false, false, false, false);
+    QHash<int, int> counts;
+    for (const DbRow &row : m_db->selectRows(QStringLiteral(
+             "SELECT folder,count(id) AS M FROM items WHERE (folder=-9 AND folderactive=0) OR folder=-8 OR folder=-7 "
+             "GROUP BY folder")))
+        counts.insert(row.value(QStringLiteral("folder")).toInt(), row.value(QStringLiteral("M")).toInt());
+    if (folderCountSet) {
+        for (int folder : { -9, -8, -7 })
+            folderCountSet(folder, counts.value(folder));
+    }
+    if (progress)
+        progress(ids.size(), ids.size());
+    if (m_failures > 0)
+        writeLog();
+}
+
+void StateCommands::writeLog()
+{
+    QStringList lines;
+    lines << QStringLiteral("Success: ") + QString::number(m_successes)
+          << QStringLiteral("Fails: ") + QString::number(m_failures) << QString() << QStringLiteral("List of fails")
+          << QString(55, QLatin1Char('='));
+    lines += m_lines;
+    m_logFile = m_db->logsPath() + QStringLiteral("importlog_")
+        + Clock::now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QStringLiteral(".log");
+    writeTextFile(m_logFile, lines.join(QStringLiteral("\r\n")));
+    openLocalFile(m_logFile);
+}

@@ -1,0 +1,534 @@
+#include "DbTestEngine.h"
+#include "EbayKlFixture.h"
+#include "StoredAccount.h"
+#include "FakeHttpServer.h"
+#include "ImportTestHelpers.h"
+#include "JpegFixture.h"
+#include "UrlRecorder.h"
+
+#include "common/HttpHelpers.h"
+#include "io/CsvColumns.h"
+#include "io/CsvImportRun.h"
+#include "io/ImportPictures.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+class tst_CsvImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void separatorDetection_data()
+    {
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("semicolon first") << QByteArray("a;b,c\n") << ";";
+        QTest::newRow("comma first") << QByteArray("a,b;c\n") << ",";
+        QTest::newRow("tab, semicolon later") << QByteArray("a\tb;c\n") << "{TAB}";
+        QTest::newRow("none: unchanged") << QByteArray("abc\n") << ";";
+        QTest::newRow("empty file") << QByteArray() << ";";
+    }
+    void separatorDetection()
+    {
+        QFETCH(QByteArray, firstLine);
+        QFETCH(QString, separator);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto dialog = openImport(writeCsv(env.dataDir(), QStringLiteral("sep_%1.csv").arg(QTest::currentDataTag()).replace(' ', '_'),
+                                          firstLine),
+                                 false);
+        QCOMPARE(child<QComboBox>(*dialog, "Separator")->currentText(), separator);
+        QVERIFY(child<QWidget>(*dialog, "Preview")->isEnabled());
+    }
+
+    void targetFolder_data()
+    {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("target");
+        QTest::newRow("user folder") << 7 << 7;
+        QTest::newRow("active") << -9 << -10;
+        QTest::newRow("outbox") << -2 << -10;
+        QTest::newRow("zero") << 0 << -10;
+        QTest::newRow("templates") << -10 << -10;
+    }
+    void targetFolder()
+    {
+        QFETCH(int, folder);
+        QFETCH(int, target);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QCOMPARE(CsvImport(folder).targetFolderId(), target);
+    }
+
+    // 100 rows show 20; long cells are cut, line breaks become blanks; the
+    // same-name rule is exact; excluded columns are never offered.
+    void previewAndMapping()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QByteArray csv = "title;price;foo;Title\n\"" + QByteArray(300, 'a') + "\";1;\"x\r\ny\";t\n";
+        for (int i = 0; i < 99; ++i)
+            csv += "t;1;2;3\n";
+        auto dialog = openImport(writeCsv(env.dataDir(), "preview.csv", csv), true);
+        auto *preview = child<QTreeWidget>(*dialog, "Preview");
+        QCOMPARE(preview->topLevelItemCount(), 20);
+        QCOMPARE(preview->topLevelItem(0)->text(0).size(), 255);
+        QCOMPARE(preview->topLevelItem(0)->text(2), QStringLiteral("x  y"));
+        const QList<QComboBox *> boxes = dialog->mappingBoxList();
+        QCOMPARE(boxes.size(), 4);
+        QCOMPARE(boxes.at(0)->currentText(), QStringLiteral("title - Anzeigentitel"));
+        QCOMPARE(boxes.at(1)->currentText(), QStringLiteral("price - Preis (Ganzzahl)"));
+        QCOMPARE(boxes.at(2)->currentIndex(), 0);
+        QCOMPARE(boxes.at(3)->currentIndex(), 0);
+        for (const char *never : { "itemid", "folder", "state" })
+            QCOMPARE(boxes.at(0)->findData(QLatin1String(never)), -1);
+        QComboBox *update = child<QComboBox>(*dialog, "UpdateField");
+        QVERIFY(update->findData(QStringLiteral("itemid")) >= 0);
+        QCOMPARE(update->findData(QStringLiteral("folder")), -1);
+        QCOMPARE(update->findData(QStringLiteral("state")), -1);
+        QVERIFY(!update->isEnabled());   // mode 0
+
+        // Without a header row the labels are numbers and the first row shows.
+        const int keys = update->count();
+        child<QCheckBox>(*dialog, "FirstHeaders")->setChecked(false);
+        QCOMPARE(preview->headerItem()->text(1), QStringLiteral("1"));
+        QCOMPARE(preview->topLevelItem(0)->text(0), QStringLiteral("title"));
+        QCOMPARE(update->count(), keys);   // each column once
+        QCOMPARE(dialog->mappingBoxList().at(0)->currentIndex(), 0);
+    }
+
+    void savedMapping_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::newRow("any order") << "1==price!!!0==title" << QStringList{ "title", "price", "" };
+        QTest::newRow("index beyond the file") << "9==title!!!1==sku" << QStringList{ "", "sku", "" };
+        QTest::newRow("piece without ==") << "0title!!!2==desc" << QStringList{ "", "", "desc" };
+        QTest::newRow("unknown column") << "0==folder" << QStringList{ "", "", "" };
+    }
+    void savedMapping()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QStringList, chosen);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto dialog = openImport(writeCsv(env.dataDir(), "map.csv", "a;b;c\n1;2;3\n"), false);
+        dialog->applyFieldMaps(saved);
+        QStringList got;
+        for (QComboBox *box : dialog->mappingBoxList())
+            got << box->currentData().toString();
+        QCOMPARE(got, chosen);
+        QCOMPARE(dialog->fieldMapsText().isEmpty(), chosen.join(QString()).isEmpty());
+    }
+
+    // The settings of a run are offered when the file is opened again;
+    // accepted, they come back without the same-name question.
+    void settingsOfAFile()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const QString path = writeCsv(env.dataDir(), "again.csv", "sku,title\nA1,Rad\n");
+        {
+            auto dialog = openImport(path, false);
+            chooseMode(*dialog, 2, QStringLiteral("sku"));
+            child<QCheckBox>(*dialog, "RemoveHtml")->setChecked(false);   // rebuilds the boxes
+            dialog->applyFieldMaps(QStringLiteral("0==sku!!!1==title"));
+            dialog->storeFileSettings();
+        }
+        CsvImport dialog(7);
+        MessageBoxRecorder boxes;
+        boxes.answerNext(true);
+        dialog.openCsvFile(path);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Gespeicherte Einstellungen"));
+        QCOMPARE(dialog.fieldMapsText(), QStringLiteral("0==sku!!!1==title"));
+        QCOMPARE(child<QComboBox>(dialog, "ImportModus")->currentIndex(), 2);
+        QCOMPARE(child<QComboBox>(dialog, "UpdateField")->currentData().toString(), QStringLiteral("sku"));
+        QVERIFY(child<QComboBox>(dialog, "UpdateField")->isEnabled());
+        QCOMPARE(child<QComboBox>(dialog, "Separator")->currentText(), QStringLiteral(","));
+        QVERIFY(!child<QCheckBox>(dialog, "RemoveHtml")->isChecked());
+    }
+
+    // New ads: account of the dialog, planning, price, descriptions.
+    void insertRows()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int account = db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "a@b.de" } }, "accounts");
+        const QString path = writeCsv(env.dataDir(), "insert.csv",
+                                      "id;title;price;planning;desc;account;itemid\n"
+                                      "55;Rad;12,50;24.12.2024 18:30;<p style=\"color:red\">Gut</p>;99;X1\n"
+                                      "56;Tisch;3;24.12.2024;a%0d%0ab;99;X2\n");
+        auto dialog = openImport(path, true);
+        auto *accounts = child<QComboBox>(*dialog, "AccountImport");
+        accounts->setCurrentIndex(accounts->findData(QString::number(account)));
+        QSignalSpy counts(dialog.get(), &CsvImport::changeFolderCount);
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items ORDER BY id"));
+        QCOMPARE(rows.size(), 2);
+        const DbRow &planned = rows.at(0);
+        QVERIFY(planned.value("id").toInt() != 55);
+        QCOMPARE(planned.value("itemid").toString(), QString());
+        QCOMPARE(planned.value("account").toString(), QString::number(account));
+        QCOMPARE(planned.value("price").toString(), QStringLiteral("13"));
+        QCOMPARE(planned.value("planning").toString(), QStringLiteral("2024-12-24 18:30:00"));
+        QCOMPARE(planned.value("folder").toString(), QStringLiteral("-3"));
+        QCOMPARE(planned.value("folderold").toString(), QStringLiteral("7"));
+        QCOMPARE(planned.value("desc").toString(), QStringLiteral("Gut"));
+        const DbRow &plain = rows.at(1);
+        QCOMPARE(plain.value("planning").toString(), QString());
+        QCOMPARE(plain.value("folder").toString(), QStringLiteral("7"));
+        QCOMPARE(plain.value("desc").toString(), QStringLiteral("ab"));
+        QCOMPARE(plain.value("folderactive").toString(), QStringLiteral("0"));
+        QCOMPARE(counts.size(), 5);   // 7 +1, -3 +1, and the three special counts
+        QVERIFY(counts.contains(QVariantList{ 7, 1, false }));
+        QVERIFY(counts.contains(QVariantList{ -3, 1, false }));
+    }
+
+    // Update by key: the match and the update compare with "=", "updated"
+    // counts rows that reached an item, id and itemid are never written.
+    void updateByKey_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void updateByKey()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int a = addItem(*db, { { "sku", "A1" }, { "title", "alt" }, { "itemid", "E1" }, { "folder", 7 } });
+        const int b = addItem(*db, { { "sku", "A%" }, { "title", "alt" }, { "folder", 7 } });
+        const int other = addItem(*db, { { "sku", "A12" }, { "title", "alt" }, { "folder", 7 } });
+        const QString path = writeCsv(env.dataDir(), "update.csv",
+                                      "sku;title;id;itemid\n"
+                                      "A1;neu;999;E9\n"
+                                      "A_;wild;998;E8\n"
+                                      "   ;leer;997;E7\n");
+        auto dialog = openImport(path, true);
+        chooseMode(*dialog, 1, QStringLiteral("sku"));
+        dialog->on_buttonBox_accepted();
+
+        QCOMPARE(itemValue(*db, a, "title"), QStringLiteral("neu"));
+        QCOMPARE(itemValue(*db, a, "itemid"), QStringLiteral("E1"));
+        QVERIFY(db->countRows(QStringLiteral("SELECT id FROM items WHERE id=999")) == 0);
+        QCOMPARE(itemValue(*db, b, "title"), QStringLiteral("alt"));       // "A_" is no wildcard
+        QCOMPARE(itemValue(*db, other, "title"), QStringLiteral("alt"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 3);   // mode 1 creates nothing
+    }
+
+    // Mode 2 creates what "=" does not find; several matches are one row.
+    void updateOrCreate()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        addItem(*db, { { "sku", "S" }, { "title", "alt" }, { "account", 3 }, { "folder", 7 } });
+        addItem(*db, { { "sku", "S" }, { "title", "alt" }, { "account", 3 }, { "folder", 7 } });
+        const QString path = writeCsv(env.dataDir(), "both.csv", "sku;title;account\nS;neu;3\ns;klein;3\n");
+        auto dialog = openImport(path, true);
+        chooseMode(*dialog, 2, QStringLiteral("sku"));
+        QString notification;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE title='neu'")), 2);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE sku='s' AND title='klein'")), 1);
+    }
+
+    // A failing row: every row before it stays written and counted, whatever
+    // the answer; Yes ends the run, No goes on.
+    void failingRow_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("stop") << true;
+        QTest::newRow("go on") << false;
+    }
+    void failingRow()
+    {
+        QFETCH(bool, stop);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        // A trigger refuses the title "kaputt", so one insert fails.
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON items WHEN NEW.title='kaputt' "
+                                           "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END")));
+        QByteArray csv = "title;account\n";
+        for (int i = 0; i < 300; ++i)
+            csv += "T" + QByteArray::number(i) + ";1\n";
+        csv += "kaputt;1\nnach;1\n";
+        CsvImport dialog(7);
+        MessageBoxRecorder boxes;
+        boxes.answerNext(true);   // same names
+        dialog.openCsvFile(writeCsv(env.dataDir(), "fail.csv", csv));
+        boxes.answerNext(stop);
+        QSignalSpy counts(&dialog, &CsvImport::changeFolderCount);
+        dialog.on_buttonBox_accepted();
+        QCOMPARE(boxes.last().title, QStringLiteral("Importfehler"));
+        QVERIFY(boxes.last().text.contains(QLatin1String("Zeile 300 (")));
+        QVERIFY(boxes.last().text.contains(QLatin1String("abgelehnt")));
+        const int written = stop ? 300 : 301;
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), written);
+        QVERIFY(counts.contains(QVariantList{ 7, written, false }));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void earlyExits_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short row") << QByteArray("title;price\nA;1\nB\n") << 0
+                                   << "Schwerer Fehler! Die Spaltenanzahl der Zeile 1 stimmen nicht mit der Kopfzeile überein.\n"
+                                      "Spalten Zeile: 1, Zugriffsversuch auf Spalte: 2, Spalten Kopf: 2";
+        QTest::newRow("key not mapped") << QByteArray("title;price\nA;1\n") << 1
+                                        << "Das zu aktualisierende Feld wurde nicht gefunden";
+    }
+    void earlyExits()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto dialog = openImport(writeCsv(env.dataDir(), "exit.csv", csv), true);
+        chooseMode(*dialog, mode, QStringLiteral("sku"));
+        child<QComboBox>(*dialog, "AccountImport")->setCurrentIndex(0);
+        dialog->mappingBoxList().at(0)->setCurrentIndex(dialog->mappingBoxList().at(0)->findData("account"));
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(boxes.last().text, message);
+        QVERIFY(!dialog->isImportRunning());
+        QVERIFY(child<QProgressBar>(*dialog, "progressBar")->isHidden());
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), mode == 0 ? 1 : 0);
+    }
+
+    void noAccountRefused()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto dialog = openImport(writeCsv(env.dataDir(), "noacc.csv", "title\nA\n"), true);
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QVERIFY(boxes.last().text.startsWith(QLatin1String("Es wurde kein Konto zugewiesen")));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 0);
+        QVERIFY(child<QWidget>(*dialog, "ImportModus")->isEnabled());
+    }
+
+    // Closing the window while rows are imported stops the run like Cancel.
+    void closeDuringRun()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QByteArray csv = "title;account\n";
+        for (int i = 0; i < 50; ++i)
+            csv += "T;1\n";
+        auto dialog = openImport(writeCsv(env.dataDir(), "close.csv", csv), true);
+        bool closedWhileRunning = false;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            QCloseEvent event;
+            QCoreApplication::sendEvent(dialog.get(), &event);
+            closedWhileRunning = dialog->isImportRunning() && !event.isAccepted();
+        });
+        dialog->on_buttonBox_accepted();
+        QVERIFY(closedWhileRunning);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        const int written = db->countRows(QStringLiteral("SELECT id FROM items"));
+        QVERIFY(written > 0 && written < 50);
+    }
+
+    // A changed online ad goes to the outbox; with a pause in the same row
+    // the pause is served first and the ad then waits in the outbox.
+    void changedOnlineAdAndPause()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int plain = addItem(*db, { { "sku", "P" }, { "price", "10" }, { "folder", -9 }, { "folderactive", 12 },
+                                         { "itemid", "E1" }, { "state", "ACTIVE" }, { "ebay_active", 1 } });
+        EbayKlFixture ebay;
+        ebay.relay.addAd({ QStringLiteral("E2"), QStringLiteral("Tisch") });
+        const int account = storeActiveAccount(ebay.account, QStringLiteral("Kl"));
+        const int paused = addItem(*db, { { "sku", "Q" }, { "price", "10" }, { "folder", -9 }, { "folderactive", 0 },
+                                          { "itemid", "E2" }, { "state", "ACTIVE" }, { "ebay_active", 1 },
+                                          { "account", account } });
+        const QString path = writeCsv(env.dataDir(), "online.csv", "sku;price;canextend\nP;20;0\nQ;20;10\n");
+        auto dialog = openImport(path, true);
+        chooseMode(*dialog, 1, QStringLiteral("sku"));
+        QSignalSpy counts(dialog.get(), &CsvImport::changeFolderCount);
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(itemValue(*db, plain, "folder"), QStringLiteral("-2"));
+        QCOMPARE(itemValue(*db, plain, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(itemValue(*db, plain, "do_update_ebay"), QStringLiteral("1"));
+        QVERIFY(counts.contains(QVariantList{ 12, -1, false }));
+        // Paused on the marketplace first, then queued for the new price.
+        QCOMPARE(ebay.relay.ad("E2").state, QStringLiteral("PAUSED"));
+        QCOMPARE(itemValue(*db, paused, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(itemValue(*db, paused, "canextend"), QStringLiteral("0"));
+        QCOMPARE(itemValue(*db, paused, "folder"), QStringLiteral("-2"));
+        QCOMPARE(itemValue(*db, paused, "folderold"), QStringLiteral("-7"));
+    }
+
+    // Pictures: only http(s) downloads that decode as pictures are kept; an
+    // error page is never a picture; local names only beside a local file.
+    void pictures()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        FakeHttpServer host;
+        host.on("GET", "/bild.jpg", 200, jpegWithOrientation(QImage(40, 30, QImage::Format_RGB32), 1), "image/jpeg");
+        host.on("GET", "/fehlt.jpg", 404, jpegWithOrientation(QImage(40, 30, QImage::Format_RGB32), 1), "image/jpeg");
+        host.on("GET", "/text.jpg", 200, QByteArray("<html>kein Bild</html>"), "text/html");
+        QFile local(QDir(env.dataDir()).filePath("lokal.png"));
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        QImage(10, 10, QImage::Format_RGB32).save(&local, "PNG");
+        local.close();
+        const int id = addItem(*db, { { "title", "Rad" } });
+        QVariantMap record{ { "image", host.url("/bild.jpg?size=large") }, { "image2", host.url("/fehlt.jpg") },
+                            { "image3", host.url("/text.jpg") }, { "image4", "lokal.png" },
+                            { "image5", "ftp://127.0.0.1/x?http:" } };
+        for (const auto &it : record.toStdMap())
+            db->execSql(QStringLiteral("UPDATE items SET %1='%2' WHERE id=%3").arg(it.first, Dbfunc::escapeSql(it.second.toString())).arg(id));
+
+        ImportPictures(db.get(), QDir(env.dataDir()).filePath("liste.csv"), true).import(id, record);
+        const QString first = itemValue(*db, id, "image");
+        QVERIFY(first.endsWith(QStringLiteral("_%1_1.jpg").arg(id)));
+        QVERIFY(QFile::exists(db->adImagesPath() + first));
+        QCOMPARE(itemValue(*db, id, "image2"), record.value("image2").toString());
+        QCOMPARE(itemValue(*db, id, "image3"), record.value("image3").toString());
+        QVERIFY(itemValue(*db, id, "image4").endsWith(QStringLiteral("_%1_4.png").arg(id)));
+        QCOMPARE(itemValue(*db, id, "image5"), record.value("image5").toString());
+        QCOMPARE(itemValue(*db, id, "image_thumb"), QStringLiteral("thumb_") + first);
+        QCOMPARE(host.requests().size(), 3);   // the ftp address was never fetched
+
+        // A CSV fetched from an address may not name files of this machine.
+        const int other = addItem(*db, { { "title", "Web" } });
+        ImportPictures(db.get(), QDir(env.dataDir()).filePath("web.csv"), false)
+            .import(other, { { "image", "lokal.png" }, { "image2", local.fileName() } });
+        QCOMPARE(itemValue(*db, other, "image"), QString());
+        QCOMPARE(itemValue(*db, other, "image2"), QString());
+    }
+
+    void downloadNames_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("query cut") << "http://h/a.jpg?size=large" << ".jpg";
+        QTest::newRow("no dot in the path") << "http://h.de/bild" << "";
+        QTest::newRow("path traversal") << "http://h/a.jpg/../../x" << "";
+    }
+    void downloadNames()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, suffix);
+        const QString name = ImportPictures::downloadName(url, QStringLiteral("20240101120000"));
+        QCOMPARE(name.isEmpty(), suffix.isEmpty());
+        if (!suffix.isEmpty()) {
+            QVERIFY(name.endsWith(suffix));
+            QCOMPARE(name.size(), 32 + suffix.size());
+        }
+    }
+
+    // A CSV from an address: an error page never becomes the file; a good
+    // answer is opened, its settings belong to the address in any case.
+    void csvFromAddress()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        FakeHttpServer host;
+        host.on("GET", "/export.csv", 200, QByteArray("title;price\nRad;5\n"), "text/csv");
+        host.on("GET", "/weg.csv", 404, QByteArray("title;price\nFehler;0\n"), "text/csv");
+        CsvImport dialog(7);
+        MessageBoxRecorder boxes;
+        auto *url = child<QLineEdit>(dialog, "URLField");
+        url->setText(host.url("/EXPORT.csv").replace("EXPORT", "export"));
+        dialog.on_toolButtonURL_clicked();
+        const QString loaded = child<QLineEdit>(dialog, "FileToImport")->text();
+        QCOMPARE(loaded, db->dataPath() + md5Hex(url->text().toLower()) + QStringLiteral(".csv"));
+        QCOMPARE(dialog.mappingBoxList().size(), 2);
+
+        url->setText(host.url("/weg.csv"));
+        dialog.on_toolButtonURL_clicked();
+        QCOMPARE(boxes.last().text, QStringLiteral("Die angegebene URL scheint nicht gültig zu sein"));
+        QCOMPARE(child<QLineEdit>(dialog, "FileToImport")->text(), loaded);
+        QVERIFY(!QFile::exists(db->dataPath() + md5Hex(url->text().toLower()) + QStringLiteral(".csv")));
+        url->clear();
+        dialog.on_toolButtonURL_clicked();
+        QCOMPARE(boxes.last().text, QStringLiteral("Die angegebene URL scheint nicht gültig zu sein"));
+    }
+
+    void translationSources()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const QString path = writeCsv(env.dataDir(), "TranslationExample_en.ts",
+                                      "<TS><context><message><source>Ein \"Wort\"</source></message>"
+                                      "<message><source>Zwei</source></message><message><source>Zwei</source></message>"
+                                      "</context></TS>");
+        CsvImport dialog(7);
+        dialog.openCsvFile(path);
+        QFile out(db->dataPath() + QStringLiteral("transalate.csv"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("\"Ein \"\"Wort\"\"\";\n\"Zwei\";\n"));
+        QVERIFY(child<QLineEdit>(dialog, "FileToImport")->text().isEmpty());
+    }
+
+    // The dialog with a file: preview and mapping rows shown, OK enabled,
+    // the key box off in mode 0. With KV_SCREENSHOT_DIR set, the picture
+    // is kept there for a look.
+    void loadedDialogShown()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "accountname", "Laden" }, { "username", "a@b.de" } },
+                         "accounts");
+        db->insertRecord({ { "platform", "markt.de" }, { "accountname", " " }, { "username", "m@b.de" } }, "accounts");
+        const QString path = writeCsv(env.dataDir(), "artikel.csv",
+                                      "sku;title;price;desc;image\n"
+                                      "A-100;Fahrrad 28 Zoll;129,00;<p>Gut erhalten</p>;rad.jpg\n"
+                                      "A-101;\"Tisch \"\"Eiche\"\"\";45;Massivholz;tisch.jpg\n"
+                                      "A-102;Lampe;12,5;\"zwei\nZeilen\";\n");
+        auto dialog = openImport(path, true);
+        dialog->resize(760, 640);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto *accounts = child<QComboBox>(*dialog, "AccountImport");
+        QCOMPARE(accounts->itemText(1), QStringLiteral("eBay Kleinanzeigen: Laden"));
+        QCOMPARE(accounts->itemText(2), QStringLiteral("m@b.de"));
+        QCOMPARE(child<QTreeWidget>(*dialog, "Preview")->topLevelItemCount(), 3);
+        QCOMPARE(child<QFormLayout>(*dialog, "itemshere")->rowCount(), 5);
+        QVERIFY(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(!child<QComboBox>(*dialog, "UpdateField")->isEnabled());
+        QVERIFY(child<QProgressBar>(*dialog, "progressBar")->isHidden());
+        const QPixmap picture = dialog->grab();
+        QVERIFY(!picture.isNull());
+        const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            QVERIFY(picture.save(QDir(folder).filePath("csvimport.png")));
+    }
+
+    void planningTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("german with seconds") << "24.12.2024 18:30:15" << "2024-12-24 18:30:15";
+        QTest::newRow("german") << "24.12.2024 18:30" << "2024-12-24 18:30:00";
+        QTest::newRow("stored form") << "2024-12-24 18:30:00" << "2024-12-24 18:30:00";
+        QTest::newRow("date only") << "24.12.2024" << "";
+        QTest::newRow("nonsense") << "morgen" << "";
+    }
+    void planningTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        QCOMPARE(CsvImportRun::planningText(text), stored);
+    }
+};
+
+QTEST_MAIN(tst_CsvImport)
+#include "tst_csvimport.moc"
