@@ -48,9 +48,10 @@ QSet<qint64> InterruptedPublications::settle()
             qInfo() << "publication journal: claim without item, time or platforms left alone";
             continue;
         }
-        if (settleClaim(claim) == Decision::Hold)
+        const Decision decision = settleClaim(claim);
+        if (decision == Decision::Hold)
             held << claim.itemId;
-        else
+        else if (decision != Decision::Keep)
             gone << entry;
     }
     if (!gone.isEmpty())
@@ -69,9 +70,11 @@ InterruptedPublications::Decision InterruptedPublications::settleClaim(const Pub
     // The ad moved on since (cancelled, queued again, held with an error):
     // the claim tells nothing any more.
     if (row.value(QStringLiteral("folder")).toInt() != -2 || row.value(QStringLiteral("is_edit")).toInt() != 1
-        || row.value(QStringLiteral("pcname")).toString() != db->workstationName()
         || !(error.isEmpty() || error == PublicationMatch::checkingText()))
         return Decision::Done;
+    // Claimed by another workstation (a data folder they share): its worker settles it.
+    if (row.value(QStringLiteral("pcname")).toString() != db->workstationName())
+        return Decision::Keep;
 
     Decision decision = Decision::Queue;
     for (const PublicationClaim::Target &target : claim.targets) {

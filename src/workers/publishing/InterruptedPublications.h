@@ -32,8 +32,9 @@ public:
     QSet<qint64> settle();
 
 private:
-    // Unstored: a listing was found but its id could not be stored.
-    enum class Decision { Queue, Hold, Done, Unstored };
+    // Unstored: a listing was found but its id could not be stored; Keep:
+    // the claim stays for another workstation.
+    enum class Decision { Queue, Hold, Done, Unstored, Keep };
     Decision settleClaim(const PublicationClaim &claim);
     // One platform: Done when its id is stored (found or before), Queue when
     // the complete listing holds no match, Hold when it cannot be told.
