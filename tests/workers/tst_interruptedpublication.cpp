@@ -260,6 +260,31 @@ private slots:
         QCOMPARE(f.value(copy, "folder"), QStringLiteral("-9"));
     }
 
+    // While an ad of the account waits claimed without an id, the
+    // synchronisation holds back only the listing that matches it; the
+    // seller's other new listings are read in as always.
+    void syncHoldsBackOnlyTheMatchingListing()
+    {
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, ebay);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 1, lasterror = '' WHERE id = %1").arg(ad)));
+        for (const char *title : { "Lampe", "Stuhl" }) {
+            FakeRelay::Ad listed;
+            listed.id = QLatin1String(title) == QLatin1String("Lampe") ? QStringLiteral("41") : QStringLiteral("42");
+            listed.title = QLatin1String(title);
+            listed.price = 25;
+            listed.description = QStringLiteral("Messing, 40 cm");
+            listed.start = QDateTime::currentDateTime();
+            relay.relay.addAd(listed);
+        }
+        EbayKl_Ads sync;
+        sync.RefreshAds(f.db.get());
+        QCOMPARE(rowsWithId(f, QStringLiteral("41")), 0);
+        QCOMPARE(rowsWithId(f, QStringLiteral("42")), 1);
+    }
+
     // A listing that cannot be read decides nothing: the ad is held with the
     // German text and checked again at the next pass, which takes the
     // listing once it can be read.
