@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QUrl>
@@ -66,7 +67,9 @@ FakeMarktDe::FakeMarktDe(Site site, bool tls, QObject *parent)
                                    QJsonObject{ { QStringLiteral("advertId"), ad.id },
                                                 { QStringLiteral("subject"), ad.subject },
                                                 { QStringLiteral("body"), ad.body },
-                                                { QStringLiteral("status"), ad.status } } },
+                                                { QStringLiteral("status"), ad.status },
+                                                { QStringLiteral("activatedOn"),
+                                                  ad.activatedOnMs ? QJsonValue(double(ad.activatedOnMs)) : QJsonValue() } } },
                                  { QStringLiteral("fault"), QJsonValue() } });
     });
     action(QStringLiteral("createAdvert"), [this](const Form &form) { return createOrEdit(form, false); });
@@ -80,6 +83,8 @@ FakeMarktDe::FakeMarktDe(Site site, bool tls, QObject *parent)
             return json(QJsonObject{ { QStringLiteral("fault"), QJsonValue() } });
         }
         m_ads[id].status = QStringLiteral("ACTIVE");
+        if (m_ads[id].activatedOnMs == 0)
+            m_ads[id].activatedOnMs = QDateTime::currentMSecsSinceEpoch();
         return json(QJsonObject{ { QStringLiteral("result"), QJsonObject{ { QStringLiteral("advertId"), id } } },
                                  { QStringLiteral("fault"), QJsonValue() } });
     });
@@ -462,10 +467,13 @@ FakeHttpServer::Reply FakeMarktDe::myAdverts(const Form &form)
             QJsonArray actions{ QStringLiteral("PAUSE"), QStringLiteral("DEACTIVATE") };
             if (ad.extendable)
                 actions.append(QStringLiteral("EXTEND"));
-            page.append(QJsonObject{ { QStringLiteral("advertId"), ad.id },
-                                     { QStringLiteral("subject"), ad.subject },
-                                     { QStringLiteral("status"), ad.status },
-                                     { QStringLiteral("availableActions"), actions } });
+            QJsonObject entry{ { QStringLiteral("advertId"), ad.id },
+                               { QStringLiteral("subject"), ad.subject },
+                               { QStringLiteral("status"), ad.status },
+                               { QStringLiteral("availableActions"), actions } };
+            if (!ad.price.isEmpty())
+                entry.insert(QStringLiteral("price"), ad.price);
+            page.append(entry);
         }
         ++total;
     }
@@ -511,6 +519,9 @@ FakeHttpServer::Reply FakeMarktDe::createOrEdit(const Form &original, bool edit)
     ad.subject = value(form, QStringLiteral("subject"));
     ad.body = value(form, QStringLiteral("body"));
     ad.form = form;
+    const QString price = value(form, QStringLiteral("price"));
+    if (!price.isEmpty())
+        ad.price = QString::number(price.toLongLong() * 100);
     return json(QJsonObject{ { QStringLiteral("result"), QJsonObject{ { QStringLiteral("advertId"), id } } },
                              { QStringLiteral("fault"), QJsonValue() } });
 }

@@ -53,6 +53,8 @@ public:
         QList<QPair<QString, QString>> form;        // the last create/edit form (after authentication)
         QStringList imageIds;                        // assigned by setAdvertImages
         QString body;
+        QString price;                               // in cents, as the list gives it; empty: none
+        qint64 activatedOnMs = 0;                    // when it went online; 0: not told
     };
     struct Picture
     {

@@ -226,9 +226,21 @@ FakeHttpServer::Reply FakeRelay::adsPage(const FakeHttpServer::Request &req)
     const QList<Ad> all = m_ads.values();
     for (int i = page * m_pageSize; i < all.size() && i < (page + 1) * m_pageSize; ++i) {
         const Ad &ad = all.at(i);
-        ads.append(QJsonObject{ { QStringLiteral("id"), ad.id },
-                                { QStringLiteral("title"), valueObject(ad.title) },
-                                { QStringLiteral("ad-status"), valueObject(ad.state) } });
+        QJsonObject entry{ { QStringLiteral("id"), ad.id },
+                           { QStringLiteral("title"), valueObject(ad.title) },
+                           { QStringLiteral("ad-status"), valueObject(ad.state) },
+                           { QStringLiteral("price"),
+                             QJsonObject{ { QStringLiteral("amount"), valueObject(ad.price) },
+                                          { QStringLiteral("price-type"), valueObject(QStringLiteral("SPECIFIED_AMOUNT")) } } } };
+        if (!ad.description.isEmpty())
+            entry.insert(QStringLiteral("description"), valueObject(ad.description));
+        if (!ad.postalCode.isEmpty())
+            entry.insert(QStringLiteral("ad-address"),
+                         QJsonObject{ { QStringLiteral("zip-code"), valueObject(ad.postalCode) } });
+        if (ad.start.isValid())
+            entry.insert(QStringLiteral("start-date-time"),
+                         valueObject(ad.start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("+0100")));
+        ads.append(entry);
     }
     QJsonArray links;
     if ((page + 1) * m_pageSize < all.size())

@@ -48,6 +48,11 @@ public:
         int watchers = 0;
         bool extendable = false;
         int price = 10;
+        // Served by the ad list when set: the text, the postal code of the
+        // ad's address, the start of its run (a new listing: when it came).
+        QString description;
+        QString postalCode;
+        QDateTime start;
     };
     // An ad as "/listad.php" received it, read from its XML.
     struct Listing

@@ -141,6 +141,8 @@ FakeHttpServer::Reply FakeRelay::listAd(const FakeHttpServer::Request &req)
         ad.id = listing.id;
         ad.title = listing.title;
         ad.price = listing.amount.toInt();
+        ad.description = listing.description;
+        ad.start = m_clock ? m_clock() : QDateTime::currentDateTime();
         addAd(ad);
     }
     const QJsonObject value{ { QStringLiteral("id"), listing.id } };

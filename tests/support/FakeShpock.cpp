@@ -3,6 +3,7 @@
 #include "common/ServiceEndpoints.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
 #include <QBuffer>
 #include <QJsonArray>
@@ -219,6 +220,8 @@ FakeHttpServer::Reply FakeShpock::handle(const QString &endpoint, const FakeHttp
     for (const char *d : kFixedDocuments)
         op.documentKnown = op.documentKnown || op.document == QLatin1String(d);
     m_operations << op;
+    if (onOperation)
+        onOperation(op.name);
 
     FakeHttpServer::Reply reply;
     reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
@@ -303,9 +306,18 @@ QByteArray FakeShpock::answer(const Operation &op)
     }
     if (op.name == QLatin1String("DelistItem"))
         return dataReply(QStringLiteral("delistItem"), QJsonObject{ { QStringLiteral("success"), true } });
-    if (op.name == QLatin1String("ListItem_Plus") || op.name == QLatin1String("ListItemNEW"))
+    if (op.name == QLatin1String("ListItem_Plus") || op.name == QLatin1String("ListItemNEW")) {
+        // The new item joins the account's list, started now.
+        Item listed;
+        listed.id = nextItemId;
+        listed.title = v.value(QStringLiteral("title")).toString();
+        listed.description = v.value(QStringLiteral("description")).toString();
+        listed.price = v.value(QStringLiteral("price"));
+        listed.startMs = QDateTime::currentMSecsSinceEpoch();
+        items.append(listed);
         return dataReply(QStringLiteral("listItem"),
                          QJsonObject{ { QStringLiteral("success"), true }, { QStringLiteral("id"), nextItemId } });
+    }
     if (op.name == QLatin1String("EditItem_Plus") || op.name == QLatin1String("EditItemEDIT"))
         return dataReply(QStringLiteral("editItem"), QJsonObject{ { QStringLiteral("id"), v.value(QStringLiteral("itemId")) } });
     if (op.name == QLatin1String("GetItem"))

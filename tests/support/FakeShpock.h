@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The Shpock peers on one local server: the GraphQL endpoint "/graphql",
 // the business endpoint "/bizgraphql", the web site "/web/" and the image
 // server "/img/"; it also serves the definitions text "/relay/shpock_tags.txt"
@@ -95,6 +97,10 @@ public:
     void overrideReply(const QString &operation, const QByteArray &body, int times = -1, int status = 200,
                        int after = 0);
     void clearOverrides() { m_overrides.clear(); }
+
+    // Called with each operation's name before it is answered (the client
+    // waits meanwhile).
+    std::function<void(const QString &operation)> onOperation;
 
     QList<Operation> operations() const { return m_operations; }
     QList<Operation> operations(const QString &name) const;

@@ -119,6 +119,8 @@ bool FakeWillhaben::hasSession(const FakeHttpServer::Request &request) const
 FakeHttpServer::Reply FakeWillhaben::dispatch(const FakeHttpServer::Request &request)
 {
     const QString path = request.path;
+    if (onRequest)
+        onRequest(request);
     if (path == QLatin1String("/maker/kalvento_v2/v2_getwillhaben_zip.php"))
         return html("9911=Wien Innere Stadt||9912=Wien Leopoldstadt||");
     if (path == QLatin1String("/iad/admin")) {
@@ -335,10 +337,29 @@ FakeHttpServer::Reply FakeWillhaben::wizard(const FakeHttpServer::Request &reque
         if (step == 1) {
             if (form(request.body).queryItemValue(QStringLiteral("heading")).isEmpty())
                 return redirect("/iad/adinput/bap/fehler");
+            m_pendingAd = form(request.body);
             return redirect("/iad/adinput/bap?execution=" + (stem + QStringLiteral("2")).toUtf8());
         }
-        if (step == lastStep)
+        if (step == lastStep) {
+            // A published ad joins the account's list, started now.
+            if (!lastPayLocation.contains("error=true") && !m_pendingAd.isEmpty()) {
+                Ad ad;
+                ad.id = newAdId;
+                ad.title = m_pendingAd.queryItemValue(QStringLiteral("heading"), QUrl::FullyDecoded);
+                ad.price = m_pendingAd.queryItemValue(QStringLiteral("price"), QUrl::FullyDecoded);
+                ad.startDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("+0100");
+                const QJsonObject description{ { "name", "DESCRIPTION" },
+                                               { "values", QJsonArray{ m_pendingAd.queryItemValue(QStringLiteral("description"),
+                                                                                                   QUrl::FullyDecoded) } } };
+                ad.detail = QJsonDocument(QJsonObject{ { "description", ad.title },
+                                                       { "categoryTreeId", 4711 },
+                                                       { "attributes", QJsonObject{ { "attribute", QJsonArray{ description } } } } })
+                                .toJson(QJsonDocument::Compact);
+                ads.append(ad);
+                m_pendingAd.clear();
+            }
             return redirect(lastPayLocation);
+        }
         return redirect("/iad/adinput/bap?execution=" + (stem + QString::number(step + 1)).toUtf8());
     }
     if (step == 2)

@@ -4,7 +4,10 @@
 
 #include <QMap>
 #include <QObject>
+#include <QUrlQuery>
 #include <QStringList>
+
+#include <functional>
 
 // The willhaben web site, its JSON web API and the messaging API, faked on
 // 127.0.0.1 over HTTPS ("willhabenweb", "willhabenmessaging"; the maker's
@@ -65,6 +68,10 @@ public:
     // for the wizard), decoded.
     QMap<QString, QByteArray> posted;
 
+    // Called with each request the fake answers itself, before it is
+    // answered (the client waits meanwhile).
+    std::function<void(const FakeHttpServer::Request &request)> onRequest;
+
     // Requests to a path (query excluded).
     QList<FakeHttpServer::Request> requests(const QString &path) const;
 
@@ -77,6 +84,7 @@ private:
     QByteArray defaultDetail(const Ad &ad) const;
 
     FakeHttpServer m_server;
+    QUrlQuery m_pendingAd;   // the first wizard step's form, until the ad is published
     struct Company {
         QString organisation, userName, password;
     };

@@ -5,6 +5,9 @@
 #include "EbayKl_Ads.h"
 #include "SyncRound.h"
 
+#include "workers/OwnAdsReader.h"
+#include "workers/PublicationMatch.h"
+
 #include "common/HtmlEntities.h"
 #include "common/JsonNumbers.h"
 #include "db/AccountDatabase.h"
@@ -173,6 +176,10 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::handleAd(int accountId, const EbayKlAd
         return Outcome::Done;
     if (!ad.knownStatus)
         qInfo() << "Unbekannter Anzeigenstatus:" << ad.status;
+    // A listing an interrupted publication may have made is left to the
+    // publishing worker, which links it to its ad.
+    if (rows.isEmpty() && PublicationMatch::pendingOrigin(m_sql.db(), kPlatform, accountId, OwnAdsReader::fromEbayKl(ad)))
+        return Outcome::Done;
 
     // Downloads first: the transaction holds only the writes.
     QList<QVariantMap> pictures;

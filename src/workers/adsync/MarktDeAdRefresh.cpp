@@ -5,6 +5,9 @@
 #include "SyncRound.h"
 
 #include "common/JsonNumbers.h"
+#include "workers/OwnAdsReader.h"
+#include "workers/PublicationMatch.h"
+
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "platforms/ApiFactory.h"
@@ -129,8 +132,11 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::handleAd(int accountId, const QJsonO
         return Outcome::Done;
     if (!rows.isEmpty() && rows.first().value(QStringLiteral("folder")).toInt() == -2)
         return Outcome::Done;   // waits in the outbox
+    // A listing an interrupted publication may have made is left to the publishing worker.
     if (rows.isEmpty())
-        return insertAd(accountId, ad, api);
+        return PublicationMatch::pendingOrigin(m_sql.db(), QStringLiteral("markt.de"), accountId, OwnAdsReader::fromMarktDe(ad))
+            ? Outcome::Done
+            : insertAd(accountId, ad, api);
     for (const DbRow &row : rows) {
         QString newEnd;
         const bool extended = extend(row, ad.extendable, api, row.value(QStringLiteral("marktdeid")).toString(), newEnd);

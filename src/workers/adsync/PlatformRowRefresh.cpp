@@ -4,6 +4,8 @@
 #include "EbayKl_Ads.h"
 #include "SyncRound.h"
 
+#include "workers/PublicationMatch.h"
+
 #include "common/TimeHelpers.h"
 
 #include <QAtomicInt>
@@ -127,8 +129,10 @@ PlatformRowRefresh::Outcome PlatformRowRefresh::handleAd(int accountId, const Ad
     m_known.take(ad.adid);
     if (failed)
         return Outcome::Done;
+    // A listing an interrupted publication may have made is left to the publishing worker.
     if (rows.isEmpty())
-        return insertAd(accountId, ad, position, total);
+        return PublicationMatch::pendingOrigin(m_sql.db(), platformCode(), accountId, ad) ? Outcome::Done
+                                                                                          : insertAd(accountId, ad, position, total);
     if (rows.first().value(QStringLiteral("folder")).toInt() == -2)
         return Outcome::Done;   // the publishing worker owns it
 

@@ -1,6 +1,7 @@
 #include "EbayKl_Lister.h"
 
 #include "EbayKlPublisher.h"
+#include "InterruptedPublications.h"
 #include "ListerRound.h"
 #include "ListerSql.h"
 #include "PublicationJournal.h"
@@ -52,6 +53,21 @@ void EbayKl_Lister::settlePublishedIds()
     m_unsettled = PublishedIdStore(*this, m_db, journal()).settle();
 }
 
+void EbayKl_Lister::settleInterruptedPublications()
+{
+    m_interrupted = InterruptedPublications(*this, m_db, journal()).settle();
+}
+
+bool EbayKl_Lister::noteClaim(const QJsonObject &claim)
+{
+    return journal().append(claim);
+}
+
+void EbayKl_Lister::dropClaim(const QJsonObject &claim)
+{
+    journal().remove({ claim });
+}
+
 void EbayKl_Lister::doWork()
 {
     m_ownDb = std::make_unique<Dbfunc>(QStringLiteral("EbayKl_Lister"));
@@ -95,6 +111,7 @@ int EbayKl_Lister::runPass()
         round.serveRequests();
     }
     settlePublishedIds();
+    settleInterruptedPublications();
     const DbRows pick = round.pickOutbox();
     if (pick.isEmpty()) {
         cleanTemporaryPictures();
@@ -114,10 +131,14 @@ int EbayKl_Lister::runPass()
 int EbayKl_Lister::recoverInterruptedAds()
 {
     settlePublishedIds();
+    settleInterruptedPublications();
+    QList<qint64> left = m_unsettled.values();
+    for (qint64 id : qAsConst(m_interrupted))
+        left << id;
     QString statement = QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE folder = -2 AND is_edit = 1 AND "
                                        "(lasterror IS NULL OR lasterror = '') AND pcname = ?");
-    if (!m_unsettled.isEmpty())
-        statement += QStringLiteral(" AND id NOT IN (") + ListerSql::idList(m_unsettled.values()) + QLatin1Char(')');
+    if (!left.isEmpty())
+        statement += QStringLiteral(" AND id NOT IN (") + ListerSql::idList(left) + QLatin1Char(')');
     const int recovered = ListerSql::exec(m_db, statement, { ListerSql::queuedText(), m_db->workstationName() });
     if (recovered > 0)
         qInfo() << recovered << "interrupted outbox ads queued again";

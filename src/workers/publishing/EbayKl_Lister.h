@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QObject>
@@ -42,11 +43,20 @@ public:
     // One pass of the loop without its wait; returns the seconds to wait
     // before the next pass.
     int runPass();
-    // At start: the journal is settled first (settlePublishedIds), then the
-    // ads of this workstation that a crash left claimed (is_edit 1 without an
-    // error) wait in the queue again, leaving out ads whose ids the journal
-    // still holds. Returns how many.
+    // At start: the journal is settled first (settlePublishedIds, then
+    // settleInterruptedPublications), then the other ads of this workstation
+    // that a crash left claimed (is_edit 1 without an error) wait in the
+    // queue again, leaving out ads whose ids or claims the journal still
+    // holds. Returns how many the last step queued.
     int recoverInterruptedAds();
+    // Claims that a hard end left in the journal: the marketplace is asked
+    // whether the ad went online before it is sent again
+    // (InterruptedPublications); runs at start and before each outbox pick.
+    void settleInterruptedPublications();
+    // The claim of a publication into the journal (false when it could not
+    // be written), and out again when the run ends.
+    bool noteClaim(const QJsonObject &claim);
+    void dropClaim(const QJsonObject &claim);
     // Marketplace ids that the journal holds but the database does not are
     // written and their ads held (PublishedIdStore::settle); runs at start
     // and before each outbox pick.
@@ -117,6 +127,7 @@ private:
     std::unique_ptr<Dbfunc> m_ownDb;
     std::unique_ptr<PublicationJournal> m_journal;
     QSet<qint64> m_unsettled;
+    QSet<qint64> m_interrupted;
     Dbfunc *m_db = nullptr;
     bool m_wake = false;
     QHash<qint64, QDateTime> m_heldBack;

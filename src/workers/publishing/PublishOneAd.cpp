@@ -5,6 +5,7 @@
 #include "ListerRound.h"
 #include "ListerSql.h"
 #include "PlatformPublisher.h"
+#include "PublicationClaim.h"
 
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
@@ -81,6 +82,33 @@ void PublishOneAd::run(const QString &itemId)
     PublishRun run;
     run.itemId = QString::number(id);
     run.item = rows.first().toMap();
+
+    // The claim goes into the journal before anything is sent: should the
+    // program end while a marketplace answers, the next start asks the
+    // marketplace before it sends the ad again. It leaves when the run ends.
+    PublicationClaim claim;
+    claim.itemId = id;
+    claim.at = ListerSql::nowText();
+    claim.targets = PublicationClaim::firstPublications(db, run.item);
+    const QJsonObject claimLine = claim.toJson();
+    if (!claim.targets.isEmpty() && !lister.noteClaim(claimLine)) {
+        lister.reportError(tr("Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); "
+                              "die Anzeige wurde nicht gesendet."),
+                           run.itemId, run.item.value(QStringLiteral("title")).toString());
+        return;
+    }
+    struct ClaimRelease
+    {
+        EbayKl_Lister &lister;
+        const QJsonObject &line;
+        bool active;
+        ~ClaimRelease()
+        {
+            if (active)
+                lister.dropClaim(line);
+        }
+    } release{ lister, claimLine, !claim.targets.isEmpty() };
+
     run.expandedTitle = run.item.value(QStringLiteral("title")).toString();
     expandTextShortcuts(run.item, run.expandedTitle, db);
 

@@ -1,0 +1,172 @@
+#include "OwnAdsReader.h"
+
+#include "adsync/EbayKlAdRecord.h"
+#include "adsync/MarktDeAdRecord.h"
+
+#include "db/Dbfunc.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QDateTime storedTime(const QString &text)
+{
+    return QDateTime::fromString(text, kDateFormat);
+}
+
+OwnAdsListing incomplete(const QString &error)
+{
+    OwnAdsListing listing;
+    listing.error = error;
+    return listing;
+}
+
+// What both platforms' records name alike.
+template <class Record>
+AdItem listed(const Record &record)
+{
+    AdItem ad;
+    ad.adid = record.id;
+    ad.title = record.title;
+    ad.price = record.price;
+    ad.pricetype = record.priceType;
+    ad.folder = record.folder;
+    return ad;
+}
+
+} // namespace
+
+AdItem OwnAdsReader::fromEbayKl(const EbayKlAdRecord &record, const QJsonObject &json)
+{
+    AdItem ad = listed(record);
+    ad.description = record.description;
+    ad.postalcode = record.postalCode;
+    // The record fills in the current time for a missing start; here a
+    // missing start stays unknown.
+    const QString start =
+        json.value(QStringLiteral("start-date-time")).toObject().value(QStringLiteral("value")).toString();
+    ad.starttime = storedTime(start.left(19).replace(QLatin1Char('T'), QLatin1Char(' ')));
+    return ad;
+}
+
+AdItem OwnAdsReader::fromMarktDe(const MarktDeAdRecord &record, const QJsonObject *details)
+{
+    AdItem ad = listed(record);
+    if (details) {
+        const MarktDeAdRecord::Details d = MarktDeAdRecord::detailsOf(*details);
+        ad.description = d.description;
+        ad.postalcode = d.postalCode;
+        ad.starttime = storedTime(d.startText);
+    }
+    return ad;
+}
+
+OwnAdsListing OwnAdsReader::read(const AccountItem &account, Dbfunc *db, const QStringList &knownIds)
+{
+    const QString platform = ApiFactory::platformKey(account.platform);
+    if (platform == QLatin1String("ebay kleinanzeigen"))
+        return readEbayKl(account, db);
+    if (platform == QLatin1String("markt.de"))
+        return readMarktDe(account, db, knownIds);
+    if (platform == QLatin1String("shpock"))
+        return readAdList(account, db, knownIds, true);
+    if (platform == QLatin1String("willhaben.at"))
+        return readAdList(account, db, knownIds, false);
+    return incomplete(IApi::notSupportedText(ApiOperation::ListAds));
+}
+
+OwnAdsListing OwnAdsReader::readEbayKl(const AccountItem &account, Dbfunc *db)
+{
+    QString error;
+    std::unique_ptr<Api_Ebay_Kleinanzeigen> api = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(account, db, &error);
+    if (!api)
+        return incomplete(error);
+    if (!account.token.contains(QLatin1String("accountType")))
+        return incomplete(tr("Das Konto ist nicht angemeldet"));
+    OwnAdsListing listing;
+    for (int page = 0; page < kMaxPages; ++page) {
+        const QString reply = api->getAds(page);
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
+        const QJsonObject value =
+            doc.object().value(QStringLiteral("ads")).toObject().value(QStringLiteral("value")).toObject();
+        const QJsonValue list = value.value(QStringLiteral("ad"));
+        const int found = value.value(QStringLiteral("paging")).toObject().value(QStringLiteral("numFound")).toInt(-1);
+        if (!doc.isObject() || value.isEmpty() || !(list.isArray() || (list.isUndefined() && found == 0)))
+            return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
+        for (const QJsonValue &entry : list.toArray())
+            listing.ads << fromEbayKl(EbayKlAdRecord::fromJson(entry.toObject()), entry.toObject());
+        if (!reply.contains(QStringLiteral("ads.json?page=") + QString::number(page + 1))) {
+            listing.complete = true;
+            return listing;
+        }
+    }
+    return incomplete(tr("Die Anzeigenliste ist unvollständig"));
+}
+
+OwnAdsListing OwnAdsReader::readMarktDe(const AccountItem &account, Dbfunc *db, const QStringList &knownIds)
+{
+    QString error;
+    std::unique_ptr<IApi> api = ApiFactory::create(account, db, &error);
+    if (!api)
+        return incomplete(error);
+    QString reply;
+    bool commercial = false;
+    if (!api->checkLogin(reply, commercial, false))
+        return incomplete(api->lastError());
+    const QSet<QString> known(knownIds.cbegin(), knownIds.cend());
+    OwnAdsListing listing;
+    constexpr int kPageSize = 200;
+    for (int page = 1; page <= kMaxPages; ++page) {
+        const QJsonDocument doc = QJsonDocument::fromJson(api->getMyAdverts(page).toUtf8());
+        const QJsonObject result = doc.object().value(QStringLiteral("result")).toObject();
+        const QJsonValue list = result.value(QStringLiteral("myAdverts"));
+        const int count = result.value(QStringLiteral("totalResultsCount")).toInt(-1);
+        if (!doc.object().value(QStringLiteral("result")).isObject() || !(list.isArray() || (list.isUndefined() && count == 0)))
+            return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
+        for (const QJsonValue &entry : list.toArray()) {
+            const MarktDeAdRecord record = MarktDeAdRecord::fromListing(entry.toObject());
+            if (record.id.isEmpty() || known.contains(record.id)) {
+                listing.ads << fromMarktDe(record);
+                continue;
+            }
+            // An ad not stored here: its details tell its start and text.
+            const QJsonObject details = QJsonDocument::fromJson(api->getAdvert(record.id).toUtf8())
+                                            .object()
+                                            .value(QStringLiteral("result"))
+                                            .toObject();
+            if (details.isEmpty())
+                return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
+            listing.ads << fromMarktDe(record, &details);
+        }
+        if (page * kPageSize >= count) {
+            listing.complete = true;
+            return listing;
+        }
+    }
+    return incomplete(tr("Die Anzeigenliste ist unvollständig"));
+}
+
+OwnAdsListing OwnAdsReader::readAdList(const AccountItem &account, Dbfunc *db, const QStringList &knownIds, bool logIn)
+{
+    QString error;
+    std::unique_ptr<IApi> api = ApiFactory::create(account, db, &error);
+    if (!api)
+        return incomplete(error);
+    if (!api->supports(ApiOperation::ListAds))
+        return incomplete(IApi::notSupportedText(ApiOperation::ListAds));
+    QString token;
+    bool commercial = false;
+    if (logIn && !api->checkLogin(token, commercial))
+        return incomplete(api->lastError());
+    OwnAdsListing listing;
+    if (!api->getAdList(knownIds, listing.ads) || !api->lastError().isEmpty())
+        return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
+    listing.complete = true;
+    return listing;
+}

@@ -1,0 +1,176 @@
+#include "InterruptedPublications.h"
+
+#include "EbayKl_Lister.h"
+#include "ListerSql.h"
+#include "PublicationJournal.h"
+#include "PublishedIdStore.h"
+
+#include "workers/OwnAdsReader.h"
+#include "workers/PublicationMatch.h"
+
+#include "common/WorkerWait.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "db/ItemHelpers.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+bool inPlatformRow(const QString &platform)
+{
+    return platform == QLatin1String("shpock") || platform == QLatin1String("willhaben.at");
+}
+
+} // namespace
+
+InterruptedPublications::InterruptedPublications(EbayKl_Lister &lister, Dbfunc *db, PublicationJournal &journal)
+    : lister(lister)
+    , db(db)
+    , journal(journal)
+{
+}
+
+QSet<qint64> InterruptedPublications::settle()
+{
+    QSet<qint64> held;
+    const QList<QJsonObject> entries = journal.entries(QStringLiteral("claim"));
+    QList<QJsonObject> gone;
+    for (const QJsonObject &entry : entries) {
+        // Closing: the claims wait for the next start.
+        if (isAppDown())
+            break;
+        PublicationClaim claim;
+        if (!PublicationClaim::fromJson(entry, &claim)) {
+            // Kept as it stands: what cannot be read is never thrown away.
+            qInfo() << "publication journal: claim without item, time or platforms left alone";
+            continue;
+        }
+        const Decision decision = settleClaim(claim);
+        if (decision == Decision::Hold)
+            held << claim.itemId;
+        else if (decision != Decision::Keep)
+            gone << entry;
+    }
+    if (!gone.isEmpty())
+        journal.remove(gone);
+    return held;
+}
+
+InterruptedPublications::Decision InterruptedPublications::settleClaim(const PublicationClaim &claim)
+{
+    const DbRows rows = db->selectRows(
+        QStringLiteral("SELECT id, title, folder, is_edit, lasterror, pcname FROM items WHERE id = %1").arg(claim.itemId));
+    if (rows.isEmpty())
+        return Decision::Done;
+    const DbRow &row = rows.first();
+    const QString error = row.value(QStringLiteral("lasterror")).toString();
+    // The ad moved on since (cancelled, queued again, held with an error):
+    // the claim tells nothing any more.
+    if (row.value(QStringLiteral("folder")).toInt() != -2 || row.value(QStringLiteral("is_edit")).toInt() != 1
+        || !(error.isEmpty() || error == PublicationMatch::checkingText()))
+        return Decision::Done;
+    // Claimed by another workstation (a data folder they share): its worker settles it.
+    if (row.value(QStringLiteral("pcname")).toString() != db->workstationName())
+        return Decision::Keep;
+
+    Decision decision = Decision::Queue;
+    for (const PublicationClaim::Target &target : claim.targets) {
+        const Decision found = findPublication(claim, target);
+        if (found == Decision::Unstored)
+            return Decision::Done;   // held for good, never sent again
+        if (found == Decision::Hold) {
+            decision = Decision::Hold;
+            break;
+        }
+    }
+    if (decision == Decision::Hold) {
+        if (error.isEmpty())
+            hold(claim.itemId, row.value(QStringLiteral("title")).toString(), PublicationMatch::checkingText());
+        return Decision::Hold;
+    }
+    // Ids found are stored; the platforms without one are published anew.
+    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = 1"),
+                    { ListerSql::queuedText(), claim.itemId });
+    qInfo() << "interrupted publication of ad" << claim.itemId << "settled, queued again";
+    return Decision::Queue;
+}
+
+QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &target)
+{
+    QString statement;
+    if (target.platform == QLatin1String("eBay Kleinanzeigen"))
+        statement = QStringLiteral("SELECT itemid AS adid FROM items WHERE account = %1 AND itemid <> ''");
+    else if (target.platform == QLatin1String("markt.de"))
+        statement = QStringLiteral("SELECT marktdeid AS adid FROM items WHERE account_marktde = %1 AND marktdeid <> ''");
+    else
+        statement = QStringLiteral("SELECT ip_itemid AS adid FROM ip_items_platforms WHERE ip_account = %1 AND "
+                                   "ip_itemid <> '' AND ip_platformtype = '")
+            + Dbfunc::escapeSql(target.platform) + QLatin1Char('\'');
+    QStringList ids;
+    for (const DbRow &row : db->selectRows(statement.arg(target.account)))
+        ids << row.value(QStringLiteral("adid")).toString();
+    return ids;
+}
+
+InterruptedPublications::Decision InterruptedPublications::findPublication(const PublicationClaim &claim,
+                                                                           const PublicationClaim::Target &target)
+{
+    QVariantMap item;
+    for (const QVariantMap &claimed : PublicationMatch::claimedAds(db, target.platform, target.account))
+        if (claimed.value(QStringLiteral("id")).toLongLong() == claim.itemId)
+            item = claimed;
+    if (item.isEmpty())
+        return Decision::Done;   // its id is stored, or the platform is off
+    const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id = %1").arg(target.account));
+    if (accounts.isEmpty())
+        return Decision::Queue;   // the publication itself reports the missing account
+    const QStringList known = storedIds(target);
+    const OwnAdsListing listing = OwnAdsReader::read(AccountDatabase::fromRow(accounts.first()), db, known);
+    if (!listing.complete) {
+        qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform
+                << "not decided, listing incomplete:" << listing.error;
+        return Decision::Hold;
+    }
+    const QDateTime since = QDateTime::fromString(claim.at, kDateFormat).addSecs(-PublicationMatch::kClockToleranceSeconds);
+    const AdItem *taken = nullptr;
+    for (const AdItem &ad : listing.ads) {
+        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::matches(db, item, ad))
+            continue;
+        if (!ad.starttime.isValid())
+            return Decision::Hold;   // cannot tell it from an older listing
+        if (ad.starttime < since)
+            continue;
+        if (!taken || ad.starttime < taken->starttime)
+            taken = &ad;
+    }
+    if (!taken)
+        return Decision::Queue;
+
+    PublishedId published;
+    published.itemId = claim.itemId;
+    published.platform = target.platform;
+    published.account = target.account;
+    published.adId = taken->adid;
+    if (inPlatformRow(target.platform))
+        published.platformRow = item.value(QStringLiteral("ip_id")).toLongLong();
+    const QString title = item.value(QStringLiteral("title")).toString();
+    if (!lister.storePublishedId(published)) {
+        lister.reportUnstoredId(tr("Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert "
+                                   "werden: %2")
+                                    .arg(taken->adid, db->lastError),
+                                QString::number(claim.itemId), title);
+        return Decision::Unstored;
+    }
+    logItemAction(db, QString::number(claim.itemId),
+                  tr("wurde auf %1 inseriert (AnzNr: %2)").arg(target.platform, taken->adid));
+    qInfo() << "interrupted publication of ad" << claim.itemId << "found on" << target.platform << "as" << taken->adid;
+    return Decision::Done;
+}
+
+void InterruptedPublications::hold(qint64 itemId, const QString &title, const QString &reason)
+{
+    lister.reportError(reason, QString::number(itemId), title);
+}

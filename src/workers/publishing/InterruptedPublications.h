@@ -1,0 +1,48 @@
+#pragma once
+
+#include "PublicationClaim.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+
+class Dbfunc;
+class EbayKl_Lister;
+class PublicationJournal;
+
+// Settles the publications a hard end of the program cut off: a claim left
+// in the journal whose ad is still claimed (no id stored, no error) may have
+// reached the marketplace. Before the ad is sent again, the account's own
+// ads are read (OwnAdsReader); a listing created since the claim that
+// matches the ad (PublicationMatch) is taken as its publication: its id is
+// stored as a successful publication stores it, and no second one goes out.
+// Only a complete listing without a match queues the ad again as new; a
+// listing that could not be read decides nothing: the ad is held with
+// PublicationMatch::checkingText() and checked again at the next pass.
+class InterruptedPublications
+{
+    Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
+
+public:
+    InterruptedPublications(EbayKl_Lister &lister, Dbfunc *db, PublicationJournal &journal);
+
+    // Settles every claim of the journal; returns the ads still held for a
+    // check (left out of the plain recovery).
+    QSet<qint64> settle();
+
+private:
+    // Unstored: a listing was found but its id could not be stored; Keep:
+    // the claim stays for another workstation.
+    enum class Decision { Queue, Hold, Done, Unstored, Keep };
+    Decision settleClaim(const PublicationClaim &claim);
+    // One platform: Done when its id is stored (found or before), Queue when
+    // the complete listing holds no match, Hold when it cannot be told.
+    Decision findPublication(const PublicationClaim &claim, const PublicationClaim::Target &target);
+    QStringList storedIds(const PublicationClaim::Target &target);
+    void hold(qint64 itemId, const QString &title, const QString &reason);
+
+    EbayKl_Lister &lister;
+    Dbfunc *db;
+    PublicationJournal &journal;
+};

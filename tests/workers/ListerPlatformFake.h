@@ -1,0 +1,119 @@
+#pragma once
+
+// The local fake of markt.de, Shpock or willhaben for the publishing
+// worker's tests, with its account and one outbox ad.
+
+#include "FakeMarktDe.h"
+#include "FakeShpock.h"
+#include "FakeWillhaben.h"
+#include "ListerFixture.h"
+
+#include "common/CredentialCipher.h"
+#include "common/ServiceEndpoints.h"
+#include "platforms/marktde/MarktDeServerTime.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <memory>
+
+// The local fake of markt.de, Shpock or willhaben with a known account
+// stored as a row of "accounts", and an outbox ad switched on for that
+// platform only. refuse() makes the fake turn the first publication down.
+struct PlatformFake
+{
+    PlatformFake(ListerFixture &f, const QString &platform)
+        : f(f)
+        , platform(platform)
+    {
+        // Session cookies of the adapters go into the test's data folder.
+        qApp->setProperty("currentDataPath", f.env.dataDir());
+        const QString password = CredentialCipher(CredentialCipher::Kind::Accounts).encryptText(QStringLiteral("Pass+1 &x"));
+        if (platform == QLatin1String("markt.de")) {
+            MarktDeServerTime::reset();
+            marktDe = std::make_unique<FakeMarktDe>();
+            marktDe->install();
+            FakeMarktDe::Account a;
+            a.email = QStringLiteral("seller@example.org");
+            a.password = QStringLiteral("Pass+1 &x");
+            marktDe->addAccount(a);
+            account = f.account(platform, { { "username", a.email }, { "password", password } });
+            ad = f.outboxItem({ { "folderold", 5 }, { "account_marktde", account }, { "marktde_active", 1 },
+                                { "marktdecatid", "1101030000" }, { "desc", "Gut erhalten" }, { "postalcode", "10115" } });
+        } else if (platform == QLatin1String("shpock")) {
+            shpock = std::make_unique<FakeShpock>();
+            shpock->install();
+            FakeShpock::publishDefinitions();
+            account = f.account(platform, { { "username", "privat@example.com" }, { "password", password },
+                                            { "citylong", "48.1, 11.5|München" }, { "currency", "EUR" } });
+            bool ok = false;
+            QImage picture(200, 100, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            picture.save(f.db->adImagesPath(&ok) + QStringLiteral("p1.jpg"), "JPEG");
+            ad = f.outboxItem({ { "folderold", 5 }, { "desc", "Gut erhalten" }, { "image", "p1.jpg" } });
+            f.platformRow(ad, platform, account, { { "ip_catid", "cat-7" } });
+        } else {
+            willhaben = std::make_unique<FakeWillhaben>();
+            willhaben->install();
+            willhaben->writeBrowserSession(QStringLiteral("eva.muster"));
+            account = f.account(platform, { { "username", "eva.muster" }, { "password", password }, { "myname", "Eva Muster" },
+                                            { "street", "Ring 1" }, { "country", "-141" }, { "postalcode", "1010 [900]" } });
+            ad = f.outboxItem({ { "folderold", 5 }, { "desc", "Bequem" }, { "price", 120 } });
+            f.platformRow(ad, platform, account, { { "ip_catid", "4711" }, { "ip_catattr", "2536=1|Zustand=22" } });
+        }
+    }
+    ~PlatformFake()
+    {
+        if (shpock)
+            FakeShpock::clearDefinitions();
+        qApp->setProperty("currentDataPath", QVariant());
+        ServiceEndpoints::instance().reload();
+    }
+
+    // The refusal and the error text the seller reads.
+    QString refuse()
+    {
+        if (marktDe) {
+            const QJsonObject error{ { "userMessage", "Titel fehlt" } };
+            marktDe->overrideAction(QStringLiteral("createAdvert"),
+                                    FakeMarktDe::json(QJsonObject{ { "systemMessage", "Validation" },
+                                                                   { "fault", QJsonObject{ { "errors", QJsonArray{ error } } } } }));
+            return QStringLiteral("markt.de: Titel fehlt.Validation");
+        }
+        if (shpock) {
+            shpock->overrideReply(QStringLiteral("ListItemNEW"),
+                                  "{\"data\":{\"listItem\":{\"success\":false,\"errors\":[{\"message\":\"Titel fehlt\"}]}}}");
+            return QStringLiteral("shpock: Titel fehlt");
+        }
+        willhaben->lastPayLocation = "/iad/adinput/bap/done?error=true";
+        return QStringLiteral("willhaben: Unbekannter Fehler beim inserieren");
+    }
+
+    // The id the fake gave the ad.
+    QString marketplaceId() const
+    {
+        if (marktDe)
+            return marktDe->adIds().value(0);
+        return shpock ? shpock->nextItemId : willhaben->newAdId;
+    }
+
+    // The ad's id and state on the platform, as "id/state".
+    QString stored(int itemId) const
+    {
+        if (marktDe)
+            return f.value(itemId, "marktdeid") + QLatin1Char('/') + f.value(itemId, "marktdestate");
+        return f.db->selectValue(QStringLiteral("SELECT ip_itemid || '/' || ip_state FROM ip_items_platforms "
+                                                "WHERE ip_parentid = %1")
+                                     .arg(itemId));
+    }
+
+    ListerFixture &f;
+    QString platform;
+    std::unique_ptr<FakeMarktDe> marktDe;
+    std::unique_ptr<FakeShpock> shpock;
+    std::unique_ptr<FakeWillhaben> willhaben;
+    int account = 0;
+    int ad = 0;
+};
