@@ -249,6 +249,8 @@ void MainWindow::UpdateButtons()
         if (!change.icon.isEmpty())
             action->setIcon(QIcon(change.icon));
     }
+    for (QAction *held : qAsConst(m_heldActions))
+        held->setEnabled(false);
 
     if (in.conversationsShown)
         ui->statusBar->showMessage(

@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QSystemTrayIcon>
 
@@ -261,10 +262,16 @@ public slots:
     // Search agents, tools and community -----------------------------------
 public:
     void cleanUpOldAgentResults();
-    void completePendingRestore();
+    // False when the program must end (the data directory could not be
+    // put back after a failed swap).
+    bool completePendingRestore();
     void InitComThread();
 public slots:
     void InitUpdater();
+    // Results of the maintenance jobs (MainWindowTools.cpp).
+    void setCanCheckAds();
+    void reenableMenuItemsAfterFinish();
+    void setAdIsOk(bool good, QString itemid, QString aPrice);
 
 private slots:
     // Form widgets. The folder tree, the ad list and its filter boxes are
@@ -400,6 +407,12 @@ private:
     // Runs a dialog window-modal (deleted on close) with "windowIsOpen" set
     // and the action state applied before and after; returns its result.
     int execWindowModal(class QDialog *dialog);
+    // Maintenance jobs: a job on a thread of its own; an action greyed while
+    // its job runs stays greyed whatever UpdateButtons decides.
+    void startMaintenanceJob(class ImageCleaner *job);
+    void holdAction(QAction *action);
+    void releaseAction(QAction *action);
+    QSet<QAction *> m_heldActions;
     // Hands the ad list its database, state, tree model, controls and the
     // account list, once, after the folder tree is built.
     void prepareItemList();

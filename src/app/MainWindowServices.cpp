@@ -348,10 +348,6 @@ void MainWindow::cleanUpOldAgentResults()
 {
 }
 
-void MainWindow::completePendingRestore()
-{
-}
-
 void MainWindow::InitComThread()
 {
 }
@@ -737,38 +733,10 @@ void MainWindow::on_actionExportieren_triggered()
     UpdateButtons();
 }
 
-void MainWindow::on_actionStatistik_triggered()
-{
-}
-
-void MainWindow::on_actionAnzeige_auf_Aktualit_t_pr_fen_triggered()
-{
-}
-
-void MainWindow::on_actionDubletten_Finder_triggered()
-{
-}
-
 void MainWindow::on_actionDatenbank_aufr_umen_triggered()
 {
     if (db)
         db->cleanUpDatabase();
-}
-
-void MainWindow::on_actionNicht_mehr_genutzte_Bilder_aufr_umen_triggered()
-{
-}
-
-void MainWindow::on_actionAnzeigen_mit_fehlenden_Bildern_markieren_triggered()
-{
-}
-
-void MainWindow::on_actionSKU_Verbindungen_herstellen_triggered()
-{
-}
-
-void MainWindow::on_actionPlattformkategorien_der_Vorlagen_bernehmen_triggered()
-{
 }
 
 void MainWindow::on_actionSupportanweisung_triggered()
@@ -799,14 +767,6 @@ void MainWindow::on_actionDatenschutz_triggered()
 }
 
 void MainWindow::on_actionSupport_triggered()
-{
-}
-
-void MainWindow::on_actionDatenbank_sichern_triggered()
-{
-}
-
-void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
 {
 }
 

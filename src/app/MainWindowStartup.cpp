@@ -18,6 +18,8 @@
 #include "common/NewsItem.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
+#include "tools/JobThread.h"
+#include "tools/PendingRestore.h"
 #include "categories/Categories.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
@@ -177,8 +179,8 @@ bool MainWindow::runStartup()
     StartupPhases::mark(QStringLiteral("data directory and schema check"));
 
     // 10. A restore prepared in the previous run
-    if (!db->getOption(QStringLiteral("RESTOREMODE")).isEmpty())
-        completePendingRestore();
+    if (!PendingRestore::folder(*db).isEmpty() && !completePendingRestore())
+        return false;
 
     // 11. Daily log file
     installLogFile(db->logsPath() + logFileName(Clock::today()));
@@ -677,6 +679,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_closing = true;
     setAppDown(true);
+    // Backup and maintenance jobs end at their next step once AppDown is set.
+    JobThread::waitAll(WorkerThreads::defaultTimeoutMs());
     // Instead of a fixed pause: wait for the workers to leave their loops,
     // serving their blocking signals meanwhile.
     if (workersStarted)

@@ -257,8 +257,9 @@ FakeHttpServer::Reply FakeRelay::adDetails(const FakeHttpServer::Request &req)
     if (!m_ads.contains(id))
         return message("Ad not found");
     const Ad ad = m_ads.value(id);
-    const QJsonObject price{ { QStringLiteral("amount"), valueObject(ad.price) },
-                             { QStringLiteral("price-type"), valueObject(QStringLiteral("SPECIFIED_AMOUNT")) } };
+    QJsonObject price{ { QStringLiteral("price-type"), valueObject(ad.priceType) } };
+    if (ad.hasAmount)
+        price.insert(QStringLiteral("amount"), valueObject(ad.price));
     const QJsonObject value{ { QStringLiteral("id"), ad.id },
                              { QStringLiteral("title"), valueObject(ad.title) },
                              { QStringLiteral("description"), valueObject(QStringLiteral("Beschreibung von ") + ad.title) },

@@ -47,7 +47,12 @@ public:
         int views = 0;
         int watchers = 0;
         bool extendable = false;
-        int price = 10;
+        // "/adsdetails.php": the amount (left out when hasAmount is false)
+        // and the price type. A state such as "DELETED" answers with that
+        // status; an id the relay does not know gets its error message.
+        double price = 10;
+        bool hasAmount = true;
+        QString priceType = QStringLiteral("SPECIFIED_AMOUNT");
         // Served by the ad list when set: the text, the postal code of the
         // ad's address, the start of its run (a new listing: when it came).
         QString description;

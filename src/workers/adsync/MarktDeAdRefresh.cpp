@@ -5,13 +5,12 @@
 #include "SyncRound.h"
 
 #include "common/JsonNumbers.h"
-#include "workers/OwnAdsReader.h"
-#include "workers/PublicationMatch.h"
-
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/marktde/Api_MarktDe.h"
+#include "workers/OwnAdsReader.h"
+#include "workers/PublicationMatch.h"
 
 #include <QDebug>
 #include <QJsonArray>

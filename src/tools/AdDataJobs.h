@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QStringList>
+
+class Dbfunc;
+class ImageCleaner;
+
+// The database jobs of ImageCleaner, no marketplace call:
+// findDuplicates() (mode 5) marks online ads of one account that share a
+// title (letter case of ASCII letters aside) with paypal = 5;
+// linkSkus() (mode 2) links online, paused and ended ads to the shop item
+// with exactly the same, non-empty SKU (the one with the lowest id when
+// several share it); copyTemplateCategories() (mode 7) gives online and
+// paused ads their template's category and attributes and puts them into
+// the outbox.
+//
+// Modes 5 and 2 read their lists once and write in grouped statements
+// (kBatch ids each), not one query per ad: titles and SKUs are compared in
+// the program, exactly, so no LIKE pattern ("%", "_") can link an ad to the
+// wrong shop item.
+class AdDataJobs
+{
+    Q_DECLARE_TR_FUNCTIONS(ImageCleaner)
+
+public:
+    explicit AdDataJobs(ImageCleaner &worker);
+
+    void findDuplicates();
+    void linkSkus();
+    void copyTemplateCategories();
+
+    // Title key of the duplicate finder: ASCII letters folded to lower case.
+    static QString titleKey(const QString &title);
+    static constexpr int kBatch = 500;
+
+private:
+    ImageCleaner &m_worker;
+};

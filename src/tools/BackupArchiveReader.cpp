@@ -1,0 +1,152 @@
+#include "BackupArchiveReader.h"
+
+#include <QIODevice>
+#include <QRegularExpression>
+
+#include <zlib.h>
+
+BackupArchiveReader::BackupArchiveReader(QIODevice *in)
+    : m_in(in)
+{
+}
+
+BackupArchiveReader::Next BackupArchiveReader::damaged(const QString &why)
+{
+    m_error = why;
+    m_pending = false;
+    return Next::Damaged;
+}
+
+bool BackupArchiveReader::readCount(quint32 *value)
+{
+    unsigned char b[4];
+    if (m_in->read(reinterpret_cast<char *>(b), 4) != 4)
+        return false;
+    *value = (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+    return true;
+}
+
+BackupArchiveReader::Next BackupArchiveReader::next()
+{
+    if (m_pending && !extract(nullptr))
+        return Next::Damaged;
+    m_path.clear();
+    m_statedSize = 0;
+    if (m_in->atEnd())
+        return Next::End;
+    quint32 pathBytes = 0;
+    if (!readCount(&pathBytes))
+        return damaged(QStringLiteral("record cut short in its path"));
+    if (pathBytes == 0xffffffffu || pathBytes % 2 != 0 || pathBytes > kMaxPathBytes
+        || pathBytes > quint64(m_in->bytesAvailable()))
+        return damaged(QStringLiteral("bad path count"));
+    const QByteArray raw = m_in->read(pathBytes);
+    if (raw.size() != int(pathBytes))
+        return damaged(QStringLiteral("record cut short in its path"));
+    QString path(int(pathBytes / 2), Qt::Uninitialized);
+    for (int i = 0; i < path.size(); ++i)
+        path[i] = QChar(ushort((uchar(raw[2 * i]) << 8) | uchar(raw[2 * i + 1])));
+    quint32 contentBytes = 0;
+    if (!readCount(&contentBytes))
+        return damaged(QStringLiteral("record cut short before its content"));
+    if (contentBytes < 4 || contentBytes > quint64(m_in->bytesAvailable()))
+        return damaged(QStringLiteral("content count beyond the archive"));
+    if (!readCount(&m_statedSize))
+        return damaged(QStringLiteral("record cut short in its content"));
+    if (contentBytes == 4 && m_statedSize != 0)
+        return damaged(QStringLiteral("content without data"));
+    if (m_statedSize > 0x7fffffffu)
+        return damaged(QStringLiteral("stated size too large"));
+    m_path = path;
+    m_contentLeft = qint64(contentBytes) - 4;
+    m_pending = true;
+    return Next::Record;
+}
+
+bool BackupArchiveReader::extract(QIODevice *out)
+{
+    if (!m_pending) {
+        m_error = QStringLiteral("no record");
+        return false;
+    }
+    m_pending = false;
+    if (m_statedSize == 0 && m_contentLeft == 0)
+        return true;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) {
+        m_error = QStringLiteral("zlib");
+        return false;
+    }
+    QByteArray input(int(qMin<qint64>(kChunk, qMax<qint64>(m_contentLeft, 1))), Qt::Uninitialized);
+    QByteArray output(int(kChunk), Qt::Uninitialized);
+    qint64 produced = 0;
+    int rc = Z_OK;
+    bool ok = true;
+    while (ok && rc != Z_STREAM_END) {
+        if (m_contentLeft == 0) {
+            ok = false;
+            m_error = QStringLiteral("content does not decompress");
+            break;
+        }
+        const qint64 want = qMin<qint64>(input.size(), m_contentLeft);
+        const qint64 got = m_in->read(input.data(), want);
+        if (got != want) {
+            ok = false;
+            m_error = QStringLiteral("record cut short in its content");
+            break;
+        }
+        m_contentLeft -= got;
+        zs.next_in = reinterpret_cast<Bytef *>(input.data());
+        zs.avail_in = uInt(got);
+        do {
+            zs.next_out = reinterpret_cast<Bytef *>(output.data());
+            zs.avail_out = uInt(output.size());
+            rc = inflate(&zs, Z_NO_FLUSH);
+            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
+                ok = false;
+                m_error = QStringLiteral("content does not decompress");
+                break;
+            }
+            const qint64 n = output.size() - qint64(zs.avail_out);
+            produced += n;
+            if (produced > qint64(m_statedSize)) {
+                ok = false;
+                m_error = QStringLiteral("content larger than stated");
+                break;
+            }
+            if (out && n > 0 && out->write(output.constData(), n) != n) {
+                ok = false;
+                m_error = out->errorString();
+                break;
+            }
+        } while (rc != Z_STREAM_END && zs.avail_out == 0);
+        if (ok && rc == Z_STREAM_END && (zs.avail_in != 0 || m_contentLeft != 0)) {
+            ok = false;
+            m_error = QStringLiteral("bytes after the compressed content");
+        }
+    }
+    inflateEnd(&zs);
+    if (ok && produced != qint64(m_statedSize)) {
+        ok = false;
+        m_error = QStringLiteral("content smaller than stated");
+    }
+    return ok;
+}
+
+bool BackupArchiveReader::isSafePath(const QString &path)
+{
+    if (path.size() < 2 || path.at(0) != QLatin1Char('/'))
+        return false;
+    if (path.startsWith(QLatin1String("//")) || path.startsWith(QLatin1String("/\\"))
+        || path.contains(QLatin1Char(':')))
+        return false;
+    for (const QChar c : path)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    const QStringList parts = path.mid(1).split(separators);
+    for (const QString &part : parts)
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    return true;
+}

@@ -1,0 +1,127 @@
+#include "MySqlTableDump.h"
+
+#include "db/Dbfunc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr int kPageRows = 100;
+
+} // namespace
+
+MySqlTableDump::MySqlTableDump(Dbfunc &db, QString folder, Status status)
+    : m_db(db)
+    , m_folder(std::move(folder))
+    , m_status(std::move(status))
+{
+}
+
+QByteArray MySqlTableDump::cdata(const QString &value)
+{
+    QByteArray text = value.toUtf8();
+    text.replace("]]>", "]]]]><![CDATA[>");
+    return "<![CDATA[" + text + "]]>";
+}
+
+QString MySqlTableDump::quoteName(const QString &name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('`'), QLatin1String("``"));
+    return QLatin1Char('`') + n + QLatin1Char('`');
+}
+
+QString MySqlTableDump::orderFor(const QString &table)
+{
+    QStringList keys;
+    for (const DbRow &row : m_db.selectRows(QStringLiteral("SHOW KEYS FROM ") + quoteName(table)
+                                            + QStringLiteral(" WHERE Key_name = 'PRIMARY'")))
+        keys << quoteName(row.value(QStringLiteral("Column_name")).toString());
+    if (keys.isEmpty())
+        for (const DbRow &row : m_db.selectRows(QStringLiteral("SHOW COLUMNS FROM ") + quoteName(table)))
+            keys << quoteName(row.value(QStringLiteral("Field")).toString());
+    return keys.join(QLatin1String(", "));
+}
+
+bool MySqlTableDump::writeAll()
+{
+    QDir().mkpath(m_folder);
+    // One snapshot for every table: rows written meanwhile by the GUI or the
+    // workers are neither missed nor repeated by the paging below.
+    m_db.execSql(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+    if (!m_db.execSql(QStringLiteral("START TRANSACTION WITH CONSISTENT SNAPSHOT")))
+        return false;
+    const DbRows tables = m_db.selectRows(QStringLiteral("SHOW TABLES"));
+    bool ok = !tables.isEmpty();
+    for (int i = 0; i < tables.size() && ok; ++i) {
+        const QVariantList values = tables.at(i).values();
+        const QString table = values.isEmpty() ? QString() : values.first().toString();
+        if (table.isEmpty() || table == QLatin1String("items_stats"))
+            continue;
+        m_status(QCoreApplication::translate("FolderCompressor", "Sichere Tabelle %1").arg(table), tables.size(), i);
+        ok = writeTable(table, i, tables.size());
+    }
+    m_db.execSql(QStringLiteral("COMMIT"));
+    return ok;
+}
+
+bool MySqlTableDump::writeTable(const QString &table, int, int)
+{
+    const QString path = m_folder + QLatin1Char('/') + table + QStringLiteral(".xml");
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return true;   // that table is left out, as before
+    const char *eol = "\n";
+    QByteArray buffer;
+    buffer += "\xEF\xBB\xBF";
+    buffer += QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + eol;
+    buffer += QByteArray("<datasets>") + eol;
+
+    const QString name = quoteName(table);
+    const int count = m_db.selectValue(QStringLiteral("SELECT count(*) AS M FROM ") + name).toInt();
+    const QString order = orderFor(table);
+    int written = 0;
+    bool ok = true;
+    for (int page = 0; count > 0 && ok; ++page) {
+        const DbRows rows = m_db.selectRows(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" ORDER BY ")
+                                            + order + QStringLiteral(" LIMIT ") + QString::number(page * kPageRows)
+                                            + QStringLiteral(",") + QString::number(kPageRows));
+        if (rows.isEmpty()) {
+            ok = written >= count && m_db.lastError.isEmpty();
+            break;
+        }
+        for (const DbRow &row : rows) {
+            if (written % 10 == 0)
+                m_status(QCoreApplication::translate("FolderCompressor", "Sichere Tabelle %1 (%2/%3)")
+                             .arg(table)
+                             .arg(written)
+                             .arg(count),
+                         count, written);
+            buffer += QByteArray("\t<dataset>") + eol;
+            const QStringList columns = row.keys();
+            for (const QString &column : columns) {
+                const QVariant v = row.value(column);
+                const QByteArray c = column.toUtf8();
+                if (v.isNull())
+                    buffer += "\t\t<" + c + " null=\"1\"/>" + eol;
+                else
+                    buffer += "\t\t<" + c + ">" + cdata(v.toString()) + "</" + c + ">" + eol;
+            }
+            buffer += QByteArray("\t</dataset>") + eol;
+            ++written;
+        }
+        if (buffer.size() > (1 << 20)) {
+            ok = file.write(buffer) == buffer.size();
+            buffer.clear();
+        }
+        if (written >= count)
+            break;
+    }
+    buffer += "</datasets>";
+    ok = file.write(buffer) == buffer.size() && ok;
+    file.close();
+    return ok;
+}

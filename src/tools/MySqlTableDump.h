@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Dbfunc;
+class QIODevice;
+
+// Writes every table of a MySQL connection except "items_stats" as
+// "<folder>/<table>.xml": a UTF-8 byte-order mark, the XML declaration,
+// "<datasets>", one "\t<dataset>" per row with one line per column (columns
+// in ascending name order, values in CDATA), and "</datasets>".
+//
+// All tables are read inside one consistent snapshot and each table in the
+// order of its primary key (of all its columns without one), 100 rows per
+// query, so paging neither skips nor repeats rows while others write. A
+// "]]>" inside a value is split across two CDATA sections; an SQL NULL is
+// written as an empty element with the attribute null="1", which an empty
+// text (an empty CDATA section) never is.
+class MySqlTableDump
+{
+public:
+    using Status = std::function<void(const QString &text, int total, int value)>;
+
+    MySqlTableDump(Dbfunc &db, QString folder, Status status);
+    // False when the snapshot or a table could not be read completely.
+    bool writeAll();
+
+    static QByteArray cdata(const QString &value);
+    static QString quoteName(const QString &name);
+
+private:
+    bool writeTable(const QString &table, int index, int tables);
+    QString orderFor(const QString &table);
+
+    Dbfunc &m_db;
+    QString m_folder;
+    Status m_status;
+};

@@ -1,0 +1,221 @@
+#include "MainWindow.h"
+
+#include "EbayKlFixture.h"
+
+#include "adlist/ItemListRole.h"
+#include "adlist/ItemListWidget.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "settings/Setup.h"
+#include "tools/BackupTarget.h"
+#include "tools/JobThread.h"
+#include "tools/Statistics.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// Backup, restore, statistics and maintenance as the user reaches them in
+// the real main window: menu actions, worker threads, the next start.
+class TestMainWindowTools : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString m_dataDir;
+    MainWindow *w = nullptr;
+    QList<int> ads;
+    QStringList shown;
+    std::unique_ptr<EbayKlFixture> relay;
+
+    ItemListWidget *list() const { return w->findChild<ItemListWidget *>(QStringLiteral("itemlist")); }
+    QAction *action(const char *name) const
+    {
+        return w->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+    QString column(int id, const char *name) const
+    {
+        return w->db->selectValue(QStringLiteral("SELECT %1 FROM items WHERE id = %2").arg(QLatin1String(name)).arg(id));
+    }
+    void selectAll()
+    {
+        list()->clearSelection();
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            list()->topLevelItem(i)->setSelected(true);
+        list()->setFocus();
+        w->UpdateButtons();
+        QCOMPARE(list()->selectedItems().size(), list()->topLevelItemCount());
+    }
+    static QByteArray picture()
+    {
+        QByteArray bytes(200000, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 13 + (i >> 9));
+        return bytes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
+        m_dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
+        QDir().mkpath(m_dataDir);
+        setMessageBoxHandler([this](const MessageBoxRequest &r) {
+            shown << r.text;
+            return true;
+        });
+        // The first start without accounts offers the settings dialog.
+        auto *closeSetup = new QTimer(this);
+        connect(closeSetup, &QTimer::timeout, this, [] {
+            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
+                setup->reject();
+        });
+        closeSetup->start(20);
+        {
+            Dbfunc db(m_dataDir, nullptr);
+            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+            db.setOption(QStringLiteral("backuppath"), m_home.filePath(QStringLiteral("Sicherungen")));
+            db.setOption(QStringLiteral("Merkzettel"), QStringLiteral("bleibt"));
+            for (int i = 0; i < 3; ++i)
+                ads << db.insertRecord({ { "title", QStringLiteral("Fahrrad %1").arg(i) }, { "folder", -9 },
+                                         { "itemid", QString::number(500 + i) }, { "state", "PAUSED" },
+                                         { "price", "1" }, { "image", QStringLiteral("rad%1.jpg").arg(i) },
+                                         { "sku", i == 2 ? QString() : QStringLiteral("SKU-%1").arg(i) } },
+                                       QStringLiteral("items"));
+            QFile pic(db.adImagesPath() + QStringLiteral("rad0.jpg"));
+            QVERIFY(pic.open(QIODevice::WriteOnly));
+            pic.write(picture());
+        }
+        Dbfunc::removeAllConnections();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(list()->topLevelItemCount(), 3);
+    }
+
+    void cleanupTestCase()
+    {
+        delete w;
+        setMessageBoxHandler({});
+        BackupTarget::setChooser({});
+    }
+
+    // The check of the selected ads runs through the eBay Kleinanzeigen
+    // adapter against the relay fake and updates the list rows.
+    void checkSelectedAdsOnline()
+    {
+        relay = std::make_unique<EbayKlFixture>();
+        AccountItem account = relay->account;
+        account.id = 0;
+        account.active = true;
+        QVERIFY(AccountDatabase(QStringLiteral("test")).saveAccount(account));
+        FakeRelay::Ad gone{ QStringLiteral("500"), QStringLiteral("Fahrrad 0") };
+        gone.state = QStringLiteral("DELETED");
+        relay->relay.addAd(gone);
+        FakeRelay::Ad online{ QStringLiteral("501"), QStringLiteral("Fahrrad 1") };
+        online.price = 1e6;
+        relay->relay.addAd(online);
+        selectAll();
+        QAction *check = action("actionAnzeige_auf_Aktualit_t_pr_fen");
+        // The window offers the entry in search-agent folders; the ads here
+        // are the active folder's.
+        check->setEnabled(true);
+        check->trigger();
+        QVERIFY(!check->isEnabled());
+        w->UpdateButtons();
+        QVERIFY(!check->isEnabled());   // held while the job runs
+        QTRY_COMPARE_WITH_TIMEOUT(JobThread::running(), 0, 20000);
+        QTRY_COMPARE(list()->findRowById(QString::number(ads.at(0)))->data(0, StateRole).toString(), QStringLiteral("DELETEDAGENT"));
+        QCOMPARE(list()->findRowById(QString::number(ads.at(1)))->data(0, StateRole).toString(), QStringLiteral("ACTIVE"));
+        QCOMPARE(list()->findRowById(QString::number(ads.at(1)))->data(0, PriceRole).toString(), QStringLiteral("1000000"));
+        QCOMPARE(column(ads.at(1), "price"), QStringLiteral("1000000"));
+        // Unknown to the relay: its error reply says nothing about the ad.
+        QCOMPARE(column(ads.at(2), "state"), QStringLiteral("PAUSED"));
+    }
+
+    void statisticsDialog()
+    {
+        selectAll();
+        QAction *stats = action("actionStatistik");
+        QVERIFY(stats->isEnabled());
+        bool seen = false;
+        QTimer::singleShot(200, this, [&] {
+            Statistics *dialog = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *found = qobject_cast<Statistics *>(top))
+                    dialog = found;
+            seen = dialog && qApp->property("windowIsOpen").toInt() == 1;
+            if (dialog)
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        stats->trigger();
+        QVERIFY(seen);
+        QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+        QVERIFY(QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2")).contains(QStringLiteral("Statistics/geometry")));
+    }
+
+    // The duplicate finder stays greyed for the rest of the run; the SKU
+    // linking comes back when its job ends.
+    void maintenanceEntries()
+    {
+        QAction *duplicates = action("actionDubletten_Finder");
+        QAction *skus = action("actionSKU_Verbindungen_herstellen");
+        duplicates->trigger();
+        skus->trigger();
+        QVERIFY(!duplicates->isEnabled() && !skus->isEnabled());
+        QTRY_VERIFY(skus->isEnabled());
+        QTRY_COMPARE(JobThread::running(), 0);
+        w->UpdateButtons();
+        QVERIFY(!duplicates->isEnabled());
+    }
+
+    // A backup in the background, its restore into a sibling folder, and at
+    // the next start the swap: the same ads, pictures and settings.
+    void backupRestoreAndNextStart()
+    {
+        shown.clear();
+        action("actionDatenbank_sichern")->trigger();
+        const QString archive = BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate())
+                              + QStringLiteral("Kalvento.backup");
+        QTRY_COMPARE(JobThread::running(), 0);
+        QVERIFY(QFileInfo(archive).size() > 0);
+        QVERIFY(shown.first().startsWith(QStringLiteral("Das Backup wird im Hintergrund erstellt")));
+        // Changed after the backup: the restore brings the old value back.
+        w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("geändert"));
+
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        QPointer<MainWindow> window(w);
+        action("actionDatenbank_wiederherstellen")->trigger();
+        const QString restoreFolder = QDir::cleanPath(m_dataDir) + QStringLiteral("_bk");
+        QVERIFY(QFileInfo(restoreFolder + QStringLiteral("/kalventov2.sqlite")).isFile());
+        QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), restoreFolder);
+        QVERIFY(!w->isVisible());   // closed the normal way
+        delete w;
+        w = nullptr;
+        Dbfunc::removeAllConnections();
+
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("bleibt"));
+        QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM items")), 3);
+        QFile pic(m_dataDir + QStringLiteral("adimages/rad0.jpg"));
+        QVERIFY(pic.open(QIODevice::ReadOnly));
+        QCOMPARE(pic.readAll(), picture());
+        QVERIFY(QFileInfo(QDir::cleanPath(m_dataDir) + QStringLiteral("_old")).isDir());
+        QVERIFY(!QFileInfo::exists(restoreFolder));
+    }
+};
+
+QTEST_MAIN(TestMainWindowTools)
+#include "tst_mainwindow_tools.moc"

@@ -1,0 +1,371 @@
+#include "DbTestEngine.h"
+
+#include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+#include "tools/BackupArchiveReader.h"
+#include "tools/BackupArchiveWriter.h"
+#include "tools/BackupTarget.h"
+#include "tools/FolderCompressor.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The records of an archive as Qt itself reads them: path -> qUncompress'd bytes.
+QList<QPair<QString, QByteArray>> qtRecords(const QString &archive)
+{
+    QList<QPair<QString, QByteArray>> records;
+    QFile f(archive);
+    if (!f.open(QIODevice::ReadOnly))
+        return records;
+    QDataStream in(&f);
+    while (!in.atEnd()) {
+        QString path;
+        QByteArray content;
+        in >> path >> content;
+        records.append({ path, qUncompress(content) });
+    }
+    return records;
+}
+
+QStringList paths(const QList<QPair<QString, QByteArray>> &records)
+{
+    QStringList list;
+    for (const auto &r : records)
+        list << r.first;
+    return list;
+}
+
+QByteArray record(const QString &path, const QByteArray &content)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << path << content;
+    return bytes;
+}
+
+bool runBackup(const QString &folder, const QString &archive)
+{
+    FolderCompressor job(folder, archive);
+    QSignalSpy done(&job, &FolderCompressor::jobDone);
+    job.work();
+    return done.size() == 1 && done.first().first().toBool();
+}
+
+bool runRestore(const QString &archive, const QString &folder, bool mysql = false)
+{
+    FolderCompressor job(archive, folder);
+    job.setExpectTableDumps(mysql);
+    QSignalSpy done(&job, &FolderCompressor::jobDone);
+    job.workdecomp();
+    return done.size() == 1 && done.first().first().toBool();
+}
+
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setAppDown(false); }
+
+    // Records as the format has them: path as QString, content in qCompress
+    // form; an empty file is four zero bytes; a file of several chunks is
+    // one record Qt reads back whole.
+    void recordsAreQtReadable()
+    {
+        QBuffer out;
+        out.open(QIODevice::ReadWrite);
+        BackupArchiveWriter writer(&out);
+        QByteArray big;
+        for (int i = 0; big.size() < 3 * BackupArchiveWriter::kChunk + 17; ++i)
+            big += QByteArray::number(i * 7919) + ' ';
+        QBuffer empty, small, large(&big);
+        QByteArray smallBytes("Hallo Welt");
+        small.setBuffer(&smallBytes);
+        empty.open(QIODevice::ReadOnly);
+        small.open(QIODevice::ReadOnly);
+        large.open(QIODevice::ReadOnly);
+        QVERIFY(writer.addFile(QStringLiteral("/leer.txt"), empty));
+        QVERIFY(writer.addFile(QStringLiteral("/adimages/ä.jpg"), small));
+        QVERIFY(writer.addFile(QStringLiteral("/gross.bin"), large));
+
+        QByteArray expected = record(QStringLiteral("/leer.txt"), qCompress(QByteArray()));
+        QCOMPARE(out.data().left(expected.size()), expected);
+        QVERIFY(expected.endsWith(QByteArray("\0\0\0\4\0\0\0\0", 8)));
+        // A small file: byte for byte what qCompress writes.
+        expected += record(QStringLiteral("/adimages/ä.jpg"), qCompress(smallBytes));
+        QCOMPARE(out.data().left(expected.size()), expected);
+
+        QDataStream in(out.data());
+        QString p;
+        QByteArray c;
+        in >> p >> c >> p >> c >> p >> c;
+        QCOMPARE(p, QStringLiteral("/gross.bin"));
+        QCOMPARE(qUncompress(c), big);
+        QVERIFY(in.atEnd());
+    }
+
+    // The walk: subfolders first, names ignoring case; skipped folder names
+    // at every depth; ".zip" regards case and applies to folders only;
+    // hidden entries are not packed; the database comes from a copy.
+    void backupWalk()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QVERIFY(db->isOpen());
+        const QString data = env.dataDir();
+        for (const char *name : { "adimages/b.jpg", "adimages/A.jpg", "Zeta/x.txt", "alpha/Logs/l.txt",
+                                  "alpha/keep.txt", "Backup/b.txt", "TMPIMAGES/t.jpg", "logs/k.log",
+                                  "old.zip/a.txt", "old.ZIP/a.txt", "alt.zip", ".hidden", "alpha/.h/x.txt",
+                                  "leer.dat" })
+            writeFile(data + QLatin1String(name), QByteArray(*name == 'l' ? "" : name));
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("Kalvento.backup"));
+        QVERIFY(runBackup(data, archive));
+        const auto records = qtRecords(archive);
+        QStringList got = paths(records);
+        got.removeAll(QStringLiteral("/local.setup"));
+        QCOMPARE(got, QStringList({ QStringLiteral("/adimages/A.jpg"), QStringLiteral("/adimages/b.jpg"),
+                                    QStringLiteral("/alpha/keep.txt"), QStringLiteral("/old.ZIP/a.txt"),
+                                    QStringLiteral("/Zeta/x.txt"),
+                                    QStringLiteral("/alt.zip"), QStringLiteral("/kalventov2.sqlite"), QStringLiteral("/leer.dat") }));
+        for (const auto &r : records)
+            if (r.first == QLatin1String("/leer.dat"))
+                QVERIFY(r.second.isEmpty());
+            else if (r.first == QLatin1String("/adimages/A.jpg"))
+                QCOMPARE(r.second, QByteArray("adimages/A.jpg"));
+    }
+
+    // The database is packed from a consistent copy while the program's own
+    // connection keeps writing in WAL or journal mode; its journal files are
+    // never packed beside it.
+    void sqliteFromConsistentCopy()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, folder) VALUES ('Erste', -9)")));
+        writeFile(env.dataDir() + QStringLiteral("kalventov2.sqlite-wal"), "stale wal");
+        writeFile(env.dataDir() + QStringLiteral("kalventov2.sqlite-journal"), "stale journal");
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("k.backup"));
+        QVERIFY(runBackup(env.dataDir(), archive));
+        QVERIFY(!paths(qtRecords(archive)).contains(QStringLiteral("/kalventov2.sqlite-wal")));
+        QVERIFY(!paths(qtRecords(archive)).contains(QStringLiteral("/kalventov2.sqlite-journal")));
+
+        const QString restored = out.filePath(QStringLiteral("restored"));
+        QVERIFY(runRestore(archive, restored));
+        {
+            QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            check.setDatabaseName(restored + QStringLiteral("/kalventov2.sqlite"));
+            QVERIFY(check.open());
+            QSqlQuery q(check);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+            QVERIFY(q.exec(QStringLiteral("SELECT title FROM items")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("Erste"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+
+    // A file that cannot be read fails the job, also deep in a subfolder.
+    void unreadableFileFailsTheJob()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QDir().mkpath(env.dataDir() + QStringLiteral("adimages/tief"));
+        // Opens, but every read fails (EIO): as a damaged disk would.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), env.dataDir() + QStringLiteral("adimages/tief/x.jpg")));
+        {
+            QFile probe(QStringLiteral("/proc/self/mem"));
+            char c;
+            if (!probe.open(QIODevice::ReadOnly) || probe.read(&c, 1) >= 0)
+                QSKIP("this system reads /proc/self/mem");
+        }
+        QTemporaryDir out;
+        FolderCompressor job(env.dataDir(), out.filePath(QStringLiteral("k.backup")));
+        QSignalSpy note(&job, &FolderCompressor::sendNotification);
+        QSignalSpy done(&job, &FolderCompressor::jobDone);
+        job.work();
+        QCOMPARE(done.first().first().toBool(), false);
+        QCOMPARE(note.first().first().toString(),
+                 QStringLiteral("Backup fehlgeschlagen§§§Das Backup konnte nicht erstellt werden"));
+    }
+
+    void backupStatusAndNotification()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("k.backup"));
+        FolderCompressor job(env.dataDir(), archive);
+        QSignalSpy status(&job, &FolderCompressor::getStatus);
+        QSignalSpy note(&job, &FolderCompressor::sendNotification);
+        QSignalSpy finished(&job, &FolderCompressor::finished);
+        job.work();
+        QCOMPARE(note.first().first().toString(),
+                 QStringLiteral("Backup wurde erstellt§§§Das Backup wurde hier erstellt: ") + archive);
+        QCOMPARE(status.first(), QVariantList({ QStringLiteral("Beginne Backup..."), 0, 100 }));
+        QCOMPARE(status.last(), QVariantList({ QStringLiteral("Backup beendet"), 100, 100 }));
+        QCOMPARE(finished.size(), 1);
+
+        FolderCompressor missing(env.dataDir() + QStringLiteral("gibtsnicht"), archive);
+        QSignalSpy failed(&missing, &FolderCompressor::sendNotification);
+        missing.work();
+        QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("Backup fehlgeschlagen")));
+    }
+
+    // Refused record paths end the restore as failed.
+    void unsafePathsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("plain") << QStringLiteral("/adimages/a.jpg") << true;
+        QTest::newRow("dots in a name") << QStringLiteral("/a..b/c...jpg") << true;
+        QTest::newRow("parent") << QStringLiteral("/../x.txt") << false;
+        QTest::newRow("deep parent") << QStringLiteral("/adimages/../../x.txt") << false;
+        QTest::newRow("backslash parent") << QStringLiteral("/adimages\\..\\..\\x.txt") << false;
+        QTest::newRow("drive") << QStringLiteral("/C:/Windows/x.dll") << false;
+        QTest::newRow("drive relative") << QStringLiteral("C:x.txt") << false;
+        QTest::newRow("colon") << QStringLiteral("/a:stream") << false;
+        QTest::newRow("unc") << QStringLiteral("//server/share/x") << false;
+        QTest::newRow("unc backslash") << QStringLiteral("/\\server\\share") << false;
+        QTest::newRow("no slash") << QStringLiteral("x.txt") << false;
+        QTest::newRow("empty part") << QStringLiteral("/a//b") << false;
+        QTest::newRow("dot") << QStringLiteral("/./x") << false;
+    }
+    void unsafePathsRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, safe);
+        QCOMPARE(BackupArchiveReader::isSafePath(path), safe);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("a.backup"));
+        writeFile(archive, record(QStringLiteral("/kalventov2.sqlite"), qCompress("db"))
+                               + record(path, qCompress("inhalt")));
+        const QString target = dir.filePath(QStringLiteral("ziel/data_bk"));
+        QCOMPARE(runRestore(archive, target), safe);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.txt"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ziel/x.txt"))));
+    }
+
+    // Damaged archives: a failed restore, never an empty data directory
+    // waiting to be swapped in.
+    void damagedArchives_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<bool>("mysql");
+        QTest::addColumn<bool>("ok");
+        const QByteArray db = record(QStringLiteral("/kalventov2.sqlite"), qCompress("SQLite format 3"));
+        const QByteArray dump = record(QStringLiteral("/mysqldump/items.xml"), qCompress("<datasets>"));
+        QByteArray lying = qCompress("abc");
+        lying[3] = 2;   // states 2 bytes, holds 3
+        QByteArray garbage = QByteArray("\0\0\0\x10", 4) + "not a zlib strm!";
+        QTest::newRow("good") << db << false << true;
+        QTest::newRow("empty file") << QByteArray() << false << false;
+        QTest::newRow("without database") << record(QStringLiteral("/a.txt"), qCompress("a")) << false << false;
+        QTest::newRow("mysql with dumps") << dump << true << true;
+        QTest::newRow("mysql without dumps") << db << true << false;
+        QTest::newRow("cut in the content") << db.left(db.size() - 3) << false << false;
+        QTest::newRow("cut in the path") << db + QByteArray("\0\0\0\x20\0/", 6) << false << false;
+        QTest::newRow("content count too large")
+            << db + record(QStringLiteral("/b"), "x").left(8) + QByteArray("\x7f\xff\xff\xff") << false << false;
+        QTest::newRow("stated size wrong") << db + record(QStringLiteral("/b"), lying) << false << false;
+        QTest::newRow("not compressed") << db + record(QStringLiteral("/b"), garbage) << false << false;
+        QTest::newRow("null path") << db + QByteArray("\xff\xff\xff\xff\0\0\0\4\0\0\0\0", 12) << false << false;
+        QTest::newRow("odd path count") << db + QByteArray("\0\0\0\3/ab\0\0\0\4\0\0\0\0", 15) << false << false;
+    }
+    void damagedArchives()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(bool, mysql);
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("a.backup")), archive);
+        FolderCompressor job(dir.filePath(QStringLiteral("a.backup")), dir.filePath(QStringLiteral("r")));
+        job.setExpectTableDumps(mysql);
+        QSignalSpy note(&job, &FolderCompressor::sendNotification);
+        QSignalSpy done(&job, &FolderCompressor::jobDone);
+        job.workdecomp();
+        QCOMPARE(done.first().first().toBool(), ok);
+        QCOMPARE(note.first().first().toString(),
+                 ok ? QStringLiteral("Wiederherstellung§§§Die Wiederherstellung wurde temporär durchgeführt")
+                    : QStringLiteral("Wiederherstellung fehlgeschlagen§§§Die Wiederherstellung ist fehlgeschlagen"));
+    }
+
+    // Backup, then restore into a fresh folder: the same files, byte for byte.
+    void roundTrip()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, folder, image) VALUES ('Rad', -9, 'r.jpg')")));
+        QByteArray picture(300000, '\0');
+        for (int i = 0; i < picture.size(); ++i)
+            picture[i] = char((i * 31) ^ (i >> 7));
+        writeFile(db->adImagesPath() + QStringLiteral("r.jpg"), picture);
+        writeFile(db->adImagesPath() + QStringLiteral("leer.jpg"), QByteArray());
+        QTemporaryDir out;
+        QVERIFY(runBackup(env.dataDir(), out.filePath(QStringLiteral("k.backup"))));
+        const QString restored = out.filePath(QStringLiteral("data_bk"));
+        QVERIFY(runRestore(out.filePath(QStringLiteral("k.backup")), restored));
+        QCOMPARE(readAll(restored + QStringLiteral("/adimages/r.jpg")), picture);
+        QVERIFY(QFileInfo(restored + QStringLiteral("/adimages/leer.jpg")).isFile());
+        QCOMPARE(QFileInfo(restored + QStringLiteral("/adimages/leer.jpg")).size(), 0);
+    }
+
+    // The folder and file name of the day's backup.
+    void backupTargetNames()
+    {
+        QTemporaryDir dir;
+        const QString base = dir.path() + QStringLiteral("\\Sicherungen");
+        const QString folder = BackupTarget::dayFolder(base, QDate(2026, 12, 16));
+        QCOMPARE(folder, dir.path() + QStringLiteral("/Sicherungen/2026-12-16/"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(BackupTarget::freeArchiveName(folder), folder + QStringLiteral("Kalvento.backup"));
+        writeFile(folder + QStringLiteral("Kalvento.backup"), "1");
+        QCOMPARE(BackupTarget::freeArchiveName(folder), folder + QStringLiteral("Kalvento_1.backup"));
+        writeFile(folder + QStringLiteral("Kalvento_1.backup"), "2");
+        QCOMPARE(BackupTarget::freeArchiveName(folder), folder + QStringLiteral("Kalvento_2.backup"));
+        QCOMPARE(BackupTarget::restoreFolder(dir.path() + QStringLiteral("/data/")),
+                 dir.path() + QStringLiteral("/data_bk"));
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/data_bk")));
+        QCOMPARE(BackupTarget::restoreFolder(dir.path() + QStringLiteral("/data/")),
+                 dir.path() + QStringLiteral("/data_bk_bk"));
+    }
+
+    // A job stops when the application goes down, and reports failure.
+    void stopsOnAppDown()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        writeFile(env.dataDir() + QStringLiteral("a.txt"), "a");
+        setAppDown(true);
+        QTemporaryDir out;
+        QVERIFY(!runBackup(env.dataDir(), out.filePath(QStringLiteral("k.backup"))));
+        setAppDown(false);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"
