@@ -8,9 +8,13 @@ namespace {
 
 using Table = std::vector<std::pair<QString, QString>>;
 
-QString applyTable(const QString &text, const Table &table)
+// entityKeys: every key of the table begins with "&", so a text without one
+// is returned as it is (long texts are not scanned once per row).
+QString applyTable(const QString &text, const Table &table, bool entityKeys)
 {
     QString result = text.isNull() ? QString(QLatin1String("")) : text;
+    if (entityKeys && !result.contains(QLatin1Char('&')))
+        return result;
     for (const auto &row : table)
         result.replace(row.first, row.second);
     return result;
@@ -68,7 +72,7 @@ QString htmlUnescapeMarkup(const QString &text)
         euroAndUmlauts(),
         quotesToSharpS(),
     });
-    return applyTable(text, table);
+    return applyTable(text, table, true);
 }
 
 QString htmlUnescape(const QString &text)
@@ -89,7 +93,7 @@ QString htmlUnescape(const QString &text)
           { QStringLiteral("&#x2013;"), QStringLiteral("-") },
           { QStringLiteral("&#xb2;"), ch(0xB2) } },
     });
-    return applyTable(text, table);
+    return applyTable(text, table, true);
 }
 
 QString umlautsToEntities(const QString &text)
@@ -104,5 +108,5 @@ QString umlautsToEntities(const QString &text)
         { ch(0xD6), QStringLiteral("&Ouml;") },
         { ch(0xDF), QStringLiteral("&szlig;") },
     };
-    return applyTable(text, table);
+    return applyTable(text, table, false);
 }

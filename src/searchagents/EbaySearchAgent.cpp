@@ -152,13 +152,50 @@ void EbaySearchAgent::runPass()
     m_filing.notifySounds.clear();
     deleteQueuedFiles();
     const DbRows due = dueAgents(*db);
-    for (const DbRow &row : due) {
-        if (isAppDown())
-            return;
-        runAgent(SearchAgentRow::fromRecord(row));
+    // The agents' run times are written together when the pass ends (also
+    // when the program goes down in it): one commit instead of one per agent.
+    {
+        struct RunTimes
+        {
+            EbaySearchAgent *worker;
+            ~RunTimes()
+            {
+                worker->m_collectRunTimes = false;
+                worker->writeRunTimes();
+            }
+        } runTimes{ this };
+        m_collectRunTimes = true;
+        for (const DbRow &row : due) {
+            if (isAppDown())
+                break;
+            runAgent(SearchAgentRow::fromRecord(row));
+        }
     }
     if (!isAppDown())
         notifyPass();
+}
+
+void EbaySearchAgent::noteRunTime(int agentId)
+{
+    m_runTimes.insert(agentId, Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!m_collectRunTimes)
+        writeRunTimes();
+}
+
+void EbaySearchAgent::writeRunTimes()
+{
+    if (m_runTimes.isEmpty())
+        return;
+    Dbfunc *db = database();
+    const bool batch = m_runTimes.size() > 1 && db->database.transaction();
+    for (auto it = m_runTimes.constBegin(); it != m_runTimes.constEnd(); ++it)
+        db->updateRecord({ { QStringLiteral("lastexecute"), it.value() } }, QStringLiteral("searchquery"),
+                         QStringLiteral("id = %1").arg(it.key()));
+    if (batch && !db->database.commit()) {
+        qWarning() << "Search agent run times not stored:" << db->database.lastError().text();
+        db->database.rollback();
+    }
+    m_runTimes.clear();
 }
 
 void EbaySearchAgent::notifyPass()
@@ -228,8 +265,7 @@ void EbaySearchAgent::runAgent(const SearchAgentRow &agent)
         if (isAppDown())
             return;
         filer.file(results, agent);
-        db->updateRecord({ { QStringLiteral("lastexecute"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) } },
-                         QStringLiteral("searchquery"), QStringLiteral("id = %1").arg(agent.id));
+        noteRunTime(agent.id);
     }
 }
 

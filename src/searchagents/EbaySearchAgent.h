@@ -8,6 +8,7 @@
 #include "common/NewsItem.h"
 #include "db/DbRow.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -64,11 +65,17 @@ signals:
 private:
     Dbfunc *database();
     void notifyPass();
+    // Notes an agent's run time: stored at once outside a pass, at its end
+    // inside one.
+    void noteRunTime(int agentId);
+    void writeRunTimes();
 
     bool m_wakeUp = false;
     QStringList m_filesToDelete;
     QString m_agentImagesDir;
     FilingState m_filing;
+    QMap<int, QString> m_runTimes;
+    bool m_collectRunTimes = false;
     ReaderContext m_reader;
     std::unique_ptr<Dbfunc> m_ownDb;
     Dbfunc *m_db = nullptr;

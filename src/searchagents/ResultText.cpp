@@ -54,17 +54,37 @@ QString stripTags(const QString &text)
     return result;
 }
 
+namespace {
+
+// One pass: a blank (or, with lineBreaks, CR or LF, which count as blanks)
+// after a blank is dropped.
+QString squeezeBlanks(const QString &text, bool lineBreaks)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    QChar *const begin = out;
+    bool blank = false;
+    for (const QChar c : text) {
+        const bool isBlank = c == QLatin1Char(' ') || (lineBreaks && (c == QLatin1Char('\r') || c == QLatin1Char('\n')));
+        if (isBlank && blank)
+            continue;
+        blank = isBlank;
+        *out++ = isBlank ? QChar(QLatin1Char(' ')) : c;
+    }
+    result.truncate(int(out - begin));
+    return result;
+}
+
+} // namespace
+
 QString collapseSpaces(const QString &text)
 {
-    // One pass: a blank after a blank is dropped.
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ') && result.endsWith(QLatin1Char(' ')))
-            continue;
-        result += c;
-    }
-    return result;
+    return squeezeBlanks(text, false);
+}
+
+QString oneLine(const QString &text)
+{
+    return squeezeBlanks(text, true);
 }
 
 QString joinLines(const QString &text)

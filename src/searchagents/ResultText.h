@@ -23,6 +23,8 @@ QString stripTags(const QString &text);
 QString collapseSpaces(const QString &text);
 // CR LF, CR and LF each become one blank.
 QString joinLines(const QString &text);
+// collapseSpaces(joinLines(text)) in one pass.
+QString oneLine(const QString &text);
 // The listing address + "||" + code + "||" + colour name ("#rrggbb").
 QString markedLink(const QString &address, const QString &code, const QString &colour);
 

@@ -33,6 +33,23 @@ QString safeName(const QString &adId)
     return plain.match(adId).hasMatch() ? adId : md5Hex(adId);
 }
 
+// The texts quoted and joined for "IN (...)", at most 500 a list.
+QStringList quotedLists(const QStringList &texts)
+{
+    QStringList lists;
+    QStringList part;
+    for (const QString &text : texts) {
+        part << Dbfunc::quoteSql(text);
+        if (part.size() == 500) {
+            lists << part.join(QLatin1Char(','));
+            part.clear();
+        }
+    }
+    if (!part.isEmpty())
+        lists << part.join(QLatin1Char(','));
+    return lists;
+}
+
 QString webOnly(const QString &address)
 {
     return isWebUrl(QUrl(address)) ? address : QString();
@@ -113,6 +130,43 @@ bool SearchResultFiler::inTrash(const QString &itemId, int folder, bool anyFolde
     if (!anyFolder)
         statement += QStringLiteral(" AND folder = %1").arg(folder);
     return m_db.countRows(statement + QStringLiteral(" LIMIT 1")) > 0;
+}
+
+QHash<QString, DbRows> SearchResultFiler::filedRows(const QStringList &itemIds, int folder, bool anyFolder)
+{
+    QHash<QString, DbRows> rows;
+    for (const QString &part : quotedLists(itemIds)) {
+        QString lookup = QStringLiteral("SELECT id, state, image, itemid FROM items WHERE itemid IN (%1)").arg(part);
+        if (!anyFolder)
+            lookup += QStringLiteral(" AND folder = %1").arg(folder);
+        for (const DbRow &row : m_db.selectRows(lookup))
+            rows[row.value(QStringLiteral("itemid")).toString()] << row;
+    }
+    return rows;
+}
+
+SearchResultFiler::Lookup SearchResultFiler::lookUp(const SearchAgentResults &results, int folder, bool anyFolder)
+{
+    Lookup looked;
+    // MySQL compares the numbers by its collation (case, trailing blanks),
+    // which a set of exact texts would not: there each result is looked up
+    // on its own.
+    if (m_db.isMySql || results.size() < 2)
+        return looked;
+    QStringList itemIds;
+    for (const SearchAgentResult &result : results)
+        if (!m_state.trashedAdIds.contains(result.adId))
+            itemIds << QStringLiteral("S_") + result.adId;
+    for (const QString &part : quotedLists(itemIds)) {
+        QString statement = QStringLiteral("SELECT itemid FROM items_trash WHERE itemid IN (%1)").arg(part);
+        if (!anyFolder)
+            statement += QStringLiteral(" AND folder = %1").arg(folder);
+        for (const DbRow &row : m_db.selectRows(statement))
+            looked.trashed.insert(row.value(QStringLiteral("itemid")).toString());
+    }
+    looked.filed = filedRows(itemIds, folder, anyFolder);
+    looked.known = true;
+    return looked;
 }
 
 bool SearchResultFiler::fetchPicture(const QString &url, int agentId, const QString &adId)
@@ -261,6 +315,10 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
     const QString words = agent.ignoreKeywords.isEmpty() ? global : agent.ignoreKeywords + QLatin1Char(',') + global;
     const int folder = agent.folder();
     QStringList mailEntries;
+    // The trash and the folder are looked up for all results at once; a
+    // number filed by this call is looked up again.
+    const Lookup looked = lookUp(results, folder, anyFolder);
+    QSet<QString> added;
 
     for (const SearchAgentResult &result : results) {
         if (isAppDown())
@@ -274,20 +332,19 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
             continue;
         }
         const QString itemId = QStringLiteral("S_") + result.adId;
-        if (inTrash(itemId, folder, anyFolder)) {
+        const bool known = looked.known && !added.contains(itemId);
+        if (known ? looked.trashed.contains(itemId) : inTrash(itemId, folder, anyFolder)) {
             m_state.trashedAdIds.insert(result.adId);
             continue;
         }
-        QString lookup = QStringLiteral("SELECT id, state, image FROM items WHERE itemid = '%1'").arg(Dbfunc::escapeSql(itemId));
-        if (!anyFolder)
-            lookup += QStringLiteral(" AND folder = %1").arg(folder);
-        const DbRows filed = m_db.selectRows(lookup);
+        const DbRows filed = known ? looked.filed.value(itemId) : filedRows({ itemId }, folder, anyFolder).value(itemId);
         if (!filed.isEmpty()) {
             for (const DbRow &row : filed)
                 refresh(row, result, agent.id);
             continue;
         }
         addNew(result, agent, mailEntries);
+        added.insert(itemId);
     }
 
     const int unread = m_db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1 AND messageunread = 1").arg(folder));

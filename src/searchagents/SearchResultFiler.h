@@ -4,8 +4,10 @@
 #include "SearchAgentRow.h"
 
 #include "common/NewsItem.h"
+#include "db/DbRow.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -54,6 +56,16 @@ public:
     static QString cleanDescription(const QString &text);
 
 private:
+    // The trashed and filed rows of a call's results, by item number;
+    // known is false where each result is looked up on its own.
+    struct Lookup
+    {
+        bool known = false;
+        QSet<QString> trashed;
+        QHash<QString, DbRows> filed;
+    };
+    Lookup lookUp(const SearchAgentResults &results, int folder, bool anyFolder);
+    QHash<QString, DbRows> filedRows(const QStringList &itemIds, int folder, bool anyFolder);
     bool inTrash(const QString &itemId, int folder, bool anyFolder);
     void refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId);
     // Downloads the picture and copies it to the thumbnail; true on success.

@@ -42,9 +42,13 @@ SearchAgentResults ShpockResultReader::read(const QString &address, int pageLimi
 SearchAgentResults ShpockResultReader::parsePage(const QString &page)
 {
     SearchAgentResults results;
-    if (!page.contains(kShpockScript))
+    const int at = page.indexOf(kShpockScript);
+    if (at < 0)
         return results;
-    const QString json = between(page, kShpockScript, QStringLiteral("</script>"));
+    // The script's text goes to the parser without a copy of the page.
+    const int begin = at + kShpockScript.size();
+    const int end = page.indexOf(QLatin1String("</script>"), begin);
+    const QStringRef json = end < 0 ? QStringRef() : page.midRef(begin, end - begin);
     if (isAppDown())
         return results;
     QJsonParseError error;
@@ -66,7 +70,7 @@ SearchAgentResults ShpockResultReader::parsePage(const QString &page)
         const QString title = entry.value(QStringLiteral("title")).toString();
         const QString distance = entry.value(QStringLiteral("distance")).toString();
         r.price = parsePriceText(QString::number(JsonNumbers::wholeInt(entry.value(QStringLiteral("price"))))).toInt();
-        r.description = htmlUnescape(collapseSpaces(joinLines(entry.value(QStringLiteral("description")).toString()))).trimmed();
+        r.description = htmlUnescape(oneLine(entry.value(QStringLiteral("description")).toString())).trimmed();
         for (const QJsonValue &media : entry.value(QStringLiteral("media")).toArray())
             r.imageUrl = picturePrefix + after(media.toObject().value(QStringLiteral("__ref")).toString(), QStringLiteral(":"));
         if ((title.isEmpty() && distance.isEmpty()) || title == QLatin1String("{{name}}"))

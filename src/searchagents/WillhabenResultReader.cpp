@@ -31,7 +31,7 @@ QString cleanText(QString text)
 {
     text.remove(QStringLiteral("<b>"));
     text.remove(QStringLiteral("</b>"));
-    return htmlUnescape(collapseSpaces(joinLines(text))).trimmed();
+    return htmlUnescape(oneLine(text)).trimmed();
 }
 
 // The price a block publishes only inside its Base64 placeholder script.

@@ -10,6 +10,7 @@
 #include "searchagents/EbayResultReader.h"
 #include "searchagents/MarktDeResultReader.h"
 #include "searchagents/QuokaResultReader.h"
+#include "searchagents/ResultText.h"
 #include "searchagents/ShpockResultReader.h"
 #include "searchagents/WillhabenResultReader.h"
 
@@ -287,6 +288,26 @@ private slots:
         QString next;
         QuokaResultReader::parsePage(QString::fromUtf8(page("<li class=\"arr-rgt active\"><a href=\"/seite2.html\">2</a></li>")), &next);
         QCOMPARE(next, sites.url(FakeResultPages::Quoka, "/seite2.html"));
+    }
+
+    void blanksAndLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("collapsed");
+        QTest::addColumn<QString>("oneLine");
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("runs") << "  a   b " << " a b " << " a b ";
+        QTest::newRow("breaks") << "a\r\n\r\nb\rc\n d" << "a\r\n\r\nb\rc\n d" << "a b c d";
+        QTest::newRow("blank around break") << "a \r\n  b" << "a \r\n b" << "a b";
+        QTest::newRow("tabs stay") << "a\t\t b" << "a\t\t b" << "a\t\t b";
+    }
+    void blanksAndLineBreaks()
+    {
+        QFETCH(QString, text);
+        QTEST(ResultText::collapseSpaces(text), "collapsed");
+        QTEST(ResultText::oneLine(text), "oneLine");
+        QCOMPARE(ResultText::oneLine(text), ResultText::collapseSpaces(ResultText::joinLines(text)));
+        QVERIFY(!ResultText::oneLine(text).isNull());
     }
 
     void shpockJson()

@@ -205,6 +205,32 @@ private slots:
         QCOMPARE(count(*f.db, "itemid = 'S_80'"), 0);
     }
 
+    // The results of one call are looked up together; a number listed twice
+    // is filed once, the second time it is refreshed.
+    void oneCallLooksUpAllResults_data() { DbTestEngine::addRows(); }
+    void oneCallLooksUpAllResults()
+    {
+        KV_DB_ENGINE(env);
+        AgentFixture f(env);
+        FilingState state;
+        int news = 0;
+        state.addNews = [&news](const NewsItem &, const QString &) { ++news; };
+        SearchResultFiler(*f.db, state).file({ result("1", "Alt") }, agent(5));
+        QVERIFY(f.db->execSql("UPDATE items SET state = 'DELETEDAGENT' WHERE itemid = 'S_1'"));
+        QVERIFY(f.db->execSql("INSERT INTO items_trash (itemid, folder) VALUES ('S_2', -994), ('S_3', -993)"));
+        news = 0;
+        SearchResultFiler(*f.db, state).file({ result("1", "Alt", 7), result("2", "Weg"), result("3", "Anderswo weg"),
+                                               result("4", "Neu"), result("4", "Neu", 9), result("it's", "Quote") },
+                                             agent(5));
+        QCOMPARE(news, 3);
+        QCOMPARE(count(*f.db, "itemid = 'S_1' AND state = 'ACTIVE' AND price = 7"), 1);
+        QCOMPARE(count(*f.db, "itemid = 'S_2'"), 0);
+        QCOMPARE(count(*f.db, "itemid = 'S_3' AND folder = -994"), 1);
+        QCOMPARE(count(*f.db, "itemid = 'S_4'"), 1);
+        QCOMPARE(count(*f.db, "itemid = 'S_it''s'"), 1);
+        QCOMPARE(state.trashedAdIds, (QSet<QString>{ "2" }));
+    }
+
     void refreshRevivesDeletedResults()
     {
         DbTestEngine env(QStringLiteral("sqlite"));

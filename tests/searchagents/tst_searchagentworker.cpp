@@ -124,6 +124,32 @@ private slots:
         QCOMPARE(f.db->selectValue("SELECT lastexecute FROM searchquery"), stamp(Clock::now()));
     }
 
+    // A pass stores the run time of every agent it ran, and only of those.
+    void passStoresTheRunTimes()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        AgentFixture f(env);
+        f.sites.setListings(FakeResultPages::MarktDe, "/a", { Listing{ "m1", "Tisch", "5", "", "", "Heute", "" } });
+        const QString address = f.sites.url(FakeResultPages::MarktDe, "/a");
+        const int first = f.addAgent(address);
+        const int second = f.addAgent(address + "\n" + address);
+        const QString recent = stamp(Clock::now().addSecs(-60));
+        const int notDue = f.addAgent(address, 1, recent);
+        EbaySearchAgent worker;
+        worker.setDatabase(f.db.get());
+        worker.runPass();
+        auto runTime = [&](int id) { return f.db->selectValue(QStringLiteral("SELECT lastexecute FROM searchquery WHERE id = %1").arg(id)); };
+        QCOMPARE(runTime(first), stamp(Clock::now()));
+        QCOMPARE(runTime(second), stamp(Clock::now()));
+        QCOMPARE(runTime(notDue), recent);
+        QCOMPARE(f.db->countRows("SELECT id FROM items WHERE itemid = 'S_m1'"), 2);
+        // A single agent run outside a pass stores its time at once.
+        QVERIFY(f.db->execSql("UPDATE searchquery SET lastexecute = '2001-01-01 00:00:00'"));
+        worker.runAgent(SearchAgentRow::fromRecord(f.db->selectRows(QStringLiteral("SELECT * FROM searchquery WHERE id = %1").arg(first)).first()));
+        QCOMPARE(runTime(first), stamp(Clock::now()));
+        QCOMPARE(runTime(second), QStringLiteral("2001-01-01 00:00:00"));
+    }
+
     void setReadedLowersOnlyUnread()
     {
         DbTestEngine env(QStringLiteral("sqlite"));
