@@ -188,26 +188,31 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Request &req)
             continue;
         if (route.reply.times > 0)
             --route.reply.times;
-        const Reply reply = route.handler ? route.handler(req) : route.reply;
-        if (reply.delayMs > 0) {
-            QPointer<QTcpSocket> guard(socket);
-            QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
-                if (guard)
-                    sendReply(guard, reply);
-            });
-        } else {
-            sendReply(socket, reply);
-        }
+        deliver(socket, route.handler ? route.handler(req) : route.reply);
         return;
     }
     if (m_fallback) {
-        sendReply(socket, m_fallback(req));
+        deliver(socket, m_fallback(req));
         return;
     }
     Reply notFound;
     notFound.status = 404;
     notFound.body = "not found";
-    sendReply(socket, notFound);
+    deliver(socket, notFound);
+}
+
+void FakeHttpServer::deliver(QTcpSocket *socket, Reply reply)
+{
+    reply.delayMs += latencyMs;
+    if (reply.delayMs <= 0) {
+        sendReply(socket, reply);
+        return;
+    }
+    QPointer<QTcpSocket> guard(socket);
+    QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
+        if (guard)
+            sendReply(guard, reply);
+    });
 }
 
 void FakeHttpServer::sendReply(QTcpSocket *socket, const Reply &reply)

@@ -81,6 +81,9 @@ public:
     void setFallback(Handler handler) { m_fallback = std::move(handler); }
 
     const QList<Request> &requests() const { return m_requests; }
+    // Every answer waits this long besides its own delay (a peer's network
+    // latency, for benchmarks).
+    int latencyMs = 0;
     void clearRequests() { m_requests.clear(); }
     int requestCount(const QString &path) const;
 
@@ -91,6 +94,7 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &req);
     void sendReply(QTcpSocket *socket, const Reply &reply);
+    void deliver(QTcpSocket *socket, Reply reply);
 
     TlsTcpServer m_server;
     QList<Route> m_routes;
