@@ -3,6 +3,8 @@
 
 #include "ConversationListQuery.h"
 #include "ConversationListRole.h"
+#include "ConFrame.h"
+#include "ConWidget.h"
 #include "ConversationPopUp.h"
 #include "condelegate.h"
 #include "common/Clock.h"
@@ -101,9 +103,7 @@ Conversations::Conversations(QWidget *parent)
     ui->messagelist->setItemDelegate(delegate);
     ui->gridLayout->setSpacing(0);
 
-    ui->templateBox->addItem(tr("Text aus Vorlage wählen..."), QString());
-    ui->templateBox->insertSeparator(0);
-    ui->templateBox->addItem(tr("Vorlagen bearbeiten"), QStringLiteral("edittemplates"));
+    fillTemplateBox(QStringLiteral("0"));
 
     fillAccountBox();
     filling = true;
@@ -157,6 +157,8 @@ Conversations::Conversations(QWidget *parent)
     ui->splitter->restoreState(conversationSettings().value(QStringLiteral("conv_splitter/geometry")).toByteArray());
     const int h = parent ? parent->height() : height();
     ui->splitter_2->setSizes({ 2 * (h / 3), h / 3 });
+    connect(ui->scrollAreaWidgetContents, &ConWidget::hasADrop, this, &Conversations::hasADrop);
+    connect(ui->frame_2, &ConFrame::hasADrop, this, &Conversations::hasADrop);
 
     loadMarkerMenu();
 }
@@ -442,11 +444,6 @@ void Conversations::removeRow(const QString &id)
         delete ui->messagelist->takeItem(ui->messagelist->row(item));
 }
 
-void Conversations::messageArrived(const QString &id, bool moveToTop)
-{
-    Q_UNUSED(moveToTop)
-    refreshRow(id);
-}
 
 void Conversations::messageSendDone(bool success, QString errorText, QString conversationId)
 {
@@ -455,10 +452,6 @@ void Conversations::messageSendDone(bool success, QString errorText, QString con
     refreshRow(conversationId);
 }
 
-void Conversations::on_messagelist_itemSelectionChanged()
-{
-    emit UpdateButtons();
-}
 
 // Search field and boxes ----------------------------------------------------
 
