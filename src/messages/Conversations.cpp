@@ -415,19 +415,27 @@ QListWidgetItem *Conversations::rowById(const QString &id) const
     return nullptr;
 }
 
-void Conversations::refreshRow(const QString &id)
+bool Conversations::readRow(const QString &id, QVariantMap *row)
 {
-    QListWidgetItem *item = rowById(id);
-    if (!item)
-        return;
     QSqlQuery query(db->database);
     if (!FolderSql::execBound(db, query,
                               QStringLiteral("SELECT ") + ConversationListQuery::columns()
                                   + QStringLiteral(" FROM conversationsx c, accounts a WHERE c.id = ? AND a.id = c.account"),
                               { id.toLongLong() })
         || !query.next())
+        return false;
+    *row = recordOf(query);
+    return true;
+}
+
+void Conversations::refreshRow(const QString &id)
+{
+    QListWidgetItem *item = rowById(id);
+    if (!item)
         return;
-    const QVariantMap row = recordOf(query);
+    QVariantMap row;
+    if (!readRow(id, &row))
+        return;
     if (comboData(ui->filterbox) == 1 && row.value(QStringLiteral("boundness")).toString() == QLatin1String("OUTBOUND")) {
         removeRow(id);
         return;

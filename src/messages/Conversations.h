@@ -152,6 +152,8 @@ private:
     bool fillList(const ConversationListQuery &query);
     void boxChanged();
     QListWidgetItem *rowById(const QString &id) const;
+    // The list columns of one conversation with its account; false without.
+    bool readRow(const QString &id, QVariantMap *row);
     bool expandShortcut();
     int comboData(const class QComboBox *box) const;
     void render(const BubbleView &view);

@@ -139,29 +139,16 @@ void Conversations::messageArrived(const QString &id, bool moveToTop)
             break;
         }
     }
-    auto rowQuery = [this, &id](QVariantMap *row) {
-        QSqlQuery query(db->database);
-        if (!FolderSql::execBound(db, query,
-                                  QStringLiteral("SELECT ") + ConversationListQuery::columns()
-                                      + QStringLiteral(" FROM conversationsx c, accounts a WHERE c.id = ? AND a.id = c.account"),
-                                  { id.toLongLong() })
-            || !query.next())
-            return false;
-        const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i)
-            row->insert(record.fieldName(i), query.value(i));
-        return true;
-    };
     QVariantMap row;
     if (found < 0) {
-        if ((currentFolder == 0 || currentFolder == -4) && !ui->ShowArchiv->isChecked() && rowQuery(&row)) {
+        if ((currentFolder == 0 || currentFolder == -4) && !ui->ShowArchiv->isChecked() && readRow(id, &row)) {
             auto *item = new QListWidgetItem;
             fillRow(item, row);
             ui->messagelist->insertItem(0, item);
         }
         return;
     }
-    if (!rowQuery(&row))
+    if (!readRow(id, &row))
         return;
     QListWidgetItem *item = ui->messagelist->item(found);
     const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
