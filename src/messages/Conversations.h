@@ -157,6 +157,7 @@ private:
     bool expandShortcut();
     int comboData(const class QComboBox *box) const;
     void render(const BubbleView &view);
+    void renderPane(const BubbleView &view);
     void clearPane();
     QLabel *paneLabel(const QString &html, const QString &styleSheet);
     void addNote(const QVariantMap &note, const BubbleView &view, const BubbleContext &context);

@@ -264,6 +264,14 @@ void Conversations::rebuildMessages()
 
 void Conversations::render(const BubbleView &view)
 {
+    // One paint for the whole pane, not one per bubble.
+    ui->scrollAreaWidgetContents->setUpdatesEnabled(false);
+    renderPane(view);
+    ui->scrollAreaWidgetContents->setUpdatesEnabled(true);
+}
+
+void Conversations::renderPane(const BubbleView &view)
+{
     // S1
     ui->messageLayout->setSizeConstraint(QLayout::SetMinimumSize);
     clearPane();

@@ -475,6 +475,103 @@ private slots:
         QCOMPARE(c.messageList()->item(0)->data(Attachments).toString(), c.replyAttachments.join(QStringLiteral("||")));
     }
 
+    // The pane as the user sees it, light and dark; with KV_PANE_SHOT set
+    // the pictures are written there to be looked at.
+    void paneLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void paneLooks()
+    {
+        QFETCH(bool, dark);
+        Env env;
+        const int a = addAccount(env.db.get(), QStringLiteral("Laden"));
+        const QString folder = env.db->messagesImagesPath();
+        QDir().mkpath(folder);
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(QColor(90, 140, 200));
+        QVERIFY(picture.save(QDir(folder).filePath(AttachmentFiles::storedName(QStringLiteral("https://img.example/1"), QStringLiteral("bild.jpg"))), "JPEG"));
+        QJsonObject withPicture = message(QStringLiteral("Hier ein Bild"));
+        withPicture.insert(QStringLiteral("attachments"), QJsonArray { QJsonObject { { QStringLiteral("url"), QStringLiteral("https://img.example/1") },
+                                                                                      { QStringLiteral("title"), QStringLiteral("bild.jpg") } } });
+        QJsonObject offer = message(QString(), false, QStringLiteral("mo"), QStringLiteral("2023-03-09 18:00:00"));
+        offer.insert(QStringLiteral("offer"), 45);
+        const int id = addConversation(env.db.get(), a, { { QStringLiteral("cid"), QStringLiteral("OFFER") }, { QStringLiteral("adtitle"), QStringLiteral("Fahrrad") },
+            { QStringLiteral("jsontextdata"), record({ message(QStringLiteral("Ist das Rad noch da? <b>bitte</b> schnell")), withPicture,
+                                                       message(QStringLiteral("Ja, gerne.\nAbholung am Samstag?"), true, QStringLiteral("MESSAGE"), QStringLiteral("2023-03-09 09:00:00")),
+                                                       offer }) } });
+        env.db->insertRecord({ { QStringLiteral("parentid"), id }, { QStringLiteral("created"), QStringLiteral("2023-03-08 10:00:00") },
+                               { QStringLiteral("note"), QStringLiteral("Käufer wirkt seriös") } },
+                             QStringLiteral("conversationsx_notes"));
+        const QPalette before = qApp->palette();
+        if (dark) {
+            QPalette p;
+            p.setColor(QPalette::Window, QColor(45, 45, 45));
+            p.setColor(QPalette::Base, QColor(30, 30, 30));
+            p.setColor(QPalette::Text, Qt::white);
+            p.setColor(QPalette::WindowText, Qt::white);
+            p.setColor(QPalette::Button, QColor(60, 60, 60));
+            p.setColor(QPalette::ButtonText, Qt::white);
+            p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+            p.setColor(QPalette::HighlightedText, Qt::white);
+            qApp->setPalette(p);
+        }
+        {
+            Conversations c;
+            c.resize(1100, 900);
+            c.show();
+            c.reloadList(0, QString(), false);
+            QCOMPARE(c.paneWidgets.size(), 6); // note, four bubbles, picture
+            QTest::qWait(500);
+            const QImage shot = c.messageArea()->grab().toImage();
+            QVERIFY(!shot.isNull());
+            const QString dir = qEnvironmentVariable("KV_PANE_SHOT");
+            if (!dir.isEmpty())
+                QVERIFY(shot.save(QDir(dir).filePath(dark ? QStringLiteral("pane-dark.png") : QStringLiteral("pane-light.png"))));
+        }
+        qApp->setPalette(before);
+    }
+
+    // A long conversation with many large pictures; the figures are printed.
+    void longConversationTiming()
+    {
+        Env env;
+        const int a = addAccount(env.db.get(), QStringLiteral("Laden"));
+        const QString folder = env.db->messagesImagesPath();
+        QDir().mkpath(folder);
+        QImage big(4000, 3000, QImage::Format_RGB32);
+        big.fill(QColor(200, 120, 40));
+        const QString first = QDir(folder).filePath(QStringLiteral("big.jpg"));
+        QVERIFY(big.save(first, "JPEG", 80));
+        QList<QJsonObject> messages;
+        for (int i = 0; i < 300; ++i) {
+            QJsonObject m = message(QStringLiteral("Nachricht %1 mit etwas Text").arg(i), i % 2);
+            if (i % 10 == 0) {
+                const QString url = QStringLiteral("https://img.example/%1").arg(i);
+                QFile::copy(first, QDir(folder).filePath(AttachmentFiles::storedName(url, QStringLiteral("p.jpg"))));
+                m.insert(QStringLiteral("attachments"), QJsonArray { QJsonObject { { QStringLiteral("url"), url }, { QStringLiteral("title"), QStringLiteral("p.jpg") } } });
+            }
+            messages << m;
+        }
+        const int id = addConversation(env.db.get(), a, { { QStringLiteral("jsontextdata"), record(messages) } });
+        addConversation(env.db.get(), a, { { QStringLiteral("jsontextdata"), record(messages) } });
+        Conversations c;
+        c.resize(1100, 900);
+        QElapsedTimer t;
+        t.start();
+        c.reloadList(0, QString(), false);
+        const qint64 shown = t.restart();
+        select(c, id == c.messageList()->item(0)->data(Id).toInt() ? c.messageList()->item(1)->data(Id).toInt() : id);
+        select(c, c.messageList()->item(0)->data(Id).toInt());
+        const qint64 again = t.restart();
+        c.messageArrived(c.selectedConversationId(), true);
+        const qint64 arrived = t.elapsed();
+        qInfo("first shown %lld ms, two more selections %lld ms, arrival rebuild %lld ms", shown, again, arrived);
+        QCOMPARE(c.paneWidgets.size(), 330);
+    }
+
     // A new message for the shown conversation redraws the pane and leaves
     // the reply being typed alone; another one moves its row to the top.
     void arrivingMessages()
