@@ -221,6 +221,35 @@ private slots:
         QVERIFY(b.printBlock.startsWith(QStringLiteral("<hr style=\"margin-top: 15px; margin-bottom: 15px\"/>")));
     }
 
+    // The whole print document of a small conversation, per view.
+    void printDocumentGolden_data()
+    {
+        QTest::addColumn<bool>("rebuild");
+        const QString csp = QStringLiteral("<html><head><meta charset=\"utf-8\"><meta http-equiv=\"Content-Security-Policy\" "
+                                           "content=\"default-src 'none'; img-src file: data:; style-src 'unsafe-inline'\">");
+        QTest::addColumn<QString>("expected");
+        const QString body = QStringLiteral(
+            "<body><div style=\"margin: 20px\"><h2 align=center>Nachrichtenverlauf zu<br/><small>A &amp; B (Anzeigennummer: 9)</small></h2>"
+            "<hr style=\"margin-top: 15px; margin-bottom: 15px\"/><div style=\"padding: 16px;   background-color: %1; color: %2; border-radius: 10px \">"
+            "<p><b>Du über &quot;Laden&quot; 04.03.2023 10:00 Uhr</b><br/><br/>ok%3</p></div></div></body></html>");
+        QTest::newRow("pane") << false << csp + body.arg(QStringLiteral("#fff"), QStringLiteral("#000000"), QStringLiteral(" <br/><br/>Anzeigennummer: 9"));
+        QTest::newRow("rebuild") << true << csp + QStringLiteral("</head>") + body.arg(QStringLiteral("#6a8db5"), QStringLiteral("#ffffff"), QString());
+    }
+    void printDocumentGolden()
+    {
+        QFETCH(bool, rebuild);
+        QFETCH(QString, expected);
+        Env env;
+        const int a = addAccount(env.db.get(), QStringLiteral("Laden"));
+        addConversation(env.db.get(), a, { { QStringLiteral("adtitle"), QStringLiteral("A & B") }, { QStringLiteral("adid"), QStringLiteral("9") },
+                                           { QStringLiteral("jsontextdata"), record({ message(QStringLiteral("ok"), true) }) } });
+        Conversations c;
+        c.reloadList(0, QString(), false);
+        if (rebuild)
+            c.rebuildMessages();
+        QCOMPARE(c.printHtml, expected);
+    }
+
     void typesAndOffers_data()
     {
         QTest::addColumn<QString>("type");
