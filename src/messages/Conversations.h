@@ -161,10 +161,10 @@ private:
     void clearPane();
     QLabel *paneLabel(const QString &html, const QString &styleSheet);
     void addNote(const QVariantMap &note, const BubbleView &view, const BubbleContext &context);
-    void addPictures(const QJsonObject &message, const QString &styleSheet);
+    void addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable);
     void addPaymentNotice(const QJsonObject &record, const BubbleContext &context);
     void applyAttachments();
-    QImage scaledPicture(const QString &path);
+    QImage scaledPicture(const QString &path, bool logUnreadable);
 
     Ui::Conversations *ui;
     Dbfunc *db;

@@ -140,7 +140,7 @@ QLabel *Conversations::paneLabel(const QString &html, const QString &styleSheet)
     return label;
 }
 
-QImage Conversations::scaledPicture(const QString &path)
+QImage Conversations::scaledPicture(const QString &path, bool logUnreadable)
 {
     const QFileInfo info(path);
     const int width = qMax(200, ui->scrollArea->viewport()->width());
@@ -156,14 +156,15 @@ QImage Conversations::scaledPicture(const QString &path)
         reader.setScaledSize(size.scaled(width, size.height() * width / size.width() + 1, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull()) {
-        qWarning() << "Can't read image" << path << "with error" << reader.errorString();
+        if (logUnreadable)
+            qWarning() << "Can't read image" << path << "with error" << reader.errorString();
         return image;
     }
     pictureCache.insert(key, new QImage(image), qMax(1, int(image.sizeInBytes())));
     return image;
 }
 
-void Conversations::addPictures(const QJsonObject &message, const QString &styleSheet)
+void Conversations::addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable)
 {
     const QString folder = db->messagesImagesPath();
     for (const QJsonValue &entry : message.value(QStringLiteral("attachments")).toArray()) {
@@ -172,7 +173,7 @@ void Conversations::addPictures(const QJsonObject &message, const QString &style
                                             a.value(QStringLiteral("title")).toString());
         if (file.isEmpty())
             continue;
-        const QImage image = scaledPicture(file);
+        const QImage image = scaledPicture(file, logUnreadable);
         if (image.isNull())
             continue;
         auto *label = new AspectRatioPixmapLabel(ui->scrollAreaWidgetContents);
@@ -394,7 +395,7 @@ void Conversations::renderPane(const BubbleView &view)
             QLabel *label = paneLabel(bubble.labelHtml, bubble.styleSheet);
             label->setProperty("datetime", bubble.receivedDate);
             if (!accounts.isEmpty() && message.contains(QStringLiteral("attachments")))
-                addPictures(message, bubble.styleSheet);
+                addPictures(message, bubble.styleSheet, view.logUnreadable);
             printHtml += bubble.printBlock;
         }
 
