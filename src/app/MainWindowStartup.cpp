@@ -283,6 +283,12 @@ bool MainWindow::runStartup()
     connect(conversations, &Conversations::DoMessagesNow, this, &MainWindow::triggerDoMessage);
     connect(conversations, SIGNAL(sendaddNewsItem(NewsItem)), this, SLOT(addNewsItem(NewsItem)));
     connect(conversations, &Conversations::UpdateButtons, this, &MainWindow::UpdateButtons);
+    connect(conversations, &Conversations::folderCountChange, this, [this](int folder, int change) {
+        if (folderModel)
+            folderModel->ChangeFolderCount(folder, change, false, false);
+    });
+    // "Vorlagen bearbeiten" opens the settings; the box is refilled after.
+    connect(conversations, &Conversations::editTemplatesRequested, this, &MainWindow::on_actionEinstellungen_triggered);
     connect(conversations, &Conversations::backToAdRequested, this, [this](int folder) {
         if (folderModel)
             folderModel->selectFolder(folder);

@@ -53,6 +53,8 @@ const IndexDef kIndexes[] = {
     { "ip_items_platforms_idx", "ip_items_platforms", "ip_parentid, ip_platformtype ASC", true },
     { "ip_items_platforms_itemidx", "ip_items_platforms", "ip_itemid, ip_account", false },
     { "external_push_idx", "external_push", "account, platformid ASC", true },
+    { "conversationsx_notes_parentidx", "conversationsx_notes", "parentid", false },
+    { "items_saleconvidx", "items", "sale_convid", false },
 };
 
 // The tables in the order of the pass.

@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 
 namespace FolderSql {
@@ -29,6 +30,23 @@ bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVa
         qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
     }
     return ok;
+}
+
+QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values)
+{
+    QList<QVariantMap> rows;
+    QSqlQuery query(db->database);
+    query.setForwardOnly(true);
+    if (!execBound(db, query, statement, values))
+        return rows;
+    const QSqlRecord record = query.record();
+    while (query.next()) {
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), query.value(i));
+        rows << row;
+    }
+    return rows;
 }
 
 int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values)

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QList>
 #include <QVariantList>
+#include <QVariantMap>
 
 class Dbfunc;
 class QSqlQuery;
@@ -18,6 +20,10 @@ bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVa
 // Runs one statement with positional bound values on the Dbfunc's
 // connection; returns the number of affected rows, -1 on failure (logged).
 int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values = {});
+
+// The rows of one statement with positional bound values, each as column
+// name to value; empty on failure (logged).
+QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values);
 
 // The current local time as stored in the database.
 QString nowText();

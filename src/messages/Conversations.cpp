@@ -3,6 +3,8 @@
 
 #include "ConversationListQuery.h"
 #include "ConversationListRole.h"
+#include "ConFrame.h"
+#include "ConWidget.h"
 #include "ConversationPopUp.h"
 #include "condelegate.h"
 #include "common/Clock.h"
@@ -101,9 +103,7 @@ Conversations::Conversations(QWidget *parent)
     ui->messagelist->setItemDelegate(delegate);
     ui->gridLayout->setSpacing(0);
 
-    ui->templateBox->addItem(tr("Text aus Vorlage wählen..."), QString());
-    ui->templateBox->insertSeparator(0);
-    ui->templateBox->addItem(tr("Vorlagen bearbeiten"), QStringLiteral("edittemplates"));
+    fillTemplateBox(QStringLiteral("0"));
 
     fillAccountBox();
     filling = true;
@@ -157,6 +157,8 @@ Conversations::Conversations(QWidget *parent)
     ui->splitter->restoreState(conversationSettings().value(QStringLiteral("conv_splitter/geometry")).toByteArray());
     const int h = parent ? parent->height() : height();
     ui->splitter_2->setSizes({ 2 * (h / 3), h / 3 });
+    connect(ui->scrollAreaWidgetContents, &ConWidget::hasADrop, this, &Conversations::hasADrop);
+    connect(ui->frame_2, &ConFrame::hasADrop, this, &Conversations::hasADrop);
 
     loadMarkerMenu();
 }
@@ -413,19 +415,27 @@ QListWidgetItem *Conversations::rowById(const QString &id) const
     return nullptr;
 }
 
-void Conversations::refreshRow(const QString &id)
+bool Conversations::readRow(const QString &id, QVariantMap *row)
 {
-    QListWidgetItem *item = rowById(id);
-    if (!item)
-        return;
     QSqlQuery query(db->database);
     if (!FolderSql::execBound(db, query,
                               QStringLiteral("SELECT ") + ConversationListQuery::columns()
                                   + QStringLiteral(" FROM conversationsx c, accounts a WHERE c.id = ? AND a.id = c.account"),
                               { id.toLongLong() })
         || !query.next())
+        return false;
+    *row = recordOf(query);
+    return true;
+}
+
+void Conversations::refreshRow(const QString &id)
+{
+    QListWidgetItem *item = rowById(id);
+    if (!item)
         return;
-    const QVariantMap row = recordOf(query);
+    QVariantMap row;
+    if (!readRow(id, &row))
+        return;
     if (comboData(ui->filterbox) == 1 && row.value(QStringLiteral("boundness")).toString() == QLatin1String("OUTBOUND")) {
         removeRow(id);
         return;
@@ -442,11 +452,6 @@ void Conversations::removeRow(const QString &id)
         delete ui->messagelist->takeItem(ui->messagelist->row(item));
 }
 
-void Conversations::messageArrived(const QString &id, bool moveToTop)
-{
-    Q_UNUSED(moveToTop)
-    refreshRow(id);
-}
 
 void Conversations::messageSendDone(bool success, QString errorText, QString conversationId)
 {
@@ -455,10 +460,6 @@ void Conversations::messageSendDone(bool success, QString errorText, QString con
     refreshRow(conversationId);
 }
 
-void Conversations::on_messagelist_itemSelectionChanged()
-{
-    emit UpdateButtons();
-}
 
 // Search field and boxes ----------------------------------------------------
 

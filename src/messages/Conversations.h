@@ -8,7 +8,12 @@
 
 #include "ConversationFilter.h"
 #include "ConversationListWidget.h"
+#include "MessageBubbles.h"
 #include "common/NewsItem.h"
+
+#include <QCache>
+#include <QImage>
+#include <QPointer>
 
 struct ConversationListQuery;
 class Dbfunc;
@@ -17,6 +22,8 @@ class QMenu;
 class QModelIndex;
 class QScrollArea;
 class QShortcut;
+class QLabel;
+class QJsonObject;
 class condelegate;
 
 namespace Ui {
@@ -70,8 +77,28 @@ public:
     // The folder the list shows (0 the inbox), as last passed to reloadList.
     int currentFolder = -1;
 
+    // The local file of a message's attachment inside the picture folder;
+    // empty when there is none. Names from outside are taken only as bare
+    // file names whose canonical path stays in the folder.
+    static QString attachmentFile(const QString &folder, const QString &url, const QString &title);
+    // The message record of a conversation rebuilt from the older text
+    // table (rows of its cid), written into this row only while its record
+    // is still blank. Empty when there is nothing to rebuild from.
+    static QString rebuildRecord(Dbfunc *db, const QString &id, const QString &cid);
+
+    QString printHtml;
+    QStringList replyAttachments;
+    QList<QWidget *> paneWidgets;
+    QList<QObject *> attachmentMenus;
+    int currentAccountId = 0;
+    double lastOfferAmount = 0;
+
 public slots:
     void messageSendDone(bool success, QString errorText, QString conversationId);
+    void rebuildMessages();
+    void hasADrop(QString f);
+    void handleFileSaveAsBeforeCloseSelected(QStringList fileNames);
+    void fillTemplateBox(const QString &accountId);
 
 signals:
     void DoMessagesNow(bool now);
@@ -79,6 +106,17 @@ signals:
     void UpdateButtons();
     // "Zurück zur Anzeige": show the ad list of that folder again.
     void backToAdRequested(int folder);
+    // The unread count of a folder changes (the inbox is -4).
+    void folderCountChange(int folder, int change);
+    // The offer buttons of a negotiation and a note's double-click; the
+    // operations behind them belong to the offer and note actions.
+    void acceptDealRequested();
+    void acceptOfferRequested();
+    void makeAnOfferRequested();
+    void noteLabelDoubleClicked(QString id);
+    // "Vorlagen bearbeiten": the window opens the template settings and
+    // calls fillTemplateBox afterwards.
+    void editTemplatesRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -103,6 +141,10 @@ private slots:
     void on_convActionMarker_bearbeiten_triggered();
     void ownMarkerTriggered();
     void on_BackToAd_clicked();
+    void on_templateBox_currentIndexChanged(int index);
+    void on_messageField_textChanged();
+    void on_toolButton_clicked();
+    void on_DelAttachButton_clicked();
 
 private:
     void reload();
@@ -110,8 +152,19 @@ private:
     bool fillList(const ConversationListQuery &query);
     void boxChanged();
     QListWidgetItem *rowById(const QString &id) const;
+    // The list columns of one conversation with its account; false without.
+    bool readRow(const QString &id, QVariantMap *row);
     bool expandShortcut();
     int comboData(const class QComboBox *box) const;
+    void render(const BubbleView &view);
+    void renderPane(const BubbleView &view);
+    void clearPane();
+    QLabel *paneLabel(const QString &html, const QString &styleSheet);
+    void addNote(const QVariantMap &note, const BubbleView &view, const BubbleContext &context);
+    void addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable);
+    void addPaymentNotice(const QJsonObject &record, const BubbleContext &context);
+    void applyAttachments();
+    QImage scaledPicture(const QString &path, bool logUnreadable);
 
     Ui::Conversations *ui;
     Dbfunc *db;
@@ -131,4 +184,5 @@ private:
     bool listLoaded = false;
     ConversationFilter m_adFilter;
     QWidget *mainWindow;
+    QCache<QString, QImage> pictureCache { 64 * 1024 * 1024 };
 };

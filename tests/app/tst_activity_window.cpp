@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
+#include "messages/Conversations.h"
 #include "settings/Setup.h"
 #include "widgets/MessageBoxes.h"
 
@@ -16,7 +17,20 @@
 #include <QListView>
 #include <QSettings>
 #include <QTreeWidget>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QThread>
 #include <QtTest>
+
+// Stands for a worker thread: it reaches the window by its signal only.
+class NewsSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void sendaddNewsItem(NewsItem item);
+};
 
 // The activity list of the real main window: the history it starts with,
 // the entries it lists, clearing, notifications, the alert bar and where a
@@ -272,6 +286,52 @@ private slots:
         w->messageClickedOnBaloon();
         w->messageClickedOnBaloon();
         QCOMPARE(urls.openedUrls(), QStringList{QStringLiteral("https://www.kleinanzeigen.de/s-anzeige/a/1")});
+    }
+
+    // A new message that a worker thread announces redraws the shown
+    // conversation in the message centre; the reply being typed stays.
+    void newMessageFromAWorkerReachesThePane()
+    {
+        auto messages = [](const QStringList &texts) {
+            QJsonArray a;
+            for (const QString &t : texts)
+                a.append(QJsonObject{{QStringLiteral("boundness"), QStringLiteral("INBOUND")},
+                                     {QStringLiteral("type"), QStringLiteral("MESSAGE")},
+                                     {QStringLiteral("textShort"), t},
+                                     {QStringLiteral("receivedDate"), QStringLiteral("2023-03-04 10:00:00")}});
+            return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("messages"), a}}).toJson());
+        };
+        const int account = w->db->insertRecord({{QStringLiteral("accountname"), QStringLiteral("Laden")},
+                                                 {QStringLiteral("platform"), QStringLiteral("eBay Kleinanzeigen")}},
+                                                QStringLiteral("accounts"));
+        const int id = w->db->insertRecord({{QStringLiteral("account"), account},
+                                            {QStringLiteral("adtitle"), QStringLiteral("Lampe")},
+                                            {QStringLiteral("platform"), QStringLiteral("eBay Kleinanzeigen")},
+                                            {QStringLiteral("receiveddate"), QStringLiteral("2023-03-04 10:00:00")},
+                                            {QStringLiteral("jsontextdata"), messages({QStringLiteral("erste")})}},
+                                           QStringLiteral("conversationsx"));
+        Conversations *c = w->conversations;
+        QVERIFY(c);
+        c->reloadList(0, QString(), true);
+        QCOMPARE(c->selectedConversationId(), QString::number(id));
+        auto *field = c->findChild<QPlainTextEdit *>(QStringLiteral("messageField"));
+        field->setPlainText(QStringLiteral("meine Antwort"));
+        w->db->execSql(QStringLiteral("UPDATE conversationsx SET jsontextdata = ") + Dbfunc::quoteSql(messages({QStringLiteral("erste"), QStringLiteral("zweite")}))
+                       + QStringLiteral(" WHERE id = ") + QString::number(id));
+
+        QThread thread;
+        NewsSender sender;
+        sender.moveToThread(&thread);
+        connect(&sender, SIGNAL(sendaddNewsItem(NewsItem)), w, SLOT(addNewsItem(NewsItem)), Qt::BlockingQueuedConnection);
+        thread.start();
+        QMetaObject::invokeMethod(&sender, [&sender, id, this] {
+            emit sender.sendaddNewsItem(entry(0, QStringLiteral("newmessage"), QString::number(id)));
+        });
+        QTRY_VERIFY(c->paneWidgets.size() == 2);
+        thread.quit();
+        thread.wait();
+        QVERIFY(qobject_cast<QLabel *>(c->paneWidgets.last())->text().contains(QStringLiteral("zweite")));
+        QCOMPARE(field->toPlainText(), QStringLiteral("meine Antwort"));
     }
 };
 

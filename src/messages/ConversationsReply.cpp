@@ -1,0 +1,166 @@
+// The reply area of the message centre (templates, draft, attachments) and
+// the arrival of new messages.
+#include "Conversations.h"
+#include "ui_Conversations.h"
+
+#include "ConversationListQuery.h"
+#include "ConversationListRole.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "db/ItemHelpers.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace ConversationListRole;
+
+void Conversations::applyAttachments()
+{
+    const int n = replyAttachments.size();
+    ui->toolButton->setText(n == 0 ? tr("Anhang") : tr("Anhang (%1)").arg(n));
+    ui->DelAttachButton->setEnabled(n > 0);
+    ui->DelAttachButton->setVisible(n > 0);
+    const QString joined = replyAttachments.join(QStringLiteral("||"));
+    for (QListWidgetItem *item : ui->messagelist->selectedItems())
+        item->setData(Attachments, joined);
+}
+
+void Conversations::fillTemplateBox(const QString &accountId)
+{
+    const QSignalBlocker block(ui->templateBox);
+    ui->templateBox->clear();
+    ui->templateBox->addItem(tr("Text aus Vorlage wählen..."), QString());
+    ui->templateBox->insertSeparator(1);
+    for (const QVariantMap &row : FolderSql::selectBound(db, QStringLiteral("SELECT * FROM messagetemplates WHERE account = 0 OR account = ? "
+                                                          "ORDER BY messagename ASC"),
+                                           { accountId.toLongLong() })) {
+        ui->templateBox->addItem(row.value(QStringLiteral("messagename")).toString(), row.value(QStringLiteral("messagetext")).toString());
+        if (row.value(QStringLiteral("separator")).toInt() == 1)
+            ui->templateBox->insertSeparator(ui->templateBox->count());
+    }
+    ui->templateBox->insertSeparator(ui->templateBox->count());
+    ui->templateBox->addItem(tr("Vorlagen bearbeiten"), QStringLiteral("edittemplates"));
+    ui->templateBox->setCurrentIndex(0);
+}
+
+void Conversations::on_templateBox_currentIndexChanged(int index)
+{
+    const QString data = ui->templateBox->itemData(index, Qt::UserRole).toString();
+    if (data.isEmpty())
+        return;
+    if (data == QLatin1String("edittemplates")) {
+        {
+            const QSignalBlocker block(ui->templateBox);
+            ui->templateBox->setCurrentIndex(0);
+        }
+        emit editTemplatesRequested();
+        fillTemplateBox(QString::number(currentAccountId));
+        return;
+    }
+    QString t = data;
+    const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
+    if (selected.size() == 1) {
+        const QList<QVariantMap> conv = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"),
+                                           { selected.first()->data(Id).toString().toLongLong() });
+        if (!conv.isEmpty()) {
+            const QString adId = conv.first().value(QStringLiteral("adid")).toString();
+            const QList<QVariantMap> ad = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM items WHERE itemid = ? OR marktdeid = ? LIMIT 1"), { adId, adId });
+            if (!ad.isEmpty())
+                expandTextShortcuts(ad.first(), t, db);
+            expandTextShortcuts(conv.first(), t, db);
+        }
+    }
+    if (ui->messageField->toPlainText().trimmed().isEmpty())
+        ui->messageField->setPlainText(t);
+    else
+        ui->messageField->textCursor().insertText(t);
+    const QSignalBlocker block(ui->templateBox);
+    ui->templateBox->setCurrentIndex(0);
+}
+
+void Conversations::on_messageField_textChanged()
+{
+    const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
+    if (!selected.isEmpty())
+        selected.first()->setData(Draft, ui->messageField->toPlainText());
+}
+
+void Conversations::on_toolButton_clicked()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, tr("Bilder auswählen"), QString(),
+        tr("Alle Bildformate") + QStringLiteral(" (*.jpg *.jpeg *.png *.heic *.bmp);;JPEG (*.jpg *.jpeg);;PNG (*.png);;HEIF (*.heic);;Bitmaps (*.bmp)"));
+    if (files.isEmpty())
+        return;
+    replyAttachments << files;
+    applyAttachments();
+}
+
+void Conversations::on_DelAttachButton_clicked()
+{
+    replyAttachments.clear();
+    applyAttachments();
+}
+
+void Conversations::hasADrop(QString f)
+{
+    if (f.isEmpty() || !QFileInfo(f).isFile() || replyAttachments.contains(f))
+        return;
+    const QString suffix = f.mid(f.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    for (const char *kind : { "jpg", "jpeg", "png", "bmp", "gif", "heic" }) {
+        if (suffix.contains(QLatin1String(kind))) {
+            replyAttachments << f;
+            applyAttachments();
+            return;
+        }
+    }
+    showMessage(this, tr("%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden").arg(f), 1);
+}
+
+void Conversations::handleFileSaveAsBeforeCloseSelected(QStringList fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    replyAttachments = fileNames;
+    applyAttachments();
+}
+
+// New messages ----------------------------------------------------------------
+
+void Conversations::messageArrived(const QString &id, bool moveToTop)
+{
+    int found = -1;
+    for (int i = 0; i < ui->messagelist->count(); ++i) {
+        if (ui->messagelist->item(i)->data(Id).toString() == id) {
+            found = i;
+            break;
+        }
+    }
+    QVariantMap row;
+    if (found < 0) {
+        if ((currentFolder == 0 || currentFolder == -4) && !ui->ShowArchiv->isChecked() && readRow(id, &row)) {
+            auto *item = new QListWidgetItem;
+            fillRow(item, row);
+            ui->messagelist->insertItem(0, item);
+        }
+        return;
+    }
+    if (!readRow(id, &row))
+        return;
+    QListWidgetItem *item = ui->messagelist->item(found);
+    const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
+    if (!selected.isEmpty() && selected.first()->data(Id).toString() == id) {
+        fillRow(selected.first(), row);
+        rebuildMessages();
+    } else if (moveToTop) {
+        delete ui->messagelist->takeItem(found);
+        auto *fresh = new QListWidgetItem;
+        fillRow(fresh, row);
+        ui->messagelist->insertItem(0, fresh);
+    } else {
+        fillRow(item, row);
+    }
+}
