@@ -349,17 +349,8 @@ void MainWindow::completePendingRestore()
 {
 }
 
-void MainWindow::InitComThread()
-{
-}
-
 void MainWindow::InitUpdater()
 {
-}
-
-void MainWindow::on_CommunityView_customContextMenuRequested(const QPoint &pos)
-{
-    Q_UNUSED(pos)
 }
 
 void MainWindow::on_communityDock_visibilityChanged(bool visible)
@@ -615,6 +606,7 @@ void MainWindow::on_actionEinstellungen_triggered()
     const SettingsOutcome outcome = runSettingsDialog(this);
     qApp->setProperty("windowIsOpen", 0);
     UpdateButtons();
+    emit SendNewUsernameToComm(db->getOption(QStringLiteral("CommunityName"), QStringLiteral("??")));
     queueAccountReuploads();
     if (isAppDown() || (!outcome.accountsChanged && !outcome.interfacesChanged))
         return;
@@ -771,6 +763,3 @@ void MainWindow::on_actionCommunitychat_anzeigen_triggered()
         db->setOption(QStringLiteral("ComIsVisibleY"), show ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void MainWindow::on_actionPrivate_Nachricht_senden_triggered()
-{
-}

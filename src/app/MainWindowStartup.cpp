@@ -315,7 +315,9 @@ bool MainWindow::runStartup()
 
     // 31. Chat
     showStep(splash, tr("Trete Community bei..."));
-    InitComThread();
+    // The account check may wait up to 30 s for the relay: it runs once the
+    // window is up, in the event loop, so a silent relay never holds the start.
+    QTimer::singleShot(0, this, &MainWindow::InitComThread);
     StartupPhases::mark(QStringLiteral("timers and chat"));
 
     // 32. Workers, or the settings for a first account
