@@ -669,6 +669,8 @@ void MainWindow::stopWorkers()
     m_searchAgentThread = nullptr;
     m_listerWorker = nullptr;
     m_listerThread = nullptr;
+    m_communityWorker = nullptr;
+    m_communityThread = nullptr;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
