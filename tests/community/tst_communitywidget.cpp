@@ -264,6 +264,26 @@ private slots:
         QCOMPARE(refused.size(), 1);
     }
 
+    // A failed picture download is logged without the token its address
+    // carries.
+    void tokenStaysOutOfTheLog()
+    {
+        static QStringList messages;
+        messages.clear();
+        Env env;
+        env.relay.addHistory(QString(), QStringLiteral("m1"), QStringLiteral("uid2"), QStringLiteral("anna"),
+                             QStringLiteral("Hallo"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        view.refresh();
+        qInstallMessageHandler(previous);
+        QVERIFY(env.relay.imageRequests > 0);
+        QVERIFY(!messages.isEmpty());
+        for (const QString &text : qAsConst(messages))
+            QVERIFY2(!text.contains(env.token), qPrintable(text));
+    }
+
     void reloadOfManyMessagesIsQuick()
     {
         Env env;
