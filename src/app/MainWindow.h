@@ -50,6 +50,7 @@ class MainWindow;
 //                           search-agent, settings, tool and community slots
 //   MainWindowStartup.cpp   constructor, worker threads, shutdown, tray, language
 //   MainWindowActivity.cpp  activity list, notifications, workstation poll
+//   MainWindowCommunity.cpp community start-up, user list, private chats
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -79,6 +80,8 @@ signals:
     void DoEbayNow();
     void AddFileToRemove(QString filename);
     void doSetReaded(QString id, int fromFolder);
+    // After the settings dialog has closed: the community name, "??" when none.
+    void SendNewUsernameToComm(QString newUsername);
 
 public slots:
     void InitThreads();
@@ -128,6 +131,10 @@ private:
     QThread *m_searchAgentThread = nullptr;
     EbayKl_Lister *m_listerWorker = nullptr;
     QThread *m_listerThread = nullptr;
+    class CommunityThread *m_communityWorker = nullptr;
+    QThread *m_communityThread = nullptr;
+    class PrivateChats *m_privateChats = nullptr;
+    QMenu *m_communityMenu = nullptr;
 
 public:
     // ---------------------------------------------------------------------
@@ -266,12 +273,21 @@ public:
     // put back after a failed swap).
     bool completePendingRestore();
     void InitComThread();
+    // The community list's worker and the private chats, for tests.
+    class CommunityThread *communityWorker() const { return m_communityWorker; }
+    class PrivateChats *privateChats() const { return m_privateChats; }
 public slots:
     void InitUpdater();
     // Results of the maintenance jobs (MainWindowTools.cpp).
     void setCanCheckAds();
     void reenableMenuItemsAfterFinish();
     void setAdIsOk(bool good, QString itemid, QString aPrice);
+
+    // Community list and private chats (MainWindowCommunity.cpp)
+    void addCommunityItem(QString itemName, QString coImg);
+    void removeCommunityItem(QString itemName);
+    void updateCommunityHeader(QString stat);
+    void showChatPopUp(QString id, QString title, bool forceOpen);
 
 private slots:
     // Form widgets. The folder tree, the ad list and its filter boxes are

@@ -348,17 +348,8 @@ void MainWindow::cleanUpOldAgentResults()
 {
 }
 
-void MainWindow::InitComThread()
-{
-}
-
 void MainWindow::InitUpdater()
 {
-}
-
-void MainWindow::on_CommunityView_customContextMenuRequested(const QPoint &pos)
-{
-    Q_UNUSED(pos)
 }
 
 void MainWindow::on_communityDock_visibilityChanged(bool visible)
@@ -632,6 +623,8 @@ void MainWindow::on_actionEinstellungen_triggered()
     if (db && (accountsAfter != accountsBefore
                || db->getOption(QStringLiteral("ShowAccountList"), QStringLiteral("1")) != accountListBefore))
         loadAccountList();
+
+    emit SendNewUsernameToComm(db->getOption(QStringLiteral("CommunityName"), QStringLiteral("??")));
     queueAccountReuploads();
     if (isAppDown() || (!outcome.accountsChanged && !outcome.interfacesChanged))
         return;
@@ -783,6 +776,3 @@ void MainWindow::on_actionCommunitychat_anzeigen_triggered()
         db->setOption(QStringLiteral("ComIsVisibleY"), show ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void MainWindow::on_actionPrivate_Nachricht_senden_triggered()
-{
-}

@@ -323,7 +323,9 @@ bool MainWindow::runStartup()
 
     // 31. Chat
     showStep(splash, tr("Trete Community bei..."));
-    InitComThread();
+    // The account check may wait up to 30 s for the relay: it runs once the
+    // window is up, in the event loop, so a silent relay never holds the start.
+    QTimer::singleShot(0, this, &MainWindow::InitComThread);
     StartupPhases::mark(QStringLiteral("timers and chat"));
 
     // 32. Workers, or the settings for a first account
@@ -675,6 +677,8 @@ void MainWindow::stopWorkers()
     m_searchAgentThread = nullptr;
     m_listerWorker = nullptr;
     m_listerThread = nullptr;
+    m_communityWorker = nullptr;
+    m_communityThread = nullptr;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -25,7 +25,8 @@ const UrlDefault kUrlDefaults[] = {
     { "makerweb", "https://www.kalvento.de/" },
     { "updatefeed", "https://www.kalvento.de/update/appcast.xml" },
     { "betafeed", "https://www.kalvento.de/update/beta.xml" },
-    { "chatserver", "wss://chat.kalvento.de/ws" },
+    // Plain ws because the chat server speaks nothing else; wss works too.
+    { "chatserver", "ws://chat.kalvento.de:8065/api/v4/websocket" },
     { "ebayklapi", "https://api.kleinanzeigen.de/api/" },
     { "ebayklweb", "https://www.kleinanzeigen.de/" },
     // Not an address that is fetched: the base of the namespace names of

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QAbstractSocket>
+#include <QList>
 #include <QObject>
+#include <QSslError>
 #include <QString>
+#include <QWebSocket>
 
-// The chat client of the community. Held by value in the main window and
-// built before anything else; the connection to the chat server arrives with
-// the chat itself.
+// The client of the community chat. Checks the community account with the
+// relay service, which hands out the chat token, the user's id on the chat
+// server and the main channel's id; then keeps one web socket to the chat
+// server open (authenticated with the token, kept alive with pings, opened
+// again after a drop) and turns the server's events into signals. Lives on
+// the GUI thread; the main window holds it for its whole life.
+//
+// The chat server's address is the ServiceEndpoints entry "chatserver"
+// (ws or wss; certificates are verified). The token is never logged.
 class Community : public QObject
 {
     Q_OBJECT
@@ -14,16 +24,54 @@ public:
     explicit Community(QObject *parent = nullptr);
     ~Community() override;
 
-    // Checks (or registers) the community account at the relay service. On
-    // success the application properties "socketUserid" and
-    // "communityToken" hold the reply's user id and token; otherwise
-    // errorText() holds the German reason. Blocks in a local event loop.
+    // Checks the account against the relay service and, on success, stores
+    // token and ids and (re)opens the socket. False when the account was
+    // refused, the relay could not be reached or its reply was no JSON;
+    // errorText() then tells why.
     bool checkAccount(const QString &userName, const QString &password, const QString &os);
-    QString errorText() const { return m_error; }
+
+    QString errorText() const { return m_errorText; }
+    QString chatToken() const { return m_chatToken; }
     QString mainChannelId() const { return m_mainChannelId; }
+    QAbstractSocket::SocketState socketState() const { return m_socket.state(); }
+
+    // Keep-alive intervals (ms): after a ping and after a reconnect attempt.
+    // Tests shorten them; the first run follows reconnectMs after this call.
+    void setKeepAliveIntervals(int pingMs, int reconnectMs);
+
+signals:
+    void newMessage(QString from, QString message, QString createdAt, QString channelId, QString messageId,
+                    QString userId);
+    void weAreOnlineNow();
+    void showChatPopUp(QString id, QString title, bool forceOpen);
+    void deleteMessage(QString messageId);
+    void editMessage(QString messageId, QString text);
+    void userEdited(QString userId);
+    void userOffline(QString userId);
+
+public slots:
+    void SendPing();
+    void onConnected();
+    void onDisConnected();
+    void onTextMessageReceived(QString message);
+    void onSslErrors(QList<QSslError> errors);
+    void onPong(qulonglong elapsedTime, QByteArray payload);
+    void onStateChanged(QAbstractSocket::SocketState state);
+    void onError(QAbstractSocket::SocketError error);
+    bool tryAReconnect();
 
 private:
-    QString m_error;
-    QString m_socketToken;
+    void schedulePing(int ms);
+    void handlePosted(const QJsonObject &data);
+
+    QWebSocket m_socket;
+    QString m_errorText;
+    QString m_chatToken;
     QString m_mainChannelId;
+    QString m_userName;
+    QString m_password;
+    QString m_os;
+    int m_pingMs = 60000;
+    int m_reconnectMs = 120000;
+    int m_generation = 0;   // invalidates pending keep-alive runs when re-armed
 };

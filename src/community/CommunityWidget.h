@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class Community;
 class Dbfunc;
-class QTextBrowser;
-class ResizeTextEdit;
 
-// The chat view in the main window's community dock.
+namespace Ui {
+class CommunityWidget;
+}
+
+// The view of one chat channel: a column of message bubbles above an input
+// box. Loads the channel's history from the relay service, appends what the
+// chat client reports live, sends what the user types and shows the senders'
+// profile pictures from the cache in the data folder. The main channel has
+// the empty channel id.
 class CommunityWidget : public QWidget
 {
     Q_OBJECT
@@ -18,24 +25,62 @@ public:
     CommunityWidget(Dbfunc *db, QWidget *parent, const QString &channelId, Community *community);
     ~CommunityWidget() override;
 
-    // Message view and input box take the base size plus "TextSizeSteps".
+    QString channelId() const { return m_channelId; }
+
     void applyTextSize();
-    // Drops the shown messages and loads them again.
     void reloadMessages();
     void setOwnerWindow(QWidget *window);
     QWidget *ownerWindow() const { return m_owner; }
+    void setTitle(const QString &title);
+    void loadProfilePicture(QWidget *container, const QString &userId, bool prefetch);
 
+    // The shown bubbles, in display order (their accessible name is the
+    // message id).
+    QList<QWidget *> bubbles() const { return m_bubbles; }
+
+    // The floating window of a private chat, set by whoever creates it.
+    QPointer<QWidget> hostWindow;
     bool dockVisible = false;
 
-private slots:
-    void sendTypedMessage();
+public slots:
+    void refresh();
+    void sendMessageNow();
+    void newMessageFromSocket(QString from, QString message, QString createdAt, QString channelId,
+                              QString messageId, QString userId);
+    void deleteMessageFromSocket(QString messageId);
+    void editMessageFromSocket(QString messageId, QString text);
+    void userEditedFromSocket(QString userId);
+    void moveScrollBarToBottom(int min, int max);
+    void on_textEdit_textChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Bubble
+    {
+        QString messageId, userId, name, time, html;
+        bool own = false;
+        bool continuation = false;
+        bool fromHistory = false;
+    };
+    void addBubble(const Bubble &bubble, bool showPictures);
+    QString bubbleHtml(const Bubble &bubble) const;
+    QString textColour(bool own) const { return own ? m_ownText : m_otherText; }
+    static void spaceBackslashes(QString &text);
+    QString ownUserId() const;
+    QString relayUrl(const QString &path) const;
+    void removeAllBubbles();
+
+    Ui::CommunityWidget *ui;
     Dbfunc *m_db;
     QString m_channelId;
     Community *m_community;
     QPointer<QWidget> m_owner;
-    QTextBrowser *m_view;
-    ResizeTextEdit *m_input;
-    int m_basePointSize;
+    QList<QWidget *> m_bubbles;
+    QString m_lastReply;
+    QString m_lastSenderId;
+    QString m_lastLiveId;
+    int m_basePointSize = 0;
+    QString m_ownBackground, m_ownText, m_otherBackground, m_otherText;
 };

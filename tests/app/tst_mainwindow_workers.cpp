@@ -77,7 +77,8 @@ private slots:
         w->on_actionEinstellungen_triggered();
         QVERIFY(w->workersStarted);
         QVERIFY(w->workerThreads());
-        QTRY_COMPARE(w->workerThreads()->runningCount(), 6);
+        // Six marketplace and shop workers and the community user list.
+        QTRY_COMPARE(w->workerThreads()->runningCount(), 7);
         QCOMPARE(ads.count(), 1);
         QCOMPARE(ads.first().first().toBool(), true);
         QCOMPARE(messages.count(), 1);
@@ -95,7 +96,7 @@ private slots:
         w->on_actionEinstellungen_triggered();
         // Not started a second time.
         QCOMPARE(w->workerThreads(), threads);
-        QCOMPARE(threads->runningCount(), 6);
+        QCOMPARE(threads->runningCount(), 7);
         QCOMPARE(ads.count(), 0);
         QCOMPARE(shop.count(), 1);
         QCOMPARE(ebay.count(), 1);

@@ -137,7 +137,8 @@ private slots:
         QVERIFY(!w.startupFailed());
         QVERIFY(w.workersStarted);
         QVERIFY(!w.reloadSuppressed);
-        QTRY_COMPARE(w.workerThreads()->runningCount(), 6);
+        // Six marketplace and shop workers and the community user list.
+        QTRY_COMPARE(w.workerThreads()->runningCount(), 7);
 
         QElapsedTimer clock;
         clock.start();

@@ -1,0 +1,308 @@
+#include "DbTestEngine.h"
+#include "FakeCommunityRelay.h"
+#include "MessageBoxRecorder.h"
+
+#include "common/BrowserOpener.h"
+#include "community/Community.h"
+#include "community/CommunityWidget.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QTextEdit>
+#include <QtTest>
+
+// The chat view of a channel against the fake community scripts.
+class TestCommunityWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Env
+    {
+        DbTestEngine engine{ QStringLiteral("sqlite") };
+        std::unique_ptr<Dbfunc> db = engine.openMain();
+        FakeCommunityRelay relay;
+        Community client;
+        QString token;
+        Env()
+        {
+            relay.install();
+            ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), QStringLiteral("ws://127.0.0.1:9/ws"));
+            const auto &me = relay.addAccount(QStringLiteral("me"), QStringLiteral("pw"));
+            relay.addAccount(QStringLiteral("anna"), QStringLiteral("pw"));
+            client.checkAccount(QStringLiteral("me"), QStringLiteral("pw"), QStringLiteral("windows"));
+            token = me.token;
+            db->setOption(QStringLiteral("CommunityName"), QStringLiteral("Ich"));
+        }
+    };
+
+    static QLabel *textLabel(QWidget *bubble)
+    {
+        for (QLabel *label : bubble->findChildren<QLabel *>())
+            if (label->property("isLabel").isValid())
+                return label;
+        return nullptr;
+    }
+    static bool hasPicture(QWidget *bubble)
+    {
+        for (QLabel *label : bubble->findChildren<QLabel *>())
+            if (label->property("isImage").isValid())
+                return true;
+        return false;
+    }
+    static QStringList ids(const CommunityWidget &view)
+    {
+        QStringList list;
+        for (QWidget *bubble : view.bubbles())
+            list << bubble->accessibleName();
+        return list;
+    }
+    static QTextEdit *input(CommunityWidget &view) { return view.findChild<QTextEdit *>(QStringLiteral("textEdit")); }
+    static QByteArray png(Qt::GlobalColor colour)
+    {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+private slots:
+    void init()
+    {
+        qApp->setProperty("TextSizeSteps", 0);
+        qApp->setProperty("windowIsOpen", 0);
+    }
+
+    // History: continuation bubbles, messages shown once, appending below,
+    // and names and messages shown as text.
+    void historyBuildsBubbles()
+    {
+        Env env;
+        const QString me = qApp->property("socketUserid").toString();
+        env.relay.addHistory(QString(), QStringLiteral("m1"), QStringLiteral("uid2"), QStringLiteral("<b>anna</b>"),
+                             QStringLiteral("Hallo &lt;i&gt;du&lt;/i&gt; http://example.org/a"));
+        env.relay.addHistory(QString(), QStringLiteral("m2"), QStringLiteral("uid2"), QStringLiteral("anna"),
+                             QStringLiteral("noch was"));
+        env.relay.addHistory(QString(), QStringLiteral("m3"), me, QStringLiteral("Ich"), QStringLiteral("Antwort"));
+        env.relay.pictures.insert(QStringLiteral("uid2"), png(Qt::red));
+        env.relay.pictures.insert(me, png(Qt::blue));
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        view.refresh();
+        QCOMPARE(ids(view), (QStringList{ "m1", "m2", "m3" }));
+
+        QLabel *first = textLabel(view.bubbles().at(0));
+        QVERIFY(first->text().contains(QLatin1String("&lt;b&gt;anna&lt;/b&gt;")));
+        QVERIFY(!first->text().contains(QLatin1String("<b>anna")));
+        QVERIFY(first->text().contains(QLatin1String("&lt;i&gt;du")));
+        QVERIFY(first->text().contains(QLatin1String("href=")));
+        QVERIFY(!first->openExternalLinks());
+        QVERIFY(hasPicture(view.bubbles().at(0)));
+        // The second of the same sender: no name line, an empty column.
+        QLabel *second = textLabel(view.bubbles().at(1));
+        QVERIFY(!second->text().contains(QLatin1String("anna")));
+        QVERIFY(!hasPicture(view.bubbles().at(1)));
+        QCOMPARE(view.bubbles().at(1)->findChildren<QLabel *>().size(), 2);
+        // Own bubbles in the own colours.
+        QVERIFY(textLabel(view.bubbles().at(2))->styleSheet().contains(QLatin1String("#3578e5")));
+        QCOMPARE(env.relay.imageRequests, 2);   // anna and me, each once
+        QVERIFY(QFile::exists(env.db->profileImagesPath() + QStringLiteral("profileimg_uid2")));
+
+        // New and old elements: only the new one is appended, below.
+        env.relay.history[QString()].prepend(QJsonObject{ { "id", "m0" }, { "user_id", "uid2" }, { "user", "anna" },
+                                                          { "message", "alt" }, { "time", "09:00" } });
+        view.refresh();
+        QCOMPARE(ids(view), (QStringList{ "m1", "m2", "m3", "m0" }));
+
+        // Reloading builds from scratch: the first bubble has its name again.
+        view.reloadMessages();
+        QCOMPARE(ids(view), (QStringList{ "m0", "m1", "m2", "m3" }));
+        QVERIFY(textLabel(view.bubbles().at(0))->text().contains(QLatin1String("anna")));
+    }
+
+    // Live events: doubled ids once, other channels not shown, edits and
+    // deletions of unknown ids change nothing.
+    void liveEvents()
+    {
+        Env env;
+        env.db->setOption(QStringLiteral("CommunityPics"), QStringLiteral("0"));
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        emit env.client.newMessage("anna", "eins", "10:00", "", "l1", "uid2");
+        emit env.client.newMessage("anna", "eins", "10:00", "", "l1", "uid2");
+        emit env.client.newMessage("anna", "privat", "10:01", "dm1", "l2", "uid2");
+        emit env.client.newMessage("bert", "<script>x</script>", "<i>t</i>", "", "l3", "uid3");
+        QCOMPARE(ids(view), (QStringList{ "l1", "l3" }));
+        QVERIFY(!hasPicture(view.bubbles().at(0)));
+        QCOMPARE(view.bubbles().at(0)->findChildren<QLabel *>().size(), 1);
+        QVERIFY(textLabel(view.bubbles().at(1))->text().contains(QLatin1String("&lt;script&gt;")));
+        QVERIFY(textLabel(view.bubbles().at(1))->text().contains(QLatin1String("&lt;i&gt;t")));
+        QCOMPARE(env.relay.imageRequests, 0);
+
+        emit env.client.editMessage("l1", "geändert");
+        QVERIFY(textLabel(view.bubbles().at(0))->text().contains(QStringLiteral("geändert")));
+        emit env.client.editMessage("nix", "egal");
+        emit env.client.deleteMessage("nix");
+        QCOMPARE(ids(view), (QStringList{ "l1", "l3" }));
+        emit env.client.deleteMessage("l1");
+        QCOMPARE(ids(view), QStringList{ "l3" });
+    }
+
+    // A changed user's picture is fetched again; an id that is not plain
+    // letters and digits never names a file.
+    void changedUserDropsPicture()
+    {
+        Env env;
+        env.relay.addHistory(QString(), QStringLiteral("m1"), QStringLiteral("uid2"), QStringLiteral("anna"),
+                             QStringLiteral("Hallo"));
+        env.relay.pictures.insert(QStringLiteral("uid2"), png(Qt::red));
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        view.refresh();
+        QCOMPARE(env.relay.imageRequests, 1);
+        emit env.client.userEdited(QStringLiteral("someoneElse"));
+        QCOMPARE(env.relay.imageRequests, 1);
+        emit env.client.userEdited(QStringLiteral("uid2"));
+        QCOMPARE(env.relay.imageRequests, 2);
+        QCOMPARE(ids(view), QStringList{ "m1" });
+
+        const QString outside = env.db->dataPath() + QStringLiteral("keep");
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto *bubble = view.bubbles().first();
+        bubble->setProperty("userid", QStringLiteral("../keep"));
+        emit env.client.userEdited(QStringLiteral("../keep"));
+        QVERIFY(QFile::exists(outside));
+        view.loadProfilePicture(nullptr, QStringLiteral("../keep"), true);
+        QVERIFY(!QFile::exists(env.db->profileImagesPath() + QStringLiteral("profileimg_../keep")));
+    }
+
+    void sending_data()
+    {
+        QTest::addColumn<QByteArray>("reply");   // null: the fake's own answer
+        QTest::addColumn<bool>("textBack");
+        QTest::addColumn<QString>("shown");
+        const QString failed = QStringLiteral("Die Nachricht konnte nicht gesendet werden, probiere es später noch einmal");
+        QTest::newRow("taken") << QByteArray() << false << QString();
+        QTest::newRow("no json") << QByteArray("Fehler") << true << failed;
+        QTest::newRow("empty") << QByteArray("") << true << failed;
+        QTest::newRow("no ack") << QByteArray("{}") << true << failed;
+        QTest::newRow("refused with message") << QByteArray(R"({"Ack":"No","Message":"Zu schnell"})") << true
+                                              << QStringLiteral("Zu schnell");
+        QTest::newRow("refused") << QByteArray(R"({"Ack":"No"})") << true << failed;
+        QTest::newRow("json array") << QByteArray("[]") << false << QString();
+    }
+    // The typed text arrives as typed, brackets as entities; a failure puts
+    // exactly the typed text back.
+    void sending()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, textBack);
+        QFETCH(QString, shown);
+        Env env;
+        env.relay.sendOverride = reply;
+        MessageBoxRecorder boxes;
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        const QString typed = QStringLiteral("50% + <b>?</b> a&b");
+        input(view)->setPlainText(typed);
+        view.sendMessageNow();
+        QCOMPARE(env.relay.relaySends.size(), 1);
+        QCOMPARE(env.relay.relaySends.first().message, QStringLiteral("50% + &lt;b&gt;?&lt;/b&gt; a&b"));
+        QCOMPARE(env.relay.relaySends.first().token, env.token);
+        QCOMPARE(env.relay.relaySends.first().cid, QString());
+        QCOMPARE(input(view)->toPlainText(), textBack ? typed : QString());
+        QCOMPARE(boxes.count(), shown.isEmpty() ? 0 : 1);
+        if (!shown.isEmpty())
+            QCOMPARE(boxes.last().text, shown);
+    }
+
+    void placeholderNameCannotSend_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("generated") << "zDemo1712345678901";
+        QTest::newRow("upper case") << "ZDEMO5";
+    }
+    void placeholderNameCannotSend()
+    {
+        QFETCH(QString, name);
+        Env env;
+        env.db->setOption(QStringLiteral("CommunityName"), name);
+        MessageBoxRecorder boxes;
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        input(view)->setPlainText(QStringLiteral("Hallo"));
+        view.sendMessageNow();
+        QCOMPARE(env.relay.relaySends.size(), 0);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.startsWith(QLatin1String("Bevor Du Nachrichten schreibst")));
+        QCOMPARE(input(view)->toPlainText(), QStringLiteral("Hallo"));
+    }
+
+    // Links open only through the browser helper, and only web links.
+    void linksOpenThroughTheBrowserHelper()
+    {
+        Env env;
+        QStringList opened;
+        QStringList refused;
+        setBrowserLauncher([&opened](const BrowserLaunch &launch) {
+            opened << launch.url.toString();
+            return true;
+        });
+        setUrlRefusalHandler([&refused](const QString &url) { refused << url; });
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        emit env.client.newMessage("anna", "siehe https://example.org/x", "10:00", "", "l1", "uid2");
+        QLabel *label = textLabel(view.bubbles().first());
+        emit label->linkActivated(QStringLiteral("https://example.org/x"));
+        emit label->linkActivated(QStringLiteral("file:///etc/passwd"));
+        setBrowserLauncher({});
+        setUrlRefusalHandler({});
+        QCOMPARE(opened, QStringList{ "https://example.org/x" });
+        QCOMPARE(refused.size(), 1);
+    }
+
+    // A failed picture download is logged without the token its address
+    // carries.
+    void tokenStaysOutOfTheLog()
+    {
+        static QStringList messages;
+        messages.clear();
+        Env env;
+        env.relay.addHistory(QString(), QStringLiteral("m1"), QStringLiteral("uid2"), QStringLiteral("anna"),
+                             QStringLiteral("Hallo"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        view.refresh();
+        qInstallMessageHandler(previous);
+        QVERIFY(env.relay.imageRequests > 0);
+        QVERIFY(!messages.isEmpty());
+        for (const QString &text : qAsConst(messages))
+            QVERIFY2(!text.contains(env.token), qPrintable(text));
+    }
+
+    void reloadOfManyMessagesIsQuick()
+    {
+        Env env;
+        env.db->setOption(QStringLiteral("CommunityPics"), QStringLiteral("0"));
+        for (int i = 0; i < 2000; ++i)
+            env.relay.addHistory(QString(), QStringLiteral("m%1").arg(i), QStringLiteral("uid%1").arg(i % 3 + 1),
+                                 QStringLiteral("user"), QStringLiteral("Nachricht %1 mit https://example.org").arg(i));
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        view.refresh();
+        QCOMPARE(view.bubbles().size(), 2000);
+        QElapsedTimer timer;
+        timer.start();
+        view.reloadMessages();
+        const qint64 ms = timer.elapsed();
+        qInfo() << "reloadMessages of 2000 messages took" << ms << "ms";
+        QCOMPARE(view.bubbles().size(), 2000);
+        QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+    }
+};
+
+QTEST_MAIN(TestCommunityWidget)
+#include "tst_communitywidget.moc"
