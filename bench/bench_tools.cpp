@@ -44,12 +44,17 @@ KV_BENCH("tools")
                                  "AND DATE(indate)<=DATE('2026-12-31') GROUP BY theaction"));
     BenchRegistry::report(QStringLiteral("statistics counts, a year of 200 000 work actions"), timer.elapsed(), QStringLiteral("ms"));
 
-    // Pictures: 25 000 files of 8 KB (200 MB), one of 64 MB.
+    // Pictures: 25 000 files of 8 KB (200 MB), one of 64 MB; KV_BENCH_FULL
+    // makes it 250 000 (2 GB).
+    const bool full = qEnvironmentVariableIsSet("KV_BENCH_FULL");
+    const int pictures = full ? 250000 : 25000;
+    const QString pictureLabel = full ? QStringLiteral("250 000 pictures + 64 MB file (2.1 GB)")
+                                      : QStringLiteral("25 000 pictures + 64 MB file (264 MB)");
     const QString pics = db.adImagesPath();
     QByteArray bytes(8192, '\0');
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i * 7 + (i >> 5));
-    for (int i = 0; i < 25000; ++i) {
+    for (int i = 0; i < pictures; ++i) {
         QFile f(pics + QStringLiteral("p%1.jpg").arg(i));
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
@@ -67,7 +72,7 @@ KV_BENCH("tools")
     TestDataDir out;
     timer.restart();
     FolderCompressor(dir.path(), out.filePath(QStringLiteral("k.backup"))).work();
-    BenchRegistry::report(QStringLiteral("backup, 25 000 pictures + 64 MB file (264 MB)"), timer.elapsed() / 1000.0, QStringLiteral("s"));
+    BenchRegistry::report(QStringLiteral("backup, ") + pictureLabel, timer.elapsed() / 1000.0, QStringLiteral("s"));
     timer.restart();
     FolderCompressor(out.filePath(QStringLiteral("k.backup")), out.filePath(QStringLiteral("r"))).workdecomp();
     BenchRegistry::report(QStringLiteral("restore of that archive"), timer.elapsed() / 1000.0, QStringLiteral("s"));

@@ -8,14 +8,28 @@
 #include "db/Dbfunc.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
-QFileInfoList entriesOf(const QString &folder, QDir::Filters kind)
+// The names in a folder, by name ignoring case. Names only: a folder of a
+// quarter million pictures would cost a QFileInfo each (some 150 MB).
+QStringList entriesOf(const QString &folder, QDir::Filters kind)
 {
-    return QDir(folder).entryInfoList(kind | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    QDirIterator it(folder, kind | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
 }
 
 bool isSkippedFolder(const QString &name)
@@ -89,20 +103,20 @@ bool FolderCompressor::packFolder(const QString &folder, const QString &prefix)
         }
     }
     emit getStatus(tr("Beginne Backup..."), 0, 100);
-    const QFileInfoList folders = entriesOf(folder, QDir::Dirs);
+    const QStringList folders = entriesOf(folder, QDir::Dirs);
     emit getStatus(tr("Beginne Backup..."), folders.size(), 0);
     bool ok = true;
     for (int i = 0; i < folders.size() && ok; ++i) {
-        const QString name = folders.at(i).fileName();
+        const QString &name = folders.at(i);
         if (!isSkippedFolder(name))
             ok = packFolder(folder + QLatin1Char('/') + name, prefix + QLatin1Char('/') + name);
         emit getStatus(tr("Sichere %1...").arg(name), folders.size(), i);
     }
-    const QFileInfoList files = entriesOf(folder, QDir::Files);
+    const QStringList files = entriesOf(folder, QDir::Files);
     emit getStatus(tr("Beginne Backup..."), files.size(), 0);
     const bool mysql = m_db && m_db->isMySql;
     for (int i = 0; i < files.size() && ok; ++i) {
-        const QString name = files.at(i).fileName();
+        const QString &name = files.at(i);
         const QString recordPath = prefix + QLatin1Char('/') + name;
         if (isAppDown())
             ok = false;
@@ -113,7 +127,7 @@ bool FolderCompressor::packFolder(const QString &folder, const QString &prefix)
         else if (top && !mysql && isSqliteCompanion(name))
             ;
         else
-            ok = packFile(files.at(i).absoluteFilePath(), recordPath);
+            ok = packFile(QFileInfo(folder + QLatin1Char('/') + name).absoluteFilePath(), recordPath);
         emit getStatus(tr("Sichere %1...").arg(name), files.size(), i);
     }
     if (top)
