@@ -166,6 +166,7 @@ private slots:
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, folder) VALUES ('Erste', -9)")));
+        QVERIFY(db->setOption(QStringLiteral("CommunityName"), QStringLiteral("Erika")));
         writeFile(env.dataDir() + QStringLiteral("kalventov2.sqlite-wal"), "stale wal");
         writeFile(env.dataDir() + QStringLiteral("kalventov2.sqlite-journal"), "stale journal");
         QTemporaryDir out;
@@ -185,6 +186,8 @@ private slots:
             QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
             QVERIFY(q.exec(QStringLiteral("SELECT title FROM items")) && q.next());
             QCOMPARE(q.value(0).toString(), QStringLiteral("Erste"));
+            QVERIFY(q.exec(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'CommunityName'")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("Erika"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
     }

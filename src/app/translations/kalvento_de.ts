@@ -1128,7 +1128,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+172"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1140,7 +1140,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+49"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+60"/>
         <source>Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1196,7 +1196,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+61"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+62"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1302,12 +1302,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+157"/>
         <source>Die Nachrichten der Unterhaltung konnten nicht gelesen werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+201"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+202"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1430,7 +1430,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+268"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+278"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1526,7 +1526,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-201"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-211"/>
         <source>Keine Informationen zum Token vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1539,7 +1539,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Shpock</name>
     <message>
-        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+137"/>
+        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+138"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1550,9 +1550,9 @@ Weiter machen?</source>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
-        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+121"/>
+        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+111"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+112"/>
         <location line="+158"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
@@ -1712,7 +1712,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+83"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+84"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1746,7 +1746,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+83"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+84"/>
         <source>HTTP %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1763,7 +1763,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+36"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+37"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1842,7 +1842,7 @@ Weiter machen?</source>
 <context>
     <name>BrowserOpener</name>
     <message>
-        <location filename="../../common/BrowserOpener.cpp" line="+43"/>
+        <location filename="../../common/BrowserOpener.cpp" line="+60"/>
         <source>Die Adresse &quot;%1&quot; ist kein gültiger Web-Link und wird nicht geöffnet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2065,6 +2065,55 @@ Weiter machen?</source>
     </message>
 </context>
 <context>
+    <name>Community</name>
+    <message>
+        <location filename="../../community/Community.cpp" line="+72"/>
+        <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Privatchat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommunityThread</name>
+    <message>
+        <location filename="../../community/CommunityThread.cpp" line="+95"/>
+        <source>%1 User momentan Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommunityWidget</name>
+    <message>
+        <location filename="../../community/CommunityWidget.ui" line="+58"/>
+        <source>Nachricht verfassen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../community/CommunityWidget.cpp" line="+79"/>
+        <source>Privatchat, schreib was...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Chat mit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gebe Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Nachricht konnte nicht gesendet werden, probiere es später noch einmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <location filename="../../widgets/ConfirmDialog.ui" line="+20"/>
@@ -2113,18 +2162,437 @@ Weiter machen?</source>
 <context>
     <name>Conversations</name>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="+15"/>
+        <location filename="../../messages/Conversations.ui" line="+6"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zurück zur Anzeige</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>Suchst Du etwas?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Im Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blockliste / Spamfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archiv anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Exzellent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>Archiv</source>
+        <source>Geht so</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ausgewählte Anhänge löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+23"/>
+        <source>Anhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Als Notiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Blockieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Absenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keine Markierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../messages/Conversations.cpp" line="+255"/>
+        <source>Archivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anzeige im Browser aufrufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Konversation dauerhaft löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Texte neu einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marker bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hinweis zur Nachricht...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/Conversations.cpp" line="-189"/>
+        <source>150 Nachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>300 Nachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>500 Nachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Alle Nachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle unbeantworteten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle beantworteten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle ungelesenen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle markierten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bewertung offen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Markierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
+        <location line="+4"/>
+        <source>%1 Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+2"/>
+        <source>Gestern, %1 Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Alle Konten anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsPane.cpp" line="+214"/>
+        <location line="+20"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
+        <source>Deine Notiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Du hast geschrieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Du über &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Deal bestätigen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deal abbrechen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Angebot von %1 annehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gegenangebot machen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&lt;b&gt;Hinweis:&lt;/b&gt; Deine Kommentare sind öffentlich sichtbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;b&gt;Trackingnummer:&lt;/b&gt; %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsReply.cpp" line="+0"/>
+        <source>Anhang (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Text aus Vorlage wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vorlagen bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Bilder auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Bildformate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/MessageBubbles.cpp" line="-38"/>
+        <source>%1 über %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du verkaufst %1 für %2,00&amp;euro;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>shpock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hast ein Angebot über %1 gemacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hat Dir ein Angebot über %1 gemacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+2"/>
+        <source>hast das Angebot über %1 akzeptiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>hat das Angebot über %1; akzeptiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>hat Dein Angebot über %1 akzeptiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verkauft!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>hast die Verhandlung abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hat die Verhandlung abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Anzeigennummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Du über</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Du hast</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3163,6 +3631,465 @@ Weiter machen?</source>
     </message>
 </context>
 <context>
+    <name>CsvImport</name>
+    <message>
+        <location filename="../../io/CsvImport.ui" line="+6"/>
+        <source>Importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Wähle eine Datei aus...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datei auswählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>oder gebe eine URL zu einem Export im CSV Format ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>URL einlesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sollen die Anzeigen einem Konto zugeordnet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wie soll importiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Updatefeld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Trennzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Eingeschlossen durch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1. Zeile hat Spalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vorschau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zu importierende Spalten zuweisen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvColumns.cpp" line="+34"/>
+        <source>id - Interne Datenbank ID (nur aktualisierend)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>canextend - Internes Verlängerungsfeld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account - Konto ID eBay Kleinanzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_marktde - Konto ID markt.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_kalaydo - Konto ID kalaydo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_quoka - Konto ID Quoka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktdecatid - Kategoriennummer markt.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydocatid - Kategoriennummer kalaydo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quokacatid - Kategoriennummer Quoka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>categoryid - Kategoriennummer eBay Kleinanzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktdecatattr - Attribute markt.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydocatattr - Attribute kalaydo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quokacatattr - Attribute Quoka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>attribute - Attribute eBay Kleinanzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktde_active - Plattform markt.de aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydo_active - Plattform kalaydo aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quoka_active - Plattform Quoka aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ebay_active - Plattform eBay Kleinanzeigen aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>title - Anzeigentitel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>price - Preis (Ganzzahl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sku - Eigene Artikelnummer (wird nicht übertragen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>adtype - Anzeigentyp (0=Angebot, 1=Gesuch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pricetype - Preistyp (0=Fest, 1=VB, 2=Verschenken)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>postalcode - Standort/Postleitzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>street - Standort/Strasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>myname - Kontakt-Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>myphone - Kontakt-Telefon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>desc - Beschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marker - Farbliche Markierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>planning - Startzeitplanung (yyyy-MM-dd HH:mm:ss)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>notes - Interne Notizen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Externe ID - In Verbindung mit Schnittstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disableextend - Anzeige nicht autom. verlängern = 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quantity - Verfügbare Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>currency - Währung (shpock)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>facebookcategory - Kategorienbezeichnung Facebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>autoresponder - Text für automatische Antwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shopurl - Vollständige URL zum Angebot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvImport.cpp" line="+60"/>
+        <source>Wähle bitte eine Datei aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Alle als neue Anzeige anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen aktualisieren, nichts neu anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen aktualisieren, neue anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Ohne Kontenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Gespeicherte Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sollen die zuletzt verwendeten Einstellungen zu dieser Datei geladen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>CSV Datei laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV oder Text Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Datei konnte nicht gefunden werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei konnte nicht geöffnet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Gleichnamige Felder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sollen gleichnamige Felder automatisch zugewiesen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>- Keine Zuweisung -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Die angegebene URL scheint nicht gültig zu sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Importfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beim Import sind Fehler aufgetreten, aktuell in der Zeile %1 (%2), soll ich abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Es wurden %1 Anzeige(n) importiert, %2 aktualisiert und %3 geplant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvImportRun.cpp" line="+198"/>
+        <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spalten Zeile: %1, Zugriffsversuch auf Spalte: %2, Spalten Kopf: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../io/ImportPictures.cpp" line="+69"/>
+        <source>Download . </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../io/StateCommands.cpp" line="+124"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fehlende Plattform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Plattform %1 wird derzeit nicht unterstützt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Die Anzeige konnte nicht auf %1 pausiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Das Konto der Anzeige gehört nicht zur Plattform %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Anzeige hat nicht den richtigen Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Status der Anzeige konnte nicht auf %1 geändert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte nicht auf %1 fortgesetzt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige wurde auf %1 beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte nicht auf %1 beendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dbfunc</name>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
@@ -3192,7 +4119,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+235"/>
+        <location filename="../../db/DbSchema.cpp" line="+238"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3201,8 +4128,13 @@ Weiter machen?</source>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+95"/>
+        <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+5"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3218,12 +4150,12 @@ Weiter machen?</source>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+33"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+35"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+258"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3389,15 +4321,15 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+69"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+66"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+64"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+38"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+50"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation type="unfinished"></translation>
@@ -3410,15 +4342,15 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+173"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+120"/>
+        <location line="+73"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+179"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3524,7 +4456,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-111"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-113"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3553,7 +4485,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+108"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+125"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3624,6 +4556,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+161"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -3674,17 +4607,18 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+7"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+41"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+3"/>
         <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+24"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+25"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3724,7 +4658,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+63"/>
+        <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+129"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3779,12 +4718,30 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../workers/PublicationMatch.cpp" line="+39"/>
+        <source>Veröffentlichung unterbrochen, wird geprüft</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
     <message>
         <location filename="../../accounts/EbayLoginDialog.cpp" line="+16"/>
         <source>Bei eBay Kleinanzeigen einloggen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EbaySearchAgent</name>
+    <message>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+206"/>
+        <source>Neues Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4154,6 +5111,89 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
 </context>
 <context>
+    <name>FolderCompressor</name>
+    <message>
+        <location filename="../../tools/FolderCompressor.cpp" line="+67"/>
+        <source>Backup wurde erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Backup wurde hier erstellt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Backup konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>Beginne Backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+18"/>
+        <source>Sichere %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Wiederherstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung wurde temporär durchgeführt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung ist fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiederherstellung fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wiederherstellung beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+50"/>
+        <source>Wiederherstellung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+63"/>
+        <source>Sichere Tabelle %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Sichere Tabelle %1 (%2/%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderModel</name>
     <message>
         <location filename="../../folders/FolderModel.cpp" line="+20"/>
@@ -4194,7 +5234,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+90"/>
+        <location filename="../../db/FolderSql.cpp" line="+108"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4302,7 +5342,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+410"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+414"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4351,6 +5391,153 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
 </context>
 <context>
+    <name>ImageCleaner</name>
+    <message>
+        <location filename="../../tools/AdDataJobs.cpp" line="+40"/>
+        <location line="+9"/>
+        <source>Suche Dubletten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+93"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+164"/>
+        <source>Suche beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+4"/>
+        <source>Dubletten-Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 Anzeigen sind mögliche Dubletten, rufe den Filter &quot;Mögliche Dubletten&quot; auf und prüfe die Ergebnisse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Es wurden keine Dubletten gefunden, alles in Ordnung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+35"/>
+        <source>Stelle Verbindungen her...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+1"/>
+        <source>Zuordnung beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Suche Ordnerzuweisungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Korrigiere...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
+        <location line="+50"/>
+        <source>Fertig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Es ist kein aktives Konto vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Prüfe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alle ausgewählten Anzeigen wurden auf Aktualität geprüft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-87"/>
+        <location line="+30"/>
+        <location line="+11"/>
+        <location line="+21"/>
+        <source>Aufräumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Der Ordner Kalvento_Trash auf Deinem Desktop kann nicht angelegt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+31"/>
+        <location line="+34"/>
+        <source>Räume auf...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+10"/>
+        <location line="+22"/>
+        <source>Aufräumen beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Das Verzeichnis konnte nicht gefunden werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Bildnamen konnten nicht aus der Datenbank gelesen werden, es wurde nichts verschoben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Prüfe %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 unnötige Daten wurden in Kalvento_Trash auf Deinem Desktop verschoben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Suche Dateien...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Anzeigenmarkierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Anzeigen mit fehlenden Bildern wurden &quot;GELB&quot; markiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <location filename="../../widgets/InputDialog.ui" line="+14"/>
@@ -4393,9 +5580,42 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
 </context>
 <context>
+    <name>InterfaceSetupDialog</name>
+    <message>
+        <location filename="../../settings/InterfaceSetupDialog.ui" line="+6"/>
+        <source>Schnittstelle einrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shop-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/InterfaceSetupDialog.cpp" line="+23"/>
+        <source>%1 Schnittstelle einrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Bitte eine Bezeichnung für die Schnittstelle angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Schnittstelle konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+26"/>
+        <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
         <source>Startzeit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4411,47 +5631,47 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+366"/>
+        <location line="+373"/>
         <source>Preis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+365"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Besucher</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-364"/>
-        <location line="+364"/>
+        <location line="-371"/>
+        <location line="+371"/>
         <source>Beobachter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-370"/>
         <source>Anzeigentitel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+114"/>
-        <location line="+20"/>
+        <location line="+118"/>
+        <location line="+23"/>
         <source>Markierung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-140"/>
         <source>Erstelldatum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+366"/>
+        <location line="+373"/>
         <source>Anfragen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-365"/>
+        <location line="-372"/>
         <source>Startzeitplanung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4566,7 +5786,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>Aufsteigend (A..Z)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4576,7 +5796,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Marker bearbeiten...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4908,7 +6128,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+597"/>
+        <location filename="../MainWindowStartup.cpp" line="+613"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4939,7 +6159,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="+151"/>
+        <location filename="../ActionState.cpp" line="+153"/>
         <source>Kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5606,7 +6826,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ActionState.cpp" line="-92"/>
+        <location filename="../ActionState.cpp" line="-94"/>
         <source>%1 Nachricht(en), %2 markiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5616,7 +6836,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Inserierte Anzeigen dieser Vorlage...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5701,7 +6921,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-478"/>
+        <location filename="../MainWindowStartup.cpp" line="-492"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5751,7 +6971,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>Lade Community...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5766,7 +6986,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Los geht&apos;s...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5837,12 +7057,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+382"/>
+        <location filename="../MainWindowServices.cpp" line="+380"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+275"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5942,11 +7162,177 @@ Bitte zuvor verschieben oder löschen</source>
         <source>Suchagent deaktivieren</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../MainWindowTools.cpp" line="+32"/>
+        <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Das Backup wird im Hintergrund erstellt, Du erhälst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wiederherstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Anzeigen mit fehlenden Bildern werden im Hintergrund markiert. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die SKU Verbindungen werden nun hergestellt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Plattformkategorien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../io/ExportAction.cpp" line="+30"/>
+        <source>Anzeigen exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../tools/BackupTarget.cpp" line="+27"/>
+        <source>Datensicherung laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kalvento Sicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkerEdit</name>
+    <message>
+        <location filename="../../settings/MarkerEdit.ui" line="+9"/>
+        <source>Marker bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Neuer Marker...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Auswahl ändern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nach oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nach unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Auswahl löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/MarkerEdit.cpp" line="+79"/>
+        <source>Der Marker konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Marker löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Möchtest Du den Marker - %1 - wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkerEditEdit</name>
+    <message>
+        <location filename="../../settings/MarkerEditEdit.ui" line="+12"/>
+        <source>Marker bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Farbe auswählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+93"/>
         <source>Neues Interessenten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5956,7 +7342,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ConversationStore.cpp" line="+70"/>
+        <location filename="../../workers/conversations/ConversationStore.cpp" line="+65"/>
         <source>%1 (zuletzt geprüft %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5972,7 +7358,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ShpockStream.cpp" line="+77"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+72"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6146,6 +7532,24 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+0"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnAdsReader</name>
+    <message>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+91"/>
+        <source>Das Konto ist nicht angemeldet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+22"/>
+        <location line="+13"/>
+        <location line="+8"/>
+        <location line="+17"/>
+        <source>Die Anzeigenliste ist unvollständig</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6386,6 +7790,39 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>PrivateChats</name>
+    <message>
+        <location filename="../../community/PrivateChats.cpp" line="+27"/>
+        <source>Dieser Nutzer akzeptiert keine Direktnachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Um private Nachrichten zu senden, musst Du selbst Nachrichten akzeptieren. Klicke auf Community, Community Einstellungen, um diese zu aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>An diesen Benutzer können keine Nachrichten gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Privater Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../LanguageLoader.cpp" line="+1"/>
@@ -6464,6 +7901,19 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+13"/>
         <source>Wo soll ich den Anhang speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchAgentIds</name>
+    <message>
+        <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
+        <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Suchagent konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6623,75 +8073,902 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>SearchResultFiler</name>
+    <message>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
+        <source>%1 für %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Setup</name>
     <message>
-        <location filename="../../settings/Setup.ui" line="+7"/>
+        <location filename="../../settings/Setup.ui" line="+30"/>
         <source>Einstellungen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Entsperren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Konten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Übersicht der eingerichteten Konten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+37"/>
+        <location line="+811"/>
+        <source>Konto löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-788"/>
         <source>Neues Konto hinzufügen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Bezeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>kleinanzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>markt.de</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Quoka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>kijiji.it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>gebraucht.de</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>shpock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Locanto.de</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>willhaben.at</source>
+        <location line="+79"/>
+        <source>Optionen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Anzeigen allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bei Auswahl eines Ordners Anzeigen aus allen Unterordnern anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bei Auswahl des &quot;Aktiv&quot; Ordners Anzeigen aus allen Unterordnern anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kontenauswahlliste in der Hauptübersicht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anwendung in Tray minimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anzeigen mit einer Restlaufzeit von 7 Tagen automatisch verlängern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Konten automatisch synchronisieren (neue Anzeigen, Status bestehender Anzeigen...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kleinanzeigen PRO Premium (Titel bis zu 200 Zeichen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Passwortschutz für Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Anzeigesprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Darstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dark-Mode nutzen (Neustart erforderlich)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Eigenen Browser festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Aktuelle Auwahl entfernen und Standardbrowser nutzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Testen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Sauberkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anzeigen älter als 7 Tage automatisch aus dem Suchagent löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vorlage nach erfolgreichem inserieren löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zielverzeichnis für Datensicherungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Datenverzeichnis ändern (nicht in der MySQL Version ändern)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Benachrichtigungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Desktopbenachrichtigungen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Aktualisierte oder neue Konversationen als eigenes Popup-Fenster anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PopUps für Nachrichten anzeigen, die älter sind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Töne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Suchagent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+66"/>
+        <source>Standardsound abspielen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+113"/>
+        <source>Nachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>E-Mail Benachrichtigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Per E-Mail über neue Suchergebnisse informieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Benachrichtigungen an folgende E-Mailadresse senden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hier findest Du die Möglichkeit, Vorlagen für Nachrichten anzulegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Neue Vorlage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+114"/>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>Vorlage löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Schnittstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Übersicht der externen Datenquellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>WaWi Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>JTL Wawi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>plentymarkets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Afterbuy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>tricoma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+271"/>
+        <location line="+56"/>
+        <source>Deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Aktualisierung in Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mindestens 15 Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Shop Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>eBay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Magento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shopware 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shopware 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gambio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>WooCommerce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PrestaShop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>shopify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>EuroStocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Eigene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Makros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Globale Texte als Makro oder Kürzel für Beschreibungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Neues Makro anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Makro ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Makro löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../settings/Setup.cpp" line="+84"/>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Du kannst Makros in Beschreibungen oder Nachrichten mit Eingabe des Kürzels und drücken der Return Taste verwenden. Auch in Vorlagen als $name$ fest hinterlegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gib Dir einen beliebigen Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schütze Deinen Namen mit einem Passwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Profilbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Wähle Dein Profilbild aus...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+289"/>
+        <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Speichern und anmelden / registrieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Private Nachrichten zulassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Profilbilder anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>MySQL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>MySQL aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>MySQL Hosting bei uns abonnieren (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Host (IP/Hostname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>z.B. die IP-Adresse des MySQL Servers, oder localhost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Port (Standard 3306)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Datenbankname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Benutzername</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Passwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Verbindung testen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Dieser Arbeitsplatz soll Daten synchronisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Zentraler Speicherort für Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Netzlaufwerk (Dropbox, externe Festplatte etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Lokale Daten übertragen (MySQL Datenbank wird geleert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>MySQL Daten in die lokale Datenbank übertragen (lokale Datenbank wird geleert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die lokalen Daten kannst Du übertragen, sobald der Kalvento mit aktiver MySQL gestartet wurde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/Setup.cpp" line="-2"/>
+        <source>Kalvento mit MySQL nutzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sprache des Betriebssystems automatisch wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Englisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Niederländisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Darstellungsskalierung 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 95%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung 90%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 85%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung 80%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
+        <source>Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Vorlagenname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vorlagentext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kürzel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>Datenschutzbestimmungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Einstellung &quot;%1&quot; konnte nicht gespeichert werden. Die Einstellungen bleiben geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Du musst eine gültige E-Mail-Adresse für E-Mailbenachrichtigungen angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Bitte starte neu, um die Datenverzeichnisänderung zu aktivieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Darstellungsskalierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eigener Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Sprache wird beim nächsten Neustart geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/Setup.ui" line="-1414"/>
+        <source>kleinanzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>markt.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Quoka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>kijiji.it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>gebraucht.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>shpock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Locanto.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>willhaben.at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-95"/>
         <source>Konto bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupAccounts.cpp" line="+136"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
+        <location filename="../../settings/SetupLists.cpp" line="+114"/>
+        <location line="+48"/>
+        <source>Löschen bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Soll das Konto - %1 - wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Übertragung bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achtung! Die bestehenden Anzeigen von - %1 - werden in die gelöschten verschoben und das Konto entfernt. Dennoch löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Konto wurde nicht gelöscht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupInterfaces.cpp" line="-20"/>
+        <source>Die Schnittstelle konnte nicht umgeschaltet werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(Inaktiv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+57"/>
+        <source>Aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Ich lösche die Schnittstelle und alle eingelesenen Artikel (Nicht die aktiven). Die Verbindungen der aktiven Anzeigen werden getrennt. Soll ich fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Konnte die Ordner nicht löschen, ich breche ab: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Konnte die Ordnermappings nicht löschen, ich breche ab: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Konnte die Artikel nicht löschen, ich breche ab: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Schnittstelle wurde nicht gelöscht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Schnittstelle wurde gelöscht. Solltest Du diese neu einrichten, kannst Du über Hilfe, Wartung, SKU Verbindungen herstellen die aktiven Artikel wieder mit den neu eingelesenen verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupLists.cpp" line="-48"/>
+        <source>Soll die ausgewählte Vorlage endgültig gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die ausgewählte Vorlage konnte nicht gelöscht werden, Fehlermeldung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Soll das ausgewählte Makros endgültig gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Das ausgewählten Makros konnte nicht gelöscht werden, Fehlermeldung: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupMySql.cpp" line="+32"/>
+        <source>Bildpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Verbindung wurde erfolgreich hergestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Datenübertragung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupOptionControls.cpp" line="-238"/>
+        <source>Wähle einen Sound aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Soundformate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Der Ton konnte nicht übernommen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Testsignal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dies ist eine Testnachricht mit Ton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Wähle Deinen Browser aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+33"/>
+        <source>Die gewählte Datei ist kein ausführbares Programm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Ich führe folgenden Befehl aus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Zielverzeichnis für Datensicherungen auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vor der Änderung des Pfades sollten alle Daten bereits am Zielort vorhanden sein, falls nicht, breche ab und klicke auf Hilfe - Datenverzeichnis öffnen. Kopiere den Inhalt zuvor an den gewünschten Ort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datenpfad öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Daten konnten im ausgewählten Verzeichnis nicht gefunden werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Passworteingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bitte Passwort eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das eingegegebene Passwort war leider nicht richtig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Wähle ein Bild aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Bildformate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Das Bild ist größer als 100kb, wähle ein anderes aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Das Bild konnte nicht hochgeladen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7053,6 +9330,92 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>SetupMessageTemplate</name>
+    <message>
+        <location filename="../../settings/SetupMessageTemplate.ui" line="+7"/>
+        <source>Vorlage bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlagenbezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlagentext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlage soll für folgende Konten verfügbar sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trennlinie nach dieser Vorlage im Menü einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupMessageTemplate.cpp" line="+57"/>
+        <source>Bitte eine Bezeichnung für die Vorlage angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bitte einen Text für die Vorlage angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+26"/>
+        <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupShortCuts</name>
+    <message>
+        <location filename="../../settings/SetupShortCuts.ui" line="+6"/>
+        <source>Kürzel anlegen / bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kürzel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupShortCuts.cpp" line="+59"/>
+        <source>Das Makro konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShopInterface</name>
+    <message>
+        <location filename="../../db/ShopInterface.cpp" line="+255"/>
+        <location line="+10"/>
+        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Eine Schnittstelle mit dieser Adresse oder diesem Namen ist bereits angelegt; beide würden dieselben Anzeigen und Ordner teilen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShopInterfaceActions</name>
     <message>
         <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
@@ -7074,6 +9437,74 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>Shopware</name>
+    <message>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+146"/>
+        <source>Keine Verbindung zum Shopware Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Unbekannter Fehler beim synchronisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/StockAction.cpp" line="+19"/>
+        <source>wurde auf %1 automatisch pausiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wurde auf %1 automatisch fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wurde auf %1 automatisch beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShpockLoginDialog</name>
     <message>
         <location filename="../../accounts/ShpockLoginDialog.cpp" line="+14"/>
@@ -7088,6 +9519,31 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+1"/>
         <source>Login ausfüllen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundFiles</name>
+    <message>
+        <location filename="../../common/SoundFiles.cpp" line="+20"/>
+        <source>Die Datei ist nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nur WAV-Dateien können als Ton gewählt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+8"/>
+        <source>Die Datei kann nicht ersetzt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+7"/>
+        <source>Die Datei konnte nicht kopiert werden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7125,6 +9581,104 @@ Bitte zuvor verschieben oder löschen</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <location filename="../../tools/Statistics.ui" line="+7"/>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Konto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Statistik von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Statistik bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inserierte Anzeigen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeigen aktualisiert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pausiert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fortgesetzt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gelöscht:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verlängert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anfragen gesendet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichten beantwortet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ausgewählte Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <source>Alle Konten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Los</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Besucher- und Beobachterverlauf ausgewählter Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Besucher eBay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Beobachter eBay</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7222,7 +9776,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>WillhabenAdRefresh</name>
     <message>
-        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+55"/>
         <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7250,6 +9804,19 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+2"/>
         <source>Login vollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>condelegate</name>
+    <message>
+        <location filename="../../messages/condelegate.cpp" line="+226"/>
+        <source>Antwort wird gerade gesendet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden fehlgeschlagen: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

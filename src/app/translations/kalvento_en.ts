@@ -1132,7 +1132,7 @@ Continue?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+172"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1144,7 +1144,7 @@ Continue?</translation>
         <translation>The reply from eBay Kleinanzeigen is not a valid JSON object</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+49"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+60"/>
         <source>Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden</source>
         <translation>The statistics from eBay Kleinanzeigen could not be read</translation>
     </message>
@@ -1200,7 +1200,7 @@ Continue?</translation>
         <translation>The reply to the picture upload seems to be faulty, reply: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+61"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+62"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
         <translation>You have reached your limit of 50 ads in 30 days; every further ad is subject to a fee</translation>
     </message>
@@ -1306,12 +1306,12 @@ Continue?</translation>
         <translation>markt.de did not confirm the login details</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+157"/>
         <source>Die Nachrichten der Unterhaltung konnten nicht gelesen werden, Antwort ungültig</source>
         <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+201"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+202"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Ad could not be sent, invalid reply</translation>
     </message>
@@ -1434,7 +1434,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+268"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+278"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>The reply could not be read</translation>
     </message>
@@ -1530,7 +1530,7 @@ Continue?</translation>
         <translation>GetCategoryMatches error %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-201"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-211"/>
         <source>Keine Informationen zum Token vorhanden</source>
         <translation>No information on the token available</translation>
     </message>
@@ -1543,7 +1543,7 @@ Continue?</translation>
 <context>
     <name>Api_Shpock</name>
     <message>
-        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+137"/>
+        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+138"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
         <translation>No reply from shpock when logging in</translation>
     </message>
@@ -1554,9 +1554,9 @@ Continue?</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
-        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+121"/>
+        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+111"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+112"/>
         <location line="+158"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Logging in to shpock failed</translation>
@@ -1716,7 +1716,7 @@ Continue?</translation>
         <translation>Login not possible: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+83"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+84"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Logging in to willhaben failed</translation>
     </message>
@@ -1750,7 +1750,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+83"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+84"/>
         <source>HTTP %1</source>
         <translation>HTTP %1</translation>
     </message>
@@ -1767,7 +1767,7 @@ Continue?</translation>
         <translation>You must send a message manually on willhaben and accept the terms</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+36"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+37"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
         <translation>The picture %1 could not be uploaded</translation>
     </message>
@@ -1846,7 +1846,7 @@ Continue?</translation>
 <context>
     <name>BrowserOpener</name>
     <message>
-        <location filename="../../common/BrowserOpener.cpp" line="+43"/>
+        <location filename="../../common/BrowserOpener.cpp" line="+60"/>
         <source>Die Adresse &quot;%1&quot; ist kein gültiger Web-Link und wird nicht geöffnet.</source>
         <translation>The address &quot;%1&quot; is not a valid web link and will not be opened.</translation>
     </message>
@@ -2069,6 +2069,55 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>Community</name>
+    <message>
+        <location filename="../../community/Community.cpp" line="+72"/>
+        <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
+        <translation>The account cannot be checked, the service seems to have a problem</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Privatchat</source>
+        <translation>Private chat</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityThread</name>
+    <message>
+        <location filename="../../community/CommunityThread.cpp" line="+95"/>
+        <source>%1 User momentan Online</source>
+        <translation>%1 users online now</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityWidget</name>
+    <message>
+        <location filename="../../community/CommunityWidget.ui" line="+58"/>
+        <source>Nachricht verfassen...</source>
+        <translation>Write a message...</translation>
+    </message>
+    <message>
+        <location filename="../../community/CommunityWidget.cpp" line="+79"/>
+        <source>Privatchat, schreib was...</source>
+        <translation>Private chat, write something...</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Chat mit %1</source>
+        <translation>Chat with %1</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gebe Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
+        <translation>Before you write messages, click Settings and switch to the Community tab. Give yourself a real nickname and choose a profile picture if you like</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Nachricht konnte nicht gesendet werden, probiere es später noch einmal</source>
+        <translation>The message could not be sent, please try again later</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <location filename="../../widgets/ConfirmDialog.ui" line="+20"/>
@@ -2117,19 +2166,438 @@ Continue?</translation>
 <context>
     <name>Conversations</name>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="+15"/>
+        <location filename="../../messages/Conversations.ui" line="+6"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zurück zur Anzeige</source>
         <translation>Back to the ad</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>Suchst Du etwas?</source>
+        <translation>Looking for something?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Im Text</source>
+        <translation>In text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blockliste / Spamfilter</source>
+        <translation>Block list / spam filter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archiv anzeigen</source>
+        <translation>Show archive</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Exzellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>Archiv</source>
+        <source>Geht so</source>
+        <translation>So-so</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schlecht</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ausgewählte Anhänge löschen</source>
+        <translation>Delete selected attachments</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+23"/>
+        <source>Anhang</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Als Notiz</source>
+        <translation>As note</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Blockieren</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Absenden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keine Markierung</source>
+        <translation>No marker</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../messages/Conversations.cpp" line="+255"/>
+        <source>Archivieren</source>
         <translation>Archive</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anzeige im Browser aufrufen</source>
+        <translation>Open ad in browser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Konversation dauerhaft löschen</source>
+        <translation>Delete conversation permanently</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Texte neu einlesen</source>
+        <translation>Read texts again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marker bearbeiten</source>
+        <translation>Edit markers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hinweis zur Nachricht...</source>
+        <translation>Note on the message...</translation>
     </message>
     <message>
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation>Could not read the message contents</translation>
+    </message>
+    <message>
+        <location filename="../../messages/Conversations.cpp" line="-189"/>
+        <source>150 Nachrichten</source>
+        <translation>150 messages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>300 Nachrichten</source>
+        <translation>300 messages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>500 Nachrichten</source>
+        <translation>500 messages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle anzeigen</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Alle Nachrichten</source>
+        <translation>All messages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle unbeantworteten</source>
+        <translation>All unanswered</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle beantworteten</source>
+        <translation>All answered</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle ungelesenen</source>
+        <translation>All unread</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle markierten</source>
+        <translation>All marked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bewertung offen</source>
+        <translation>Rating pending</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Markierung</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Wiederherstellen</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
+        <location line="+4"/>
+        <source>%1 Uhr</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+2"/>
+        <source>Gestern, %1 Uhr</source>
+        <translation>Yesterday, %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Alle Konten anzeigen</source>
+        <translation>Show all accounts</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsPane.cpp" line="+214"/>
+        <location line="+20"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
+        <source>Deine Notiz</source>
+        <translation>Your note</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
+        <translation>The user wrote no message, but you received an offer of %1 EUR; this is not supported yet, so please look on eBay Kleinanzeigen directly</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
+        <translation>Message history of&lt;br/&gt;&lt;small&gt;%1 (ad number: %2)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Du hast geschrieben</source>
+        <translation>You wrote</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Du über &quot;%1&quot;</source>
+        <translation>You via &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Deal bestätigen!</source>
+        <translation>Confirm deal!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deal abbrechen!</source>
+        <translation>Cancel deal!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Angebot von %1 annehmen</source>
+        <translation>Accept offer of %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gegenangebot machen</source>
+        <translation>Make a counter-offer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&lt;b&gt;Hinweis:&lt;/b&gt; Deine Kommentare sind öffentlich sichtbar</source>
+        <translation>&lt;b&gt;Note:&lt;/b&gt; your comments are publicly visible</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;b&gt;Trackingnummer:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tracking number:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Reply is being sent...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsReply.cpp" line="+0"/>
+        <source>Anhang (%1)</source>
+        <translation>Attachment (%1)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Text aus Vorlage wählen...</source>
+        <translation>Choose text from template...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vorlagen bearbeiten</source>
+        <translation>Edit templates</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Bilder auswählen</source>
+        <translation>Choose pictures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Bildformate</source>
+        <translation>All picture formats</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
+        <translation>%1 is not a picture file; other formats cannot be sent as an attachment</translation>
+    </message>
+    <message>
+        <location filename="../../messages/MessageBubbles.cpp" line="-38"/>
+        <source>%1 über %2%3</source>
+        <translation>%1 via %2%3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du verkaufst %1 für %2,00&amp;euro;</source>
+        <translation>You are selling %1 for %2.00&amp;euro;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hast ein Angebot über %1 gemacht</source>
+        <translation>made an offer of %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hat Dir ein Angebot über %1 gemacht</source>
+        <translation>made you an offer of %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+2"/>
+        <source>hast das Angebot über %1 akzeptiert</source>
+        <translation>accepted the offer of %1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>hat das Angebot über %1; akzeptiert</source>
+        <translation>accepted the offer of %1;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>hat Dein Angebot über %1 akzeptiert</source>
+        <translation>accepted your offer of %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verkauft!</source>
+        <translation>Sold!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>hast die Verhandlung abgebrochen</source>
+        <translation>broke off the negotiation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hat die Verhandlung abgebrochen</source>
+        <translation>broke off the negotiation</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Anzeigennummer</source>
+        <translation>Ad number</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Du über</source>
+        <translation>You via</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Du hast</source>
+        <translation>You have</translation>
     </message>
 </context>
 <context>
@@ -3167,6 +3635,465 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>CsvImport</name>
+    <message>
+        <location filename="../../io/CsvImport.ui" line="+6"/>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Wähle eine Datei aus...</source>
+        <translation>Choose a file...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datei auswählen...</source>
+        <translation>Choose file...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>oder gebe eine URL zu einem Export im CSV Format ein</source>
+        <translation>or enter the URL of an export in CSV format</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>URL einlesen</source>
+        <translation>Read URL</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sollen die Anzeigen einem Konto zugeordnet werden?</source>
+        <translation>Should the ads be assigned to an account?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wie soll importiert werden?</source>
+        <translation>How should the import work?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Updatefeld</source>
+        <translation>Update field</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Trennzeichen</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Eingeschlossen durch</source>
+        <translation>Enclosed by</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1. Zeile hat Spalten</source>
+        <translation>1st row has columns</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML entfernen</source>
+        <translation>Remove HTML</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zu importierende Spalten zuweisen</source>
+        <translation>Assign the columns to import</translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvColumns.cpp" line="+34"/>
+        <source>id - Interne Datenbank ID (nur aktualisierend)</source>
+        <translation>id - internal database ID (updates only)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>canextend - Internes Verlängerungsfeld</source>
+        <translation>canextend - internal extension field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account - Konto ID eBay Kleinanzeigen</source>
+        <translation>account - account ID eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_marktde - Konto ID markt.de</source>
+        <translation>account_marktde - account ID markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_kalaydo - Konto ID kalaydo</source>
+        <translation>account_kalaydo - account ID kalaydo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_quoka - Konto ID Quoka</source>
+        <translation>account_quoka - account ID Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktdecatid - Kategoriennummer markt.de</source>
+        <translation>marktdecatid - category number markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydocatid - Kategoriennummer kalaydo</source>
+        <translation>kalaydocatid - category number kalaydo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quokacatid - Kategoriennummer Quoka</source>
+        <translation>quokacatid - category number Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>categoryid - Kategoriennummer eBay Kleinanzeigen</source>
+        <translation>categoryid - category number eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktdecatattr - Attribute markt.de</source>
+        <translation>marktdecatattr - attributes markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydocatattr - Attribute kalaydo</source>
+        <translation>kalaydocatattr - attributes kalaydo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quokacatattr - Attribute Quoka</source>
+        <translation>quokacatattr - attributes Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>attribute - Attribute eBay Kleinanzeigen</source>
+        <translation>attribute - attributes eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktde_active - Plattform markt.de aktiv</source>
+        <translation>marktde_active - platform markt.de active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydo_active - Plattform kalaydo aktiv</source>
+        <translation>kalaydo_active - platform kalaydo active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quoka_active - Plattform Quoka aktiv</source>
+        <translation>quoka_active - platform Quoka active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ebay_active - Plattform eBay Kleinanzeigen aktiv</source>
+        <translation>ebay_active - platform eBay Kleinanzeigen active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>title - Anzeigentitel</source>
+        <translation>title - ad title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>price - Preis (Ganzzahl)</source>
+        <translation>price - price (whole number)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sku - Eigene Artikelnummer (wird nicht übertragen)</source>
+        <translation>sku - own article number (not transmitted)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>adtype - Anzeigentyp (0=Angebot, 1=Gesuch)</source>
+        <translation>adtype - ad type (0=offer, 1=wanted)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pricetype - Preistyp (0=Fest, 1=VB, 2=Verschenken)</source>
+        <translation>pricetype - price type (0=fixed, 1=negotiable, 2=free)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>postalcode - Standort/Postleitzahl</source>
+        <translation>postalcode - location/postal code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>street - Standort/Strasse</source>
+        <translation>street - location/street</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>myname - Kontakt-Name</source>
+        <translation>myname - contact name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>myphone - Kontakt-Telefon</source>
+        <translation>myphone - contact phone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>desc - Beschreibung</source>
+        <translation>desc - description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marker - Farbliche Markierung</source>
+        <translation>marker - colour marker</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>planning - Startzeitplanung (yyyy-MM-dd HH:mm:ss)</source>
+        <translation>planning - planned start (yyyy-MM-dd HH:mm:ss)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>notes - Interne Notizen</source>
+        <translation>notes - internal notes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Externe ID - In Verbindung mit Schnittstellen</source>
+        <translation>External ID - in connection with interfaces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disableextend - Anzeige nicht autom. verlängern = 1</source>
+        <translation>disableextend - do not extend the ad automatically = 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quantity - Verfügbare Menge</source>
+        <translation>quantity - available quantity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>currency - Währung (shpock)</source>
+        <translation>currency - currency (shpock)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>facebookcategory - Kategorienbezeichnung Facebook</source>
+        <translation>facebookcategory - category name Facebook</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>autoresponder - Text für automatische Antwort</source>
+        <translation>autoresponder - text of the automatic reply</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shopurl - Vollständige URL zum Angebot</source>
+        <translation>shopurl - full URL of the offer</translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvImport.cpp" line="+60"/>
+        <source>Wähle bitte eine Datei aus</source>
+        <translation>Please choose a file</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Alle als neue Anzeige anlegen</source>
+        <translation>Create all as new ads</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen aktualisieren, nichts neu anlegen</source>
+        <translation>Update ads, create nothing new</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen aktualisieren, neue anlegen</source>
+        <translation>Update ads, create new ones</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Ohne Kontenzuordnung</source>
+        <translation>No account assignment</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Gespeicherte Einstellungen</source>
+        <translation>Saved settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sollen die zuletzt verwendeten Einstellungen zu dieser Datei geladen werden?</source>
+        <translation>Load the settings last used for this file?</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>CSV Datei laden</source>
+        <translation>Load CSV file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV oder Text Datei</source>
+        <translation>CSV or text file</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Datei konnte nicht gefunden werden</source>
+        <translation>File could not be found</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei konnte nicht geöffnet werden</source>
+        <translation>The file could not be opened</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Gleichnamige Felder</source>
+        <translation>Fields of the same name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sollen gleichnamige Felder automatisch zugewiesen werden?</source>
+        <translation>Assign fields of the same name automatically?</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>- Keine Zuweisung -</source>
+        <translation>- No assignment -</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Die angegebene URL scheint nicht gültig zu sein</source>
+        <translation>The URL given does not seem to be valid</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
+        <translation>No account was assigned, and no field is mapped as the account either. Templates must contain an account</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Importfehler</source>
+        <translation>Import error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beim Import sind Fehler aufgetreten, aktuell in der Zeile %1 (%2), soll ich abbrechen?</source>
+        <translation>Errors occurred during the import, currently in row %1 (%2). Should I stop?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Es wurden %1 Anzeige(n) importiert, %2 aktualisiert und %3 geplant</source>
+        <translation>%1 ad(s) imported, %2 updated and %3 planned</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import abgeschlossen</source>
+        <translation>Import finished</translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvImportRun.cpp" line="+198"/>
+        <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
+        <translation>Serious error! The number of columns of row %1 does not match the header row.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spalten Zeile: %1, Zugriffsversuch auf Spalte: %2, Spalten Kopf: %3</source>
+        <translation>Columns of the row: %1, column accessed: %2, columns of the header: %3</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
+        <translation>The field to update was not found</translation>
+    </message>
+    <message>
+        <location filename="../../io/ImportPictures.cpp" line="+69"/>
+        <source>Download . </source>
+        <translation>Download . </translation>
+    </message>
+    <message>
+        <location filename="../../io/StateCommands.cpp" line="+124"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation>The account of the ad no longer exists</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fehlende Plattform</source>
+        <translation>Missing platform</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Plattform %1 wird derzeit nicht unterstützt</source>
+        <translation>The platform %1 is not supported at the moment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Die Anzeige konnte nicht auf %1 pausiert werden</source>
+        <translation>The ad could not be paused on %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Das Konto der Anzeige gehört nicht zur Plattform %1</source>
+        <translation>The account of the ad does not belong to the platform %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Anzeige hat nicht den richtigen Status</source>
+        <translation>The ad does not have the right status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Status der Anzeige konnte nicht auf %1 geändert werden</source>
+        <translation>The status of the ad could not be changed on %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation>The ad was paused on %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
+        <translation>On %1 the ad could not be paused</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation>The ad was resumed on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte nicht auf %1 fortgesetzt werden</source>
+        <translation>The ad could not be resumed on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
+        <translation>On %1 the ad could not be resumed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige wurde auf %1 beendet</source>
+        <translation>The ad was ended on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte nicht auf %1 beendet werden</source>
+        <translation>The ad could not be ended on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
+        <translation>On %1 the ad could not be ended</translation>
+    </message>
+</context>
+<context>
     <name>Dbfunc</name>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
@@ -3196,7 +4123,7 @@ Continue?</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+235"/>
+        <location filename="../../db/DbSchema.cpp" line="+238"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -3205,8 +4132,13 @@ Continue?</translation>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>%1 cannot be created, error %2</translation>
     </message>
+    <message>
+        <location line="+95"/>
+        <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
+        <translation>The ads could not be sent to %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+5"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation>
             <numerusform>%n message was exported successfully</numerusform>
@@ -3222,12 +4154,12 @@ Continue?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+33"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+35"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+258"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -3398,15 +4330,15 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was extended on %1</translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+69"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+66"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+64"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Ads updated successfully</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+38"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+50"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation>Database error at %1</translation>
@@ -3419,15 +4351,15 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Updating ads from %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>(Zugang ungültig)</source>
         <translation>(login invalid)</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+173"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+120"/>
+        <location line="+73"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+179"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
         <translation>New ad read in</translation>
     </message>
@@ -3533,7 +4465,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-111"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-113"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation>Ads from %1 were updated</translation>
     </message>
@@ -3562,7 +4494,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+108"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+125"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
@@ -3633,6 +4565,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+161"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -3683,17 +4616,18 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+7"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+41"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+3"/>
         <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
         <translation>was updated on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+24"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+25"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>The ad was published successfully on markt.de</translation>
     </message>
@@ -3733,7 +4667,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+63"/>
+        <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
+        <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
+    </message>
+    <message>
+        <location line="+129"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -3788,6 +4727,11 @@ If you cancel, they are put back into their original folder and not listed again
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (Cancel listing).</translation>
     </message>
+    <message>
+        <location filename="../../workers/PublicationMatch.cpp" line="+39"/>
+        <source>Veröffentlichung unterbrochen, wird geprüft</source>
+        <translation>Publication interrupted, being checked</translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -3795,6 +4739,19 @@ If you cancel, they are put back into their original folder and not listed again
         <location filename="../../accounts/EbayLoginDialog.cpp" line="+16"/>
         <source>Bei eBay Kleinanzeigen einloggen</source>
         <translation>Log in to eBay Kleinanzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>EbaySearchAgent</name>
+    <message>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+206"/>
+        <source>Neues Suchergebnis</source>
+        <translation>New search result</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
+        <translation>Several new search results were found</translation>
     </message>
 </context>
 <context>
@@ -4171,6 +5128,89 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
 </context>
 <context>
+    <name>FolderCompressor</name>
+    <message>
+        <location filename="../../tools/FolderCompressor.cpp" line="+67"/>
+        <source>Backup wurde erstellt</source>
+        <translation>Backup created</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Backup wurde hier erstellt: %1</source>
+        <translation>The backup was created here: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Backup konnte nicht erstellt werden</source>
+        <translation>The backup could not be created</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup fehlgeschlagen</source>
+        <translation>Backup failed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup beendet</source>
+        <translation>Backup finished</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>Beginne Backup...</source>
+        <translation>Starting backup...</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+18"/>
+        <source>Sichere %1...</source>
+        <translation>Backing up %1...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Wiederherstellung</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung wurde temporär durchgeführt</source>
+        <translation>The restore was carried out temporarily</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung ist fehlgeschlagen</source>
+        <translation>The restore failed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiederherstellung fehlgeschlagen</source>
+        <translation>Restore failed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wiederherstellung beendet</source>
+        <translation>Restore finished</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+50"/>
+        <source>Wiederherstellung...</source>
+        <translation>Restoring...</translation>
+    </message>
+    <message>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+63"/>
+        <source>Sichere Tabelle %1</source>
+        <translation>Backing up table %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Sichere Tabelle %1 (%2/%3)</source>
+        <translation>Backing up table %1 (%2/%3)</translation>
+    </message>
+</context>
+<context>
     <name>FolderModel</name>
     <message>
         <location filename="../../folders/FolderModel.cpp" line="+20"/>
@@ -4211,7 +5251,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+90"/>
+        <location filename="../../db/FolderSql.cpp" line="+108"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
@@ -4319,7 +5359,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+410"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+414"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -4368,6 +5408,153 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
 </context>
 <context>
+    <name>ImageCleaner</name>
+    <message>
+        <location filename="../../tools/AdDataJobs.cpp" line="+40"/>
+        <location line="+9"/>
+        <source>Suche Dubletten...</source>
+        <translation>Looking for duplicates...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+93"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+164"/>
+        <source>Suche beendet</source>
+        <translation>Search finished</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+4"/>
+        <source>Dubletten-Finder</source>
+        <translation>Duplicate finder</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 Anzeigen sind mögliche Dubletten, rufe den Filter &quot;Mögliche Dubletten&quot; auf und prüfe die Ergebnisse</source>
+        <translation>%1 ads are possible duplicates, open the filter &quot;Possible duplicates&quot; and check the results</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Es wurden keine Dubletten gefunden, alles in Ordnung!</source>
+        <translation>No duplicates were found, all is well!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+35"/>
+        <source>Stelle Verbindungen her...</source>
+        <translation>Creating links...</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+1"/>
+        <source>Zuordnung beendet</source>
+        <translation>Linking finished</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
+        <translation>%1 ad(s) were linked successfully</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Suche Ordnerzuweisungen...</source>
+        <translation>Looking for folder assignments...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Korrigiere...</source>
+        <translation>Correcting...</translation>
+    </message>
+    <message>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
+        <location line="+50"/>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Es ist kein aktives Konto vorhanden</source>
+        <translation>There is no active account</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Prüfe %1</source>
+        <translation>Checking %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
+        <translation>%1 of the selected ads could not be checked, their state stays unchanged</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alle ausgewählten Anzeigen wurden auf Aktualität geprüft</source>
+        <translation>All selected ads were checked for being up to date</translation>
+    </message>
+    <message>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-87"/>
+        <location line="+30"/>
+        <location line="+11"/>
+        <location line="+21"/>
+        <source>Aufräumen</source>
+        <translation>Clean-up</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Der Ordner Kalvento_Trash auf Deinem Desktop kann nicht angelegt werden</source>
+        <translation>The folder Kalvento_Trash on your desktop cannot be created</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+31"/>
+        <location line="+34"/>
+        <source>Räume auf...</source>
+        <translation>Cleaning up...</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+10"/>
+        <location line="+22"/>
+        <source>Aufräumen beendet</source>
+        <translation>Clean-up finished</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Das Verzeichnis konnte nicht gefunden werden</source>
+        <translation>The folder could not be found</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Bildnamen konnten nicht aus der Datenbank gelesen werden, es wurde nichts verschoben</source>
+        <translation>The picture names could not be read from the database, nothing was moved</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Prüfe %1...</source>
+        <translation>Checking %1...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 unnötige Daten wurden in Kalvento_Trash auf Deinem Desktop verschoben</source>
+        <translation>%1 unneeded files were moved to Kalvento_Trash on your desktop</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Suche Dateien...</source>
+        <translation>Looking for files...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Anzeigenmarkierung</source>
+        <translation>Ad marking</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Anzeigen mit fehlenden Bildern wurden &quot;GELB&quot; markiert</source>
+        <translation>%1 ads with missing pictures were marked &quot;YELLOW&quot;</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <location filename="../../widgets/InputDialog.ui" line="+14"/>
@@ -4410,9 +5597,42 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
 </context>
 <context>
+    <name>InterfaceSetupDialog</name>
+    <message>
+        <location filename="../../settings/InterfaceSetupDialog.ui" line="+6"/>
+        <source>Schnittstelle einrichten</source>
+        <translation>Set up interface</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shop-Adresse</source>
+        <translation>Shop address</translation>
+    </message>
+    <message>
+        <location filename="../../settings/InterfaceSetupDialog.cpp" line="+23"/>
+        <source>%1 Schnittstelle einrichten</source>
+        <translation>Set up %1 interface</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Bitte eine Bezeichnung für die Schnittstelle angeben</source>
+        <translation>Please enter a name for the interface</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Schnittstelle konnte nicht gespeichert werden: %1</source>
+        <translation>The interface could not be stored: %1</translation>
+    </message>
+</context>
+<context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+26"/>
+        <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
         <source>Startzeit</source>
         <translation>Start time</translation>
     </message>
@@ -4428,47 +5648,47 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+366"/>
+        <location line="+373"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+365"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Besucher</source>
         <translation>Visitors</translation>
     </message>
     <message>
-        <location line="-364"/>
-        <location line="+364"/>
+        <location line="-371"/>
+        <location line="+371"/>
         <source>Beobachter</source>
         <translation>Watchers</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-370"/>
         <source>Anzeigentitel</source>
         <translation>Ad title</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+114"/>
-        <location line="+20"/>
+        <location line="+118"/>
+        <location line="+23"/>
         <source>Markierung</source>
         <translation>Marker</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-140"/>
         <source>Erstelldatum</source>
         <translation>Creation date</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+366"/>
+        <location line="+373"/>
         <source>Anfragen</source>
         <translation>Enquiries</translation>
     </message>
     <message>
-        <location line="-365"/>
+        <location line="-372"/>
         <source>Startzeitplanung</source>
         <translation>Start time planning</translation>
     </message>
@@ -4583,7 +5803,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Select all</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Ascending (A..Z)</translation>
     </message>
@@ -4593,7 +5813,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Descending (Z..A)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Marker bearbeiten...</source>
         <translation>Edit markers...</translation>
     </message>
@@ -4925,7 +6145,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+597"/>
+        <location filename="../MainWindowStartup.cpp" line="+613"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -4956,7 +6176,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="+151"/>
+        <location filename="../ActionState.cpp" line="+153"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -5623,7 +6843,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Possible duplicates</translation>
     </message>
     <message>
-        <location filename="../ActionState.cpp" line="-92"/>
+        <location filename="../ActionState.cpp" line="-94"/>
         <source>%1 Nachricht(en), %2 markiert</source>
         <translation>%1 message(s), %2 selected</translation>
     </message>
@@ -5633,7 +6853,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Archive</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Inserierte Anzeigen dieser Vorlage...</source>
         <translation>Ads published from this template...</translation>
     </message>
@@ -5718,7 +6938,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-478"/>
+        <location filename="../MainWindowStartup.cpp" line="-492"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -5768,7 +6988,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Loading message centre...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>Lade Community...</source>
         <translation>Loading community...</translation>
     </message>
@@ -5783,7 +7003,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Joining community...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Los geht&apos;s...</source>
         <translation>Here we go...</translation>
     </message>
@@ -5854,12 +7074,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+382"/>
+        <location filename="../MainWindowServices.cpp" line="+380"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+275"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>The active ads could not be put in the outbox: %1</translation>
     </message>
@@ -5964,11 +7184,177 @@ Please move or delete them first</translation>
         <source>Suchagent deaktivieren</source>
         <translation>Pause search agent</translation>
     </message>
+    <message>
+        <location filename="../MainWindowTools.cpp" line="+32"/>
+        <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
+        <translation>The backup path &quot;%1&quot; could not be created</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Das Backup wird im Hintergrund erstellt, Du erhälst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
+        <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <translation>The data were restored temporarily, please restart %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wiederherstellung</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
+        <translation>I will now restore the data, may I begin?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
+        <translation>The restored data seem to be gone, I will go on as normal; please repeat the restore</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
+        <translation>The restore was successful. The previous data were moved to %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
+        <translation>Could not rename the current folder, the restore is cancelled</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1</source>
+        <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
+        <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation>Pictures no longer used are being cleaned up in the background. Meanwhile avoid creating or importing new ads.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Anzeigen mit fehlenden Bildern werden im Hintergrund markiert. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation>Ads with missing pictures are being marked in the background. Meanwhile avoid creating or importing new ads.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die SKU Verbindungen werden nun hergestellt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation>The SKU links are now being created. Meanwhile avoid creating or importing new ads.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
+        <translation>Possible duplicates are being searched for in the background; once finished, the result can be checked under Filter - Possible duplicates</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Plattformkategorien</source>
+        <translation>Platform categories</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
+        <translation>This action copies the categories and attributes of the templates into all active and reserved ads. The ads are then put into the outbox to be updated. Continue?</translation>
+    </message>
+    <message>
+        <location filename="../../io/ExportAction.cpp" line="+30"/>
+        <source>Anzeigen exportieren</source>
+        <translation>Export ads</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
+        <translation>CSV file (*.csv);;JSON file (*.json);;Text file (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../../tools/BackupTarget.cpp" line="+27"/>
+        <source>Datensicherung laden</source>
+        <translation>Load backup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kalvento Sicherung</source>
+        <translation>Kalvento backup</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerEdit</name>
+    <message>
+        <location filename="../../settings/MarkerEdit.ui" line="+9"/>
+        <source>Marker bearbeiten</source>
+        <translation>Edit markers</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Neuer Marker...</source>
+        <translation>New marker...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Auswahl ändern...</source>
+        <translation>Change selection...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Auswahl löschen</source>
+        <translation>Delete selection</translation>
+    </message>
+    <message>
+        <location filename="../../settings/MarkerEdit.cpp" line="+79"/>
+        <source>Der Marker konnte nicht gespeichert werden.</source>
+        <translation>The marker could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Marker löschen</source>
+        <translation>Delete marker</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Möchtest Du den Marker - %1 - wirklich löschen?</source>
+        <translation>Do you really want to delete the marker - %1 -?</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerEditEdit</name>
+    <message>
+        <location filename="../../settings/MarkerEditEdit.ui" line="+12"/>
+        <source>Marker bearbeiten</source>
+        <translation>Edit marker</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Farbe auswählen...</source>
+        <translation>Choose colour...</translation>
+    </message>
 </context>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+93"/>
         <source>Neues Interessenten</source>
         <translation>New interested buyers</translation>
     </message>
@@ -5978,7 +7364,7 @@ Please move or delete them first</translation>
         <translation>Several interested buyers have written to you about your ads!</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ConversationStore.cpp" line="+70"/>
+        <location filename="../../workers/conversations/ConversationStore.cpp" line="+65"/>
         <source>%1 (zuletzt geprüft %2)</source>
         <translation>%1 (last checked %2)</translation>
     </message>
@@ -5994,7 +7380,7 @@ Please move or delete them first</translation>
         <translation>(wrong login details)</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ShpockStream.cpp" line="+77"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+72"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation>shpock login for %1 failed, invalid reply</translation>
     </message>
@@ -6169,6 +7555,24 @@ Please move or delete them first</translation>
         <location line="+0"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
+    </message>
+</context>
+<context>
+    <name>OwnAdsReader</name>
+    <message>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+91"/>
+        <source>Das Konto ist nicht angemeldet</source>
+        <translation>The account is not logged in</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+22"/>
+        <location line="+13"/>
+        <location line="+8"/>
+        <location line="+17"/>
+        <source>Die Anzeigenliste ist unvollständig</source>
+        <translation>The list of ads is incomplete</translation>
     </message>
 </context>
 <context>
@@ -6421,6 +7825,39 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>PrivateChats</name>
+    <message>
+        <location filename="../../community/PrivateChats.cpp" line="+27"/>
+        <source>Dieser Nutzer akzeptiert keine Direktnachrichten</source>
+        <translation>This user does not accept direct messages</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Um private Nachrichten zu senden, musst Du selbst Nachrichten akzeptieren. Klicke auf Community, Community Einstellungen, um diese zu aktivieren</source>
+        <translation>To send private messages you must accept messages yourself. Click Community, Community settings to turn them on</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>An diesen Benutzer können keine Nachrichten gesendet werden</source>
+        <translation>Messages cannot be sent to this user</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Privater Chat</source>
+        <translation>Private chat</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden: %1</source>
+        <translation>The chat could not be opened because of an error: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden</source>
+        <translation>The chat could not be opened because of an error</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../LanguageLoader.cpp" line="+1"/>
@@ -6500,6 +7937,19 @@ Please move or delete them first</translation>
         <location line="+13"/>
         <source>Wo soll ich den Anhang speichern?</source>
         <translation>Where shall I save the attachment?</translation>
+    </message>
+</context>
+<context>
+    <name>SearchAgentIds</name>
+    <message>
+        <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
+        <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
+        <translation>No more search agents can be created: all %1 slots are taken. First delete a search agent you no longer need.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Suchagent konnte nicht gespeichert werden: %1</source>
+        <translation>The search agent could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -6658,76 +8108,903 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>SearchResultFiler</name>
+    <message>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
+        <source>%1 für %2</source>
+        <translation>%1 for %2</translation>
+    </message>
+</context>
+<context>
     <name>Setup</name>
     <message>
-        <location filename="../../settings/Setup.ui" line="+7"/>
+        <location filename="../../settings/Setup.ui" line="+30"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Entsperren</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Konten</source>
         <translation>Accounts</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Übersicht der eingerichteten Konten</source>
         <translation>Overview of the accounts set up</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+37"/>
+        <location line="+811"/>
+        <source>Konto löschen</source>
+        <translation>Delete account</translation>
+    </message>
+    <message>
+        <location line="-788"/>
         <source>Neues Konto hinzufügen</source>
         <translation>Add new account</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+79"/>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Anzeigen allgemein</source>
+        <translation>Ads in general</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bei Auswahl eines Ordners Anzeigen aus allen Unterordnern anzeigen</source>
+        <translation>When a folder is selected, show ads from all subfolders</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bei Auswahl des &quot;Aktiv&quot; Ordners Anzeigen aus allen Unterordnern anzeigen</source>
+        <translation>When the &quot;Active&quot; folder is selected, show ads from all subfolders</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kontenauswahlliste in der Hauptübersicht anzeigen</source>
+        <translation>Show the account list in the main view</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anwendung in Tray minimieren</source>
+        <translation>Minimise the application to the tray</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anzeigen mit einer Restlaufzeit von 7 Tagen automatisch verlängern</source>
+        <translation>Automatically extend ads with 7 days left</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Konten automatisch synchronisieren (neue Anzeigen, Status bestehender Anzeigen...)</source>
+        <translation>Synchronise accounts automatically (new ads, state of existing ads...)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kleinanzeigen PRO Premium (Titel bis zu 200 Zeichen)</source>
+        <translation>kleinanzeigen PRO Premium (titles up to 200 characters)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Passwortschutz für Einstellungen</source>
+        <translation>Password protection for the settings</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dark-Mode nutzen (Neustart erforderlich)</source>
+        <translation>Use dark mode (restart required)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Eigenen Browser festlegen</source>
+        <translation>Set your own browser</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Aktuelle Auwahl entfernen und Standardbrowser nutzen</source>
+        <translation>Remove the current choice and use the default browser</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Testen...</source>
+        <translation>Test...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Sauberkeit</source>
+        <translation>Tidiness</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anzeigen älter als 7 Tage automatisch aus dem Suchagent löschen</source>
+        <translation>Automatically delete ads older than 7 days from the search agent</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vorlage nach erfolgreichem inserieren löschen</source>
+        <translation>Delete the template after successful listing</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zielverzeichnis für Datensicherungen</source>
+        <translation>Target folder for backups</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Datenverzeichnis ändern (nicht in der MySQL Version ändern)</source>
+        <translation>Change the data folder (do not change in the MySQL version)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Benachrichtigungen</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Desktopbenachrichtigungen anzeigen</source>
+        <translation>Show desktop notifications</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Aktualisierte oder neue Konversationen als eigenes Popup-Fenster anzeigen</source>
+        <translation>Show updated or new conversations in a pop-up window of their own</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PopUps für Nachrichten anzeigen, die älter sind</source>
+        <translation>Show pop-ups for older messages</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Töne</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Suchagent</source>
+        <translation>Search agent</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+66"/>
+        <source>Standardsound abspielen</source>
+        <translation>Play the default sound</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+113"/>
+        <source>Nachrichten</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>E-Mail Benachrichtigung</source>
+        <translation>E-mail notification</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Per E-Mail über neue Suchergebnisse informieren</source>
+        <translation>Report new search results by e-mail</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Benachrichtigungen an folgende E-Mailadresse senden:</source>
+        <translation>Send notifications to this e-mail address:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hier findest Du die Möglichkeit, Vorlagen für Nachrichten anzulegen</source>
+        <translation>Here you can create templates for messages</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Neue Vorlage</source>
+        <translation>New template</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+114"/>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>Vorlage löschen</source>
+        <translation>Delete template</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Schnittstellen</source>
+        <translation>Interfaces</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Übersicht der externen Datenquellen</source>
+        <translation>Overview of the external data sources</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>WaWi Schnittstelle</source>
+        <translation>Inventory system interface</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>JTL Wawi</source>
+        <translation>JTL Wawi</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>plentymarkets</source>
+        <translation>plentymarkets</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Afterbuy</source>
+        <translation>Afterbuy</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>tricoma</source>
+        <translation>tricoma</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+271"/>
+        <location line="+56"/>
+        <source>Deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Aktualisierung in Minuten</source>
+        <translation>Refresh in minutes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mindestens 15 Minuten</source>
+        <translation>At least 15 minutes</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Shop Schnittstelle</source>
+        <translation>Shop interface</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>eBay</source>
+        <translation>eBay</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Magento</source>
+        <translation>Magento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shopware 5</source>
+        <translation>Shopware 5</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shopware 6</source>
+        <translation>Shopware 6</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gambio</source>
+        <translation>Gambio</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>WooCommerce</source>
+        <translation>WooCommerce</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PrestaShop</source>
+        <translation>PrestaShop</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>shopify</source>
+        <translation>shopify</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>EuroStocks</source>
+        <translation>EuroStocks</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Eigene</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Makros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Globale Texte als Makro oder Kürzel für Beschreibungen</source>
+        <translation>Global texts as macros or shortcuts for descriptions</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Neues Makro anlegen</source>
+        <translation>Create new macro</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Makro ändern</source>
+        <translation>Change macro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Makro löschen</source>
+        <translation>Delete macro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../settings/Setup.cpp" line="+84"/>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Du kannst Makros in Beschreibungen oder Nachrichten mit Eingabe des Kürzels und drücken der Return Taste verwenden. Auch in Vorlagen als $name$ fest hinterlegen.</source>
+        <translation>You can use macros in descriptions or messages by typing the shortcut and pressing Return. You can also put them into templates as $name$.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gib Dir einen beliebigen Nickname</source>
+        <translation>Choose any nickname</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schütze Deinen Namen mit einem Passwort</source>
+        <translation>Protect your name with a password</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Profilbild</source>
+        <translation>Profile picture</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Wähle Dein Profilbild aus...</source>
+        <translation>Choose your profile picture...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+289"/>
+        <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
+        <translation>Best resolution: 128x128, the picture must not exceed 100kb.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Speichern und anmelden / registrieren</source>
+        <translation>Save and log in / register</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Private Nachrichten zulassen</source>
+        <translation>Allow private messages</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Profilbilder anzeigen</source>
+        <translation>Show profile pictures</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>MySQL</source>
+        <translation>MySQL</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>MySQL aktivieren</source>
+        <translation>Enable MySQL</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>MySQL Hosting bei uns abonnieren (optional)</source>
+        <translation>Subscribe to MySQL hosting with us (optional)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Host (IP/Hostname)</source>
+        <translation>Host (IP/host name)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>z.B. die IP-Adresse des MySQL Servers, oder localhost</source>
+        <translation>e.g. the IP address of the MySQL server, or localhost</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Port (Standard 3306)</source>
+        <translation>Port (default 3306)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Datenbankname</source>
+        <translation>Database name</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Verbindung testen</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Dieser Arbeitsplatz soll Daten synchronisieren</source>
+        <translation>This workstation synchronises data</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Zentraler Speicherort für Bilder</source>
+        <translation>Central location for pictures</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Netzlaufwerk (Dropbox, externe Festplatte etc.)</source>
+        <translation>Network drive (Dropbox, external disk etc.)</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Lokale Daten übertragen (MySQL Datenbank wird geleert)</source>
+        <translation>Transfer local data (the MySQL database is emptied)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>MySQL Daten in die lokale Datenbank übertragen (lokale Datenbank wird geleert)</source>
+        <translation>Transfer MySQL data into the local database (the local database is emptied)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die lokalen Daten kannst Du übertragen, sobald der Kalvento mit aktiver MySQL gestartet wurde</source>
+        <translation>You can transfer the local data once Kalvento was started with MySQL enabled</translation>
+    </message>
+    <message>
+        <location filename="../../settings/Setup.cpp" line="-2"/>
+        <source>Kalvento mit MySQL nutzen</source>
+        <translation>Use Kalvento with MySQL</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sprache des Betriebssystems automatisch wählen</source>
+        <translation>Use the operating system&apos;s language</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Niederländisch</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Darstellungsskalierung 100%</source>
+        <translation>Display scaling 100%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 95%</source>
+        <translation>Display scaling 95%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung 90%</source>
+        <translation>Display scaling 90%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 85%</source>
+        <translation>Display scaling 85%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung 80%</source>
+        <translation>Display scaling 80%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 75%</source>
+        <translation>Display scaling 75%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung System</source>
+        <translation>Display scaling of the system</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
     </message>
     <message>
+        <location line="-1"/>
+        <source>Vorlagenname</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vorlagentext</source>
+        <translation>Template text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kürzel</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>Datenschutzbestimmungen</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Einstellung &quot;%1&quot; konnte nicht gespeichert werden. Die Einstellungen bleiben geöffnet.</source>
+        <translation>The setting &quot;%1&quot; could not be stored. The settings stay open.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Du musst eine gültige E-Mail-Adresse für E-Mailbenachrichtigungen angeben</source>
+        <translation>You must enter a valid e-mail address for e-mail notifications</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Bitte starte neu, um die Datenverzeichnisänderung zu aktivieren.</source>
+        <translation>Please restart to activate the changed data folder.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Darstellungsskalierung</source>
+        <translation>Display scaling</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eigener Browser</source>
+        <translation>Own browser</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Die Sprache wird beim nächsten Neustart geändert</source>
+        <translation>The language changes at the next restart</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <translation>Restart Kalvento to use the MySQL database</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <translation>Restart Kalvento to switch back to the local database</translation>
+    </message>
+    <message>
+        <location filename="../../settings/Setup.ui" line="-1414"/>
         <source>kleinanzeigen</source>
         <translation>kleinanzeigen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>markt.de</source>
         <translation>markt.de</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>Quoka</source>
         <translation>Quoka</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+10"/>
         <source>kijiji.it</source>
         <translation>kijiji.it</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>gebraucht.de</source>
         <translation>gebraucht.de</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>shpock</source>
         <translation>shpock</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>Locanto.de</source>
         <translation>Locanto.de</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>willhaben.at</source>
         <translation>willhaben.at</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-95"/>
         <source>Konto bearbeiten</source>
         <translation>Edit account</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupAccounts.cpp" line="+136"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
+        <location filename="../../settings/SetupLists.cpp" line="+114"/>
+        <location line="+48"/>
+        <source>Löschen bestätigen</source>
+        <translation>Confirm deletion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Soll das Konto - %1 - wirklich gelöscht werden?</source>
+        <translation>Really delete the account - %1 -?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Übertragung bestätigen</source>
+        <translation>Confirm transfer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achtung! Die bestehenden Anzeigen von - %1 - werden in die gelöschten verschoben und das Konto entfernt. Dennoch löschen?</source>
+        <translation>Attention! The existing ads of - %1 - are moved to the deleted ones and the account is removed. Delete anyway?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Konto wurde nicht gelöscht: %1</source>
+        <translation>The account was not deleted: %1</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupInterfaces.cpp" line="-20"/>
+        <source>Die Schnittstelle konnte nicht umgeschaltet werden: %1</source>
+        <translation>The interface could not be switched: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(Inaktiv)</source>
+        <translation>(Inactive)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+57"/>
+        <source>Aktivieren</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Ich lösche die Schnittstelle und alle eingelesenen Artikel (Nicht die aktiven). Die Verbindungen der aktiven Anzeigen werden getrennt. Soll ich fortfahren?</source>
+        <translation>I will delete the interface and all imported articles (not the active ones). The links of the active ads are cut. Shall I continue?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Konnte die Ordner nicht löschen, ich breche ab: %1</source>
+        <translation>Could not delete the folders, stopping: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Konnte die Ordnermappings nicht löschen, ich breche ab: %1</source>
+        <translation>Could not delete the folder mappings, stopping: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Konnte die Artikel nicht löschen, ich breche ab: %1</source>
+        <translation>Could not delete the articles, stopping: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Schnittstelle wurde nicht gelöscht: %1</source>
+        <translation>The interface was not deleted: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Schnittstelle wurde gelöscht. Solltest Du diese neu einrichten, kannst Du über Hilfe, Wartung, SKU Verbindungen herstellen die aktiven Artikel wieder mit den neu eingelesenen verbinden</source>
+        <translation>The interface was deleted. Should you set it up again, you can link the active articles with the newly imported ones through Help, Maintenance, Create SKU links</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupLists.cpp" line="-48"/>
+        <source>Soll die ausgewählte Vorlage endgültig gelöscht werden?</source>
+        <translation>Delete the selected template for good?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die ausgewählte Vorlage konnte nicht gelöscht werden, Fehlermeldung:</source>
+        <translation>The selected template could not be deleted, error message:</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Soll das ausgewählte Makros endgültig gelöscht werden?</source>
+        <translation>Delete the selected macro for good?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Das ausgewählten Makros konnte nicht gelöscht werden, Fehlermeldung: %1</source>
+        <translation>The selected macro could not be deleted, error message: %1</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupMySql.cpp" line="+32"/>
+        <source>Bildpfad auswählen</source>
+        <translation>Choose picture folder</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Verbindung wurde erfolgreich hergestellt</source>
+        <translation>The connection was established successfully</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Datenübertragung</source>
+        <translation>Data transfer</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupOptionControls.cpp" line="-238"/>
+        <source>Wähle einen Sound aus</source>
+        <translation>Choose a sound</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Soundformate</source>
+        <translation>All sound formats</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Der Ton konnte nicht übernommen werden: %1</source>
+        <translation>The sound could not be taken over: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Testsignal</source>
+        <translation>Test signal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dies ist eine Testnachricht mit Ton</source>
+        <translation>This is a test message with sound</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Wähle Deinen Browser aus</source>
+        <translation>Choose your browser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Programme</source>
+        <translation>All programs</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+33"/>
+        <source>Die gewählte Datei ist kein ausführbares Programm</source>
+        <translation>The chosen file is not an executable program</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Ich führe folgenden Befehl aus:</source>
+        <translation>I am running this command:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Zielverzeichnis für Datensicherungen auswählen</source>
+        <translation>Choose the target folder for backups</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vor der Änderung des Pfades sollten alle Daten bereits am Zielort vorhanden sein, falls nicht, breche ab und klicke auf Hilfe - Datenverzeichnis öffnen. Kopiere den Inhalt zuvor an den gewünschten Ort</source>
+        <translation>Before changing the path all data should already be at the target location; if not, cancel and click Help - Open data folder. Copy the contents to the desired place first</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datenpfad öffnen</source>
+        <translation>Open data path</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Daten konnten im ausgewählten Verzeichnis nicht gefunden werden</source>
+        <translation>The data could not be found in the chosen folder</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Passworteingabe</source>
+        <translation>Password entry</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bitte Passwort eingeben</source>
+        <translation>Please enter the password</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das eingegegebene Passwort war leider nicht richtig</source>
+        <translation>Sorry, the password you entered was not correct</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Wähle ein Bild aus</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Bildformate</source>
+        <translation>All picture formats</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Das Bild ist größer als 100kb, wähle ein anderes aus</source>
+        <translation>The picture is larger than 100kb, choose another one</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Das Bild konnte nicht hochgeladen werden: %1</source>
+        <translation>The picture could not be uploaded: %1</translation>
     </message>
 </context>
 <context>
@@ -7088,6 +9365,92 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>SetupMessageTemplate</name>
+    <message>
+        <location filename="../../settings/SetupMessageTemplate.ui" line="+7"/>
+        <source>Vorlage bearbeiten</source>
+        <translation>Edit template</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlagenbezeichnung</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlagentext</source>
+        <translation>Template text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlage soll für folgende Konten verfügbar sein</source>
+        <translation>The template is available for these accounts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trennlinie nach dieser Vorlage im Menü einfügen</source>
+        <translation>Insert a separator after this template in the menu</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupMessageTemplate.cpp" line="+57"/>
+        <source>Bitte eine Bezeichnung für die Vorlage angeben</source>
+        <translation>Please enter a name for the template</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bitte einen Text für die Vorlage angeben</source>
+        <translation>Please enter a text for the template</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+26"/>
+        <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
+        <translation>The template could not be stored, error:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupShortCuts</name>
+    <message>
+        <location filename="../../settings/SetupShortCuts.ui" line="+6"/>
+        <source>Kürzel anlegen / bearbeiten</source>
+        <translation>Create / edit shortcut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kürzel</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupShortCuts.cpp" line="+59"/>
+        <source>Das Makro konnte nicht gespeichert werden: %1</source>
+        <translation>The macro could not be stored: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShopInterface</name>
+    <message>
+        <location filename="../../db/ShopInterface.cpp" line="+255"/>
+        <location line="+10"/>
+        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
+        <translation>The interface could not be created: %1</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Eine Schnittstelle mit dieser Adresse oder diesem Namen ist bereits angelegt; beide würden dieselben Anzeigen und Ordner teilen.</source>
+        <translation>An interface with this address or this name already exists; both would share the same ads and folders.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
+        <translation>The interface could not be updated: %1</translation>
+    </message>
+</context>
+<context>
     <name>ShopInterfaceActions</name>
     <message>
         <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
@@ -7109,6 +9472,74 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>Shopware</name>
+    <message>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+146"/>
+        <source>Keine Verbindung zum Shopware Account</source>
+        <translation>No connection to the Shopware account</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Unbekannter Fehler beim synchronisieren</source>
+        <translation>Unknown error while synchronising</translation>
+    </message>
+    <message>
+        <location filename="../../shops/StockAction.cpp" line="+19"/>
+        <source>wurde auf %1 automatisch pausiert</source>
+        <translation>was paused automatically on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wurde auf %1 automatisch fortgesetzt</source>
+        <translation>was resumed automatically on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wurde auf %1 automatisch beendet</source>
+        <translation>was ended automatically on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation>The ad was paused on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation>The ad was resumed on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 beendet</source>
+        <translation>The ad was ended on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
+        <translation>The ad could not be paused on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
+        <translation>The ad could not be resumed on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
+        <translation>The ad could not be ended on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation>The account of this ad no longer exists</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
+        <translation>The ad could not be found</translation>
+    </message>
+</context>
+<context>
     <name>ShpockLoginDialog</name>
     <message>
         <location filename="../../accounts/ShpockLoginDialog.cpp" line="+14"/>
@@ -7124,6 +9555,31 @@ Please move or delete them first</translation>
         <location line="+1"/>
         <source>Login ausfüllen</source>
         <translation>Fill in login</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFiles</name>
+    <message>
+        <location filename="../../common/SoundFiles.cpp" line="+20"/>
+        <source>Die Datei ist nicht vorhanden</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nur WAV-Dateien können als Ton gewählt werden</source>
+        <translation>Only WAV files can be chosen as a sound</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+8"/>
+        <source>Die Datei kann nicht ersetzt werden</source>
+        <translation>The file cannot be replaced</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+7"/>
+        <source>Die Datei konnte nicht kopiert werden</source>
+        <translation>The file could not be copied</translation>
     </message>
 </context>
 <context>
@@ -7160,6 +9616,104 @@ Please move or delete them first</translation>
             <numerusform>%n ad is still online and was not scheduled. End it first to list it again</numerusform>
             <numerusform>%n ads are still online and were not scheduled. End them first to list them again</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <location filename="../../tools/Statistics.ui" line="+7"/>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Konto</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Statistik von</source>
+        <translation>Statistics from</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Statistik bis</source>
+        <translation>Statistics to</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inserierte Anzeigen:</source>
+        <translation>Ads posted:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeigen aktualisiert:</source>
+        <translation>Ads updated:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pausiert:</source>
+        <translation>Paused:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fortgesetzt:</source>
+        <translation>Resumed:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gelöscht:</source>
+        <translation>Deleted:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verlängert:</source>
+        <translation>Extended:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anfragen gesendet:</source>
+        <translation>Enquiries sent:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichten beantwortet:</source>
+        <translation>Messages answered:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ausgewählte Anzeigen</source>
+        <translation>Selected ads</translation>
+    </message>
+    <message>
+        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <source>Alle Konten</source>
+        <translation>All accounts</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Los</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Besucher- und Beobachterverlauf ausgewählter Anzeigen</source>
+        <translation>Visitors and watchers of the selected ads over time</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Besucher eBay</source>
+        <translation>Visitors eBay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Beobachter eBay</source>
+        <translation>Watchers eBay</translation>
     </message>
 </context>
 <context>
@@ -7261,7 +9815,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>WillhabenAdRefresh</name>
     <message>
-        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+55"/>
         <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
         <translation>The ads from willhaben could not be read</translation>
     </message>
@@ -7290,6 +9844,19 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+2"/>
         <source>Login vollständig</source>
         <translation>Login complete</translation>
+    </message>
+</context>
+<context>
+    <name>condelegate</name>
+    <message>
+        <location filename="../../messages/condelegate.cpp" line="+226"/>
+        <source>Antwort wird gerade gesendet...</source>
+        <translation>Reply is being sent...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden fehlgeschlagen: %1</source>
+        <translation>Sending failed: %1</translation>
     </message>
 </context>
 <context>

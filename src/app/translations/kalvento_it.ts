@@ -1132,7 +1132,7 @@ Continuare?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+172"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1144,7 +1144,7 @@ Continuare?</translation>
         <translation>La risposta di eBay Kleinanzeigen non è un oggetto JSON valido</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+49"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenAds.cpp" line="+60"/>
         <source>Die Statistik von eBay Kleinanzeigen konnte nicht gelesen werden</source>
         <translation>Impossibile leggere le statistiche di eBay Kleinanzeigen</translation>
     </message>
@@ -1200,7 +1200,7 @@ Continuare?</translation>
         <translation>La risposta al caricamento dell&apos;immagine sembra errata, risposta: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+61"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenPublishing.cpp" line="+62"/>
         <source>Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig</source>
         <translation>Hai raggiunto il limite di 50 annunci in 30 giorni, ogni ulteriore annuncio è a pagamento</translation>
     </message>
@@ -1306,12 +1306,12 @@ Continuare?</translation>
         <translation>markt.de non ha confermato le credenziali</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+157"/>
         <source>Die Nachrichten der Unterhaltung konnten nicht gelesen werden, Antwort ungültig</source>
         <translation>Impossibile leggere i messaggi della conversazione, risposta non valida</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+201"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+202"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Impossibile inviare l&apos;annuncio, risposta non valida</translation>
     </message>
@@ -1434,7 +1434,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+268"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="+278"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>Impossibile leggere la risposta</translation>
     </message>
@@ -1530,7 +1530,7 @@ Continuare?</translation>
         <translation>Errore GetCategoryMatches %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-201"/>
+        <location filename="../../platforms/quoka/QuokaReplies.cpp" line="-211"/>
         <source>Keine Informationen zum Token vorhanden</source>
         <translation>Nessuna informazione sul token disponibile</translation>
     </message>
@@ -1543,7 +1543,7 @@ Continuare?</translation>
 <context>
     <name>Api_Shpock</name>
     <message>
-        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+137"/>
+        <location filename="../../platforms/shpock/Api_Shpock.cpp" line="+138"/>
         <source>Keine Antwort von shpock beim Anmelden</source>
         <translation>Nessuna risposta da shpock durante l&apos;accesso</translation>
     </message>
@@ -1554,9 +1554,9 @@ Continuare?</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
-        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+121"/>
+        <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+111"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+112"/>
         <location line="+158"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Accesso a shpock non riuscito</translation>
@@ -1716,7 +1716,7 @@ Continuare?</translation>
         <translation>Accesso non possibile: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+83"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+84"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Accesso a willhaben non riuscito</translation>
     </message>
@@ -1750,7 +1750,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+83"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenStates.cpp" line="+84"/>
         <source>HTTP %1</source>
         <translation>HTTP %1</translation>
     </message>
@@ -1767,7 +1767,7 @@ Continuare?</translation>
         <translation>Devi inviare un messaggio manualmente tramite willhaben e accettare le condizioni</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+36"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenPictures.cpp" line="+37"/>
         <source>Das Bild %1 konnte nicht hochgeladen werden</source>
         <translation>Impossibile caricare l&apos;immagine %1</translation>
     </message>
@@ -1846,7 +1846,7 @@ Continuare?</translation>
 <context>
     <name>BrowserOpener</name>
     <message>
-        <location filename="../../common/BrowserOpener.cpp" line="+43"/>
+        <location filename="../../common/BrowserOpener.cpp" line="+60"/>
         <source>Die Adresse &quot;%1&quot; ist kein gültiger Web-Link und wird nicht geöffnet.</source>
         <translation>L&apos;indirizzo &quot;%1&quot; non è un link web valido e non verrà aperto.</translation>
     </message>
@@ -2069,6 +2069,55 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>Community</name>
+    <message>
+        <location filename="../../community/Community.cpp" line="+72"/>
+        <source>Account kann nicht geprüft werden, der Service scheint ein Problem zu haben</source>
+        <translation>Impossibile verificare l&apos;account, il servizio sembra avere un problema</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Privatchat</source>
+        <translation>Chat privata</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityThread</name>
+    <message>
+        <location filename="../../community/CommunityThread.cpp" line="+95"/>
+        <source>%1 User momentan Online</source>
+        <translation>%1 utenti online ora</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityWidget</name>
+    <message>
+        <location filename="../../community/CommunityWidget.ui" line="+58"/>
+        <source>Nachricht verfassen...</source>
+        <translation>Scrivi un messaggio...</translation>
+    </message>
+    <message>
+        <location filename="../../community/CommunityWidget.cpp" line="+79"/>
+        <source>Privatchat, schreib was...</source>
+        <translation>Chat privata, scrivi qualcosa...</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Chat mit %1</source>
+        <translation>Chat con %1</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Bevor Du Nachrichten schreibst, klicke auf Einstellungen und wechsle auf den Tab Community. Gebe Dir einen richtigen Nicknamen und wähle ggf. ein Profilbild aus</source>
+        <translation>Prima di scrivere messaggi, clicca su Impostazioni e passa alla scheda Community. Scegli un vero nickname ed eventualmente un&apos;immagine del profilo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Nachricht konnte nicht gesendet werden, probiere es später noch einmal</source>
+        <translation>Impossibile inviare il messaggio, riprova più tardi</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <location filename="../../widgets/ConfirmDialog.ui" line="+20"/>
@@ -2117,19 +2166,438 @@ Continuare?</translation>
 <context>
     <name>Conversations</name>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="+15"/>
+        <location filename="../../messages/Conversations.ui" line="+6"/>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zurück zur Anzeige</source>
         <translation>Torna all&apos;annuncio</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>Suchst Du etwas?</source>
+        <translation>Cerchi qualcosa?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Im Text</source>
+        <translation>Nel testo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blockliste / Spamfilter</source>
+        <translation>Lista bloccati / filtro spam</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archiv anzeigen</source>
+        <translation>Mostra archivio</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Exzellent</source>
+        <translation>Eccellente</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>Archiv</source>
-        <translation>Archivio</translation>
+        <source>Geht so</source>
+        <translation>Così così</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schlecht</source>
+        <translation>Scarso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Ausgewählte Anhänge löschen</source>
+        <translation>Elimina allegati selezionati</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+23"/>
+        <source>Anhang</source>
+        <translation>Allegato</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Als Notiz</source>
+        <translation>Come nota</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Blockieren</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Absenden</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lila</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Gelb</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keine Markierung</source>
+        <translation>Nessun marcatore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../messages/Conversations.cpp" line="+255"/>
+        <source>Archivieren</source>
+        <translation>Archivia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anzeige im Browser aufrufen</source>
+        <translation>Apri annuncio nel browser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Konversation dauerhaft löschen</source>
+        <translation>Elimina conversazione definitivamente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Texte neu einlesen</source>
+        <translation>Rileggi testi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marker bearbeiten</source>
+        <translation>Modifica marcatori</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hinweis zur Nachricht...</source>
+        <translation>Nota sul messaggio...</translation>
     </message>
     <message>
         <location filename="../../workers/conversations/WillhabenConversations.cpp" line="+253"/>
         <source>Konnte die Nachrichteninhalte nicht lesen</source>
         <translation>Impossibile leggere il contenuto dei messaggi</translation>
+    </message>
+    <message>
+        <location filename="../../messages/Conversations.cpp" line="-189"/>
+        <source>150 Nachrichten</source>
+        <translation>150 messaggi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>300 Nachrichten</source>
+        <translation>300 messaggi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>500 Nachrichten</source>
+        <translation>500 messaggi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle anzeigen</source>
+        <translation>Mostra tutti</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Alle Nachrichten</source>
+        <translation>Tutti i messaggi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle unbeantworteten</source>
+        <translation>Tutti senza risposta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle beantworteten</source>
+        <translation>Tutti con risposta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle ungelesenen</source>
+        <translation>Tutti non letti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle markierten</source>
+        <translation>Tutti marcati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bewertung offen</source>
+        <translation>Valutazione in sospeso</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Markierung</source>
+        <translation>Marcatore</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Wiederherstellen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
+        <location line="+4"/>
+        <source>%1 Uhr</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+2"/>
+        <source>Gestern, %1 Uhr</source>
+        <translation>Ieri, %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Alle Konten anzeigen</source>
+        <translation>Mostra tutti gli account</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsPane.cpp" line="+214"/>
+        <location line="+20"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
+        <source>Deine Notiz</source>
+        <translation>La tua nota</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
+        <translation>L&apos;utente non ha scritto alcun messaggio, ma hai ricevuto un&apos;offerta di %1 EUR; non è ancora supportato, quindi guarda direttamente su eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
+        <translation>Cronologia messaggi di&lt;br/&gt;&lt;small&gt;%1 (numero annuncio: %2)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Du hast geschrieben</source>
+        <translation>Hai scritto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Du über &quot;%1&quot;</source>
+        <translation>Tu tramite &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Deal bestätigen!</source>
+        <translation>Conferma l&apos;accordo!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deal abbrechen!</source>
+        <translation>Annulla l&apos;accordo!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Angebot von %1 annehmen</source>
+        <translation>Accetta l&apos;offerta di %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gegenangebot machen</source>
+        <translation>Fai una controfferta</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&lt;b&gt;Hinweis:&lt;/b&gt; Deine Kommentare sind öffentlich sichtbar</source>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; i tuoi commenti sono visibili pubblicamente</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;b&gt;Trackingnummer:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Numero di tracciamento:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Risposta in fase di invio...&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsReply.cpp" line="+0"/>
+        <source>Anhang (%1)</source>
+        <translation>Allegato (%1)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Text aus Vorlage wählen...</source>
+        <translation>Scegli testo dal modello...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vorlagen bearbeiten</source>
+        <translation>Modifica modelli</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Bilder auswählen</source>
+        <translation>Scegli immagini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Bildformate</source>
+        <translation>Tutti i formati immagine</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
+        <translation>%1 non è un file immagine; altri formati non possono essere inviati come allegato</translation>
+    </message>
+    <message>
+        <location filename="../../messages/MessageBubbles.cpp" line="-38"/>
+        <source>%1 über %2%3</source>
+        <translation>%1 tramite %2%3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du verkaufst %1 für %2,00&amp;euro;</source>
+        <translation>Stai vendendo %1 per %2,00&amp;euro;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hast ein Angebot über %1 gemacht</source>
+        <translation>hai fatto un&apos;offerta di %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hat Dir ein Angebot über %1 gemacht</source>
+        <translation>ti ha fatto un&apos;offerta di %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+2"/>
+        <source>hast das Angebot über %1 akzeptiert</source>
+        <translation>hai accettato l&apos;offerta di %1</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>hat das Angebot über %1; akzeptiert</source>
+        <translation>ha accettato l&apos;offerta di %1;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>hat Dein Angebot über %1 akzeptiert</source>
+        <translation>ha accettato la tua offerta di %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verkauft!</source>
+        <translation>Venduto!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>hast die Verhandlung abgebrochen</source>
+        <translation>hai interrotto la trattativa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hat die Verhandlung abgebrochen</source>
+        <translation>ha interrotto la trattativa</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Anzeigennummer</source>
+        <translation>Numero annuncio</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Du über</source>
+        <translation>Tu tramite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Du hast</source>
+        <translation>Hai</translation>
     </message>
 </context>
 <context>
@@ -3167,6 +3635,465 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>CsvImport</name>
+    <message>
+        <location filename="../../io/CsvImport.ui" line="+6"/>
+        <source>Importieren</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Wähle eine Datei aus...</source>
+        <translation>Scegli un file...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datei auswählen...</source>
+        <translation>Scegli file...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>oder gebe eine URL zu einem Export im CSV Format ein</source>
+        <translation>oppure inserisci l&apos;URL di un&apos;esportazione in formato CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>URL einlesen</source>
+        <translation>Leggi URL</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sollen die Anzeigen einem Konto zugeordnet werden?</source>
+        <translation>Assegnare gli annunci a un account?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wie soll importiert werden?</source>
+        <translation>Come importare?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Updatefeld</source>
+        <translation>Campo di aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Trennzeichen</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Eingeschlossen durch</source>
+        <translation>Racchiuso da</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1. Zeile hat Spalten</source>
+        <translation>La 1ª riga contiene le colonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML entfernen</source>
+        <translation>Rimuovi HTML</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zu importierende Spalten zuweisen</source>
+        <translation>Assegna le colonne da importare</translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvColumns.cpp" line="+34"/>
+        <source>id - Interne Datenbank ID (nur aktualisierend)</source>
+        <translation>id - ID interno del database (solo aggiornamento)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>canextend - Internes Verlängerungsfeld</source>
+        <translation>canextend - campo interno di rinnovo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account - Konto ID eBay Kleinanzeigen</source>
+        <translation>account - ID account eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_marktde - Konto ID markt.de</source>
+        <translation>account_marktde - ID account markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_kalaydo - Konto ID kalaydo</source>
+        <translation>account_kalaydo - ID account kalaydo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>account_quoka - Konto ID Quoka</source>
+        <translation>account_quoka - ID account Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktdecatid - Kategoriennummer markt.de</source>
+        <translation>marktdecatid - numero di categoria markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydocatid - Kategoriennummer kalaydo</source>
+        <translation>kalaydocatid - numero di categoria kalaydo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quokacatid - Kategoriennummer Quoka</source>
+        <translation>quokacatid - numero di categoria Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>categoryid - Kategoriennummer eBay Kleinanzeigen</source>
+        <translation>categoryid - numero di categoria eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktdecatattr - Attribute markt.de</source>
+        <translation>marktdecatattr - attributi markt.de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydocatattr - Attribute kalaydo</source>
+        <translation>kalaydocatattr - attributi kalaydo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quokacatattr - Attribute Quoka</source>
+        <translation>quokacatattr - attributi Quoka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>attribute - Attribute eBay Kleinanzeigen</source>
+        <translation>attribute - attributi eBay Kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marktde_active - Plattform markt.de aktiv</source>
+        <translation>marktde_active - piattaforma markt.de attiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kalaydo_active - Plattform kalaydo aktiv</source>
+        <translation>kalaydo_active - piattaforma kalaydo attiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quoka_active - Plattform Quoka aktiv</source>
+        <translation>quoka_active - piattaforma Quoka attiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ebay_active - Plattform eBay Kleinanzeigen aktiv</source>
+        <translation>ebay_active - piattaforma eBay Kleinanzeigen attiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>title - Anzeigentitel</source>
+        <translation>title - titolo dell&apos;annuncio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>price - Preis (Ganzzahl)</source>
+        <translation>price - prezzo (numero intero)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sku - Eigene Artikelnummer (wird nicht übertragen)</source>
+        <translation>sku - codice articolo proprio (non trasmesso)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>adtype - Anzeigentyp (0=Angebot, 1=Gesuch)</source>
+        <translation>adtype - tipo di annuncio (0=offerta, 1=ricerca)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pricetype - Preistyp (0=Fest, 1=VB, 2=Verschenken)</source>
+        <translation>pricetype - tipo di prezzo (0=fisso, 1=trattabile, 2=regalo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>postalcode - Standort/Postleitzahl</source>
+        <translation>postalcode - luogo/codice postale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>street - Standort/Strasse</source>
+        <translation>street - luogo/via</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>myname - Kontakt-Name</source>
+        <translation>myname - nome di contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>myphone - Kontakt-Telefon</source>
+        <translation>myphone - telefono di contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>desc - Beschreibung</source>
+        <translation>desc - descrizione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>marker - Farbliche Markierung</source>
+        <translation>marker - contrassegno colorato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>planning - Startzeitplanung (yyyy-MM-dd HH:mm:ss)</source>
+        <translation>planning - avvio pianificato (yyyy-MM-dd HH:mm:ss)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>notes - Interne Notizen</source>
+        <translation>notes - note interne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Externe ID - In Verbindung mit Schnittstellen</source>
+        <translation>ID esterno - in relazione alle interfacce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disableextend - Anzeige nicht autom. verlängern = 1</source>
+        <translation>disableextend - non rinnovare automaticamente l&apos;annuncio = 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quantity - Verfügbare Menge</source>
+        <translation>quantity - quantità disponibile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>currency - Währung (shpock)</source>
+        <translation>currency - valuta (shpock)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>facebookcategory - Kategorienbezeichnung Facebook</source>
+        <translation>facebookcategory - nome della categoria Facebook</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>autoresponder - Text für automatische Antwort</source>
+        <translation>autoresponder - testo della risposta automatica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shopurl - Vollständige URL zum Angebot</source>
+        <translation>shopurl - URL completo dell&apos;offerta</translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvImport.cpp" line="+60"/>
+        <source>Wähle bitte eine Datei aus</source>
+        <translation>Scegli un file</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Alle als neue Anzeige anlegen</source>
+        <translation>Crea tutti come nuovi annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen aktualisieren, nichts neu anlegen</source>
+        <translation>Aggiorna gli annunci, non crearne di nuovi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen aktualisieren, neue anlegen</source>
+        <translation>Aggiorna gli annunci, crea quelli nuovi</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Ohne Kontenzuordnung</source>
+        <translation>Nessun account assegnato</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Gespeicherte Einstellungen</source>
+        <translation>Impostazioni salvate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sollen die zuletzt verwendeten Einstellungen zu dieser Datei geladen werden?</source>
+        <translation>Caricare le ultime impostazioni usate per questo file?</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>CSV Datei laden</source>
+        <translation>Carica file CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV oder Text Datei</source>
+        <translation>File CSV o di testo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Datei konnte nicht gefunden werden</source>
+        <translation>Impossibile trovare il file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei konnte nicht geöffnet werden</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Gleichnamige Felder</source>
+        <translation>Campi con lo stesso nome</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sollen gleichnamige Felder automatisch zugewiesen werden?</source>
+        <translation>Assegnare automaticamente i campi con lo stesso nome?</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>- Keine Zuweisung -</source>
+        <translation>- Nessuna assegnazione -</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Die angegebene URL scheint nicht gültig zu sein</source>
+        <translation>L&apos;URL indicato non sembra valido</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
+        <translation>Non è stato assegnato alcun account e nessun campo è mappato come account. I modelli devono contenere un account</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Importfehler</source>
+        <translation>Errore di importazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beim Import sind Fehler aufgetreten, aktuell in der Zeile %1 (%2), soll ich abbrechen?</source>
+        <translation>Si sono verificati errori durante l&apos;importazione, attualmente alla riga %1 (%2). Interrompere?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Es wurden %1 Anzeige(n) importiert, %2 aktualisiert und %3 geplant</source>
+        <translation>%1 annuncio/i importato/i, %2 aggiornato/i e %3 pianificato/i</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import abgeschlossen</source>
+        <translation>Importazione completata</translation>
+    </message>
+    <message>
+        <location filename="../../io/CsvImportRun.cpp" line="+198"/>
+        <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
+        <translation>Errore grave! Il numero di colonne della riga %1 non corrisponde alla riga di intestazione.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spalten Zeile: %1, Zugriffsversuch auf Spalte: %2, Spalten Kopf: %3</source>
+        <translation>Colonne della riga: %1, colonna richiesta: %2, colonne dell&apos;intestazione: %3</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
+        <translation>Il campo da aggiornare non è stato trovato</translation>
+    </message>
+    <message>
+        <location filename="../../io/ImportPictures.cpp" line="+69"/>
+        <source>Download . </source>
+        <translation>Download . </translation>
+    </message>
+    <message>
+        <location filename="../../io/StateCommands.cpp" line="+124"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fehlende Plattform</source>
+        <translation>Piattaforma mancante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Plattform %1 wird derzeit nicht unterstützt</source>
+        <translation>La piattaforma %1 al momento non è supportata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Die Anzeige konnte nicht auf %1 pausiert werden</source>
+        <translation>Impossibile sospendere l&apos;annuncio su %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Das Konto der Anzeige gehört nicht zur Plattform %1</source>
+        <translation>L&apos;account dell&apos;annuncio non appartiene alla piattaforma %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Anzeige hat nicht den richtigen Status</source>
+        <translation>L&apos;annuncio non ha lo stato corretto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Status der Anzeige konnte nicht auf %1 geändert werden</source>
+        <translation>Impossibile modificare lo stato dell&apos;annuncio su %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation>L&apos;annuncio è stato sospeso su %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
+        <translation>Su %1 non è stato possibile sospendere l&apos;annuncio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation>L&apos;annuncio è stato ripreso su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte nicht auf %1 fortgesetzt werden</source>
+        <translation>Impossibile riprendere l&apos;annuncio su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
+        <translation>Su %1 non è stato possibile riprendere l&apos;annuncio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige wurde auf %1 beendet</source>
+        <translation>L&apos;annuncio è stato terminato su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte nicht auf %1 beendet werden</source>
+        <translation>Impossibile terminare l&apos;annuncio su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
+        <translation>Su %1 non è stato possibile terminare l&apos;annuncio</translation>
+    </message>
+</context>
+<context>
     <name>Dbfunc</name>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
@@ -3196,7 +4123,7 @@ Continuare?</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+235"/>
+        <location filename="../../db/DbSchema.cpp" line="+238"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -3205,8 +4132,13 @@ Continuare?</translation>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>Impossibile creare %1, errore %2</translation>
     </message>
+    <message>
+        <location line="+95"/>
+        <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
+        <translation>Impossibile inviare gli annunci a %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+5"/>
         <source>Es wurden %n Nachricht(en) erfolgreich exportiert</source>
         <translation>
             <numerusform>È stato esportato con successo %n messaggio</numerusform>
@@ -3222,12 +4154,12 @@ Continuare?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+33"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+35"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+258"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -3398,15 +4330,15 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+62"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+69"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+68"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+66"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+64"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Annunci aggiornati con successo</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+38"/>
+        <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+50"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+8"/>
         <source>Datenbankfehler bei %1</source>
         <translation>Errore del database: %1</translation>
@@ -3419,15 +4351,15 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Aggiornamento annunci di %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>(Zugang ungültig)</source>
         <translation>(accesso non valido)</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+173"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+145"/>
-        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+120"/>
+        <location line="+73"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+179"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
+        <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
         <translation>Nuovo annuncio acquisito</translation>
     </message>
@@ -3533,7 +4465,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location filename="../../workers/adsync/PlatformAdRefresh.cpp" line="+7"/>
-        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-111"/>
+        <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-113"/>
         <source>Anzeigen von %1 wurden aktualisiert</source>
         <translation>Gli annunci di %1 sono stati aggiornati</translation>
     </message>
@@ -3562,7 +4494,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+108"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+125"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
@@ -3633,6 +4565,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+161"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -3683,17 +4616,18 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+7"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+41"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+3"/>
         <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
         <translation>è stato aggiornato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+24"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+25"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>L&apos;annuncio è stato pubblicato con successo su markt.de</translation>
     </message>
@@ -3733,7 +4667,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+63"/>
+        <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
+        <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
+    </message>
+    <message>
+        <location line="+129"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -3788,6 +4727,11 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <source>Die Anzeige wurde auf %1 unter der Nummer %2 veröffentlicht, die Nummer konnte aber nicht gespeichert werden. Sie wurde jetzt übernommen; bitte prüfen Sie die Anzeige und geben Sie sie frei (Inserieren abbrechen).</source>
         <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (Annulla pubblicazione).</translation>
     </message>
+    <message>
+        <location filename="../../workers/PublicationMatch.cpp" line="+39"/>
+        <source>Veröffentlichung unterbrochen, wird geprüft</source>
+        <translation>Pubblicazione interrotta, in verifica</translation>
+    </message>
 </context>
 <context>
     <name>EbayLoginDialog</name>
@@ -3795,6 +4739,19 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <location filename="../../accounts/EbayLoginDialog.cpp" line="+16"/>
         <source>Bei eBay Kleinanzeigen einloggen</source>
         <translation>Accedi a eBay Kleinanzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>EbaySearchAgent</name>
+    <message>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+206"/>
+        <source>Neues Suchergebnis</source>
+        <translation>Nuovo risultato di ricerca</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
+        <translation>Sono stati trovati diversi nuovi risultati di ricerca</translation>
     </message>
 </context>
 <context>
@@ -4171,6 +5128,89 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
 </context>
 <context>
+    <name>FolderCompressor</name>
+    <message>
+        <location filename="../../tools/FolderCompressor.cpp" line="+67"/>
+        <source>Backup wurde erstellt</source>
+        <translation>Backup creato</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Backup wurde hier erstellt: %1</source>
+        <translation>Il backup è stato creato qui: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Backup konnte nicht erstellt werden</source>
+        <translation>Impossibile creare il backup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup fehlgeschlagen</source>
+        <translation>Backup non riuscito</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup beendet</source>
+        <translation>Backup terminato</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>Beginne Backup...</source>
+        <translation>Avvio del backup...</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+18"/>
+        <source>Sichere %1...</source>
+        <translation>Salvataggio di %1...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Wiederherstellung</source>
+        <translation>Ripristino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung wurde temporär durchgeführt</source>
+        <translation>Il ripristino è stato eseguito temporaneamente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung ist fehlgeschlagen</source>
+        <translation>Il ripristino non è riuscito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiederherstellung fehlgeschlagen</source>
+        <translation>Ripristino non riuscito</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wiederherstellung beendet</source>
+        <translation>Ripristino terminato</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+50"/>
+        <source>Wiederherstellung...</source>
+        <translation>Ripristino in corso...</translation>
+    </message>
+    <message>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+63"/>
+        <source>Sichere Tabelle %1</source>
+        <translation>Salvataggio della tabella %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Sichere Tabelle %1 (%2/%3)</source>
+        <translation>Salvataggio della tabella %1 (%2/%3)</translation>
+    </message>
+</context>
+<context>
     <name>FolderModel</name>
     <message>
         <location filename="../../folders/FolderModel.cpp" line="+20"/>
@@ -4211,7 +5251,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+90"/>
+        <location filename="../../db/FolderSql.cpp" line="+108"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
@@ -4319,7 +5359,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+410"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+414"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -4368,6 +5408,153 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
 </context>
 <context>
+    <name>ImageCleaner</name>
+    <message>
+        <location filename="../../tools/AdDataJobs.cpp" line="+40"/>
+        <location line="+9"/>
+        <source>Suche Dubletten...</source>
+        <translation>Ricerca dei duplicati...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+93"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+164"/>
+        <source>Suche beendet</source>
+        <translation>Ricerca terminata</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+4"/>
+        <source>Dubletten-Finder</source>
+        <translation>Ricerca duplicati</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 Anzeigen sind mögliche Dubletten, rufe den Filter &quot;Mögliche Dubletten&quot; auf und prüfe die Ergebnisse</source>
+        <translation>%1 annunci sono possibili duplicati, apri il filtro &quot;Possibili duplicati&quot; e controlla i risultati</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Es wurden keine Dubletten gefunden, alles in Ordnung!</source>
+        <translation>Nessun duplicato trovato, tutto a posto!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+35"/>
+        <source>Stelle Verbindungen her...</source>
+        <translation>Creazione dei collegamenti...</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+1"/>
+        <source>Zuordnung beendet</source>
+        <translation>Collegamento terminato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
+        <translation>%1 annuncio/i collegati correttamente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Suche Ordnerzuweisungen...</source>
+        <translation>Ricerca delle assegnazioni alle cartelle...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Korrigiere...</source>
+        <translation>Correzione in corso...</translation>
+    </message>
+    <message>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
+        <location line="+50"/>
+        <source>Fertig</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Es ist kein aktives Konto vorhanden</source>
+        <translation>Non è presente alcun account attivo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Prüfe %1</source>
+        <translation>Controllo di %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
+        <translation>%1 degli annunci selezionati non è stato possibile controllarli, il loro stato resta invariato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alle ausgewählten Anzeigen wurden auf Aktualität geprüft</source>
+        <translation>Tutti gli annunci selezionati sono stati controllati</translation>
+    </message>
+    <message>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-87"/>
+        <location line="+30"/>
+        <location line="+11"/>
+        <location line="+21"/>
+        <source>Aufräumen</source>
+        <translation>Pulizia</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Der Ordner Kalvento_Trash auf Deinem Desktop kann nicht angelegt werden</source>
+        <translation>Impossibile creare la cartella Kalvento_Trash sul desktop</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+31"/>
+        <location line="+34"/>
+        <source>Räume auf...</source>
+        <translation>Pulizia in corso...</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+10"/>
+        <location line="+22"/>
+        <source>Aufräumen beendet</source>
+        <translation>Pulizia terminata</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Das Verzeichnis konnte nicht gefunden werden</source>
+        <translation>Impossibile trovare la cartella</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Bildnamen konnten nicht aus der Datenbank gelesen werden, es wurde nichts verschoben</source>
+        <translation>Impossibile leggere i nomi delle immagini dal database, non è stato spostato nulla</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Prüfe %1...</source>
+        <translation>Controllo di %1...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 unnötige Daten wurden in Kalvento_Trash auf Deinem Desktop verschoben</source>
+        <translation>%1 file non necessari sono stati spostati in Kalvento_Trash sul desktop</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Suche Dateien...</source>
+        <translation>Ricerca dei file...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Anzeigenmarkierung</source>
+        <translation>Contrassegno degli annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Anzeigen mit fehlenden Bildern wurden &quot;GELB&quot; markiert</source>
+        <translation>%1 annunci con immagini mancanti sono stati contrassegnati in &quot;GIALLO&quot;</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <location filename="../../widgets/InputDialog.ui" line="+14"/>
@@ -4410,9 +5597,42 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
 </context>
 <context>
+    <name>InterfaceSetupDialog</name>
+    <message>
+        <location filename="../../settings/InterfaceSetupDialog.ui" line="+6"/>
+        <source>Schnittstelle einrichten</source>
+        <translation>Configura interfaccia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bezeichnung</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shop-Adresse</source>
+        <translation>Indirizzo del negozio</translation>
+    </message>
+    <message>
+        <location filename="../../settings/InterfaceSetupDialog.cpp" line="+23"/>
+        <source>%1 Schnittstelle einrichten</source>
+        <translation>Configura interfaccia %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Bitte eine Bezeichnung für die Schnittstelle angeben</source>
+        <translation>Indica un nome per l&apos;interfaccia</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Schnittstelle konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare l&apos;interfaccia: %1</translation>
+    </message>
+</context>
+<context>
     <name>ItemListControls</name>
     <message>
-        <location filename="../../adlist/ItemListControls.cpp" line="+26"/>
+        <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
         <source>Startzeit</source>
         <translation>Ora di inizio</translation>
     </message>
@@ -4428,47 +5648,47 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+366"/>
+        <location line="+373"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+365"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="-364"/>
-        <location line="+364"/>
+        <location line="-371"/>
+        <location line="+371"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-370"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+114"/>
-        <location line="+20"/>
+        <location line="+118"/>
+        <location line="+23"/>
         <source>Markierung</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-140"/>
         <source>Erstelldatum</source>
         <translation>Data di creazione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+366"/>
+        <location line="+373"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="-365"/>
+        <location line="-372"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
@@ -4583,7 +5803,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Crescente (A..Z)</translation>
     </message>
@@ -4593,7 +5813,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Decrescente (Z..A)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Marker bearbeiten...</source>
         <translation>Modifica etichette...</translation>
     </message>
@@ -4925,7 +6145,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+597"/>
+        <location filename="../MainWindowStartup.cpp" line="+613"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -4956,7 +6176,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ActionState.cpp" line="+151"/>
+        <location filename="../ActionState.cpp" line="+153"/>
         <source>Kopieren</source>
         <translation>Copia</translation>
     </message>
@@ -5623,7 +6843,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Possibili duplicati</translation>
     </message>
     <message>
-        <location filename="../ActionState.cpp" line="-92"/>
+        <location filename="../ActionState.cpp" line="-94"/>
         <source>%1 Nachricht(en), %2 markiert</source>
         <translation>%1 messaggio/i, %2 selezionati</translation>
     </message>
@@ -5633,7 +6853,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Archivia</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Inserierte Anzeigen dieser Vorlage...</source>
         <translation>Annunci pubblicati da questo modello...</translation>
     </message>
@@ -5718,7 +6938,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-478"/>
+        <location filename="../MainWindowStartup.cpp" line="-492"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -5768,7 +6988,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Caricamento area messaggi...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>Lade Community...</source>
         <translation>Caricamento community...</translation>
     </message>
@@ -5783,7 +7003,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Accesso alla community...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Los geht&apos;s...</source>
         <translation>Si parte...</translation>
     </message>
@@ -5854,12 +7074,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+382"/>
+        <location filename="../MainWindowServices.cpp" line="+380"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+275"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>Impossibile mettere in uscita gli annunci attivi: %1</translation>
     </message>
@@ -5964,11 +7184,177 @@ Spostali o eliminali prima</translation>
         <source>Suchagent deaktivieren</source>
         <translation>Disattiva agente di ricerca</translation>
     </message>
+    <message>
+        <location filename="../MainWindowTools.cpp" line="+32"/>
+        <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
+        <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Das Backup wird im Hintergrund erstellt, Du erhälst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
+        <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wiederherstellung</source>
+        <translation>Ripristino</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
+        <translation>Ora ripristino i dati, posso iniziare?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
+        <translation>I dati ripristinati sembrano non esserci più, continuo normalmente; ripeti il ripristino</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
+        <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
+        <translation>Impossibile rinominare la cartella attuale, il ripristino viene annullato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1</source>
+        <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
+        <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation>Le immagini non più utilizzate vengono eliminate in background. Nel frattempo evita di creare o importare nuovi annunci.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Anzeigen mit fehlenden Bildern werden im Hintergrund markiert. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation>Gli annunci con immagini mancanti vengono contrassegnati in background. Nel frattempo evita di creare o importare nuovi annunci.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die SKU Verbindungen werden nun hergestellt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
+        <translation>I collegamenti SKU vengono ora creati. Nel frattempo evita di creare o importare nuovi annunci.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Es wird im Hintergrund nach möglichen Dubletten gesucht, nach Abschluß des Vorgangs kann über Filtern - Mögliche Dubletten das Ergebnis geprüft werden</source>
+        <translation>Si cercano possibili duplicati in background; al termine il risultato si può controllare con Filtra - Possibili duplicati</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Plattformkategorien</source>
+        <translation>Categorie delle piattaforme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bei dieser Aktion werden für alle aktiven und reservierte Anzeigen die Kategorien und Merkmale der Vorlagen übernommen. Die Anzeigen werden daraufhin in den Ausgang zur Überarbeitung gelegt. Fortfahren?</source>
+        <translation>Questa azione copia le categorie e le caratteristiche dei modelli in tutti gli annunci attivi e riservati. Gli annunci vengono poi messi in uscita per essere aggiornati. Continuare?</translation>
+    </message>
+    <message>
+        <location filename="../../io/ExportAction.cpp" line="+30"/>
+        <source>Anzeigen exportieren</source>
+        <translation>Esporta annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
+        <translation>File CSV (*.csv);;File JSON (*.json);;File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location filename="../../tools/BackupTarget.cpp" line="+27"/>
+        <source>Datensicherung laden</source>
+        <translation>Carica backup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kalvento Sicherung</source>
+        <translation>Backup di Kalvento</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerEdit</name>
+    <message>
+        <location filename="../../settings/MarkerEdit.ui" line="+9"/>
+        <source>Marker bearbeiten</source>
+        <translation>Modifica marcatori</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Neuer Marker...</source>
+        <translation>Nuovo marcatore...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Auswahl ändern...</source>
+        <translation>Modifica selezione...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nach oben</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nach unten</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Auswahl löschen</source>
+        <translation>Elimina selezione</translation>
+    </message>
+    <message>
+        <location filename="../../settings/MarkerEdit.cpp" line="+79"/>
+        <source>Der Marker konnte nicht gespeichert werden.</source>
+        <translation>Impossibile salvare il marcatore.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Marker löschen</source>
+        <translation>Elimina marcatore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Möchtest Du den Marker - %1 - wirklich löschen?</source>
+        <translation>Vuoi davvero eliminare il marcatore - %1 -?</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerEditEdit</name>
+    <message>
+        <location filename="../../settings/MarkerEditEdit.ui" line="+12"/>
+        <source>Marker bearbeiten</source>
+        <translation>Modifica marcatore</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bezeichnung</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Farbe auswählen...</source>
+        <translation>Scegli colore...</translation>
+    </message>
 </context>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+98"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+93"/>
         <source>Neues Interessenten</source>
         <translation>Nuovi interessati</translation>
     </message>
@@ -5978,7 +7364,7 @@ Spostali o eliminali prima</translation>
         <translation>Diversi interessati ti hanno scritto riguardo ai tuoi annunci!</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ConversationStore.cpp" line="+70"/>
+        <location filename="../../workers/conversations/ConversationStore.cpp" line="+65"/>
         <source>%1 (zuletzt geprüft %2)</source>
         <translation>%1 (ultimo controllo %2)</translation>
     </message>
@@ -5994,7 +7380,7 @@ Spostali o eliminali prima</translation>
         <translation>(credenziali errate)</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/ShpockStream.cpp" line="+77"/>
+        <location filename="../../workers/conversations/ShpockStream.cpp" line="+72"/>
         <source>shpock Login für %1 fehlgeschlagen, ungültige Antwort</source>
         <translation>Accesso a shpock per %1 non riuscito, risposta non valida</translation>
     </message>
@@ -6169,6 +7555,24 @@ Spostali o eliminali prima</translation>
         <location line="+0"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
+    </message>
+</context>
+<context>
+    <name>OwnAdsReader</name>
+    <message>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+91"/>
+        <source>Das Konto ist nicht angemeldet</source>
+        <translation>L&apos;account non ha effettuato l&apos;accesso</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+22"/>
+        <location line="+13"/>
+        <location line="+8"/>
+        <location line="+17"/>
+        <source>Die Anzeigenliste ist unvollständig</source>
+        <translation>L&apos;elenco degli annunci è incompleto</translation>
     </message>
 </context>
 <context>
@@ -6421,6 +7825,39 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>PrivateChats</name>
+    <message>
+        <location filename="../../community/PrivateChats.cpp" line="+27"/>
+        <source>Dieser Nutzer akzeptiert keine Direktnachrichten</source>
+        <translation>Questo utente non accetta messaggi diretti</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Um private Nachrichten zu senden, musst Du selbst Nachrichten akzeptieren. Klicke auf Community, Community Einstellungen, um diese zu aktivieren</source>
+        <translation>Per inviare messaggi privati devi accettare tu stesso i messaggi. Clicca su Community, Impostazioni community per attivarli</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>An diesen Benutzer können keine Nachrichten gesendet werden</source>
+        <translation>Non è possibile inviare messaggi a questo utente</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Privater Chat</source>
+        <translation>Chat privata</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden: %1</source>
+        <translation>Impossibile aprire la chat a causa di un errore: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Chat konnte aufgrund eines Fehlers nicht geöffnet werden</source>
+        <translation>Impossibile aprire la chat a causa di un errore</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <location filename="../LanguageLoader.cpp" line="+1"/>
@@ -6500,6 +7937,19 @@ Spostali o eliminali prima</translation>
         <location line="+13"/>
         <source>Wo soll ich den Anhang speichern?</source>
         <translation>Dove devo salvare l&apos;allegato?</translation>
+    </message>
+</context>
+<context>
+    <name>SearchAgentIds</name>
+    <message>
+        <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
+        <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
+        <translation>Non è possibile creare altri agenti di ricerca: tutti i %1 posti sono occupati. Elimina prima un agente di ricerca che non ti serve più.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Suchagent konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare l&apos;agente di ricerca: %1</translation>
     </message>
 </context>
 <context>
@@ -6658,76 +8108,903 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>SearchResultFiler</name>
+    <message>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
+        <source>%1 für %2</source>
+        <translation>%1 per %2</translation>
+    </message>
+</context>
+<context>
     <name>Setup</name>
     <message>
-        <location filename="../../settings/Setup.ui" line="+7"/>
+        <location filename="../../settings/Setup.ui" line="+30"/>
         <source>Einstellungen</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Entsperren</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Konten</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Übersicht der eingerichteten Konten</source>
         <translation>Panoramica degli account configurati</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+37"/>
+        <location line="+811"/>
+        <source>Konto löschen</source>
+        <translation>Elimina account</translation>
+    </message>
+    <message>
+        <location line="-788"/>
         <source>Neues Konto hinzufügen</source>
         <translation>Aggiungi nuovo account</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+79"/>
+        <source>Optionen</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Anzeigen allgemein</source>
+        <translation>Annunci in generale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bei Auswahl eines Ordners Anzeigen aus allen Unterordnern anzeigen</source>
+        <translation>Alla selezione di una cartella mostra gli annunci di tutte le sottocartelle</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bei Auswahl des &quot;Aktiv&quot; Ordners Anzeigen aus allen Unterordnern anzeigen</source>
+        <translation>Alla selezione della cartella &quot;Attivi&quot; mostra gli annunci di tutte le sottocartelle</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kontenauswahlliste in der Hauptübersicht anzeigen</source>
+        <translation>Mostra l&apos;elenco degli account nella vista principale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anwendung in Tray minimieren</source>
+        <translation>Riduci l&apos;applicazione nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anzeigen mit einer Restlaufzeit von 7 Tagen automatisch verlängern</source>
+        <translation>Estendi automaticamente gli annunci con 7 giorni rimanenti</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Konten automatisch synchronisieren (neue Anzeigen, Status bestehender Anzeigen...)</source>
+        <translation>Sincronizza automaticamente gli account (nuovi annunci, stato degli annunci esistenti...)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>kleinanzeigen PRO Premium (Titel bis zu 200 Zeichen)</source>
+        <translation>kleinanzeigen PRO Premium (titoli fino a 200 caratteri)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Passwortschutz für Einstellungen</source>
+        <translation>Protezione con password per le impostazioni</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Anzeigesprache</source>
+        <translation>Lingua di visualizzazione</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Darstellung</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dark-Mode nutzen (Neustart erforderlich)</source>
+        <translation>Usa la modalità scura (riavvio necessario)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Eigenen Browser festlegen</source>
+        <translation>Imposta il tuo browser</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Aktuelle Auwahl entfernen und Standardbrowser nutzen</source>
+        <translation>Rimuovi la scelta attuale e usa il browser predefinito</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Testen...</source>
+        <translation>Prova...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Sauberkeit</source>
+        <translation>Pulizia</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anzeigen älter als 7 Tage automatisch aus dem Suchagent löschen</source>
+        <translation>Elimina automaticamente dall&apos;agente di ricerca gli annunci più vecchi di 7 giorni</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vorlage nach erfolgreichem inserieren löschen</source>
+        <translation>Elimina il modello dopo la pubblicazione riuscita</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zielverzeichnis für Datensicherungen</source>
+        <translation>Cartella di destinazione dei backup</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Datenverzeichnis ändern (nicht in der MySQL Version ändern)</source>
+        <translation>Cambia la cartella dei dati (non cambiarla nella versione MySQL)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Benachrichtigungen</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Desktopbenachrichtigungen anzeigen</source>
+        <translation>Mostra notifiche sul desktop</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Aktualisierte oder neue Konversationen als eigenes Popup-Fenster anzeigen</source>
+        <translation>Mostra le conversazioni nuove o aggiornate in una finestra pop-up propria</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PopUps für Nachrichten anzeigen, die älter sind</source>
+        <translation>Mostra pop-up per i messaggi più vecchi</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Töne</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Suchagent</source>
+        <translation>Agente di ricerca</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+66"/>
+        <source>Standardsound abspielen</source>
+        <translation>Riproduci il suono predefinito</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+113"/>
+        <source>Nachrichten</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>E-Mail Benachrichtigung</source>
+        <translation>Notifica via e-mail</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Per E-Mail über neue Suchergebnisse informieren</source>
+        <translation>Informa via e-mail sui nuovi risultati di ricerca</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Benachrichtigungen an folgende E-Mailadresse senden:</source>
+        <translation>Invia le notifiche a questo indirizzo e-mail:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hier findest Du die Möglichkeit, Vorlagen für Nachrichten anzulegen</source>
+        <translation>Qui puoi creare modelli per i messaggi</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Neue Vorlage</source>
+        <translation>Nuovo modello</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+114"/>
+        <source>Bearbeiten</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>Vorlage löschen</source>
+        <translation>Elimina modello</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Schnittstellen</source>
+        <translation>Interfacce</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Übersicht der externen Datenquellen</source>
+        <translation>Panoramica delle fonti di dati esterne</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>WaWi Schnittstelle</source>
+        <translation>Interfaccia gestionale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>JTL Wawi</source>
+        <translation>JTL Wawi</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>plentymarkets</source>
+        <translation>plentymarkets</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Afterbuy</source>
+        <translation>Afterbuy</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>tricoma</source>
+        <translation>tricoma</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+271"/>
+        <location line="+56"/>
+        <source>Deaktivieren</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Aktualisierung in Minuten</source>
+        <translation>Aggiornamento in minuti</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mindestens 15 Minuten</source>
+        <translation>Almeno 15 minuti</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Shop Schnittstelle</source>
+        <translation>Interfaccia negozio</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>eBay</source>
+        <translation>eBay</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Magento</source>
+        <translation>Magento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shopware 5</source>
+        <translation>Shopware 5</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shopware 6</source>
+        <translation>Shopware 6</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gambio</source>
+        <translation>Gambio</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>WooCommerce</source>
+        <translation>WooCommerce</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PrestaShop</source>
+        <translation>PrestaShop</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>shopify</source>
+        <translation>shopify</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>EuroStocks</source>
+        <translation>EuroStocks</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Eigene</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Makros</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Globale Texte als Makro oder Kürzel für Beschreibungen</source>
+        <translation>Testi globali come macro o abbreviazioni per le descrizioni</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Neues Makro anlegen</source>
+        <translation>Crea nuova macro</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Makro ändern</source>
+        <translation>Modifica macro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Makro löschen</source>
+        <translation>Elimina macro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../settings/Setup.cpp" line="+84"/>
+        <source>Hilfe</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Du kannst Makros in Beschreibungen oder Nachrichten mit Eingabe des Kürzels und drücken der Return Taste verwenden. Auch in Vorlagen als $name$ fest hinterlegen.</source>
+        <translation>Puoi usare le macro nelle descrizioni o nei messaggi digitando l&apos;abbreviazione e premendo Invio. Puoi anche inserirle nei modelli come $name$.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Community</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gib Dir einen beliebigen Nickname</source>
+        <translation>Scegli un nickname qualsiasi</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schütze Deinen Namen mit einem Passwort</source>
+        <translation>Proteggi il tuo nome con una password</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Profilbild</source>
+        <translation>Immagine del profilo</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Wähle Dein Profilbild aus...</source>
+        <translation>Scegli la tua immagine del profilo...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../settings/SetupOptionControls.cpp" line="+289"/>
+        <source>Optimale Auflösung: 128x128, die Bildgröße darf 100kb nicht übersteigen.</source>
+        <translation>Risoluzione ottimale: 128x128, l&apos;immagine non deve superare 100kb.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Speichern und anmelden / registrieren</source>
+        <translation>Salva e accedi / registrati</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Private Nachrichten zulassen</source>
+        <translation>Consenti messaggi privati</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Profilbilder anzeigen</source>
+        <translation>Mostra immagini del profilo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>MySQL</source>
+        <translation>MySQL</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>MySQL aktivieren</source>
+        <translation>Attiva MySQL</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>MySQL Hosting bei uns abonnieren (optional)</source>
+        <translation>Abbonati al nostro hosting MySQL (facoltativo)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Host (IP/Hostname)</source>
+        <translation>Host (IP/nome host)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>z.B. die IP-Adresse des MySQL Servers, oder localhost</source>
+        <translation>ad es. l&apos;indirizzo IP del server MySQL, oppure localhost</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Port (Standard 3306)</source>
+        <translation>Porta (predefinita 3306)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Datenbankname</source>
+        <translation>Nome del database</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Benutzername</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Verbindung testen</source>
+        <translation>Prova connessione</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Dieser Arbeitsplatz soll Daten synchronisieren</source>
+        <translation>Questa postazione deve sincronizzare i dati</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Zentraler Speicherort für Bilder</source>
+        <translation>Posizione centrale per le immagini</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Netzlaufwerk (Dropbox, externe Festplatte etc.)</source>
+        <translation>Unità di rete (Dropbox, disco esterno ecc.)</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Lokale Daten übertragen (MySQL Datenbank wird geleert)</source>
+        <translation>Trasferisci i dati locali (il database MySQL viene svuotato)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>MySQL Daten in die lokale Datenbank übertragen (lokale Datenbank wird geleert)</source>
+        <translation>Trasferisci i dati MySQL nel database locale (il database locale viene svuotato)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die lokalen Daten kannst Du übertragen, sobald der Kalvento mit aktiver MySQL gestartet wurde</source>
+        <translation>Puoi trasferire i dati locali non appena Kalvento è stato avviato con MySQL attivo</translation>
+    </message>
+    <message>
+        <location filename="../../settings/Setup.cpp" line="-2"/>
+        <source>Kalvento mit MySQL nutzen</source>
+        <translation>Usa Kalvento con MySQL</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Sprache des Betriebssystems automatisch wählen</source>
+        <translation>Usa automaticamente la lingua del sistema operativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deutsch</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Englisch</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Niederländisch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Darstellungsskalierung 100%</source>
+        <translation>Scala di visualizzazione 100%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 95%</source>
+        <translation>Scala di visualizzazione 95%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung 90%</source>
+        <translation>Scala di visualizzazione 90%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 85%</source>
+        <translation>Scala di visualizzazione 85%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung 80%</source>
+        <translation>Scala di visualizzazione 80%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Darstellungsskalierung 75%</source>
+        <translation>Scala di visualizzazione 75%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darstellungsskalierung System</source>
+        <translation>Scala di visualizzazione del sistema</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+2"/>
         <source>Bezeichnung</source>
         <translation>Nome</translation>
     </message>
     <message>
+        <location line="-1"/>
+        <source>Vorlagenname</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vorlagentext</source>
+        <translation>Testo del modello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kürzel</source>
+        <translation>Abbreviazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>Datenschutzbestimmungen</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Einstellung &quot;%1&quot; konnte nicht gespeichert werden. Die Einstellungen bleiben geöffnet.</source>
+        <translation>Non è stato possibile salvare l&apos;impostazione &quot;%1&quot;. Le impostazioni restano aperte.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Du musst eine gültige E-Mail-Adresse für E-Mailbenachrichtigungen angeben</source>
+        <translation>Devi indicare un indirizzo e-mail valido per le notifiche via e-mail</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Bitte starte neu, um die Datenverzeichnisänderung zu aktivieren.</source>
+        <translation>Riavvia per attivare la modifica della cartella dati.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Darstellungsskalierung</source>
+        <translation>Scala di visualizzazione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eigener Browser</source>
+        <translation>Browser personale</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Die Sprache wird beim nächsten Neustart geändert</source>
+        <translation>La lingua verrà cambiata al prossimo riavvio</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <translation>Riavvia Kalvento per usare il database MySQL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <translation>Riavvia Kalvento per tornare al database locale</translation>
+    </message>
+    <message>
+        <location filename="../../settings/Setup.ui" line="-1414"/>
         <source>kleinanzeigen</source>
         <translation>kleinanzeigen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>markt.de</source>
         <translation>markt.de</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>Quoka</source>
         <translation>Quoka</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+10"/>
         <source>kijiji.it</source>
         <translation>kijiji.it</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>gebraucht.de</source>
         <translation>gebraucht.de</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>shpock</source>
         <translation>shpock</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>Locanto.de</source>
         <translation>Locanto.de</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
         <source>willhaben.at</source>
         <translation>willhaben.at</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-95"/>
         <source>Konto bearbeiten</source>
         <translation>Modifica account</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupAccounts.cpp" line="+136"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
+        <location filename="../../settings/SetupLists.cpp" line="+114"/>
+        <location line="+48"/>
+        <source>Löschen bestätigen</source>
+        <translation>Conferma eliminazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Soll das Konto - %1 - wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero l&apos;account - %1 -?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Übertragung bestätigen</source>
+        <translation>Conferma trasferimento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achtung! Die bestehenden Anzeigen von - %1 - werden in die gelöschten verschoben und das Konto entfernt. Dennoch löschen?</source>
+        <translation>Attenzione! Gli annunci esistenti di - %1 - vengono spostati tra quelli eliminati e l&apos;account viene rimosso. Eliminare comunque?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Konto wurde nicht gelöscht: %1</source>
+        <translation>L&apos;account non è stato eliminato: %1</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupInterfaces.cpp" line="-20"/>
+        <source>Die Schnittstelle konnte nicht umgeschaltet werden: %1</source>
+        <translation>Non è stato possibile commutare l&apos;interfaccia: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(Inaktiv)</source>
+        <translation>(Inattiva)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+57"/>
+        <source>Aktivieren</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Ich lösche die Schnittstelle und alle eingelesenen Artikel (Nicht die aktiven). Die Verbindungen der aktiven Anzeigen werden getrennt. Soll ich fortfahren?</source>
+        <translation>Elimino l&apos;interfaccia e tutti gli articoli importati (non quelli attivi). I collegamenti degli annunci attivi vengono separati. Procedo?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Konnte die Ordner nicht löschen, ich breche ab: %1</source>
+        <translation>Impossibile eliminare le cartelle, interrompo: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Konnte die Ordnermappings nicht löschen, ich breche ab: %1</source>
+        <translation>Impossibile eliminare le associazioni delle cartelle, interrompo: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Konnte die Artikel nicht löschen, ich breche ab: %1</source>
+        <translation>Impossibile eliminare gli articoli, interrompo: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Schnittstelle wurde nicht gelöscht: %1</source>
+        <translation>L&apos;interfaccia non è stata eliminata: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Schnittstelle wurde gelöscht. Solltest Du diese neu einrichten, kannst Du über Hilfe, Wartung, SKU Verbindungen herstellen die aktiven Artikel wieder mit den neu eingelesenen verbinden</source>
+        <translation>L&apos;interfaccia è stata eliminata. Se la configuri di nuovo, puoi ricollegare gli articoli attivi a quelli importati tramite Aiuto, Manutenzione, Crea collegamenti SKU</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupLists.cpp" line="-48"/>
+        <source>Soll die ausgewählte Vorlage endgültig gelöscht werden?</source>
+        <translation>Eliminare definitivamente il modello selezionato?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die ausgewählte Vorlage konnte nicht gelöscht werden, Fehlermeldung:</source>
+        <translation>Non è stato possibile eliminare il modello selezionato, messaggio di errore:</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Soll das ausgewählte Makros endgültig gelöscht werden?</source>
+        <translation>Eliminare definitivamente la macro selezionata?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Das ausgewählten Makros konnte nicht gelöscht werden, Fehlermeldung: %1</source>
+        <translation>Non è stato possibile eliminare la macro selezionata, messaggio di errore: %1</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupMySql.cpp" line="+32"/>
+        <source>Bildpfad auswählen</source>
+        <translation>Scegli la cartella delle immagini</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Verbindung wurde erfolgreich hergestellt</source>
+        <translation>La connessione è stata stabilita correttamente</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Datenübertragung</source>
+        <translation>Trasferimento dati</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupOptionControls.cpp" line="-238"/>
+        <source>Wähle einen Sound aus</source>
+        <translation>Scegli un suono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Soundformate</source>
+        <translation>Tutti i formati audio</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Der Ton konnte nicht übernommen werden: %1</source>
+        <translation>Non è stato possibile acquisire il suono: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Testsignal</source>
+        <translation>Segnale di prova</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dies ist eine Testnachricht mit Ton</source>
+        <translation>Questo è un messaggio di prova con suono</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Wähle Deinen Browser aus</source>
+        <translation>Scegli il tuo browser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Programme</source>
+        <translation>Tutti i programmi</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+33"/>
+        <source>Die gewählte Datei ist kein ausführbares Programm</source>
+        <translation>Il file scelto non è un programma eseguibile</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Ich führe folgenden Befehl aus:</source>
+        <translation>Eseguo il seguente comando:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Zielverzeichnis für Datensicherungen auswählen</source>
+        <translation>Scegli la cartella di destinazione dei backup</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vor der Änderung des Pfades sollten alle Daten bereits am Zielort vorhanden sein, falls nicht, breche ab und klicke auf Hilfe - Datenverzeichnis öffnen. Kopiere den Inhalt zuvor an den gewünschten Ort</source>
+        <translation>Prima di cambiare il percorso tutti i dati dovrebbero già trovarsi nella destinazione; altrimenti annulla e fai clic su Aiuto - Apri cartella dati. Copia prima il contenuto nella posizione desiderata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datenpfad öffnen</source>
+        <translation>Apri percorso dati</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Daten konnten im ausgewählten Verzeichnis nicht gefunden werden</source>
+        <translation>Non è stato possibile trovare i dati nella cartella scelta</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Passworteingabe</source>
+        <translation>Inserimento password</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bitte Passwort eingeben</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das eingegegebene Passwort war leider nicht richtig</source>
+        <translation>Purtroppo la password inserita non era corretta</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Wähle ein Bild aus</source>
+        <translation>Scegli un&apos;immagine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Bildformate</source>
+        <translation>Tutti i formati immagine</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Das Bild ist größer als 100kb, wähle ein anderes aus</source>
+        <translation>L&apos;immagine è più grande di 100kb, scegline un&apos;altra</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Das Bild konnte nicht hochgeladen werden: %1</source>
+        <translation>Non è stato possibile caricare l&apos;immagine: %1</translation>
     </message>
 </context>
 <context>
@@ -7088,6 +9365,92 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>SetupMessageTemplate</name>
+    <message>
+        <location filename="../../settings/SetupMessageTemplate.ui" line="+7"/>
+        <source>Vorlage bearbeiten</source>
+        <translation>Modifica modello</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlagenbezeichnung</source>
+        <translation>Nome del modello</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlagentext</source>
+        <translation>Testo del modello</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorlage soll für folgende Konten verfügbar sein</source>
+        <translation>Il modello è disponibile per questi account</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trennlinie nach dieser Vorlage im Menü einfügen</source>
+        <translation>Inserisci un separatore dopo questo modello nel menu</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupMessageTemplate.cpp" line="+57"/>
+        <source>Bitte eine Bezeichnung für die Vorlage angeben</source>
+        <translation>Indica un nome per il modello</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bitte einen Text für die Vorlage angeben</source>
+        <translation>Indica un testo per il modello</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+26"/>
+        <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
+        <translation>Non è stato possibile salvare il modello, errore:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupShortCuts</name>
+    <message>
+        <location filename="../../settings/SetupShortCuts.ui" line="+6"/>
+        <source>Kürzel anlegen / bearbeiten</source>
+        <translation>Crea / modifica abbreviazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kürzel</source>
+        <translation>Abbreviazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupShortCuts.cpp" line="+59"/>
+        <source>Das Makro konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare la macro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShopInterface</name>
+    <message>
+        <location filename="../../db/ShopInterface.cpp" line="+255"/>
+        <location line="+10"/>
+        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
+        <translation>Impossibile creare l&apos;interfaccia: %1</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Eine Schnittstelle mit dieser Adresse oder diesem Namen ist bereits angelegt; beide würden dieselben Anzeigen und Ordner teilen.</source>
+        <translation>Esiste già un&apos;interfaccia con questo indirizzo o questo nome; entrambe condividerebbero gli stessi annunci e le stesse cartelle.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
+        <translation>Impossibile aggiornare l&apos;interfaccia: %1</translation>
+    </message>
+</context>
+<context>
     <name>ShopInterfaceActions</name>
     <message>
         <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
@@ -7109,6 +9472,74 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>Shopware</name>
+    <message>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+146"/>
+        <source>Keine Verbindung zum Shopware Account</source>
+        <translation>Nessuna connessione all&apos;account Shopware</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Unbekannter Fehler beim synchronisieren</source>
+        <translation>Errore sconosciuto durante la sincronizzazione</translation>
+    </message>
+    <message>
+        <location filename="../../shops/StockAction.cpp" line="+19"/>
+        <source>wurde auf %1 automatisch pausiert</source>
+        <translation>è stato messo in pausa automaticamente su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wurde auf %1 automatisch fortgesetzt</source>
+        <translation>è stato ripreso automaticamente su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wurde auf %1 automatisch beendet</source>
+        <translation>è stato terminato automaticamente su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation>L&apos;annuncio è stato ripreso su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige wurde auf %1 beendet</source>
+        <translation>L&apos;annuncio è stato terminato su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden</source>
+        <translation>Impossibile mettere in pausa l&apos;annuncio su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden</source>
+        <translation>Impossibile riprendere l&apos;annuncio su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
+        <translation>Impossibile terminare l&apos;annuncio su %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation>L&apos;account di questo annuncio non esiste più</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
+        <translation>Impossibile trovare l&apos;annuncio cercato</translation>
+    </message>
+</context>
+<context>
     <name>ShpockLoginDialog</name>
     <message>
         <location filename="../../accounts/ShpockLoginDialog.cpp" line="+14"/>
@@ -7124,6 +9555,31 @@ Spostali o eliminali prima</translation>
         <location line="+1"/>
         <source>Login ausfüllen</source>
         <translation>Compila i dati di accesso</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFiles</name>
+    <message>
+        <location filename="../../common/SoundFiles.cpp" line="+20"/>
+        <source>Die Datei ist nicht vorhanden</source>
+        <translation>Il file non esiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nur WAV-Dateien können als Ton gewählt werden</source>
+        <translation>Come suono si possono scegliere solo file WAV</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+8"/>
+        <source>Die Datei kann nicht ersetzt werden</source>
+        <translation>Il file non può essere sostituito</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+7"/>
+        <source>Die Datei konnte nicht kopiert werden</source>
+        <translation>Non è stato possibile copiare il file</translation>
     </message>
 </context>
 <context>
@@ -7160,6 +9616,104 @@ Spostali o eliminali prima</translation>
             <numerusform>%n annuncio è ancora online e non è stato pianificato. Terminalo prima per pubblicarlo di nuovo</numerusform>
             <numerusform>%n annunci sono ancora online e non sono stati pianificati. Terminali prima per pubblicarli di nuovo</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <location filename="../../tools/Statistics.ui" line="+7"/>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Konto</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Statistik von</source>
+        <translation>Statistiche dal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Statistik bis</source>
+        <translation>Statistiche al</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inserierte Anzeigen:</source>
+        <translation>Annunci pubblicati:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzeigen aktualisiert:</source>
+        <translation>Annunci aggiornati:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pausiert:</source>
+        <translation>In pausa:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fortgesetzt:</source>
+        <translation>Ripresi:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gelöscht:</source>
+        <translation>Eliminati:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verlängert:</source>
+        <translation>Prolungati:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anfragen gesendet:</source>
+        <translation>Richieste inviate:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachrichten beantwortet:</source>
+        <translation>Messaggi risposti:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ausgewählte Anzeigen</source>
+        <translation>Annunci selezionati</translation>
+    </message>
+    <message>
+        <location filename="../../tools/Statistics.cpp" line="+56"/>
+        <source>Alle Konten</source>
+        <translation>Tutti gli account</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Los</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Besucher- und Beobachterverlauf ausgewählter Anzeigen</source>
+        <translation>Andamento di visitatori e osservatori degli annunci selezionati</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Besucher eBay</source>
+        <translation>Visitatori eBay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Beobachter eBay</source>
+        <translation>Osservatori eBay</translation>
     </message>
 </context>
 <context>
@@ -7261,7 +9815,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>WillhabenAdRefresh</name>
     <message>
-        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/WillhabenAdRefresh.cpp" line="+55"/>
         <source>Die Anzeigen von willhaben konnten nicht gelesen werden</source>
         <translation>Impossibile leggere gli annunci di willhaben</translation>
     </message>
@@ -7290,6 +9844,19 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+2"/>
         <source>Login vollständig</source>
         <translation>Accesso completato</translation>
+    </message>
+</context>
+<context>
+    <name>condelegate</name>
+    <message>
+        <location filename="../../messages/condelegate.cpp" line="+226"/>
+        <source>Antwort wird gerade gesendet...</source>
+        <translation>Risposta in invio...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden fehlgeschlagen: %1</source>
+        <translation>Invio non riuscito: %1</translation>
     </message>
 </context>
 <context>
