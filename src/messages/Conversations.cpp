@@ -170,6 +170,7 @@ Conversations::~Conversations()
     ui->messageField->removeEventFilter(this);
     delete returnShortcut;
     delete enterShortcut;
+    qDeleteAll(attachmentMenus);
     qDeleteAll(ownMarkers);
     ui->messagelist->setItemDelegate(nullptr);
     delete delegate;

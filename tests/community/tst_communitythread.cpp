@@ -20,6 +20,9 @@ private:
         CommunityThread *worker = nullptr;
         QThread thread;
         QStringList log;
+        // The receiver of the worker's signals: replies still queued when a
+        // run ends die with it instead of reaching the next test's log.
+        QObject sink;
         Run()
         {
             relay.install();
@@ -28,13 +31,13 @@ private:
             worker->setPollSeconds(0);
             worker->moveToThread(&thread);
             QObject::connect(&thread, &QThread::started, worker, &CommunityThread::doWork);
-            QObject::connect(worker, &CommunityThread::addCommunityItem, qApp,
+            QObject::connect(worker, &CommunityThread::addCommunityItem, &sink,
                              [this](QString item, QString icon) { log << QStringLiteral("add|%1|%2").arg(item, icon); });
-            QObject::connect(worker, &CommunityThread::removeCommunityItem, qApp,
+            QObject::connect(worker, &CommunityThread::removeCommunityItem, &sink,
                              [this](QString name) { log << QStringLiteral("remove|") + name; });
-            QObject::connect(worker, &CommunityThread::setNewHeader, qApp,
+            QObject::connect(worker, &CommunityThread::setNewHeader, &sink,
                              [this](QString header) { log << QStringLiteral("header|") + header; });
-            QObject::connect(worker, &CommunityThread::mainAlert, qApp,
+            QObject::connect(worker, &CommunityThread::mainAlert, &sink,
                              [this](QString id, QString text) { log << QStringLiteral("alert|%1|%2").arg(id, text); });
         }
         ~Run()

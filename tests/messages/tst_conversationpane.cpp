@@ -134,7 +134,13 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Clock::setFixed(QDateTime(QDate(2023, 3, 10), QTime(12, 0)));
     }
-    void cleanupTestCase() { Clock::reset(); }
+    void cleanupTestCase()
+    {
+        Clock::reset();
+        // The pane deletes its old widgets later; delete them before the
+        // program ends, as the running program's event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     void init() { qApp->setProperty("TextSizeSteps", 0); }
 
     // Remote text never turns into live markup, and is escaped only once.

@@ -69,6 +69,10 @@ private:
     }
 
 private slots:
+    // The search fields' clear buttons fade in and out with animations of
+    // their own that delete themselves once stopped; let the last ones run
+    // out before the program ends, as the running program's event loop would.
+    void cleanupTestCase() { QTest::qWait(400); }
     void init() { qApp->setProperty("TextSizeSteps", 0); }
 
     void sameConditionsRunNoQueryUnlessForced()

@@ -100,7 +100,7 @@ private slots:
         BackupArchiveWriter writer(&out);
         QByteArray big;
         for (int i = 0; big.size() < 3 * BackupArchiveWriter::kChunk + 17; ++i)
-            big += QByteArray::number(i * 7919) + ' ';
+            big += QByteArray::number(qint64(i) * 7919) + ' ';
         QBuffer empty, small, large(&big);
         QByteArray smallBytes("Hallo Welt");
         small.setBuffer(&smallBytes);
