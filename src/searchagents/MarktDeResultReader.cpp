@@ -40,25 +40,7 @@ QDateTime MarktDeResultReader::listDate(const QString &text)
 SearchAgentResults MarktDeResultReader::read(const QString &address, int pageLimit, bool &blocked)
 {
     Q_UNUSED(blocked)
-    SearchAgentResults results;
-    QString current = address;
-    bool nextPage = true;
-    for (int page = 1; nextPage && page < pageLimit; ++page) {
-        if (isAppDown())
-            return results;
-        pauseMs(1000);
-        nextPage = false;
-        QString next;
-        bool end = false;
-        results += parsePage(fetchPage(current), &next, &end);
-        if (end)
-            return results;
-        if (!next.isEmpty()) {
-            nextPage = true;
-            current = next;
-        }
-    }
-    return results;
+    return readLinkedPages(address, pageLimit, &MarktDeResultReader::parsePage);
 }
 
 SearchAgentResults MarktDeResultReader::parsePage(const QString &fullPage, QString *next, bool *endOfResults)

@@ -15,3 +15,21 @@ bool ResultPageReader::waitDown(int seconds)
     waitSeconds(seconds, down, m_context.wake ? *m_context.wake : noWake);
     return down;
 }
+
+SearchAgentResults ResultPageReader::readLinkedPages(const QString &address, int pageLimit, NextLinkParser parse)
+{
+    SearchAgentResults results;
+    QString current = address;
+    for (int page = 1; page < pageLimit; ++page) {
+        if (isAppDown())
+            return results;
+        pauseMs(1000);
+        QString next;
+        bool end = false;
+        results += parse(fetchPage(current), &next, &end);
+        if (end || next.isEmpty())
+            return results;
+        current = next;
+    }
+    return results;
+}

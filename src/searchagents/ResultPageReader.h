@@ -39,5 +39,13 @@ protected:
     // The worker's wait with its wake flag; true when the program goes down.
     bool waitDown(int seconds);
 
+    // A page parser of the sites that link their next page: the page's
+    // records; next receives the next page's address, endOfResults is set on
+    // the site's "nothing found" page.
+    using NextLinkParser = SearchAgentResults (*)(const QString &page, QString *next, bool *endOfResults);
+    // Reads pages from address on, a second apart, following each page's
+    // next link while the page number stays below pageLimit.
+    static SearchAgentResults readLinkedPages(const QString &address, int pageLimit, NextLinkParser parse);
+
     ReaderContext &m_context;
 };

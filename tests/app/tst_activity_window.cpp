@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 #include "NewsListItemModel.h"
 #include "NotificationText.h"
 #include "UrlRecorder.h"
@@ -39,7 +40,7 @@ class TstActivityWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     QString m_dataDir;
     MainWindow *w = nullptr;
     QStringList m_sounds;
@@ -69,23 +70,13 @@ class TstActivityWindow : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        m_dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(m_dataDir);
+        QVERIFY(m_home.use());
+        m_dataDir = m_home.dataDir();
         setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        auto *closeSetup = new QTimer(this);
-        connect(closeSetup, &QTimer::timeout, this, [] {
-            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
-                setup->reject();
-        });
-        closeSetup->start(20);
+        ProgramHome::rejectSettingsDialogs(this);
         NotificationText::setSoundPlayer([this](const QString &path) { m_sounds << path; });
 
-        {
-            Dbfunc db(m_dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+        m_home.accepted([&](Dbfunc &db) {
             const QDateTime now = QDateTime::currentDateTime();
             const QDate today = now.date();
             for (int i = 0; i < 150; ++i) {
@@ -100,8 +91,7 @@ private slots:
                              {"indate", now.addDays(-1).toString("yyyy-MM-dd HH:mm:ss")}, {"title", "Gestern"},
                              {"textinfo", "x"}, {"infotype", "newad"}, {"platform", ""}, {"itemid", ""}},
                             QStringLiteral("itemshistory"));
-        }
-        Dbfunc::removeAllConnections();
+        });
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
     }

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
@@ -98,20 +99,17 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     QString m_dataDir;
     QStringList m_messages;
     MainWindow *w = nullptr;
 
     void presetOptions(const QMap<QString, QString> &options)
     {
-        {
-            Dbfunc db(m_dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+        m_home.accepted([&](Dbfunc &db) {
             for (auto it = options.cbegin(); it != options.cend(); ++it)
                 db.setOption(it.key(), it.value());
-        }
-        Dbfunc::removeAllConnections();
+        });
     }
 
     static void destroyWindow(MainWindow *window) { delete window; }
@@ -165,22 +163,14 @@ private slots:
 
 void TestMainWindow::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-    m_dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-    QDir().mkpath(m_dataDir);
+    QVERIFY(m_home.use());
+    m_dataDir = m_home.dataDir();
     setMessageBoxHandler([this](const MessageBoxRequest &r) {
         m_messages.append(r.text);
         return true;
     });
     // Without accounts the start opens the settings after half a second.
-    auto *closeSetup = new QTimer(this);
-    connect(closeSetup, &QTimer::timeout, this, [] {
-        if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
-            setup->reject();
-    });
-    closeSetup->start(20);
+    ProgramHome::rejectSettingsDialogs(this);
 
     presetOptions({});
     w = new MainWindow;

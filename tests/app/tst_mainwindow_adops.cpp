@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "ScriptedApi.h"
 #include "UrlRecorder.h"
@@ -27,7 +28,7 @@ class TestMainWindowAdOps : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     MainWindow *w = nullptr;
     ScriptedApiFactory apis;
     QList<int> ads;
@@ -52,21 +53,11 @@ class TestMainWindowAdOps : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(dataDir);
+        QVERIFY(m_home.use());
+        const QString dataDir = m_home.dataDir();
         setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        auto *closeSetup = new QTimer(this);
-        connect(closeSetup, &QTimer::timeout, this, [] {
-            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
-                setup->reject();
-        });
-        closeSetup->start(20);
-        {
-            Dbfunc db(dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+        ProgramHome::rejectSettingsDialogs(this);
+        m_home.accepted([&](Dbfunc &db) {
             const int account = db.insertRecord({ { "platform", "markt.de" }, { "username", "laden" },
                                                   { "accountname", "Laden" }, { "active", 1 } },
                                                 QStringLiteral("accounts"));
@@ -76,8 +67,7 @@ private slots:
                                          { "account_marktde", account }, { "marktde_active", 1 },
                                          { "marktdeid", QString::number(7000 + i) }, { "marktdestate", "ACTIVE" } },
                                        QStringLiteral("items"));
-        }
-        Dbfunc::removeAllConnections();
+        });
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
         w->show();

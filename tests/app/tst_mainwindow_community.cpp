@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "FakeCommunityRelay.h"
 #include "common/ServiceEndpoints.h"
@@ -19,21 +20,14 @@ class TestMainWindowCommunity : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
+    ProgramHome m_home;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(dataDir);
-        {
-            Dbfunc db(dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
-        }
-        Dbfunc::removeAllConnections();
+        QVERIFY(m_home.use());
+        const QString dataDir = m_home.dataDir();
+        m_home.accepted();
         setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
     }
     void cleanupTestCase() { setMessageBoxHandler({}); }

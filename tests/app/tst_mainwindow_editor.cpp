@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
@@ -40,7 +41,7 @@ private:
     void showFolder(int folder);
     ItemListWidget *list() const { return w->findChild<ItemListWidget *>(QStringLiteral("itemlist")); }
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     QStringList m_messages;
     MainWindow *w = nullptr;
     QList<int> m_ids;
@@ -48,26 +49,14 @@ private:
 
 void TestMainWindowEditor::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-    const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-    QDir().mkpath(dataDir);
+    QVERIFY(m_home.use());
+    const QString dataDir = m_home.dataDir();
     setMessageBoxHandler([this](const MessageBoxRequest &r) {
         m_messages.append(r.text);
         return true;
     });
-    auto *closeSetup = new QTimer(this);
-    connect(closeSetup, &QTimer::timeout, this, [] {
-        if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
-            setup->reject();
-    });
-    closeSetup->start(20);
-    {
-        Dbfunc db(dataDir, nullptr);
-        db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
-    }
-    Dbfunc::removeAllConnections();
+    ProgramHome::rejectSettingsDialogs(this);
+    m_home.accepted();
     w = new MainWindow;
     QVERIFY(!w->startupFailed());
 }

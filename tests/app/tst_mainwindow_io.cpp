@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
@@ -25,7 +26,7 @@ class TestMainWindowIo : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     MainWindow *w = nullptr;
     QString m_dataDir;
     QList<MessageBoxRequest> m_shown;
@@ -39,23 +40,17 @@ class TestMainWindowIo : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        m_dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(m_dataDir);
+        QVERIFY(m_home.use());
+        m_dataDir = m_home.dataDir();
         setMessageBoxHandler([this](const MessageBoxRequest &request) {
             m_shown << request;
             return true;
         });
-        {
-            Dbfunc db(m_dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+        m_home.accepted([&](Dbfunc &db) {
             db.insertRecord({ { "platform", "markt.de" }, { "username", "laden" }, { "active", 1 } }, QStringLiteral("accounts"));
             db.insertRecord({ { "title", "Fahrrad" }, { "folder", -9 }, { "folderactive", 0 }, { "price", 90 } },
                             QStringLiteral("items"));
-        }
-        Dbfunc::removeAllConnections();
+        });
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
         w->show();

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "EbayKlFixture.h"
 #include "MessageBoxRecorder.h"
@@ -28,7 +29,7 @@ class TestMainWindowReupload : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     MainWindow *w = nullptr;
     std::unique_ptr<EbayKlFixture> relay;
     int m_account = 0;
@@ -52,16 +53,9 @@ class TestMainWindowReupload : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(dataDir);
-        {
-            Dbfunc db(dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
-        }
-        Dbfunc::removeAllConnections();
+        QVERIFY(m_home.use());
+        const QString dataDir = m_home.dataDir();
+        m_home.accepted();
         TestTls::trustTestCa();
         relay = std::make_unique<EbayKlFixture>();
         // The settings dialog: the user edits the account's footer and

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 #include "NewsListItemModel.h"
 #include "WorkerThreads.h"
 
@@ -62,7 +63,7 @@ class TestMainWindowShopImport : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     MainWindow *w = nullptr;
 
     QAction *action() const { return w->findChild<QAction *>(QStringLiteral("actionSchnittstelle_synchronisieren")); }
@@ -70,20 +71,14 @@ class TestMainWindowShopImport : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(dataDir);
-        {
-            Dbfunc db(dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+        QVERIFY(m_home.use());
+        const QString dataDir = m_home.dataDir();
+        m_home.accepted([&](Dbfunc &db) {
             for (const char *name : { "Kaputt", "Lang" })
                 db.insertRecord({ { "extapis_type", "magento" }, { "extapis_name", name },
                                   { "extapis_uid", QStringLiteral("uid") + QLatin1String(name) }, { "extapis_active", 1 } },
                                 QStringLiteral("extapis"));
-        }
-        Dbfunc::removeAllConnections();
+        });
         ShopImporter::setCreator(QStringLiteral("magento"), [] { return std::make_unique<ScriptedMagento>(); });
         // Waits of one millisecond per second: the first wait of the worker
         // passes in a moment.

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "EbayKlFixture.h"
 
@@ -28,7 +29,7 @@ class TestMainWindowTools : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     QString m_dataDir;
     MainWindow *w = nullptr;
     QList<int> ads;
@@ -64,22 +65,14 @@ class TestMainWindowTools : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        m_dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(m_dataDir);
+        QVERIFY(m_home.use());
+        m_dataDir = m_home.dataDir();
         setMessageBoxHandler([this](const MessageBoxRequest &r) {
             shown << r.text;
             return true;
         });
         // The first start without accounts offers the settings dialog.
-        auto *closeSetup = new QTimer(this);
-        connect(closeSetup, &QTimer::timeout, this, [] {
-            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
-                setup->reject();
-        });
-        closeSetup->start(20);
+        ProgramHome::rejectSettingsDialogs(this);
         {
             Dbfunc db(m_dataDir, nullptr);
             db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));

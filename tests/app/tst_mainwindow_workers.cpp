@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "WorkerThreads.h"
 #include "common/WorkerWait.h"
@@ -23,7 +24,7 @@ class TestMainWindowWorkers : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     MainWindow *w = nullptr;
     QList<SettingsOutcome> m_outcomes;
     int m_runs = 0;
@@ -32,16 +33,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(dataDir);
-        {
-            Dbfunc db(dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
-        }
-        Dbfunc::removeAllConnections();
+        QVERIFY(m_home.use());
+        const QString dataDir = m_home.dataDir();
+        m_home.accepted();
         setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
         setSettingsDialogRunner([this](QWidget *) {
             ++m_runs;

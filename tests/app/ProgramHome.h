@@ -1,0 +1,60 @@
+#pragma once
+
+#include "db/Dbfunc.h"
+#include "settings/Setup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+// A home of its own for a test that builds the real main window: the data
+// directory under a temporary XDG_DATA_HOME, the settings beside it.
+class ProgramHome
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    QString dataDir() const { return m_dir.filePath(QStringLiteral("share/Kalvento/")); }
+
+    // Points the program's data and settings at this home.
+    bool use() const
+    {
+        if (!m_dir.isValid())
+            return false;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("share"))));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
+        return QDir().mkpath(dataDir());
+    }
+
+    // The database as after a first start whose privacy terms were
+    // accepted; fill writes what the test needs before the window opens.
+    void accepted(const std::function<void(Dbfunc &)> &fill = {}) const
+    {
+        {
+            Dbfunc db(dataDir(), nullptr);
+            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+            if (fill)
+                fill(db);
+        }
+        Dbfunc::removeAllConnections();
+    }
+
+    // A start without accounts offers the settings dialog: closes it
+    // whenever it comes up, for as long as owner lives.
+    static void rejectSettingsDialogs(QObject *owner)
+    {
+        auto *timer = new QTimer(owner);
+        QObject::connect(timer, &QTimer::timeout, owner, [] {
+            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
+                setup->reject();
+        });
+        timer->start(20);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,212 @@
+#include "MainWindow.h"
+#include "ProgramHome.h"
+
+#include "db/Dbfunc.h"
+#include "messages/ConversationListWidget.h"
+#include "messages/Conversations.h"
+#include "tools/BackupTarget.h"
+#include "tools/JobThread.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDockWidget>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+// A walk through the main window as a seller makes it: the menus' entries
+// for the settings, import, statistics and backup, the message folder with
+// a conversation, the community dock. With KV_SCREENSHOT_DIR set, each stop
+// leaves a picture there (docs/SCREENSHOT.md); without it the walk still
+// checks that every stop opens.
+class TestWindowTour : public QObject
+{
+    Q_OBJECT
+
+    ProgramHome m_home;
+    QString m_shots;
+    MainWindow *w = nullptr;
+
+    void shoot(QWidget *widget, const QString &name)
+    {
+        if (!m_shots.isEmpty())
+            QVERIFY(widget->grab().save(QDir(m_shots).filePath(name + QStringLiteral(".png"))));
+    }
+
+    // The window's own action, as its menu or tool bar shows it.
+    QAction *action(const char *name) const
+    {
+        auto *a = w->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        return a && !a->associatedWidgets().isEmpty() ? a : nullptr;
+    }
+
+    // Triggers the entry and, once its dialog is up, hands it to `look`,
+    // then closes it; `seen` gets the dialog's class name.
+    void openDialog(QAction *entry, const std::function<void(QDialog *)> &look, QByteArray &seen)
+    {
+        QTimer poll;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            seen = dialog->metaObject()->className();
+            look(dialog);
+            dialog->reject();
+        });
+        poll.start();
+        entry->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.use());
+        m_shots = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+        if (!m_shots.isEmpty())
+            QDir().mkpath(m_shots);
+        const QString dataDir = m_home.dataDir();
+        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+        qApp->setProperty("Country", QStringLiteral("Germany")); // as main() sets it
+        m_home.accepted([&](Dbfunc &db) {
+            const int account = db.insertRecord({ { "accountname", QStringLiteral("Anna Shop") },
+                                                  { "username", QStringLiteral("anna@example.org") },
+                                                  { "platform", QStringLiteral("eBay Kleinanzeigen") } },
+                                                QStringLiteral("accounts"));
+            for (int i = 0; i < 3; ++i)
+                db.insertRecord({ { "title", QStringLiteral("Kinderfahrrad %1 Zoll").arg(16 + 2 * i) }, { "folder", -9 },
+                                  { "price", QString::number(40 + 10 * i) }, { "state", "ACTIVE" } },
+                                QStringLiteral("items"));
+            const auto message = [](const char *text, bool own, const char *date) {
+                return QJsonObject { { "boundness", own ? "OUTBOUND" : "INBOUND" }, { "type", "MESSAGE" },
+                                     { "textShort", QString::fromUtf8(text) }, { "receivedDate", date } };
+            };
+            const QJsonArray messages { message("Hallo, ist das Rad noch zu haben?", false, "2026-12-14 09:12:00"),
+                                        message("Ja, es ist noch da. Abholung in Berlin.", true, "2026-12-14 09:40:00"),
+                                        message("Super, passt Samstag um 10 Uhr?", false, "2026-12-15 18:02:00") };
+            db.insertRecord({ { "account", account }, { "adtitle", QStringLiteral("Kinderfahrrad 20 Zoll") },
+                              { "buyername", QStringLiteral("Kim") }, { "sellername", QStringLiteral("Anna") },
+                              { "role", QStringLiteral("seller") }, { "platform", QStringLiteral("eBay Kleinanzeigen") },
+                              { "boundness", QStringLiteral("INBOUND") }, { "unread", 1 },
+                              { "textshort", QStringLiteral("Super, passt Samstag um 10 Uhr?") },
+                              { "receiveddate", QStringLiteral("2026-12-15 18:02:00") },
+                              { "jsontextdata", QString::fromUtf8(QJsonDocument(QJsonObject { { "messages", messages } }).toJson()) } },
+                            QStringLiteral("conversationsx"));
+        });
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        w->resize(1400, 900);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(w->findChild<QTreeWidget *>(QStringLiteral("itemlist"))->topLevelItemCount(), 3);
+        shoot(w, QStringLiteral("tour-01-main"));
+    }
+
+    void cleanupTestCase()
+    {
+        delete w;
+        setMessageBoxHandler({});
+    }
+
+    void settingsDialog()
+    {
+        QAction *entry = action("actionEinstellungen");
+        QVERIFY(entry);
+        QByteArray name;
+        openDialog(entry, [this](QDialog *dialog) {
+            auto *tabs = dialog->findChild<QTabWidget *>();
+            QVERIFY(tabs);
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                shoot(dialog, QStringLiteral("tour-02-settings-%1").arg(i));
+            }
+        }, name);
+        QCOMPARE(name, QByteArray("Setup"));
+    }
+
+    void importStatisticsBackup_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("import") << QByteArray("actionImportieren") << "tour-03-import";
+        QTest::newRow("statistics") << QByteArray("actionStatistik") << "tour-04-statistics";
+    }
+
+    void importStatisticsBackup()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, shot);
+        QAction *a = action(entry.constData());
+        QVERIFY2(a, entry.constData());
+        QVERIFY2(a->isEnabled(), entry.constData());
+        QByteArray name;
+        openDialog(a, [&](QDialog *dialog) { shoot(dialog, shot); }, name);
+        QVERIFY(!name.isEmpty());
+    }
+
+    // The backup runs in the background into the day's folder.
+    void backup()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("Sicherungen"));
+        w->db->setOption(QStringLiteral("backuppath"), folder);
+        QAction *entry = action("actionDatenbank_sichern");
+        QVERIFY(entry && entry->isEnabled());
+        entry->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(JobThread::running(), 0, 30000);
+        QVERIFY(QFileInfo(BackupTarget::dayFolder(folder, QDate::currentDate()) + QStringLiteral("Kalvento.backup")).size() > 0);
+    }
+
+    void messageFolderAndConversation()
+    {
+        QTreeView *tree = nullptr;
+        QModelIndex inbox;
+        for (QTreeView *t : w->findChildren<QTreeView *>()) {
+            if (!t->model() || !t->isVisible())
+                continue;
+            const QModelIndexList found = t->model()->match(t->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Nachrichten"), 1,
+                                                            Qt::MatchStartsWith | Qt::MatchRecursive);
+            if (!found.isEmpty()) {
+                tree = t;
+                inbox = found.first();
+            }
+        }
+        QVERIFY(tree && inbox.isValid());
+        tree->scrollTo(inbox);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(inbox).center());
+        QTRY_VERIFY(!w->conversations->isHidden());
+        ConversationListWidget *list = w->conversations->messageList();
+        QTRY_COMPARE(list->count(), 1);
+        const QRect row = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTRY_VERIFY(!w->conversations->paneWidgets.isEmpty());
+        QTest::qWait(200);
+        shoot(w, QStringLiteral("tour-06-messages"));
+    }
+
+    void communityDock()
+    {
+        QAction *show = action("actionCommunitychat_anzeigen");
+        QVERIFY(show);
+        show->trigger();
+        QDockWidget *dock = w->findChild<QDockWidget *>();
+        QVERIFY(dock);
+        QTRY_VERIFY(dock->isVisible());
+        QTest::qWait(200);
+        shoot(w, QStringLiteral("tour-07-community"));
+    }
+};
+
+QTEST_MAIN(TestWindowTour)
+#include "tst_window_tour.moc"
