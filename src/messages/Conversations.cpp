@@ -154,6 +154,10 @@ Conversations::Conversations(QWidget *parent)
 
     ui->splitter->setCollapsible(0, false);
     ui->splitter->setCollapsible(1, false);
+    // The pane's floor moves to its message area: a width set on the pane
+    // itself would let the splitter squeeze the reply buttons below theirs.
+    ui->scrollArea->setMinimumWidth(ui->splitter_2->minimumWidth());
+    ui->splitter_2->setMinimumWidth(0);
     ui->splitter->restoreState(conversationSettings().value(QStringLiteral("conv_splitter/geometry")).toByteArray());
     const int h = parent ? parent->height() : height();
     ui->splitter_2->setSizes({ 2 * (h / 3), h / 3 });

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -193,6 +194,11 @@ private slots:
         QTRY_VERIFY(!w->conversations->paneWidgets.isEmpty());
         QTest::qWait(200);
         shoot(w, QStringLiteral("tour-06-messages"));
+        // The pane is never so narrow that its reply buttons lose their text.
+        for (const char *name : { "addNote", "ButtonBlock", "PrintButton", "pushButton" }) {
+            auto *button = w->conversations->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(button && button->width() >= button->sizeHint().width(), name);
+        }
     }
 
     void communityDock()
