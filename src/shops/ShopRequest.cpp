@@ -25,3 +25,13 @@ QString ShopRequest::addressForLog(const QUrl &url)
 {
     return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
+
+int ShopRequest::totalPages(const ApiReply &reply, const QByteArray &header)
+{
+    const QByteArray wanted = header.toLower();
+    for (const auto &h : reply.headers) {
+        if (h.first.toLower() == wanted)
+            return qMax(0, h.second.trimmed().toInt());
+    }
+    return 0;
+}

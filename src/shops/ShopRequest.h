@@ -29,6 +29,9 @@ public:
     // GET of url with the headers; timeoutMs 0 takes timeoutMs().
     static ApiReply get(QNetworkAccessManager &manager, const QUrl &url, const Headers &headers = {},
                         int timeoutMs = 0);
+    // The page total a shop names in a reply header (e.g.
+    // "X-WP-TotalPages", any case); 0 when the reply names none.
+    static int totalPages(const ApiReply &reply, const QByteArray &header);
     // The address as it may appear in a log line or an error text: without
     // query, fragment and user information.
     static QString addressForLog(const QUrl &url);

@@ -54,6 +54,11 @@ public:
     // One history row, announced to the activity list.
     void addHistoryNews(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                         const QString &platform);
+    // A history row in two halves: the row (its id, 0 when none) and,
+    // once the caller's writes are stored, its announcement.
+    int storeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                     const QString &platform, const QString &itemId);
+    void announceHistory(Dbfunc &db, int rowId);
     // Pauses (1), resumes (2) or ends (3) the item's ads on every
     // marketplace; false only when the item does not exist.
     bool applyStockAction(Dbfunc &db, int action, const QString &itemId);
@@ -120,11 +125,7 @@ private:
     void importInterface(Dbfunc &db, const ShopInterface &shop);
     void writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                       const QString &platform, const QString &itemId);
-    // The two halves of writeHistory: the row (its id, 0 when none) and
-    // its announcement to the activity list.
-    int storeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
-                     const QString &platform, const QString &itemId);
-    void announceHistory(Dbfunc &db, int rowId);
+
 
     std::unique_ptr<StockAction> m_stock;
     Dbfunc *m_stockDb = nullptr;

@@ -193,13 +193,7 @@ private slots:
         ShopTestFixture f;
         QVERIFY(f.isValid());
         WooCommerceImporter::install();
-        ShopInterface woo;
-        woo.type = QStringLiteral("woocommerce");
-        woo.name = QStringLiteral("Laden");
-        woo.setField(1, shop.address());
-        woo.setField(2, shop.consumerKey);
-        woo.setField(3, shop.consumerSecret);
-        woo.setField(4, QStringLiteral("v3"));
+        ShopInterface woo = shop.interfaceRecord(QStringLiteral("Laden"));
         QString error;
         QVERIFY2(woo.save(*f.db, &error), qPrintable(error));
 

@@ -18,6 +18,16 @@ FakeWooCommerce::FakeWooCommerce(const QString &version, QObject *parent)
                                    "Signatur\",\"data\":{\"status\":401}}";
     categories.unauthorised.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/json"));
     serve(categories);
+
+    List products = categories;
+    products.path = path(QStringLiteral("products"));
+    products.pageSize = 50;
+    serve(products);
+}
+
+void FakeWooCommerce::addProduct(const QJsonObject &product)
+{
+    products().items.append(product);
 }
 
 void FakeWooCommerce::addCategory(qint64 id, qint64 parent, const QString &name)
@@ -45,4 +55,16 @@ void FakeWooCommerce::addVariation(qint64 product, qint64 variation, const QByte
         reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/json"));
         return reply;
     });
+}
+
+ShopInterface FakeWooCommerce::interfaceRecord(const QString &name) const
+{
+    ShopInterface woo;
+    woo.type = QStringLiteral("woocommerce");
+    woo.name = name;
+    woo.setField(1, address());
+    woo.setField(2, consumerKey);
+    woo.setField(3, consumerSecret);
+    woo.setField(4, m_version);
+    return woo;
 }

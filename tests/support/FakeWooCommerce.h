@@ -2,7 +2,10 @@
 
 #include "FakePagedJson.h"
 
+#include "db/ShopInterface.h"
+
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 
 // The REST interface of a WooCommerce shop on 127.0.0.1 below
@@ -23,11 +26,17 @@ public:
     QString address() const { return url(); }
     QString path(const QString &tail) const { return QStringLiteral("/wp-json/wc/") + m_version + QLatin1Char('/') + tail; }
 
+    // An interface record of this shop (API version "v3"), to be saved.
+    ShopInterface interfaceRecord(const QString &name) const;
+
     void addCategory(qint64 id, qint64 parent, const QString &name);
     // The reply to one variation of a product (credentials checked).
     void addVariation(qint64 product, qint64 variation, const QByteArray &body, int status = 200);
     // The category list (its paging, replies of single pages, gzip).
     List &categories() { return list(path(QStringLiteral("products/categories"))); }
+    // Products 50 a page (per_page honoured), the same headers and end.
+    void addProduct(const QJsonObject &product);
+    List &products() { return list(path(QStringLiteral("products"))); }
 
 private:
     bool authorised(const FakeHttpServer::Request &request) const;

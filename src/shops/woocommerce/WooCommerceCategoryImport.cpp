@@ -81,11 +81,7 @@ bool Shopware::importWooCommerceCategories(Dbfunc &db)
             lastError = tr("JSON error: %1").arg(parseError.errorString());
             return false;
         }
-        int pages = 0;
-        for (const auto &header : reply.headers) {
-            if (header.first.toLower() == "x-wp-totalpages")
-                pages = header.second.trimmed().toInt();
-        }
+        const int pages = ShopRequest::totalPages(reply, "X-WP-TotalPages");
         if (pages > 0)
             total = pages;
         const QJsonArray page = document.array();

@@ -1,5 +1,7 @@
 #include "WooCommerceImporter.h"
 
+#include "WooCommerceProductImport.h"
+
 #include "shops/Shopware.h"
 
 bool WooCommerceImporter::importCategories(Shopware &worker, Dbfunc &db)
@@ -7,9 +9,10 @@ bool WooCommerceImporter::importCategories(Shopware &worker, Dbfunc &db)
     return worker.importWooCommerceCategories(db);
 }
 
-bool WooCommerceImporter::importArticles(Shopware &, Dbfunc &, const ShopTargetAccounts &)
+bool WooCommerceImporter::importArticles(Shopware &worker, Dbfunc &db, const ShopTargetAccounts &)
 {
-    return true;
+    // The target accounts are read from the interface's row by the import.
+    return WooCommerceProductImport(worker, db).run();
 }
 
 void WooCommerceImporter::install()

@@ -3,8 +3,8 @@
 #include "shops/ShopImporter.h"
 
 // The importer of kind "woocommerce": the shop's product categories as
-// folders (Shopware::importWooCommerceCategories). Products are not read
-// yet.
+// folders (Shopware::importWooCommerceCategories), then its products as
+// new items (WooCommerceProductImport).
 class WooCommerceImporter : public ShopImporter
 {
 public:

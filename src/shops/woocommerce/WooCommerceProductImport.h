@@ -1,0 +1,39 @@
+#pragma once
+
+#include "db/DbRow.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QString>
+
+class Dbfunc;
+class Shopware;
+
+// The products of one WooCommerce shop as items: every page of the product
+// list (50 a page, through ShopPaging), and for a product without an
+// interface item a new item in the folder of its first category (the
+// interface's root folder when that has none), linked to its further
+// category folders, with the interface's target accounts, the folder's
+// category presets, a history entry and, when the interface asks, the
+// outbox. Products that already have an interface item are left to the
+// refresh, which this version does not run yet.
+class WooCommerceProductImport
+{
+    Q_DECLARE_TR_FUNCTIONS(Shopware)
+
+public:
+    WooCommerceProductImport(Shopware &worker, Dbfunc &db);
+
+    // True when the list was read to its end; false with lastError when a
+    // page failed or could not be read, or the interface's row is missing.
+    bool run();
+
+private:
+    void takeProduct(const QJsonObject &product);
+    void createItem(const QJsonObject &product, const QString &productId);
+    QString folderIdOf(const QString &externalId);
+
+    Shopware &m_worker;
+    Dbfunc &m_db;
+    DbRow m_interface;
+};
