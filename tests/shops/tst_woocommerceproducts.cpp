@@ -1,3 +1,4 @@
+#include "EbayKlFixture.h"
 #include "FakeWooCommerce.h"
 #include "ShopTestFixture.h"
 
@@ -205,6 +206,58 @@ private slots:
         s.load();
         QVERIFY(!WooCommerceProductImport(s.f.worker, *s.f.db).run());
         QVERIFY(s.f.worker.lastError.startsWith(QStringLiteral("Artikel können nicht eingelesen werden: ")));
+    }
+
+    // An existing item follows the shop's stock: the quantity where it
+    // changed, and the stock action on its online copy through the real
+    // eBay Kleinanzeigen adapter; an unreadable variation changes nothing.
+    void stockFollowsTheShop_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<bool>("brokenVariation");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<int>("folderAfter");
+        QTest::addColumn<QString>("adState");
+        QTest::newRow("pause without stock") << 1 << 0 << "ACTIVE" << -9 << false << "0" << -7 << "PAUSED";
+        QTest::newRow("resume with stock") << 1 << 4 << "PAUSED" << -7 << false << "4" << -9 << "ACTIVE";
+        QTest::newRow("ignore stock") << 0 << 0 << "ACTIVE" << -9 << false << "0" << -9 << "ACTIVE";
+        QTest::newRow("stock unknown") << 1 << 0 << "ACTIVE" << -9 << true << "2" << -9 << "ACTIVE";
+    }
+
+    void stockFollowsTheShop()
+    {
+        QFETCH(int, rule);
+        QFETCH(int, stock);
+        QFETCH(QString, state);
+        QFETCH(int, folder);
+        QFETCH(bool, brokenVariation);
+        Shop s;
+        EbayKlFixture relay;
+        FakeRelay::Ad ad { QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = state;
+        relay.relay.addAd(ad);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), stock);
+        if (brokenVariation) {
+            p.insert(QStringLiteral("variations"), QJsonArray { 55 });
+            s.fake.addVariation(1, 55, "<html>");
+        }
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=%1").arg(rule));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 } });
+        const int online = s.f.item({ { "externalid", ext }, { "folder", folder }, { "quantity", 2 }, { "account", eb },
+                                      { "ebay_active", 1 }, { "itemid", "100" }, { "state", state } });
+        QVERIFY(s.run());
+        QTEST(s.f.value(online, "quantity"), "quantity");
+        QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
+        QTEST(relay.relay.ad(QStringLiteral("100")).state, "adState");
+        QCOMPARE(s.items(QStringLiteral("1")), 2);
     }
 
     // The real importer through the worker's cycle: folders and new items.

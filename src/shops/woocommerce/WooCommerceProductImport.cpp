@@ -118,12 +118,48 @@ void WooCommerceProductImport::takeProduct(const QJsonObject &product)
         QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder>0 OR folder=-3 OR "
                        "(folder=-2 AND folderold<>-9 AND folderold<>-7))"),
         { externalId });
-    if (!own.isEmpty())
-        return; // kept in step by the refresh
+    if (!own.isEmpty()) {
+        try {
+            refreshStock(product, externalId);
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "Exception Update by id" << productId << e.what();
+        }
+        return;
+    }
     try {
         createItem(product, productId);
     } catch (const std::exception &e) {
         qWarning().noquote() << "Exception by id" << productId << e.what();
+    }
+}
+
+void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QString &externalId)
+{
+    WooCommerceProductContent content(m_worker, product);
+    const std::optional<int> stock = content.stock();
+    if (!stock)
+        return; // unknown: no quantity, no stock action on a guess
+    // Only items whose quantity differs are written.
+    FolderSql::execCounted(&m_db,
+                           QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
+                                          "(quantity IS NULL OR quantity<>?)"),
+                           { *stock, externalId, *stock });
+    if (!product.value(QStringLiteral("manage_stock")).toBool())
+        return;
+    const int rule = m_worker.current.stockAction;
+    const int quantity = JsonNumbers::wholeInt(product.value(QStringLiteral("stock_quantity")), 0);
+    const QList<QVariantMap> online = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+        { externalId });
+    for (const QVariantMap &item : online) {
+        const int folder = item.value(QStringLiteral("folder")).toInt();
+        const QString id = item.value(QStringLiteral("id")).toString();
+        if (rule == 1 && quantity <= 0 && folder == -9)
+            m_worker.applyStockAction(m_db, 1, id);
+        if (rule == 1 && quantity > 0 && folder == -7)
+            m_worker.applyStockAction(m_db, 2, id);
+        if (rule == 2 && quantity <= 0 && (folder == -9 || folder == -7))
+            m_worker.applyStockAction(m_db, 3, id);
     }
 }
 

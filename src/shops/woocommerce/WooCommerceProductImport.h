@@ -15,8 +15,9 @@ class Shopware;
 // interface's root folder when that has none), linked to its further
 // category folders, with the interface's target accounts, the folder's
 // category presets, a history entry and, when the interface asks, the
-// outbox. Products that already have an interface item are left to the
-// refresh, which this version does not run yet.
+// outbox. Of a product that already has an interface item only the stock
+// is taken over (the rewrite of changed texts, prices and pictures is not
+// built yet).
 class WooCommerceProductImport
 {
     Q_DECLARE_TR_FUNCTIONS(Shopware)
@@ -31,6 +32,10 @@ public:
 private:
     void takeProduct(const QJsonObject &product);
     void createItem(const QJsonObject &product, const QString &productId);
+    // A product with an interface item: its stock into every item of the
+    // product (where it changed) and, by the stock rule (1 pause and
+    // resume, 2 end), the stock action on its online items.
+    void refreshStock(const QJsonObject &product, const QString &externalId);
     QString folderIdOf(const QString &externalId);
 
     Shopware &m_worker;
