@@ -1,5 +1,6 @@
 #include "EbayKlFixture.h"
 #include "FakeWooCommerce.h"
+#include "JpegFixture.h"
 #include "ShopTestFixture.h"
 
 #include "shops/woocommerce/WooCommerceImporter.h"
@@ -258,6 +259,49 @@ private slots:
         QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
         QTEST(relay.relay.ad(QStringLiteral("100")).state, "adState");
         QCOMPARE(s.items(QStringLiteral("1")), 2);
+    }
+
+    // With "overwrite all" a changed product rewrites its items and sends
+    // its online copy back to the outbox; an unchanged one writes nothing.
+    void changedProductRewritesItsItems()
+    {
+        Shop s;
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        s.fake.server().on("GET", QStringLiteral("/p/a.jpg"), 200, jpegWithExif(image, QByteArray()), "image/jpeg");
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("images"), QJsonArray { QJsonObject { { "src", "/p/a.jpg" } } });
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_overwrite_all=1"));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        const int own = s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 3 }, { "price", 100 },
+                                   { "external_change", "2024-05-01T10:00:00" }, { "image", "alt1.jpg" },
+                                   { "image2", "alt2.jpg" } });
+        const int online = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "price", 100 },
+                                      { "external_change", "2024-05-01T10:00:00" }, { "ebay_active", 1 } });
+        QVERIFY(s.run());
+        QCOMPARE(s.f.value(own, "title"), QStringLiteral("Sofa"));   // unchanged: not rewritten
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+
+        p.insert(QStringLiteral("date_modified"), QStringLiteral("2024-06-01T08:00:00"));
+        p.insert(QStringLiteral("name"), QStringLiteral("Sofa neu"));
+        s.fake.products().items = QJsonArray { p };
+        s.f.counts.clear();
+        QVERIFY(s.run());
+        for (int item : { own, online }) {
+            QCOMPARE(s.f.value(item, "title"), QStringLiteral("Sofa neu"));
+            QCOMPARE(s.f.value(item, "external_change"), QStringLiteral("2024-06-01T08:00:00"));
+            QVERIFY(s.f.value(item, "image").startsWith(QLatin1String("1_")));
+            QCOMPARE(s.f.value(item, "image2"), QString());
+        }
+        QCOMPARE(s.f.value(own, "folder"), s.folder(9));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.f.value(online, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(online, "do_update_ebay"), QStringLiteral("1"));
+        QVERIFY(s.f.counts.contains(qMakePair(-2, 1)));
+        QVERIFY(s.f.counts.contains(qMakePair(-9, -1)));
+        QVERIFY(s.f.counts.contains(qMakePair(12, -1)));
+        QVERIFY(s.f.counts.contains(qMakePair(s.folder(9).toInt(), 1)));
     }
 
     // The real importer through the worker's cycle: folders and new items.

@@ -121,6 +121,7 @@ void WooCommerceProductImport::takeProduct(const QJsonObject &product)
     if (!own.isEmpty()) {
         try {
             refreshStock(product, externalId);
+            rewrite(product, externalId, own.first().value(QStringLiteral("id")).toLongLong());
         } catch (const std::exception &e) {
             qWarning().noquote() << "Exception Update by id" << productId << e.what();
         }
@@ -131,6 +132,28 @@ void WooCommerceProductImport::takeProduct(const QJsonObject &product)
     } catch (const std::exception &e) {
         qWarning().noquote() << "Exception by id" << productId << e.what();
     }
+}
+
+QString WooCommerceProductImport::linkCategories(const QJsonObject &product, const QString &externalId,
+                                                QStringList &further)
+{
+    const QString prefix = m_worker.current.interfaceUid + QLatin1Char('_');
+    const QJsonArray categories = product.value(QStringLiteral("categories")).toArray();
+    QString mainFolder;
+    for (int i = 0; i < categories.size(); ++i) {
+        const QString categoryExternal =
+            prefix + JsonNumbers::idText(categories.at(i).toObject().value(QStringLiteral("id")));
+        if (i == 0) {
+            mainFolder = folderIdOf(categoryExternal);
+            continue;
+        }
+        FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
+                               { externalId, categoryExternal });
+        const QString folder = folderIdOf(categoryExternal);
+        if (!folder.isEmpty())
+            further << folder;
+    }
+    return mainFolder;
 }
 
 void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QString &externalId)
@@ -163,6 +186,85 @@ void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QS
     }
 }
 
+void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem)
+{
+    const CurrentShopInterface &c = m_worker.current;
+    if (c.overwriteAll != 1)
+        return;
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT price, external_change, folder FROM items WHERE id=?"), { interfaceItem });
+    if (rows.isEmpty())
+        return;
+    const QVariantMap &item = rows.first();
+    WooCommerceProductContent content(m_worker, product);
+    const QString price = content.price();
+    const QString modified = product.value(QStringLiteral("date_modified")).toString();
+    if (item.value(QStringLiteral("external_change")).toString() == modified
+        && item.value(QStringLiteral("price")).toString().toLongLong() == price.toLongLong())
+        return;
+
+    auto count = [this](int folder, int change) { emit m_worker.ChangeFolderCount(folder, change, false); };
+    // The further category folders, linked anew.
+    const QList<QVariantMap> links = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=?"), { externalId });
+    for (const QVariantMap &link : links) {
+        const QString folder = folderIdOf(link.value(QStringLiteral("folder_id")).toString());
+        if (!folder.isEmpty())
+            count(folder.toInt(), -1);
+    }
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
+    QStringList further;
+    QString mainFolder = linkCategories(product, externalId, further);
+    for (const QString &folder : qAsConst(further))
+        count(folder.toInt(), 1);
+    if (mainFolder.isEmpty())
+        mainFolder = folderIdOf(InterfaceFolders::rootExternalId(c.interfaceUid));
+    const int oldFolder = item.value(QStringLiteral("folder")).toInt();
+    if (!mainFolder.isEmpty() && mainFolder.toInt() != oldFolder && oldFolder > 0) {
+        count(oldFolder, -1);
+        count(mainFolder.toInt(), 1);
+    }
+
+    QVariantMap columns;
+    const QJsonArray images = product.value(QStringLiteral("images")).toArray();
+    const WooCommerceProductContent::Pictures pictures = content.pictures(m_db.adImagesPath());
+    // Fewer pictures empty the columns beyond them (the old names would be
+    // uploaded again); when none of the shop's pictures came, the old ones
+    // stay.
+    if (!pictures.columns.isEmpty() || images.isEmpty()) {
+        for (int n = 1; n <= 20; ++n)
+            columns.insert(n == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(n), QString());
+        for (const auto &column : pictures.columns)
+            columns.insert(column.first, column.second);
+        if (!pictures.firstPath.isEmpty())
+            columns.insert(QStringLiteral("image_thumb"),
+                           loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
+    }
+    columns.insert(QStringLiteral("title"), content.title());
+    columns.insert(QStringLiteral("desc"), content.description());
+    columns.insert(QStringLiteral("sku"), product.value(QStringLiteral("sku")).toString());
+    columns.insert(QStringLiteral("free_01"), product.value(QStringLiteral("permalink")).toString());
+    columns.insert(QStringLiteral("price"), price);
+    columns.insert(QStringLiteral("currency"), QStringLiteral("EUR"));
+    columns.insert(QStringLiteral("external_change"), modified);
+    {
+        FolderTransaction transaction(&m_db);
+        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE externalid=? AND folder>0"),
+                               { mainFolder.toInt(), externalId });
+        m_db.updateRecord(columns, QStringLiteral("items"),
+                          QStringLiteral("externalid='") + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
+        if (transaction.isOpen())
+            transaction.commit();
+    }
+    // The online copies go back to the outbox for their update.
+    const QList<QVariantMap> online = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+        { externalId });
+    for (const QVariantMap &copy : online)
+        ShopOutbox::queueForUpdate(m_db, copy.value(QStringLiteral("id")).toLongLong(),
+                                   tr("Wird demnächst inseriert/aktualisiert..."), count);
+}
+
 void WooCommerceProductImport::createItem(const QJsonObject &product, const QString &productId)
 {
     const CurrentShopInterface &c = m_worker.current;
@@ -177,22 +279,8 @@ void WooCommerceProductImport::createItem(const QJsonObject &product, const QStr
 
     WooCommerceProductContent content(m_worker, product);
     const QString description = content.description();
-    const QJsonArray categories = product.value(QStringLiteral("categories")).toArray();
     QStringList further;
-    QString mainFolder;
-    for (int i = 0; i < categories.size(); ++i) {
-        const QString categoryExternal =
-            prefix + JsonNumbers::idText(categories.at(i).toObject().value(QStringLiteral("id")));
-        if (i == 0) {
-            mainFolder = folderIdOf(categoryExternal);
-            continue;
-        }
-        FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
-                               { externalId, categoryExternal });
-        const QString folder = folderIdOf(categoryExternal);
-        if (!folder.isEmpty())
-            further << folder;
-    }
+    QString mainFolder = linkCategories(product, externalId, further);
     // Never folder 0, which no node shows: the interface's root folder.
     if (mainFolder.isEmpty())
         mainFolder = folderIdOf(InterfaceFolders::rootExternalId(c.interfaceUid));

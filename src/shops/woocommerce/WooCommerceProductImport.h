@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 class Dbfunc;
 class Shopware;
@@ -15,9 +16,8 @@ class Shopware;
 // interface's root folder when that has none), linked to its further
 // category folders, with the interface's target accounts, the folder's
 // category presets, a history entry and, when the interface asks, the
-// outbox. Of a product that already has an interface item only the stock
-// is taken over (the rewrite of changed texts, prices and pictures is not
-// built yet).
+// outbox. A product that already has an interface item is refreshed: its
+// stock always, its content when the interface overwrites changed items.
 class WooCommerceProductImport
 {
     Q_DECLARE_TR_FUNCTIONS(Shopware)
@@ -36,7 +36,15 @@ private:
     // product (where it changed) and, by the stock rule (1 pause and
     // resume, 2 end), the stock action on its online items.
     void refreshStock(const QJsonObject &product, const QString &externalId);
+    // With "overwrite all": a product whose change date or price differs
+    // from its interface item rewrites every item of the product (texts,
+    // price, pictures, folders) and queues its online copies for update.
+    void rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem);
     QString folderIdOf(const QString &externalId);
+    // Links the item to the folders of the product's further categories
+    // (their folder ids into further) and returns the folder id of its
+    // first category (empty when it has none).
+    QString linkCategories(const QJsonObject &product, const QString &externalId, QStringList &further);
 
     Shopware &m_worker;
     Dbfunc &m_db;
