@@ -4,11 +4,16 @@
 
 #include "common/NewsItem.h"
 #include "db/ShopInterface.h"
+#include "platforms/ApiRequest.h"
 #include "shops/InterfaceFolders.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -49,6 +54,11 @@ public:
     // One history row, announced to the activity list.
     void addHistoryNews(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                         const QString &platform);
+    // A history row in two halves: the row (its id, 0 when none) and,
+    // once the caller's writes are stored, its announcement.
+    int storeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                     const QString &platform, const QString &itemId);
+    void announceHistory(Dbfunc &db, int rowId);
     // Pauses (1), resumes (2) or ends (3) the item's ads on every
     // marketplace; false only when the item does not exist.
     bool applyStockAction(Dbfunc &db, int action, const QString &itemId);
@@ -58,6 +68,33 @@ public:
     int ensureRootFolder(Dbfunc &db, const QString &platform);
     bool buildWooFolderTree(Dbfunc &db, const QJsonArray &categories, qint64 parentId);
     void buildPlentyFolderTree(const QList<ShopCategory> &categories, qint64 parentId, Dbfunc &db);
+
+    // The Shopware REST client. connectShopware takes over the non-empty
+    // arguments (the address through shopwareAddress) and tests the
+    // connection with "categories"; shopwareGet fetches a path below the
+    // Shopware address with Basic authentication (only over https or to
+    // this machine), the body or empty with lastError set (never cleared
+    // here). The parsers set lastError on failure and clear it otherwise
+    // (see ShopJson).
+    bool connectShopware(const QString &address, const QString &user, const QString &key, const QString &version);
+    QString shopwareGet(const QString &path);
+    QJsonObject parseJsonObject(const QString &reply);
+    QJsonArray parseJsonArray(const QString &reply);
+    // The Shopware categories as the interface's folders: the root category
+    // as the root folder (uid + "_" + its id), every other below its
+    // parent's; folders are inserted and renamed, never moved or deleted.
+    // Throws std::invalid_argument when a category comes before any root.
+    bool importShopwareCategories(Dbfunc &db);
+
+    // WooCommerce: the address of a REST path with its query items and
+    // the consumer key and secret as encoded query values.
+    QUrl wooCommerceUrl(const QString &path, const QList<QPair<QString, QString>> &items) const;
+    // One GET of a WooCommerce address (refused unless https or this
+    // machine: the query carries the secret).
+    ApiReply wooCommerceGet(const QUrl &url, int timeoutMs);
+    // The product categories, every page, as the interface's folders; a
+    // page that fails or cannot be read is a failure (nothing is built).
+    bool importWooCommerceCategories(Dbfunc &db);
 
     // The pause between two cycles in minutes: "ExtSyncMin", at least 15.
     static int cycleMinutes(const QString &option);
@@ -88,6 +125,7 @@ private:
     void importInterface(Dbfunc &db, const ShopInterface &shop);
     void writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                       const QString &platform, const QString &itemId);
+
 
     std::unique_ptr<StockAction> m_stock;
     Dbfunc *m_stockDb = nullptr;

@@ -39,13 +39,13 @@ int Shopware::cycleMinutes(const QString &option)
 
 QString Shopware::shopwareAddress(QString address, const QString &version)
 {
-    if (!address.isEmpty() && address.endsWith(QLatin1Char('/')))
+    // One trailing "/" goes; the suffix of the version is appended only
+    // when the address does not end in it already.
+    if (address.endsWith(QLatin1Char('/')))
         address.chop(1);
-    const bool six = version == QLatin1String("6");
-    if (address.size() >= 4 && address.right(4).toLower() != QLatin1String("/api") && !six)
-        address += QStringLiteral("/api");
-    else if (address.size() >= 10 && address.right(10).toLower() != QLatin1String("/store-api") && six)
-        address += QStringLiteral("/store-api");
+    const QString suffix = version == QLatin1String("6") ? QStringLiteral("/store-api") : QStringLiteral("/api");
+    if (!address.isEmpty() && !address.endsWith(suffix, Qt::CaseInsensitive))
+        address += suffix;
     return address;
 }
 

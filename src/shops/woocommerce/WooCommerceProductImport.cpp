@@ -1,0 +1,368 @@
+#include "WooCommerceProductImport.h"
+
+#include "WooCommerceProductContent.h"
+
+#include "shops/InterfaceFolders.h"
+#include "shops/ShopOutbox.h"
+#include "shops/ShopPaging.h"
+#include "shops/ShopRequest.h"
+#include "shops/Shopware.h"
+
+#include "common/JsonNumbers.h"
+#include "common/ServiceEndpoints.h"
+#include "common/TextBetween.h"
+#include "common/TextFiles.h"
+#include "common/Thumbnails.h"
+#include "db/Dbfunc.h"
+#include "db/FolderCategories.h"
+#include "db/FolderSql.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStringList>
+
+#include <exception>
+
+namespace {
+
+// A product page may take 120 s ("woocommerceproducts" of the time-outs).
+int wooProductTimeoutMs()
+{
+    return ServiceEndpoints::instance().timeoutMs(QStringLiteral("woocommerceproducts"), 120000);
+}
+
+int wooNumber(const DbRow &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString().trimmed().toInt();
+}
+
+} // namespace
+
+WooCommerceProductImport::WooCommerceProductImport(Shopware &worker, Dbfunc &db)
+    : m_worker(worker)
+    , m_db(db)
+{
+}
+
+QString WooCommerceProductImport::folderIdOf(const QString &externalId)
+{
+    const QList<QVariantMap> rows =
+        FolderSql::selectBound(&m_db, QStringLiteral("SELECT id FROM folders WHERE externalid=?"), { externalId });
+    return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("id")).toString();
+}
+
+bool WooCommerceProductImport::run()
+{
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT * FROM extapis WHERE extapis_uid=?"), { m_worker.current.interfaceUid });
+    if (rows.isEmpty())
+        return false;
+    m_interface = rows.first();
+
+    QList<QPair<QString, QString>> query { { QStringLiteral("status"), QStringLiteral("any") } };
+    const QString &rules = m_worker.current.fixText;
+    if (rules.contains(QLatin1String("CATEGORY[")))
+        query << qMakePair(QStringLiteral("category"), textBetween(rules, QStringLiteral("CATEGORY["), QStringLiteral("]")));
+    query << qMakePair(QStringLiteral("lang"), QStringLiteral("de"))
+          << qMakePair(QStringLiteral("per_page"), QStringLiteral("50"));
+
+    ShopPaging paging;
+    int total = 2;
+    while (paging.next()) {
+        QList<QPair<QString, QString>> items = query;
+        items << qMakePair(QStringLiteral("page"), QString::number(paging.page()));
+        const ApiReply reply = m_worker.wooCommerceGet(m_worker.wooCommerceUrl(QStringLiteral("products"), items),
+                                                       wooProductTimeoutMs());
+        const QString logs = m_db.logsPath();
+        if (!logs.isEmpty())
+            writeTextFile(logs + QStringLiteral("woocommerce_products_%1.log").arg(paging.page()),
+                          QString::fromUtf8(reply.rawBody));
+        if (!reply.ok) {
+            m_worker.lastError = tr("Artikel können nicht eingelesen werden: %1").arg(reply.errorText);
+            return false;
+        }
+        const int pages = ShopRequest::totalPages(reply, "X-WP-TotalPages");
+        if (pages > 0)
+            total = pages;
+        emit m_worker.getStatus(tr("Lese Artikel (%1/%2)").arg(paging.page()).arg(total), total, paging.page());
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(reply.rawBody, &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
+            m_worker.lastError = tr("Artikel können nicht eingelesen werden: %1").arg(parseError.errorString());
+            return false;
+        }
+        const QJsonArray products = document.array();
+        if (!paging.accept(reply.rawBody, products.isEmpty(), pages))
+            break;
+        for (const QJsonValue &product : products)
+            takeProduct(product.toObject());
+    }
+    if (paging.failed()) {
+        m_worker.lastError = paging.error();
+        return false;
+    }
+    return true;
+}
+
+void WooCommerceProductImport::takeProduct(const QJsonObject &product)
+{
+    WooCommerceProductContent content(m_worker, product);
+    const QString productId = content.productId();
+    if (productId.isEmpty())
+        return;
+    const QString externalId = m_worker.current.interfaceUid + QLatin1Char('_') + productId;
+    const QList<QVariantMap> own = FolderSql::selectBound(
+        &m_db,
+        QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder>0 OR folder=-3 OR "
+                       "(folder=-2 AND folderold<>-9 AND folderold<>-7))"),
+        { externalId });
+    if (!own.isEmpty()) {
+        try {
+            refreshStock(product, externalId);
+            rewrite(product, externalId, own.first().value(QStringLiteral("id")).toLongLong());
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "Exception Update by id" << productId << e.what();
+        }
+        return;
+    }
+    try {
+        createItem(product, productId);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "Exception by id" << productId << e.what();
+    }
+}
+
+QString WooCommerceProductImport::linkCategories(const QJsonObject &product, const QString &externalId,
+                                                QStringList &further)
+{
+    const QString prefix = m_worker.current.interfaceUid + QLatin1Char('_');
+    const QJsonArray categories = product.value(QStringLiteral("categories")).toArray();
+    QString mainFolder;
+    for (int i = 0; i < categories.size(); ++i) {
+        const QString categoryExternal =
+            prefix + JsonNumbers::idText(categories.at(i).toObject().value(QStringLiteral("id")));
+        if (i == 0) {
+            mainFolder = folderIdOf(categoryExternal);
+            continue;
+        }
+        FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
+                               { externalId, categoryExternal });
+        const QString folder = folderIdOf(categoryExternal);
+        if (!folder.isEmpty())
+            further << folder;
+    }
+    return mainFolder;
+}
+
+void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QString &externalId)
+{
+    WooCommerceProductContent content(m_worker, product);
+    const std::optional<int> stock = content.stock();
+    if (!stock)
+        return; // unknown: no quantity, no stock action on a guess
+    // Only items whose quantity differs are written.
+    FolderSql::execCounted(&m_db,
+                           QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
+                                          "(quantity IS NULL OR quantity<>?)"),
+                           { *stock, externalId, *stock });
+    if (!product.value(QStringLiteral("manage_stock")).toBool())
+        return;
+    const int rule = m_worker.current.stockAction;
+    const int quantity = JsonNumbers::wholeInt(product.value(QStringLiteral("stock_quantity")), 0);
+    const QList<QVariantMap> online = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+        { externalId });
+    for (const QVariantMap &item : online) {
+        const int folder = item.value(QStringLiteral("folder")).toInt();
+        const QString id = item.value(QStringLiteral("id")).toString();
+        if (rule == 1 && quantity <= 0 && folder == -9)
+            m_worker.applyStockAction(m_db, 1, id);
+        if (rule == 1 && quantity > 0 && folder == -7)
+            m_worker.applyStockAction(m_db, 2, id);
+        if (rule == 2 && quantity <= 0 && (folder == -9 || folder == -7))
+            m_worker.applyStockAction(m_db, 3, id);
+    }
+}
+
+void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem)
+{
+    const CurrentShopInterface &c = m_worker.current;
+    if (c.overwriteAll != 1)
+        return;
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT price, external_change, folder FROM items WHERE id=?"), { interfaceItem });
+    if (rows.isEmpty())
+        return;
+    const QVariantMap &item = rows.first();
+    WooCommerceProductContent content(m_worker, product);
+    const QString price = content.price();
+    const QString modified = product.value(QStringLiteral("date_modified")).toString();
+    if (item.value(QStringLiteral("external_change")).toString() == modified
+        && item.value(QStringLiteral("price")).toString().toLongLong() == price.toLongLong())
+        return;
+
+    auto count = [this](int folder, int change) { emit m_worker.ChangeFolderCount(folder, change, false); };
+    // The further category folders, linked anew.
+    const QList<QVariantMap> links = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=?"), { externalId });
+    for (const QVariantMap &link : links) {
+        const QString folder = folderIdOf(link.value(QStringLiteral("folder_id")).toString());
+        if (!folder.isEmpty())
+            count(folder.toInt(), -1);
+    }
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
+    QStringList further;
+    QString mainFolder = linkCategories(product, externalId, further);
+    for (const QString &folder : qAsConst(further))
+        count(folder.toInt(), 1);
+    if (mainFolder.isEmpty())
+        mainFolder = folderIdOf(InterfaceFolders::rootExternalId(c.interfaceUid));
+    const int oldFolder = item.value(QStringLiteral("folder")).toInt();
+    if (!mainFolder.isEmpty() && mainFolder.toInt() != oldFolder && oldFolder > 0) {
+        count(oldFolder, -1);
+        count(mainFolder.toInt(), 1);
+    }
+
+    QVariantMap columns;
+    const QJsonArray images = product.value(QStringLiteral("images")).toArray();
+    const WooCommerceProductContent::Pictures pictures = content.pictures(m_db.adImagesPath());
+    // Fewer pictures empty the columns beyond them (the old names would be
+    // uploaded again); when none of the shop's pictures came, the old ones
+    // stay.
+    if (!pictures.columns.isEmpty() || images.isEmpty()) {
+        for (int n = 1; n <= 20; ++n)
+            columns.insert(n == 1 ? QStringLiteral("image") : QStringLiteral("image%1").arg(n), QString());
+        for (const auto &column : pictures.columns)
+            columns.insert(column.first, column.second);
+        if (!pictures.firstPath.isEmpty())
+            columns.insert(QStringLiteral("image_thumb"),
+                           loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
+    }
+    columns.insert(QStringLiteral("title"), content.title());
+    columns.insert(QStringLiteral("desc"), content.description());
+    columns.insert(QStringLiteral("sku"), product.value(QStringLiteral("sku")).toString());
+    columns.insert(QStringLiteral("free_01"), product.value(QStringLiteral("permalink")).toString());
+    columns.insert(QStringLiteral("price"), price);
+    columns.insert(QStringLiteral("currency"), QStringLiteral("EUR"));
+    columns.insert(QStringLiteral("external_change"), modified);
+    {
+        FolderTransaction transaction(&m_db);
+        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE externalid=? AND folder>0"),
+                               { mainFolder.toInt(), externalId });
+        m_db.updateRecord(columns, QStringLiteral("items"),
+                          QStringLiteral("externalid='") + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
+        if (transaction.isOpen())
+            transaction.commit();
+    }
+    // The online copies go back to the outbox for their update.
+    const QList<QVariantMap> online = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+        { externalId });
+    for (const QVariantMap &copy : online)
+        ShopOutbox::queueForUpdate(m_db, copy.value(QStringLiteral("id")).toLongLong(),
+                                   tr("Wird demnächst inseriert/aktualisiert..."), count);
+}
+
+void WooCommerceProductImport::createItem(const QJsonObject &product, const QString &productId)
+{
+    const CurrentShopInterface &c = m_worker.current;
+    const QString status = product.value(QStringLiteral("status")).toString();
+    const QString takeAll = m_interface.value(QStringLiteral("extapis_field6")).toString();
+    if (takeAll != QLatin1String("1") && product.contains(QStringLiteral("status")) && status != QLatin1String("publish"))
+        return;
+
+    const QString prefix = c.interfaceUid + QLatin1Char('_');
+    const QString externalId = prefix + productId;
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
+
+    WooCommerceProductContent content(m_worker, product);
+    const QString description = content.description();
+    QStringList further;
+    QString mainFolder = linkCategories(product, externalId, further);
+    // Never folder 0, which no node shows: the interface's root folder.
+    if (mainFolder.isEmpty())
+        mainFolder = folderIdOf(InterfaceFolders::rootExternalId(c.interfaceUid));
+    if (mainFolder.isEmpty())
+        mainFolder = QString::number(m_worker.ensureRootFolder(m_db, QStringLiteral("woocommerce")));
+
+    QVariantMap record;
+    record.insert(QStringLiteral("title"), content.title());
+    record.insert(QStringLiteral("desc"), description);
+    record.insert(QStringLiteral("free_01"), product.value(QStringLiteral("permalink")).toString());
+    record.insert(QStringLiteral("sku"), product.value(QStringLiteral("sku")).toString());
+    record.insert(QStringLiteral("externalid"), externalId);
+    record.insert(QStringLiteral("folder"), mainFolder.toInt());
+    record.insert(QStringLiteral("ebay_active"), 0);
+    record.insert(QStringLiteral("pricetype"), 0);
+    // A stock that could not be read is not written.
+    const std::optional<int> stock = content.stock();
+    if (stock)
+        record.insert(QStringLiteral("quantity"), *stock);
+    record.insert(QStringLiteral("price"), content.price());
+    record.insert(QStringLiteral("currency"), QStringLiteral("EUR"));
+    record.insert(QStringLiteral("external_change"), product.value(QStringLiteral("date_modified")).toString());
+    const QString pictureFolder = m_db.adImagesPath();
+    const WooCommerceProductContent::Pictures pictures = content.pictures(pictureFolder);
+    for (const auto &column : pictures.columns)
+        record.insert(column.first, column.second);
+    const int itemId = m_db.insertRecord(record, QStringLiteral("items"));
+    if (itemId < 1)
+        return;
+    const QString itemText = QString::number(itemId);
+
+    QVariantMap update;
+    if (!pictures.firstPath.isEmpty())
+        update.insert(QStringLiteral("image_thumb"), loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
+    const struct { const char *target, *account, *active; } targets[] = {
+        { "extapis_account_ebay", "account", "ebay_active" },
+        { "extapis_account_marktde", "account_marktde", "marktde_active" },
+        { "extapis_account_quoka", "account_quoka", "quoka_active" },
+        { "extapis_account_kalaydo", "account_kalaydo", "kalaydo_active" },
+    };
+    for (const auto &t : targets) {
+        const int account = wooNumber(m_interface, t.target);
+        if (account >= 1)
+            update.insert(QLatin1String(t.account), account);
+        update.insert(QLatin1String(t.active), account >= 1 ? 1 : 0);
+    }
+    m_db.updateRecord(update, QStringLiteral("items"), QStringLiteral("id=") + itemText);
+    const struct { const char *target, *platform; } platformTargets[] = {
+        { "extapis_account_shpock", "shpock" },
+        { "extapis_account_willhabenat", "willhaben.at" },
+    };
+    for (const auto &t : platformTargets) {
+        const int account = wooNumber(m_interface, t.target);
+        if (account > 0)
+            m_db.insertRecord({ { QStringLiteral("ip_platformtype"), QLatin1String(t.platform) },
+                                { QStringLiteral("ip_parentid"), itemId },
+                                { QStringLiteral("ip_account"), account },
+                                { QStringLiteral("ip_active"), 1 } },
+                              QStringLiteral("ip_items_platforms"));
+    }
+    const char *const presets[][2] = { { "cat_ebay", "attr_ebay" },       { "cat_markt", "attr_markt" },
+                                       { "cat_quoka", "attr_quoka" },     { "cat_kalaydo", "attr_kalaydo" },
+                                       { "cat_shpock", "attr_shpock" },   { "cat_willhaben", "attr_willhaben" } };
+    for (const auto &preset : presets)
+        applyFolderCategories(QLatin1String(preset[0]), QLatin1String(preset[1]), mainFolder, &m_db, itemText);
+
+    emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
+    for (const QString &folder : qAsConst(further))
+        emit m_worker.ChangeFolderCount(folder.toInt(), 1, false);
+    m_worker.announceHistory(m_db, m_worker.storeHistory(m_db, QStringLiteral("newwoocommerce"),
+                                                         product.value(QStringLiteral("name")).toString(),
+                                                         tr("Der Artikel wurde neu eingelesen"), QString(), itemText));
+
+    const bool managed = product.value(QStringLiteral("manage_stock")).toBool();
+    const bool heldBack = (c.stockAction == 1 || c.stockAction == 2) && managed
+        && JsonNumbers::wholeInt(product.value(QStringLiteral("stock_quantity")), 0) <= 0;
+    if (heldBack || !c.addNewAuto)
+        return;
+    const QList<QVariantMap> category =
+        FolderSql::selectBound(&m_db, QStringLiteral("SELECT categoryid FROM items WHERE id=?"), { itemId });
+    if (category.isEmpty() || category.first().value(QStringLiteral("categoryid")).toString().isEmpty())
+        return;
+    ShopOutbox::queueForUpdate(m_db, itemId, tr("Wird demnächst aktualisiert..."),
+                               [this](int folder, int change) { emit m_worker.ChangeFolderCount(folder, change, false); });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "db/DbRow.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class Dbfunc;
+class Shopware;
+
+// The products of one WooCommerce shop as items: every page of the product
+// list (50 a page, through ShopPaging), and for a product without an
+// interface item a new item in the folder of its first category (the
+// interface's root folder when that has none), linked to its further
+// category folders, with the interface's target accounts, the folder's
+// category presets, a history entry and, when the interface asks, the
+// outbox. A product that already has an interface item is refreshed: its
+// stock always, its content when the interface overwrites changed items.
+class WooCommerceProductImport
+{
+    Q_DECLARE_TR_FUNCTIONS(Shopware)
+
+public:
+    WooCommerceProductImport(Shopware &worker, Dbfunc &db);
+
+    // True when the list was read to its end; false with lastError when a
+    // page failed or could not be read, or the interface's row is missing.
+    bool run();
+
+private:
+    void takeProduct(const QJsonObject &product);
+    void createItem(const QJsonObject &product, const QString &productId);
+    // A product with an interface item: its stock into every item of the
+    // product (where it changed) and, by the stock rule (1 pause and
+    // resume, 2 end), the stock action on its online items.
+    void refreshStock(const QJsonObject &product, const QString &externalId);
+    // With "overwrite all": a product whose change date or price differs
+    // from its interface item rewrites every item of the product (texts,
+    // price, pictures, folders) and queues its online copies for update.
+    void rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem);
+    QString folderIdOf(const QString &externalId);
+    // Links the item to the folders of the product's further categories
+    // (their folder ids into further) and returns the folder id of its
+    // first category (empty when it has none).
+    QString linkCategories(const QJsonObject &product, const QString &externalId, QStringList &further);
+
+    Shopware &m_worker;
+    Dbfunc &m_db;
+    DbRow m_interface;
+};

@@ -1,0 +1,323 @@
+#include "EbayKlFixture.h"
+#include "FakeWooCommerce.h"
+#include "JpegFixture.h"
+#include "ShopTestFixture.h"
+
+#include "shops/woocommerce/WooCommerceImporter.h"
+#include "shops/woocommerce/WooCommerceProductImport.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+// The WooCommerce product import (new items) against the WooCommerce fake.
+class TstWooCommerceProducts : public QObject
+{
+    Q_OBJECT
+
+    struct Shop
+    {
+        FakeWooCommerce fake;
+        ShopTestFixture f;
+        int row = 0;
+
+        Shop()
+        {
+            fake.addCategory(7, 0, QStringLiteral("Möbel"));
+            fake.addCategory(9, 7, QStringLiteral("Sofas"));
+            ShopInterface woo = fake.interfaceRecord(QStringLiteral("Laden"));
+            woo.save(*f.db);
+            row = woo.id;
+        }
+
+        ShopInterface load()
+        {
+            const ShopInterface shop = ShopInterface::loadActive(*f.db, QStringLiteral("woocommerce")).first();
+            f.worker.loadInterface(shop);
+            return shop;
+        }
+
+        bool run()
+        {
+            load();
+            return f.worker.importWooCommerceCategories(*f.db) && WooCommerceProductImport(f.worker, *f.db).run();
+        }
+
+        QString uid() { return f.db->selectValue(QStringLiteral("SELECT extapis_uid FROM extapis")); }
+        QString folder(qint64 category)
+        {
+            return f.db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='%1_%2'").arg(uid()).arg(category));
+        }
+        int items(const QString &productId)
+        {
+            return f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='%1_%2'")
+                                         .arg(uid(), productId))
+                .toInt();
+        }
+    };
+
+    static QJsonObject product(int id, const QJsonArray &categories = { QJsonObject { { "id", 9 } } })
+    {
+        return QJsonObject { { "id", id },
+                             { "name", QStringLiteral("Sofa %1").arg(id) },
+                             { "short_description", "Bequem" },
+                             { "sku", QStringLiteral("S%1").arg(id) },
+                             { "permalink", QStringLiteral("https://shop.example/p/%1").arg(id) },
+                             { "price", "99.50" },
+                             { "status", "publish" },
+                             { "manage_stock", true },
+                             { "stock_quantity", 3 },
+                             { "date_modified", "2024-05-01T10:00:00" },
+                             { "categories", categories } };
+    }
+
+private slots:
+    void newItems()
+    {
+        Shop s;
+        QVERIFY(s.f.isValid());
+        s.fake.addProduct(product(1, { QJsonObject { { "id", 9 } }, QJsonObject { { "id", 7 } } }));
+        s.fake.addProduct(product(2, {}));
+        QJsonObject draft = product(3);
+        draft.insert(QStringLiteral("status"), QStringLiteral("draft"));
+        s.fake.addProduct(draft);
+        QJsonObject noStatus = product(4);
+        noStatus.remove(QStringLiteral("status"));
+        s.fake.addProduct(noStatus);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_account_ebay=5, extapis_account_shpock=6"));
+
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        const QString uid = s.uid();
+        const DbRow item = s.f.db->selectRows(QStringLiteral("SELECT * FROM items WHERE externalid='%1_1'").arg(uid)).first();
+        QCOMPARE(item.value("folder").toString(), s.folder(9));
+        QCOMPARE(item.value("title").toString(), QStringLiteral("Sofa 1"));
+        QCOMPARE(item.value("price").toString(), QStringLiteral("100"));
+        QCOMPARE(item.value("quantity").toString(), QStringLiteral("3"));
+        QCOMPARE(item.value("sku").toString(), QStringLiteral("S1"));
+        QCOMPARE(item.value("free_01").toString(), QStringLiteral("https://shop.example/p/1"));
+        QCOMPARE(item.value("currency").toString(), QStringLiteral("EUR"));
+        QCOMPARE(item.value("account").toString(), QStringLiteral("5"));
+        QCOMPARE(item.value("ebay_active").toString(), QStringLiteral("1"));
+        QCOMPARE(item.value("marktde_active").toString(), QStringLiteral("0"));
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT ip_account FROM ip_items_platforms WHERE ip_parentid=%1 AND "
+                                                    "ip_platformtype='shpock'")
+                                         .arg(item.value("id").toString())),
+                 QStringLiteral("6"));
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id='%1_1'").arg(uid)),
+                 uid + QStringLiteral("_7"));
+        // Without a category folder: the interface's root folder, never 0.
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE externalid='%1_2'").arg(uid)),
+                 s.folder(0));
+        QCOMPARE(s.items(QStringLiteral("3")), 0);
+        QCOMPARE(s.items(QStringLiteral("4")), 1);
+        QCOMPARE(s.f.newsKinds(), (QStringList { "newwoocommerce", "newwoocommerce", "newwoocommerce" }));
+        QVERIFY(s.f.counts.contains(qMakePair(s.folder(9).toInt(), 1)));
+        QVERIFY(s.f.counts.contains(qMakePair(s.folder(7).toInt(), 1)));
+        QVERIFY(QFile::exists(s.f.db->logsPath() + QStringLiteral("woocommerce_products_1.log")));
+
+        // Unchanged shop: nothing new, no activity entry.
+        s.f.news.clear();
+        QVERIFY(s.run());
+        QCOMPARE(s.f.news.size(), 0);
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("3"));
+    }
+
+    // Which items count as the product's own (no new item) and which do
+    // not (a new interface item is made beside them).
+    void placements_data()
+    {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("folderOld");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("user folder") << 12 << 0 << false;
+        QTest::newRow("planned") << -3 << 0 << false;
+        QTest::newRow("outbox from active") << -2 << -9 << true;
+        QTest::newRow("outbox from paused") << -2 << -7 << true;
+        QTest::newRow("outbox from a folder") << -2 << 12 << false;
+        QTest::newRow("active") << -9 << 0 << true;
+        QTest::newRow("paused") << -7 << 0 << true;
+        QTest::newRow("ended") << -8 << 0 << true;
+    }
+
+    void placements()
+    {
+        QFETCH(int, folder);
+        QFETCH(int, folderOld);
+        QFETCH(bool, created);
+        Shop s;
+        s.fake.addProduct(product(1));
+        s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", folder }, { "folderold", folderOld } });
+        QVERIFY(s.run());
+        QCOMPARE(s.items(QStringLiteral("1")), created ? 2 : 1);
+        QCOMPARE(s.f.newsKinds().size(), created ? 1 : 0);
+    }
+
+    void automaticOutbox_data()
+    {
+        QTest::addColumn<int>("stockRule");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("preset") << 0 << 3 << "161" << true;
+        QTest::newRow("no preset") << 0 << 3 << "" << false;
+        QTest::newRow("held back without stock") << 1 << 0 << "161" << false;
+        QTest::newRow("stock rule with stock") << 1 << 3 << "161" << true;
+    }
+
+    void automaticOutbox()
+    {
+        QFETCH(int, stockRule);
+        QFETCH(int, stock);
+        QFETCH(QString, preset);
+        Shop s;
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), stock);
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_add_new_auto=1, extapis_nostockaction=%1").arg(stockRule));
+        // The category folders first, then the preset of the main folder.
+        s.load();
+        QVERIFY(s.f.worker.importWooCommerceCategories(*s.f.db));
+        s.f.db->execSql(QStringLiteral("UPDATE folders SET cat_ebay='%1' WHERE id=%2").arg(preset, s.folder(9)));
+        QVERIFY(WooCommerceProductImport(s.f.worker, *s.f.db).run());
+        const QString folder = s.f.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE externalid='%1_1'").arg(s.uid()));
+        QFETCH(bool, queued);
+        QCOMPARE(folder, queued ? QStringLiteral("-2") : s.folder(9));
+        if (queued) {
+            QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT folderold FROM items WHERE externalid='%1_1'").arg(s.uid())),
+                     s.folder(9));
+            QVERIFY(s.f.counts.contains(qMakePair(-2, 1)));
+            QVERIFY(s.f.counts.contains(qMakePair(s.folder(9).toInt(), -1)));
+        }
+    }
+
+    void pagingAndFailures()
+    {
+        Shop s;
+        for (int i = 1; i <= 60; ++i)
+            s.fake.addProduct(product(i));
+        s.fake.products().afterLast = FakePagedJson::AfterLast::RepeatLast;
+        s.fake.products().totalPagesHeader.clear();
+        QVERIFY(s.run());
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("60"));
+        QCOMPARE(s.fake.pagesAsked(s.fake.path(QStringLiteral("products"))).size(), 3);
+
+        // A page that cannot be read fails the run.
+        FakeHttpServer::Reply broken;
+        broken.body = "{\"code\":\"x\"}";
+        s.fake.products().pageReplies.insert(2, broken);
+        s.load();
+        QVERIFY(!WooCommerceProductImport(s.f.worker, *s.f.db).run());
+        QVERIFY(s.f.worker.lastError.startsWith(QStringLiteral("Artikel können nicht eingelesen werden: ")));
+    }
+
+    // An existing item follows the shop's stock: the quantity where it
+    // changed, and the stock action on its online copy through the real
+    // eBay Kleinanzeigen adapter; an unreadable variation changes nothing.
+    void stockFollowsTheShop_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<bool>("brokenVariation");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<int>("folderAfter");
+        QTest::addColumn<QString>("adState");
+        QTest::newRow("pause without stock") << 1 << 0 << "ACTIVE" << -9 << false << "0" << -7 << "PAUSED";
+        QTest::newRow("resume with stock") << 1 << 4 << "PAUSED" << -7 << false << "4" << -9 << "ACTIVE";
+        QTest::newRow("ignore stock") << 0 << 0 << "ACTIVE" << -9 << false << "0" << -9 << "ACTIVE";
+        QTest::newRow("stock unknown") << 1 << 0 << "ACTIVE" << -9 << true << "2" << -9 << "ACTIVE";
+    }
+
+    void stockFollowsTheShop()
+    {
+        QFETCH(int, rule);
+        QFETCH(int, stock);
+        QFETCH(QString, state);
+        QFETCH(int, folder);
+        QFETCH(bool, brokenVariation);
+        Shop s;
+        EbayKlFixture relay;
+        FakeRelay::Ad ad { QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = state;
+        relay.relay.addAd(ad);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), stock);
+        if (brokenVariation) {
+            p.insert(QStringLiteral("variations"), QJsonArray { 55 });
+            s.fake.addVariation(1, 55, "<html>");
+        }
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=%1").arg(rule));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 } });
+        const int online = s.f.item({ { "externalid", ext }, { "folder", folder }, { "quantity", 2 }, { "account", eb },
+                                      { "ebay_active", 1 }, { "itemid", "100" }, { "state", state } });
+        QVERIFY(s.run());
+        QTEST(s.f.value(online, "quantity"), "quantity");
+        QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
+        QTEST(relay.relay.ad(QStringLiteral("100")).state, "adState");
+        QCOMPARE(s.items(QStringLiteral("1")), 2);
+    }
+
+    // With "overwrite all" a changed product rewrites its items and sends
+    // its online copy back to the outbox; an unchanged one writes nothing.
+    void changedProductRewritesItsItems()
+    {
+        Shop s;
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        s.fake.server().on("GET", QStringLiteral("/p/a.jpg"), 200, jpegWithExif(image, QByteArray()), "image/jpeg");
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("images"), QJsonArray { QJsonObject { { "src", "/p/a.jpg" } } });
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_overwrite_all=1"));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        const int own = s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 3 }, { "price", 100 },
+                                   { "external_change", "2024-05-01T10:00:00" }, { "image", "alt1.jpg" },
+                                   { "image2", "alt2.jpg" } });
+        const int online = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "price", 100 },
+                                      { "external_change", "2024-05-01T10:00:00" }, { "ebay_active", 1 } });
+        QVERIFY(s.run());
+        QCOMPARE(s.f.value(own, "title"), QStringLiteral("Sofa"));   // unchanged: not rewritten
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+
+        p.insert(QStringLiteral("date_modified"), QStringLiteral("2024-06-01T08:00:00"));
+        p.insert(QStringLiteral("name"), QStringLiteral("Sofa neu"));
+        s.fake.products().items = QJsonArray { p };
+        s.f.counts.clear();
+        QVERIFY(s.run());
+        for (int item : { own, online }) {
+            QCOMPARE(s.f.value(item, "title"), QStringLiteral("Sofa neu"));
+            QCOMPARE(s.f.value(item, "external_change"), QStringLiteral("2024-06-01T08:00:00"));
+            QVERIFY(s.f.value(item, "image").startsWith(QLatin1String("1_")));
+            QCOMPARE(s.f.value(item, "image2"), QString());
+        }
+        QCOMPARE(s.f.value(own, "folder"), s.folder(9));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.f.value(online, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(online, "do_update_ebay"), QStringLiteral("1"));
+        QVERIFY(s.f.counts.contains(qMakePair(-2, 1)));
+        QVERIFY(s.f.counts.contains(qMakePair(-9, -1)));
+        QVERIFY(s.f.counts.contains(qMakePair(12, -1)));
+        QVERIFY(s.f.counts.contains(qMakePair(s.folder(9).toInt(), 1)));
+    }
+
+    // The real importer through the worker's cycle: folders and new items.
+    void cycle()
+    {
+        Shop s;
+        s.fake.addProduct(product(1));
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+        s.f.worker.runCycle(*s.f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QVERIFY2(!s.f.newsKinds().contains(QStringLiteral("xfail")), qPrintable(s.f.newsKinds().join(',')));
+        QCOMPARE(s.items(QStringLiteral("1")), 1);
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("newwoocommerce") });
+    }
+};
+
+QTEST_MAIN(TstWooCommerceProducts)
+#include "tst_woocommerceproducts.moc"

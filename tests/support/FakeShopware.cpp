@@ -1,0 +1,109 @@
+#include "FakeShopware.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+QByteArray envelope(const QJsonValue &data, int total)
+{
+    return QJsonDocument(QJsonObject { { QStringLiteral("success"), true },
+                                       { QStringLiteral("total"), total },
+                                       { QStringLiteral("data"), data } })
+        .toJson(QJsonDocument::Compact);
+}
+
+FakeHttpServer::Reply json(int status, const QByteArray &body)
+{
+    FakeHttpServer::Reply reply;
+    reply.status = status;
+    reply.body = body;
+    reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/json"));
+    return reply;
+}
+
+} // namespace
+
+FakeShopware::FakeShopware(QObject *parent)
+    : FakePagedJson(parent)
+{
+    // Checks that come before every route of the shop.
+    server().on(QByteArray(), QStringLiteral("/api/categories"), [this](const FakeHttpServer::Request &request) {
+        if (m_stalled) {
+            FakeHttpServer::Reply stall;
+            stall.neverFinish = true;
+            return stall;
+        }
+        if (m_errorStatus)
+            return json(m_errorStatus, m_errorBody);
+        if (!authorised(request))
+            return json(401, "{\"success\":false,\"message\":\"Invalid or missing auth\"}");
+        if (m_categoriesStatus)
+            return json(m_categoriesStatus, m_categoriesBody);
+        const int limit = request.query.hasQueryItem(QStringLiteral("limit"))
+            ? request.query.queryItemValue(QStringLiteral("limit")).toInt()
+            : 1000;
+        QJsonArray data;
+        for (int i = 0; i < m_categories.size() && i < limit; ++i)
+            data.append(m_categories.at(i));
+        return json(200, envelope(data, m_categories.size()));
+    });
+
+    List articles;
+    articles.path = QStringLiteral("/api/articles");
+    articles.pageSize = 50;
+    articles.paging = Paging::Offset;
+    articles.offsetItem = QStringLiteral("start");
+    articles.sizeItem = QStringLiteral("limit");
+    articles.wrap = [](const QJsonArray &page, int total) { return envelope(page, total); };
+    articles.authorised = [this](const FakeHttpServer::Request &request) { return authorised(request); };
+    articles.unauthorised = json(401, "{\"success\":false,\"message\":\"Invalid or missing auth\"}");
+    serve(articles);
+}
+
+void FakeShopware::addCategory(qint64 id, qint64 parentId, const QString &name)
+{
+    QJsonObject category { { QStringLiteral("id"), double(id) }, { QStringLiteral("name"), name } };
+    category.insert(QStringLiteral("parentId"), parentId < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(double(parentId)));
+    m_categories.append(category);
+}
+
+void FakeShopware::setCategories(const QJsonArray &categories)
+{
+    m_categories = categories;
+}
+
+void FakeShopware::addArticle(const QJsonObject &article)
+{
+    list(QStringLiteral("/api/articles")).items.append(article);
+}
+
+void FakeShopware::broken(int status, const QByteArray &body)
+{
+    m_errorStatus = status;
+    m_errorBody = body;
+}
+
+void FakeShopware::stalled()
+{
+    m_stalled = true;
+}
+
+void FakeShopware::setCategoriesReply(int status, const QByteArray &body)
+{
+    m_categoriesStatus = status;
+    m_categoriesBody = body;
+}
+
+QList<QByteArray> FakeShopware::authorizations() const
+{
+    QList<QByteArray> out;
+    for (const auto &request : const_cast<FakeShopware *>(this)->server().requests())
+        out << request.header("Authorization");
+    return out;
+}
+
+bool FakeShopware::authorised(const FakeHttpServer::Request &request) const
+{
+    const QByteArray expected = "Basic " + (user + QLatin1Char(':') + key).toLocal8Bit().toBase64();
+    return request.header("Authorization") == expected;
+}

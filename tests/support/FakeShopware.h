@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FakePagedJson.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// The REST interface of a Shopware 5 shop on 127.0.0.1: every path below
+// "/api", HTTP Basic authentication with the API user and key checked on
+// every request (401 with an error object otherwise), and the replies in
+// Shopware's envelope {"success": true, "total": n, "data": ...}.
+// "categories" lists every category in one reply (the "limit" item is
+// honoured); "articles" pages by "start" and "limit". broken() makes every
+// path answer an HTTP error with a body, stalled() makes it never answer.
+class FakeShopware : public FakePagedJson
+{
+    Q_OBJECT
+public:
+    explicit FakeShopware(QObject *parent = nullptr);
+
+    QString user = QStringLiteral("api-user");
+    QString key = QStringLiteral("api-key");
+
+    // The shop's address as the interface stores it (without "/api").
+    QString address() const { return url(); }
+
+    // A category; parentId < 0 writes "parentId": null (the root).
+    void addCategory(qint64 id, qint64 parentId, const QString &name);
+    void setCategories(const QJsonArray &categories);
+    void addArticle(const QJsonObject &article);
+
+    // Every request answers status with body (an error of the shop).
+    void broken(int status, const QByteArray &body);
+    // Every request is accepted and never answered.
+    void stalled();
+    // The categories reply replaced by a body of the test's own.
+    void setCategoriesReply(int status, const QByteArray &body);
+
+    // The Authorization headers of the requests so far.
+    QList<QByteArray> authorizations() const;
+
+private:
+    void refreshCategories();
+    bool authorised(const FakeHttpServer::Request &request) const;
+
+    QJsonArray m_categories;
+    int m_errorStatus = 0;
+    QByteArray m_errorBody;
+    bool m_stalled = false;
+    int m_categoriesStatus = 0;
+    QByteArray m_categoriesBody;
+};
