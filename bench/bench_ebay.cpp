@@ -12,7 +12,7 @@
 // network latency: a first import of listings with 5 pictures each, then an
 // unchanged run over known listings, the deleted-listing search included.
 // KV_BENCH_EBAY_LISTINGS and KV_BENCH_EBAY_KNOWN set the sizes (defaults
-// 100 and 2 000); KV_BENCH_EBAY_FULL=1 runs 5 000 and 50 000.
+// 20 and 2 000); KV_BENCH_EBAY_FULL=1 runs 5 000 and 50 000.
 // KV_BENCH_EBAY_LATENCY sets the latency in ms (default 50).
 namespace {
 
@@ -41,7 +41,7 @@ FakeEbayTrading::Listing benchListing(FakeEbayTrading &fake, int n, int pictures
 
 KV_BENCH("ebay")
 {
-    const int listings = qMax(1, sizeFrom("KV_BENCH_EBAY_LISTINGS", 100, 5000));
+    const int listings = qMax(1, sizeFrom("KV_BENCH_EBAY_LISTINGS", 20, 5000));
     const int known = qMax(1, sizeFrom("KV_BENCH_EBAY_KNOWN", 2000, 50000));
     const int latency = qEnvironmentVariableIsSet("KV_BENCH_EBAY_LATENCY")
         ? qEnvironmentVariableIntValue("KV_BENCH_EBAY_LATENCY") : 50;

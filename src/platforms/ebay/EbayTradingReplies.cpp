@@ -46,6 +46,18 @@ int wholePrice(const QString &text)
     return parsePriceText(text, true, false).toInt();
 }
 
+// Walks the reply and hands every start element to take; the reader's error
+// text, empty when the reply was read to its end.
+template <typename Take>
+QString forEachElement(const QString &reply, Take take)
+{
+    QXmlStreamReader xml(reply);
+    while (!xml.atEnd() && !xml.hasError())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            take(xml, xml.name());
+    return readerErrorOf(xml);
+}
+
 } // namespace
 
 bool ackSuccessOrWarning(const QString &reply)
@@ -69,11 +81,7 @@ QString longMessage(const QString &reply)
 TokenReply readToken(const QString &reply, const QDateTime &fallbackExpiration)
 {
     TokenReply out;
-    QXmlStreamReader xml(reply);
-    while (!xml.atEnd() && !xml.hasError()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QStringRef name = xml.name();
+    out.readerError = forEachElement(reply, [&](QXmlStreamReader &xml, const QStringRef &name) {
         if (name == QLatin1String("Ack"))
             out.ack = elementText(xml);
         else if (name == QLatin1String("eBayAuthToken"))
@@ -82,19 +90,14 @@ TokenReply readToken(const QString &reply, const QDateTime &fallbackExpiration)
             out.longMessage = elementText(xml);
         else if (name == QLatin1String("HardExpirationTime"))
             out.expiration = isoToSqlTime(elementText(xml), fallbackExpiration);
-    }
-    out.readerError = readerErrorOf(xml);
+    });
     return out;
 }
 
 UserReply readUser(const QString &reply)
 {
     UserReply out;
-    QXmlStreamReader xml(reply);
-    while (!xml.atEnd() && !xml.hasError()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QStringRef name = xml.name();
+    out.readerError = forEachElement(reply, [&](QXmlStreamReader &xml, const QStringRef &name) {
         if (name == QLatin1String("Ack"))
             out.ack = elementText(xml);
         else if (name == QLatin1String("UserID"))
@@ -103,8 +106,7 @@ UserReply readUser(const QString &reply)
             out.site = elementText(xml);
         else if (name == QLatin1String("LongMessage"))
             out.longMessage = elementText(xml);
-    }
-    out.readerError = readerErrorOf(xml);
+    });
     return out;
 }
 
@@ -122,16 +124,14 @@ QString siteIdFor(const QString &site)
 PageCountReply readPageCount(const QString &reply)
 {
     PageCountReply out;
-    QXmlStreamReader xml(reply);
-    while (!xml.atEnd() && !xml.hasError()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("TotalNumberOfPages")) {
-            bool ok = false;
-            const int pages = elementText(xml).trimmed().toInt(&ok);
-            out.found = ok && pages >= 0;
-            out.pages = out.found ? pages : 0;
-        }
-    }
-    out.readerError = readerErrorOf(xml);
+    out.readerError = forEachElement(reply, [&](QXmlStreamReader &xml, const QStringRef &name) {
+        if (name != QLatin1String("TotalNumberOfPages"))
+            return;
+        bool ok = false;
+        const int pages = elementText(xml).trimmed().toInt(&ok);
+        out.found = ok && pages >= 0;
+        out.pages = out.found ? pages : 0;
+    });
     return out;
 }
 
