@@ -53,6 +53,8 @@ const UrlDefault kUrlDefaults[] = {
     // eBay's picture server (search-agent result pictures).
     { "ebaypictures", "https://i.ebayimg.com/" },
     { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
+    // eBay's sign-in page, where a seller lets the program fetch a token.
+    { "ebaysignin", "https://signin.ebay.de/ws/eBayISAPI.dll" },
 };
 
 struct TimeoutDefault { const char *name; int ms; };

@@ -1,6 +1,7 @@
 #include "InterfaceDialogs.h"
 
 #include "InterfaceSetupDialog.h"
+#include "SetupEbay.h"
 
 namespace InterfaceDialogs {
 
@@ -18,6 +19,8 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
 {
     if (factorySlot())
         return factorySlot()(request, parent);
+    if (request.type.compare(QLatin1String("ebay"), Qt::CaseInsensitive) == 0)
+        return new SetupEbay(request.id, parent);
     return new InterfaceSetupDialog(request, parent);
 }
 

@@ -1,12 +1,31 @@
 #pragma once
 
+#include "common/AdItem.h"
 #include "common/NewsItem.h"
 
+#include <QEventLoop>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
-// Imports the seller's eBay listings as ads and keeps their quantities and
-// states in step. Runs on a thread of its own; no finished() signal.
+#include <memory>
+
+class Api_Ebay;
+class Dbfunc;
+class ShopInterface;
+class StockAction;
+
+// Imports the sellers' eBay listings as ads, one active "eBay" interface
+// after the other, about every three hours or when woken: the sold pass,
+// the listing pages (one Api_Ebay page worker per page, at most eight at a
+// time, each in a thread of its own), then the search for listings that
+// vanished. Runs on a thread of its own; reports only through its signals;
+// no finished() signal.
+//
+// Nothing is ended, detached or deleted on incomplete data: the vanished
+// search runs only when the page count was read, every page arrived
+// complete and well-formed, no call failed and no shutdown came.
 class Ebay : public QObject
 {
     Q_OBJECT
@@ -15,9 +34,34 @@ public:
     explicit Ebay(QObject *mainWindow = nullptr);
     ~Ebay() override;
 
+    // Tests and benchmarks: run on this helper instead of opening "ebayDB"
+    // (not owned).
+    void useDatabase(Dbfunc *db) { m_db = db; }
+    // One cycle over the active eBay interfaces.
+    void runCycle();
+    // One import run of one interface; false when the sold list or the page
+    // count failed.
+    bool importInterface(const QString &token, const QString &uid, bool useCategoryFolders, bool onlyGermany,
+                         bool stopSoldAds, const QStringList &skipCategories, const QString &fixText);
+    // Carries a stock action (1 pause, 2 resume, 3 end) out on every
+    // marketplace the ad is online on; false when there is no such ad.
+    bool applyStockAction(Dbfunc *db, int action, const QString &itemId);
+    void addHistoryNews(Dbfunc *db, const QString &kind, const QString &title, const QString &text,
+                        const QString &platformText);
+
+    // The most page workers that run at once.
+    static constexpr int kMaxPages = 8;
+
 public slots:
     void ExecuteAll();
     void DoEbayNow();
+    void getStatusFromApi(QString status, int totalStat, int detailStat);
+    void getAdItems(QList<AdItem> articles, QString externalid);
+    void getQuantityOnly(QList<AdItem> articles, QString externalid);
+    void getSkipped(QStringList externalIds, QString externalid);
+    void pageComplete(int pageNumber);
+    void RedThCount();
+    void sendAnError(QString info);
 
 signals:
     void getStatus(QString text, int total, int done);
@@ -28,5 +72,27 @@ signals:
     void CheckAndAddInterfaceFolderItem(int id, QString externalId, QString parentExternalId, QString name);
 
 private:
-    bool m_wake = false;
+    void importOne(const ShopInterface &interface);
+    bool soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds);
+    void vanishedSearch(const QString &uid);
+    void writeErrorEntry(const QString &text);
+    void waitForPages(int atMost);
+    int categoryFolder(const QString &uid, const QString &categoryId, const QString &categoryName);
+    QString buildDescription(const AdItem &item, const QString &templateText, const QString &fixText) const;
+    void completeAd(const AdItem &item, const QString &adId, int folderId, const QVariantMap &interface);
+    bool stillOnline(const QString &itemId);
+    QString rootFolderId(const QString &uid);
+
+    bool errorReported = false;
+    QString errorText;
+    QSet<QString> knownIds;
+    QSet<QString> seenIds;
+    int runningPages = 0;
+    int completePages = 0;
+    bool useCategoryFolders = true;
+    Dbfunc *m_db = nullptr;
+    std::unique_ptr<Dbfunc> m_ownDb;
+    bool runNow = false;
+    QEventLoop *m_pageWait = nullptr;
+    std::unique_ptr<StockAction> m_stock;
 };

@@ -1,0 +1,215 @@
+#include "SetupEbay.h"
+#include "ui_SetupEbay.h"
+
+#include "common/BrowserOpener.h"
+#include "common/ServiceEndpoints.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "db/ShopInterface.h"
+#include "platforms/ebay/Api_Ebay.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WidgetHelpers.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+SetupEbay::SetupEbay(int rowId, QWidget *parent)
+    : QDialog(parent)
+    , m_rowId(rowId)
+    , secretId(Api_Ebay::createSecretId())
+    , ui(new Ui::SetupEbay)
+{
+    ui->setupUi(this);
+    styleSeparatorLine(ui->line);
+    ui->IgnoreHtml->setChecked(true);
+    ui->HtmlReplacer->setEnabled(true);
+    ui->NurDE->setChecked(true);
+    ui->HtmlReplacer->setPlainText(
+        tr("$title$\r\r[ItemSpecifics]\r\rBei Interesse können Sie Kontakt mit mir aufnehmen."));
+    fillAccounts();
+    if (m_rowId > 0)
+        load();
+    ui->tabWidget->setCurrentIndex(0);
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!ui->TokenData->text().isEmpty());
+    ui->Ebayname->setFocus();
+}
+
+SetupEbay::~SetupEbay()
+{
+    delete ui;
+}
+
+std::array<QComboBox *, 5> SetupEbay::accountBoxes() const
+{
+    return { ui->accountEbayBox, ui->accountMarktBox, ui->accountQuokaBox, ui->accountShpockBox,
+             ui->accountWillhabenBox };
+}
+
+void SetupEbay::fillAccounts()
+{
+    const std::array<QComboBox *, 5> boxes = accountBoxes();
+    for (int i = 0; i < 5; ++i)
+        boxes[i]->addItem(tr("- Bitte auswählen -"), 0);
+    AccountDatabase accounts(QStringLiteral("SetupShopware"));
+    for (const AccountItem &a : accounts.listAccounts(QStringLiteral("ORDER BY accountname ASC"))) {
+        const QString lower = a.platform.toLower();
+        QComboBox *box = a.platform == QLatin1String("eBay Kleinanzeigen") ? ui->accountEbayBox
+            : a.platform == QLatin1String("markt.de")                     ? ui->accountMarktBox
+            : a.platform == QLatin1String("Quoka")                        ? ui->accountQuokaBox
+            : lower == QLatin1String("shpock")                            ? ui->accountShpockBox
+            : lower == QLatin1String("willhaben.at")                      ? ui->accountWillhabenBox
+                                                                          : nullptr;
+        if (box)
+            box->addItem(a.accountname, a.id);
+    }
+    for (int i = 0; i < 5; ++i)
+        boxes[i]->setEnabled(boxes[i]->count() > 1);
+}
+
+void SetupEbay::selectData(QComboBox *box, int id)
+{
+    const int index = box->findData(id);
+    box->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void SetupEbay::load()
+{
+    Dbfunc db(QStringLiteral("SetupEbay"));
+    ShopInterface s;
+    if (!ShopInterface::load(db, m_rowId, s))
+        return;
+    ui->StopSoldAds->setChecked(s.stockCode == -8);
+    ui->TokenData->setText(s.field(1));
+    ui->Ebayname->setText(s.name);
+    ui->TokenExpire->setText(s.field(2));
+    ui->HtmlReplacer->setPlainText(s.field(4));
+    ui->NurDE->setChecked(s.field(5) == QLatin1String("1"));
+    ui->IgnoreHtml->setChecked(!s.field(4).trimmed().isEmpty());
+    ui->FixText->setPlainText(s.fixText);
+    ui->inFolder->setChecked(s.field(3) != QLatin1String("false"));
+    selectData(ui->accountEbayBox, s.accounts.ebay);
+    selectData(ui->accountMarktBox, s.accounts.marktde);
+    selectData(ui->accountQuokaBox, s.accounts.quoka);
+    selectData(ui->accountShpockBox, s.accounts.shpock);
+    selectData(ui->accountWillhabenBox, s.accounts.willhaben);
+}
+
+void SetupEbay::on_IgnoreHtml_stateChanged(int)
+{
+    ui->HtmlReplacer->setEnabled(ui->IgnoreHtml->isChecked());
+}
+
+void SetupEbay::on_GenerateNewToken_clicked()
+{
+    showMessage(this,
+                tr("Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück "
+                   "und klicke auf - Generierten Token abholen -"),
+                0);
+    const QString url = Api_Ebay::signInUrl(secretId);
+    if (url.isEmpty() || !openUrlInBrowser(url)) {
+        showMessage(this, tr("Die Anmeldeseite von eBay konnte nicht geöffnet werden"), 1);
+        return;
+    }
+    ui->GetNewToken->setEnabled(true);
+    ui->GenerateNewToken->setEnabled(false);
+}
+
+void SetupEbay::on_GetNewToken_clicked()
+{
+    const QString userName = ui->Ebayname->text().trimmed();
+    if (userName.isEmpty()) {
+        showMessage(this, tr("Du musst einen eBaynamen angeben"), 1);
+        return;
+    }
+    ui->GetNewToken->setEnabled(false);
+    Api_Ebay api(QString(), true);
+    const EbayTokenResult result = api.fetchToken(secretId, userName);
+    if (result.error) {
+        ui->GetNewToken->setEnabled(true);
+        showMessage(this, result.errorText, 1);
+        return;
+    }
+    // The token must belong to the account the interface is named after.
+    Api_Ebay check(result.token, true);
+    const QString userId = check.getUserId();
+    if (userId.compare(userName, Qt::CaseInsensitive) != 0) {
+        ui->GetNewToken->setEnabled(true);
+        showMessage(this,
+                    userId.isEmpty()
+                        ? tr("Das eBay-Konto des Tokens konnte nicht geprüft werden: %1").arg(check.lastError())
+                        : tr("Der Token gehört zum eBay-Konto %1, nicht zu %2. Melde Dich bei eBay mit %2 an.")
+                              .arg(userId, userName),
+                    1);
+        return;
+    }
+    ui->TokenExpire->setText(result.expiration.isValid()
+                                 ? result.expiration.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                 : QString());
+    ui->TokenData->setText(result.token);
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
+    showMessage(this, tr("Geschafft! Klicke nun auf Zielkonten und Datenquellen für das Finetuning"), 0);
+}
+
+void SetupEbay::on_buttonBox_helpRequested()
+{
+    QString base = qApp->property("helpurl").toString();
+    if (base.isEmpty())
+        base = ServiceEndpoints::instance().url(QStringLiteral("helpurl"));
+    openUrlInBrowser(FolderSql::joinUrl(base, QStringLiteral("/hilfe-zur-ebay-api-anbindung")));
+}
+
+void SetupEbay::accept()
+{
+    const std::array<QComboBox *, 5> boxes = accountBoxes();
+    bool anyTarget = false;
+    for (int i = 0; i < 5; ++i)
+        anyTarget = anyTarget || boxes[i]->currentIndex() > 0;
+    if (!anyTarget) {
+        showMessage(this, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
+        return;
+    }
+    if (ui->Ebayname->text().isEmpty()) {
+        showMessage(this, tr("Du musst einen eBaynamen angeben"), 1);
+        return;
+    }
+    if (ui->TokenData->text().isEmpty()) {
+        showMessage(this, tr("Du hast noch keinen Token angefordert"), 1);
+        return;
+    }
+    ui->buttonBox->setEnabled(false);
+    QCoreApplication::processEvents();
+    Dbfunc db(QStringLiteral("SetupEbay"));
+    if (!ui->IgnoreHtml->isChecked())
+        ui->HtmlReplacer->clear();
+
+    ShopInterface s;
+    if (m_rowId > 0)
+        ShopInterface::load(db, m_rowId, s);
+    s.id = m_rowId > 0 ? m_rowId : 0;
+    s.type = QStringLiteral("eBay");
+    s.name = ui->Ebayname->text();
+    s.setField(1, ui->TokenData->text());
+    s.setField(2, ui->TokenExpire->text());
+    s.setField(3, ui->inFolder->isChecked() ? QString() : QStringLiteral("false"));
+    s.setField(4, ui->HtmlReplacer->toPlainText());
+    s.setField(5, ui->NurDE->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    s.stockCode = ui->StopSoldAds->isChecked() ? -8 : 0;
+    s.fixText = ui->FixText->toPlainText();
+    s.accounts.ebay = ui->accountEbayBox->currentData().toInt();
+    s.accounts.marktde = ui->accountMarktBox->currentData().toInt();
+    s.accounts.quoka = ui->accountQuokaBox->currentData().toInt();
+    s.accounts.shpock = ui->accountShpockBox->currentData().toInt();
+    s.accounts.willhaben = ui->accountWillhabenBox->currentData().toInt();
+    QString error;
+    if (!s.save(db, &error)) {
+        showMessage(this,
+                    (m_rowId > 0 ? tr("Schnittstelle konnte nicht aktualisiert werden: %1")
+                                 : tr("Schnittstelle konnte nicht angelegt werden: %1"))
+                        .arg(error),
+                    0);
+        ui->buttonBox->setEnabled(true);
+        return;
+    }
+    QDialog::accept();
+}

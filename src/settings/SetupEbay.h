@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QComboBox;
+
+namespace Ui {
+class SetupEbay;
+}
+
+// Creates or edits one eBay import interface (an extapis row of type
+// "eBay"): the seller's token in two steps (sign-in in the browser, then
+// FetchToken, checked with GetUser against the typed eBay name), the target
+// accounts, the import options and the correction text. The token is stored
+// through ShopInterface, enciphered.
+class SetupEbay : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SetupEbay(int rowId, QWidget *parent);
+    ~SetupEbay() override;
+
+public slots:
+    void accept() override;
+
+private slots:
+    void on_GenerateNewToken_clicked();
+    void on_GetNewToken_clicked();
+    void on_buttonBox_helpRequested();
+    void on_IgnoreHtml_stateChanged(int state);
+
+private:
+    void fillAccounts();
+    void load();
+    std::array<QComboBox *, 5> accountBoxes() const;
+    static void selectData(QComboBox *box, int id);
+
+    int m_rowId = 0;
+    QString secretId;
+    Ui::SetupEbay *ui;
+};

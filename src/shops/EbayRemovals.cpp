@@ -1,0 +1,135 @@
+#include "Ebay.h"
+
+#include "common/Clock.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "platforms/ebay/Api_Ebay.h"
+
+#include <QDebug>
+
+namespace {
+
+// The date of the last sold pass is kept per interface.
+QString soldDateOption(const QString &uid)
+{
+    return QStringLiteral("ebaydaysx_") + uid;
+}
+
+bool isOnlineFolder(int folder)
+{
+    return folder == -9 || folder == -7;
+}
+
+} // namespace
+
+bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
+{
+    const QString today = Clock::now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    const int days = m_db->getOption(soldDateOption(uid), QString()) == today ? 2 : 30;
+    const QStringList soldIds = api.getSoldItemIds(days);
+    if (!api.lastError().isEmpty()) {
+        writeErrorEntry(api.lastError());
+        qWarning().noquote() << "eBay GetSoldArticles" << api.lastError();
+        return false;
+    }
+    if (isAppDown())
+        return true;
+    // Only a sold list that was read completely counts as the day's pass.
+    m_db->setOption(soldDateOption(uid), today);
+    qInfo() << "sold items done without error";
+
+    QList<AdItem> sold;
+    for (const QString &id : soldIds) {
+        AdItem item;
+        item.adid = id;
+        item.quantity = 0;
+        sold << item;
+    }
+    getQuantityOnly(sold, uid);
+    if (!stopSoldAds)
+        return true;
+    for (const QString &id : soldIds) {
+        if (isAppDown())
+            return true;
+        const QString externalId = uid + QLatin1Char('_') + id;
+        const QList<QVariantMap> rows = FolderSql::selectBound(
+            m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=?"), { externalId });
+        for (const QVariantMap &row : rows)
+            if (isOnlineFolder(row.value(QStringLiteral("folder")).toInt()))
+                applyStockAction(m_db, 3, row.value(QStringLiteral("id")).toString());
+        FolderSql::execCounted(m_db, QStringLiteral("DELETE FROM items WHERE externalid=? AND folder > 0"),
+                               { externalId });
+    }
+    return true;
+}
+
+bool Ebay::stillOnline(const QString &itemId)
+{
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        m_db,
+        QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON items.id = ip_items_platforms.ip_parentid "
+                       "WHERE items.id=?"),
+        { itemId.toLongLong() });
+    static const char *const kSources[][3] = {
+        { "account", "ebay_active", "itemid" },
+        { "account_marktde", "marktde_active", "marktdeid" },
+        { "account_kalaydo", "kalaydo_active", "kalaydoid" },
+        { "account_quoka", "quoka_active", "quokaid" },
+        { "ip_account", "ip_active", "ip_itemid" },
+    };
+    for (const QVariantMap &row : rows)
+        for (const auto &s : kSources)
+            if (row.value(QLatin1String(s[0])).toString().trimmed().toInt() >= 1
+                && row.value(QLatin1String(s[1])).toString().trimmed().toInt() == 1
+                && !row.value(QLatin1String(s[2])).toString().isEmpty())
+                return true;
+    return false;
+}
+
+void Ebay::vanishedSearch(const QString &uid)
+{
+    Q_UNUSED(uid)
+    // In a stable order, so the progress means the same on every run.
+    QStringList ids(knownIds.cbegin(), knownIds.cend());
+    ids.sort();
+    const int total = ids.size();
+    int counter = 0;
+    for (int i = 0; i < total; ++i) {
+        if (isAppDown())
+            return;
+        if (counter == 0)
+            getStatusFromApi(tr("Suche nach gelöschten Artikeln (%1/%2)").arg(i).arg(total), total, i);
+        counter = counter > 5 ? 0 : counter + 1;
+        const QString &externalId = ids.at(i);
+        if (seenIds.contains(externalId))
+            continue;
+        const QList<QVariantMap> rows = FolderSql::selectBound(
+            m_db, QStringLiteral("SELECT title, id, folder FROM items WHERE externalid=?"), { externalId });
+        for (const QVariantMap &row : rows) {
+            const QString id = row.value(QStringLiteral("id")).toString();
+            const QString title = row.value(QStringLiteral("title")).toString();
+            const int folder = row.value(QStringLiteral("folder")).toInt();
+            if (isOnlineFolder(folder)) {
+                applyStockAction(m_db, 3, id);
+                qInfo().noquote() << title << "from templates delete";
+                // An ad that is still online somewhere stays linked, so the
+                // next run ends it again instead of losing track of it.
+                if (stillOnline(id)) {
+                    qWarning().noquote() << "eBay listing gone, but ad" << id << "could not be ended everywhere";
+                    continue;
+                }
+            }
+            if (folder < 1) {
+                FolderSql::execCounted(
+                    m_db, QStringLiteral("UPDATE items SET quantity=0, externalid='', external_change='' WHERE id=?"),
+                    { id.toLongLong() });
+            } else {
+                addHistoryNews(m_db, QStringLiteral("removeitem"), title,
+                               tr("ist nicht mehr bei eBay aktiv und wurde gelöscht"), id);
+                FolderSql::execCounted(m_db, QStringLiteral("DELETE FROM items WHERE id=?"), { id.toLongLong() });
+                emit ChangeFolderCount(folder, -1, false);
+            }
+        }
+    }
+    getStatusFromApi(QString(), 100, 100);
+}

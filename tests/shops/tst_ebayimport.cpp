@@ -1,0 +1,226 @@
+#include "EbayTestFixture.h"
+
+#include "common/Clock.h"
+#include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
+
+#include <QtTest>
+
+// The eBay listing import: pages into folders, quantities, sold and
+// vanished listings, all through the Trading API fake and, for ending ads,
+// the real eBay Kleinanzeigen adapter against the relay fake.
+class TstEbayImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::setFixed(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 0))); }
+    void cleanup()
+    {
+        setAppDown(false);
+        Clock::reset();
+        ServiceEndpoints::instance().reload();
+    }
+
+    // Two pages into category folders with pictures; a second run ends the
+    // sold and the vanished listing's ads and removes or detaches them.
+    void twoPagesThenSoldAndVanished()
+    {
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"));
+        QCOMPARE(uid, md5Hex(QStringLiteral("Möbelhaus")));
+        for (int i = 0; i < 52; ++i)
+            f.trading.listings << f.listing(QString::number(1000 + i), i % 2 ? QStringLiteral("200") : QStringLiteral("100"));
+        f.trading.listings[0].pictures = QStringList{ f.trading.pictureUrl(QStringLiteral("a$_12.JPG")),
+                                                      f.trading.pictureUrl(QStringLiteral("missing.jpg")),
+                                                      f.trading.pictureUrl(QStringLiteral("c.jpg")) };
+        f.worker.runCycle();
+
+        QCOMPARE(f.trading.calls(QStringLiteral("GetSellerList")), 3); // count and two pages
+        QCOMPARE(f.itemCount(uid), 52);
+        QCOMPARE(f.newsKinds().count(QStringLiteral("newebay")), 52);
+        QCOMPARE(f.roots, QStringList{ uid });
+        const QString root = f.db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='%1'").arg(uid));
+        QVERIFY(!root.isEmpty());
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT foldername FROM folders WHERE externalid='%1_100'").arg(uid)),
+                 QStringLiteral("Möbel / Sofas"));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT folderparentid FROM folders WHERE externalid='%1_200'").arg(uid)),
+                 root);
+        QCOMPARE(f.folders.size(), 2);
+        const QString first = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid='%1_1000'").arg(uid));
+        // The second picture failed: the third takes its place.
+        QCOMPARE(f.value(first.toInt(), "image"), uid + QStringLiteral("_1000_0.jpg"));
+        QCOMPARE(f.value(first.toInt(), "image2"), uid + QStringLiteral("_1000_2.jpg"));
+        QVERIFY(QFile::exists(f.db->adImagesPath() + uid + QStringLiteral("_1000_0.jpg")));
+        QVERIFY(!QFile::exists(f.db->adImagesPath() + uid + QStringLiteral("_1000_1.jpg")));
+        QVERIFY(f.trading.server.requestCount(QStringLiteral("/pics/a$_57.JPG")) == 1);
+        QCOMPARE(f.value(first.toInt(), "account"), QString::number(f.account));
+        QCOMPARE(f.value(first.toInt(), "ebay_active"), QStringLiteral("1"));
+
+        // Second run: 1000 sold out, 1001 gone from eBay; both online on
+        // eBay Kleinanzeigen; 1002 gone while lying in its category folder.
+        auto online = [&](const QString &id) {
+            const int ad = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid='%1_%2'").arg(uid, id)).toInt();
+            f.relay.relay.addAd({ QStringLiteral("kl-") + id, QStringLiteral("Artikel ") + id });
+            f.db->execSql(QStringLiteral("UPDATE items SET folder=-9, itemid='kl-%1', state='ACTIVE' WHERE id=%2").arg(id).arg(ad));
+            return ad;
+        };
+        const int sold = online(QStringLiteral("1000"));
+        const int gone = online(QStringLiteral("1001"));
+        const int goneInFolder = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid='%1_1002'").arg(uid)).toInt();
+        f.trading.sales << FakeEbayTrading::Sale{ QStringLiteral("1000"), 3, 3 };
+        f.trading.listings.removeAt(2);
+        f.trading.listings.removeAt(1);
+        f.trading.listings[0].quantitySold = 3;
+        f.trading.itemsAsked.clear();
+        f.news.clear();
+        f.worker.runCycle();
+
+        QVERIFY(f.trading.itemsAsked.isEmpty()); // known listings cost no GetItem
+        QCOMPARE(f.endedOnRelay(), (QStringList{ QStringLiteral("kl-1000"), QStringLiteral("kl-1001") }));
+        QCOMPARE(f.value(sold, "quantity"), QStringLiteral("0"));
+        QCOMPARE(f.value(sold, "folder"), QStringLiteral("-8"));
+        QCOMPARE(f.value(sold, "externalid"), uid + QStringLiteral("_1000"));
+        QCOMPARE(f.value(gone, "folder"), QStringLiteral("-8"));
+        QCOMPARE(f.value(gone, "externalid"), QString()); // detached
+        QCOMPARE(f.value(gone, "quantity"), QStringLiteral("0"));
+        QCOMPARE(f.value(goneInFolder, "id"), QString()); // deleted
+        QVERIFY(f.newsKinds().contains(QStringLiteral("removeitem")));
+        QVERIFY(f.newsKinds().contains(QStringLiteral("end")));
+        QCOMPARE(f.itemCount(uid), 50);
+    }
+
+    // Whatever leaves the listing incomplete, nothing is ended or removed.
+    void nothingRemovedOnIncompleteData_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("count without total") << "count";
+        QTest::newRow("page cut short") << "truncated";
+        QTest::newRow("skipped category") << "skipcats";
+        QTest::newRow("failed page") << "failedpage";
+        QTest::newRow("failed GetItem") << "faileditem";
+        QTest::newRow("stalled GetItem") << "stall";
+        QTest::newRow("shutdown during the run") << "shutdown";
+        QTest::newRow("failed end on the marketplace") << "endfails";
+    }
+    void nothingRemovedOnIncompleteData()
+    {
+        QFETCH(QString, scenario);
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"), true,
+                                           scenario == QLatin1String("skipcats") ? QStringLiteral("SKIPCATS[300]") : QString());
+        // Listing 7 is known and online; on eBay it is gone (or, with
+        // SKIPCATS, still there in a skipped category).
+        const int ad = f.onlineAd(uid, QStringLiteral("7"));
+        for (int i = 0; i < 60; ++i)
+            f.trading.listings << f.listing(QString::number(2000 + i));
+        if (scenario == QLatin1String("skipcats"))
+            f.trading.listings << f.listing(QStringLiteral("7"), QStringLiteral("300"));
+        else if (scenario == QLatin1String("count"))
+            f.trading.countWithoutTotal = true;
+        else if (scenario == QLatin1String("truncated"))
+            f.trading.truncatedPages << 2;
+        else if (scenario == QLatin1String("failedpage"))
+            f.trading.failingPages << 1;
+        else if (scenario == QLatin1String("faileditem"))
+            f.trading.failingItems << QStringLiteral("2003");
+        else if (scenario == QLatin1String("endfails"))
+            f.relay.relay.overrideScript(QStringLiteral("/ad_end.php"), FakeHttpServer::Reply{ 200, {}, "ERROR" });
+        if (scenario == QLatin1String("stall")) {
+            f.trading.stallCall = QStringLiteral("GetItem");
+            ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("api"), 300);
+        }
+        if (scenario == QLatin1String("shutdown"))
+            QObject::connect(&f.worker, &Ebay::getStatus, [](const QString &text, int, int) {
+                if (text.contains(QLatin1String("Seiten")))
+                    setAppDown(true);
+            });
+
+        QElapsedTimer clock;
+        clock.start();
+        f.worker.runCycle();
+        QVERIFY2(clock.elapsed() < 20000, "the run must not hang");
+
+        if (scenario == QLatin1String("endfails")) {
+            QCOMPARE(f.endedOnRelay(), QStringList{ QStringLiteral("kl-7") });
+            QVERIFY(f.newsKinds().contains(QStringLiteral("endfail")));
+        } else {
+            QVERIFY(f.endedOnRelay().isEmpty());
+        }
+        QCOMPARE(f.value(ad, "externalid"), uid + QStringLiteral("_7"));
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-9"));
+        QVERIFY(f.newsKinds().count(QStringLiteral("removeitem")) == 0);
+        if (scenario == QLatin1String("count"))
+            QVERIFY(f.newsKinds().contains(QStringLiteral("newaderror")));
+    }
+
+    // The sold pass asks 30 days on the first run of a day, 2 on later ones,
+    // per interface; a failed sold list does not count as the day's pass.
+    void soldPassDaysPerInterface()
+    {
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        f.addInterface(QStringLiteral("A-Shop"));
+        auto days = [&f] { return f.trading.lastRequest.value(QStringLiteral("GetMyeBaySelling")).body; };
+        f.trading.failing.insert(QStringLiteral("GetMyeBaySelling"), QStringLiteral("Dienst nicht verfügbar"));
+        f.worker.runCycle();
+        QVERIFY(days().contains("<DurationInDays>30</DurationInDays>"));
+        QCOMPARE(f.trading.calls(QStringLiteral("GetSellerList")), 0);
+        QCOMPARE(f.newsKinds(), QStringList{ QStringLiteral("newaderror") });
+        QCOMPARE(f.news.first().textinfo, QStringLiteral("Dienst nicht verfügbar"));
+        f.trading.failing.clear();
+        f.worker.runCycle();
+        QVERIFY(days().contains("<DurationInDays>30</DurationInDays>"));
+        f.worker.runCycle();
+        QVERIFY(days().contains("<DurationInDays>2</DurationInDays>"));
+        // A second interface has a day of its own.
+        f.addInterface(QStringLiteral("B-Shop"));
+        f.trading.lastRequest.clear();
+        f.worker.runCycle();
+        QCOMPARE(f.trading.calls(QStringLiteral("GetMyeBaySelling")), 5);
+        Clock::setFixed(QDateTime(QDate(2024, 5, 3), QTime(0, 5, 0)));
+        f.worker.runCycle();
+        QVERIFY(days().contains("<DurationInDays>30</DurationInDays>"));
+    }
+
+    // A listing reported on two pages becomes one ad; an ad whose category
+    // folder cannot be made goes to the interface's root folder.
+    void duplicatesAndFolderFallback()
+    {
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"));
+        for (int i = 0; i < 51; ++i)
+            f.trading.listings << f.listing(QString::number(3000 + (i == 50 ? 0 : i)));
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER nofolders BEFORE INSERT ON folders WHEN "
+                                             "NEW.platform='EbayFolder' BEGIN SELECT RAISE(ABORT, 'voll'); END")));
+        f.worker.runCycle();
+        QCOMPARE(f.itemCount(uid), 50);
+        const QString root = f.db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='%1'").arg(uid));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE folder=%1").arg(root)),
+                 QStringLiteral("50"));
+    }
+
+    // Known listings only take their quantity; an unchanged one writes nothing.
+    void quantitiesOfKnownListings()
+    {
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"), false);
+        const int changed = f.onlineAd(uid, QStringLiteral("41"), 5);
+        const int same = f.onlineAd(uid, QStringLiteral("42"), 5);
+        f.trading.listings << f.listing(QStringLiteral("41")) << f.listing(QStringLiteral("42"));
+        f.trading.listings[0].quantitySold = 2;
+        f.worker.runCycle();
+        QCOMPARE(f.value(changed, "quantity"), QStringLiteral("1"));
+        QVERIFY(!f.value(changed, "external_change").isEmpty());
+        QCOMPARE(f.value(same, "external_change"), QString());
+        QVERIFY(f.trading.itemsAsked.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstEbayImport)
+#include "tst_ebayimport.moc"

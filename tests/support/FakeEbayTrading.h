@@ -1,0 +1,101 @@
+#pragma once
+
+#include "FakeHttpServer.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The eBay Trading API on 127.0.0.1: POSTs to "/ws/api.dll", dispatched on
+// the header "X-EBAY-API-CALL-NAME" (FetchToken, GetUser, GetSellerList for
+// the page count and for pages of 50, GetItem, GetMyeBaySelling), answering
+// with an unprefixed <Ack> of Success, Warning or Failure (with a
+// LongMessage). Scenario switches give failed calls, a count without
+// TotalNumberOfPages, truncated or garbled pages and stalls. Pictures are
+// served below "/pics/". install() points "ebaytradingapi" and "ebaysignin"
+// of ServiceEndpoints here and sets dummy registration secrets.
+class FakeEbayTrading : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Listing
+    {
+        QString itemId;
+        QString title;
+        QString description;
+        QString price = QStringLiteral("10.00");     // CurrentPrice of GetItem
+        QString startPrice = QStringLiteral("10.00"); // StartPrice of GetSellerList
+        int quantity = 1;
+        int quantitySold = 0;
+        QString site = QStringLiteral("Germany");
+        QString categoryId = QStringLiteral("100");
+        QString categoryName = QStringLiteral("Möbel:Sofas");
+        QString sku;
+        QString condition;
+        QString ean;
+        QString duration = QStringLiteral("GTC");
+        QString startTime = QStringLiteral("2024-05-01T10:00:00.000Z");
+        QStringList pictures;                       // full addresses
+        QList<QPair<QString, QString>> specifics;
+    };
+    struct Sale
+    {
+        QString itemId;
+        int quantity = 1;
+        int quantitySold = 1;
+    };
+    struct Account
+    {
+        QString userName;
+        QString userId;
+        QString token;
+        QString site = QStringLiteral("Germany");
+        QString expiration = QStringLiteral("2026-01-31T10:00:00.000Z");
+    };
+
+    explicit FakeEbayTrading(QObject *parent = nullptr);
+
+    void install();
+    QString pictureUrl(const QString &name) const { return server.url(QStringLiteral("/pics/") + name); }
+
+    // A seller: FetchToken with the user name gives the token (for any
+    // secret id that was signed in, see signIn), GetUser with the token
+    // gives the user id and site.
+    void addAccount(const Account &account) { accounts << account; }
+    void signIn(const QString &secretId) { signedIn.insert(secretId); }
+
+    QList<Listing> listings;
+    QList<Sale> sales;
+    int soldPageSize = 200;
+
+    // Scenarios. A call name in failing answers Ack Failure with the text.
+    QMap<QString, QString> failing;
+    QSet<QString> failingItems;      // GetItem of these ids fails
+    QSet<int> truncatedPages;        // GetSellerList pages cut off mid-listing
+    QSet<int> failingPages;          // GetSellerList pages with Ack Failure
+    bool countWithoutTotal = false;  // page count reply lacks TotalNumberOfPages
+    bool tokenAckWarning = false;    // FetchToken answers Warning with a token
+    QString stallCall;               // this call never finishes
+    int pageDelayMs = 0;             // pages answer after this long
+
+    // Calls received, by name; GetItem ids asked for; the last request of a call.
+    int calls(const QString &name) const { return m_calls.value(name); }
+    QStringList itemsAsked;
+    QMap<QString, FakeHttpServer::Request> lastRequest;
+
+    FakeHttpServer server;
+
+private:
+    FakeHttpServer::Reply answer(const FakeHttpServer::Request &request);
+    QByteArray sellerList(const QByteArray &body, bool countOnly, int *delay);
+    QByteArray item(const QByteArray &body);
+    QByteArray soldList(const QByteArray &body);
+    QByteArray user(const QByteArray &body);
+    QByteArray token(const QByteArray &body);
+
+    QList<Account> accounts;
+    QSet<QString> signedIn;
+    QMap<QString, int> m_calls;
+};
