@@ -235,6 +235,9 @@ public slots:
     void askReinsert(QString platformId, QString platform, QString itemId);
     // Edits one ad wherever it is filed (the conversation window's button).
     void editAd(QString itemId);
+    // An enquiry dialog sent its enquiry: the ad's row, notification,
+    // activity entry, and the conversation worker is woken.
+    void neueanfrage(int id, QString title, QString itemid);
 
 public:
     // Puts one ad into this workstation's outbox (new listing, update or

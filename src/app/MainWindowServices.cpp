@@ -5,6 +5,8 @@
 #include "MainWindow.h"
 
 #include "AccountReupload.h"
+#include "EnquiryActions.h"
+#include "SearchAgentActions.h"
 
 #include "PrivacyDialog.h"
 
@@ -346,6 +348,7 @@ void MainWindow::searchby_textChanged(const QString &text)
 
 void MainWindow::cleanUpOldAgentResults()
 {
+    SearchAgentActions::of(this)->cleanUpOld();
 }
 
 void MainWindow::InitUpdater()
@@ -549,50 +552,67 @@ void MainWindow::on_actionEinf_gen_triggered()
 
 void MainWindow::on_actionNeue_Suche_triggered()
 {
+    SearchAgentActions::of(this)->newAgent();
 }
 
 void MainWindow::on_actionSuche_bearbeiten_triggered()
 {
+    SearchAgentActions::of(this)->editAgent();
 }
 
 void MainWindow::on_actionSuche_im_Browser_anzeigen_triggered()
 {
+    SearchAgentActions::of(this)->openInBrowser();
 }
 
 void MainWindow::on_actionSuchagent_aktivieren_triggered()
 {
+    SearchAgentActions::of(this)->toggleAgent();
 }
 
 void MainWindow::on_actionAlle_Agenten_im_Ordner_aktivieren_triggered()
 {
+    SearchAgentActions::of(this)->setFolderAgents(true);
 }
 
 void MainWindow::on_actionAlle_Agenten_im_Ordner_deaktivieren_triggered()
 {
+    SearchAgentActions::of(this)->setFolderAgents(false);
 }
 
 void MainWindow::on_actionDiesen_Agenten_als_gelesen_markieren_triggered()
 {
+    SearchAgentActions::of(this)->markRead();
 }
 
 void MainWindow::on_actionAlle_Suchagenten_leeren_triggered()
 {
+    SearchAgentActions::of(this)->clearAll();
 }
 
 void MainWindow::on_actionDiesen_Anbieter_berwachen_triggered()
 {
+    SearchAgentActions::of(this)->watchSeller();
 }
 
 void MainWindow::on_actionAnfrage_stellen_triggered()
 {
+    EnquiryActions::of(this)->fromAdList();
 }
 
 void MainWindow::on_actionAnfrage_stellen_news_triggered()
 {
+    EnquiryActions::of(this)->fromActivity(ui->actionAnfrage_stellen_news->property("currentid").toString());
+}
+
+void MainWindow::neueanfrage(int id, QString title, QString itemid)
+{
+    EnquiryActions::of(this)->enquirySent(id, title, itemid);
 }
 
 void MainWindow::on_actionEinstellungenSuchagent_triggered()
 {
+    SearchAgentActions::of(this)->openSettings();
 }
 
 void MainWindow::on_actionEinstellungen_triggered()
