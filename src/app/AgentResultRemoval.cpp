@@ -6,6 +6,24 @@
 #include "db/FolderSql.h"
 #include "db/ItemImages.h"
 
+#include <QStringList>
+
+namespace {
+
+// Rows written per statement pair: one trash insert and one delete.
+constexpr int kBatchRows = 500;
+
+bool hasPicture(const QVariantMap &row)
+{
+    for (const QString &column : itemPictureColumns()) {
+        if (!row.value(column).toString().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 AgentResultRemoval::AgentResultRemoval(Dbfunc *db)
     : m_db(db)
 {
@@ -23,29 +41,41 @@ int AgentResultRemoval::remove(const QList<QVariantMap> &rows, const std::functi
         return 0;
     int committed = 0;
     int written = 0;
+    // Every batch is its own transaction; the window's events are served
+    // between them.
     ChunkedTransaction chunks(m_db, [&] {
         // The rows are gone for good: now their pictures may go too.
-        for (int i = committed; i < written; ++i)
-            deleteItemImages(rows.at(i), m_db);
+        for (int i = committed; i < written; ++i) {
+            if (hasPicture(rows.at(i)))
+                deleteItemImages(rows.at(i), m_db);
+        }
         committed = written;
-    });
+    }, 1);
     if (!chunks.begin()) {
         m_error = chunks.error();
         return 0;
     }
-    for (int i = 0; i < rows.size(); ++i) {
-        const QVariantMap &row = rows.at(i);
-        const bool ok = FolderSql::execCounted(m_db, QStringLiteral("INSERT INTO items_trash (itemid, folder) VALUES (?, ?)"),
-                                               { row.value(QStringLiteral("itemid")), row.value(QStringLiteral("folder")) }) >= 0
-            && FolderSql::execCounted(m_db, QStringLiteral("DELETE FROM items WHERE id = ?"),
-                                      { row.value(QStringLiteral("id")) }) >= 0;
+    for (int start = 0; start < rows.size(); start += kBatchRows) {
+        const int end = qMin(rows.size(), start + kBatchRows);
+        QStringList ids;
+        for (int i = start; i < end; ++i) {
+            bool numeric = false;
+            const qlonglong id = rows.at(i).value(QStringLiteral("id")).toLongLong(&numeric);
+            if (numeric)
+                ids << QString::number(id);
+        }
+        const QString list = ids.join(QLatin1Char(','));
+        const bool ok = ids.isEmpty()
+            || (m_db->execSql(QStringLiteral("INSERT INTO items_trash (itemid, folder) SELECT itemid, folder FROM items "
+                                             "WHERE id IN (") + list + QLatin1Char(')'))
+                && m_db->execSql(QStringLiteral("DELETE FROM items WHERE id IN (") + list + QLatin1Char(')')));
         if (!ok) {
             m_error = m_db->lastError;
             return committed;
         }
-        ++written;
+        written = end;
         if (progress)
-            progress(i);
+            progress(end - 1);
         if (!chunks.next()) {
             m_error = chunks.error();
             return committed;

@@ -220,6 +220,11 @@ public:
 
     Ui::MainWindow *form() const { return ui; }
 
+    // Runs a dialog window-modal with "windowIsOpen" set and the action
+    // state applied before and after; returns its result. The caller keeps
+    // the dialog (execWindowModal hands it to delete-on-close).
+    int runWindowModal(class QDialog *dialog);
+
     // Registers the program's pictures (kalvento.qrc lives in a static library).
     static void initResources();
 

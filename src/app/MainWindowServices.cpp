@@ -87,15 +87,7 @@ static AdOperations *adOperationsOf(MainWindow *w)
     };
     host.wakeMessages = [w] { emit w->DoMessagesNow(true); };
     host.notify = [w](const QString &text) { w->sendNotification(text); };
-    host.runDialog = [w](QDialog *dialog) {
-        dialog->setWindowModality(Qt::WindowModal);
-        qApp->setProperty("windowIsOpen", 1);
-        w->UpdateButtons();
-        const int result = dialog->exec();
-        qApp->setProperty("windowIsOpen", 0);
-        w->UpdateButtons();
-        return result;
-    };
+    host.runDialog = [w](QDialog *dialog) { return w->runWindowModal(dialog); };
     host.conversations = [w] { return w->conversations; };
     host.showMessageCentre = [w] { w->showConversations(false, nullptr); };
     host.selectFolder = [w](int folder) {
@@ -692,6 +684,11 @@ void MainWindow::queueAccountReuploads()
 int MainWindow::execWindowModal(QDialog *dialog)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return runWindowModal(dialog);
+}
+
+int MainWindow::runWindowModal(QDialog *dialog)
+{
     dialog->setWindowModality(Qt::WindowModal);
     qApp->setProperty("windowIsOpen", 1);
     UpdateButtons();

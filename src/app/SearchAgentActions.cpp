@@ -28,19 +28,25 @@ namespace {
 
 const char kNeverRun[] = "2001-01-01 00:00:00";
 
+// An empty text, never NULL (several text columns are NOT NULL).
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 // The columns of an agent as the editor gives them.
 QVariantMap editorValues(const NewSearch &editor)
 {
-    return { { QStringLiteral("ignorekeywords"), editor.ignoreWords() },
+    return { { QStringLiteral("ignorekeywords"), text(editor.ignoreWords()) },
              { QStringLiteral("emailnotify"), editor.notifyPerEmail() ? 1 : 0 },
-             { QStringLiteral("soundfile"), editor.soundFile() },
-             { QStringLiteral("pluginhash"), QString() },
+             { QStringLiteral("soundfile"), text(editor.soundFile()) },
+             { QStringLiteral("pluginhash"), QStringLiteral("") },
              { QStringLiteral("lastexecute"), QString::fromLatin1(kNeverRun) },
              { QStringLiteral("active"), editor.isActive() },
              { QStringLiteral("syncsteps"), editor.syncSteps() },
              { QStringLiteral("hasread"), editor.hasRead() },
-             { QStringLiteral("title"), editor.searchName() },
-             { QStringLiteral("ownurl"), editor.searchUrls() } };
+             { QStringLiteral("title"), text(editor.searchName()) },
+             { QStringLiteral("ownurl"), text(editor.searchUrls()) } };
 }
 
 QString likeContains(const QString &text)
@@ -86,17 +92,6 @@ QVariantMap SearchAgentActions::agentOf(const FolderTreeItem *node) const
     return rows.isEmpty() ? QVariantMap() : rows.first();
 }
 
-int SearchAgentActions::runModal(QDialog *dialog)
-{
-    dialog->setWindowModality(Qt::WindowModal);
-    qApp->setProperty("windowIsOpen", 1);
-    w->UpdateButtons();
-    const int result = dialog->exec();
-    qApp->setProperty("windowIsOpen", 0);
-    w->UpdateButtons();
-    return result;
-}
-
 void SearchAgentActions::tray(const QString &title, const QString &text, int ms)
 {
     if (w->trayIcon)
@@ -113,7 +108,7 @@ void SearchAgentActions::newAgent()
         return;
     }
     auto *editor = new NewSearch(QString(), QString(), 5, 1, 1, w, false, QString(), QString());
-    if (runModal(editor) == QDialog::Accepted) {
+    if (w->runWindowModal(editor) == QDialog::Accepted) {
         FolderTreeItem *node = currentNode();
         const int parent = node && node->kind == -1 ? node->id : 0;
         QVariantMap record = editorValues(*editor);
@@ -143,7 +138,7 @@ void SearchAgentActions::editAgent()
                                  w, agent.value(QStringLiteral("emailnotify")).toInt() == 1,
                                  agent.value(QStringLiteral("soundfile")).toString(),
                                  agent.value(QStringLiteral("ignorekeywords")).toString());
-    if (runModal(editor) == QDialog::Accepted) {
+    if (w->runWindowModal(editor) == QDialog::Accepted) {
         const QVariantMap v = editorValues(*editor);
         const int changed = FolderSql::execCounted(
             w->db,
@@ -273,6 +268,8 @@ void SearchAgentActions::clearAll()
             break;
         }
         w->folderModel->ChangeFolderCount(folder, 0, true, false);
+        // Between two agents no transaction is open: the window repaints.
+        QCoreApplication::processEvents();
     }
     tray(tr("Suchagent aufräumen"), tr("Der Suchagent wurde geleert"), 10000);
     w->updateStatusBar(tr("Fertig"), 100, 100);
@@ -356,16 +353,16 @@ void SearchAgentActions::watchSeller()
             continue;
         }
         const QString title = tr("Anzeigen von %1").arg(name);
-        const QVariantMap record{ { QStringLiteral("ignorekeywords"), QString() },
+        const QVariantMap record{ { QStringLiteral("ignorekeywords"), QStringLiteral("") },
                                   { QStringLiteral("emailnotify"), 0 },
-                                  { QStringLiteral("pluginhash"), QString() },
+                                  { QStringLiteral("pluginhash"), QStringLiteral("") },
                                   { QStringLiteral("lastexecute"), QString::fromLatin1(kNeverRun) },
                                   { QStringLiteral("active"), 1 },
                                   { QStringLiteral("syncsteps"), 5 },
                                   { QStringLiteral("hasread"), 1 },
                                   { QStringLiteral("title"), title },
                                   { QStringLiteral("ownurl"), address },
-                                  { QStringLiteral("soundfile"), QString() } };
+                                  { QStringLiteral("soundfile"), QStringLiteral("") } };
         QString error;
         const int id = SearchAgentIds::insertAgent(*w->db, record, &error);
         if (id <= 0) {
@@ -384,7 +381,7 @@ void SearchAgentActions::openSettings()
 {
     auto *settings = new SearchAgentSetup(w);
     settings->setAttribute(Qt::WA_DeleteOnClose);
-    runModal(settings);
+    w->runWindowModal(settings);
 }
 
 void SearchAgentActions::cleanUpOld()

@@ -5,7 +5,6 @@
 
 class FolderTreeItem;
 class MainWindow;
-class QDialog;
 
 // The main window's search-agent actions on the folder tree's current node
 // and on the ad list's selected results: create, edit, open, switch, mark
@@ -41,7 +40,6 @@ private:
     FolderTreeItem *currentNode() const;
     void markNodeRead(FolderTreeItem *node);
     void clearUnreadRows();
-    int runModal(QDialog *dialog);
     void tray(const QString &title, const QString &text, int ms);
     // The seller's listing page of an ad page on the eBay Kleinanzeigen
     // site; empty unless it stays on that host with one of the two listing

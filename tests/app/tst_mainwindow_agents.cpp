@@ -179,16 +179,22 @@ private slots:
     void editAgentRunsItAgain()
     {
         openFolder(1 - 999);
+        QCOMPARE(w->folderModel->nodeFromIndex(tree()->currentIndex())->id, 1 - 999);
+        QVERIFY(act("actionSuche_bearbeiten")->isEnabled());
         QSignalSpy wake(w, &MainWindow::DoSearchNow);
-        onModal<NewSearch>([](NewSearch *editor) {
+        bool shown = false;
+        onModal<NewSearch>([&shown](NewSearch *editor) {
+            shown = true;
             QCOMPARE(editor->searchName(), QStringLiteral("Räder"));
             editor->findChild<QLineEdit *>(QStringLiteral("searchname"))->setText(QStringLiteral("Fahrräder"));
             editor->accept();
         });
         act("actionSuche_bearbeiten")->trigger();
+        QVERIFY(shown);
         QCOMPARE(agentColumn(1, "title"), QStringLiteral("Fahrräder"));
         QCOMPARE(agentColumn(1, "lastexecute"), QStringLiteral("2001-01-01 00:00:00"));
-        QCOMPARE(agentColumn(1, "ownurl"), QStringLiteral("https://x.example/s\r\nhttps://y.example/t"));
+        // The edit field keeps one break per line.
+        QCOMPARE(agentColumn(1, "ownurl"), QStringLiteral("https://x.example/s\nhttps://y.example/t"));
         QCOMPARE(node(1 - 999)->name, QStringLiteral("Fahrräder"));
         QCOMPARE(wake.size(), 1);
     }
@@ -318,7 +324,7 @@ private slots:
         QTest::newRow("again") << QByteArray("<a href=\"/s-bestandsliste.html?userId=42\">x</a> Nachricht an Paul und")
                                << "Den Nutzer Paul überwachen wir bereits" << "";
         QTest::newRow("commercial") << QByteArray("<a href=\"/pro/laden-mueller\">x</a> Nachricht an Müller und")
-                                    << "" << "/pro/laden-mueller";
+                                    << "" << "pro/laden-mueller";
         QTest::newRow("elsewhere") << QByteArray("<a href=\"/pro/@evil.example/\">x</a> Nachricht an Eve und")
                                    << "Dieser Nutzer kann nicht überwacht werden, Bestandsliste nicht gefunden" << "";
         QTest::newRow("no name") << QByteArray("<a href=\"/pro/x\">x</a>")

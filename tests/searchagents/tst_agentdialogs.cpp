@@ -3,6 +3,7 @@
 #include "UrlRecorder.h"
 
 #include "db/Dbfunc.h"
+#include "searchagents/IgnoreWordsText.h"
 #include "searchagents/NewSearch.h"
 #include "searchagents/SearchAgentSetup.h"
 
@@ -53,6 +54,27 @@ private slots:
         Dbfunc::removeAllConnections();
     }
 
+    void ignoreWordsText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("mixed separators") << "a,b, c" << "a, b, c" << "a, b, c" << "a, b, c";
+        QTest::newRow("old line breaks") << "a\nb\rc" << "a, b, c" << "a\nb" << "a,b";
+        QTest::newRow("CR LF") << "a\r\nb" << "a, , b" << "a\r\nb" << "a,,b";
+    }
+
+    void ignoreWordsText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(IgnoreWordsText::forDisplay(stored), shown);
+        QCOMPARE(IgnoreWordsText::forStorage(typed), kept);
+    }
+
     void editorShowsAndReturnsValues()
     {
         NewSearch editor(QStringLiteral("Räder"), QStringLiteral("https://a\nhttps://b"), 12, 0, 1, nullptr, true,
@@ -69,8 +91,9 @@ private slots:
         QCOMPARE(editor.isActive(), 1);
         QVERIFY(editor.notifyPerEmail());
         QCOMPARE(editor.soundFile(), QStringLiteral("ping.wav"));
+        // Three typed lines (the field keeps one break for a CR LF).
         child<QPlainTextEdit>(editor, "ignoreThis")->setPlainText(QStringLiteral("eins\nzwei\r\ndrei"));
-        QCOMPARE(editor.ignoreWords(), QStringLiteral("eins,zwei,,drei"));
+        QCOMPARE(editor.ignoreWords(), QStringLiteral("eins,zwei,drei"));
         child<QToolButton>(editor, "DeleteSound")->click();
         QVERIFY(editor.soundFile().isEmpty());
         QVERIFY(!child<QToolButton>(editor, "PlaySound")->isEnabled());
@@ -174,8 +197,10 @@ private slots:
         child<QPlainTextEdit>(settings, "plainTextEdit")->setPlainText(QStringLiteral("x\r\ny"));
         child<QCheckBox>(settings, "NoDuplicate")->setChecked(false);
         settings.accept();
-        QCOMPARE(db->getOption(QStringLiteral("globalignore")), QStringLiteral("x,,y"));
-        QCOMPARE(db->getOption(QStringLiteral("a_noduplicate"), QStringLiteral("unset")), QString());
+        QCOMPARE(db->getOption(QStringLiteral("globalignore")), QStringLiteral("x,y"));
+        // An empty text, not "0".
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'a_noduplicate'")),
+                 QString(""));
     }
 };
 
