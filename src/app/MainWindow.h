@@ -220,6 +220,11 @@ public:
 
     Ui::MainWindow *form() const { return ui; }
 
+    // Runs a dialog window-modal with "windowIsOpen" set and the action
+    // state applied before and after; returns its result. The caller keeps
+    // the dialog (execWindowModal hands it to delete-on-close).
+    int runWindowModal(class QDialog *dialog);
+
     // Registers the program's pictures (kalvento.qrc lives in a static library).
     static void initResources();
 
@@ -235,6 +240,9 @@ public slots:
     void askReinsert(QString platformId, QString platform, QString itemId);
     // Edits one ad wherever it is filed (the conversation window's button).
     void editAd(QString itemId);
+    // An enquiry dialog sent its enquiry: the ad's row, notification,
+    // activity entry, and the conversation worker is woken.
+    void neueanfrage(int id, QString title, QString itemid);
 
 public:
     // Puts one ad into this workstation's outbox (new listing, update or

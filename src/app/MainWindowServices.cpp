@@ -5,6 +5,8 @@
 #include "MainWindow.h"
 
 #include "AccountReupload.h"
+#include "EnquiryActions.h"
+#include "SearchAgentActions.h"
 
 #include "PrivacyDialog.h"
 
@@ -85,15 +87,7 @@ static AdOperations *adOperationsOf(MainWindow *w)
     };
     host.wakeMessages = [w] { emit w->DoMessagesNow(true); };
     host.notify = [w](const QString &text) { w->sendNotification(text); };
-    host.runDialog = [w](QDialog *dialog) {
-        dialog->setWindowModality(Qt::WindowModal);
-        qApp->setProperty("windowIsOpen", 1);
-        w->UpdateButtons();
-        const int result = dialog->exec();
-        qApp->setProperty("windowIsOpen", 0);
-        w->UpdateButtons();
-        return result;
-    };
+    host.runDialog = [w](QDialog *dialog) { return w->runWindowModal(dialog); };
     host.conversations = [w] { return w->conversations; };
     host.showMessageCentre = [w] { w->showConversations(false, nullptr); };
     host.selectFolder = [w](int folder) {
@@ -346,6 +340,7 @@ void MainWindow::searchby_textChanged(const QString &text)
 
 void MainWindow::cleanUpOldAgentResults()
 {
+    SearchAgentActions::of(this)->cleanUpOld();
 }
 
 void MainWindow::InitUpdater()
@@ -549,50 +544,67 @@ void MainWindow::on_actionEinf_gen_triggered()
 
 void MainWindow::on_actionNeue_Suche_triggered()
 {
+    SearchAgentActions::of(this)->newAgent();
 }
 
 void MainWindow::on_actionSuche_bearbeiten_triggered()
 {
+    SearchAgentActions::of(this)->editAgent();
 }
 
 void MainWindow::on_actionSuche_im_Browser_anzeigen_triggered()
 {
+    SearchAgentActions::of(this)->openInBrowser();
 }
 
 void MainWindow::on_actionSuchagent_aktivieren_triggered()
 {
+    SearchAgentActions::of(this)->toggleAgent();
 }
 
 void MainWindow::on_actionAlle_Agenten_im_Ordner_aktivieren_triggered()
 {
+    SearchAgentActions::of(this)->setFolderAgents(true);
 }
 
 void MainWindow::on_actionAlle_Agenten_im_Ordner_deaktivieren_triggered()
 {
+    SearchAgentActions::of(this)->setFolderAgents(false);
 }
 
 void MainWindow::on_actionDiesen_Agenten_als_gelesen_markieren_triggered()
 {
+    SearchAgentActions::of(this)->markRead();
 }
 
 void MainWindow::on_actionAlle_Suchagenten_leeren_triggered()
 {
+    SearchAgentActions::of(this)->clearAll();
 }
 
 void MainWindow::on_actionDiesen_Anbieter_berwachen_triggered()
 {
+    SearchAgentActions::of(this)->watchSeller();
 }
 
 void MainWindow::on_actionAnfrage_stellen_triggered()
 {
+    EnquiryActions::of(this)->fromAdList();
 }
 
 void MainWindow::on_actionAnfrage_stellen_news_triggered()
 {
+    EnquiryActions::of(this)->fromActivity(ui->actionAnfrage_stellen_news->property("currentid").toString());
+}
+
+void MainWindow::neueanfrage(int id, QString title, QString itemid)
+{
+    EnquiryActions::of(this)->enquirySent(id, title, itemid);
 }
 
 void MainWindow::on_actionEinstellungenSuchagent_triggered()
 {
+    SearchAgentActions::of(this)->openSettings();
 }
 
 void MainWindow::on_actionEinstellungen_triggered()
@@ -672,6 +684,11 @@ void MainWindow::queueAccountReuploads()
 int MainWindow::execWindowModal(QDialog *dialog)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return runWindowModal(dialog);
+}
+
+int MainWindow::runWindowModal(QDialog *dialog)
+{
     dialog->setWindowModality(Qt::WindowModal);
     qApp->setProperty("windowIsOpen", 1);
     UpdateButtons();

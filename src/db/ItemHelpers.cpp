@@ -109,6 +109,23 @@ bool isCredentialColumn(const QString &column)
         || name == QLatin1String("username") || name == QLatin1String("user_name");
 }
 
+void expandEnquiryText(const QVariantMap &row, QString &text, Dbfunc *db)
+{
+    const QString dollar = QStringLiteral("$");
+    if (db) {
+        const DbRows shortcuts = db->selectRows(QStringLiteral("SELECT * FROM textshortcuts"));
+        for (const DbRow &shortcut : shortcuts) {
+            const QString key = shortcut.value(QStringLiteral("shortcut")).toString();
+            if (!key.isEmpty())
+                text.replace(dollar + key + dollar, shortcut.value(QStringLiteral("mtext")).toString(),
+                             Qt::CaseInsensitive);
+        }
+    }
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+        if (!isCredentialColumn(it.key()))
+            text.replace(dollar + it.key() + dollar, it.value().toString(), Qt::CaseSensitive);
+}
+
 void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db)
 {
     const QString dollar = QStringLiteral("$");

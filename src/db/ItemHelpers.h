@@ -34,5 +34,11 @@ void resolveImagePath(QString &name, Dbfunc *db, bool conversationPicture, bool 
 // (isCredentialColumn) are never filled in: their placeholders stay.
 void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db);
 
+// The text of an enquiry: first every "$shortcut$" of the user's text
+// shortcuts (without regard to case), then every "$column$" of the row,
+// written exactly as the column is named, in ascending order of the names.
+// Credential columns are never filled in.
+void expandEnquiryText(const QVariantMap &row, QString &text, Dbfunc *db);
+
 // True for the columns that hold a log-in: user name, passwords, tokens, secrets.
 bool isCredentialColumn(const QString &column);

@@ -65,13 +65,11 @@ void deleteItemImages(const QVariantMap &item, Dbfunc *db)
     const bool agentItem = item.value(QStringLiteral("itemid")).toString().contains(QLatin1String("S_"));
     const QString itemId = item.value(QStringLiteral("id")).toString();
 
-    // Only the picture columns the table really has enter the check.
-    const QSqlRecord record = db->database.record(QStringLiteral("items"));
+    // Only the picture columns the table really has enter the check; read
+    // once, and only when a file is there to check (a long clean-up of
+    // results whose pictures are gone asks the schema not once per row).
     QStringList tableColumns;
-    for (const QString &column : itemPictureColumns()) {
-        if (record.isEmpty() || record.indexOf(column) >= 0)
-            tableColumns << column;
-    }
+    bool columnsRead = false;
 
     for (const QString &column : itemPictureColumns()) {
         const QString stored = item.value(column).toString();
@@ -84,6 +82,14 @@ void deleteItemImages(const QVariantMap &item, Dbfunc *db)
         QString fileName = stored;
         fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
         fileName = fileName.section(QLatin1Char('/'), -1);
+        if (!columnsRead) {
+            const QSqlRecord record = db->database.record(QStringLiteral("items"));
+            for (const QString &name : itemPictureColumns()) {
+                if (record.isEmpty() || record.indexOf(name) >= 0)
+                    tableColumns << name;
+            }
+            columnsRead = true;
+        }
         if (stillReferenced(db, tableColumns, fileName, itemId, agentItem))
             continue;
         if (!QFile::remove(path))
