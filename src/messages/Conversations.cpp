@@ -6,6 +6,7 @@
 #include "ConFrame.h"
 #include "ConWidget.h"
 #include "ConversationPopUp.h"
+#include "PanePictures.h"
 #include "condelegate.h"
 #include "common/Clock.h"
 #include "common/LogFile.h"
@@ -54,6 +55,7 @@ Conversations::Conversations(QWidget *parent)
     , ui(new Ui::Conversations)
     , db(new Dbfunc(QStringLiteral("Conversations")))
     , mainWindow(parent)
+    , pictures(new PanePictures(this))
 {
     ui->setupUi(this);
     ui->frame_2->setEnabled(false);
