@@ -8,6 +8,7 @@
 #include "messages/Conversations.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -132,6 +133,9 @@ KV_BENCH("conversationpane")
         c.show();
         QCoreApplication::processEvents();
 
+        // Every conversation in the list, not the first 150.
+        auto *limit = c.findChild<QComboBox *>(QStringLiteral("Limitor"));
+        limit->setCurrentIndex(limit->findData(0));
         QElapsedTimer t;
         t.start();
         c.reloadList(0, QString(), false);

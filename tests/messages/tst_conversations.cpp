@@ -292,6 +292,9 @@ private slots:
         QTest::newRow("yesterday") << QStringLiteral("2024-06-09 18:30:00") << QStringLiteral("Gestern, 18:30 Uhr");
         QTest::newRow("older") << QStringLiteral("2023-03-04 12:00:00") << QStringLiteral("04.03.23");
         QTest::newRow("unreadable") << QStringLiteral("04.03.2023") << QString();
+        QTest::newRow("no such day") << QStringLiteral("2023-02-30 10:00:00") << QString();
+        QTest::newRow("no such hour") << QStringLiteral("2023-03-04 25:00:00") << QString();
+        QTest::newRow("iso form") << QStringLiteral("2023-03-04T10:00:00") << QString();
     }
     void dateTexts()
     {
