@@ -24,8 +24,8 @@ public:
 
     bool run(const DataGenerator::Counts &counts)
     {
-        return accounts() && folders(counts.folders) && ads(counts.ads, counts.folders)
-            && conversations(counts.conversations);
+        return accounts(counts.accounts) && folders(counts.folders) && ads(counts.ads, counts.folders)
+            && conversations(counts);
     }
 
     QString error;
@@ -51,21 +51,23 @@ private:
 
     QString word() { return QString::fromUtf8(kWords[pick(int(sizeof kWords / sizeof *kWords))]); }
 
-    bool accounts()
+    bool accounts(int count)
     {
         QSqlQuery q(m_db.database);
         if (!prepare(q, QStringLiteral("INSERT INTO accounts (accountname, platform, username, postalcode) "
                                        "VALUES (?, ?, ?, ?)")))
             return false;
-        const char *platforms[] = { "eBay Kleinanzeigen", "shpock", "willhaben.at" };
-        for (int i = 0; i < 3; ++i) {
+        const char *platforms[] = { "eBay Kleinanzeigen", "shpock", "willhaben.at", "markt.de", "Quoka" };
+        const int kinds = int(sizeof platforms / sizeof *platforms);
+        for (int i = 0; i < count; ++i) {
             q.addBindValue(QStringLiteral("Konto %1").arg(i + 1));
-            q.addBindValue(QString::fromLatin1(platforms[i]));
+            q.addBindValue(QString::fromLatin1(platforms[i % kinds]));
             q.addBindValue(QStringLiteral("konto%1@example.de").arg(i + 1));
-            q.addBindValue(QString::fromLatin1(kPlaces[i]));
+            q.addBindValue(QString::fromLatin1(kPlaces[i % int(sizeof kPlaces / sizeof *kPlaces)]));
             if (!exec(q))
                 return false;
             m_accounts << q.lastInsertId().toInt();
+            m_platforms << QString::fromLatin1(platforms[i % kinds]);
         }
         return true;
     }
@@ -178,20 +180,42 @@ private:
         return true;
     }
 
-    bool conversations(int count)
+    // A message record of about kb kilobytes: messages in turn from the
+    // buyer and the seller.
+    QString record(int kb, const QString &when, const QString &first, bool rare)
+    {
+        QString json = QStringLiteral("{\"messages\":[");
+        const QString entry = QStringLiteral("{\"boundness\":\"%1\",\"type\":\"MESSAGE\",\"receivedDate\":\"%2\","
+                                             "\"unread\":false,\"textShort\":\"%3\",\"textShortTrimmed\":\"%3\"}");
+        for (int n = 0; json.size() < kb * 1024; ++n) {
+            QString text = n == 0 ? first
+                                  : QStringLiteral("Nachricht %1: Passt es am Samstag um %2 Uhr? Ich bringe den %3 mit, "
+                                                   "der Preis wäre so in Ordnung.").arg(n).arg(10 + n % 8).arg(word());
+            if (rare && n == 3)
+                text += QLatin1Char(' ') + QLatin1String(DataGenerator::rareWord);
+            if (n > 0)
+                json += QLatin1Char(',');
+            json += entry.arg(n % 2 ? QStringLiteral("OUTBOUND") : QStringLiteral("INBOUND"), when, text);
+        }
+        return json + QStringLiteral("]}");
+    }
+
+    bool conversations(const DataGenerator::Counts &counts)
     {
         QSqlQuery q(m_db.database);
         if (!prepare(q, QStringLiteral(
                 "INSERT INTO conversationsx (account, adtitle, buyername, sellername, cid, adid, unread, folder, "
-                "textshort, boundness, platform, receiveddate, jsontextdata) "
-                "VALUES (?, ?, ?, 'Verkäufer', ?, ?, ?, 0, ?, ?, 'eBay Kleinanzeigen', ?, ?)")))
+                "textshort, boundness, platform, receiveddate, jsontextdata, archiv) "
+                "VALUES (?, ?, ?, 'Verkäufer', ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)")))
             return false;
         const QDateTime start(QDate(2024, 2, 1), QTime(9, 0));
-        for (int i = 0; i < count; ++i) {
+        const int spread = qBound(1, counts.conversationAccounts, m_accounts.size());
+        for (int i = 0; i < counts.conversations; ++i) {
             const QString adId = m_published.isEmpty() ? kNoText : m_published.at(pick(m_published.size()));
             const QString text = QStringLiteral("Hallo, ist der %1 noch zu haben? Ich könnte morgen abholen.").arg(word());
             const QString when = start.addSecs(i * 97).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            q.addBindValue(m_accounts.first());
+            const int account = i % spread;
+            q.addBindValue(m_accounts.at(account));
             q.addBindValue(QStringLiteral("%1 zu verkaufen").arg(word()));
             q.addBindValue(QStringLiteral("Käufer %1").arg(i + 1));
             q.addBindValue(QStringLiteral("c-%1").arg(i + 1));
@@ -199,10 +223,15 @@ private:
             q.addBindValue(pick(3) == 0 ? 1 : 0);
             q.addBindValue(text);
             q.addBindValue(i % 2 ? QStringLiteral("OUTBOUND") : QStringLiteral("INBOUND"));
+            q.addBindValue(m_platforms.value(account, QStringLiteral("eBay Kleinanzeigen")));
             q.addBindValue(when);
-            q.addBindValue(QStringLiteral("[{\"boundness\":\"INBOUND\",\"receivedDate\":\"%1\",\"textShort\":\"%2\"},"
-                                          "{\"boundness\":\"OUTBOUND\",\"receivedDate\":\"%1\",\"textShort\":"
-                                          "\"Ja, ist noch da. Viele Grüße\"}]").arg(when, text));
+            if (counts.conversationKb > 0)
+                q.addBindValue(record(counts.conversationKb, when, text, i % 1000 == 500));
+            else
+                q.addBindValue(QStringLiteral("[{\"boundness\":\"INBOUND\",\"receivedDate\":\"%1\",\"textShort\":\"%2\"},"
+                                              "{\"boundness\":\"OUTBOUND\",\"receivedDate\":\"%1\",\"textShort\":"
+                                              "\"Ja, ist noch da. Viele Grüße\"}]").arg(when, text));
+            q.addBindValue(counts.archivedEvery > 0 && i % counts.archivedEvery == counts.archivedEvery - 1 ? 1 : 0);
             if (!exec(q))
                 return false;
         }
@@ -212,6 +241,7 @@ private:
     Dbfunc &m_db;
     QRandomGenerator m_random;
     QVector<int> m_accounts;
+    QStringList m_platforms;
     QVector<int> m_folders;
     QStringList m_published;
 };

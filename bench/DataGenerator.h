@@ -17,7 +17,15 @@ public:
         int ads = 0;
         int conversations = 0;
         int folders = 0;
+        int accounts = 3;             // the platforms in turn
+        int conversationAccounts = 1; // conversations spread over the first that many
+        int conversationKb = 0;       // size of a message record; 0 a short two-message one
+        int archivedEvery = 0;        // one conversation in that many archived (0 none)
     };
+
+    // A word that only the message records of one conversation in a
+    // thousand hold (when conversationKb is set).
+    static constexpr const char *rareWord = "Zitronenpresse";
 
     // Into the database of db, whose schema must exist. False with the
     // driver's text in error when a statement failed (nothing is kept then).

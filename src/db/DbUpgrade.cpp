@@ -153,18 +153,37 @@ bool mySqlOnly(Dbfunc &db, const QStringList &statements)
     return true;
 }
 
-// The trash look-up of the search agents (by result number and folder).
-bool addTrashIndex(Dbfunc &db)
+// An index made once under its name; one that is there is left alone.
+bool addIndex(Dbfunc &db, const QString &name, const QString &table, const QString &columns)
 {
-    const QString name = QStringLiteral("items_trash_itemidx");
     const int found = db.isMySql
-        ? db.countRows(QStringLiteral("SHOW INDEX FROM items_trash WHERE Key_name = '%1'").arg(name))
+        ? db.countRows(QStringLiteral("SHOW INDEX FROM %1 WHERE Key_name = '%2'").arg(table, name))
         : db.countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = '%1'").arg(name));
     if (!db.lastError.isEmpty())
         return false;
     if (found > 0)
         return true;
-    return db.execSql(QStringLiteral("CREATE INDEX %1 ON items_trash (itemid, folder)").arg(name));
+    return db.execSql(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name, table, columns));
+}
+
+// The trash look-up of the search agents (by result number and folder).
+bool addTrashIndex(Dbfunc &db)
+{
+    return addIndex(db, QStringLiteral("items_trash_itemidx"), QStringLiteral("items_trash"), QStringLiteral("itemid, folder"));
+}
+
+// The conversation list, newest first (date, then id): one index leads with
+// the folder (a message folder, the counts), one with the archive flag and
+// the date (the inbox, which is two folder numbers; the folder is read from
+// the index). SQLite orders by datetime(receiveddate) and keeps that
+// expression in the index; MySQL's STR_TO_DATE cannot be indexed, so there
+// the stored text is.
+bool addConversationListIndexes(Dbfunc &db)
+{
+    const QString date = db.isMySql ? QStringLiteral("receiveddate") : QStringLiteral("datetime(receiveddate)");
+    const QString table = QStringLiteral("conversationsx");
+    return addIndex(db, QStringLiteral("conversationsx_folderidx"), table, QStringLiteral("folder, archiv, ") + date + QStringLiteral(", id"))
+        && addIndex(db, QStringLiteral("conversationsx_dateidx"), table, QStringLiteral("archiv, ") + date + QStringLiteral(", id, folder"));
 }
 
 struct Step
@@ -233,6 +252,7 @@ const Step kSteps[] = {
               QStringLiteral("ALTER TABLE `extapis` MODIFY COLUMN `extapis_field3` TEXT NULL DEFAULT NULL"),
           });
       } },
+    { 30, addConversationListIndexes },
 };
 
 void logEngineVersion(Dbfunc &db)

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 // A label that shows its picture scaled to its size, keeping the aspect
-// ratio.
+// ratio; smoothly scaled once it is painted at a size.
 class AspectRatioPixmapLabel : public QLabel
 {
     Q_OBJECT
@@ -20,9 +20,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap scaled() const;
+    void showScaled();
 
     QPixmap m_pixmap;
+    QPixmap m_smooth; // what paintEvent shows, made for the current size
+
 };

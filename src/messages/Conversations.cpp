@@ -6,6 +6,7 @@
 #include "ConFrame.h"
 #include "ConWidget.h"
 #include "ConversationPopUp.h"
+#include "PanePictures.h"
 #include "condelegate.h"
 #include "common/Clock.h"
 #include "common/LogFile.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -38,13 +40,54 @@ QSettings conversationSettings()
     return QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2"));
 }
 
-QVariantMap recordOf(const QSqlQuery &query)
+QStringList columnNames(const QSqlQuery &query)
 {
-    QVariantMap row;
+    QStringList names;
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
-        row.insert(record.fieldName(i), query.value(i));
+        names << record.fieldName(i);
+    return names;
+}
+
+// The current row by column name; the names are read once per query.
+QVariantMap recordOf(const QSqlQuery &query, const QStringList &names)
+{
+    QVariantMap row;
+    for (int i = 0; i < names.size(); ++i)
+        row.insert(names.at(i), query.value(i));
     return row;
+}
+
+QVariantMap recordOf(const QSqlQuery &query)
+{
+    return recordOf(query, columnNames(query));
+}
+
+// "yyyy-MM-dd HH:mm:ss" read without the general parser, which costs more
+// than the rest of a row; anything else goes to the parser.
+QDateTime readDateTime(const QString &text)
+{
+    auto digits = [&text](int from, int count, int *value) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            const QChar c = text.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            v = v * 10 + (c.unicode() - '0');
+        }
+        *value = v;
+        return true;
+    };
+    int y, mo, d, h, mi, se;
+    if (text.size() == 19 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-') && text.at(10) == QLatin1Char(' ')
+        && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':') && digits(0, 4, &y) && digits(5, 2, &mo)
+        && digits(8, 2, &d) && digits(11, 2, &h) && digits(14, 2, &mi) && digits(17, 2, &se)) {
+        const QDate date(y, mo, d);
+        const QTime time(h, mi, se);
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time);
+    }
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 } // namespace
@@ -54,6 +97,7 @@ Conversations::Conversations(QWidget *parent)
     , ui(new Ui::Conversations)
     , db(new Dbfunc(QStringLiteral("Conversations")))
     , mainWindow(parent)
+    , pictures(new PanePictures(this))
 {
     ui->setupUi(this);
     ui->frame_2->setEnabled(false);
@@ -307,9 +351,10 @@ bool Conversations::fillList(const ConversationListQuery &query)
     lastListQuery = ok ? query.key() : QString();
     ui->messagelist->setUpdatesEnabled(false);
     ui->messagelist->clear();
+    const QStringList names = ok ? columnNames(rows) : QStringList();
     while (ok && rows.next()) {
         auto *item = new QListWidgetItem;
-        fillRow(item, recordOf(rows));
+        fillRow(item, recordOf(rows, names));
         ui->messagelist->addItem(item);
     }
     ui->messagelist->setUpdatesEnabled(true);
@@ -327,7 +372,7 @@ void Conversations::reload()
 
 QString Conversations::dateText(const QString &receivedDate)
 {
-    const QDateTime when = QDateTime::fromString(receivedDate, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime when = readDateTime(receivedDate);
     if (!when.isValid())
         return QString();
     const QDate today = Clock::today();

@@ -11,8 +11,6 @@
 #include "MessageBubbles.h"
 #include "common/NewsItem.h"
 
-#include <QCache>
-#include <QImage>
 #include <QPointer>
 
 struct ConversationListQuery;
@@ -25,6 +23,7 @@ class QShortcut;
 class QLabel;
 class QJsonObject;
 class condelegate;
+class PanePictures;
 
 namespace Ui {
 class Conversations;
@@ -164,7 +163,6 @@ private:
     void addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable);
     void addPaymentNotice(const QJsonObject &record, const BubbleContext &context);
     void applyAttachments();
-    QImage scaledPicture(const QString &path, bool logUnreadable);
 
     Ui::Conversations *ui;
     Dbfunc *db;
@@ -184,5 +182,5 @@ private:
     bool listLoaded = false;
     ConversationFilter m_adFilter;
     QWidget *mainWindow;
-    QCache<QString, QImage> pictureCache { 64 * 1024 * 1024 };
+    PanePictures *pictures;
 };

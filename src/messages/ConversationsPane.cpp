@@ -14,11 +14,11 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/SaveAsMenu.h"
 #include "AspectRatioPixmapLabel.h"
+#include "PanePictures.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -140,48 +140,47 @@ QLabel *Conversations::paneLabel(const QString &html, const QString &styleSheet)
     return label;
 }
 
-QImage Conversations::scaledPicture(const QString &path, bool logUnreadable)
-{
-    const QFileInfo info(path);
-    const int width = qMax(200, ui->scrollArea->viewport()->width());
-    const QString key = path + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
-                        + QLatin1Char('|') + QString::number(width);
-    if (QImage *cached = pictureCache.object(key))
-        return *cached;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && size.width() > width)
-        reader.setScaledSize(size.scaled(width, size.height() * width / size.width() + 1, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        if (logUnreadable)
-            qWarning() << "Can't read image" << path << "with error" << reader.errorString();
-        return image;
-    }
-    pictureCache.insert(key, new QImage(image), qMax(1, int(image.sizeInBytes())));
-    return image;
-}
-
 void Conversations::addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable)
 {
     const QString folder = db->messagesImagesPath();
+    const int width = qMax(200, ui->scrollArea->viewport()->width());
     for (const QJsonValue &entry : message.value(QStringLiteral("attachments")).toArray()) {
         const QJsonObject a = entry.toObject();
         const QString file = attachmentFile(folder, a.value(QStringLiteral("url")).toString(),
                                             a.value(QStringLiteral("title")).toString());
         if (file.isEmpty())
             continue;
-        const QImage image = scaledPicture(file, logUnreadable);
-        if (image.isNull())
+        // A kept picture is shown at once; another one holds its place by
+        // the size its header gives and comes when decoded.
+        const QImage image = pictures->cached(file, width);
+        QString error;
+        const QSize size = image.isNull() ? PanePictures::scaledSize(file, width, &error) : image.size();
+        if (!size.isValid()) {
+            if (logUnreadable)
+                qWarning() << "Can't read image" << file << ", qr stopped with error" << error;
             continue;
+        }
         auto *label = new AspectRatioPixmapLabel(ui->scrollAreaWidgetContents);
         label->setScaledContents(true);
         label->setMargin(10);
         label->setGeometry(0, 0, 1, 1);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-        label->setPixmap(QPixmap::fromImage(image));
+        if (!image.isNull()) {
+            label->setPixmap(QPixmap::fromImage(image));
+        } else {
+            QPixmap room(size);
+            room.fill(Qt::transparent);
+            label->setPixmap(room);
+            pictures->request(label, file, width, [label, file, logUnreadable](const QImage &decoded, const QString &why) {
+                if (decoded.isNull()) {
+                    if (logUnreadable)
+                        qWarning() << "Can't read image" << file << "with error" << why;
+                    label->hide();
+                    return;
+                }
+                label->setPixmap(QPixmap::fromImage(decoded));
+            });
+        }
         label->setStyleSheet(styleSheet);
         label->setContextMenuPolicy(Qt::CustomContextMenu);
         ui->messageLayout->addWidget(label);
@@ -267,7 +266,9 @@ void Conversations::render(const BubbleView &view)
 {
     // One paint for the whole pane, not one per bubble.
     ui->scrollAreaWidgetContents->setUpdatesEnabled(false);
+    pictures->cancelPending();
     renderPane(view);
+    pictures->startQueued();
     ui->scrollAreaWidgetContents->setUpdatesEnabled(true);
 }
 

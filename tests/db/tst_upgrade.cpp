@@ -207,10 +207,10 @@ private slots:
         QTest::addColumn<bool>("step19");
         QTest::addColumn<bool>("step24");
         const struct { const char *name; const char *stored; const char *after; bool s17, s19, s24; } cases[] = {
-            { "current", "29", "29", false, false, false },
-            { "v18", "18", "29", false, true, true },
-            { "v16", "16", "29", true, true, true },
-            { "newer", "30", "29", false, false, false },
+            { "current", "30", "30", false, false, false },
+            { "v18", "18", "30", false, true, true },
+            { "v16", "16", "30", true, true, true },
+            { "newer", "31", "30", false, false, false },
             { "unreadable", "abc", "abc", false, false, false },
         };
         for (const char *engine : { "sqlite", "mysql" }) {
@@ -243,6 +243,37 @@ private slots:
         if (step24)
             QCOMPARE(decipher(password), QStringLiteral("klartext"));
         QCOMPARE(db->notices.size(), stored == QLatin1String("abc") ? 1 : 0);
+    }
+
+    // The conversation list's indexes come to a database of version 29 that
+    // lacks them, on the next start.
+    void conversationListIndexes_data() { DbTestEngine::addRows(); }
+    void conversationListIndexes()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const QStringList names { QStringLiteral("conversationsx_folderidx"), QStringLiteral("conversationsx_dateidx") };
+        auto has = [&db](const QString &name) {
+            return (db->isMySql ? db->countRows(QStringLiteral("SHOW INDEX FROM conversationsx WHERE Key_name = '%1'").arg(name))
+                                : db->countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = '%1'").arg(name)))
+                > 0;
+        };
+        for (const QString &name : names) {
+            QVERIFY2(has(name), qPrintable(name));
+            QVERIFY(db->execSql(db->isMySql ? QStringLiteral("DROP INDEX %1 ON conversationsx").arg(name)
+                                            : QStringLiteral("DROP INDEX %1").arg(name)));
+            QVERIFY(!has(name));
+        }
+        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("29"));
+        db = restart(env, db);
+        for (const QString &name : names)
+            QVERIFY2(has(name), qPrintable(name));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("30"));
+        // Run again over indexes that are there: nothing fails.
+        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("29"));
+        db = restart(env, db);
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("30"));
+        QVERIFY(db->notices.isEmpty());
     }
 
     // A step that fails stops the run; the version stays at the last step

@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "messages/AspectRatioPixmapLabel.h"
 #include "messages/ConversationListRole.h"
 #include "messages/ConversationListWidget.h"
 #include "messages/Conversations.h"
@@ -567,6 +568,63 @@ private slots:
                 QVERIFY(shot.save(QDir(dir).filePath(dark ? QStringLiteral("pane-dark.png") : QStringLiteral("pane-light.png"))));
         }
         qApp->setPalette(before);
+    }
+
+    // A picture not decoded yet keeps its place and comes when ready; one
+    // whose data is broken behind a good header is hidden and logged; a
+    // conversation left before its pictures came is no trouble.
+    void picturesComeWhenDecoded()
+    {
+        Env env;
+        const int a = addAccount(env.db.get(), QStringLiteral("Laden"));
+        const QString folder = env.db->messagesImagesPath();
+        QDir().mkpath(folder);
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(QColor(10, 120, 200));
+        auto stored = [&folder](const QString &url) { return QDir(folder).filePath(AttachmentFiles::storedName(url, QStringLiteral("p.png"))); };
+        QVERIFY(picture.save(stored(QStringLiteral("https://img.example/good")), "PNG"));
+        QFile whole(stored(QStringLiteral("https://img.example/good")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile broken(stored(QStringLiteral("https://img.example/broken")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        const QByteArray bytes = whole.readAll();
+        broken.write(bytes.left(bytes.size() / 2)); // a good header, the data cut off
+        broken.close();
+        QJsonObject m = message(QStringLiteral("Bilder"));
+        QJsonArray files;
+        for (const char *url : { "https://img.example/good", "https://img.example/broken" })
+            files.append(QJsonObject { { QStringLiteral("url"), QLatin1String(url) }, { QStringLiteral("title"), QStringLiteral("p.png") } });
+        m.insert(QStringLiteral("attachments"), files);
+        const int shown = addConversation(env.db.get(), a, { { QStringLiteral("jsontextdata"), record({ m }) } });
+        const int other = addConversation(env.db.get(), a, { { QStringLiteral("jsontextdata"), record({ m }) } });
+
+        Conversations c;
+        c.resize(900, 700);
+        c.show();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Can't read image .* with error")));
+        c.reloadList(0, QString(), false);
+        select(c, shown);
+        QList<AspectRatioPixmapLabel *> labels;
+        for (QWidget *w : c.paneWidgets)
+            if (auto *l = qobject_cast<AspectRatioPixmapLabel *>(w))
+                labels << l;
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels.first()->heightForWidth(400), 300);
+        QTRY_VERIFY(labels.first()->isVisible());
+        QTest::qWait(200);
+        QVERIFY(labels.first()->isVisible());
+        QVERIFY(labels.last()->isHidden());
+        labels.first()->resize(420, 320);
+        const QImage drawn = labels.first()->grab().toImage();
+        QCOMPARE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(10, 120, 200));
+
+        // Away before anything was decoded, and back.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Can't read image .* with error")));
+        select(c, other);
+        select(c, shown);
+        QTest::qWait(300);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(c.selectedConversationId(), QString::number(shown));
     }
 
     // A long conversation with many large pictures; the figures are printed.

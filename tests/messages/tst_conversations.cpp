@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
 #include "messages/ConversationFilter.h"
+#include "messages/ConversationListQuery.h"
 #include "messages/ConversationListRole.h"
 #include "messages/ConversationListWidget.h"
 #include "messages/Conversations.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace ConversationListRole;
@@ -106,6 +109,48 @@ private slots:
         QVERIFY(env.db->execSql(QStringLiteral("ALTER TABLE accounts_away RENAME TO accounts")));
         c.reloadList(0, QString(), false);
         QCOMPARE(titles(c), QStringList { "Da" });
+    }
+
+    // The list and its count run on the indexes of the conversations: no
+    // scan of the whole table, and the list needs no sorting of its own.
+    void listQueryUsesItsIndexes_data()
+    {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("account");
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("inbox") << 0 << 0 << false;
+        QTest::newRow("message folder") << 12 << 0 << false;
+        QTest::newRow("inbox of one account") << 0 << 3 << false;
+        QTest::newRow("archive") << 0 << 0 << true;
+    }
+    void listQueryUsesItsIndexes()
+    {
+        QFETCH(int, folder);
+        QFETCH(int, account);
+        QFETCH(bool, archive);
+        Env env(QStringLiteral("sqlite"));
+        ConversationListQuery::Conditions conditions;
+        conditions.folder = folder;
+        conditions.account = account;
+        conditions.archive = archive;
+        const ConversationListQuery q = ConversationListQuery::build(conditions);
+        const QList<QPair<QString, QVariantList>> statements { { q.sql, q.values }, { q.countSql, q.countValues } };
+        for (const auto &statement : statements) {
+            QSqlQuery plan(env.db->database);
+            QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement.first));
+            for (const QVariant &v : statement.second)
+                plan.addBindValue(v);
+            QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+            QStringList steps;
+            while (plan.next())
+                steps << plan.value(3).toString();
+            const QString text = steps.join(QLatin1Char('\n'));
+            QVERIFY2(text.contains(QLatin1String("USING INDEX conversationsx_folderidx"))
+                         || text.contains(QLatin1String("USING INDEX conversationsx_dateidx")),
+                     qPrintable(text));
+            if (statement.first == q.sql)
+                QVERIFY2(!text.contains(QLatin1String("TEMP B-TREE")), qPrintable(text));
+        }
     }
 
     void foldersArchiveAndRestriction_data() { DbTestEngine::addRows(); }
@@ -247,6 +292,9 @@ private slots:
         QTest::newRow("yesterday") << QStringLiteral("2024-06-09 18:30:00") << QStringLiteral("Gestern, 18:30 Uhr");
         QTest::newRow("older") << QStringLiteral("2023-03-04 12:00:00") << QStringLiteral("04.03.23");
         QTest::newRow("unreadable") << QStringLiteral("04.03.2023") << QString();
+        QTest::newRow("no such day") << QStringLiteral("2023-02-30 10:00:00") << QString();
+        QTest::newRow("no such hour") << QStringLiteral("2023-03-04 25:00:00") << QString();
+        QTest::newRow("iso form") << QStringLiteral("2023-03-04T10:00:00") << QString();
     }
     void dateTexts()
     {
