@@ -1,5 +1,6 @@
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
+#include "NamedChild.h"
 
 #include "common/AccountCookieFile.h"
 #include "accounts/BrowserLogin.h"
@@ -41,15 +42,6 @@ private:
     static int count(Dbfunc &db, const QString &sql)
     {
         return db.selectValue(sql).toInt();
-    }
-
-    template <typename T>
-    static T *child(QObject *d, const char *name)
-    {
-        T *w = d->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
     }
 
     // Runs fill on the modal dialog of type T as soon as it is shown.
