@@ -356,6 +356,9 @@ private slots:
 public slots:
     // Settings (also armed by a timer at start-up)
     void on_actionEinstellungen_triggered();
+    // The template boxes' "Vorlagen bearbeiten": the settings on their
+    // reply-template tab, without the community client.
+    void editReplyTemplates();
     // Tools (also called by the start-up after a database error)
     void on_actionDatenverzeichnis_ffnen_triggered();
 
@@ -431,6 +434,8 @@ private:
     // Runs a dialog window-modal (deleted on close) with "windowIsOpen" set
     // and the action state applied before and after; returns its result.
     int execWindowModal(class QDialog *dialog);
+    // Runs the settings dialog and what follows its close (both openers).
+    void openSettings(bool templatesTab);
     // Maintenance jobs: a job on a thread of its own; an action greyed while
     // its job runs stays greyed whatever UpdateButtons decides.
     void startMaintenanceJob(class ImageCleaner *job);

@@ -609,6 +609,16 @@ void MainWindow::on_actionEinstellungenSuchagent_triggered()
 
 void MainWindow::on_actionEinstellungen_triggered()
 {
+    openSettings(false);
+}
+
+void MainWindow::editReplyTemplates()
+{
+    openSettings(true);
+}
+
+void MainWindow::openSettings(bool templatesTab)
+{
     // Also armed by a timer at start-up: nothing opens once the program goes down.
     if (isAppDown())
         return;
@@ -621,7 +631,11 @@ void MainWindow::on_actionEinstellungen_triggered()
     qApp->setProperty("windowIsOpen", 1);
     UpdateButtons();
     SettingsDialogPeers peers;
-    peers.community = &community;
+    peers.templatesTab = templatesTab;
+    // The template boxes open it without the community client. What
+    // follows the close is the same for both: an account added there also
+    // gets its workers, and a pending re-upload is not left for later.
+    peers.community = templatesTab ? nullptr : &community;
     peers.folderModel = folderModel;
     peers.sendNotification = [this](const QString &text) { sendNotification(text); };
     peers.adsDetached = [this] { reloadData(QString()); };

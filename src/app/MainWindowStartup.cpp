@@ -289,8 +289,9 @@ bool MainWindow::runStartup()
         if (folderModel)
             folderModel->ChangeFolderCount(folder, change, false, false);
     });
-    // "Vorlagen bearbeiten" opens the settings; the box is refilled after.
-    connect(conversations, &Conversations::editTemplatesRequested, this, &MainWindow::on_actionEinstellungen_triggered);
+    // "Vorlagen bearbeiten" opens the settings on their template tab; the
+    // box is refilled after.
+    connect(conversations, &Conversations::editTemplatesRequested, this, &MainWindow::editReplyTemplates);
     connect(conversations, &Conversations::backToAdRequested, this, [this](int folder) {
         if (folderModel)
             folderModel->selectFolder(folder);

@@ -1,5 +1,7 @@
 #include "MySqlTransfer.h"
 
+#include "BatchInsert.h"
+#include "TriggersAside.h"
 #include "Dbfunc.h"
 
 #include "common/AppFlags.h"
@@ -7,11 +9,15 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTextStream>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -27,10 +33,9 @@ struct TransferFlag
     ~TransferFlag() { AppFlags::setDataTransfer(false); }
 };
 
-void processEvents()
-{
-    QCoreApplication::processEvents();
-}
+// The dialog is repainted while a table is copied: often enough to look
+// alive, seldom enough not to cost the copy its speed.
+constexpr int kPumpEveryMs = 40;
 
 // What a value needs to know of the column it goes into.
 struct TargetColumn
@@ -77,33 +82,39 @@ QHash<QString, TargetColumn> sqliteColumns(Dbfunc &db, const QString &quotedTabl
     return columns;
 }
 
-// The row as the target takes it: only its columns; a NULL stays NULL where
-// the column allows it, else the column's own default applies (the value is
+// How one column of the source reaches the target.
+struct CopiedColumn
+{
+    int source = 0;        // position in the source's result
+    QString quotedName;
+    TargetColumn target;
+};
+
+// One value as the target takes it: a NULL stays NULL where the column
+// allows it, else the column's own default applies (false: the value is
 // left out) or, without one, an empty text or 0. SQLite keeps an empty text
 // in a number column, which a strict server refuses: on upload it takes the
 // column's default, else NULL or 0.
-QVariantMap fitToTarget(const DbRow &row, const QHash<QString, TargetColumn> &columns, bool upload)
+bool fitToTarget(const QVariant &value, const TargetColumn &column, bool upload, QVariant &out)
 {
-    QVariantMap record;
-    for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
-        const auto column = columns.constFind(it.key());
-        if (column == columns.constEnd())
-            continue;
-        const bool emptyNumber = upload && column->numeric && !it.value().isNull() && it.value().toString().isEmpty();
-        if (!it.value().isNull() && !emptyNumber) {
-            record.insert(it.key(), it.value());
-            continue;
-        }
-        if (column->nullable && !emptyNumber)
-            record.insert(it.key(), QVariant());
-        else if (column->hasDefault)
-            continue;
-        else if (column->nullable)
-            record.insert(it.key(), QVariant());
-        else
-            record.insert(it.key(), column->numeric ? QVariant(0) : QVariant(QStringLiteral("")));
+    const bool emptyNumber = upload && column.numeric && !value.isNull() && value.toString().isEmpty();
+    if (!value.isNull() && !emptyNumber) {
+        // As text, as every other insert binds it.
+        const QString text = value.toString();
+        out = text.isNull() ? QString(QLatin1String("")) : text;
+        return true;
     }
-    return record;
+    if (column.nullable && !emptyNumber) {
+        out = QVariant();
+        return true;
+    }
+    if (column.hasDefault)
+        return false;
+    if (column.nullable)
+        out = QVariant();
+    else
+        out = column.numeric ? QVariant(QStringLiteral("0")) : QVariant(QStringLiteral(""));
+    return true;
 }
 
 } // namespace
@@ -181,7 +192,7 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
         tables << row.value(QStringLiteral("name")).toString();
     if (progress.progress)
         progress.progress(0, tables.size());
-    processEvents();
+    QCoreApplication::processEvents();
 
     std::unique_ptr<QFile> logFile;
     std::unique_ptr<QTextStream> log;
@@ -206,7 +217,16 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
         }
     };
 
+    QSqlDatabase &source = upload ? local : m_mysql.database;
     QSqlDatabase &target = upload ? m_mysql.database : local;
+    const int maxPlaceholders = BatchInsert::placeholderLimit(target);
+    const TriggersAside triggersAside(target);
+    QElapsedTimer sincePump;
+    sincePump.start();
+    const auto pumpEvents = [&sincePump] {
+        QCoreApplication::processEvents();
+        sincePump.restart();
+    };
     const int count = tables.size();
     bool aborted = false;
     QString abortError;
@@ -224,15 +244,23 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
             progress.progress(number, count);
         if (progress.caption)
             progress.caption(caption(table, number, count));
-        processEvents();
+        pumpEvents();
 
-        // Read the source first: a table that cannot be read must not leave
+        // Open the source first: a table that cannot be read must not leave
         // an emptied target behind.
         const QString select = QStringLiteral("SELECT * FROM ") + quotedTable;
-        const DbRows rows = upload ? m_mysql.selectRowsOn(select, local) : m_mysql.selectRows(select);
-        if (!m_mysql.lastError.isEmpty()) {
-            qInfo() << m_mysql.lastError << "skipping...";
-            writeLog(m_mysql.lastError + QLatin1String("skipping..."));
+        int total = 0;
+        QSqlQuery read(source);
+        read.setForwardOnly(true);
+        {
+            QSqlQuery counting(source);
+            if (counting.exec(QStringLiteral("SELECT COUNT(*) FROM ") + quotedTable) && counting.next())
+                total = counting.value(0).toInt();
+        }
+        if (!read.exec(select)) {
+            const QString error = read.lastError().text();
+            qInfo() << error << "skipping...";
+            writeLog(error + QLatin1String("skipping..."));
             if (table != QLatin1String("sqlite_sequence"))
                 result.skippedTables << table;
             continue;
@@ -253,47 +281,89 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
             continue;
         }
 
-        int tableCopied = 0;
+        // The source's columns the target has, by position in the result.
+        QVector<CopiedColumn> columns;
+        const QSqlRecord fields = read.record();
+        for (int f = 0; f < fields.count(); ++f) {
+            const auto column = targetColumns.constFind(fields.fieldName(f));
+            if (column != targetColumns.constEnd())
+                columns.append({ f, QLatin1Char('`') + fields.fieldName(f) + QLatin1Char('`'), *column });
+        }
+
         int tableFailed = 0;
-        for (int r = 0; r < rows.size(); ++r) {
-            if ((r + 1) % kCaptionEvery == 0) {
+        const BatchInsert::RowFailed rowFailed = [&](const QString &error) {
+            qInfo() << error;
+            if (!error.isEmpty())
+                writeLog(error);
+            if (error.isEmpty() || error.contains(QLatin1String("Incorrect string"))) {
+                ++tableFailed;
+                return true;
+            }
+            abortError = error;
+            return false;
+        };
+        // Rows whose values left out the same columns share one statement.
+        std::map<QByteArray, std::unique_ptr<BatchInsert>> batches;
+        QByteArray omitted(columns.size(), '\0');
+        QVector<QVariant> values;
+        int rowNumber = 0;
+        while (!aborted && read.next()) {
+            ++rowNumber;
+            if (rowNumber % kCaptionEvery == 0) {
                 if (progress.caption)
                     progress.caption(tr("Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)")
-                                         .arg(table).arg(number).arg(count).arg(r + 1).arg(rows.size()));
-                processEvents();
+                                         .arg(table).arg(number).arg(count).arg(rowNumber).arg(qMax(total, rowNumber)));
+                if (sincePump.elapsed() >= kPumpEveryMs)
+                    pumpEvents();
             }
-            const QVariantMap record = fitToTarget(rows.at(r), targetColumns, upload);
-            if (m_mysql.insertRecordInto(target, record, table, true) != 0 || m_mysql.lastError.isEmpty()) {
-                ++tableCopied;
-                continue;
+            values.clear();
+            for (int c = 0; c < columns.size(); ++c) {
+                QVariant value;
+                const bool taken = fitToTarget(read.value(columns.at(c).source), columns.at(c).target, upload, value);
+                omitted[c] = taken ? '\0' : '\1';
+                if (taken)
+                    values << value;
             }
-            qInfo() << m_mysql.lastError;
-            writeLog(m_mysql.lastError);
-            if (m_mysql.lastError.contains(QLatin1String("Incorrect string"))) {
-                ++tableFailed;
-                continue;
+            std::unique_ptr<BatchInsert> &batch = batches[omitted];
+            if (!batch) {
+                QStringList quoted;
+                for (int c = 0; c < columns.size(); ++c) {
+                    if (omitted.at(c) == '\0')
+                        quoted << columns.at(c).quotedName;
+                }
+                batch = std::make_unique<BatchInsert>(target, quotedTable, quoted, maxPlaceholders, rowFailed);
             }
-            aborted = true;
-            abortError = m_mysql.lastError;
-            break;
+            if (!batch->add(values))
+                aborted = true;
         }
+        if (!aborted && read.lastError().isValid()) {
+            aborted = true;
+            abortError = read.lastError().text();
+        }
+        for (auto it = batches.begin(); !aborted && it != batches.end(); ++it) {
+            if (!it->second->flush())
+                aborted = true;
+        }
+        int tableCopied = 0;
+        for (const auto &batch : batches)
+            tableCopied += batch.second->inserted();
+        read.finish();
         if (aborted) {
             if (inTransaction)
                 target.rollback();
-            result.rowsNotCopied += rows.size() - tableCopied;
+            result.rowsNotCopied += qMax(total, rowNumber);
             break;
         }
         if (inTransaction && !target.commit()) {
             aborted = true;
             abortError = target.lastError().text();
             target.rollback();
-            result.rowsNotCopied += rows.size();
+            result.rowsNotCopied += qMax(total, rowNumber);
             break;
         }
         result.rowsCopied += tableCopied;
         result.rowsNotCopied += tableFailed;
     }
-
 
     if (aborted) {
         result.outcome = Result::Aborted;

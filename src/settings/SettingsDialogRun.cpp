@@ -6,9 +6,9 @@
 
 namespace {
 
-std::function<SettingsOutcome(QWidget *)> &runnerSlot()
+SettingsDialogRunner &runnerSlot()
 {
-    static std::function<SettingsOutcome(QWidget *)> runner;
+    static SettingsDialogRunner runner;
     return runner;
 }
 
@@ -17,9 +17,11 @@ std::function<SettingsOutcome(QWidget *)> &runnerSlot()
 SettingsOutcome runSettingsDialog(QWidget *parent, const SettingsDialogPeers &peers)
 {
     if (runnerSlot())
-        return runnerSlot()(parent);
+        return runnerSlot()(parent, peers);
     auto *setup = new Setup(parent, peers.community);
     setup->setFolderModel(peers.folderModel);
+    if (peers.templatesTab)
+        setup->showMessageTab();
     if (peers.sendNotification)
         QObject::connect(setup, &Setup::sendNotification, setup, peers.sendNotification);
     if (peers.adsDetached)
@@ -38,7 +40,7 @@ SettingsOutcome runSettingsDialog(QWidget *parent, const SettingsDialogPeers &pe
     return outcome;
 }
 
-void setSettingsDialogRunner(std::function<SettingsOutcome(QWidget *parent)> runner)
+void setSettingsDialogRunner(SettingsDialogRunner runner)
 {
     runnerSlot() = std::move(runner);
 }

@@ -18,9 +18,13 @@ struct SettingsOutcome
     int inTray = -1;
 };
 
-// The main window's parts the dialog talks to; any may be missing.
+// How the dialog opens, and the main window's parts it talks to; any may be
+// missing.
 struct SettingsDialogPeers
 {
+    // Opened from a template box ("Vorlagen bearbeiten"): on the reply
+    // templates' tab, without a community client.
+    bool templatesTab = false;
     Community *community = nullptr;
     FolderModel *folderModel = nullptr;
     std::function<void(const QString &text)> sendNotification;
@@ -30,6 +34,7 @@ struct SettingsDialogPeers
 
 // Runs the settings dialog window-modally on parent and reports what
 // changed. setSettingsDialogRunner replaces the dialog (tests script the
-// outcome); an empty function restores it.
+// outcome and see how it was asked for); an empty function restores it.
+using SettingsDialogRunner = std::function<SettingsOutcome(QWidget *parent, const SettingsDialogPeers &peers)>;
 SettingsOutcome runSettingsDialog(QWidget *parent, const SettingsDialogPeers &peers = {});
-void setSettingsDialogRunner(std::function<SettingsOutcome(QWidget *parent)> runner);
+void setSettingsDialogRunner(SettingsDialogRunner runner);

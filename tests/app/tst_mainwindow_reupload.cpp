@@ -60,7 +60,7 @@ private slots:
         relay = std::make_unique<EbayKlFixture>();
         // The settings dialog: the user edits the account's footer and
         // answers the question; no worker is started by this script.
-        setSettingsDialogRunner([this](QWidget *parent) {
+        setSettingsDialogRunner([this](QWidget *parent, const SettingsDialogPeers &) {
             ++m_runs;
             if (m_account == 0)
                 return SettingsOutcome();

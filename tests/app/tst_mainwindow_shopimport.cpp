@@ -84,7 +84,7 @@ private slots:
         // passes in a moment.
         setWaitSleeper([](int ms) { QThread::msleep(ms > 0 ? 1 : 0); });
         setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        setSettingsDialogRunner([](QWidget *) { return SettingsOutcome{ true, false }; });
+        setSettingsDialogRunner([](QWidget *, const SettingsDialogPeers &) { return SettingsOutcome{ true, false }; });
     }
 
     void cleanupTestCase()

@@ -8,10 +8,12 @@
 #include "folders/FolderTreeItem.h"
 #include "searchagents/EbaySearchAgent.h"
 #include "adlist/ItemListWidget.h"
+#include "messages/Conversations.h"
 #include "settings/SettingsDialogRun.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTreeView>
 #include <QSettings>
 #include <QtTest>
@@ -29,6 +31,8 @@ private:
     QList<SettingsOutcome> m_outcomes;
     int m_runs = 0;
     bool m_windowOpenDuringRun = false;
+    QList<SettingsDialogPeers> m_asked;
+    std::function<void()> m_whileOpen;
 
 private slots:
     void initTestCase()
@@ -37,9 +41,12 @@ private slots:
         const QString dataDir = m_home.dataDir();
         m_home.accepted();
         setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        setSettingsDialogRunner([this](QWidget *) {
+        setSettingsDialogRunner([this](QWidget *, const SettingsDialogPeers &peers) {
             ++m_runs;
+            m_asked << peers;
             m_windowOpenDuringRun = qApp->property("windowIsOpen").toInt() == 1;
+            if (m_whileOpen)
+                m_whileOpen();
             return m_outcomes.isEmpty() ? SettingsOutcome() : m_outcomes.takeFirst();
         });
     }
@@ -94,6 +101,40 @@ private slots:
         QCOMPARE(ads.count(), 0);
         QCOMPARE(shop.count(), 1);
         QCOMPARE(ebay.count(), 1);
+    }
+
+    // "Vorlagen bearbeiten" in the message centre's template box: the
+    // settings on their reply-template tab without the community client,
+    // framed as a modal window; the box then shows what was stored.
+    void templateBoxOpensTheTemplateTab()
+    {
+        QVERIFY(w && w->conversations);
+        QVERIFY(!m_asked.isEmpty());
+        QVERIFY(!m_asked.last().templatesTab);
+        QVERIFY(m_asked.last().community);
+        auto *box = w->conversations->findChild<QComboBox *>(QStringLiteral("templateBox"));
+        QVERIFY(box);
+        QCOMPARE(box->findText(QStringLiteral("Neue Vorlage")), -1);
+        QSignalSpy ads(w, &MainWindow::DoAdsNow);
+        const int runs = m_runs;
+        m_windowOpenDuringRun = false;
+        m_whileOpen = [this] {
+            QVERIFY(w->db->insertRecord({ { QStringLiteral("messagename"), QStringLiteral("Neue Vorlage") },
+                                          { QStringLiteral("messagetext"), QStringLiteral("Hallo") },
+                                          { QStringLiteral("account"), 0 } },
+                                        QStringLiteral("messagetemplates")));
+        };
+        box->setCurrentIndex(box->findData(QStringLiteral("edittemplates")));
+        m_whileOpen = {};
+        QCOMPARE(m_runs, runs + 1);
+        QVERIFY(m_asked.last().templatesTab);
+        QVERIFY(!m_asked.last().community);
+        QVERIFY(m_windowOpenDuringRun);
+        QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+        QVERIFY(box->findText(QStringLiteral("Neue Vorlage")) > 0);
+        QCOMPARE(box->currentIndex(), 0);
+        // Nothing changed in accounts: nothing is woken.
+        QCOMPARE(ads.count(), 0);
     }
 
     void folderTreeBuiltTwiceStillHearsWorkersAndActivity()

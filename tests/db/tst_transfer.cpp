@@ -18,15 +18,7 @@ private:
     // MySQL start-up connection beside it.
     static std::unique_ptr<Dbfunc> prepare(DbTestEngine &env, const std::function<void(Dbfunc &)> &fillLocal)
     {
-        {
-            Dbfunc local(env.dataDir(), nullptr);
-            if (!local.lastError.isEmpty())
-                return nullptr;
-            fillLocal(local);
-        }
-        Dbfunc::removeAllConnections();
-        auto mysql = env.openMain();
-        return mysql->lastError.isEmpty() && mysql->isMySql ? std::move(mysql) : nullptr;
+        return env.openMainBesideLocal(fillLocal);
     }
 
 private slots:
@@ -155,6 +147,90 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).value(QStringLiteral("n")).toInt(), 7);
         QVERIFY(rows.at(1).value(QStringLiteral("n")).isNull());
+    }
+
+    // Many rows go in few statements: rows that leave out a column (its
+    // default applies) and a row the server refuses are sorted out, every
+    // other row arrives as it was.
+    void batchesKeepEveryRowThatFits()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto mysql = prepare(env, [](Dbfunc &local) {
+            local.execSql(QStringLiteral("CREATE TABLE many (id INTEGER PRIMARY KEY, v TEXT, state INTEGER)"));
+            local.database.transaction();
+            for (int i = 1; i <= 250; ++i) {
+                const QString v = i == 150 ? QString::fromUtf8("\xF0\x9F\x98\x80") : QStringLiteral("it's %1").arg(i);
+                local.insertRecord({ { QStringLiteral("id"), i }, { QStringLiteral("v"), v },
+                                     { QStringLiteral("state"), i % 3 == 0 ? QVariant() : QVariant(i) } },
+                                   QStringLiteral("many"));
+            }
+            local.database.commit();
+        });
+        QVERIFY(mysql);
+        QVERIFY(mysql->execSql(QStringLiteral(
+            "CREATE TABLE many (id INTEGER PRIMARY KEY, v VARCHAR(20), state INTEGER NOT NULL DEFAULT 4) DEFAULT CHARSET=latin1")));
+        QStringList captions;
+        MySqlTransfer::Progress progress;
+        progress.caption = [&](const QString &c) { captions << c; };
+        MySqlTransfer transfer(*mysql);
+        const MySqlTransfer::Result up = transfer.run(MySqlTransfer::Direction::Upload, progress);
+        QVERIFY2(up.outcome == MySqlTransfer::Result::Completed, qPrintable(up.message));
+        QCOMPARE(up.rowsNotCopied, 1);
+        const DbRows rows = mysql->selectRows(QStringLiteral("SELECT id, v, state FROM many ORDER BY id"));
+        QCOMPARE(rows.size(), 249);
+        for (const DbRow &row : rows) {
+            const int id = row.value(QStringLiteral("id")).toInt();
+            QVERIFY(id != 150);
+            QCOMPARE(row.value(QStringLiteral("v")).toString(), QStringLiteral("it's %1").arg(id));
+            QCOMPARE(row.value(QStringLiteral("state")).toInt(), id % 3 == 0 ? 4 : id);
+        }
+        const QStringList rowCaptions = captions.filter(QStringLiteral("Übertrage Tabelle - many - "));
+        QCOMPARE(rowCaptions.filter(QStringLiteral(" - Daten (")).size(), 8);
+        QVERIFY(rowCaptions.last().endsWith(QStringLiteral("Daten (248/250)")));
+        QFile log(mysql->logsPath() + MySqlTransfer::logFileName());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Incorrect string")));
+    }
+
+    // The copy is the source as it was: no trigger of the target marks the
+    // ads for an update or removes their platform rows, and the triggers
+    // are there again afterwards.
+    void triggersLeaveTheCopiedRowsAlone()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto mysql = prepare(env, [](Dbfunc &local) {
+            local.insertRecord({ { QStringLiteral("id"), 7 }, { QStringLiteral("title"), QStringLiteral("Rad") },
+                                 { QStringLiteral("folder"), -9 }, { QStringLiteral("do_update"), 0 } },
+                               QStringLiteral("items"));
+            local.insertRecord({ { QStringLiteral("ip_parentid"), 7 }, { QStringLiteral("ip_account"), 3 },
+                                 { QStringLiteral("ip_active"), 1 }, { QStringLiteral("ip_itemid"), QStringLiteral("s7") } },
+                               QStringLiteral("ip_items_platforms"));
+            // The local trigger marked it; as the user left it, it is not.
+            local.execSql(QStringLiteral("UPDATE items SET do_update = 0"));
+        });
+        QVERIFY(mysql);
+        const int triggers = mysql->selectRows(QStringLiteral("SHOW TRIGGERS")).size();
+        QVERIFY(triggers > 0);
+        MySqlTransfer transfer(*mysql);
+        QCOMPARE(transfer.run(MySqlTransfer::Direction::Upload).outcome, MySqlTransfer::Result::Completed);
+        QCOMPARE(mysql->selectValue(QStringLiteral("SELECT do_update FROM items WHERE id = 7")).toInt(), 0);
+        QCOMPARE(mysql->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = 7")), 1);
+        QCOMPARE(mysql->selectRows(QStringLiteral("SHOW TRIGGERS")).size(), triggers);
+
+        QSqlDatabase local = QSqlDatabase::database(QStringLiteral("convertConnection"));
+        const QString localTriggers = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'");
+        const int before = mysql->selectRowsOn(localTriggers, local).size();
+        QVERIFY(before > 0);
+        QCOMPARE(transfer.run(MySqlTransfer::Direction::Download).outcome, MySqlTransfer::Result::Completed);
+        local = QSqlDatabase::database(QStringLiteral("convertConnection"));
+        QCOMPARE(mysql->selectRowsOn(QStringLiteral("SELECT do_update FROM items WHERE id = 7"), local)
+                     .value(0).value(QStringLiteral("do_update")).toInt(), 0);
+        QCOMPARE(mysql->selectRowsOn(QStringLiteral("SELECT ip_id FROM ip_items_platforms"), local).size(), 1);
+        QCOMPARE(mysql->selectRowsOn(localTriggers, local).size(), before);
     }
 
     void nullMeetsNotNullColumns()

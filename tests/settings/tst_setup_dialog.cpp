@@ -1,12 +1,14 @@
 #include "DbTestEngine.h"
 #include "FakeHttpServer.h"
 #include "MessageBoxRecorder.h"
+#include "NamedChild.h"
 
 #include "common/AppFlags.h"
 #include "common/CredentialCipher.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
 #include "db/MySqlSettings.h"
+#include "settings/SettingsDialogRun.h"
 #include "settings/SettingsPassword.h"
 #include "settings/Setup.h"
 
@@ -20,6 +22,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QDialogButtonBox>
 #include <QtTest>
@@ -31,15 +34,6 @@ class TestSetupDialog : public QObject
     Q_OBJECT
 
 private:
-    template <typename T>
-    static T *child(QObject *d, const char *name)
-    {
-        T *w = d->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
-
     static void prepare(const DbTestEngine &env)
     {
         qApp->setProperty("currentDataPath", env.dataDir());
@@ -334,6 +328,32 @@ private slots:
         child<QCheckBox>(&setup, "ProtectWithPassword")->setChecked(false);
         setup.accept();
         QCOMPARE(main->getOption(QStringLiteral("setuppw")), QString());
+    }
+
+    // From a template box: on the reply templates' tab, no community.
+    void templateBoxesOpenOnTheTemplateTab()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto main = env.openMain();
+        prepare(env);
+        bool shown = false;
+        bool onTemplates = false;
+        bool communityOff = false;
+        QTimer::singleShot(0, [&] {
+            auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget());
+            if (!setup)
+                return;
+            shown = true;
+            onTemplates = child<QTabWidget>(setup, "tabWidget")->currentWidget() == child<QWidget>(setup, "MessageTab");
+            communityOff = !child<QWidget>(setup, "CommunityTab")->isEnabled();
+            setup->reject();
+        });
+        SettingsDialogPeers peers;
+        peers.templatesTab = true;
+        runSettingsDialog(nullptr, peers);
+        QVERIFY(shown);
+        QVERIFY(onTemplates);
+        QVERIFY(communityOff);
     }
 
     void relayListDoesNotBlockOpening()

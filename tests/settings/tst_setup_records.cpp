@@ -1,5 +1,6 @@
 #include "DbTestEngine.h"
 #include "MessageBoxRecorder.h"
+#include "NamedChild.h"
 
 #include "common/AccountCookieFile.h"
 #include "accounts/BrowserLogin.h"
@@ -41,15 +42,6 @@ private:
     static int count(Dbfunc &db, const QString &sql)
     {
         return db.selectValue(sql).toInt();
-    }
-
-    template <typename T>
-    static T *child(QObject *d, const char *name)
-    {
-        T *w = d->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
     }
 
     // Runs fill on the modal dialog of type T as soon as it is shown.
@@ -110,6 +102,38 @@ private slots:
         const AccountRemoval::Counts counts = AccountRemoval::liveFolderCounts(*db);
         QCOMPARE(counts.active, 1);
         QCOMPARE(counts.ended, 1);
+    }
+
+    // An account whose state lives in the ad's own columns: its live ads
+    // are detached and, live nowhere else, ended; the others keep their folder.
+    void deletingAnEbayAccountEndsWhatIsLiveNowhereElse_data() { DbTestEngine::addRows(); }
+    void deletingAnEbayAccountEndsWhatIsLiveNowhereElse()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (id, platform, username, accountname, active) VALUES "
+                                           "(4, 'eBay Kleinanzeigen', 'kim@example.org', 'Kim', 1)")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, folder, account, itemid, state, marktdestate, quokastate) VALUES "
+                                           "(1, -9, 4, 'e1', 'ACTIVE', '', ''), (2, -9, 4, 'e2', 'ACTIVE', 'ACTIVE', ''), "
+                                           "(3, -7, 4, 'e3', 'PAUSED', '', ''), (4, 5, 4, '', '', '', '')")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_account, ip_active, ip_state, "
+                                           "ip_itemid) VALUES (3, 9, 1, 'ACTIVE', 's3')")));
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        child<QPushButton>(&setup, "deleteButton")->click();
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 0);
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT id, folder, account, itemid, state FROM items ORDER BY id"));
+        QCOMPARE(rows.size(), 4);
+        const int folders[] = { -8, -9, -7, 5 };
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(rows.at(i).value(QStringLiteral("folder")).toInt(), folders[i]);
+            QCOMPARE(rows.at(i).value(QStringLiteral("account")).toInt(), 0);
+        }
+        QCOMPARE(rows.at(0).value(QStringLiteral("state")).toString(), QStringLiteral("DELETED"));
+        QCOMPARE(rows.at(0).value(QStringLiteral("itemid")).toString(), QString());
+        QCOMPARE(rows.at(1).value(QStringLiteral("state")).toString(), QStringLiteral("DELETED"));
     }
 
     void failedAccountDeletionChangesNothing()

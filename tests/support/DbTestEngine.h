@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 class DbTestEngine
@@ -115,6 +116,23 @@ public:
         if (m_mysql)
             m_settings.write(m_dir.filePath(QStringLiteral("mysql.setup")));
         return std::make_unique<Dbfunc>(m_dir.path(), nullptr);
+    }
+
+    // The MySQL row with a local file beside it, as the transfers need: the
+    // SQLite database with its schema in the data directory (filled by
+    // fillLocal; none without it), then the start-up connection on MySQL.
+    // Null when either failed.
+    std::unique_ptr<Dbfunc> openMainBesideLocal(const std::function<void(Dbfunc &)> &fillLocal) const
+    {
+        if (fillLocal) {
+            Dbfunc local(m_dir.path(), nullptr);
+            if (!local.lastError.isEmpty())
+                return nullptr;
+            fillLocal(local);
+        }
+        Dbfunc::removeAllConnections();
+        auto mysql = openMain();
+        return mysql->lastError.isEmpty() && mysql->isMySql ? std::move(mysql) : nullptr;
     }
 
 private:

@@ -1,0 +1,118 @@
+#include "BatchInsert.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace {
+
+constexpr int kMaxRowsPerStatement = 100;
+// Keeps a statement well below the smallest max_allowed_packet in use.
+constexpr qint64 kMaxBytesPerStatement = 1024 * 1024;
+
+qint64 boundSize(const QVariant &value)
+{
+    if (value.type() == QVariant::ByteArray)
+        return value.toByteArray().size();
+    if (value.type() == QVariant::String)
+        return value.toString().size() * 2;
+    return 8;
+}
+
+} // namespace
+
+BatchInsert::BatchInsert(QSqlDatabase connection, const QString &quotedTable, const QStringList &quotedColumns,
+                         int maxPlaceholders, RowFailed rowFailed)
+    : m_connection(std::move(connection))
+    , m_columns(quotedColumns.size())
+    , m_rowFailed(std::move(rowFailed))
+{
+    m_prefix = QLatin1String("INSERT INTO ") + quotedTable + QLatin1String(" (") + quotedColumns.join(QLatin1String(", "))
+        + QLatin1String(") VALUES ");
+    QStringList marks;
+    for (int i = 0; i < m_columns; ++i)
+        marks << QStringLiteral("?");
+    m_rowPlaceholders = QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')');
+    m_rowsPerStatement = qBound(1, maxPlaceholders / qMax(1, m_columns), kMaxRowsPerStatement);
+}
+
+int BatchInsert::placeholderLimit(const QSqlDatabase &connection)
+{
+    // SQLite before 3.32 takes 999 values per statement; MySQL 65535.
+    return connection.driverName() == QLatin1String("QMYSQL") ? 60000 : 999;
+}
+
+QSqlQuery *BatchInsert::statement(int rows)
+{
+    auto &slot = m_statements[rows];
+    if (slot)
+        return slot.get();
+    QString text = m_prefix;
+    text.reserve(m_prefix.size() + rows * (m_rowPlaceholders.size() + 2));
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0)
+            text += QLatin1String(", ");
+        text += m_rowPlaceholders;
+    }
+    auto query = std::make_unique<QSqlQuery>(m_connection);
+    if (!query->prepare(text)) {
+        m_lastError = query->lastError().text();
+        return nullptr;
+    }
+    slot = std::move(query);
+    return slot.get();
+}
+
+bool BatchInsert::add(const QVector<QVariant> &values)
+{
+    for (const QVariant &value : values) {
+        m_queued << value;
+        m_queuedBytes += boundSize(value);
+    }
+    ++m_queuedRows;
+    if (m_queuedRows < m_rowsPerStatement && m_queuedBytes < kMaxBytesPerStatement)
+        return true;
+    return runQueued();
+}
+
+bool BatchInsert::flush()
+{
+    return m_queuedRows == 0 || runQueued();
+}
+
+bool BatchInsert::runQueued()
+{
+    const int rows = m_queuedRows;
+    const QVector<QVariant> values = m_queued;
+    m_queued.clear();
+    m_queuedRows = 0;
+    m_queuedBytes = 0;
+
+    const auto bindAndRun = [this](QSqlQuery *query, const QVector<QVariant> &all, int from, int count) {
+        for (int i = 0; i < count; ++i) {
+            const QVariant &value = all.at(from + i);
+            query->bindValue(i, value.isNull() ? QVariant(QVariant::String) : value);
+        }
+        if (query->exec())
+            return true;
+        m_lastError = query->lastError().text();
+        return false;
+    };
+    if (rows > 1) {
+        QSqlQuery *all = statement(rows);
+        if (all && bindAndRun(all, values, 0, values.size())) {
+            m_inserted += rows;
+            return true;
+        }
+    }
+    // One at a time: which rows does the database refuse?
+    QSqlQuery *single = statement(1);
+    for (int r = 0; r < rows; ++r) {
+        if (single && bindAndRun(single, values, r * m_columns, m_columns)) {
+            ++m_inserted;
+            continue;
+        }
+        if (!m_rowFailed || !m_rowFailed(m_lastError))
+            return false;
+    }
+    return true;
+}
