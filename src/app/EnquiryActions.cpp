@@ -43,6 +43,7 @@ QuestionDialog *EnquiryActions::open(const QString &adId, const QString &platfor
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QuestionDialog::neueanfrage, w, &MainWindow::neueanfrage);
     connect(dialog, &QuestionDialog::RemoveMeFromList, w, &MainWindow::RemoveMeFromList);
+    connect(dialog, &QuestionDialog::editTemplatesRequested, w, &MainWindow::editReplyTemplates);
     w->openWindows.append(dialog);
     return dialog;
 }

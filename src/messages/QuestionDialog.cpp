@@ -10,7 +10,6 @@
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "platforms/quoka/Api_Quoka.h"
 #include "platforms/willhaben/Api_Willhaben.h"
-#include "settings/Setup.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
@@ -152,11 +151,9 @@ void QuestionDialog::on_Templates_currentIndexChanged(int index)
         return;
     const QString data = ui->Templates->itemData(index).toString();
     if (data == QLatin1String("edittemplates")) {
-        auto *setup = new Setup(this, nullptr);
-        setup->showMessageTab();
-        setup->setWindowModality(Qt::WindowModal);
-        setup->exec();
-        delete setup;
+        // The window opens its settings on the template tab and returns
+        // once they are closed.
+        emit editTemplatesRequested();
         loadTemplates();
         return;
     }

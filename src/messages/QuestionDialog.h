@@ -39,6 +39,8 @@ public:
 signals:
     void neueanfrage(int id, QString title, QString itemid);
     void RemoveMeFromList(QWidget *window);
+    // "Vorlagen bearbeiten" was picked: the settings on their template tab.
+    void editTemplatesRequested();
 
 public slots:
     bool eventFilter(QObject *watched, QEvent *event) override;
