@@ -29,6 +29,7 @@
 #include "searchagents/EbaySearchAgent.h"
 #include "shops/Ebay.h"
 #include "shops/Shopware.h"
+#include "shops/jtl/JtlImporter.h"
 #include "widgets/ConfirmDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -540,6 +541,7 @@ void MainWindow::InitThreads()
     WorkerThreads::start(m_listerThread);
 
     // Shop import and eBay import: reached only through their connections.
+    JtlImporter::install();
     auto *shop = new Shopware(this);
     auto *shopThread = new QThread;
     m_workerThreads->adopt(shop, shopThread);
