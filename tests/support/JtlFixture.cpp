@@ -161,7 +161,7 @@ QSqlDatabase JtlFixture::open(const QString &name, bool odbc, bool readOnly) con
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(odbc ? QStringLiteral("QODBC") : QStringLiteral("QSQLITE"), name);
     if (odbc) {
-        db.setDatabaseName(odbcText() + (readOnly ? QStringLiteral("ReadOnly=1;") : QString()));
+        db.setDatabaseName(odbcText()); // the SQLite ODBC driver knows no read-only switch
     } else {
         db.setDatabaseName(m_path);
         if (readOnly)
