@@ -219,6 +219,8 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
         folder = folderId(m_uid + QStringLiteral("_0"));
     const int folderNumber = folder.toInt();
     int id = 0;
+    int history = 0;
+    QString itemId;
     QList<int> linked;
     const bool stored = inItemTransaction(m_db, [&] {
         id = m_db.execInsert(QStringLiteral("INSERT INTO items (external_change,title,quantity,sku,`desc`,externalid,folder,"
@@ -256,6 +258,21 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
         };
         platformRow(targets.shpock, "shpock");
         platformRow(targets.willhaben, "willhaben.at");
+        itemId = QString::number(id);
+        static const char *const kPresets[][2] = { { "cat_ebay", "attr_ebay" },         { "cat_markt", "attr_markt" },
+                                                   { "cat_quoka", "attr_quoka" },       { "cat_kalaydo", "attr_kalaydo" },
+                                                   { "cat_shpock", "attr_shpock" },     { "cat_willhaben", "attr_willhaben" } };
+        for (const auto &preset : kPresets)
+            applyFolderCategories(QLatin1String(preset[0]), QLatin1String(preset[1]), folder, &m_db, itemId);
+        history = m_db.insertRecord({ { QStringLiteral("price"), a.price },
+                                                { QStringLiteral("pricetype"), 0 },
+                                                { QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
+                                                { QStringLiteral("textinfo"), Shopware::tr("Der Artikel wurde neu eingelesen") },
+                                                { QStringLiteral("title"), a.title },
+                                                { QStringLiteral("platform"), QString() },
+                                                { QStringLiteral("infotype"), QStringLiteral("newjtl") },
+                                                { QStringLiteral("itemid"), itemId } },
+                                              QStringLiteral("itemshistory"));
         return true;
     });
     if (!stored) {
@@ -263,25 +280,9 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
         qWarning().noquote() << m_worker.lastError;
         return false;
     }
-    const QString itemId = QString::number(id);
-    static const char *const kPresets[][2] = { { "cat_ebay", "attr_ebay" },         { "cat_markt", "attr_markt" },
-                                               { "cat_quoka", "attr_quoka" },       { "cat_kalaydo", "attr_kalaydo" },
-                                               { "cat_shpock", "attr_shpock" },     { "cat_willhaben", "attr_willhaben" } };
-    for (const auto &preset : kPresets)
-        applyFolderCategories(QLatin1String(preset[0]), QLatin1String(preset[1]), folder, &m_db, itemId);
     for (const int f : linked)
         emit m_worker.ChangeFolderCount(f, 1, false);
     emit m_worker.ChangeFolderCount(folderNumber, 1, false);
-
-    const int history = m_db.insertRecord({ { QStringLiteral("price"), a.price },
-                                            { QStringLiteral("pricetype"), 0 },
-                                            { QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
-                                            { QStringLiteral("textinfo"), Shopware::tr("Der Artikel wurde neu eingelesen") },
-                                            { QStringLiteral("title"), a.title },
-                                            { QStringLiteral("platform"), QString() },
-                                            { QStringLiteral("infotype"), QStringLiteral("newjtl") },
-                                            { QStringLiteral("itemid"), itemId } },
-                                          QStringLiteral("itemshistory"));
     if (history > 0) {
         const QList<NewsItem> news = m_db.loadItemHistory(QStringLiteral("id=") + QString::number(history));
         if (!news.isEmpty())

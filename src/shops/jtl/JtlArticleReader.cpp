@@ -279,7 +279,7 @@ bool JtlArticleReader::convert(const DbRow &row, const QList<int> &part, const Q
             else
                 qWarning().noquote() << QStringLiteral("Achtung: Das JTL Attributfeld %1 konnte nicht gefunden werden.(%2)")
                                             .arg(source)
-                                            .arg(QString());
+                                            .arg(m_db.lastErrorText());
         }
         break;
     }

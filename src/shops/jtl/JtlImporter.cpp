@@ -2,6 +2,7 @@
 
 #include "JtlArticleImport.h"
 #include "JtlCategoryImport.h"
+#include "JtlDatabase.h"
 #include "JtlSqlDatabase.h"
 
 #include "db/Dbfunc.h"
@@ -42,6 +43,11 @@ bool JtlImporter::importArticles(Shopware &worker, Dbfunc &db, const ShopTargetA
     if (!m_jtl)
         return false;
     return JtlArticleImport(worker, db, *m_jtl, db.adImagesPath(), db.thumbnailsPath()).run(targets);
+}
+
+int JtlImporter::statementCount() const
+{
+    return m_jtl ? m_jtl->statementCount() : 0;
 }
 
 void JtlImporter::close(Shopware &, Dbfunc &db)

@@ -23,6 +23,8 @@ public:
     bool importCategories(Shopware &worker, Dbfunc &db) override;
     bool importArticles(Shopware &worker, Dbfunc &db, const ShopTargetAccounts &targets) override;
     void close(Shopware &worker, Dbfunc &db) override;
+    // Statements run on the JTL-Wawi connection since open().
+    int statementCount() const;
 
 private:
     std::unique_ptr<JtlDatabase> m_jtl;
