@@ -250,6 +250,47 @@ private slots:
         QCOMPARE(s.db->countRows(QStringLiteral("SELECT * FROM itemstofolders WHERE item_id='uj_10'")), 2);
     }
 
+    // A changed article updates its interface item and sends its online
+    // copy to the outbox; an unchanged one only takes the stamp over.
+    void changedArticleUpdatesItems()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Neuer Titel"));
+        f.link(10, 1);
+        f.stock(10, 4);
+        f.picture(10, 5, QStringLiteral("a.jpg"), jpeg());
+        const int folder = s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } },
+                                              QStringLiteral("folders"));
+        const int own = s.item({ { "folder", folder }, { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" },
+                                 { "quantity", 4 }, { "price", 12 }, { "image5", "alt.jpg" } });
+        const int online = s.item({ { "folder", -9 }, { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" },
+                                    { "quantity", 4 }, { "ebay_active", 1 } });
+        const int row = s.platformRow(online, QStringLiteral("shpock"), 1, QStringLiteral("s1"));
+        s.db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_do_update=0"));
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        s.worker.current.overwriteAll = 1;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        QVERIFY(JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        QCOMPARE(s.value(own, "title"), QStringLiteral("Neuer Titel"));
+        QCOMPARE(s.value(own, "external_change"), QStringLiteral("2024-03-01 08:00:00"));
+        QCOMPARE(s.value(own, "folder").toInt(), folder);
+        QVERIFY(!s.value(own, "image").isEmpty());
+        QVERIFY(s.value(own, "image5").isEmpty()); // old pictures beyond the new ones cleared
+        QCOMPARE(s.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.value(online, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(s.value(online, "do_update_ebay"), QStringLiteral("1"));
+        QVERIFY(s.value(online, "lasterror").startsWith(QStringLiteral("WILLSEND")));
+        QCOMPARE(s.platformValue(row, "ip_do_update"), QStringLiteral("1"));
+        QVERIFY(s.counts.contains(qMakePair(-2, 1)));
+        QVERIFY(s.counts.contains(qMakePair(-9, -1)));
+        QVERIFY(s.newsKinds().isEmpty());
+    }
+
     // The whole import on a read-only connection: nothing needs writing.
     void importReadsOnly()
     {
