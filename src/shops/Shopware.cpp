@@ -36,6 +36,12 @@ void Shopware::addHistoryNews(Dbfunc &db, const QString &kind, const QString &ti
 void Shopware::writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                             const QString &platform, const QString &itemId)
 {
+    announceHistory(db, storeHistory(db, kind, title, text, platform, itemId));
+}
+
+int Shopware::storeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                           const QString &platform, const QString &itemId)
+{
     QVariantMap record;
     record.insert(QStringLiteral("price"), 0);
     record.insert(QStringLiteral("pricetype"), 0);
@@ -45,10 +51,14 @@ void Shopware::writeHistory(Dbfunc &db, const QString &kind, const QString &titl
     record.insert(QStringLiteral("platform"), platform);
     record.insert(QStringLiteral("infotype"), kind);
     record.insert(QStringLiteral("itemid"), itemId);
-    const int id = db.insertRecord(record, QStringLiteral("itemshistory"));
-    if (id < 1)
+    return db.insertRecord(record, QStringLiteral("itemshistory"));
+}
+
+void Shopware::announceHistory(Dbfunc &db, int rowId)
+{
+    if (rowId < 1)
         return; // nothing stored, nothing announced
-    const QList<NewsItem> rows = db.loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    const QList<NewsItem> rows = db.loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
     if (!rows.isEmpty())
         emit sendaddNewsItem(rows.first());
 }
@@ -60,6 +70,11 @@ bool Shopware::applyStockAction(Dbfunc &db, int action, const QString &itemId)
         StockAction::Hooks hooks;
         hooks.history = [this, &db](const QString &kind, const QString &title, const QString &text,
                                     const QString &platform) { addHistoryNews(db, kind, title, text, platform); };
+        hooks.storeHistory = [this, &db](const QString &kind, const QString &title, const QString &text,
+                                         const QString &platform) {
+            return storeHistory(db, kind, title, text, platform, QString());
+        };
+        hooks.announce = [this, &db](int rowId) { announceHistory(db, rowId); };
         hooks.changeFolderCount = [this](int folder, int change) { emit ChangeFolderCount(folder, change, false); };
         hooks.itemMissing = [this, &db](const QString &text) { logInterfaceError(text, db); };
         m_stock = std::make_unique<StockAction>(db, StockAction::Options{}, std::move(hooks));

@@ -88,6 +88,11 @@ private:
     void importInterface(Dbfunc &db, const ShopInterface &shop);
     void writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                       const QString &platform, const QString &itemId);
+    // The two halves of writeHistory: the row (its id, 0 when none) and
+    // its announcement to the activity list.
+    int storeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
+                     const QString &platform, const QString &itemId);
+    void announceHistory(Dbfunc &db, int rowId);
 
     std::unique_ptr<StockAction> m_stock;
     Dbfunc *m_stockDb = nullptr;

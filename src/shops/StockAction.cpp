@@ -6,6 +6,7 @@
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
+#include "shops/ShopOutbox.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -155,6 +156,7 @@ bool StockAction::apply(int action, const QString &itemId)
 
     QStringList taken;
     bool done = false;
+    Pending pending;
     const DbRow &first = rows.first();
     const QString itemText = QString::number(id);
     for (const DbRow &row : rows) {
@@ -182,9 +184,8 @@ bool StockAction::apply(int action, const QString &itemId)
             const DbRows accounts =
                 m_db.selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(accountId));
             if (accounts.isEmpty()) {
-                if (m_hooks.history)
-                    m_hooks.history(QStringLiteral("xfail"), cell(first, "title"),
-                                    QCoreApplication::translate(m_options.trContext, kNoAccount), adId);
+                pending.history(QStringLiteral("xfail"), cell(first, "title"),
+                                QCoreApplication::translate(m_options.trContext, kNoAccount), adId);
                 continue;
             }
             const QString platform = cell(accounts.first(), "platform");
@@ -219,56 +220,111 @@ bool StockAction::apply(int action, const QString &itemId)
                                             : api->endAd(adId);
             const QString title = cell(row, "title");
             if (!ok) {
-                if (m_hooks.history)
-                    m_hooks.history(word + QStringLiteral("fail"), title, text(failText, platform), itemText);
+                pending.history(word + QStringLiteral("fail"), title, text(failText, platform), itemText);
                 continue;
             }
             const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            logItemAction(&m_db, itemText, text(logText, platform));
-            if (m_hooks.history)
-                m_hooks.history(word, title, text(doneText, platform), itemText);
-            m_db.logWorkAction(QString::number(accountId), adId, word, now);
+            const QString logLine = text(logText, platform);
+            pending.write([this, itemText, logLine] { logItemAction(&m_db, itemText, logLine); });
+            pending.history(word, title, text(doneText, platform), itemText);
+            pending.write([this, accountId, adId, word, now] {
+                m_db.logWorkAction(QString::number(accountId), adId, word, now);
+            });
             done = true;
 
             const QString table = columns.platformRow ? QStringLiteral("ip_items_platforms") : QStringLiteral("items");
             const QString key = columns.platformRow ? QStringLiteral("ip_id") : QStringLiteral("id");
             const QVariant keyValue = columns.platformRow ? QVariant(platformRowId) : QVariant(id);
             if (action == End) {
-                FolderSql::execCounted(&m_db,
-                                       QStringLiteral("UPDATE %1 SET %2=?, %3='DELETED', %4='' WHERE %5=?")
-                                           .arg(table, QLatin1String(columns.endDate), QLatin1String(columns.state),
-                                                QLatin1String(columns.id), key),
-                                       { now, keyValue });
-                FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"),
-                                       { cellInt(row, "parentad") });
+                const QString statement = QStringLiteral("UPDATE %1 SET %2=?, %3='DELETED', %4='' WHERE %5=?")
+                                              .arg(table, QLatin1String(columns.endDate), QLatin1String(columns.state),
+                                                   QLatin1String(columns.id), key);
+                const int parent = cellInt(row, "parentad");
+                pending.write([this, statement, now, keyValue, parent] {
+                    FolderSql::execCounted(&m_db, statement, { now, keyValue });
+                    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"), { parent });
+                });
             } else {
-                FolderSql::execCounted(&m_db,
-                                       QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
-                                           .arg(table, QLatin1String(columns.state), key),
-                                       { action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE"),
-                                         keyValue });
+                const QString statement = QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
+                                              .arg(table, QLatin1String(columns.state), key);
+                const QString state = action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
+                pending.write([this, statement, state, keyValue] {
+                    FolderSql::execCounted(&m_db, statement, { state, keyValue });
+                });
             }
         }
     }
 
-    if (!done || targetFolder == 0)
-        return true;
     const int folder = cellInt(first, "folder");
     const int folderActive = cellInt(first, "folderactive");
-    if (folder == targetFolder)
-        return true; // already there: nothing moves, nothing is counted twice
-    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), { targetFolder, id });
-    // Once more now that the copy has left the online folders (the
-    // template's own count of online copies sees it only now).
-    if (action == End)
-        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"),
-                               { cellInt(first, "parentad") });
-    // Active items are counted in their active user folder when they have one.
-    auto countedIn = [folderActive](int f) { return f == -9 && folderActive >= 1 ? folderActive : f; };
-    const int from = action == End && m_options.endCount == EndCount::OwnFolder ? folder : countedIn(folder);
-    if (m_hooks.changeFolderCount) {
+    const bool move = done && targetFolder != 0 && folder != targetFolder;
+    if (move) {
+        const int parent = cellInt(first, "parentad");
+        pending.write([this, targetFolder, id, action, parent] {
+            FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), { targetFolder, id });
+            // Once more now that the copy has left the online folders (the
+            // template's own count of online copies sees it only now).
+            if (action == End)
+                FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"), { parent });
+        });
+    }
+    store(pending);
+    // An item already in the action's folder is not moved or counted again.
+    if (move && m_hooks.changeFolderCount) {
+        const int from = action == End && m_options.endCount == EndCount::OwnFolder
+            ? folder
+            : ShopOutbox::countedFolder(folder, folderActive);
         m_hooks.changeFolderCount(from, -1);
-        m_hooks.changeFolderCount(countedIn(targetFolder), +1);
+        m_hooks.changeFolderCount(ShopOutbox::countedFolder(targetFolder, folderActive), +1);
     }
     return true;
+}
+
+void StockAction::Pending::write(std::function<void()> step)
+{
+    steps.push_back({ std::move(step), {} });
+}
+
+void StockAction::Pending::history(const QString &kind, const QString &title, const QString &text,
+                                   const QString &platform)
+{
+    steps.push_back({ {}, { kind, title, text, platform } });
+}
+
+void StockAction::store(const Pending &pending)
+{
+    if (pending.steps.empty())
+        return;
+    const bool split = m_hooks.storeHistory && m_hooks.announce;
+    QList<int> stored;
+    auto run = [&] {
+        stored.clear();
+        for (const Pending::Step &step : pending.steps) {
+            if (step.write) {
+                step.write();
+            } else if (split) {
+                const int row = m_hooks.storeHistory(step.entry[0], step.entry[1], step.entry[2], step.entry[3]);
+                if (row > 0)
+                    stored << row;
+            }
+        }
+    };
+    // All writes of one item in one transaction: one commit instead of one
+    // per statement. Should it fail, the writes are made one by one, since
+    // the marketplaces have already carried the operations out.
+    {
+        FolderTransaction transaction(&m_db, FolderTransaction::Lock::Immediate);
+        run();
+        if (transaction.isOpen() && !transaction.commit()) {
+            qWarning().noquote() << "Stock action: one transaction failed, writing step by step:"
+                                 << transaction.reason();
+            run();
+        }
+    }
+    for (const Pending::Step &step : pending.steps) {
+        if (!step.write && !split && m_hooks.history)
+            m_hooks.history(step.entry[0], step.entry[1], step.entry[2], step.entry[3]);
+    }
+    for (int row : qAsConst(stored))
+        m_hooks.announce(row);
 }

@@ -4,9 +4,11 @@
 #include "platforms/IApi.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class Dbfunc;
 
@@ -22,6 +24,7 @@ class Dbfunc;
 //   is no success: the target keeps its state, id and folder, and nothing
 //   is counted;
 // - states, ids and the folder change only after a confirmed success;
+//   one item's writes go into one transaction once its requests are made;
 // - a move changes each folder count once (-1 where the item was counted,
 //   +1 where it is counted now), and an item already in the action's folder
 //   is not moved again.
@@ -49,6 +52,11 @@ public:
         // One history row (kind, title, text, platform field) for the
         // activity list.
         std::function<void(const QString &, const QString &, const QString &, const QString &)> history;
+        // The same split in two, so the rows join the item's transaction:
+        // store one row (its id, 0 when none) and, after the commit,
+        // announce it. Used instead of history when both are set.
+        std::function<int(const QString &, const QString &, const QString &, const QString &)> storeHistory;
+        std::function<void(int)> announce;
         // A folder count change (folder, change).
         std::function<void(int, int)> changeFolderCount;
         // The item does not exist (its text).
@@ -68,6 +76,19 @@ public:
 
 private:
     struct Columns;
+    // What one item's action writes, in order, once its requests are made.
+    struct Pending
+    {
+        struct Step
+        {
+            std::function<void()> write;   // a statement, or else a history row
+            QStringList entry;             // kind, title, text, platform
+        };
+        std::vector<Step> steps;
+        void write(std::function<void()> step);
+        void history(const QString &kind, const QString &title, const QString &text, const QString &platform);
+    };
+    void store(const Pending &pending);
     IApi *adapterFor(int accountId, const QString &platform, const DbRow &account);
     QString text(const char *source, const QString &platform) const;
 

@@ -1,0 +1,83 @@
+#include "ShopOutbox.h"
+
+#include "common/HttpHelpers.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+
+#include <QDebug>
+
+namespace {
+
+struct OutboxMarketplace
+{
+    const char *active;
+    const char *flag;
+};
+
+const OutboxMarketplace kOutboxMarketplaces[] = {
+    { "ebay_active", "do_update_ebay" },
+    { "marktde_active", "do_update_marktde" },
+    { "quoka_active", "do_update_quoka" },
+    { "kalaydo_active", "do_update_kalaydo" },
+};
+
+int outboxNumber(const QVariantMap &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString().trimmed().toInt();
+}
+
+} // namespace
+
+int ShopOutbox::countedFolder(int folder, int folderActive)
+{
+    return folder == -9 && folderActive >= 1 ? folderActive : folder;
+}
+
+bool ShopOutbox::queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitingText,
+                                const CountChange &changeFolderCount, const QVariantMap &extra)
+{
+    FolderTransaction transaction(&db);
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &db,
+        QStringLiteral("SELECT folder, folderold, folderactive, ebay_active, marktde_active, quoka_active, "
+                       "kalaydo_active FROM items WHERE id=?"),
+        { itemId });
+    if (rows.isEmpty())
+        return false;
+    const QVariantMap &row = rows.first();
+    const int folder = outboxNumber(row, "folder");
+    const bool queued = folder == -2;
+    const bool online = folder == -9 || folder == -7
+        || (queued && (outboxNumber(row, "folderold") == -9 || outboxNumber(row, "folderold") == -7));
+
+    QVariantMap columns = extra;
+    columns.insert(QStringLiteral("folder"), -2);
+    if (!queued)
+        columns.insert(QStringLiteral("folderold"), folder);
+    columns.insert(QStringLiteral("lasterror"), QStringLiteral("WILLSEND") + waitingText);
+    columns.insert(QStringLiteral("is_edit"), 0);
+    columns.insert(QStringLiteral("pcname"), localHostName());
+    if (online) {
+        columns.insert(QStringLiteral("do_update"), 0);
+        for (const OutboxMarketplace &m : kOutboxMarketplaces) {
+            if (outboxNumber(row, m.active) == 1)
+                columns.insert(QLatin1String(m.flag), 1);
+        }
+    }
+    bool stored = db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + QString::number(itemId));
+    if (stored && online)
+        stored = FolderSql::execCounted(&db,
+                                        QStringLiteral("UPDATE ip_items_platforms SET ip_do_update=1 "
+                                                       "WHERE ip_active=1 AND ip_parentid=?"),
+                                        { itemId })
+            >= 0;
+    if (!stored || (transaction.isOpen() && !transaction.commit())) {
+        qWarning() << "Item" << itemId << "could not be queued for its update";
+        return false;
+    }
+    if (!queued && changeFolderCount) {
+        changeFolderCount(countedFolder(folder, outboxNumber(row, "folderactive")), -1);
+        changeFolderCount(-2, +1);
+    }
+    return true;
+}
