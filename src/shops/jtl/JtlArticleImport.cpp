@@ -15,6 +15,8 @@
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/FolderCategories.h"
+#include "shops/ShopOutbox.h"
+#include "shops/ShopPicture.h"
 #include "shops/Shopware.h"
 
 #include <QDebug>
@@ -173,7 +175,7 @@ void JtlArticleImport::addImages(JtlArticle &a)
             break;
         const QString address = textBetween(rest, QStringLiteral("ADDIMAGE["), QStringLiteral("]"));
         const QString name = md5Hex(address) + a.articleId + QStringLiteral(".jpg");
-        if (downloadToFile(address, m_pictures + name, true))
+        if (ShopPicture::store(address, m_pictures, name, true))
             a.pictureFiles << name;
         rest = rest.mid(rest.indexOf(QLatin1String("ADDIMAGE[")) + 9);
     }
@@ -345,27 +347,13 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
         if (!a.pictureFiles.isEmpty())
             m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, true) + QStringLiteral(" WHERE id=") + id);
         const int folder = item.value(QStringLiteral("folder")).toInt();
-        if (folder == -9 || folder == -7)
-            queueOnlineItemForUpdate(item, columns);
+        if (folder == -9 || folder == -7) {
+            // Online: the changes go out with the update of its ads.
+            ShopOutbox::queueForUpdate(m_db, id.toLongLong(), Shopware::tr("Wird demnächst inseriert/aktualisiert..."),
+                                       [this](int f, int change) { emit m_worker.ChangeFolderCount(f, change, false); },
+                                       columns);
+            return;
+        }
     }
     m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + id);
-}
-
-void JtlArticleImport::queueOnlineItemForUpdate(const DbRow &item, QVariantMap &columns)
-{
-    const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
-    const int folder = item.value(QStringLiteral("folder")).toInt();
-    columns.insert(QStringLiteral("is_edit"), 0);
-    columns.insert(QStringLiteral("do_update"), 0);
-    columns.insert(QStringLiteral("lasterror"), QStringLiteral("WILLSEND") + Shopware::tr("Wird demnächst inseriert/aktualisiert..."));
-    columns.insert(QStringLiteral("folder"), -2);
-    columns.insert(QStringLiteral("pcname"), localHostName());
-    columns.insert(QStringLiteral("folderold"), folder);
-    for (const char *platform : { "ebay", "marktde", "kalaydo", "quoka" })
-        if (item.value(QLatin1String(platform) + QStringLiteral("_active")).toInt() == 1)
-            columns.insert(QStringLiteral("do_update_") + QLatin1String(platform), 1);
-    m_db.execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_do_update=1 WHERE ip_active=1 AND ip_parentid=") + id);
-    emit m_worker.ChangeFolderCount(-2, 1, false);
-    const int active = item.value(QStringLiteral("folderactive")).toInt();
-    emit m_worker.ChangeFolderCount(active != 0 && active != -9 ? active : folder, -1, false);
 }

@@ -40,8 +40,6 @@ private:
     void addImages(JtlArticle &a);
     QString pictureColumns(const QStringList &files, bool fillUp);
     QList<int> replaceLinks(const QString &externalId, const QList<int> &categories);
-    // Sends an online item (-9, -7) to the outbox for an update of its ads.
-    void queueOnlineItemForUpdate(const DbRow &item, QVariantMap &columns);
     QString folderId(const QString &externalId) const { return m_folderIds.value(externalId); }
 
     Shopware &m_worker;

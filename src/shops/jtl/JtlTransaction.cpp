@@ -1,19 +1,18 @@
 #include "JtlTransaction.h"
 
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QDebug>
 
 bool inItemTransaction(Dbfunc &db, const std::function<bool()> &work)
 {
-    const bool open = db.database.transaction();
-    if (!open)
+    FolderTransaction transaction(&db);
+    if (!transaction.isOpen())
         qWarning() << "No transaction for an item change; changing without one";
-    const bool ok = work();
-    if (!open)
-        return ok;
-    if (ok && db.database.commit())
-        return true;
-    db.database.rollback();
-    return false;
+    if (!work()) {
+        transaction.rollback();
+        return false;
+    }
+    return !transaction.isOpen() || transaction.commit();
 }
