@@ -31,6 +31,7 @@
 #include "shops/Shopware.h"
 #include "shops/shopware/ShopwareImporter.h"
 #include "shops/woocommerce/WooCommerceImporter.h"
+#include "shops/jtl/JtlImporter.h"
 #include "widgets/ConfirmDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -545,6 +546,7 @@ void MainWindow::InitThreads()
     // Shop import and eBay import: reached only through their connections.
     ShopwareImporter::install();
     WooCommerceImporter::install();
+    JtlImporter::install();
     auto *shop = new Shopware(this);
     auto *shopThread = new QThread;
     m_workerThreads->adopt(shop, shopThread);

@@ -1,0 +1,359 @@
+#include "JtlArticleImport.h"
+
+#include "JtlArticleReader.h"
+#include "JtlDatabase.h"
+#include "JtlDescription.h"
+#include "JtlLookups.h"
+#include "JtlPictures.h"
+#include "JtlStockSync.h"
+#include "JtlTransaction.h"
+
+#include "common/Clock.h"
+#include "common/HttpHelpers.h"
+#include "common/TextBetween.h"
+#include "common/Thumbnails.h"
+#include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+#include "db/FolderCategories.h"
+#include "shops/ShopOutbox.h"
+#include "shops/ShopPicture.h"
+#include "shops/Shopware.h"
+
+#include <QDebug>
+
+namespace {
+
+const char *const kOwnItem =
+    "(folder > 0 OR (folder = -2 AND folderold <> -9 AND folderold <> -7 AND folderold<>-8) OR folder = -3)";
+
+QString q(const QString &text)
+{
+    return Dbfunc::quoteSql(text);
+}
+
+} // namespace
+
+JtlArticleImport::JtlArticleImport(Shopware &worker, Dbfunc &db, JtlDatabase &jtl, QString pictureFolder,
+                                   QString thumbFolder)
+    : m_worker(worker)
+    , m_db(db)
+    , m_jtl(jtl)
+    , m_pictures(std::move(pictureFolder))
+    , m_thumbs(std::move(thumbFolder))
+    , m_uid(worker.current.interfaceUid)
+{
+}
+
+bool JtlArticleImport::run(const ShopTargetAccounts &targets)
+{
+    if (m_db.getOption(QStringLiteral("ignorejtl")) == QLatin1String("1")) {
+        m_db.setOption(QStringLiteral("ignorejtl"), QString());
+        return true;
+    }
+    if (m_db.getOption(QStringLiteral("fixjtl")) == QLatin1String("1")) {
+        m_db.setOption(QStringLiteral("fixjtl"), QString());
+        JtlStockSync(m_worker, m_db, m_jtl).repairCategories();
+        return true;
+    }
+    return fullRun(targets);
+}
+
+bool JtlArticleImport::fullRun(const ShopTargetAccounts &targets)
+{
+    const CurrentShopInterface &c = m_worker.current;
+    const QString mine = q(m_uid + QStringLiteral("_%"));
+    QMap<QString, QString> stamps;
+    for (const DbRow &row : m_db.selectRows(QStringLiteral("SELECT externalid, external_change, quantity, id FROM items WHERE "
+                                                           "externalid LIKE ")
+                                            + mine + QStringLiteral(" AND ") + QLatin1String(kOwnItem))) {
+        const QString key = textBetween(row.value(QStringLiteral("externalid")).toString(), QStringLiteral("_"), QString());
+        const QString value = row.value(QStringLiteral("external_change")).toString()
+            + QString::number(row.value(QStringLiteral("quantity")).toInt());
+        stamps.insert(key, stamps.contains(key) ? stamps.value(key) + QLatin1Char(',') + value : value);
+    }
+    QList<int> categories;
+    for (const DbRow &row : m_db.selectRows(QStringLiteral("SELECT id, externalid FROM folders WHERE externalid LIKE ") + mine)) {
+        const QString externalId = row.value(QStringLiteral("externalid")).toString();
+        m_folderIds.insert(externalId, row.value(QStringLiteral("id")).toString());
+        const QStringList parts = externalId.split(QLatin1Char('_'));
+        if (parts.size() == 2 && parts.at(1).toInt() != 0)
+            categories << parts.at(1).toInt();
+    }
+
+    JtlLookups lookups(m_jtl);
+    QMap<int, int> stock;
+    const bool skipStock = c.fixText.contains(QLatin1String("SKIPSTOCK"));
+    bool stockFailed = false;
+    const int stockTotal = skipStock ? 0 : lookups.stockCount(&stockFailed);
+    if (!skipStock) {
+        int last = 0;
+        int counter = 0;
+        int read = 0;
+        while (!stockFailed && (read = lookups.stockPage(last, stock)) > 0) {
+            counter += 50;
+            emit m_worker.getStatus(Shopware::tr("Aktualisiere JTL Lager (%1/%2)").arg(counter).arg(stockTotal), stockTotal,
+                                    counter);
+        }
+        if (stockFailed || read < 0) {
+            m_worker.lastError = Shopware::tr("Der Lagerbestand konnte nicht aus JTL-Wawi gelesen werden: %1").arg(lookups.lastError);
+            qWarning().noquote() << m_worker.lastError;
+            return false;
+        }
+    }
+    m_worker.lastError.clear();
+    const int pages = lookups.articleCount(categories, c.fixText) / 50;
+    qInfo() << "JTL Total" << pages;
+
+    JtlReaderSettings settings;
+    settings.uid = m_uid;
+    settings.priceSource = c.priceSource;
+    settings.descriptionSource = c.descriptionSource;
+    settings.titleField = c.titleField;
+    settings.roundDown = c.roundDown;
+    settings.parentsOnly = c.noVariants == 1;
+    settings.modifiedSince = c.lastRefresh.isEmpty() ? QStringLiteral("1981-01-01") : c.lastRefresh;
+    settings.options = c.fixText;
+    JtlArticleReader reader(m_jtl, settings);
+    JtlReadState state;
+    QSet<QString> processed;
+    int page = 0;
+    do {
+        emit m_worker.getStatus(Shopware::tr("Aktualisiere JTL (%1/%2)").arg(page).arg(pages), pages, page);
+        QList<JtlArticle> articles = reader.page(categories, state, stamps, stock);
+        ++page;
+        emit m_worker.getStatus(Shopware::tr("Aktualisiere JTL (%1/%2)").arg(page).arg(pages), pages, page);
+        for (JtlArticle &a : articles) {
+            // Shutdown ends the run at the next article; the date stays, so
+            // the next start reads the rest.
+            if (isAppDown())
+                return true;
+            if (processed.contains(a.articleId))
+                continue;
+            processed.insert(a.articleId);
+            if (!handle(a, targets))
+                return false;
+        }
+        if (state.failed) {
+            m_worker.lastError = Shopware::tr("Die Artikel konnten nicht aus JTL-Wawi gelesen werden: %1").arg(state.error);
+            qWarning().noquote() << m_worker.lastError;
+            return false;
+        }
+    } while (state.moreRows);
+
+    JtlStockSync sync(m_worker, m_db, m_jtl);
+    sync.reconcile(stock);
+    m_db.execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh=") + q(Clock::now().toString(QStringLiteral("yyyy-MM-dd")))
+                 + QStringLiteral(" WHERE extapis_uid=") + q(m_uid));
+    if (skipStock)
+        sync.repairCategories();
+    else
+        emit m_worker.getStatus(Shopware::tr("Fertig"), 100, 100);
+    qInfo() << "JTL statements" << m_jtl.statementCount();
+    return true;
+}
+
+bool JtlArticleImport::handle(JtlArticle &a, const ShopTargetAccounts &targets)
+{
+    const QString description = JtlDescription::compose(m_worker.current.extraText, m_worker.current.fixText, a);
+    const QString externalId = m_uid + QLatin1Char('_') + a.articleId;
+    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=") + q(externalId)
+                                        + QStringLiteral(" AND ") + QLatin1String(kOwnItem));
+    const QString mainFolder = folderId(m_uid + QLatin1Char('_') + QString::number(a.categoryId));
+    if (rows.isEmpty())
+        return insertNew(a, description, externalId, mainFolder, targets);
+    updateKnown(a, description, externalId, mainFolder, rows);
+    return true;
+}
+
+void JtlArticleImport::addImages(JtlArticle &a)
+{
+    const int platform = m_worker.current.pictureSet == 0 ? 1 : m_worker.current.pictureSet;
+    JtlPictures(m_jtl, m_pictures).addPictures(a.articleId.toInt(), a, m_uid, platform, m_worker.current.pictureSetAccount);
+    QString rest = m_worker.current.fixText;
+    while (rest.contains(QLatin1String("ADDIMAGE["))) {
+        if (a.pictureFiles.size() > 18)
+            break;
+        const QString address = textBetween(rest, QStringLiteral("ADDIMAGE["), QStringLiteral("]"));
+        const QString name = md5Hex(address) + a.articleId + QStringLiteral(".jpg");
+        if (ShopPicture::store(address, m_pictures, name, true))
+            a.pictureFiles << name;
+        rest = rest.mid(rest.indexOf(QLatin1String("ADDIMAGE[")) + 9);
+    }
+}
+
+QString JtlArticleImport::pictureColumns(const QStringList &files, bool fillUp)
+{
+    QStringList list = files.mid(0, 19);
+    while (fillUp && list.size() < 19)
+        list << QString();
+    const QString thumb = loadImageWithThumbnail(m_pictures + list.first(), m_thumbs);
+    QString set = QStringLiteral("image_thumb=") + q(thumb) + QStringLiteral(",image=") + q(list.first());
+    for (int n = 2; n <= list.size(); ++n)
+        set += QStringLiteral(",image") + QString::number(n) + QLatin1Char('=') + q(list.at(n - 1));
+    return set;
+}
+
+QList<int> JtlArticleImport::replaceLinks(const QString &externalId, const QList<int> &categories)
+{
+    QList<int> found;
+    m_db.execSql(QStringLiteral("DELETE FROM itemstofolders WHERE item_id=") + q(externalId));
+    for (const int c : categories) {
+        const QString folderExternal = m_uid + QLatin1Char('_') + QString::number(c);
+        m_db.execSql(QStringLiteral("INSERT INTO itemstofolders (folder_id,item_id) VALUES (") + q(folderExternal)
+                     + QLatin1Char(',') + q(externalId) + QLatin1Char(')'));
+        const QString folder = folderId(folderExternal);
+        if (!folder.isEmpty())
+            found << folder.toInt();
+    }
+    return found;
+}
+
+bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, const QString &externalId,
+                                 const QString &mainFolder, const ShopTargetAccounts &targets)
+{
+    const int rule = m_worker.current.stockAction;
+    if (a.quantity <= 0 && (rule == -9 || rule == -8))
+        return true;
+    // An article whose category has no folder (yet) is filed under the
+    // interface's root folder instead of failing every later article.
+    QString folder = mainFolder;
+    if (folder.isEmpty())
+        folder = folderId(m_uid + QStringLiteral("_0"));
+    const int folderNumber = folder.toInt();
+    int id = 0;
+    int history = 0;
+    QString itemId;
+    QList<int> linked;
+    const bool stored = inItemTransaction(m_db, [&] {
+        id = m_db.execInsert(QStringLiteral("INSERT INTO items (external_change,title,quantity,sku,`desc`,externalid,folder,"
+                                            "price,pricetype,ebay_active) VALUES (")
+                             + q(a.changeStamp) + QLatin1Char(',') + q(a.title) + QLatin1Char(',') + QString::number(a.quantity)
+                             + QLatin1Char(',') + q(a.sku) + QLatin1Char(',') + q(description) + QLatin1Char(',')
+                             + q(externalId) + QLatin1Char(',') + QString::number(folderNumber) + QLatin1Char(',')
+                             + QString::number(a.price) + QStringLiteral(",0,0)"));
+        if (id < 1)
+            return false;
+        addImages(a);
+        linked = replaceLinks(externalId, a.extraCategoryIds);
+        const QString where = QStringLiteral(" WHERE id=") + QString::number(id);
+        if (!a.pictureFiles.isEmpty())
+            m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, false) + where);
+        QStringList set;
+        const auto account = [&set](int value, const char *column, const char *active) {
+            if (value >= 1)
+                set << QLatin1String(column) + QLatin1Char('=') + QString::number(value) << QLatin1String(active) + QStringLiteral("=1");
+            else
+                set << QLatin1String(active) + QStringLiteral("=0");
+        };
+        account(targets.ebay, "account", "ebay_active");
+        account(targets.marktde, "account_marktde", "marktde_active");
+        account(targets.quoka, "account_quoka", "quoka_active");
+        account(targets.kalaydo, "account_kalaydo", "kalaydo_active");
+        m_db.execSql(QStringLiteral("UPDATE items SET ") + set.join(QLatin1Char(',')) + where);
+        const auto platformRow = [&](int value, const char *type) {
+            if (value >= 1)
+                m_db.insertRecord({ { QStringLiteral("ip_platformtype"), QLatin1String(type) },
+                                    { QStringLiteral("ip_parentid"), id },
+                                    { QStringLiteral("ip_account"), value },
+                                    { QStringLiteral("ip_active"), 1 } },
+                                  QStringLiteral("ip_items_platforms"));
+        };
+        platformRow(targets.shpock, "shpock");
+        platformRow(targets.willhaben, "willhaben.at");
+        itemId = QString::number(id);
+        static const char *const kPresets[][2] = { { "cat_ebay", "attr_ebay" },         { "cat_markt", "attr_markt" },
+                                                   { "cat_quoka", "attr_quoka" },       { "cat_kalaydo", "attr_kalaydo" },
+                                                   { "cat_shpock", "attr_shpock" },     { "cat_willhaben", "attr_willhaben" } };
+        for (const auto &preset : kPresets)
+            applyFolderCategories(QLatin1String(preset[0]), QLatin1String(preset[1]), folder, &m_db, itemId);
+        history = m_db.insertRecord({ { QStringLiteral("price"), a.price },
+                                                { QStringLiteral("pricetype"), 0 },
+                                                { QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
+                                                { QStringLiteral("textinfo"), Shopware::tr("Der Artikel wurde neu eingelesen") },
+                                                { QStringLiteral("title"), a.title },
+                                                { QStringLiteral("platform"), QString() },
+                                                { QStringLiteral("infotype"), QStringLiteral("newjtl") },
+                                                { QStringLiteral("itemid"), itemId } },
+                                              QStringLiteral("itemshistory"));
+        return true;
+    });
+    if (!stored) {
+        m_worker.lastError = QStringLiteral("GetArticlesFromJtl fails with: ") + m_db.lastError;
+        qWarning().noquote() << m_worker.lastError;
+        return false;
+    }
+    for (const int f : linked)
+        emit m_worker.ChangeFolderCount(f, 1, false);
+    emit m_worker.ChangeFolderCount(folderNumber, 1, false);
+    if (history > 0) {
+        const QList<NewsItem> news = m_db.loadItemHistory(QStringLiteral("id=") + QString::number(history));
+        if (!news.isEmpty())
+            emit m_worker.sendaddNewsItem(news.first());
+    }
+    if (m_worker.current.addNewAuto
+        && !m_db.selectValue(QStringLiteral("SELECT categoryid FROM items WHERE id=") + itemId).isEmpty()) {
+        m_db.updateRecord({ { QStringLiteral("lasterror"), QStringLiteral("WILLSEND") + Shopware::tr("Wird demnächst aktualisiert...") },
+                            { QStringLiteral("is_edit"), 0 },
+                            { QStringLiteral("folder"), -2 },
+                            { QStringLiteral("pcname"), localHostName() },
+                            { QStringLiteral("folderold"), folderNumber } },
+                          QStringLiteral("items"), QStringLiteral("id=") + itemId);
+        emit m_worker.ChangeFolderCount(-2, 1, false);
+        emit m_worker.ChangeFolderCount(folderNumber, -1, false);
+    }
+    return true;
+}
+
+void JtlArticleImport::updateKnown(JtlArticle &a, const QString &description, const QString &externalId,
+                                   const QString &mainFolder, const DbRows &rows)
+{
+    m_db.execSql(QStringLiteral("UPDATE items SET quantity=") + QString::number(a.quantity) + QStringLiteral(" WHERE externalid=")
+                 + q(externalId));
+    for (const DbRow &row : rows) {
+        for (const DbRow &link : m_db.selectRows(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=") + q(externalId))) {
+            const QString folder = folderId(link.value(QStringLiteral("folder_id")).toString());
+            if (!folder.isEmpty())
+                emit m_worker.ChangeFolderCount(folder.toInt(), -1, false);
+        }
+        for (const int f : replaceLinks(externalId, a.extraCategoryIds))
+            emit m_worker.ChangeFolderCount(f, 1, false);
+        const int folder = row.value(QStringLiteral("folder")).toInt();
+        if (!mainFolder.isEmpty() && folder != mainFolder.toInt()) {
+            emit m_worker.ChangeFolderCount(folder, -1, false);
+            emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
+            m_db.execSql(QStringLiteral("UPDATE items SET folder=") + QString::number(mainFolder.toInt())
+                         + QStringLiteral(" WHERE id=") + QString::number(row.value(QStringLiteral("id")).toInt()));
+            qInfo() << "Hauptordner korrigiert";
+        }
+        if (m_worker.current.overwriteAll == 1)
+            for (const DbRow &item : m_db.selectRows(QStringLiteral("SELECT * FROM items WHERE externalid=") + q(externalId)))
+                updateItem(a, description, item);
+    }
+}
+
+void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, const DbRow &item)
+{
+    const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
+    const QString stored = item.value(QStringLiteral("external_change")).toString();
+    const bool changed = (!stored.isEmpty() && stored != a.changeStamp) || item.value(QStringLiteral("price")).toInt() != a.price
+        || item.value(QStringLiteral("title")).toString() != a.title;
+    QVariantMap columns{ { QStringLiteral("external_change"), a.changeStamp } };
+    if (changed) {
+        columns.insert(QStringLiteral("title"), a.title);
+        columns.insert(QStringLiteral("desc"), description);
+        columns.insert(QStringLiteral("sku"), a.sku);
+        columns.insert(QStringLiteral("price"), a.price);
+        addImages(a);
+        if (!a.pictureFiles.isEmpty())
+            m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, true) + QStringLiteral(" WHERE id=") + id);
+        const int folder = item.value(QStringLiteral("folder")).toInt();
+        if (folder == -9 || folder == -7) {
+            // Online: the changes go out with the update of its ads.
+            ShopOutbox::queueForUpdate(m_db, id.toLongLong(), Shopware::tr("Wird demnächst inseriert/aktualisiert..."),
+                                       [this](int f, int change) { emit m_worker.ChangeFolderCount(f, change, false); },
+                                       columns);
+            return;
+        }
+    }
+    m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + id);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMap>
+
+class Dbfunc;
+class JtlDatabase;
+class Shopware;
+
+// The two passes over all items of one JTL-Wawi interface:
+// - reconcile(): quantities from the JTL-Wawi stock, and by the interface's
+//   stock rule (-9 pause/resume, -8 end) the stock action on the items' ads;
+// - repairCategories(): every item's main folder and category links rebuilt
+//   from its JTL-Wawi categories, then the counts of all shop folders. An
+//   item whose categories cannot be read keeps its links and folder; the
+//   links of one item are replaced in one transaction.
+class JtlStockSync
+{
+public:
+    JtlStockSync(Shopware &worker, Dbfunc &db, JtlDatabase &jtl);
+
+    void reconcile(const QMap<int, int> &stock);
+    void repairCategories();
+    // Sets the shown count of every shop folder: its items plus its links.
+    void recountFolders();
+
+private:
+    Shopware &m_worker;
+    Dbfunc &m_db;
+    JtlDatabase &m_jtl;
+};

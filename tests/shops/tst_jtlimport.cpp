@@ -1,0 +1,435 @@
+#include "EbayKlFixture.h"
+#include "JtlFixture.h"
+#include "JtlTestDb.h"
+#include "ScriptedApi.h"
+#include "ShopTestFixture.h"
+
+#include "common/Clock.h"
+#include "shops/jtl/JtlArticleImport.h"
+#include "shops/jtl/JtlArticleReader.h"
+#include "shops/jtl/JtlImporter.h"
+#include "shops/jtl/JtlPictures.h"
+#include "shops/jtl/JtlStockSync.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+QByteArray jpeg()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+} // namespace
+
+// Pictures, paging, stock reconciliation, category repair and the whole
+// JTL-Wawi import through the shop import worker's cycle.
+class TstJtlImport : public QObject
+{
+    Q_OBJECT
+
+    static int addJtlInterface(ShopTestFixture &s, const JtlFixture &f, int stockRule, int ebayAccount = 0)
+    {
+        return s.db->insertRecord({ { "extapis_type", "jtl" }, { "extapis_name", "Wawi" }, { "extapis_uid", "uj" },
+                                    { "extapis_active", 1 }, { "extapis_field7", f.odbcText() },
+                                    { "extapis_nostockaction", stockRule }, { "extapis_overwrite_all", 1 },
+                                    { "extapis_account_ebay", ebayAccount }, { "extapis_lastrefresh", "2000-01-01" } },
+                                  QStringLiteral("extapis"));
+    }
+
+private slots:
+    void init() { Clock::setFixed(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 0))); }
+    void cleanup()
+    {
+        Clock::reset();
+        ShopImporter::setCreator(QStringLiteral("jtl"), {});
+    }
+
+    void pictureNames_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("name");
+        const QString md5of5 = QStringLiteral("e4da3b7fbbce2345d7772b0674a318d5");
+        QTest::newRow("capital png") << "uj" << "Bild.PNG" << "uj12_" + md5of5 + "..png";
+        QTest::newRow("jpeg") << "uj" << "a.jpeg" << "uj12_" + md5of5 + "..jpg";
+        QTest::newRow("empty") << "uj" << "" << "uj12_" + md5of5 + "..jpg";
+        QTest::newRow("gif") << "uj" << "a.gif" << "uj12_" + md5of5 + "..jpg";
+        QTest::newRow("prefix kept in folder") << "../x/y" << "a.jpg" << "xy12_" + md5of5 + "..jpg";
+    }
+    void pictureNames()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, source);
+        QFETCH(QString, name);
+        QCOMPARE(JtlPictures::fileName(prefix, 12, 5, source), name);
+    }
+
+    void pictures_data() { JtlTestDb::addDrivers(); }
+    void pictures()
+    {
+        QFETCH(bool, odbc);
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        const QByteArray bytes = jpeg();
+        for (int n = 1; n <= 25; ++n)
+            f.picture(1, 100 + n, QStringLiteral("p.jpg"), bytes, 1, 26 - n);
+        f.picture(2, 201, QStringLiteral("e.png"), QByteArray(), 1, 1);
+        f.picture(3, 301, QStringLiteral("a.jpg"), bytes, 30, 1, 7);
+        f.picture(3, 302, QStringLiteral("b.jpg"), bytes, 30, 2, 8);
+        QDir(dir.path()).mkpath(QStringLiteral("pics"));
+        const QString folder = dir.filePath(QStringLiteral("pics")) + QLatin1Char('/');
+        JtlTestDb db(f, odbc);
+        JtlPictures pictures(*db.jtl, folder);
+        JtlArticle a;
+        pictures.addPictures(1, a, QStringLiteral("uj"), 1, 7);
+        QCOMPARE(a.pictureFiles.size(), 19);
+        QCOMPARE(a.pictureFiles.first(), JtlPictures::fileName(QStringLiteral("uj"), 1, 125, QStringLiteral("p.jpg")));
+        QFile stored(folder + a.pictureFiles.first());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), bytes);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 19); // no temporary file left
+
+        // A second call adds nothing and writes nothing again.
+        QFile::remove(folder + a.pictureFiles.first());
+        pictures.addPictures(1, a, QStringLiteral("uj"), 1, 7);
+        QCOMPARE(a.pictureFiles.size(), 19);
+        QVERIFY(!QFile::exists(folder + a.pictureFiles.first()));
+
+        JtlArticle empty;
+        pictures.addPictures(2, empty, QStringLiteral("uj"), 1, 0);
+        QCOMPARE(empty.pictureFiles.size(), 1);
+        QCOMPARE(QFileInfo(folder + empty.pictureFiles.first()).size(), 0);
+
+        JtlArticle ebay;
+        pictures.addPictures(3, ebay, QStringLiteral("uj"), 30, 8);
+        QCOMPARE(ebay.pictureFiles, QStringList{ JtlPictures::fileName(QStringLiteral("uj"), 3, 302, QStringLiteral("b.jpg")) });
+        JtlArticle all;
+        pictures.addPictures(3, all, QStringLiteral("uj"), 30, 0);
+        QCOMPARE(all.pictureFiles.size(), 2);
+    }
+
+    // Parts of 31 categories, unchanged articles, duplicates and drops.
+    void readerPages()
+    {
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        QList<int> categories;
+        for (int c = 1; c <= 32; ++c)
+            categories << c;
+        for (int id = 1; id <= 60; ++id) {
+            f.article(id);
+            f.link(id, id <= 55 ? 1 : 32);
+        }
+        f.link(3, 2);  // second category of the same part
+        f.link(4, 32); // also in the second part
+        f.article(61, { { "kVaterArtikel", 1 } });
+        f.link(61, 1);
+        f.exec(QStringLiteral("UPDATE tArtikelBeschreibung SET cKurzBeschreibung='weg {#}' WHERE kArtikel=5"));
+        f.exec(QStringLiteral("UPDATE tArtikel SET dMod='1999-01-01 00:00:00' WHERE kArtikel=6"));
+        f.stock(7, 4);
+        JtlTestDb db(f, false);
+        JtlReaderSettings s;
+        s.uid = QStringLiteral("uj");
+        s.modifiedSince = QStringLiteral("2024-01-01");
+        s.parentsOnly = true;
+        JtlArticleReader reader(*db.jtl, s);
+        JtlReadState state;
+        QMap<QString, QString> stamps{ { QStringLiteral("7"), QStringLiteral("2024-01-02 10:00:004") },
+                                       { QStringLiteral("8"), QStringLiteral("2024-01-02 10:00:000,2024-01-02 10:00:001") } };
+        QMap<int, int> stock{ { 7, 4 } };
+        QStringList ids;
+        QList<JtlArticle> first;
+        int pages = 0;
+        do {
+            const QList<JtlArticle> page = reader.page(categories, state, stamps, stock);
+            if (pages == 0)
+                first = page;
+            for (const JtlArticle &a : page)
+                ids << a.articleId;
+            ++pages;
+        } while (state.moreRows);
+        QCOMPARE(pages, 3);
+        QVERIFY(!ids.contains(QStringLiteral("5")));  // ignore tag
+        QVERIFY(!ids.contains(QStringLiteral("6")));  // older than the day
+        QVERIFY(!ids.contains(QStringLiteral("7")));  // unchanged
+        QVERIFY(ids.contains(QStringLiteral("8")));   // one stamp differs
+        QVERIFY(!ids.contains(QStringLiteral("61"))); // a variant
+        QVERIFY(state.seen.contains(QStringLiteral("uj_7")));
+        QVERIFY(state.seen.contains(QStringLiteral("uj_5")));
+        QCOMPARE(ids.count(QStringLiteral("4")), 1); // both parts return it, the page holds it once
+        for (const JtlArticle &a : first)
+            if (a.articleId == QLatin1String("3")) {
+                QCOMPARE(a.categoryId, 1);
+                QCOMPARE(a.extraCategoryIds, QList<int>{ 2 });
+            }
+        QCOMPARE(state.cursors.value(JtlArticleReader::partKey(JtlArticleReader::parts(categories).first())), -1);
+        JtlReadState none;
+        QVERIFY(reader.page({}, none, {}, {}).isEmpty());
+        QVERIFY(!none.moreRows);
+    }
+
+    void stockRules_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("pause without stock") << -9 << -9 << 0 << QStringList{ "pause" };
+        QTest::newRow("negative counts as none") << -9 << -9 << -2 << QStringList{ "pause" };
+        QTest::newRow("resume with stock") << -9 << -7 << 3 << QStringList{ "resume" };
+        QTest::newRow("active with stock") << -9 << -9 << 3 << QStringList();
+        QTest::newRow("end active") << -8 << -9 << 0 << QStringList{ "end" };
+        QTest::newRow("end paused") << -8 << -7 << 0 << QStringList{ "end" };
+        QTest::newRow("user folder only quantity") << -8 << 5 << 0 << QStringList();
+        QTest::newRow("ignore") << -10 << -9 << 0 << QStringList();
+    }
+    void stockRules()
+    {
+        QFETCH(int, rule);
+        QFETCH(int, folder);
+        QFETCH(int, stock);
+        QFETCH(QStringList, kinds);
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        ScriptedApiFactory scripted;
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        JtlTestDb db(f, false);
+        const int account = s.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        const int item = s.item({ { "folder", folder }, { "externalid", "uj_10" }, { "quantity", 1 }, { "account", account },
+                                  { "ebay_active", 1 }, { "itemid", "100" }, { "state", folder == -7 ? "PAUSED" : "ACTIVE" } });
+        const int other = s.item({ { "folder", -9 }, { "externalid", "uj_11" }, { "quantity", 1 } });
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = rule;
+        JtlStockSync(s.worker, *s.db, *db.jtl).reconcile({ { 10, stock } });
+        QCOMPARE(s.value(item, "quantity").toInt(), stock);
+        QCOMPARE(s.value(other, "quantity"), QStringLiteral("1")); // no stock entry: left alone
+        QCOMPARE(s.newsKinds(), kinds);
+    }
+
+    void categoryRepair()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.link(10, 1); // A: no folder
+        f.link(10, 2); // B
+        f.link(10, 3); // C
+        f.link(11, 3);
+        JtlTestDb db(f, false);
+        const int b = s.db->insertRecord({ { "foldername", "B" }, { "externalid", "uj_2" }, { "modul", -33 } }, QStringLiteral("folders"));
+        const int c = s.db->insertRecord({ { "foldername", "C" }, { "externalid", "uj_3" }, { "modul", -33 } }, QStringLiteral("folders"));
+        const int item = s.item({ { "folder", c }, { "externalid", "uj_10" } });
+        const int online = s.item({ { "folder", -9 }, { "externalid", "uj_11" } });
+        s.db->execSql(QStringLiteral("INSERT INTO itemstofolders (folder_id,item_id) VALUES ('uj_9','uj_11')"));
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        JtlStockSync(s.worker, *s.db, *db.jtl).repairCategories();
+        QCOMPARE(s.value(item, "folder").toInt(), b);
+        QCOMPARE(s.db->selectValue(QStringLiteral("SELECT GROUP_CONCAT(folder_id) FROM itemstofolders WHERE item_id='uj_10'")),
+                 QStringLiteral("uj_1,uj_3"));
+        QCOMPARE(s.value(online, "folder"), QStringLiteral("-9"));
+        QVERIFY(s.counts.contains(qMakePair(b, 1)));
+        QVERIFY(s.counts.contains(qMakePair(c, 1)));
+
+        // Categories that cannot be read keep the old links and folder.
+        f.exec(QStringLiteral("DROP TABLE tkategorieartikel"));
+        JtlStockSync(s.worker, *s.db, *db.jtl).repairCategories();
+        QCOMPARE(s.value(item, "folder").toInt(), b);
+        QCOMPARE(s.db->countRows(QStringLiteral("SELECT * FROM itemstofolders WHERE item_id='uj_10'")), 2);
+    }
+
+    // A changed article updates its interface item and sends its online
+    // copy to the outbox; an unchanged one only takes the stamp over.
+    void changedArticleUpdatesItems()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Neuer Titel"));
+        f.link(10, 1);
+        f.stock(10, 4);
+        f.picture(10, 5, QStringLiteral("a.jpg"), jpeg());
+        const int folder = s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } },
+                                              QStringLiteral("folders"));
+        const int own = s.item({ { "folder", folder }, { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" },
+                                 { "quantity", 4 }, { "price", 12 }, { "image5", "alt.jpg" } });
+        const int online = s.item({ { "folder", -9 }, { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" },
+                                    { "quantity", 4 }, { "ebay_active", 1 } });
+        const int row = s.platformRow(online, QStringLiteral("shpock"), 1, QStringLiteral("s1"));
+        s.db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_do_update=0"));
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        s.worker.current.overwriteAll = 1;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        QVERIFY(JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        QCOMPARE(s.value(own, "title"), QStringLiteral("Neuer Titel"));
+        QCOMPARE(s.value(own, "external_change"), QStringLiteral("2024-03-01 08:00:00"));
+        QCOMPARE(s.value(own, "folder").toInt(), folder);
+        QVERIFY(!s.value(own, "image").isEmpty());
+        QVERIFY(s.value(own, "image5").isEmpty()); // old pictures beyond the new ones cleared
+        QCOMPARE(s.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.value(online, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(s.value(online, "do_update_ebay"), QStringLiteral("1"));
+        QVERIFY(s.value(online, "lasterror").startsWith(QStringLiteral("WILLSEND")));
+        QCOMPARE(s.platformValue(row, "ip_do_update"), QStringLiteral("1"));
+        QVERIFY(s.counts.contains(qMakePair(-2, 1)));
+        QVERIFY(s.counts.contains(qMakePair(-9, -1)));
+        QVERIFY(s.newsKinds().isEmpty());
+    }
+
+    // The whole import on a read-only connection: nothing needs writing.
+    void importReadsOnly()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.category(1, 0, QStringLiteral("Möbel"));
+        f.article(10);
+        f.link(10, 1);
+        f.stock(10, 2);
+        f.picture(10, 5, QStringLiteral("a.jpg"), jpeg());
+        const int folder = s.db->insertRecord({ { "foldername", "Möbel" }, { "externalid", "uj_1" }, { "modul", -33 } },
+                                              QStringLiteral("folders"));
+        JtlTestDb db(f, false, true);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        s.worker.current.pictureSet = 1;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        JtlArticleImport run(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath());
+        QVERIFY(run.run({}));
+        QCOMPARE(s.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE externalid='uj_10'")).toInt(), folder);
+        QVERIFY(!s.db->selectValue(QStringLiteral("SELECT image FROM items WHERE externalid='uj_10'")).isEmpty());
+    }
+
+    void runOptions_data()
+    {
+        QTest::addColumn<QString>("ignore");
+        QTest::addColumn<QString>("fix");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("ignoreAfter");
+        QTest::addColumn<QString>("fixAfter");
+        QTest::newRow("ignore") << "1" << "" << 0 << "" << "";
+        QTest::newRow("both") << "1" << "1" << 0 << "" << "1";
+        QTest::newRow("fix") << "" << "1" << 0 << "" << "";
+        QTest::newRow("not exactly one") << "01" << "" << 1 << "01" << "";
+    }
+    void runOptions()
+    {
+        QFETCH(QString, ignore);
+        QFETCH(QString, fix);
+        QFETCH(int, items);
+        QFETCH(QString, ignoreAfter);
+        QFETCH(QString, fixAfter);
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10);
+        f.link(10, 1);
+        s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } }, QStringLiteral("folders"));
+        s.db->setOption(QStringLiteral("ignorejtl"), ignore);
+        s.db->setOption(QStringLiteral("fixjtl"), fix);
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        QVERIFY(JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        QCOMPARE(s.db->countRows(QStringLiteral("SELECT * FROM items")), items);
+        QCOMPARE(s.db->getOption(QStringLiteral("ignorejtl")), ignoreAfter);
+        QCOMPARE(s.db->getOption(QStringLiteral("fixjtl")), fixAfter);
+    }
+
+    // A JTL-Wawi interface through the worker's cycle and the program's own
+    // ODBC path: folders, new items with pictures and links, the update of a
+    // changed article, the pause of an ad without stock through the real
+    // eBay Kleinanzeigen adapter, and a failing stock read that keeps the
+    // refresh date.
+    void cycleThroughOdbc()
+    {
+        if (!JtlFixture::odbcAvailable())
+            QSKIP("no ODBC driver manager");
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        EbayKlFixture relay;
+        relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Stuhl") });
+        relay.relay.setClock(&Clock::now);
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.category(1, 0, QStringLiteral("Möbel"));
+        f.category(2, 1, QStringLiteral("Stühle"));
+        f.article(10, { { "nPuffer", 1 } }, QStringLiteral("Stuhl"));
+        f.link(10, 2);
+        f.link(10, 1);
+        f.stock(10, 2);
+        f.stock(10, 2);
+        f.picture(10, 5, QStringLiteral("a.jpg"), jpeg(), 1, 1);
+        f.picture(10, 6, QStringLiteral("b.png"), jpeg(), 1, 2);
+        f.article(11, {}, QStringLiteral("Leer"));
+        f.link(11, 1);
+        f.stock(11, 0);
+        const int eb = s.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                 relay.account.token);
+        const int shop = addJtlInterface(s, f, -9, eb);
+        JtlImporter::install();
+        s.worker.runCycle(*s.db);
+
+        const QString chairs = s.db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='uj_2'"));
+        QVERIFY(!chairs.isEmpty());
+        const DbRows items = s.db->selectRows(QStringLiteral("SELECT * FROM items WHERE externalid LIKE 'uj_%'"));
+        QCOMPARE(items.size(), 1); // article 11 has no stock
+        const DbRow item = items.first();
+        QCOMPARE(item.value(QStringLiteral("folder")).toString(), chairs);
+        QCOMPARE(item.value(QStringLiteral("quantity")).toInt(), 3);
+        QCOMPARE(item.value(QStringLiteral("price")).toInt(), 12);
+        QCOMPARE(item.value(QStringLiteral("account")).toInt(), eb);
+        QCOMPARE(item.value(QStringLiteral("image")).toString(), JtlPictures::fileName(QStringLiteral("uj"), 10, 5, QStringLiteral("a.jpg")));
+        QCOMPARE(item.value(QStringLiteral("image2")).toString(), JtlPictures::fileName(QStringLiteral("uj"), 10, 6, QStringLiteral("b.png")));
+        QVERIFY(QFile::exists(s.db->adImagesPath() + item.value(QStringLiteral("image")).toString()));
+        QCOMPARE(s.db->selectValue(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id='uj_10'")), QStringLiteral("uj_1"));
+        QCOMPARE(s.newsKinds(), QStringList{ "newjtl" });
+        QCOMPARE(s.db->selectValue(QStringLiteral("SELECT extapis_lastrefresh FROM extapis WHERE id=%1").arg(shop)),
+                 QStringLiteral("2024-05-02"));
+        QVERIFY(s.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='xfail'")) == QLatin1String("0"));
+
+        // Online now; JTL-Wawi changes the article and its stock runs out.
+        const int id = item.value(QStringLiteral("id")).toInt();
+        s.db->execSql(QStringLiteral("UPDATE items SET folder=-9, itemid='100', state='ACTIVE', ebay_active=1 WHERE id=%1").arg(id));
+        s.db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh='2000-01-01'"));
+        f.exec(QStringLiteral("UPDATE tlagerbestand SET fVerfuegbar=0 WHERE kArtikel=10"));
+        f.exec(QStringLiteral("UPDATE tArtikel SET nPuffer=0, dMod='2024-05-01 08:00:00' WHERE kArtikel=10"));
+        s.news.clear();
+        s.worker.runCycle(*s.db);
+        QCOMPARE(s.value(id, "quantity"), QStringLiteral("0"));
+        QCOMPARE(s.value(id, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(s.value(id, "folder"), QStringLiteral("-7"));
+        QCOMPARE(s.newsKinds(), QStringList{ "pause" });
+
+        // A stock read that fails keeps the date and leaves an entry.
+        s.db->execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh='2000-01-01'"));
+        f.exec(QStringLiteral("DROP TABLE tlagerbestand"));
+        s.news.clear();
+        s.worker.runCycle(*s.db);
+        QCOMPARE(s.newsKinds(), QStringList{ "xfail" });
+        QVERIFY(s.news.first().textinfo.startsWith(QStringLiteral("Der Lagerbestand konnte nicht aus JTL-Wawi gelesen werden: ")));
+        QCOMPARE(s.db->selectValue(QStringLiteral("SELECT extapis_lastrefresh FROM extapis WHERE id=%1").arg(shop)),
+                 QStringLiteral("2000-01-01"));
+    }
+};
+
+QTEST_MAIN(TstJtlImport)
+#include "tst_jtlimport.moc"
