@@ -100,6 +100,19 @@ private:
         return texts.join(QLatin1Char('\n'));
     }
 
+    // With KV_SCREENSHOT_DIR set, the dialog is shown and saved there as a
+    // picture (for looking at it under a real display).
+    static void saveShot(QWidget *w, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(200);
+        QVERIFY(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
 private slots:
     void initTestCase() { qRegisterMetaType<NewsItem>("NewsItem"); }
     void cleanup() { QVERIFY(MessageTh::waitAll(20000)); }
@@ -432,6 +445,7 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("01.05.2023"));
         QVERIFY(tree->topLevelItem(1)->isSelected());
         QCOMPARE(dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->toPlainText(), QStringLiteral("gewinn\n\n bitcoin"));
+        saveShot(&dialog, QStringLiteral("BlockList"));
 
         QMetaObject::invokeMethod(&dialog, "on_actionBlockade_aufheben_triggered");
         QCOMPARE(tree->topLevelItemCount(), 1);
@@ -462,6 +476,8 @@ private slots:
         QFETCH(double, given);
         QFETCH(double, shown);
         MakeAnOffer dialog(nullptr, given);
+        if (QByteArray(QTest::currentDataTag()) == "plain")
+            saveShot(&dialog, QStringLiteral("MakeAnOffer"));
         QCOMPARE(dialog.amount(), shown);
         QCOMPARE(dialog.comment(), QString());
         QCOMPARE(dialog.findChild<QDoubleSpinBox *>(QStringLiteral("offerVal"))->maximumWidth(), 80);
