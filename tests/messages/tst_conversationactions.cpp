@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -510,6 +511,58 @@ private slots:
             return;
         }
         QVERIFY2(url.startsWith(QLatin1String("https://127.0.0.1/")) && url.endsWith(path), qPrintable(url));
+    }
+
+    // The rating goes through the real adapter to the relay; afterwards the
+    // conversation no longer offers one.
+    void ratingReachesRelay()
+    {
+        Env env;
+        MessageBoxRecorder boxes;
+        EbayKlFixture f;
+        const int account = storeActiveAccount(f.account, QStringLiteral("Kl"));
+        const int id = addConversation(env.db.get(), account, QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("c-6"),
+                                       { { QStringLiteral("ratingPossible"), 1 }, { QStringLiteral("role"), QStringLiteral("SELLER") },
+                                         { QStringLiteral("adid"), QStringLiteral("ad-1") },
+                                         { QStringLiteral("useridbuyer"), QStringLiteral("b-2") },
+                                         { QStringLiteral("useridseller"), QStringLiteral("s-2") } });
+        Conversations c;
+        c.reloadList(0, QString(), true);
+        selectIds(c, { id });
+        c.findChild<QRadioButton *>(QStringLiteral("FeedbackMittelmaessig"))->setChecked(true);
+        c.on_SendFeedback_clicked();
+        const QList<FakeHttpServer::Request> sent = f.relay.requests(QStringLiteral("/feedback.php"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("how")), QStringLiteral("0.5"));
+        QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("other")), QStringLiteral("b-2"));
+        QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("myuserid")), QStringLiteral("s-2"));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT ratingPossible FROM conversationsx")), QStringLiteral("0"));
+        QCOMPARE(boxes.last().kind, 0);
+    }
+
+    // Deleting for good in the normal view reaches the relay once and
+    // writes the trash key of cid and date.
+    void deleteReachesRelay()
+    {
+        Env env;
+        MessageBoxRecorder boxes;
+        boxes.answerNext(true);
+        EbayKlFixture f;
+        FakeRelay::Conversation conv;
+        conv.id = QStringLiteral("c-7");
+        f.relay.addConversation(conv);
+        const int account = storeActiveAccount(f.account, QStringLiteral("Kl"));
+        const int id = addConversation(env.db.get(), account, QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("c-7"));
+        Conversations c;
+        c.reloadList(0, QString(), true);
+        selectIds(c, { id });
+        const QString date = row(c, id)->data(DateText).toString();
+        c.on_convActionKonversation_dauerhaft_l_schen_triggered();
+        QCOMPARE(f.relay.requests(QStringLiteral("/conversation_delete.php")).size(), 1);
+        QVERIFY(!f.relay.hasConversation(QStringLiteral("c-7")));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT messageid FROM message_trash")), md5Hex(QStringLiteral("c-7") + date));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM conversationsx")), QStringLiteral("0"));
+        QCOMPARE(boxes.count(), 1);
     }
 
     // Without the account's row nothing is sent and a message says so.
