@@ -503,6 +503,11 @@ void MainWindow::on_actionVerl_ngern_triggered()
 
 void MainWindow::on_actionL_schen_triggered()
 {
+    // While the message centre is shown, Delete archives its conversations.
+    if (conversations && !conversations->isHidden()) {
+        conversations->archiveSelected();
+        return;
+    }
     adOperationsOf(this)->remove();
 }
 

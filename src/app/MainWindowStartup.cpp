@@ -36,6 +36,7 @@
 #include "widgets/MessageBoxes.h"
 #include "workers/adsync/EbayKl_Ads.h"
 #include "workers/publishing/EbayKl_Lister.h"
+#include "messages/MessageTh.h"
 #include "workers/conversations/MarktDe_Conversations.h"
 
 #include <QApplication>
@@ -698,6 +699,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     setAppDown(true);
     // Backup and maintenance jobs end at their next step once AppDown is set.
     JobThread::waitAll(WorkerThreads::defaultTimeoutMs());
+    // A reply the platform accepted is still recorded: the sends are
+    // waited for, their blocking activity entries served meanwhile.
+    MessageTh::waitAll(MessageTh::kShutdownWaitMs);
     // Instead of a fixed pause: wait for the workers to leave their loops,
     // serving their blocking signals meanwhile.
     if (workersStarted)

@@ -45,6 +45,7 @@ const UrlDefault kUrlDefaults[] = {
     { "willhabenclient", "api@willhaben.at" },
     { "quokaweb", "https://www.quoka.de/" },
     { "marktdeweb", "https://www.markt.de/" },
+    { "kalaydoweb", "https://www.kalaydo.de/" },
     { "gebrauchtweb", "https://www.gebraucht.de/" },
     { "shpockweb", "https://www.shpock.com/" },
     // The maker's cloud file server (flat category lists).

@@ -164,6 +164,7 @@ Conversations::Conversations(QWidget *parent)
     contextMenu->addAction(ui->convActionBlockieren);
     contextMenu->addAction(ui->convActionArchivieren);
     contextMenu->addAction(ui->convActionAnzeige_im_Browser_aufrufen);
+    contextMenu->addAction(ui->convActionTexte_neu_einlesen);
     contextMenu->addSeparator();
     markerMenu = contextMenu->addMenu(tr("Markierung"));
     markerMenu->addAction(ui->convActionRot);
@@ -195,6 +196,13 @@ Conversations::Conversations(QWidget *parent)
     returnShortcut->setContext(Qt::WidgetShortcut);
     enterShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), ui->messageField);
     enterShortcut->setContext(Qt::WidgetShortcut);
+    connect(returnShortcut, &QShortcut::activated, this, &Conversations::on_pushButton_clicked);
+    connect(enterShortcut, &QShortcut::activated, this, &Conversations::on_pushButton_clicked);
+    // The pane's offer buttons and note bubbles.
+    connect(this, &Conversations::acceptDealRequested, this, &Conversations::acceptDeal);
+    connect(this, &Conversations::acceptOfferRequested, this, &Conversations::acceptOffer);
+    connect(this, &Conversations::makeAnOfferRequested, this, &Conversations::makeAnOffer);
+    connect(this, &Conversations::noteLabelDoubleClicked, this, &Conversations::editNote);
 
     ui->splitter->setCollapsible(0, false);
     ui->splitter->setCollapsible(1, false);
@@ -503,12 +511,6 @@ void Conversations::removeRow(const QString &id)
 }
 
 
-void Conversations::messageSendDone(bool success, QString errorText, QString conversationId)
-{
-    Q_UNUSED(success)
-    Q_UNUSED(errorText)
-    refreshRow(conversationId);
-}
 
 
 // Search field and boxes ----------------------------------------------------

@@ -71,6 +71,9 @@ public:
     // yesterday, else "dd.MM.yy"; empty when the date cannot be read.
     static QString dateText(const QString &receivedDate);
     // "<account> - <ad number>", the ad number's second part when it holds "|".
+    // The public page of an ad on its marketplace (hosts from the
+    // endpoints, the id one path segment); empty for other platforms.
+    static QString adPageUrl(const QString &platform, const QString &adId);
     static QString accountLabel(const QString &accountName, const QString &userName, const QString &adId);
 
     // The folder the list shows (0 the inbox), as last passed to reloadList.
@@ -94,6 +97,25 @@ public:
 
 public slots:
     void messageSendDone(bool success, QString errorText, QString conversationId);
+    // The actions on the selected conversations (the main window's Delete
+    // archives through archiveSelected).
+    void archiveSelected();
+    void on_pushButton_clicked();
+    void on_convActionArchivieren_triggered();
+    void on_convActionKonversation_dauerhaft_l_schen_triggered();
+    void on_convActionBlockieren_triggered();
+    void on_ButtonBlock_clicked();
+    void on_BlockListButton_clicked();
+    void on_addNote_clicked();
+    void editNote(QString noteId);
+    void on_convActionHinweis_zur_Nachricht_triggered();
+    void acceptDeal();
+    void acceptOffer();
+    void makeAnOffer();
+    void on_SendFeedback_clicked();
+    void on_convActionAnzeige_im_Browser_aufrufen_triggered();
+    void on_PrintButton_clicked();
+    void on_convActionTexte_neu_einlesen_triggered();
     void rebuildMessages();
     void hasADrop(QString f);
     void handleFileSaveAsBeforeCloseSelected(QStringList fileNames);
@@ -146,6 +168,31 @@ private slots:
     void on_DelAttachButton_clicked();
 
 private:
+    struct SelectionWalk
+    {
+        QStringList ids;
+        int firstRow = -1;
+        int scroll = 0;
+    };
+    // What an action needs of a row, read before a call that may change the list.
+    struct RowFacts
+    {
+        bool found = false;
+        QString title, dateText, account, cid, cidLong;
+        int unread = 0;
+        int folder = 0;
+    };
+    // The ids of the selected rows, in the order the list reports them.
+    QStringList selectedIds() const;
+    SelectionWalk beginWalk();
+    void endWalk(const SelectionWalk &walk);
+    void takeOutRow(const QString &id);
+    RowFacts factsOf(const QString &id) const;
+    void reportFailedCalls(const QStringList &lines);
+    static QString failureLine(const RowFacts &facts, const QString &error);
+    enum class OfferStep { ConfirmDeal, AcceptOffer };
+    void runOfferStep(OfferStep step);
+    void recordOfferAction(const QString &conversationId, const QJsonObject &entry);
     void reload();
     // Runs the query and fills the list with its rows; false when it failed.
     bool fillList(const ConversationListQuery &query);

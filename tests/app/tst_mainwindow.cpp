@@ -8,6 +8,7 @@
 #include "folders/FolderTreeController.h"
 #include "folders/FolderTreeItem.h"
 #include "messages/ConversationListWidget.h"
+#include "messages/ConversationListRole.h"
 #include "messages/Conversations.h"
 #include "settings/Setup.h"
 #include "widgets/FlowLayout.h"
@@ -154,6 +155,7 @@ private slots:
     void textSizeStepsAreBounded();
     void windowOperations();
     void conversationsReplaceTheAdArea();
+    void deleteArchivesShownConversations();
     void conversationKeysAndSelectAll();
     void layoutComesBack();
     void screenshot();
@@ -750,6 +752,38 @@ void TestMainWindow::conversationsReplaceTheAdArea()
     w->showConversations(true, &folder);
     QCOMPARE(w->conversations->currentFolder, 12);
 
+    w->conversations->hide();
+    child<QSplitter>(*w_, "splitter")->show();
+    child<QWidget>(*w_, "widget_3")->show();
+    child<QWidget>(*w_, "SearchBarWidget")->show();
+}
+
+// While the message centre is shown, the window's Delete archives the
+// selected conversations (a Shpock one: no platform call) and nothing else.
+void TestMainWindow::deleteArchivesShownConversations()
+{
+    MainWindow *w_ = w;
+    const int account = w->db->insertRecord({ { QStringLiteral("username"), QStringLiteral("s@example.org") },
+                                              { QStringLiteral("platform"), QStringLiteral("shpock") } },
+                                            QStringLiteral("accounts"));
+    const int id = w->db->insertRecord({ { QStringLiteral("account"), account }, { QStringLiteral("platform"), QStringLiteral("shpock") },
+                                         { QStringLiteral("cid"), QStringLiteral("del-1") }, { QStringLiteral("adtitle"), QStringLiteral("Lampe") },
+                                         { QStringLiteral("receiveddate"), QStringLiteral("2023-03-04 10:00:00") } },
+                                       QStringLiteral("conversationsx"));
+    FolderTreeItem inbox(-4, -4, QStringLiteral("Nachrichten"), QString());
+    w->showConversations(true, &inbox);
+    w->conversations->reloadList(0, QString(), true);
+    w->conversations->messageList()->clearSelection();
+    for (int i = 0; i < w->conversations->messageList()->count(); ++i)
+        if (w->conversations->messageList()->item(i)->data(ConversationListRole::Id).toInt() == id)
+            w->conversations->messageList()->item(i)->setSelected(true);
+    child<QAction>(*w_, "actionL_schen")->trigger();
+    QCOMPARE(w->db->selectValue(QStringLiteral("SELECT archiv FROM conversationsx WHERE id = ") + QString::number(id)),
+             QStringLiteral("1"));
+    w->db->execSql(QStringLiteral("DELETE FROM conversationsx WHERE id = ") + QString::number(id));
+    w->db->execSql(QStringLiteral("DELETE FROM accounts WHERE id = ") + QString::number(account));
+    // Another folder's query, so the next showing of the inbox reads again.
+    w->conversations->reloadList(99, QString(), true);
     w->conversations->hide();
     child<QSplitter>(*w_, "splitter")->show();
     child<QWidget>(*w_, "widget_3")->show();

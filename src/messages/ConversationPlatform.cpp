@@ -1,0 +1,151 @@
+#include "ConversationPlatform.h"
+
+#include "common/PlatformMatch.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "platforms/kalaydo/Api_Kalaydo.h"
+#include "platforms/marktde/Api_MarktDe.h"
+#include "platforms/quoka/Api_Quoka.h"
+#include "platforms/willhaben/Api_Willhaben.h"
+
+
+namespace {
+
+using Call = bool (*)(const AccountItem &account, Dbfunc *db, const QString &id, bool report, QString *error);
+
+// One adapter of class A for this one call; its text on failure.
+template <class A, class F> bool callOn(const AccountItem &account, Dbfunc *db, QString *error, F &&operation)
+{
+    std::unique_ptr<A> api = ApiFactory::createAs<A>(account, db, error);
+    if (!api)
+        return false;
+    const bool ok = operation(*api);
+    if (!ok)
+        *error = api->lastError();
+    return ok;
+}
+
+bool ebayDelete(const AccountItem &a, Dbfunc *, const QString &id, bool, QString *e)
+{
+    // The eBay Kleinanzeigen adapter opens a connection of its own.
+    return callOn<Api_Ebay_Kleinanzeigen>(a, nullptr, e, [&](Api_Ebay_Kleinanzeigen &api) { return api.deleteConversation(id); });
+}
+bool ebayBlock(const AccountItem &a, Dbfunc *, const QString &id, bool report, QString *e)
+{
+    return callOn<Api_Ebay_Kleinanzeigen>(a, nullptr, e,
+                                          [&](Api_Ebay_Kleinanzeigen &api) { return api.blockConversation(id, report); });
+}
+template <class A> bool threadAction(const AccountItem &a, Dbfunc *db, const QString &id, const QString &action, QString *e)
+{
+    return callOn<A>(a, db, e, [&](A &api) { return api.executeMailboxThreadAction(id, action); });
+}
+bool marktDeTrash(const AccountItem &a, Dbfunc *db, const QString &id, bool, QString *e)
+{
+    return threadAction<Api_MarktDe>(a, db, id, QStringLiteral("TRASH"), e);
+}
+bool marktDeBlock(const AccountItem &a, Dbfunc *db, const QString &id, bool, QString *e)
+{
+    return threadAction<Api_MarktDe>(a, db, id, QStringLiteral("BLOCK"), e);
+}
+bool kalaydoTrash(const AccountItem &a, Dbfunc *db, const QString &id, bool, QString *e)
+{
+    return threadAction<Api_Kalaydo>(a, db, id, QStringLiteral("TRASH"), e);
+}
+bool kalaydoBlock(const AccountItem &a, Dbfunc *db, const QString &id, bool, QString *e)
+{
+    return threadAction<Api_Kalaydo>(a, db, id, QStringLiteral("BLOCK"), e);
+}
+bool willhabenDelete(const AccountItem &a, Dbfunc *db, const QString &id, bool, QString *e)
+{
+    return callOn<Api_Willhaben>(a, db, e, [&](Api_Willhaben &api) { return api.deleteConversation(id); });
+}
+bool quokaDelete(const AccountItem &a, Dbfunc *db, const QString &id, bool, QString *e)
+{
+    return callOn<Api_Quoka>(a, db, e, [&](Api_Quoka &api) { return api.deleteConversation(id); });
+}
+
+struct Route
+{
+    PlatformMatch::Platform platform;
+    bool usesCidLong;   // the platform knows the conversation by cidlong
+    Call archive;       // archive and permanent deletion
+    Call block;         // null: blocked locally only
+};
+
+// The table of the conversation actions.
+const Route kRoutes[] = {
+    { PlatformMatch::Platform::EbayKleinanzeigen, false, ebayDelete, ebayBlock },
+    { PlatformMatch::Platform::MarktDe, false, marktDeTrash, marktDeBlock },
+    { PlatformMatch::Platform::Willhaben, true, willhabenDelete, nullptr },
+    { PlatformMatch::Platform::Kalaydo, false, kalaydoTrash, kalaydoBlock },
+    { PlatformMatch::Platform::Quoka, true, quokaDelete, nullptr },
+};
+
+const Route *routeOf(const QString &storedPlatform)
+{
+    const PlatformMatch::Platform p = PlatformMatch::ofConversation(storedPlatform);
+    for (const Route &r : kRoutes) {
+        if (r.platform == p)
+            return &r;
+    }
+    return nullptr;
+}
+
+struct Resolved
+{
+    ConversationPlatform::Outcome outcome;
+    AccountItem account;
+    const Route *route = nullptr;
+};
+
+Resolved resolveAll(Dbfunc *db, const QString &conversationId, const QString &accountId, const QString &cid)
+{
+    Resolved r;
+    const QList<QVariantMap> rows =
+        FolderSql::selectBound(db, QStringLiteral("SELECT * FROM accounts WHERE id = ?"), { accountId.toLongLong() });
+    if (rows.isEmpty())
+        return r;
+    r.outcome.accountFound = true;
+    r.account = AccountDatabase::fromRow(rows.first());
+    r.route = routeOf(r.account.platform);
+    if (!r.route)
+        return r;
+    if (!r.route->usesCidLong) {
+        r.outcome.platformId = cid;
+    } else {
+        const QList<QVariantMap> own = FolderSql::selectBound(
+            db, QStringLiteral("SELECT cidlong FROM conversationsx WHERE id = ?"), { conversationId.toLongLong() });
+        if (!own.isEmpty())
+            r.outcome.platformId = own.first().value(QStringLiteral("cidlong")).toString();
+    }
+    return r;
+}
+
+} // namespace
+
+ConversationPlatform::Outcome ConversationPlatform::resolve(Dbfunc *db, const QString &conversationId,
+                                                            const QString &accountId, const QString &cid, Action)
+{
+    return resolveAll(db, conversationId, accountId, cid).outcome;
+}
+
+ConversationPlatform::Outcome ConversationPlatform::run(Dbfunc *db, const QString &conversationId,
+                                                        const QString &accountId, const QString &cid, Action action,
+                                                        bool report)
+{
+    Resolved r = resolveAll(db, conversationId, accountId, cid);
+    if (!r.route)
+        return r.outcome;
+    const Call call = action == Action::Archive ? r.route->archive : r.route->block;
+    if (!call)
+        return r.outcome;
+    r.outcome.called = true;
+    QString error;
+    r.outcome.ok = call(r.account, db, r.outcome.platformId, report, &error);
+    if (!r.outcome.ok)
+        r.outcome.error = error.trimmed().isEmpty() ? tr("Die Plattform hat die Aktion nicht ausgeführt") : error;
+    return r.outcome;
+}
