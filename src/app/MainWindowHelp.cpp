@@ -81,10 +81,10 @@ void MainWindow::on_actionAuf_Update_berpr_fen_triggered()
     if (qApp->property("windowIsOpen").toInt() == 1 || isAppDown())
         return;
     auto *dialog = new BetaDialog(this, db);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The dialog is deleted on close: its folder is taken as it finishes.
+    QString folder;
+    connect(dialog, &QDialog::finished, this, [&folder, dialog] { folder = dialog->downloadFolder(); });
     const bool downloaded = execWindowModal(dialog) == QDialog::Accepted;
-    const QString folder = dialog->downloadFolder();
-    delete dialog;
     if (!downloaded)
         return;
     ui->actionAuf_Update_berpr_fen->setEnabled(false);
