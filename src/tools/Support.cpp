@@ -13,7 +13,10 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QTextCursor>
 
 Support::Support(QWidget *parent)
@@ -62,20 +65,33 @@ void Support::setInputEnabled(bool enabled)
     ui->buttonBox->setEnabled(enabled);
 }
 
-QString Support::description()
+QByteArray Support::buildTicket(const QString &email)
 {
     const QString typed = ui->plainTextEdit->toPlainText();
-    if (!ui->checkBox->isChecked())
-        return typed;
-    const QString path = SupportRequest::findLogFile(m_db->logsPath(), Clock::today());
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        qInfo() << "No log file to attach";
-        return typed;
+    QString logPath;
+    LogScrubber scrubber;
+    if (ui->checkBox->isChecked()) {
+        logPath = SupportRequest::findLogFile(m_db->logsPath(), Clock::today());
+        // What leaves the machine never carries a stored credential.
+        scrubber = LogScrubber::fromDatabase(*m_db);
     }
-    // What leaves the machine never carries a stored credential.
-    const QString log = LogScrubber::fromDatabase(*m_db).scrub(QString::fromUtf8(file.readAll()));
-    return SupportRequest::withLog(typed, log);
+    // A log of many megabytes is read, cleaned and packed on a pool thread;
+    // the windows keep repainting meanwhile.
+    QFutureWatcher<QByteArray> watcher;
+    QEventLoop wait;
+    connect(&watcher, &QFutureWatcher<QByteArray>::finished, &wait, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([typed, logPath, scrubber, email] {
+        QString description = typed;
+        QFile file(logPath);
+        if (!logPath.isEmpty() && file.open(QIODevice::ReadOnly))
+            description = SupportRequest::withLog(typed, scrubber.scrub(QString::fromUtf8(file.readAll())));
+        else if (!logPath.isEmpty() || !scrubber.secrets().isEmpty())
+            qInfo() << "No log file to attach";
+        return SupportRequest::ticketJson(email, description);
+    }));
+    if (!watcher.isFinished())
+        wait.exec();
+    return watcher.result();
 }
 
 void Support::accept()
@@ -87,8 +103,7 @@ void Support::accept()
     const QString url = SupportRequest::ticketUrl();
     QString answer;
     if (isHttpsOrLoopback(QUrl(url))) {
-        const QByteArray ticket = SupportRequest::ticketJson(email, description());
-        answer = httpJsonRequest(url, QString::fromUtf8(ticket), {}, 30);
+        answer = httpJsonRequest(url, QString::fromUtf8(buildTicket(email)), {}, 30);
     } else {
         qWarning() << "Refused to send the support request over" << urlForLog(url);
     }

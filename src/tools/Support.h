@@ -26,7 +26,8 @@ public slots:
 
 private:
     void setInputEnabled(bool enabled);
-    QString description();
+    // The ticket's JSON text, with the cleaned log when it is to go along.
+    QByteArray buildTicket(const QString &email);
 
     Ui::Support *ui;
     std::unique_ptr<Dbfunc> m_db;
