@@ -1,6 +1,7 @@
 // Draws the program's own simple pictures (marketplace and shop marks as a
 // coloured disc with a letter, flags, clock, eye, star, price tag, the
-// "no photo" placeholder). Run through scripts/pictures/draw-pictures.sh.
+// "no photo" placeholder, the chat users' platforms). Run through
+// scripts/pictures/draw-pictures.sh.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -164,6 +165,75 @@ QImage noPhoto()
     return image;
 }
 
+// The platforms a chat user runs on: small pictures of our own.
+QImage windowsPanes()
+{
+    QImage image = canvas(32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colours[] = { QColor(204, 0, 0), QColor(78, 154, 6), QColor(52, 101, 164), QColor(237, 212, 0) };
+    for (int i = 0; i < 4; ++i) {
+        const QRectF pane(4 + (i % 2) * 13, 4 + (i / 2) * 13, 11, 11);
+        p.fillRect(pane, colours[i]);
+    }
+    return image;
+}
+
+QImage appleShape(const QColor &colour)
+{
+    QImage image = canvas(32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(5, 9, 12, 19));
+    p.drawEllipse(QRectF(15, 9, 12, 19));
+    // The bite and the leaf.
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.drawEllipse(QRectF(23, 13, 8, 8));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawEllipse(QRectF(16, 2, 6, 7));
+    return image;
+}
+
+QImage phone(const QColor &body, const QColor &screen, bool homeButton)
+{
+    QImage image = canvas(32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(body.darker(140), 1));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(8.5, 2.5, 15, 27), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(screen);
+    p.drawRect(QRectF(10.5, 6, 11, 18));
+    p.setBrush(screen.lighter(130));
+    if (homeButton)
+        p.drawEllipse(QRectF(14.5, 25, 3, 3));
+    else
+        p.drawRect(QRectF(13, 26, 6, 1.5));
+    return image;
+}
+
+QImage penguin()
+{
+    QImage image = canvas(32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(46, 52, 54));
+    p.drawEllipse(QRectF(8, 3, 16, 26));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(11, 12, 10, 15));
+    p.drawEllipse(QRectF(12, 6, 3, 3));
+    p.drawEllipse(QRectF(17, 6, 3, 3));
+    p.setBrush(QColor(237, 212, 0));
+    p.drawEllipse(QRectF(14, 9.5, 4, 2.5));
+    p.drawEllipse(QRectF(7, 26, 8, 4));
+    p.drawEllipse(QRectF(17, 26, 8, 4));
+    return image;
+}
+
 QImage tinted(const QString &source, const QColor &colour)
 {
     QImage image(source);
@@ -212,6 +282,12 @@ int main(int argc, char **argv)
     save(star(), out, QStringLiteral("Star.png"));
     save(priceTag(), out, QStringLiteral("price-tag-2.png"));
     save(noPhoto(), out, QStringLiteral("no_photo.png"));
+    save(windowsPanes(), out, QStringLiteral("platform_windows.png"));
+    save(appleShape(QColor(46, 52, 54)), out, QStringLiteral("platform_apple.png"));
+    save(appleShape(QColor(238, 238, 236)), out, QStringLiteral("platform_apple_white.png"));
+    save(phone(QColor(85, 87, 83), QColor(114, 159, 207), true), out, QStringLiteral("platform_iphone.png"));
+    save(phone(QColor(78, 154, 6), QColor(211, 215, 207), false), out, QStringLiteral("platform_mobile.png"));
+    save(penguin(), out, QStringLiteral("platform_linux.png"));
     save(tinted(tango + QStringLiteral("/places/folder.png"), QColor(78, 154, 6)), out, QStringLiteral("folder_green.png"));
     save(QImage(tango + QStringLiteral("/apps/help-browser.png")), out, QStringLiteral("help-file.ico"));
     return 0;

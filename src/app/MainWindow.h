@@ -284,6 +284,12 @@ public:
     // The community list's worker and the private chats, for tests.
     class CommunityThread *communityWorker() const { return m_communityWorker; }
     class PrivateChats *privateChats() const { return m_privateChats; }
+    // The release offer of the update check: downloads and verifies the
+    // installer, asks, and starts it; true when it started (MainWindowHelp.cpp).
+    bool downloadUpdate(const QString &version);
+    // Starts the verified "kvsetup.exe" of folder; true when it started.
+    bool runUpdateInstaller(const QString &folder);
+    class UpdateCheck *updateChecker();
 public slots:
     void InitUpdater();
     // Results of the maintenance jobs (MainWindowTools.cpp).
@@ -383,6 +389,7 @@ private slots:
     void on_actionDatenbank_sichern_triggered();
     void on_actionDatenbank_wiederherstellen_triggered();
     void on_actionAuf_Update_berpr_fen_triggered();
+    void on_actionForum_triggered();
 
     // Community
     void on_actionCommunitychat_anzeigen_triggered();
@@ -442,6 +449,9 @@ private:
     void holdAction(QAction *action);
     void releaseAction(QAction *action);
     QSet<QAction *> m_heldActions;
+    class UpdateCheck *m_updateCheck = nullptr;
+    // Ends the program the normal way (workers stopped) for the installer.
+    void quitForInstaller();
     // Hands the ad list its database, state, tree model, controls and the
     // account list, once, after the folder tree is built.
     void prepareItemList();

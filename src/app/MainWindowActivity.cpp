@@ -2,6 +2,8 @@
 // alert bar and the workstation poll of the main window.
 
 #include "MainWindow.h"
+
+#include "tools/MakerDownloads.h"
 #include "ui_MainWindow.h"
 
 #include "ActivityReactions.h"
@@ -487,7 +489,7 @@ void MainWindow::on_newslist_doubleClicked(const QModelIndex &index)
         return;
     }
     if (kind == QLatin1String("update")) {
-        openUrlInBrowser(ServiceEndpoints::instance().url(QStringLiteral("downloadpage")), ownBrowserPath(db));
+        openUrlInBrowser(MakerDownloads::downloadPageUrl(), ownBrowserPath(db));
         return;
     }
     if (kind == QLatin1String("isendmessage")) {

@@ -8,12 +8,10 @@
 #include "EnquiryActions.h"
 #include "SearchAgentActions.h"
 
-#include "PrivacyDialog.h"
 
 #include "ui_MainWindow.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -40,12 +38,10 @@
 #include "io/CsvImport.h"
 #include "io/ExportAction.h"
 #include "folders/FolderModel.h"
-#include "db/FolderSql.h"
 #include "folders/FolderTreeController.h"
 #include "messages/Conversations.h"
 #include "settings/MarkerEdit.h"
 #include "settings/SettingsDialogRun.h"
-#include "widgets/InputTextDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OwnTreeView.h"
 #include "widgets/WindowActions.h"
@@ -341,10 +337,6 @@ void MainWindow::searchby_textChanged(const QString &text)
 void MainWindow::cleanUpOldAgentResults()
 {
     SearchAgentActions::of(this)->cleanUpOld();
-}
-
-void MainWindow::InitUpdater()
-{
 }
 
 void MainWindow::on_communityDock_visibilityChanged(bool visible)
@@ -717,12 +709,6 @@ int MainWindow::runWindowModal(QDialog *dialog)
     return result;
 }
 
-void MainWindow::on_actionDatenverzeichnis_ffnen_triggered()
-{
-    if (db)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(db->dataPath()));
-}
-
 void MainWindow::on_actionImportieren_triggered()
 {
     qApp->setProperty("windowIsOpen", 1);
@@ -760,47 +746,6 @@ void MainWindow::on_actionExportieren_triggered()
     ExportAction::run(this, db, ids, messages);
     qApp->setProperty("windowIsOpen", 0);
     UpdateButtons();
-}
-
-void MainWindow::on_actionDatenbank_aufr_umen_triggered()
-{
-    if (db)
-        db->cleanUpDatabase();
-}
-
-void MainWindow::on_actionSupportanweisung_triggered()
-{
-}
-
-void MainWindow::on_actionSQL_Befehl_ausf_hren_triggered()
-{
-    // The dialog runs the statement on a connection of its own and stays
-    // open with the error when it fails.
-    execWindowModal(new InputTextDialog(this, QString(), false, false));
-}
-
-void MainWindow::on_actionHilfe_zum_Kalvento_triggered()
-{
-    openUrlInBrowser(FolderSql::joinUrl(qApp->property("helpurl").toString(), QStringLiteral("/help")));
-}
-
-void MainWindow::on_actionWebseite_triggered()
-{
-    openUrlInBrowser(ServiceEndpoints::instance().url(QStringLiteral("website")));
-}
-
-void MainWindow::on_actionDatenschutz_triggered()
-{
-    const bool accepted = db && db->getOption(QStringLiteral("acceptpriv"), QStringLiteral("0")) == QLatin1String("1");
-    execWindowModal(new PrivacyDialog(this, accepted));
-}
-
-void MainWindow::on_actionSupport_triggered()
-{
-}
-
-void MainWindow::on_actionAuf_Update_berpr_fen_triggered()
-{
 }
 
 void MainWindow::on_actionCommunitychat_anzeigen_triggered()

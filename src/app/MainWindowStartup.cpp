@@ -2,7 +2,7 @@
 
 #include "ui_MainWindow.h"
 
-#include "AppVersion.h"
+#include "common/ProgramVersion.h"
 #include "LanguageLoader.h"
 #include "PrivacyDialog.h"
 #include "StartupPhases.h"
@@ -20,6 +20,7 @@
 #include "common/WorkerWait.h"
 #include "tools/JobThread.h"
 #include "tools/PendingRestore.h"
+#include "tools/UpdateCheck.h"
 #include "categories/Categories.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
@@ -342,7 +343,7 @@ bool MainWindow::runStartup()
         showStep(splash, tr("Los geht's..."));
         InitThreads();
         splash.close();
-        QTimer::singleShot(5000, this, &MainWindow::InitUpdater);
+        QTimer::singleShot(UpdateCheck::defaultIntervals().firstMs, this, &MainWindow::InitUpdater);
     } else {
         splash.close();
         QTimer::singleShot(500, this, &MainWindow::on_actionEinstellungen_triggered);

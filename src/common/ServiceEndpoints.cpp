@@ -18,13 +18,14 @@ const UrlDefault kUrlDefaults[] = {
     { "mysqlhosted.current", "db.kalvento.de" },
     { "helpurl", "https://hilfe.kalvento.de/" },
     { "website", "https://www.kalvento.de/" },
+    // An outside forum on classified ads (the help menu's forum action).
+    { "forum", "https://www.kleinanzeigen-forum.de/" },
     { "supportmail", "support@kalvento.de" },
-    { "downloadurl", "https://www.kalvento.de/download/" },
-    { "downloadpage", "https://www.kalvento.de/kalvento-download/" },
-    // The maker's web site: information pages and small helper scripts.
+    // The maker's download server: information pages, small helper scripts,
+    // the update and beta feeds and the installers under "/downloads/".
     { "makerweb", "https://www.kalvento.de/" },
-    { "updatefeed", "https://www.kalvento.de/update/appcast.xml" },
-    { "betafeed", "https://www.kalvento.de/update/beta.xml" },
+    // The maker's support-ticket server ("/kalvento_v2/createticket.php").
+    { "supportserver", "https://support.kalvento.de/" },
     // Plain ws because the chat server speaks nothing else; wss works too.
     { "chatserver", "ws://chat.kalvento.de:8065/api/v4/websocket" },
     { "ebayklapi", "https://api.kleinanzeigen.de/api/" },

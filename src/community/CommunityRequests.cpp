@@ -16,7 +16,9 @@ QString postCommunityForm(const QString &url, const CommunityFields &fields)
     QUrlQuery form;
     for (const auto &field : fields)
         form.addQueryItem(field.first, QString::fromLatin1(QUrl::toPercentEncoding(field.second)));
-    return httpRequest(url, form, 30, false);
+    // Whole seconds, at least one; 30 s unless the endpoints say otherwise.
+    const int ms = ServiceEndpoints::instance().timeoutMs(QStringLiteral("community"), 30000);
+    return httpRequest(url, form, qMax(1, (ms + 999) / 1000), false);
 }
 
 QString relayScriptUrl(const QString &path)

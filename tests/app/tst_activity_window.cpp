@@ -242,7 +242,7 @@ private slots:
         doubleClick(entry(0, QStringLiteral("isendmessage"), QStringLiteral("S_998877")));
         doubleClick(entry(0, QStringLiteral("update")));
         QCOMPARE(urls.openedUrls(), (QStringList{QStringLiteral("https://www.kleinanzeigen.de/s-anzeige/x/998877"),
-                                                QStringLiteral("https://www.kalvento.de/kalvento-download/")}));
+                                                QStringLiteral("http://127.0.0.1:9/maker/kalvento-download/")}));
 
         // A new message while a modal window is open waits for it.
         qApp->setProperty("windowIsOpen", 1);

@@ -197,7 +197,7 @@ void TestMainWindow::everyActionReachesItsSlot_data()
         ++named;
         QTest::newRow(qPrintable(a->objectName())) << a->objectName();
     }
-    QCOMPARE(named, 120);
+    QCOMPARE(named, 121);
 }
 
 void TestMainWindow::everyActionReachesItsSlot()

@@ -2,19 +2,30 @@
 #include "ProgramHome.h"
 
 #include "FakeCommunityRelay.h"
+#include "FakeHttpServer.h"
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
+#include "settings/Setup.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeView>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <cstdio>
+
 // The community parts of the main window: the start-up makes a new
-// community account against the fake relay and stores it, and the list
-// shows the users the worker reports.
+// community account against the fake relay and stores it, the list shows
+// the users the worker reports, a silent relay holds nothing up, and the
+// list's menu and the dock's action work.
 class TestMainWindowCommunity : public QObject
 {
     Q_OBJECT
@@ -65,6 +76,125 @@ private slots:
         w.removeCommunityItem(QStringLiteral("niemand"));
         QCOMPARE(w.communityListModel->rowCount(), 2);
         QCOMPARE(w.communityListModel->item(1)->text(), QStringLiteral("ohneId"));
+        QVERIFY(w.close());
+    }
+
+    // A relay that never answers the account check: the window comes up at
+    // once and serves events while the check waits, which gives up after
+    // its time-out.
+    void silentRelayLeavesTheWindowUsable()
+    {
+        FakeHttpServer silent;
+        FakeHttpServer::Reply never;
+        never.neverFinish = true;
+        silent.on("POST", QStringLiteral("/v2/community/v2_checkaccount.php"), never);
+        ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), silent.url(QStringLiteral("/v2/")));
+        ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), QStringLiteral("ws://127.0.0.1:9/ws"));
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("community"), 2000);
+
+        // The first start without accounts offers the settings dialog.
+        QTimer closeSetup;
+        connect(&closeSetup, &QTimer::timeout, this, [] {
+            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
+                setup->reject();
+        });
+        closeSetup.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        MainWindow w;
+        QVERIFY(!w.startupFailed());
+        const qint64 built = clock.elapsed();
+
+        // While the check waits: timers fire, the window is exposed and an
+        // action works.
+        int ticks = 0;
+        qint64 firstTick = -1;
+        qint64 shown = -1;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (firstTick < 0)
+                firstTick = clock.elapsed();
+            if (shown < 0 && w.windowHandle() && w.windowHandle()->isExposed())
+                shown = clock.elapsed();
+            ++ticks;
+        });
+        tick.start(20);
+        QAction *chat = w.findChild<QAction *>(QStringLiteral("actionCommunitychat_anzeigen"));
+        bool toggled = false;
+        QTimer::singleShot(300, this, [&] {
+            const bool before = chat->isChecked();
+            chat->trigger();
+            toggled = chat->isChecked() != before;
+            chat->trigger();
+        });
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(w.communityWorker(), 10000);
+        const qint64 checked = clock.elapsed();
+        QTRY_VERIFY(silent.requestCount(QStringLiteral("/v2/community/v2_checkaccount.php")) >= 1);
+        // The window's log handler takes qInfo: the figures go to stderr.
+        std::fprintf(stderr,
+                     "window built after %lld ms, exposed after %lld ms, first event served after %lld ms, "
+                     "account check gave up after %lld ms, %d timer events meanwhile\n",
+                     qint64(built), qint64(shown), qint64(firstTick), qint64(checked), ticks);
+        QVERIFY(toggled);
+        QVERIFY(shown >= 0 && shown - built < 1000);
+        QVERIFY(firstTick >= 0 && firstTick - built < 1000);
+        QVERIFY(ticks > 20);
+        // The time-out bounds the wait.
+        QVERIFY(checked < 8000);
+        ServiceEndpoints::instance().reload();
+        QVERIFY(w.close());
+    }
+
+    // The list's context menu offers the private chat, enabled only on a
+    // row; the "Chat" action shows and hides the dock and stores the choice.
+    void contextMenuAndDockAction()
+    {
+        QTimer closeSetup;
+        connect(&closeSetup, &QTimer::timeout, this, [] {
+            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
+                setup->reject();
+        });
+        closeSetup.start(20);
+        MainWindow w;
+        QVERIFY(!w.startupFailed());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.communityWorker());
+        w.addCommunityItem(QStringLiteral("anna|||u8"), QString());
+        auto *view = w.findChild<QTreeView *>(QStringLiteral("CommunityView"));
+        QAction *privateChat = w.findChild<QAction *>(QStringLiteral("actionPrivate_Nachricht_senden"));
+        const QRect row = view->visualRect(w.communityListModel->index(0, 0));
+        QVERIFY(row.isValid());
+        QMetaObject::invokeMethod(&w, "on_CommunityView_customContextMenuRequested", Q_ARG(QPoint, row.center()));
+        QMenu *menu = nullptr;
+        for (QMenu *m : w.findChildren<QMenu *>()) {
+            if (m->actions().contains(privateChat) && m->isVisible())
+                menu = m;
+        }
+        QVERIFY(menu);
+        QVERIFY(privateChat->isEnabled());
+        menu->hide();
+        QMetaObject::invokeMethod(&w, "on_CommunityView_customContextMenuRequested",
+                                  Q_ARG(QPoint, QPoint(2, view->viewport()->height() - 2)));
+        QVERIFY(!privateChat->isEnabled());
+        menu->hide();
+
+        QAction *chat = w.findChild<QAction *>(QStringLiteral("actionCommunitychat_anzeigen"));
+        auto *dock = w.findChild<QDockWidget *>(QStringLiteral("communityDock"));
+        const bool before = !dock->isHidden();
+        chat->trigger();
+        QCOMPARE(dock->isHidden(), before);
+        QCOMPARE(chat->isChecked(), !before);
+        QCOMPARE(w.db->getOption(QStringLiteral("ComIsVisibleY"), QString()), before ? QStringLiteral("0") : QStringLiteral("1"));
+        chat->trigger();
+        QCOMPARE(dock->isHidden(), !before);
+        QCOMPARE(w.db->getOption(QStringLiteral("ComIsVisibleY"), QString()), before ? QStringLiteral("1") : QStringLiteral("0"));
+        // The dock's own visibility only moves the check mark.
+        const QString stored = w.db->getOption(QStringLiteral("ComIsVisibleY"), QString());
+        dock->setVisible(!dock->isVisible());
+        QCOMPARE(chat->isChecked(), dock->isVisible());
+        QCOMPARE(w.db->getOption(QStringLiteral("ComIsVisibleY"), QString()), stored);
         QVERIFY(w.close());
     }
 };

@@ -1,0 +1,227 @@
+#include "BetaDialog.h"
+
+#include "ui_BetaDialog.h"
+
+#include "MakerDownloads.h"
+#include "UpdateInstaller.h"
+
+#include "common/Clock.h"
+#include "common/HttpHelpers.h"
+#include "common/LogFile.h"
+#include "common/ProgramVersion.h"
+#include "common/TextBetween.h"
+#include "db/Dbfunc.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTimer>
+
+BetaDialog::BetaDialog(QWidget *parent, Dbfunc *db)
+    : QDialog(parent)
+    , ui(new Ui::BetaDialog)
+    , m_db(db)
+{
+    ui->setupUi(this);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &BetaDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &BetaDialog::reject);
+    ui->infoLabel->setText(tr("Suche nach Informationen zur Beta..."));
+    ui->textEdit->setHtml(QStringLiteral("<h3>") + tr("Updateinformationen") + QStringLiteral("</h3><p>")
+                          + tr("Bitte warte einen Moment, ich lade die letzten Änderungen und prüfe Deine Version...")
+                          + QStringLiteral("</p>"));
+    ui->textEdit->setEnabled(false);
+    ui->checkBox->setEnabled(false);
+    ui->buttonBox->setEnabled(false);
+    ui->progressBar->setMaximum(0);
+    ui->progressBar->setValue(0);
+    ui->progressBar->hide();
+    {
+        const QSignalBlocker quiet(ui->checkBox);
+        ui->checkBox->setChecked(qApp->property("getmebeta").toString() == QLatin1String("1"));
+    }
+    qApp->setProperty("betashown", 1);
+    QTimer::singleShot(500, this, &BetaDialog::loadUpdates);
+}
+
+BetaDialog::~BetaDialog()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    delete ui;
+}
+
+void BetaDialog::on_checkBox_toggled(bool checked)
+{
+    const QString value = checked ? QStringLiteral("1") : QStringLiteral("0");
+    qApp->setProperty("getmebeta", value);
+    if (m_db)
+        m_db->setOption(QStringLiteral("getmebeta"), value);
+}
+
+QString BetaDialog::dateHeading(QString date) const
+{
+    const int blank = date.indexOf(QLatin1Char(' '));
+    const QString time = blank >= 0 ? date.mid(blank + 1) : QString();
+    const QDate today = Clock::today();
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    if (date.contains(today.toString(format)))
+        date = tr("Heute, %1").arg(time);
+    if (date.contains(today.addDays(-1).toString(format)))
+        date = tr("Gestern, %1").arg(time);
+    if (date.contains(today.addDays(-2).toString(format)))
+        date = tr("Vorgestern, %1").arg(time);
+    return date;
+}
+
+void BetaDialog::loadUpdates()
+{
+    const QString feed = httpRequest(MakerDownloads::betaFeedUrl(), 10, false);
+    const QString own = QStringLiteral(KALVENTO_BETA);
+    const QString newestText = textBetween(feed, QStringLiteral("<currentbeta>"), QStringLiteral("</"));
+    const qint64 ownNumber = versionNumber(own);
+    const qint64 newest = versionNumber(newestText);
+    const QString appName = QCoreApplication::applicationName();
+    if (newest > 0 && ownNumber < newest) {
+        ui->infoLabel->setText(appName + QStringLiteral(" Beta ") + newestText.toHtmlEscaped() + QStringLiteral(" (")
+                               + tr("Installiert:") + QLatin1Char(' ') + own + QLatin1Char(')'));
+    } else {
+        ui->infoLabel->setText(tr("Dein %1 ist bereits die aktuelle Beta").arg(appName));
+    }
+
+    QStringList html;
+    QString rest = feed;
+    while (rest.contains(QLatin1String("<item>")) && rest.contains(QLatin1String("</item>"))) {
+        const QString item = textBetween(rest, QStringLiteral("<item>"), QStringLiteral("</item>"));
+        rest = rest.mid(rest.indexOf(QLatin1String("</item>")) + 7);
+        const QString date = dateHeading(textBetween(item, QStringLiteral("<pubDateF>"), QStringLiteral("</pubDateF>")));
+        const QString title = textBetween(item, QStringLiteral("<title><![CDATA["), QStringLiteral("]]>"));
+        const QString description = textBetween(item, QStringLiteral("<description><![CDATA["), QStringLiteral("]]>"));
+        // The notes are the maker's HTML; the date and title are plain text.
+        html << QStringLiteral("<h3>") + date.toHtmlEscaped() + QStringLiteral(" - ") + title.toHtmlEscaped()
+                    + QStringLiteral("</h3>");
+        html << QStringLiteral("<p>") + description + QStringLiteral("</p>");
+    }
+    ui->textEdit->setHtml(html.join(QStringLiteral("\r\n")));
+
+    QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
+    if (ok)
+        ok->setText(newest <= 0 || newest == ownNumber ? tr("Erneut installieren") : tr("Installieren"));
+    ui->buttonBox->setEnabled(true);
+    ui->checkBox->setEnabled(true);
+    ui->textEdit->setEnabled(true);
+}
+
+void BetaDialog::accept()
+{
+    setEnabled(false);
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
+    m_failed = false;
+
+    const QString sizeText = httpRequest(MakerDownloads::betaSizeUrl(), 30, false).trimmed();
+    bool ok = false;
+    m_announcedSize = sizeText.toLongLong(&ok);
+    if (!ok || m_announcedSize < 0)
+        m_announcedSize = 0;
+    ui->progressBar->setMaximum(int(qMin<qint64>(m_announcedSize, INT_MAX)));
+
+    const QUrl url(MakerDownloads::betaInstallerUrl());
+    if (!isHttpsOrLoopback(url)) {
+        qWarning() << "Refused to download an installer over" << urlForLog(url.toString());
+        showMessage(this, tr("Fehler: %1").arg(int(QNetworkReply::ProtocolUnknownError)), 0);
+        resetDownload();
+        return;
+    }
+
+    m_downloadFolder = MakerDownloads::newDownloadFolder();
+    m_file.reset();
+    if (!m_downloadFolder.isEmpty()) {
+        m_file = std::make_unique<QSaveFile>(UpdateInstaller::installerPath(m_downloadFolder));
+        if (!m_file->open(QIODevice::WriteOnly)) {
+            qWarning() << "Can't write response to file" << m_file->fileName();
+            m_file.reset();
+        }
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::errorOccurred, this, &BetaDialog::error);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &BetaDialog::updateProgress);
+    connect(m_reply, &QNetworkReply::readyRead, this, &BetaDialog::downloadReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &BetaDialog::finished);
+    ui->progressBar->show();
+}
+
+void BetaDialog::updateProgress(qlonglong read, qlonglong total)
+{
+    if (total > 0)
+        ui->progressBar->setMaximum(int(qMin<qlonglong>(total, INT_MAX)));
+    ui->progressBar->setValue(int(qMin<qlonglong>(read, INT_MAX)));
+}
+
+void BetaDialog::downloadReadyRead()
+{
+    if (m_reply && m_file)
+        m_file->write(m_reply->readAll());
+}
+
+void BetaDialog::finished()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    if (!reply)
+        return;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_failed || reply->error() != QNetworkReply::NoError) {
+        m_file.reset();
+        return;
+    }
+    if (status < 200 || status > 299) {
+        qWarning() << "Beta download answered with HTTP" << status;
+        error(QNetworkReply::ContentNotFoundError);
+        return;
+    }
+    if (!m_file) {
+        // No folder could be made: nothing was written, nothing to start.
+        setEnabled(true);
+        done(QDialog::Accepted);
+        return;
+    }
+    m_file->write(reply->readAll());
+    const qint64 written = m_file->size();
+    if (m_announcedSize > 0 && written != m_announcedSize) {
+        qWarning() << "Beta installer incomplete:" << written << "of" << m_announcedSize << "bytes";
+        error(QNetworkReply::UnknownContentError);
+        return;
+    }
+    if (!m_file->commit()) {
+        qWarning() << "Can't write response to file" << m_file->fileName();
+        error(QNetworkReply::UnknownContentError);
+        return;
+    }
+    m_file.reset();
+    setEnabled(true);
+    done(QDialog::Accepted);
+}
+
+void BetaDialog::error(QNetworkReply::NetworkError err)
+{
+    m_failed = true;
+    showMessage(this, tr("Fehler: %1").arg(int(err)), 0);
+    resetDownload();
+}
+
+void BetaDialog::resetDownload()
+{
+    setEnabled(true);
+    m_file.reset();
+    ui->progressBar->hide();
+    ui->progressBar->setValue(0);
+    ui->progressBar->setMaximum(0);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QNetworkReply>
+
+#include <memory>
+
+class Dbfunc;
+class QNetworkAccessManager;
+class QSaveFile;
+
+namespace Ui {
+class BetaDialog;
+}
+
+// The beta channel: the newest beta build and the notes of the recent
+// builds from the beta feed, the choice to hear of new beta builds
+// ("getmebeta"), and the download of the beta installer. It closes as
+// accepted once the installer lies complete in downloadFolder(); the main
+// window then has it verified and started.
+class BetaDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    BetaDialog(QWidget *parent, Dbfunc *db);
+    ~BetaDialog() override;
+
+    QString downloadFolder() const { return m_downloadFolder; }
+
+public slots:
+    void on_checkBox_toggled(bool checked);
+    void loadUpdates();
+    void accept() override;
+    void error(QNetworkReply::NetworkError err);
+    void updateProgress(qlonglong read, qlonglong total);
+    void finished();
+    void downloadReadyRead();
+
+private:
+    void resetDownload();
+    QString dateHeading(QString date) const;
+
+    Ui::BetaDialog *ui;
+    Dbfunc *m_db = nullptr;
+    QString m_downloadFolder;
+    QNetworkAccessManager *m_manager = nullptr;
+    std::unique_ptr<QSaveFile> m_file;
+    QNetworkReply *m_reply = nullptr;
+    qint64 m_announcedSize = 0;
+    bool m_failed = false;
+};

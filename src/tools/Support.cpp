@@ -1,0 +1,124 @@
+#include "Support.h"
+
+#include "ui_Support.h"
+
+#include "LogScrubber.h"
+#include "SupportRequest.h"
+
+#include "common/Clock.h"
+#include "common/HttpHelpers.h"
+#include "common/LogFile.h"
+#include "common/ServiceEndpoints.h"
+#include "db/Dbfunc.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WidgetHelpers.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QtConcurrent>
+#include <QTextCursor>
+
+Support::Support(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Support)
+{
+    ui->setupUi(this);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &Support::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &Support::reject);
+    styleSeparatorLine(ui->line);
+    m_db = std::make_unique<Dbfunc>(QStringLiteral("Support"));
+
+    const QString last = m_db->getOption(QStringLiteral("lastSupportMail"), QString());
+    if (!last.isEmpty()) {
+        ui->lineEdit->setText(last);
+    } else {
+        const auto rows =
+            m_db->selectRows(QStringLiteral("SELECT username FROM accounts WHERE platform LIKE 'ebay kleinanzeigen'"));
+        if (!rows.isEmpty()) {
+            const QString user = rows.first().value(QStringLiteral("username")).toString();
+            if (user.contains(QLatin1Char('@')))
+                ui->lineEdit->setText(user);
+        }
+    }
+
+    ui->plainTextEdit->setPlainText(SupportRequest::facts(m_db->isMySql));
+    ui->plainTextEdit->moveCursor(QTextCursor::Start);
+    ui->plainTextEdit->setFocus();
+
+    if (parent)
+        setMinimumSize(parent->width() / 3, parent->height() / 2);
+    adjustSize();
+    setFixedSize(size());
+}
+
+Support::~Support()
+{
+    delete ui;
+}
+
+void Support::setInputEnabled(bool enabled)
+{
+    ui->lineEdit->setEnabled(enabled);
+    ui->plainTextEdit->setEnabled(enabled);
+    ui->checkBox->setEnabled(enabled);
+    ui->buttonBox->setEnabled(enabled);
+}
+
+QByteArray Support::buildTicket(const QString &email)
+{
+    const QString typed = ui->plainTextEdit->toPlainText();
+    QString logPath;
+    LogScrubber scrubber;
+    if (ui->checkBox->isChecked()) {
+        logPath = SupportRequest::findLogFile(m_db->logsPath(), Clock::today());
+        // What leaves the machine never carries a stored credential.
+        scrubber = LogScrubber::fromDatabase(*m_db);
+    }
+    // A log of many megabytes is read, cleaned and packed on a pool thread;
+    // the windows keep repainting meanwhile.
+    QFutureWatcher<QByteArray> watcher;
+    QEventLoop wait;
+    connect(&watcher, &QFutureWatcher<QByteArray>::finished, &wait, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([typed, logPath, scrubber, email] {
+        QString description = typed;
+        QFile file(logPath);
+        if (!logPath.isEmpty() && file.open(QIODevice::ReadOnly))
+            description = SupportRequest::withLog(typed, scrubber.scrub(QString::fromUtf8(file.readAll())));
+        else if (!logPath.isEmpty() || !scrubber.secrets().isEmpty())
+            qInfo() << "No log file to attach";
+        return SupportRequest::ticketJson(email, description);
+    }));
+    if (!watcher.isFinished())
+        wait.exec();
+    return watcher.result();
+}
+
+void Support::accept()
+{
+    setInputEnabled(false);
+    QCoreApplication::processEvents();
+
+    const QString email = ui->lineEdit->text();
+    const QString url = SupportRequest::ticketUrl();
+    QString answer;
+    if (isHttpsOrLoopback(QUrl(url))) {
+        answer = httpJsonRequest(url, QString::fromUtf8(buildTicket(email)), {}, 30);
+    } else {
+        qWarning() << "Refused to send the support request over" << urlForLog(url);
+    }
+
+    if (SupportRequest::isReceived(answer)) {
+        showMessage(this,
+                    tr("Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir"),
+                    0);
+        m_db->setOption(QStringLiteral("lastSupportMail"), email);
+        QDialog::accept();
+        return;
+    }
+    showMessage(this,
+                tr("Es tut mir leid, die Nachricht konnte nicht gesendet werden. Bitte nutze unsere Support-Email: ")
+                    + ServiceEndpoints::instance().url(QStringLiteral("supportmail")),
+                1);
+    setInputEnabled(true);
+}

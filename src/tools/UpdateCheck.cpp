@@ -1,0 +1,98 @@
+#include "UpdateCheck.h"
+
+#include "MakerDownloads.h"
+
+#include "common/Clock.h"
+#include "common/HttpHelpers.h"
+#include "common/ProgramVersion.h"
+#include "common/TextBetween.h"
+#include "db/Dbfunc.h"
+
+#include <QCoreApplication>
+
+UpdateCheck::UpdateCheck(Dbfunc *db, QObject *parent)
+    : QObject(parent)
+    , m_db(db)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &UpdateCheck::run);
+}
+
+UpdateCheck::Intervals &UpdateCheck::defaultIntervals()
+{
+    static Intervals intervals;
+    return intervals;
+}
+
+void UpdateCheck::arm(int ms)
+{
+    m_timer.start(ms);
+}
+
+void UpdateCheck::run()
+{
+    m_timer.stop();
+    const QString feed = httpRequest(MakerDownloads::updateFeedUrl(), 30, false);
+    const QString release = textBetween(feed, QStringLiteral("sparkle:version=\""), QStringLiteral("\""));
+    const qint64 own = versionNumber(QCoreApplication::applicationVersion());
+
+    if (own < versionNumber(release)) {
+        if (m_offerPending && qApp->property("windowIsOpen").toInt() == 1) {
+            // The offer asks a question: it waits until the modal window
+            // has closed.
+            arm(m_intervals.busyRetryMs);
+            return;
+        }
+        if (m_offerPending) {
+            m_offerPending = false;
+            if (m_offer && m_offer(release)) {
+                emit quitForInstaller();
+                return;
+            }
+        }
+        announce(release);
+    } else if (checkBeta()) {
+        arm(m_intervals.busyRetryMs);
+        return;
+    }
+    arm(m_intervals.recheckMs);
+}
+
+void UpdateCheck::announce(const QString &release)
+{
+    const QString own = QCoreApplication::applicationVersion();
+    emit releaseAnnounced(tr("Ein neues Update ist verfügbar"),
+                          tr("Version ist %1, Deine ist %2. Bitte aktualisieren.").arg(release, own));
+    if (!m_db)
+        return;
+    const QString text = tr("Version %1 ist verfügbar, Deine ist %2, klick mich doppelt für mehr Infos.").arg(release, own);
+    const QString title = tr("Ein neues Update ist verfügbar");
+    const int id = m_db->execInsert(
+        QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, infotype, itemid) "
+                       "VALUES (0, 0, '%1', '%2', '%3', '', 'update', '')")
+            .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), Dbfunc::escapeSql(text),
+                 Dbfunc::escapeSql(title)));
+    if (id <= 0)
+        return;
+    const QList<NewsItem> items = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(id));
+    if (!items.isEmpty())
+        emit newsItemAdded(items.first());
+}
+
+bool UpdateCheck::checkBeta()
+{
+    const QVariant wanted = qApp->property("getmebeta");
+    if (!wanted.isValid() || wanted.toString() != QLatin1String("1") || qApp->property("betashown").isValid())
+        return false;
+    qInfo() << "check beta...";
+    const QString feed = httpRequest(MakerDownloads::betaFeedUrl(), 10, false);
+    const qint64 own = versionNumber(QStringLiteral(KALVENTO_BETA));
+    const qint64 newest = versionNumber(textBetween(feed, QStringLiteral("<currentbeta>"), QStringLiteral("</")));
+    qInfo() << "own beta" << own << "newest beta" << newest;
+    if (newest <= 0 || own >= newest)
+        return false;
+    if (qApp->property("windowIsOpen").toInt() == 1)
+        return true;
+    QTimer::singleShot(m_intervals.betaDelayMs, this, &UpdateCheck::betaDialogWanted);
+    return false;
+}

@@ -1,0 +1,191 @@
+#include "DbTestEngine.h"
+#include "FakeDownloadServer.h"
+#include "MessageBoxRecorder.h"
+
+#include "common/Clock.h"
+#include "common/ServiceEndpoints.h"
+#include "tools/BetaDialog.h"
+#include "tools/UpdateInstaller.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+// The beta dialog against the download server's fake: the feed's build and
+// notes, the notification choice and the installer download.
+class TestBetaDialog : public QObject
+{
+    Q_OBJECT
+
+    static QString okText(BetaDialog &d)
+    {
+        return d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->text();
+    }
+    static QString label(BetaDialog &d) { return d.findChild<QLabel *>(QStringLiteral("infoLabel"))->text(); }
+
+private slots:
+    void init()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Kalvento"));
+        qApp->setProperty("getmebeta", QVariant());
+        qApp->setProperty("betashown", QVariant());
+        Clock::setFixed(QDateTime(QDate(2026, 3, 12), QTime(9, 0)));
+    }
+    void cleanup()
+    {
+        Clock::setFixed(QDateTime());
+        ServiceEndpoints::instance().reload();
+        qApp->setProperty("getmebeta", QVariant());
+        qApp->setProperty("betashown", QVariant());
+    }
+
+    void feedState_data()
+    {
+        QTest::addColumn<QString>("currentBeta");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("newer") << "2.1.046.24" << "Kalvento Beta 2.1.046.24 (Installiert: 2.1.046.23)" << "Installieren";
+        QTest::newRow("own build") << "2.1.046.23" << "Dein Kalvento ist bereits die aktuelle Beta"
+                                   << "Erneut installieren";
+        QTest::newRow("older than installed") << "2.1.046.22" << "Dein Kalvento ist bereits die aktuelle Beta"
+                                              << "Installieren";
+        QTest::newRow("no feed") << "" << "Dein Kalvento ist bereits die aktuelle Beta" << "Erneut installieren";
+    }
+    void feedState()
+    {
+        QFETCH(QString, currentBeta);
+        QFETCH(QString, label);
+        QFETCH(QString, button);
+        FakeDownloadServer server;
+        server.install();
+        server.currentBeta = currentBeta;
+        BetaDialog dialog(nullptr, nullptr);
+        QCOMPARE(qApp->property("betashown").toInt(), 1);
+        QVERIFY(!dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->isEnabled());
+        dialog.loadUpdates();
+        QCOMPARE(this->label(dialog), label);
+        QCOMPARE(okText(dialog), button);
+        QVERIFY(dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->isEnabled());
+        QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("checkBox"))->isEnabled());
+    }
+
+    void notesHeadings()
+    {
+        FakeDownloadServer server;
+        server.install();
+        server.betaItems = { { QStringLiteral("12.03.2026 14:30"), QStringLiteral("Heute neu"), QStringLiteral("<b>A</b>") },
+                             { QStringLiteral("11.03.2026 08:05"), QStringLiteral("Gestern <neu>"), QStringLiteral("B") },
+                             { QStringLiteral("10.03.2026 20:00"), QStringLiteral("Vorgestern"), QStringLiteral("C") },
+                             { QStringLiteral("01.02.2026 10:00"), QStringLiteral("Alt"), QStringLiteral("D") } };
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.loadUpdates();
+        const QString text = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText();
+        QVERIFY2(text.contains(QLatin1String("Heute, 14:30 - Heute neu")), qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("Gestern, 08:05 - Gestern <neu>")));
+        QVERIFY(text.contains(QLatin1String("Vorgestern, 20:00 - Vorgestern")));
+        QVERIFY(text.contains(QLatin1String("01.02.2026 10:00 - Alt")));
+        QVERIFY(dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"))->toHtml().contains(QLatin1String("font-weight")));
+    }
+
+    void choiceIsStoredAtOnce()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        FakeDownloadServer server;
+        server.install();
+        qApp->setProperty("getmebeta", QStringLiteral("0"));
+        BetaDialog dialog(nullptr, db.get());
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("checkBox"));
+        QVERIFY(!box->isChecked());
+        box->setChecked(true);
+        QCOMPARE(db->getOption(QStringLiteral("getmebeta")), QStringLiteral("1"));
+        QCOMPARE(qApp->property("getmebeta").toString(), QStringLiteral("1"));
+        box->setChecked(false);
+        QCOMPARE(db->getOption(QStringLiteral("getmebeta")), QStringLiteral("0"));
+    }
+
+    void downloadCompletes()
+    {
+        FakeDownloadServer server;
+        server.install();
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.loadUpdates();
+        dialog.accept();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        const QString folder = dialog.downloadFolder();
+        QVERIFY(!folder.isEmpty());
+        QFile file(UpdateInstaller::installerPath(folder));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), server.installer);
+        QCOMPARE(server.requestCount(QStringLiteral("/downloads/beta/getsize.php")), 1);
+        QDir(folder).removeRecursively();
+    }
+
+    // A download cut off, or shorter than announced, leaves no installer and
+    // the dialog open; OK then downloads into a new folder.
+    void failedDownloadStaysOpen_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("cut off") << true << "";
+        QTest::newRow("shorter than announced") << false << "999999";
+    }
+    void failedDownloadStaysOpen()
+    {
+        QFETCH(bool, truncated);
+        QFETCH(QString, announced);
+        FakeDownloadServer server;
+        server.install();
+        server.truncateInstaller = truncated;
+        server.announcedSize = announced;
+        MessageBoxRecorder boxes;
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.loadUpdates();
+        dialog.accept();
+        QTRY_COMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.startsWith(QLatin1String("Fehler: ")));
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(dialog.isEnabled());
+        QVERIFY(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->isHidden());
+        const QString first = dialog.downloadFolder();
+        QVERIFY(!QFile::exists(UpdateInstaller::installerPath(first)));
+
+        server.truncateInstaller = false;
+        server.announcedSize.clear();
+        dialog.accept();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.downloadFolder() != first);
+        QVERIFY(QFile::exists(UpdateInstaller::installerPath(dialog.downloadFolder())));
+        QDir(first).removeRecursively();
+        QDir(dialog.downloadFolder()).removeRecursively();
+    }
+
+    // KV_SCREENSHOT_DIR=<folder>: the dialog with notes, as the user sees it.
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("KV_SCREENSHOT_DIR not set");
+        FakeDownloadServer server;
+        server.install();
+        server.currentBeta = QStringLiteral("2.1.046.24");
+        server.betaItems = { { QStringLiteral("12.03.2026 14:30"), QStringLiteral("Neue Suchagenten"),
+                               QStringLiteral("<ul><li>Schneller</li><li>Weniger Fehler</li></ul>") },
+                             { QStringLiteral("11.03.2026 08:05"), QStringLiteral("Chat"), QStringLiteral("Profilbilder") } };
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.show();
+        dialog.loadUpdates();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(200);
+        QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("betadialog.png"))));
+    }
+};
+
+QTEST_MAIN(TestBetaDialog)
+#include "tst_betadialog.moc"
