@@ -33,11 +33,6 @@ QSet<QThread *> g_sends;
 const char *const kConversationColumns[] = { "id", "adtitle", "adid", "cid", "cidlong",
                                              "account", "buyername", "sellername", "role", "jsontextdata" };
 
-QString nowText()
-{
-    return FolderSql::nowText();
-}
-
 } // namespace
 
 MessageTh::MessageTh(QString conversationId, QString text, QStringList attachments, bool notSyncWorkstation)
@@ -199,7 +194,7 @@ QString MessageTh::send(Dbfunc &db)
         return error;
     }
 
-    const QString now = nowText();
+    const QString now = FolderSql::nowText();
     QJsonObject entry{ { QStringLiteral("boundness"), QStringLiteral("OUTBOUND") },
                        { QStringLiteral("receivedDate"), now },
                        { QStringLiteral("textShort"), t },

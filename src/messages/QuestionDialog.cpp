@@ -1,7 +1,6 @@
 #include "QuestionDialog.h"
 #include "ui_QuestionDialog.h"
 
-#include "common/Clock.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -26,11 +25,6 @@ namespace {
 QSettings enquirySettings()
 {
     return QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2"));
-}
-
-QString nowText()
-{
-    return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 } // namespace
@@ -260,7 +254,7 @@ void QuestionDialog::accept()
         return;
     }
 
-    const QString now = nowText();
+    const QString now = FolderSql::nowText();
     FolderSql::execCounted(m_db,
                            QStringLiteral("UPDATE items SET questionsend = 1, questionsenddate = ?, "
                                           "questionsfromac = ? WHERE id = ?"),

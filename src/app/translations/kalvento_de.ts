@@ -1126,6 +1126,56 @@ Weiter machen?</source>
     </message>
 </context>
 <context>
+    <name>Api_Ebay</name>
+    <message>
+        <location filename="../../platforms/ebay/Api_Ebay.cpp" line="+112"/>
+        <source>eBay hat keinen Token geliefert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Die Antwort von eBay konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+87"/>
+        <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+109"/>
+        <location line="+30"/>
+        <source>eBay hat die Anfrage abgelehnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>eBay-Seite %1 konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>eBay-Seite %1 ist unvollständig: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Artikel %1 konnte nicht von eBay gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Artikel %1: Antwort von eBay unvollständig: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Lese verkaufte eBay Artikel %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
@@ -1817,6 +1867,164 @@ Weiter machen?</source>
     </message>
 </context>
 <context>
+    <name>BetaDialog</name>
+    <message>
+        <location filename="../../tools/BetaDialog.ui" line="+14"/>
+        <source>Beta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Benachrichtige mich bei neuen Beta-Versionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../tools/BetaDialog.cpp" line="+29"/>
+        <source>Suche nach Informationen zur Beta...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updateinformationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitte warte einen Moment, ich lade die letzten Änderungen und prüfe Deine Version...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Heute, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gestern, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorgestern, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Installiert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dein %1 ist bereits die aktuelle Beta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Erneut installieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Installieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+81"/>
+        <source>Fehler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BlockList</name>
+    <message>
+        <location filename="../../messages/BlockList.ui" line="+7"/>
+        <source>Blockierte Nutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Blockiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die nachfolgenden Nutzer wurden blockiert, neue Nachrichten werden nicht gemeldet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Per Rechtsklick kannst Du einzelne Blockierungen aufheben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spamfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lege pro Zeile Inhalte fest, bei denen Nachrichten als Spam markiert werden sollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Groß- und Kleinschreibung wird nicht beachtet, möglichst keine einzelnen Wörter nutzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Blockade aufheben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/BlockList.cpp" line="+24"/>
+        <source>Blockiert am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benutzername</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benutzer ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plattform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Blockade von %1 aufheben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wenn Du die Blockade von %1 aufhebst, kann der Nutzer Dir wieder Nachrichten schicken. Die Blockade wird nur im Programm aufgehoben, fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Blockade der markierten Nutzer aufheben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wenn Du die Blockade aufhebst, können die Nutzer Dir wieder Nachrichten schicken. Die Blockade wird nur im Programm aufgehoben, fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Blockade konnte nicht aufgehoben werden: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowserAction</name>
     <message>
         <location filename="../../adops/BrowserAction.cpp" line="+51"/>
@@ -2147,6 +2355,14 @@ Weiter machen?</source>
     </message>
 </context>
 <context>
+    <name>ConversationPlatform</name>
+    <message>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+149"/>
+        <source>Die Plattform hat die Aktion nicht ausgeführt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversationPopUp</name>
     <message>
         <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
@@ -2310,7 +2526,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+255"/>
+        <location filename="../../messages/Conversations.cpp" line="+312"/>
         <source>Archivieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2350,7 +2566,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-189"/>
+        <location filename="../../messages/Conversations.cpp" line="-202"/>
         <source>150 Nachrichten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2400,17 +2616,17 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Markierung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+143"/>
         <source>Wiederherstellen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
@@ -2428,19 +2644,35 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+214"/>
+        <location filename="../../messages/ConversationsNotes.cpp" line="+57"/>
+        <source>Notiz ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+213"/>
         <location line="+20"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
         <source>Deine Notiz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
+        <source>Hinweis zu ausgewählten Nachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dein Hinweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsPane.cpp" line="+8"/>
         <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2593,6 +2825,136 @@ Weiter machen?</source>
     <message>
         <location line="+0"/>
         <source>Du hast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsActions.cpp" line="+85"/>
+        <source>Bei diesen Konversationen konnte die Plattform nicht erreicht werden oder hat abgelehnt; sie wurden nur im Programm geändert:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Konversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Bestätigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauerhaft löschen heißt, sowohl im Kalvento als auch auf der jeweiligen Plattform. Die Konversation ist damit nicht wieder herstellbar, bist Du sicher?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Blockieren bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diese Aktion kann nicht rückgängig gemacht werden, bist Du Dir sicher?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nutzer melden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Möchtest Du diesen Benutzer zusätzlich der jeweiligen Plattform melden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachricht blockieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+75"/>
+        <location line="+43"/>
+        <source>Shpock hat die Aktion nicht angenommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Verkauft! Du hast den Deal bestätigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsSend.cpp" line="+18"/>
+        <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mehrfachmarkierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast mehrere Nachrichten markiert. Alle erhalten die identische Antwort. Ist das gewollt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Für diese Konversationen wird gerade noch eine Antwort gesendet, sie erhalten diese nicht:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsTools.cpp" line="+39"/>
+        <source>Die Konversation ist nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das Konto dieser Konversation ist nicht mehr vorhanden, die Bewertung kann nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Deine Bewertung wurde erfolgreich gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deine Bewertung konnte nicht gesendet werden, wurde ggf. schon bewertet? (Fehler: %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Die Druckdatei konnte nicht geschrieben werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kein Ordner &quot;pdf&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4155,7 +4517,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+278"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4163,6 +4525,16 @@ Weiter machen?</source>
         <location line="+11"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
 Sie wird beim nächsten Start wiederholt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlLookups.cpp" line="+172"/>
+        <source> - Feldname nicht erkannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Gruppe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4261,6 +4633,39 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+9"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ebay</name>
+    <message>
+        <location filename="../../shops/Ebay.cpp" line="+171"/>
+        <source>eBay: %1 von %2 Seiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>eBay Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/EbayListingImport.cpp" line="+103"/>
+        <source>Alle Artikel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>Der Artikel wurde neu eingelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/EbayRemovals.cpp" line="+101"/>
+        <source>Suche nach gelöschten Artikeln (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5035,6 +5440,40 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+2"/>
         <source>Vorgestern, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnquiryActions</name>
+    <message>
+        <location filename="../EnquiryActions.cpp" line="+34"/>
+        <source>Du benötigst ein %1 Konto, um Anfragen zu stellen. Klicke auf Einstellungen und füges eins hinzu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Aus Spamschutzgründen kann nur eine Anfrage gleichzeitig gestellt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+28"/>
+        <source>Anfragen für diese Plattform werden derzeit noch nicht unterstüzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Diese Anzeige wurde bereits gelöscht (ID: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Anfrage zu %1 wurde versendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anfrage gesendet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6128,7 +6567,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+613"/>
+        <location filename="../MainWindowStartup.cpp" line="+622"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6180,13 +6619,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+70"/>
+        <location line="+71"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+12"/>
         <source>Löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-71"/>
         <source>Del</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6268,12 +6707,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Anfrage stellen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-65"/>
         <source>Anzeige auf Aktualität prüfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6359,13 +6798,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+4"/>
         <source>Einstellungen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>Neuste Beta installieren...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6452,6 +6891,11 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+1"/>
         <source>Schnittstellen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6921,7 +7365,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-492"/>
+        <location filename="../MainWindowStartup.cpp" line="-496"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6971,7 +7415,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Lade Community...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7027,7 +7471,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7057,12 +7501,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+380"/>
+        <location filename="../MainWindowServices.cpp" line="+367"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+311"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7262,6 +7706,39 @@ Bitte zuvor verschieben oder löschen</source>
         <source>Kalvento Sicherung</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../MainWindowHelp.cpp" line="+67"/>
+        <source>Update verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der %1 %2 ist verfügbar, soll ich den %1 %3 beenden und das Update starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakeAnOffer</name>
+    <message>
+        <location filename="../../messages/MakeAnOffer.ui" line="+6"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gegenangebot machen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Welchen Betrag möchtest Du haben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kommentar (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkerEdit</name>
@@ -7447,9 +7924,42 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>MessageTh</name>
+    <message>
+        <location filename="../../messages/MessageTh.cpp" line="+144"/>
+        <source>Message with ID %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unbekannter Fehler beim Senden der Nachricht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Das Konto mit der ID %1 wurde nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Es wurde keine Nachrichtenfunktion für die Plattform %1 gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Geantwortet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+120"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+131"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7484,12 +7994,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+107"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+57"/>
         <source>Übertragungsfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7519,6 +8029,111 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+2"/>
         <source>Details stehen in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewSearch</name>
+    <message>
+        <location filename="../../searchagents/NewSearch.ui" line="+7"/>
+        <source>Suche bearbeiten / anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;h3&gt;Suchagent anlegen / bearbeiten&lt;/h3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hinterlege hier eine oder mehrere Such-URLs, diese kopierst Du aus dem Browser. Unterstützt werden: eBay Kleinanzeigen, willhaben.at, Quoka, shpock und markt.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mit welchem Namen soll Deine Suche in der Liste angezeigt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchergebnisse mit folgenden Begriffen im Titel ignorieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Begriffe mit Komma trennen, ein * vor dem Begriff ignoriert Groß- und Kleinschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause in Minuten zwischen den Aktualisierungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Eigener Sound bei neu eingehenden Suchergebnissen (&lt;a href=&quot;https://freesound.org/&quot;&gt;kostenlose Sounds&lt;/a&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Standardsound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Desktopbenachrichtigungen bei neuen Suchergebnissen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per E-Mail über neue Ergebnisse informieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suche ist aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mehrere Begriffe mit Komma trennen, ein * vor dem Begriff ignoriert Groß- und Kleinschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../searchagents/NewSearch.cpp" line="+113"/>
+        <source>Bitte eine Suchbezeichnung angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bitte eine URL angeben, die durchsucht werden kann</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die SuchURL scheint nicht richtig zu sein, bitte prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Sound laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Soundformate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wähle einen Sound aus</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7878,8 +8493,70 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>QuestionDialog</name>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+10"/>
+        <location filename="../../messages/QuestionDialog.ui" line="+6"/>
         <source>Anfrage stellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Über welches Konto soll angefragt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deine Anfrage *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dein Name *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deine Telefonnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/QuestionDialog.cpp" line="+48"/>
+        <source>Anfrage zu %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Text aus Vorlage wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Vorlagen bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Du musst einen Namen angeben, was soll Dein Gegenüber denken :)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Du musst eine Anfrage hinterlegen, auf was soll Dein Gegenüber antworten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Das ausgewähle Konto ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <source>Nachricht konnte nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Anfragen für diese Plattform werden derzeit noch nicht unterstüzt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7905,6 +8582,89 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>SearchAgentActions</name>
+    <message>
+        <location filename="../SearchAgentActions.cpp" line="+106"/>
+        <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Neue Suche angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+255"/>
+        <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>Räume %1 auf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+122"/>
+        <source>Suchagent aufräumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Der Suchagent wurde geleert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fertig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Überwachen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Möchtest Du eine Überwachung für die ausgewählten Käufer einrichten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Dieser Marktplatz wird noch nicht unterstützt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Dieser Nutzer kann nicht überwacht werden, Bestandsliste nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Den Nutzer %1 überwachen wir bereits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anzeigen von %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Der Nutzer %1 wird überwacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Es wurden %n alte Anzeigen aus dem Suchagenten gelöscht</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SearchAgentIds</name>
     <message>
         <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
@@ -7914,6 +8674,44 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+9"/>
         <source>Der Suchagent konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchAgentSetup</name>
+    <message>
+        <location filename="../../searchagents/SearchAgentSetup.ui" line="+8"/>
+        <source>Einstellungen zum Suchagenten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemeine Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folgende Begriffe für alle Agenten ignorieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einzelne Begriffe mit Komma trennen, Groß- und Kleinschreibung wird beachtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Begriffe, die mit einem * beginnen werden unabhängig von Groß- und Kleinschreibung geprüft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigenduplikate verhindern, sofern diese in verschiedenen Agenten vorkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../searchagents/SearchAgentSetup.cpp" line="+33"/>
+        <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8077,6 +8875,24 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
         <source>%1 für %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <location filename="../../settings/SettingsLock.cpp" line="+22"/>
+        <source>Passworteingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitte Passwort eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Das eingegegebene Passwort war leider nicht richtig</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9330,6 +10146,185 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>SetupEbay</name>
+    <message>
+        <location filename="../../settings/SetupEbay.ui" line="+7"/>
+        <source>eBay Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBayname *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Token läuft ab am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schritt 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neuen Token generieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schritt 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Generierten Token abholen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Welchsle dann auf Zielkonten und Datenquellen für das Finetuning. Tipps und Tricks findest Du in der Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>markt.de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quoka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>shpock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>willhaben.at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML Beschreibungen nicht einlesen, Text wie folgt erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Artikel automatisch in Kategorienordnern aufteilen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nur Artikel einlesen, die auf eBay Deutschland verfügbar sind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anzeigen beenden und löschen, die auf eBay vollständig verkauft wurden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Korrekturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupEbay.cpp" line="+29"/>
+        <source>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Bei Interesse können Sie Kontakt mit mir aufnehmen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>- Bitte auswählen -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück und klicke auf - Generierten Token abholen -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Anmeldeseite von eBay konnte nicht geöffnet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+51"/>
+        <source>Du musst einen eBaynamen angeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Token gehört zum eBay-Konto %1, nicht zu %2. Melde Dich bei eBay mit %2 an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Geschafft! Klicke nun auf Zielkonten und Datenquellen für das Finetuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Du hast noch keinen Token angefordert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupMessageTemplate</name>
     <message>
         <location filename="../../settings/SetupMessageTemplate.ui" line="+7"/>
@@ -9449,7 +10444,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+19"/>
+        <location filename="../../shops/StockAction.cpp" line="+20"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9501,6 +10496,189 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+1"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+94"/>
+        <source>Aktualisiere JTL Lager (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Lagerbestand konnte nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+3"/>
+        <source>Aktualisiere JTL (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Artikel konnten nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Fertig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+355"/>
+        <source>Der Artikel wurde neu eingelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
+        <source>Wird demnächst aktualisiert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-101"/>
+        <source>Wird demnächst inseriert/aktualisiert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+49"/>
+        <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
+        <source>Bestände JTL (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Korrigiere Kategorien (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Erledigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopJson.cpp" line="+20"/>
+        <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
+        <source>Die Rückgabe ist kein gültiges Objekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Rückgabe ist kein gültiges Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopPaging.cpp" line="+44"/>
+        <source>Der Shop liefert mehr als %1 Seiten; der Abgleich wurde abgebrochen, nichts wurde entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopPicture.cpp" line="+71"/>
+        <source>Ungültiger Bildname: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bildadresse abgelehnt (nur http und https): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bild konnte nicht geladen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei unter %1 ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bild konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="-4"/>
+        <source>Die Rückgabe konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+37"/>
+        <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Lese shopware Kategorien (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rootkategorie konnte weder gefunden noch angelegt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+66"/>
+        <location line="+31"/>
+        <source>Lese Kategorien (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>JSON error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
+        <source>Eigenschaften</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Gewicht: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Länge: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breite: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Höhe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Artikelvarianten können nicht eingelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-182"/>
+        <location line="+10"/>
+        <source>Artikel können nicht eingelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Lese Artikel (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9682,6 +10860,85 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>Support</name>
+    <message>
+        <location filename="../../tools/Support.ui" line="+14"/>
+        <source>Supportanfrage stellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Über welche E-Mail erreichen wir Dich?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Beschreibe uns Dein Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>In Log-Dateien befinden sich keine Zugangsdaten oder ähnliche Sicherheitsrelevante Informationen. Hier werden insbesondere Fehler aufgezeichnet, die uns helfen können, Dein Problem zu beheben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Log-Datei von heute mitsenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../tools/Support.cpp" line="+113"/>
+        <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Es tut mir leid, die Nachricht konnte nicht gesendet werden. Bitte nutze unsere Support-Email: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportAct</name>
+    <message>
+        <location filename="../../tools/SupportAct.ui" line="+14"/>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dieses Formular dient lediglich zu Supportzwecken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schlüssel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportRequest</name>
+    <message>
+        <location filename="../../tools/SupportRequest.cpp" line="+25"/>
+        <source>Informationen für den Support:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mein Betriebssystem: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ich nutze MySQL als Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TemplateAction</name>
     <message>
         <location filename="../../adops/TemplateAction.cpp" line="+71"/>
@@ -9707,6 +10964,25 @@ Bitte zuvor verschieben oder löschen</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../tools/UpdateCheck.cpp" line="+64"/>
+        <location line="+5"/>
+        <source>Ein neues Update ist verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Version ist %1, Deine ist %2. Bitte aktualisieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version %1 ist verfügbar, Deine ist %2, klick mich doppelt für mehr Infos.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

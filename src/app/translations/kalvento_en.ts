@@ -1130,6 +1130,56 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>Api_Ebay</name>
+    <message>
+        <location filename="../../platforms/ebay/Api_Ebay.cpp" line="+112"/>
+        <source>eBay hat keinen Token geliefert</source>
+        <translation>eBay did not deliver a token</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Die Antwort von eBay konnte nicht gelesen werden</source>
+        <translation>eBay&apos;s reply could not be read</translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+87"/>
+        <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
+        <translation>eBay did not report the number of pages</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+109"/>
+        <location line="+30"/>
+        <source>eBay hat die Anfrage abgelehnt</source>
+        <translation>eBay refused the request</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>eBay-Seite %1 konnte nicht gelesen werden</source>
+        <translation>eBay page %1 could not be read</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>eBay-Seite %1 ist unvollständig: %2</source>
+        <translation>eBay page %1 is incomplete: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Artikel %1 konnte nicht von eBay gelesen werden</source>
+        <translation>Item %1 could not be read from eBay</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Artikel %1: Antwort von eBay unvollständig: %2</source>
+        <translation>Item %1: eBay&apos;s reply is incomplete: %2</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Lese verkaufte eBay Artikel %1/%2</source>
+        <translation>Reading sold eBay items %1/%2</translation>
+    </message>
+</context>
+<context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
@@ -1821,6 +1871,165 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>BetaDialog</name>
+    <message>
+        <location filename="../../tools/BetaDialog.ui" line="+14"/>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Benachrichtige mich bei neuen Beta-Versionen</source>
+        <translation>Notify me about new beta versions</translation>
+    </message>
+    <message>
+        <location filename="../../tools/BetaDialog.cpp" line="+29"/>
+        <source>Suche nach Informationen zur Beta...</source>
+        <translation>Looking for information on the beta...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updateinformationen</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitte warte einen Moment, ich lade die letzten Änderungen und prüfe Deine Version...</source>
+        <translation>Please wait a moment, I am loading the latest changes and checking your version...</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Heute, %1</source>
+        <translation>Today, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gestern, %1</source>
+        <translation>Yesterday, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorgestern, %1</source>
+        <translation>The day before yesterday, %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Installiert:</source>
+        <translation>Installed:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dein %1 ist bereits die aktuelle Beta</source>
+        <translation>Your %1 is already the current beta</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Erneut installieren</source>
+        <translation>Install again</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Installieren</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+81"/>
+        <source>Fehler: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BlockList</name>
+    <message>
+        <location filename="../../messages/BlockList.ui" line="+7"/>
+        <source>Blockierte Nutzer</source>
+        <translation>Blocked users</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Blockiert</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die nachfolgenden Nutzer wurden blockiert, neue Nachrichten werden nicht gemeldet.</source>
+        <translation>The following users were blocked, new messages are not reported.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Per Rechtsklick kannst Du einzelne Blockierungen aufheben</source>
+        <translation>Right-click to lift single blocks</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spamfilter</source>
+        <translation>Spam filter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lege pro Zeile Inhalte fest, bei denen Nachrichten als Spam markiert werden sollen.</source>
+        <translation>Enter one content per line for which messages are to be marked as spam.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Groß- und Kleinschreibung wird nicht beachtet, möglichst keine einzelnen Wörter nutzen</source>
+        <translation>Upper and lower case are ignored, avoid single words if possible</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Blockade aufheben</source>
+        <translation>Lift block</translation>
+    </message>
+    <message>
+        <location filename="../../messages/BlockList.cpp" line="+24"/>
+        <source>Blockiert am</source>
+        <translation>Blocked on</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benutzer ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plattform</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Blockade von %1 aufheben</source>
+        <translation>Lift the block of %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wenn Du die Blockade von %1 aufhebst, kann der Nutzer Dir wieder Nachrichten schicken. Die Blockade wird nur im Programm aufgehoben, fortfahren?</source>
+        <translation>If you lift the block of %1, the user can send you messages again. The block is lifted in the program only, continue?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Blockade der markierten Nutzer aufheben</source>
+        <translation>Lift the block of the selected users</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wenn Du die Blockade aufhebst, können die Nutzer Dir wieder Nachrichten schicken. Die Blockade wird nur im Programm aufgehoben, fortfahren?</source>
+        <translation>If you lift the block, the users can send you messages again. The block is lifted in the program only, continue?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Blockade konnte nicht aufgehoben werden: %1
+%2</source>
+        <translation>The block could not be lifted: %1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>BrowserAction</name>
     <message>
         <location filename="../../adops/BrowserAction.cpp" line="+51"/>
@@ -2151,6 +2360,14 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>ConversationPlatform</name>
+    <message>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+149"/>
+        <source>Die Plattform hat die Aktion nicht ausgeführt</source>
+        <translation>The platform did not carry out the action</translation>
+    </message>
+</context>
+<context>
     <name>ConversationPopUp</name>
     <message>
         <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
@@ -2314,7 +2531,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+255"/>
+        <location filename="../../messages/Conversations.cpp" line="+312"/>
         <source>Archivieren</source>
         <translation>Archive</translation>
     </message>
@@ -2354,7 +2571,7 @@ Continue?</translation>
         <translation>Could not read the message contents</translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-189"/>
+        <location filename="../../messages/Conversations.cpp" line="-202"/>
         <source>150 Nachrichten</source>
         <translation>150 messages</translation>
     </message>
@@ -2404,17 +2621,17 @@ Continue?</translation>
         <translation>Rating pending</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Markierung</source>
         <translation>Marker</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+143"/>
         <source>Wiederherstellen</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
@@ -2432,19 +2649,35 @@ Continue?</translation>
         <translation>Show all accounts</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+214"/>
+        <location filename="../../messages/ConversationsNotes.cpp" line="+57"/>
+        <source>Notiz ändern</source>
+        <translation>Change note</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+213"/>
         <location line="+20"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
         <source>Deine Notiz</source>
         <translation>Your note</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
+        <source>Hinweis zu ausgewählten Nachrichten</source>
+        <translation>Hint for selected messages</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dein Hinweis</source>
+        <translation>Your hint</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsPane.cpp" line="+8"/>
         <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
         <translation>The user wrote no message, but you received an offer of %1 EUR; this is not supported yet, so please look on eBay Kleinanzeigen directly</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation>Message history of&lt;br/&gt;&lt;small&gt;%1 (ad number: %2)&lt;/small&gt;</translation>
     </message>
@@ -2598,6 +2831,140 @@ Continue?</translation>
         <location line="+0"/>
         <source>Du hast</source>
         <translation>You have</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsActions.cpp" line="+85"/>
+        <source>Bei diesen Konversationen konnte die Plattform nicht erreicht werden oder hat abgelehnt; sie wurden nur im Programm geändert:
+
+%1</source>
+        <translation>For these conversations the platform could not be reached or refused; they were changed in the program only:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Konversation</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Bestätigung</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauerhaft löschen heißt, sowohl im Kalvento als auch auf der jeweiligen Plattform. Die Konversation ist damit nicht wieder herstellbar, bist Du sicher?</source>
+        <translation>Deleting permanently means both in Kalvento and on the platform. The conversation cannot be restored afterwards, are you sure?</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Blockieren bestätigen</source>
+        <translation>Confirm blocking</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diese Aktion kann nicht rückgängig gemacht werden, bist Du Dir sicher?</source>
+        <translation>This action cannot be undone, are you sure?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nutzer melden</source>
+        <translation>Report user</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Möchtest Du diesen Benutzer zusätzlich der jeweiligen Plattform melden?</source>
+        <translation>Do you also want to report this user to the platform?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
+        <translation>The message cannot be blocked (%1), shall I archive it here anyway?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachricht blockieren</source>
+        <translation>Block message</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+75"/>
+        <location line="+43"/>
+        <source>Shpock hat die Aktion nicht angenommen</source>
+        <translation>Shpock did not accept the action</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Verkauft! Du hast den Deal bestätigt</source>
+        <translation>Sold! You confirmed the deal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
+        <translation>You accepted the offer of %1, your partner still has to confirm the deal</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsSend.cpp" line="+18"/>
+        <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
+        <translation>Please enter a message, it won&apos;t work without one</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mehrfachmarkierung</source>
+        <translation>Multiple selection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast mehrere Nachrichten markiert. Alle erhalten die identische Antwort. Ist das gewollt?</source>
+        <translation>You have selected several messages. All of them get the same reply. Is that intended?</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Für diese Konversationen wird gerade noch eine Antwort gesendet, sie erhalten diese nicht:
+
+%1</source>
+        <translation>A reply is still being sent for these conversations, they do not get this one:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation>The message could not be sent</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsTools.cpp" line="+39"/>
+        <source>Die Konversation ist nicht vorhanden</source>
+        <translation>The conversation does not exist</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das Konto dieser Konversation ist nicht mehr vorhanden, die Bewertung kann nicht gesendet werden</source>
+        <translation>The account of this conversation no longer exists, the rating cannot be sent</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Deine Bewertung wurde erfolgreich gesendet</source>
+        <translation>Your rating was sent successfully</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deine Bewertung konnte nicht gesendet werden, wurde ggf. schon bewertet? (Fehler: %1 %2)</source>
+        <translation>Your rating could not be sent, maybe it was rated already? (Error: %1 %2)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Die Druckdatei konnte nicht geschrieben werden: %1</source>
+        <translation>The print file could not be written: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kein Ordner &quot;pdf&quot;</source>
+        <translation>no folder &quot;pdf&quot;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
+        <translation>The message texts will be read again at the next sync</translation>
     </message>
 </context>
 <context>
@@ -4159,7 +4526,7 @@ Continue?</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+278"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -4169,6 +4536,16 @@ Continue?</translation>
 Sie wird beim nächsten Start wiederholt.</source>
         <translation>Upgrading the database to version %1 failed: %2
 It will be tried again at the next start.</translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlLookups.cpp" line="+172"/>
+        <source> - Feldname nicht erkannt</source>
+        <translation> - field name not recognised</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4648,39 @@ If you cancel, they are put back into their original folder and not listed again
         <location line="+9"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>The messages will be removed from the database and may be read in again at the next sync. This cannot be undone. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>Ebay</name>
+    <message>
+        <location filename="../../shops/Ebay.cpp" line="+171"/>
+        <source>eBay: %1 von %2 Seiten</source>
+        <translation>eBay: %1 of %2 pages</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>eBay Schnittstelle</source>
+        <translation>eBay interface</translation>
+    </message>
+    <message>
+        <location filename="../../shops/EbayListingImport.cpp" line="+103"/>
+        <source>Alle Artikel</source>
+        <translation>All items</translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>Der Artikel wurde neu eingelesen</source>
+        <translation>The item was imported</translation>
+    </message>
+    <message>
+        <location filename="../../shops/EbayRemovals.cpp" line="+101"/>
+        <source>Suche nach gelöschten Artikeln (%1/%2)</source>
+        <translation>Searching for deleted items (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
+        <translation>is no longer active on eBay and was deleted</translation>
     </message>
 </context>
 <context>
@@ -5053,6 +5463,40 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+2"/>
         <source>Vorgestern, %1</source>
         <translation>The day before yesterday, %1</translation>
+    </message>
+</context>
+<context>
+    <name>EnquiryActions</name>
+    <message>
+        <location filename="../EnquiryActions.cpp" line="+34"/>
+        <source>Du benötigst ein %1 Konto, um Anfragen zu stellen. Klicke auf Einstellungen und füges eins hinzu</source>
+        <translation>You need a %1 account to send enquiries. Click Settings and add one</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Aus Spamschutzgründen kann nur eine Anfrage gleichzeitig gestellt werden.</source>
+        <translation>To protect against spam only one enquiry can be sent at a time.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+28"/>
+        <source>Anfragen für diese Plattform werden derzeit noch nicht unterstüzt</source>
+        <translation>Enquiries are not yet supported for this platform</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Diese Anzeige wurde bereits gelöscht (ID: %1)</source>
+        <translation>This ad has already been deleted (ID: %1)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Anfrage zu %1 wurde versendet</source>
+        <translation>Enquiry about %1 was sent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anfrage gesendet</source>
+        <translation>Enquiry sent</translation>
     </message>
 </context>
 <context>
@@ -6145,7 +6589,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+613"/>
+        <location filename="../MainWindowStartup.cpp" line="+622"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -6197,13 +6641,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+70"/>
+        <location line="+71"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+12"/>
         <source>Löschen</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-71"/>
         <source>Del</source>
         <translation>Del</translation>
     </message>
@@ -6285,12 +6729,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Anfrage stellen</source>
         <translation>Send enquiry</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-65"/>
         <source>Anzeige auf Aktualität prüfen</source>
         <translation>Check whether the ad is still online</translation>
     </message>
@@ -6376,13 +6820,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+4"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>Neuste Beta installieren...</source>
         <translation>Install newest beta...</translation>
     </message>
@@ -6470,6 +6914,11 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+1"/>
         <source>Schnittstellen zurücksetzen</source>
         <translation>Reset shop interfaces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forum</source>
+        <translation>Forum</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6938,7 +7387,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-492"/>
+        <location filename="../MainWindowStartup.cpp" line="-496"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -6988,7 +7437,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Loading message centre...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Lade Community...</source>
         <translation>Loading community...</translation>
     </message>
@@ -7044,7 +7493,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Cleaning up...</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation>Refresh all accounts (running...)</translation>
     </message>
@@ -7074,12 +7523,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+380"/>
+        <location filename="../MainWindowServices.cpp" line="+367"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+311"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>The active ads could not be put in the outbox: %1</translation>
     </message>
@@ -7284,6 +7733,39 @@ Please move or delete them first</translation>
         <source>Kalvento Sicherung</source>
         <translation>Kalvento backup</translation>
     </message>
+    <message>
+        <location filename="../MainWindowHelp.cpp" line="+67"/>
+        <source>Update verfügbar</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der %1 %2 ist verfügbar, soll ich den %1 %3 beenden und das Update starten?</source>
+        <translation>%1 %2 is available. Shall I close %1 %3 and start the update?</translation>
+    </message>
+</context>
+<context>
+    <name>MakeAnOffer</name>
+    <message>
+        <location filename="../../messages/MakeAnOffer.ui" line="+6"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gegenangebot machen</source>
+        <translation>Make a counter-offer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Welchen Betrag möchtest Du haben?</source>
+        <translation>Which amount would you like?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kommentar (optional)</source>
+        <translation>Comment (optional)</translation>
+    </message>
 </context>
 <context>
     <name>MarkerEdit</name>
@@ -7469,9 +7951,42 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>MessageTh</name>
+    <message>
+        <location filename="../../messages/MessageTh.cpp" line="+144"/>
+        <source>Message with ID %1 not found</source>
+        <translation>Message with ID %1 not found</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unbekannter Fehler beim Senden der Nachricht</source>
+        <translation>Unknown error while sending the message</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Das Konto mit der ID %1 wurde nicht gefunden</source>
+        <translation>The account with the ID %1 was not found</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Es wurde keine Nachrichtenfunktion für die Plattform %1 gefunden</source>
+        <translation>No message function was found for the platform %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation>The message could not be sent</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Geantwortet: %1</source>
+        <translation>Replied: %1</translation>
+    </message>
+</context>
+<context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+120"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+131"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Note that all data in the MySQL database will be overwritten. This cannot be undone, are you sure?</translation>
     </message>
@@ -7506,12 +8021,12 @@ Please move or delete them first</translation>
         <translation>Log file cannot be created</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+107"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation>Transferring table - %1 - (%2/%3) - data (%4/%5)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+57"/>
         <source>Übertragungsfehler: %1</source>
         <translation>Transfer error: %1</translation>
     </message>
@@ -7542,6 +8057,111 @@ Please move or delete them first</translation>
         <location line="+2"/>
         <source>Details stehen in %1.</source>
         <translation>Details are in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>NewSearch</name>
+    <message>
+        <location filename="../../searchagents/NewSearch.ui" line="+7"/>
+        <source>Suche bearbeiten / anlegen</source>
+        <translation>Edit / create search</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;h3&gt;Suchagent anlegen / bearbeiten&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Create / edit search agent&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hinterlege hier eine oder mehrere Such-URLs, diese kopierst Du aus dem Browser. Unterstützt werden: eBay Kleinanzeigen, willhaben.at, Quoka, shpock und markt.de</source>
+        <translation>Enter one or more search URLs here, copied from your browser. Supported: eBay Kleinanzeigen, willhaben.at, Quoka, shpock and markt.de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mit welchem Namen soll Deine Suche in der Liste angezeigt werden?</source>
+        <translation>Under which name should your search appear in the list?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchergebnisse mit folgenden Begriffen im Titel ignorieren</source>
+        <translation>Ignore search results with these words in the title</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Begriffe mit Komma trennen, ein * vor dem Begriff ignoriert Groß- und Kleinschreibung</source>
+        <translation>Separate words with commas, a * before a word ignores upper and lower case</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause in Minuten zwischen den Aktualisierungen</source>
+        <translation>Pause in minutes between updates</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Eigener Sound bei neu eingehenden Suchergebnissen (&lt;a href=&quot;https://freesound.org/&quot;&gt;kostenlose Sounds&lt;/a&gt;)</source>
+        <translation>Own sound for new search results (&lt;a href=&quot;https://freesound.org/&quot;&gt;free sounds&lt;/a&gt;)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Standardsound</source>
+        <translation>Default sound</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Desktopbenachrichtigungen bei neuen Suchergebnissen anzeigen</source>
+        <translation>Show desktop notifications for new search results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per E-Mail über neue Ergebnisse informieren</source>
+        <translation>Notify about new results by e-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suche ist aktiv</source>
+        <translation>Search is active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mehrere Begriffe mit Komma trennen, ein * vor dem Begriff ignoriert Groß- und Kleinschreibung</source>
+        <translation>Separate several words with commas, a * before a word ignores upper and lower case</translation>
+    </message>
+    <message>
+        <location filename="../../searchagents/NewSearch.cpp" line="+113"/>
+        <source>Bitte eine Suchbezeichnung angeben</source>
+        <translation>Please enter a name for the search</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bitte eine URL angeben, die durchsucht werden kann</source>
+        <translation>Please enter a URL that can be searched</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die SuchURL scheint nicht richtig zu sein, bitte prüfen</source>
+        <translation>The search URL does not seem to be right, please check</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Sound laden</source>
+        <translation>Load sound</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Soundformate</source>
+        <translation>All sound formats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wähle einen Sound aus</source>
+        <translation>Choose a sound</translation>
     </message>
 </context>
 <context>
@@ -7913,9 +8533,71 @@ Please move or delete them first</translation>
 <context>
     <name>QuestionDialog</name>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+10"/>
+        <location filename="../../messages/QuestionDialog.ui" line="+6"/>
         <source>Anfrage stellen</source>
         <translation>Send enquiry</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Über welches Konto soll angefragt werden</source>
+        <translation>Which account should send the enquiry</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deine Anfrage *</source>
+        <translation>Your enquiry *</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dein Name *</source>
+        <translation>Your name *</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deine Telefonnummer</source>
+        <translation>Your phone number</translation>
+    </message>
+    <message>
+        <location filename="../../messages/QuestionDialog.cpp" line="+48"/>
+        <source>Anfrage zu %1</source>
+        <translation>Enquiry about %1</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Text aus Vorlage wählen...</source>
+        <translation>Choose text from template...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Vorlagen bearbeiten</source>
+        <translation>Edit templates</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Du musst einen Namen angeben, was soll Dein Gegenüber denken :)</source>
+        <translation>You have to give a name, what would the other side think :)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Du musst eine Anfrage hinterlegen, auf was soll Dein Gegenüber antworten?</source>
+        <translation>You have to write an enquiry, what should the other side answer?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Das ausgewähle Konto ist nicht mehr vorhanden</source>
+        <translation>The selected account no longer exists</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <source>Nachricht konnte nicht gesendet werden</source>
+        <translation>Message could not be sent</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Anfragen für diese Plattform werden derzeit noch nicht unterstüzt</source>
+        <translation>Enquiries are not yet supported for this platform</translation>
     </message>
 </context>
 <context>
@@ -7940,6 +8622,89 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>SearchAgentActions</name>
+    <message>
+        <location filename="../SearchAgentActions.cpp" line="+106"/>
+        <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
+        <translation>For a search agent you need an active account on any classifieds platform</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Neue Suche angelegt</source>
+        <translation>New search created</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+255"/>
+        <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
+        <translation>The new search results follow with the next update</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>Räume %1 auf</source>
+        <translation>Cleaning up %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+122"/>
+        <source>Suchagent aufräumen</source>
+        <translation>Clean up search agent</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Der Suchagent wurde geleert</source>
+        <translation>The search agent was emptied</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Überwachen</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Möchtest Du eine Überwachung für die ausgewählten Käufer einrichten?</source>
+        <translation>Do you want to set up watching for the selected sellers?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Dieser Marktplatz wird noch nicht unterstützt</source>
+        <translation>This marketplace is not supported yet</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Dieser Nutzer kann nicht überwacht werden, Bestandsliste nicht gefunden</source>
+        <translation>This user cannot be watched, listing page not found</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Den Nutzer %1 überwachen wir bereits</source>
+        <translation>We are already watching the user %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anzeigen von %1</source>
+        <translation>Ads of %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Der Nutzer %1 wird überwacht</source>
+        <translation>The user %1 is being watched</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Es wurden %n alte Anzeigen aus dem Suchagenten gelöscht</source>
+        <translation>
+            <numerusform>%n old ad was deleted from the search agent</numerusform>
+            <numerusform>%n old ads were deleted from the search agent</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SearchAgentIds</name>
     <message>
         <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
@@ -7950,6 +8715,44 @@ Please move or delete them first</translation>
         <location line="+9"/>
         <source>Der Suchagent konnte nicht gespeichert werden: %1</source>
         <translation>The search agent could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchAgentSetup</name>
+    <message>
+        <location filename="../../searchagents/SearchAgentSetup.ui" line="+8"/>
+        <source>Einstellungen zum Suchagenten</source>
+        <translation>Search agent settings</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemeine Einstellungen</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folgende Begriffe für alle Agenten ignorieren</source>
+        <translation>Ignore these words for all agents</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einzelne Begriffe mit Komma trennen, Groß- und Kleinschreibung wird beachtet</source>
+        <translation>Separate single words with commas, upper and lower case matter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Begriffe, die mit einem * beginnen werden unabhängig von Groß- und Kleinschreibung geprüft</source>
+        <translation>Words starting with a * are checked regardless of upper and lower case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigenduplikate verhindern, sofern diese in verschiedenen Agenten vorkommen</source>
+        <translation>Prevent duplicate ads when they appear in different agents</translation>
+    </message>
+    <message>
+        <location filename="../../searchagents/SearchAgentSetup.cpp" line="+33"/>
+        <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>The settings could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -8113,6 +8916,24 @@ Please move or delete them first</translation>
         <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
         <source>%1 für %2</source>
         <translation>%1 for %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <location filename="../../settings/SettingsLock.cpp" line="+22"/>
+        <source>Passworteingabe</source>
+        <translation>Password entry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitte Passwort eingeben</source>
+        <translation>Please enter the password</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Das eingegegebene Passwort war leider nicht richtig</source>
+        <translation>Unfortunately the password entered was not correct</translation>
     </message>
 </context>
 <context>
@@ -9365,6 +10186,185 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>SetupEbay</name>
+    <message>
+        <location filename="../../settings/SetupEbay.ui" line="+7"/>
+        <source>eBay Schnittstelle</source>
+        <translation>eBay interface</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBayname *</source>
+        <translation>eBay name *</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Token läuft ab am</source>
+        <translation>Token expires on</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <translation>For a new token, carry out both steps. Step 1 opens your web browser. Log in to eBay and accept the use by Kalvento. Then come back and carry out step 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schritt 1</source>
+        <translation>Step 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neuen Token generieren...</source>
+        <translation>Generate new token...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schritt 2</source>
+        <translation>Step 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Generierten Token abholen</source>
+        <translation>Fetch generated token</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Welchsle dann auf Zielkonten und Datenquellen für das Finetuning. Tipps und Tricks findest Du in der Hilfe</source>
+        <translation>Then switch to target accounts and data sources for fine-tuning. You will find tips and tricks in the help</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Target accounts and data sources</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>willhaben.at</source>
+        <translation>willhaben.at</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML Beschreibungen nicht einlesen, Text wie folgt erzeugen</source>
+        <translation>Do not import HTML descriptions, create the text as follows</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Artikel automatisch in Kategorienordnern aufteilen</source>
+        <translation>Sort items into category folders automatically</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nur Artikel einlesen, die auf eBay Deutschland verfügbar sind</source>
+        <translation>Only import items available on eBay Germany</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anzeigen beenden und löschen, die auf eBay vollständig verkauft wurden</source>
+        <translation>End and delete ads that sold out completely on eBay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Korrekturen</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Here you can give various instructions to correct descriptions before they are imported. Click Help for more information on the layout</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupEbay.cpp" line="+29"/>
+        <source>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Bei Interesse können Sie Kontakt mit mir aufnehmen.</source>
+        <translation>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>If you are interested, feel free to contact me.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>- Bitte auswählen -</source>
+        <translation>- Please select -</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück und klicke auf - Generierten Token abholen -</source>
+        <translation>I am now opening the browser; log in to eBay and click - Agree -, then come back and click - Fetch generated token -</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Anmeldeseite von eBay konnte nicht geöffnet werden</source>
+        <translation>eBay&apos;s sign-in page could not be opened</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+51"/>
+        <source>Du musst einen eBaynamen angeben</source>
+        <translation>You must enter an eBay name</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
+        <translation>The token&apos;s eBay account could not be checked: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Token gehört zum eBay-Konto %1, nicht zu %2. Melde Dich bei eBay mit %2 an.</source>
+        <translation>The token belongs to the eBay account %1, not to %2. Log in to eBay as %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Geschafft! Klicke nun auf Zielkonten und Datenquellen für das Finetuning</source>
+        <translation>Done! Now click target accounts and data sources for fine-tuning</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>You must choose at least one target account under &quot;Target accounts and data sources&quot;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Du hast noch keinen Token angefordert</source>
+        <translation>You have not requested a token yet</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
+        <translation>Interface could not be updated: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
+        <translation>Interface could not be created: %1</translation>
+    </message>
+</context>
+<context>
     <name>SetupMessageTemplate</name>
     <message>
         <location filename="../../settings/SetupMessageTemplate.ui" line="+7"/>
@@ -9484,7 +10484,7 @@ Please move or delete them first</translation>
         <translation>Unknown error while synchronising</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+19"/>
+        <location filename="../../shops/StockAction.cpp" line="+20"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>was paused automatically on %1</translation>
     </message>
@@ -9537,6 +10537,189 @@ Please move or delete them first</translation>
         <location line="+1"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>The ad could not be found</translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+94"/>
+        <source>Aktualisiere JTL Lager (%1/%2)</source>
+        <translation>Updating JTL stock (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Lagerbestand konnte nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation>The stock could not be read from JTL-Wawi: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+3"/>
+        <source>Aktualisiere JTL (%1/%2)</source>
+        <translation>Updating JTL (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Artikel konnten nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation>The articles could not be read from JTL-Wawi: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Fertig</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+355"/>
+        <source>Der Artikel wurde neu eingelesen</source>
+        <translation>The article was imported anew</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
+        <source>Wird demnächst aktualisiert...</source>
+        <translation>Will be updated shortly...</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-101"/>
+        <source>Wird demnächst inseriert/aktualisiert...</source>
+        <translation>Will be listed/updated shortly...</translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+49"/>
+        <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation>The categories could not be read from JTL-Wawi: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
+        <source>Bestände JTL (%1/%2)</source>
+        <translation>JTL stock levels (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Korrigiere Kategorien (%1/%2)</source>
+        <translation>Correcting categories (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Erledigt</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopJson.cpp" line="+20"/>
+        <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
+        <translation>The reply could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
+        <source>Die Rückgabe ist kein gültiges Objekt</source>
+        <translation>The reply is not a valid object</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Rückgabe ist kein gültiges Array</source>
+        <translation>The reply is not a valid array</translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopPaging.cpp" line="+44"/>
+        <source>Der Shop liefert mehr als %1 Seiten; der Abgleich wurde abgebrochen, nichts wurde entfernt</source>
+        <translation>The shop returns more than %1 pages; the synchronisation was stopped and nothing was removed</translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopPicture.cpp" line="+71"/>
+        <source>Ungültiger Bildname: %1</source>
+        <translation>Invalid picture name: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bildadresse abgelehnt (nur http und https): %1</source>
+        <translation>Picture address refused (only http and https): %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bild konnte nicht geladen werden: %1</source>
+        <translation>The picture could not be downloaded: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei unter %1 ist kein Bild</source>
+        <translation>The file at %1 is not a picture</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bild konnte nicht gespeichert werden: %1</source>
+        <translation>The picture could not be saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="-4"/>
+        <source>Die Rückgabe konnte nicht gelesen werden</source>
+        <translation>The reply could not be read</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+37"/>
+        <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
+        <translation>The reply could not be read, it has no success element</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Lese shopware Kategorien (%1/%2)</source>
+        <translation>Reading Shopware categories (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rootkategorie konnte weder gefunden noch angelegt werden</source>
+        <translation>The root category could neither be found nor created</translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+66"/>
+        <location line="+31"/>
+        <source>Lese Kategorien (%1/%2)</source>
+        <translation>Reading categories (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>JSON error: %1</source>
+        <translation>JSON error: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Gewicht: </source>
+        <translation>Weight: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Länge: </source>
+        <translation>Length: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breite: </source>
+        <translation>Width: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Höhe: </source>
+        <translation>Height: </translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Artikelvarianten können nicht eingelesen werden: %1</source>
+        <translation>The article variants could not be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-182"/>
+        <location line="+10"/>
+        <source>Artikel können nicht eingelesen werden: %1</source>
+        <translation>The articles could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Lese Artikel (%1/%2)</source>
+        <translation>Reading articles (%1/%2)</translation>
     </message>
 </context>
 <context>
@@ -9717,6 +10900,85 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>Support</name>
+    <message>
+        <location filename="../../tools/Support.ui" line="+14"/>
+        <source>Supportanfrage stellen</source>
+        <translation>Send a support request</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Über welche E-Mail erreichen wir Dich?</source>
+        <translation>Which e-mail address can we reach you at?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Beschreibe uns Dein Problem</source>
+        <translation>Describe your problem</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>In Log-Dateien befinden sich keine Zugangsdaten oder ähnliche Sicherheitsrelevante Informationen. Hier werden insbesondere Fehler aufgezeichnet, die uns helfen können, Dein Problem zu beheben.</source>
+        <translation>Log files contain no login data or similar security-relevant information. They mainly record errors that can help us solve your problem.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Log-Datei von heute mitsenden</source>
+        <translation>Send today&apos;s log file along</translation>
+    </message>
+    <message>
+        <location filename="../../tools/Support.cpp" line="+113"/>
+        <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
+        <translation>Thank you for your message, we will look into it and get back to you as soon as possible</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Es tut mir leid, die Nachricht konnte nicht gesendet werden. Bitte nutze unsere Support-Email: </source>
+        <translation>I am sorry, the message could not be sent. Please use our support e-mail: </translation>
+    </message>
+</context>
+<context>
+    <name>SupportAct</name>
+    <message>
+        <location filename="../../tools/SupportAct.ui" line="+14"/>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dieses Formular dient lediglich zu Supportzwecken</source>
+        <translation>This form is for support purposes only</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schlüssel</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>SupportRequest</name>
+    <message>
+        <location filename="../../tools/SupportRequest.cpp" line="+25"/>
+        <source>Informationen für den Support:</source>
+        <translation>Information for support:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mein Betriebssystem: </source>
+        <translation>My operating system: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ich nutze MySQL als Datenbank</source>
+        <translation>I use MySQL as my database</translation>
+    </message>
+</context>
+<context>
     <name>TemplateAction</name>
     <message>
         <location filename="../../adops/TemplateAction.cpp" line="+71"/>
@@ -9742,6 +11004,25 @@ Please move or delete them first</translation>
             <numerusform>%n new template was created from the selected ads</numerusform>
             <numerusform>%n new templates were created from the selected ads</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../tools/UpdateCheck.cpp" line="+64"/>
+        <location line="+5"/>
+        <source>Ein neues Update ist verfügbar</source>
+        <translation>A new update is available</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Version ist %1, Deine ist %2. Bitte aktualisieren.</source>
+        <translation>Version is %1, yours is %2. Please update.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version %1 ist verfügbar, Deine ist %2, klick mich doppelt für mehr Infos.</source>
+        <translation>Version %1 is available, yours is %2, double-click me for more information.</translation>
     </message>
 </context>
 <context>

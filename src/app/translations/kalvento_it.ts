@@ -1130,6 +1130,56 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>Api_Ebay</name>
+    <message>
+        <location filename="../../platforms/ebay/Api_Ebay.cpp" line="+112"/>
+        <source>eBay hat keinen Token geliefert</source>
+        <translation>eBay non ha fornito alcun token</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Die Antwort von eBay konnte nicht gelesen werden</source>
+        <translation>Impossibile leggere la risposta di eBay</translation>
+    </message>
+    <message>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+87"/>
+        <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
+        <translation>eBay non ha comunicato il numero di pagine</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+109"/>
+        <location line="+30"/>
+        <source>eBay hat die Anfrage abgelehnt</source>
+        <translation>eBay ha rifiutato la richiesta</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>eBay-Seite %1 konnte nicht gelesen werden</source>
+        <translation>Impossibile leggere la pagina eBay %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>eBay-Seite %1 ist unvollständig: %2</source>
+        <translation>La pagina eBay %1 è incompleta: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Artikel %1 konnte nicht von eBay gelesen werden</source>
+        <translation>Impossibile leggere l&apos;articolo %1 da eBay</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Artikel %1: Antwort von eBay unvollständig: %2</source>
+        <translation>Articolo %1: risposta di eBay incompleta: %2</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Lese verkaufte eBay Artikel %1/%2</source>
+        <translation>Lettura degli articoli eBay venduti %1/%2</translation>
+    </message>
+</context>
+<context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
         <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
@@ -1821,6 +1871,165 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>BetaDialog</name>
+    <message>
+        <location filename="../../tools/BetaDialog.ui" line="+14"/>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Benachrichtige mich bei neuen Beta-Versionen</source>
+        <translation>Avvisami delle nuove versioni beta</translation>
+    </message>
+    <message>
+        <location filename="../../tools/BetaDialog.cpp" line="+29"/>
+        <source>Suche nach Informationen zur Beta...</source>
+        <translation>Cerco informazioni sulla beta...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updateinformationen</source>
+        <translation>Informazioni sull&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitte warte einen Moment, ich lade die letzten Änderungen und prüfe Deine Version...</source>
+        <translation>Attendi un momento, carico le ultime modifiche e controllo la tua versione...</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Heute, %1</source>
+        <translation>Oggi, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gestern, %1</source>
+        <translation>Ieri, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorgestern, %1</source>
+        <translation>L&apos;altro ieri, %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Installiert:</source>
+        <translation>Installata:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dein %1 ist bereits die aktuelle Beta</source>
+        <translation>Il tuo %1 è già la beta attuale</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Erneut installieren</source>
+        <translation>Installa di nuovo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Installieren</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+81"/>
+        <source>Fehler: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BlockList</name>
+    <message>
+        <location filename="../../messages/BlockList.ui" line="+7"/>
+        <source>Blockierte Nutzer</source>
+        <translation>Utenti bloccati</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Blockiert</source>
+        <translation>Bloccati</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die nachfolgenden Nutzer wurden blockiert, neue Nachrichten werden nicht gemeldet.</source>
+        <translation>I seguenti utenti sono stati bloccati, i nuovi messaggi non vengono segnalati.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Per Rechtsklick kannst Du einzelne Blockierungen aufheben</source>
+        <translation>Con il tasto destro puoi rimuovere singoli blocchi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spamfilter</source>
+        <translation>Filtro spam</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lege pro Zeile Inhalte fest, bei denen Nachrichten als Spam markiert werden sollen.</source>
+        <translation>Inserisci per riga i contenuti per cui i messaggi devono essere segnati come spam.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Groß- und Kleinschreibung wird nicht beachtet, möglichst keine einzelnen Wörter nutzen</source>
+        <translation>Maiuscole e minuscole non contano, se possibile non usare singole parole</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Blockade aufheben</source>
+        <translation>Rimuovi blocco</translation>
+    </message>
+    <message>
+        <location filename="../../messages/BlockList.cpp" line="+24"/>
+        <source>Blockiert am</source>
+        <translation>Bloccato il</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benutzername</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benutzer ID</source>
+        <translation>ID utente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plattform</source>
+        <translation>Piattaforma</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Blockade von %1 aufheben</source>
+        <translation>Rimuovi il blocco di %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wenn Du die Blockade von %1 aufhebst, kann der Nutzer Dir wieder Nachrichten schicken. Die Blockade wird nur im Programm aufgehoben, fortfahren?</source>
+        <translation>Se rimuovi il blocco di %1, l&apos;utente potrà di nuovo inviarti messaggi. Il blocco viene rimosso solo nel programma, continuare?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Blockade der markierten Nutzer aufheben</source>
+        <translation>Rimuovi il blocco degli utenti selezionati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wenn Du die Blockade aufhebst, können die Nutzer Dir wieder Nachrichten schicken. Die Blockade wird nur im Programm aufgehoben, fortfahren?</source>
+        <translation>Se rimuovi il blocco, gli utenti potranno di nuovo inviarti messaggi. Il blocco viene rimosso solo nel programma, continuare?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Blockade konnte nicht aufgehoben werden: %1
+%2</source>
+        <translation>Non è stato possibile rimuovere il blocco: %1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>BrowserAction</name>
     <message>
         <location filename="../../adops/BrowserAction.cpp" line="+51"/>
@@ -2151,6 +2360,14 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>ConversationPlatform</name>
+    <message>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+149"/>
+        <source>Die Plattform hat die Aktion nicht ausgeführt</source>
+        <translation>La piattaforma non ha eseguito l&apos;azione</translation>
+    </message>
+</context>
+<context>
     <name>ConversationPopUp</name>
     <message>
         <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
@@ -2314,7 +2531,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+255"/>
+        <location filename="../../messages/Conversations.cpp" line="+312"/>
         <source>Archivieren</source>
         <translation>Archivia</translation>
     </message>
@@ -2354,7 +2571,7 @@ Continuare?</translation>
         <translation>Impossibile leggere il contenuto dei messaggi</translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-189"/>
+        <location filename="../../messages/Conversations.cpp" line="-202"/>
         <source>150 Nachrichten</source>
         <translation>150 messaggi</translation>
     </message>
@@ -2404,17 +2621,17 @@ Continuare?</translation>
         <translation>Valutazione in sospeso</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Markierung</source>
         <translation>Marcatore</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+143"/>
         <source>Wiederherstellen</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
@@ -2432,19 +2649,35 @@ Continuare?</translation>
         <translation>Mostra tutti gli account</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+214"/>
+        <location filename="../../messages/ConversationsNotes.cpp" line="+57"/>
+        <source>Notiz ändern</source>
+        <translation>Modifica nota</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+213"/>
         <location line="+20"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
         <source>Deine Notiz</source>
         <translation>La tua nota</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
+        <source>Hinweis zu ausgewählten Nachrichten</source>
+        <translation>Nota per i messaggi selezionati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dein Hinweis</source>
+        <translation>La tua nota</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsPane.cpp" line="+8"/>
         <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
         <translation>L&apos;utente non ha scritto alcun messaggio, ma hai ricevuto un&apos;offerta di %1 EUR; non è ancora supportato, quindi guarda direttamente su eBay Kleinanzeigen</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation>Cronologia messaggi di&lt;br/&gt;&lt;small&gt;%1 (numero annuncio: %2)&lt;/small&gt;</translation>
     </message>
@@ -2598,6 +2831,140 @@ Continuare?</translation>
         <location line="+0"/>
         <source>Du hast</source>
         <translation>Hai</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsActions.cpp" line="+85"/>
+        <source>Bei diesen Konversationen konnte die Plattform nicht erreicht werden oder hat abgelehnt; sie wurden nur im Programm geändert:
+
+%1</source>
+        <translation>Per queste conversazioni la piattaforma non era raggiungibile o ha rifiutato; sono state modificate solo nel programma:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Konversation</source>
+        <translation>Conversazione</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Bestätigung</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauerhaft löschen heißt, sowohl im Kalvento als auch auf der jeweiligen Plattform. Die Konversation ist damit nicht wieder herstellbar, bist Du sicher?</source>
+        <translation>Eliminare definitivamente significa sia in Kalvento sia sulla piattaforma. La conversazione non potrà più essere ripristinata, sei sicuro?</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Blockieren bestätigen</source>
+        <translation>Conferma blocco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diese Aktion kann nicht rückgängig gemacht werden, bist Du Dir sicher?</source>
+        <translation>Questa azione non può essere annullata, sei sicuro?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nutzer melden</source>
+        <translation>Segnala utente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Möchtest Du diesen Benutzer zusätzlich der jeweiligen Plattform melden?</source>
+        <translation>Vuoi anche segnalare questo utente alla piattaforma?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
+        <translation>Il messaggio non può essere bloccato (%1), devo archiviarlo comunque qui?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nachricht blockieren</source>
+        <translation>Blocca messaggio</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+75"/>
+        <location line="+43"/>
+        <source>Shpock hat die Aktion nicht angenommen</source>
+        <translation>Shpock non ha accettato l&apos;azione</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Verkauft! Du hast den Deal bestätigt</source>
+        <translation>Venduto! Hai confermato l&apos;affare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
+        <translation>Hai accettato l&apos;offerta di %1, il tuo partner deve ancora confermare l&apos;affare</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsSend.cpp" line="+18"/>
+        <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
+        <translation>Inserisci un messaggio, senza non funziona</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mehrfachmarkierung</source>
+        <translation>Selezione multipla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du hast mehrere Nachrichten markiert. Alle erhalten die identische Antwort. Ist das gewollt?</source>
+        <translation>Hai selezionato più messaggi. Tutti riceveranno la stessa risposta. È voluto?</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Für diese Konversationen wird gerade noch eine Antwort gesendet, sie erhalten diese nicht:
+
+%1</source>
+        <translation>Per queste conversazioni si sta ancora inviando una risposta, non ricevono questa:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation>Non è stato possibile inviare il messaggio</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationsTools.cpp" line="+39"/>
+        <source>Die Konversation ist nicht vorhanden</source>
+        <translation>La conversazione non esiste</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Das Konto dieser Konversation ist nicht mehr vorhanden, die Bewertung kann nicht gesendet werden</source>
+        <translation>L&apos;account di questa conversazione non esiste più, la valutazione non può essere inviata</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Deine Bewertung wurde erfolgreich gesendet</source>
+        <translation>La tua valutazione è stata inviata con successo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deine Bewertung konnte nicht gesendet werden, wurde ggf. schon bewertet? (Fehler: %1 %2)</source>
+        <translation>Non è stato possibile inviare la tua valutazione, forse è già stata valutata? (Errore: %1 %2)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Die Druckdatei konnte nicht geschrieben werden: %1</source>
+        <translation>Non è stato possibile scrivere il file di stampa: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kein Ordner &quot;pdf&quot;</source>
+        <translation>nessuna cartella &quot;pdf&quot;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
+        <translation>I testi dei messaggi verranno riletti alla prossima sincronizzazione</translation>
     </message>
 </context>
 <context>
@@ -4159,7 +4526,7 @@ Continuare?</translation>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+278"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -4169,6 +4536,16 @@ Continuare?</translation>
 Sie wird beim nächsten Start wiederholt.</source>
         <translation>L&apos;aggiornamento del database alla versione %1 non è riuscito: %2
 Verrà ripetuto al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlLookups.cpp" line="+172"/>
+        <source> - Feldname nicht erkannt</source>
+        <translation> - nome del campo non riconosciuto</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Gruppe</source>
+        <translation>Gruppo</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4648,39 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <location line="+9"/>
         <source>Die Nachrichten werden aus der Datenbank entfernt und ggf. beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>I messaggi verranno rimossi dal database ed eventualmente riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
+    </message>
+</context>
+<context>
+    <name>Ebay</name>
+    <message>
+        <location filename="../../shops/Ebay.cpp" line="+171"/>
+        <source>eBay: %1 von %2 Seiten</source>
+        <translation>eBay: %1 di %2 pagine</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>eBay Schnittstelle</source>
+        <translation>Interfaccia eBay</translation>
+    </message>
+    <message>
+        <location filename="../../shops/EbayListingImport.cpp" line="+103"/>
+        <source>Alle Artikel</source>
+        <translation>Tutti gli articoli</translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>Der Artikel wurde neu eingelesen</source>
+        <translation>L&apos;articolo è stato importato</translation>
+    </message>
+    <message>
+        <location filename="../../shops/EbayRemovals.cpp" line="+101"/>
+        <source>Suche nach gelöschten Artikeln (%1/%2)</source>
+        <translation>Ricerca di articoli eliminati (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
+        <translation>non è più attivo su eBay ed è stato eliminato</translation>
     </message>
 </context>
 <context>
@@ -5053,6 +5463,40 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+2"/>
         <source>Vorgestern, %1</source>
         <translation>L&apos;altro ieri, %1</translation>
+    </message>
+</context>
+<context>
+    <name>EnquiryActions</name>
+    <message>
+        <location filename="../EnquiryActions.cpp" line="+34"/>
+        <source>Du benötigst ein %1 Konto, um Anfragen zu stellen. Klicke auf Einstellungen und füges eins hinzu</source>
+        <translation>Ti serve un account %1 per inviare richieste. Clicca su Impostazioni e aggiungine uno</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Aus Spamschutzgründen kann nur eine Anfrage gleichzeitig gestellt werden.</source>
+        <translation>Per protezione antispam si può inviare una sola richiesta alla volta.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+28"/>
+        <source>Anfragen für diese Plattform werden derzeit noch nicht unterstüzt</source>
+        <translation>Le richieste per questa piattaforma non sono ancora supportate</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Diese Anzeige wurde bereits gelöscht (ID: %1)</source>
+        <translation>Questo annuncio è già stato eliminato (ID: %1)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Anfrage zu %1 wurde versendet</source>
+        <translation>La richiesta su %1 è stata inviata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anfrage gesendet</source>
+        <translation>Richiesta inviata</translation>
     </message>
 </context>
 <context>
@@ -6145,7 +6589,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+613"/>
+        <location filename="../MainWindowStartup.cpp" line="+622"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -6197,13 +6641,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+70"/>
+        <location line="+71"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+12"/>
         <source>Löschen</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-71"/>
         <source>Del</source>
         <translation>Del</translation>
     </message>
@@ -6285,12 +6729,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Anfrage stellen</source>
         <translation>Invia richiesta</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-65"/>
         <source>Anzeige auf Aktualität prüfen</source>
         <translation>Verifica se l&apos;annuncio è ancora online</translation>
     </message>
@@ -6376,13 +6820,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+4"/>
         <source>Einstellungen</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>Neuste Beta installieren...</source>
         <translation>Installa l&apos;ultima beta...</translation>
     </message>
@@ -6470,6 +6914,11 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+1"/>
         <source>Schnittstellen zurücksetzen</source>
         <translation>Reimposta interfacce negozio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forum</source>
+        <translation>Forum</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6938,7 +7387,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-492"/>
+        <location filename="../MainWindowStartup.cpp" line="-496"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -6988,7 +7437,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Caricamento area messaggi...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Lade Community...</source>
         <translation>Caricamento community...</translation>
     </message>
@@ -7044,7 +7493,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Pulizia...</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation>Aggiorna tutti gli account (in corso...)</translation>
     </message>
@@ -7074,12 +7523,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+380"/>
+        <location filename="../MainWindowServices.cpp" line="+367"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+311"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>Impossibile mettere in uscita gli annunci attivi: %1</translation>
     </message>
@@ -7284,6 +7733,39 @@ Spostali o eliminali prima</translation>
         <source>Kalvento Sicherung</source>
         <translation>Backup di Kalvento</translation>
     </message>
+    <message>
+        <location filename="../MainWindowHelp.cpp" line="+67"/>
+        <source>Update verfügbar</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der %1 %2 ist verfügbar, soll ich den %1 %3 beenden und das Update starten?</source>
+        <translation>%1 %2 è disponibile. Devo chiudere %1 %3 e avviare l&apos;aggiornamento?</translation>
+    </message>
+</context>
+<context>
+    <name>MakeAnOffer</name>
+    <message>
+        <location filename="../../messages/MakeAnOffer.ui" line="+6"/>
+        <source>Dialog</source>
+        <translation>Dialogo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gegenangebot machen</source>
+        <translation>Fai una controfferta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Welchen Betrag möchtest Du haben?</source>
+        <translation>Quale importo desideri?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kommentar (optional)</source>
+        <translation>Commento (facoltativo)</translation>
+    </message>
 </context>
 <context>
     <name>MarkerEdit</name>
@@ -7469,9 +7951,42 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>MessageTh</name>
+    <message>
+        <location filename="../../messages/MessageTh.cpp" line="+144"/>
+        <source>Message with ID %1 not found</source>
+        <translation>Messaggio con ID %1 non trovato</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unbekannter Fehler beim Senden der Nachricht</source>
+        <translation>Errore sconosciuto durante l&apos;invio del messaggio</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Das Konto mit der ID %1 wurde nicht gefunden</source>
+        <translation>L&apos;account con ID %1 non è stato trovato</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Es wurde keine Nachrichtenfunktion für die Plattform %1 gefunden</source>
+        <translation>Nessuna funzione messaggi trovata per la piattaforma %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation>Non è stato possibile inviare il messaggio</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Geantwortet: %1</source>
+        <translation>Risposto: %1</translation>
+    </message>
+</context>
+<context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+120"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+131"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
@@ -7506,12 +8021,12 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile creare il file di log</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+107"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation>Trasferimento tabella - %1 - (%2/%3) - dati (%4/%5)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+57"/>
         <source>Übertragungsfehler: %1</source>
         <translation>Errore di trasferimento: %1</translation>
     </message>
@@ -7542,6 +8057,111 @@ Spostali o eliminali prima</translation>
         <location line="+2"/>
         <source>Details stehen in %1.</source>
         <translation>I dettagli sono in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>NewSearch</name>
+    <message>
+        <location filename="../../searchagents/NewSearch.ui" line="+7"/>
+        <source>Suche bearbeiten / anlegen</source>
+        <translation>Modifica / crea ricerca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;h3&gt;Suchagent anlegen / bearbeiten&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Crea / modifica agente di ricerca&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hinterlege hier eine oder mehrere Such-URLs, diese kopierst Du aus dem Browser. Unterstützt werden: eBay Kleinanzeigen, willhaben.at, Quoka, shpock und markt.de</source>
+        <translation>Inserisci qui uno o più URL di ricerca, copiati dal browser. Supportati: eBay Kleinanzeigen, willhaben.at, Quoka, shpock e markt.de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mit welchem Namen soll Deine Suche in der Liste angezeigt werden?</source>
+        <translation>Con quale nome deve comparire la ricerca nell&apos;elenco?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suchergebnisse mit folgenden Begriffen im Titel ignorieren</source>
+        <translation>Ignora i risultati con questi termini nel titolo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Begriffe mit Komma trennen, ein * vor dem Begriff ignoriert Groß- und Kleinschreibung</source>
+        <translation>Separa i termini con virgole, un * davanti al termine ignora maiuscole e minuscole</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause in Minuten zwischen den Aktualisierungen</source>
+        <translation>Pausa in minuti tra gli aggiornamenti</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Eigener Sound bei neu eingehenden Suchergebnissen (&lt;a href=&quot;https://freesound.org/&quot;&gt;kostenlose Sounds&lt;/a&gt;)</source>
+        <translation>Suono proprio per nuovi risultati di ricerca (&lt;a href=&quot;https://freesound.org/&quot;&gt;suoni gratuiti&lt;/a&gt;)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Standardsound</source>
+        <translation>Suono predefinito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Desktopbenachrichtigungen bei neuen Suchergebnissen anzeigen</source>
+        <translation>Mostra notifiche desktop per nuovi risultati di ricerca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per E-Mail über neue Ergebnisse informieren</source>
+        <translation>Informa via e-mail sui nuovi risultati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suche ist aktiv</source>
+        <translation>La ricerca è attiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mehrere Begriffe mit Komma trennen, ein * vor dem Begriff ignoriert Groß- und Kleinschreibung</source>
+        <translation>Separa più termini con virgole, un * davanti al termine ignora maiuscole e minuscole</translation>
+    </message>
+    <message>
+        <location filename="../../searchagents/NewSearch.cpp" line="+113"/>
+        <source>Bitte eine Suchbezeichnung angeben</source>
+        <translation>Inserisci un nome per la ricerca</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bitte eine URL angeben, die durchsucht werden kann</source>
+        <translation>Inserisci un URL che possa essere cercato</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die SuchURL scheint nicht richtig zu sein, bitte prüfen</source>
+        <translation>L&apos;URL di ricerca non sembra corretto, controlla</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Sound laden</source>
+        <translation>Carica suono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Soundformate</source>
+        <translation>Tutti i formati audio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wähle einen Sound aus</source>
+        <translation>Scegli un suono</translation>
     </message>
 </context>
 <context>
@@ -7913,9 +8533,71 @@ Spostali o eliminali prima</translation>
 <context>
     <name>QuestionDialog</name>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+10"/>
+        <location filename="../../messages/QuestionDialog.ui" line="+6"/>
         <source>Anfrage stellen</source>
         <translation>Invia richiesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Über welches Konto soll angefragt werden</source>
+        <translation>Con quale account inviare la richiesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deine Anfrage *</source>
+        <translation>La tua richiesta *</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dein Name *</source>
+        <translation>Il tuo nome *</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deine Telefonnummer</source>
+        <translation>Il tuo numero di telefono</translation>
+    </message>
+    <message>
+        <location filename="../../messages/QuestionDialog.cpp" line="+48"/>
+        <source>Anfrage zu %1</source>
+        <translation>Richiesta su %1</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Text aus Vorlage wählen...</source>
+        <translation>Scegli testo da modello...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Vorlagen bearbeiten</source>
+        <translation>Modifica modelli</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Du musst einen Namen angeben, was soll Dein Gegenüber denken :)</source>
+        <translation>Devi indicare un nome, cosa penserebbe l&apos;altra persona :)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Du musst eine Anfrage hinterlegen, auf was soll Dein Gegenüber antworten?</source>
+        <translation>Devi scrivere una richiesta, a cosa dovrebbe rispondere l&apos;altra persona?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Das ausgewähle Konto ist nicht mehr vorhanden</source>
+        <translation>L&apos;account selezionato non esiste più</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <source>Nachricht konnte nicht gesendet werden</source>
+        <translation>Impossibile inviare il messaggio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Anfragen für diese Plattform werden derzeit noch nicht unterstüzt</source>
+        <translation>Le richieste per questa piattaforma non sono ancora supportate</translation>
     </message>
 </context>
 <context>
@@ -7940,6 +8622,89 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>SearchAgentActions</name>
+    <message>
+        <location filename="../SearchAgentActions.cpp" line="+106"/>
+        <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
+        <translation>Per un agente di ricerca ti serve un account attivo su una qualsiasi piattaforma di annunci</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Neue Suche angelegt</source>
+        <translation>Nuova ricerca creata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+255"/>
+        <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
+        <translation>I nuovi risultati arriveranno con il prossimo aggiornamento</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>Räume %1 auf</source>
+        <translation>Pulizia di %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+122"/>
+        <source>Suchagent aufräumen</source>
+        <translation>Pulisci agente di ricerca</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Der Suchagent wurde geleert</source>
+        <translation>L&apos;agente di ricerca è stato svuotato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fertig</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Überwachen</source>
+        <translation>Monitora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Möchtest Du eine Überwachung für die ausgewählten Käufer einrichten?</source>
+        <translation>Vuoi impostare il monitoraggio per i venditori selezionati?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Dieser Marktplatz wird noch nicht unterstützt</source>
+        <translation>Questo marketplace non è ancora supportato</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Dieser Nutzer kann nicht überwacht werden, Bestandsliste nicht gefunden</source>
+        <translation>Questo utente non può essere monitorato, elenco annunci non trovato</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Den Nutzer %1 überwachen wir bereits</source>
+        <translation>Stiamo già monitorando l&apos;utente %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anzeigen von %1</source>
+        <translation>Annunci di %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Der Nutzer %1 wird überwacht</source>
+        <translation>L&apos;utente %1 è monitorato</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>Es wurden %n alte Anzeigen aus dem Suchagenten gelöscht</source>
+        <translation>
+            <numerusform>È stato eliminato %n vecchio annuncio dall&apos;agente di ricerca</numerusform>
+            <numerusform>Sono stati eliminati %n vecchi annunci dall&apos;agente di ricerca</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SearchAgentIds</name>
     <message>
         <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
@@ -7950,6 +8715,44 @@ Spostali o eliminali prima</translation>
         <location line="+9"/>
         <source>Der Suchagent konnte nicht gespeichert werden: %1</source>
         <translation>Non è stato possibile salvare l&apos;agente di ricerca: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchAgentSetup</name>
+    <message>
+        <location filename="../../searchagents/SearchAgentSetup.ui" line="+8"/>
+        <source>Einstellungen zum Suchagenten</source>
+        <translation>Impostazioni dell&apos;agente di ricerca</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemeine Einstellungen</source>
+        <translation>Impostazioni generali</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folgende Begriffe für alle Agenten ignorieren</source>
+        <translation>Ignora questi termini per tutti gli agenti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einzelne Begriffe mit Komma trennen, Groß- und Kleinschreibung wird beachtet</source>
+        <translation>Separa i singoli termini con virgole, maiuscole e minuscole contano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Begriffe, die mit einem * beginnen werden unabhängig von Groß- und Kleinschreibung geprüft</source>
+        <translation>I termini che iniziano con * vengono controllati senza distinguere maiuscole e minuscole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigenduplikate verhindern, sofern diese in verschiedenen Agenten vorkommen</source>
+        <translation>Evita annunci duplicati se compaiono in agenti diversi</translation>
+    </message>
+    <message>
+        <location filename="../../searchagents/SearchAgentSetup.cpp" line="+33"/>
+        <source>Die Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>Impossibile salvare le impostazioni: %1</translation>
     </message>
 </context>
 <context>
@@ -8113,6 +8916,24 @@ Spostali o eliminali prima</translation>
         <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
         <source>%1 für %2</source>
         <translation>%1 per %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <location filename="../../settings/SettingsLock.cpp" line="+22"/>
+        <source>Passworteingabe</source>
+        <translation>Inserimento password</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bitte Passwort eingeben</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Das eingegegebene Passwort war leider nicht richtig</source>
+        <translation>Purtroppo la password inserita non era corretta</translation>
     </message>
 </context>
 <context>
@@ -9365,6 +10186,185 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>SetupEbay</name>
+    <message>
+        <location filename="../../settings/SetupEbay.ui" line="+7"/>
+        <source>eBay Schnittstelle</source>
+        <translation>Interfaccia eBay</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBayname *</source>
+        <translation>Nome eBay *</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Token läuft ab am</source>
+        <translation>Il token scade il</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <translation>Per un nuovo token esegui entrambi i passaggi. Con il passaggio 1 si apre il tuo browser. Accedi a eBay e accetta l&apos;utilizzo da parte di Kalvento. Poi torna qui ed esegui il passaggio 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schritt 1</source>
+        <translation>Passaggio 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neuen Token generieren...</source>
+        <translation>Genera nuovo token...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schritt 2</source>
+        <translation>Passaggio 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Generierten Token abholen</source>
+        <translation>Recupera il token generato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Welchsle dann auf Zielkonten und Datenquellen für das Finetuning. Tipps und Tricks findest Du in der Hilfe</source>
+        <translation>Passa poi ad account di destinazione e fonti dati per la messa a punto. Trovi consigli e trucchi nella guida</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Account di destinazione e fonti dati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>willhaben.at</source>
+        <translation>willhaben.at</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HTML Beschreibungen nicht einlesen, Text wie folgt erzeugen</source>
+        <translation>Non importare le descrizioni HTML, crea il testo come segue</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Artikel automatisch in Kategorienordnern aufteilen</source>
+        <translation>Suddividi automaticamente gli articoli in cartelle per categoria</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nur Artikel einlesen, die auf eBay Deutschland verfügbar sind</source>
+        <translation>Importa solo gli articoli disponibili su eBay Germania</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anzeigen beenden und löschen, die auf eBay vollständig verkauft wurden</source>
+        <translation>Termina ed elimina gli annunci completamente venduti su eBay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Korrekturen</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Qui puoi dare diverse istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Guida per ulteriori informazioni sulla struttura</translation>
+    </message>
+    <message>
+        <location filename="../../settings/SetupEbay.cpp" line="+29"/>
+        <source>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Bei Interesse können Sie Kontakt mit mir aufnehmen.</source>
+        <translation>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Se sei interessato, puoi contattarmi.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>- Bitte auswählen -</source>
+        <translation>- Seleziona -</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück und klicke auf - Generierten Token abholen -</source>
+        <translation>Ora apro il browser: accedi a eBay e fai clic su - Accetto -, poi torna qui e fai clic su - Recupera il token generato -</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Anmeldeseite von eBay konnte nicht geöffnet werden</source>
+        <translation>Impossibile aprire la pagina di accesso di eBay</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+51"/>
+        <source>Du musst einen eBaynamen angeben</source>
+        <translation>Devi indicare un nome eBay</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
+        <translation>Impossibile verificare l&apos;account eBay del token: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Token gehört zum eBay-Konto %1, nicht zu %2. Melde Dich bei eBay mit %2 an.</source>
+        <translation>Il token appartiene all&apos;account eBay %1, non a %2. Accedi a eBay con %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Geschafft! Klicke nun auf Zielkonten und Datenquellen für das Finetuning</source>
+        <translation>Fatto! Ora fai clic su account di destinazione e fonti dati per la messa a punto</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Du hast noch keinen Token angefordert</source>
+        <translation>Non hai ancora richiesto un token</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
+        <translation>Impossibile aggiornare l&apos;interfaccia: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
+        <translation>Impossibile creare l&apos;interfaccia: %1</translation>
+    </message>
+</context>
+<context>
     <name>SetupMessageTemplate</name>
     <message>
         <location filename="../../settings/SetupMessageTemplate.ui" line="+7"/>
@@ -9484,7 +10484,7 @@ Spostali o eliminali prima</translation>
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
     <message>
-        <location filename="../../shops/StockAction.cpp" line="+19"/>
+        <location filename="../../shops/StockAction.cpp" line="+20"/>
         <source>wurde auf %1 automatisch pausiert</source>
         <translation>è stato messo in pausa automaticamente su %1</translation>
     </message>
@@ -9537,6 +10537,189 @@ Spostali o eliminali prima</translation>
         <location line="+1"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>Impossibile trovare l&apos;annuncio cercato</translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+94"/>
+        <source>Aktualisiere JTL Lager (%1/%2)</source>
+        <translation>Aggiornamento magazzino JTL (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Lagerbestand konnte nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation>Impossibile leggere la giacenza da JTL-Wawi: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+3"/>
+        <source>Aktualisiere JTL (%1/%2)</source>
+        <translation>Aggiornamento JTL (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Artikel konnten nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation>Impossibile leggere gli articoli da JTL-Wawi: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Fertig</source>
+        <translation>Finito</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+355"/>
+        <source>Der Artikel wurde neu eingelesen</source>
+        <translation>L&apos;articolo è stato importato di nuovo</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
+        <source>Wird demnächst aktualisiert...</source>
+        <translation>Sarà aggiornato a breve...</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-101"/>
+        <source>Wird demnächst inseriert/aktualisiert...</source>
+        <translation>Sarà pubblicato/aggiornato a breve...</translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+49"/>
+        <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
+        <translation>Impossibile leggere le categorie da JTL-Wawi: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
+        <source>Bestände JTL (%1/%2)</source>
+        <translation>Giacenze JTL (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Korrigiere Kategorien (%1/%2)</source>
+        <translation>Correzione delle categorie (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Erledigt</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopJson.cpp" line="+20"/>
+        <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere la risposta: %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
+        <source>Die Rückgabe ist kein gültiges Objekt</source>
+        <translation>La risposta non è un oggetto valido</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Rückgabe ist kein gültiges Array</source>
+        <translation>La risposta non è un array valido</translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopPaging.cpp" line="+44"/>
+        <source>Der Shop liefert mehr als %1 Seiten; der Abgleich wurde abgebrochen, nichts wurde entfernt</source>
+        <translation>Il negozio restituisce più di %1 pagine; la sincronizzazione è stata interrotta e non è stato rimosso nulla</translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopPicture.cpp" line="+71"/>
+        <source>Ungültiger Bildname: %1</source>
+        <translation>Nome immagine non valido: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bildadresse abgelehnt (nur http und https): %1</source>
+        <translation>Indirizzo immagine rifiutato (solo http e https): %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bild konnte nicht geladen werden: %1</source>
+        <translation>Impossibile scaricare l&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Datei unter %1 ist kein Bild</source>
+        <translation>Il file in %1 non è un&apos;immagine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bild konnte nicht gespeichert werden: %1</source>
+        <translation>Impossibile salvare l&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="-4"/>
+        <source>Die Rückgabe konnte nicht gelesen werden</source>
+        <translation>Impossibile leggere la risposta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+37"/>
+        <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
+        <translation>Impossibile leggere la risposta, manca l&apos;elemento di successo</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Lese shopware Kategorien (%1/%2)</source>
+        <translation>Lettura delle categorie Shopware (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rootkategorie konnte weder gefunden noch angelegt werden</source>
+        <translation>Impossibile trovare o creare la categoria principale</translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+66"/>
+        <location line="+31"/>
+        <source>Lese Kategorien (%1/%2)</source>
+        <translation>Lettura delle categorie (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>JSON error: %1</source>
+        <translation>Errore JSON: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
+        <source>Eigenschaften</source>
+        <translation>Caratteristiche</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Gewicht: </source>
+        <translation>Peso: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Länge: </source>
+        <translation>Lunghezza: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breite: </source>
+        <translation>Larghezza: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Höhe: </source>
+        <translation>Altezza: </translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Artikelvarianten können nicht eingelesen werden: %1</source>
+        <translation>Impossibile leggere le varianti dell&apos;articolo: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-182"/>
+        <location line="+10"/>
+        <source>Artikel können nicht eingelesen werden: %1</source>
+        <translation>Impossibile leggere gli articoli: %1</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Lese Artikel (%1/%2)</source>
+        <translation>Lettura degli articoli (%1/%2)</translation>
     </message>
 </context>
 <context>
@@ -9717,6 +10900,85 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>Support</name>
+    <message>
+        <location filename="../../tools/Support.ui" line="+14"/>
+        <source>Supportanfrage stellen</source>
+        <translation>Invia una richiesta di assistenza</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Über welche E-Mail erreichen wir Dich?</source>
+        <translation>A quale indirizzo e-mail possiamo contattarti?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Beschreibe uns Dein Problem</source>
+        <translation>Descrivici il tuo problema</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>In Log-Dateien befinden sich keine Zugangsdaten oder ähnliche Sicherheitsrelevante Informationen. Hier werden insbesondere Fehler aufgezeichnet, die uns helfen können, Dein Problem zu beheben.</source>
+        <translation>I file di log non contengono dati di accesso né altre informazioni rilevanti per la sicurezza. Vi vengono registrati soprattutto gli errori che possono aiutarci a risolvere il tuo problema.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Log-Datei von heute mitsenden</source>
+        <translation>Invia anche il file di log di oggi</translation>
+    </message>
+    <message>
+        <location filename="../../tools/Support.cpp" line="+113"/>
+        <source>Vielen Dank für Deine Nachricht, wir bearbeiten diese und melden uns schnellstmöglich bei Dir</source>
+        <translation>Grazie per il tuo messaggio, lo elaboreremo e ti risponderemo il prima possibile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Es tut mir leid, die Nachricht konnte nicht gesendet werden. Bitte nutze unsere Support-Email: </source>
+        <translation>Mi dispiace, non è stato possibile inviare il messaggio. Usa la nostra e-mail di assistenza: </translation>
+    </message>
+</context>
+<context>
+    <name>SupportAct</name>
+    <message>
+        <location filename="../../tools/SupportAct.ui" line="+14"/>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dieses Formular dient lediglich zu Supportzwecken</source>
+        <translation>Questo modulo serve solo a scopi di assistenza</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schlüssel</source>
+        <translation>Chiave</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wert</source>
+        <translation>Valore</translation>
+    </message>
+</context>
+<context>
+    <name>SupportRequest</name>
+    <message>
+        <location filename="../../tools/SupportRequest.cpp" line="+25"/>
+        <source>Informationen für den Support:</source>
+        <translation>Informazioni per l&apos;assistenza:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mein Betriebssystem: </source>
+        <translation>Il mio sistema operativo: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ich nutze MySQL als Datenbank</source>
+        <translation>Uso MySQL come database</translation>
+    </message>
+</context>
+<context>
     <name>TemplateAction</name>
     <message>
         <location filename="../../adops/TemplateAction.cpp" line="+71"/>
@@ -9742,6 +11004,25 @@ Spostali o eliminali prima</translation>
             <numerusform>È stato creato %n nuovo modello dagli annunci selezionati</numerusform>
             <numerusform>Sono stati creati %n nuovi modelli dagli annunci selezionati</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../tools/UpdateCheck.cpp" line="+64"/>
+        <location line="+5"/>
+        <source>Ein neues Update ist verfügbar</source>
+        <translation>È disponibile un nuovo aggiornamento</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Version ist %1, Deine ist %2. Bitte aktualisieren.</source>
+        <translation>La versione è %1, la tua è %2. Aggiorna, per favore.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version %1 ist verfügbar, Deine ist %2, klick mich doppelt für mehr Infos.</source>
+        <translation>La versione %1 è disponibile, la tua è %2, fai doppio clic su di me per maggiori informazioni.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "JtlCategoryImport.h"
 
 #include "JtlCategoryTree.h"
+#include "JtlDatabase.h"
 
 #include "db/Dbfunc.h"
 #include "shops/Shopware.h"
