@@ -1,4 +1,5 @@
 #include "BenchRegistry.h"
+#include "JpegFixture.h"
 #include "DbTestEngine.h"
 #include "JtlFixture.h"
 #include "TestDataDir.h"
@@ -24,13 +25,7 @@ namespace {
 
 QByteArray smallJpeg()
 {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return plainJpeg(16, 16, Qt::darkGreen);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "BenchRegistry.h"
+#include "JpegFixture.h"
 #include "DbTestEngine.h"
 #include "FakeRelay.h"
 #include "FakeResultPages.h"
@@ -39,13 +40,7 @@ QList<Listing> listings(int count, int offset, const QString &pictureBase = QStr
 
 QByteArray jpeg()
 {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return plainJpeg(64, 48, Qt::darkGreen);
 }
 
 double msSince(const QElapsedTimer &t)

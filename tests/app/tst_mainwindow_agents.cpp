@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "EbayKlFixture.h"
 #include "FakeHttpServer.h"
@@ -33,7 +34,7 @@ class TestMainWindowAgents : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     MainWindow *w = nullptr;
     EbayKlFixture *relay = nullptr;
     FakeHttpServer *site = nullptr;
@@ -99,17 +100,12 @@ class TestMainWindowAgents : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(dataDir);
+        QVERIFY(m_home.use());
+        dataDir = m_home.dataDir();
         relay = new EbayKlFixture;
         site = new FakeHttpServer;
         ServiceEndpoints::instance().setUrl(QStringLiteral("ebayklweb"), site->url(QStringLiteral("/")));
-        {
-            Dbfunc db(dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
+        m_home.accepted([&](Dbfunc &db) {
             // Not active: the workers leave it alone, the enquiry may use it.
             AccountItem account = relay->account;
             account.id = 0;
@@ -129,8 +125,7 @@ private slots:
             agent(1, QStringLiteral("Räder"), 0);
             agent(2, QStringLiteral("Autos"), userFolder);
             agent(3, QStringLiteral("Roller"), userFolder);
-        }
-        Dbfunc::removeAllConnections();
+        });
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
         w->show();

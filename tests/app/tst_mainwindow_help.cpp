@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramHome.h"
 
 #include "FakeDownloadServer.h"
 #include "MessageBoxRecorder.h"
@@ -51,7 +52,7 @@ class TestMainWindowHelp : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    ProgramHome m_home;
     MainWindow *w = nullptr;
     FakeDownloadServer *server = nullptr;
     QStringList launches;
@@ -64,11 +65,8 @@ class TestMainWindowHelp : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("share"))));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
-        const QString dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
-        QDir().mkpath(dataDir);
+        QVERIFY(m_home.use());
+        const QString dataDir = m_home.dataDir();
         // No check runs by itself during the test.
         UpdateCheck::defaultIntervals().firstMs = 3600000;
         server = new FakeDownloadServer;
@@ -78,17 +76,8 @@ private slots:
             launches << program;
             return true;
         });
-        auto *closeSetup = new QTimer(this);
-        connect(closeSetup, &QTimer::timeout, this, [] {
-            if (auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget()))
-                setup->reject();
-        });
-        closeSetup->start(20);
-        {
-            Dbfunc db(dataDir, nullptr);
-            db.setOption(QStringLiteral("acceptpriv"), QStringLiteral("1"));
-        }
-        Dbfunc::removeAllConnections();
+        ProgramHome::rejectSettingsDialogs(this);
+        m_home.accepted();
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
         w->show();

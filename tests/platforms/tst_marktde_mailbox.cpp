@@ -1,4 +1,5 @@
 #include "MarktDeFixture.h"
+#include "JpegFixture.h"
 #include "TestDataDir.h"
 
 #include "common/HttpHelpers.h"
@@ -26,16 +27,7 @@ class TestMarktDeMailbox : public QObject
         file.write(bytes);
         return path;
     }
-    static QByteArray jpeg()
-    {
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPEG");
-        return bytes;
-    }
+    static QByteArray jpeg() { return plainJpeg(8, 8, Qt::green); }
     static QJsonObject picture(const QStringList &urls)
     {
         QJsonArray formats;

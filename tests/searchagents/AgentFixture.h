@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbTestEngine.h"
+#include "JpegFixture.h"
 #include "FakeRelay.h"
 #include "FakeResultPages.h"
 
@@ -33,16 +34,7 @@ struct AgentFixture
         ServiceEndpoints::instance().reload();
     }
 
-    static QByteArray jpeg(const QColor &colour = Qt::red)
-    {
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        return bytes;
-    }
+    static QByteArray jpeg(const QColor &colour = Qt::red) { return plainJpeg(8, 8, colour); }
 
     // A new agent row; its id.
     int addAgent(const QString &ownUrl, int hasRead = 1, const QString &lastExecute = QStringLiteral("2001-01-01 00:00:00"),

@@ -1,4 +1,5 @@
 #include "EbayKlFixture.h"
+#include "JpegFixture.h"
 #include "JtlFixture.h"
 #include "JtlTestDb.h"
 #include "ScriptedApi.h"
@@ -21,13 +22,7 @@ namespace {
 
 QByteArray jpeg()
 {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return plainJpeg(8, 8, Qt::red);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FakeEbayTrading.h"
+#include "JpegFixture.h"
 
 #include "common/ServiceEndpoints.h"
 
@@ -43,13 +44,7 @@ QByteArray failure(const QString &call, const QString &message)
 
 QByteArray smallJpeg()
 {
-    QImage image(32, 20, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 80);
-    return data;
+    return plainJpeg(32, 20, Qt::darkCyan, 80);
 }
 
 } // namespace

@@ -107,3 +107,10 @@ QByteArray jpegWithOrientation(const QImage &image, int orientation, bool intel)
     exif.addShort(ExifBuilder::Main, 274, quint16(orientation));
     return jpegWithExif(image, exif.block());
 }
+
+QByteArray plainJpeg(int width, int height, const QColor &colour, int quality)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return jpegWithExif(image, QByteArray(), quality);
+}

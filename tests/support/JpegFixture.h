@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QList>
 
@@ -36,5 +37,7 @@ private:
 // The image as JPEG with an APP1 segment holding the payload right after the
 // start marker (no segment when the payload is empty).
 QByteArray jpegWithExif(const QImage &image, const QByteArray &app1Payload, int quality = 90);
+// A JPEG of one colour, without EXIF data.
+QByteArray plainJpeg(int width, int height, const QColor &colour, int quality = 90);
 // A JPEG of the image with only an orientation entry.
 QByteArray jpegWithOrientation(const QImage &image, int orientation, bool intel = true);
