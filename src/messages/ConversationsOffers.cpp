@@ -10,6 +10,7 @@
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
+#include "platforms/ApiFactory.h"
 #include "platforms/shpock/Api_Shpock.h"
 #include "widgets/MessageBoxes.h"
 
@@ -44,9 +45,18 @@ bool offerTarget(Dbfunc *db, const QList<QListWidgetItem *> &selected, OfferTarg
     return true;
 }
 
-Api_Shpock *shpockFor(const AccountItem &account, Dbfunc *db)
+// The account's Shpock adapter, built as everywhere else in the program.
+std::unique_ptr<Api_Shpock> shpockFor(const AccountItem &account, Dbfunc *db, QString *error)
 {
-    return new Api_Shpock(account.username, account.password, account.iscompany ? 1 : 0, db);
+    return ApiFactory::createAs<Api_Shpock>(account, db, error);
+}
+
+// A refused action always shows a German text; the marketplace's own words,
+// when it gave some, follow it.
+QString refusalText(const QString &detail)
+{
+    const QString lead = Conversations::tr("Shpock hat die Aktion nicht angenommen");
+    return detail.trimmed().isEmpty() ? lead : lead + QStringLiteral("\n\n") + detail.trimmed();
 }
 
 } // namespace
@@ -69,11 +79,12 @@ void Conversations::runOfferStep(OfferStep step)
         || PlatformMatch::ofConversation(target.account.platform) != PlatformMatch::Platform::Shpock)
         return;
     const double amount = lastOfferAmount;
-    std::unique_ptr<Api_Shpock> api(shpockFor(target.account, db));
-    const bool ok = step == OfferStep::ConfirmDeal ? api->confirmDeal(target.cidLong) : api->acceptOffer(target.cidLong);
+    QString error;
+    std::unique_ptr<Api_Shpock> api = shpockFor(target.account, db, &error);
+    const bool ok = api
+        && (step == OfferStep::ConfirmDeal ? api->confirmDeal(target.cidLong) : api->acceptOffer(target.cidLong));
     if (!ok) {
-        const QString error = api->lastError().trimmed().isEmpty() ? tr("Shpock hat die Aktion nicht angenommen") : api->lastError();
-        showMessage(this, error, 1);
+        showMessage(this, refusalText(api ? api->lastError() : error), 1);
         return;
     }
     api.reset();
@@ -113,10 +124,10 @@ void Conversations::makeAnOffer()
     dialog->deleteLater();
     if (!accepted || !target.hasAccount || target.account.platform != QLatin1String("shpock"))
         return;
-    std::unique_ptr<Api_Shpock> api(shpockFor(target.account, db));
-    if (!api->makeOffer(target.cidLong, amount, comment)) {
-        const QString error = api->lastError().trimmed().isEmpty() ? tr("Shpock hat die Aktion nicht angenommen") : api->lastError();
-        showMessage(this, error, 1);
+    QString error;
+    std::unique_ptr<Api_Shpock> api = shpockFor(target.account, db, &error);
+    if (!api || !api->makeOffer(target.cidLong, amount, comment)) {
+        showMessage(this, refusalText(api ? api->lastError() : error), 1);
         return;
     }
     api.reset();
