@@ -1,0 +1,162 @@
+#include "MainWindow.h"
+#include "NewsListItemModel.h"
+#include "ProgramHome.h"
+#include "WorkerThreads.h"
+
+#include "JtlFixture.h"
+
+#include "adlist/ItemListWidget.h"
+#include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+#include "db/ShopInterface.h"
+#include "folders/FolderModel.h"
+#include "folders/FolderTreeItem.h"
+#include "settings/SettingsDialogRun.h"
+#include "shops/ShopImporter.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QDir>
+#include <QTreeView>
+#include <QtTest>
+
+// A JTL-Wawi interface in the running program: the shop worker the window
+// starts reads the JTL-Wawi database through the program's own ODBC path
+// (the interface's own connection text names the SQLite ODBC driver), the
+// categories become folders of the tree, the articles ads in them and
+// entries of the activity list.
+class TestMainWindowJtlImport : public QObject
+{
+    Q_OBJECT
+
+    ProgramHome m_home;
+    MainWindow *w = nullptr;
+    QString m_uid;
+
+    FolderTreeItem *category(int id) const { return w->folderModel->findFolderByExternalId(m_uid + QLatin1Char('_') + QString::number(id)); }
+    QStringList titlesIn(int folder) const
+    {
+        QStringList titles;
+        for (const DbRow &row : w->db->selectRows(QStringLiteral("SELECT title FROM items WHERE folder=") + QString::number(folder)))
+            titles << row.value(QStringLiteral("title")).toString();
+        titles.sort();
+        return titles;
+    }
+    QStringList importEntries() const
+    {
+        QStringList titles;
+        for (int row = 0; row < w->newsModel->rowCount(); ++row) {
+            const NewsItem *n = w->newsModel->itemAt(w->newsModel->index(row, 0));
+            if (n && n->infotype == QLatin1String("newjtl"))
+                titles << n->title;
+        }
+        titles.sort();
+        return titles;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!JtlFixture::odbcAvailable())
+            QSKIP("no ODBC driver manager");
+        QVERIFY(m_home.use());
+        const QString folder = m_home.filePath(QStringLiteral("jtl"));
+        QVERIFY(QDir().mkpath(folder));
+        QString odbcText;
+        {
+            JtlFixture f(folder);
+            f.category(1, 0, QStringLiteral("Möbel"));
+            f.category(2, 0, QStringLiteral("Lampen"));
+            const struct
+            {
+                int id;
+                int category;
+                const char *name;
+            } articles[] = { { 10, 1, "Stuhl" }, { 11, 1, "Tisch" }, { 12, 2, "Leuchte" } };
+            for (const auto &a : articles) {
+                f.article(a.id, {}, QString::fromUtf8(a.name));
+                f.link(a.id, a.category);
+                f.stock(a.id, 3);
+            }
+            odbcText = f.odbcText();
+        }
+        m_home.accepted([&](Dbfunc &db) {
+            ShopInterface shop;
+            shop.type = QStringLiteral("jtl");
+            shop.name = QStringLiteral("Wawi");
+            shop.setField(7, odbcText);
+            QString error;
+            QVERIFY2(shop.save(db, &error), qPrintable(error));
+            m_uid = shop.uid;
+        });
+        QVERIFY(!m_uid.isEmpty());
+        // Waits of one millisecond per second: the worker's first wait
+        // passes in a moment.
+        setWaitSleeper([](int ms) { QThread::msleep(ms > 0 ? 1 : 0); });
+        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+        // A first start without accounts: the settings dialog, closed after
+        // the interface was set up, starts the workers.
+        setSettingsDialogRunner([](QWidget *, const SettingsDialogPeers &) { return SettingsOutcome{ false, true }; });
+    }
+
+    void cleanupTestCase()
+    {
+        if (w) {
+            w->close();
+            QCOMPARE(w->workerThreads()->runningCount(), 0);
+        }
+        delete w;
+        ShopImporter::setCreator(QStringLiteral("jtl"), {});
+        setWaitSleeper({});
+        setSettingsDialogRunner({});
+        setMessageBoxHandler({});
+    }
+
+    void cycleFillsTreeAdsAndActivity()
+    {
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        w->on_actionEinstellungen_triggered();
+        QVERIFY(w->workersStarted);
+
+        QTRY_COMPARE_WITH_TIMEOUT(importEntries(), (QStringList{ "Leuchte", "Stuhl", "Tisch" }), 30000);
+        const QString tail = QStringLiteral(" WHERE externalid LIKE ") + Dbfunc::quoteSql(m_uid + QStringLiteral("_%"));
+        QVERIFY2(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='xfail'")) == QLatin1String("0"),
+                 qPrintable(w->db->selectValue(QStringLiteral("SELECT textinfo FROM itemshistory WHERE infotype='xfail'"))));
+
+        // Both categories under the interface's root folder.
+        FolderTreeItem *root = w->folderModel->findFolderByExternalId(m_uid + QStringLiteral("_0"));
+        QVERIFY(root);
+        FolderTreeItem *furniture = category(1);
+        FolderTreeItem *lamps = category(2);
+        QVERIFY(furniture && lamps);
+        QCOMPARE(furniture->name, QStringLiteral("Möbel"));
+        QCOMPARE(lamps->name, QStringLiteral("Lampen"));
+        QCOMPARE(furniture->parentItem(), root);
+        QCOMPARE(lamps->parentItem(), root);
+        QVERIFY(furniture->id > 0 && lamps->id > 0);
+        QVERIFY(w->folderModel->indexForNode(furniture).isValid());
+
+        // The ads in their folders, counted in the tree and listed when the
+        // folder is opened.
+        QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items") + tail), QStringLiteral("3"));
+        QCOMPARE(titlesIn(furniture->id), (QStringList{ "Stuhl", "Tisch" }));
+        QCOMPARE(titlesIn(lamps->id), QStringList{ "Leuchte" });
+        QTRY_COMPARE(furniture->count, 2);
+        QTRY_COMPARE(lamps->count, 1);
+
+        auto *tree = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+        auto *list = w->findChild<ItemListWidget *>(QStringLiteral("itemlist"));
+        QVERIFY(tree && list);
+        const QModelIndex index = w->folderModel->indexForNode(furniture);
+        tree->setCurrentIndex(index);
+        emit tree->clicked(index);
+        QTRY_COMPARE(w->listState.currentFolder, furniture->id);
+        list->completeFill();
+        QCOMPARE(list->topLevelItemCount(), 2);
+        for (const DbRow &row : w->db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder=") + QString::number(furniture->id)))
+            QVERIFY(list->findRowById(row.value(QStringLiteral("id")).toString()));
+    }
+};
+
+QTEST_MAIN(TestMainWindowJtlImport)
+#include "tst_mainwindow_jtlimport.moc"
