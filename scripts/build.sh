@@ -14,9 +14,9 @@ if [ ! -f "$BUILD/build.ninja" ]; then
   # shellcheck disable=SC2086
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KV_CMAKE_ARGS:-} >/dev/null
 fi
-# CMake's automoc misses a Q_OBJECT header added to a folder that already
-# built; when the set of headers changes, let every target scan again.
-list="$(cd "$ROOT" && find src tests bench -name '*.h' 2>/dev/null | sort | md5sum)"
+# CMake's automoc misses a Q_OBJECT header or test source added to a folder
+# that already built; when the set of files changes, let every target scan again.
+list="$(cd "$ROOT" && find src tests bench \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort | md5sum)"
 if [ "$(cat "$BUILD/.kv_headers" 2>/dev/null)" != "$list" ]; then
   find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
   echo "$list" > "$BUILD/.kv_headers"
