@@ -1,8 +1,10 @@
 #include "FakeShopware.h"
+#include "JpegFixture.h"
 #include "ShopTestFixture.h"
 
 #include "common/ServiceEndpoints.h"
 #include "shops/ShopJson.h"
+#include "shops/shopware/ShopwareArticleContent.h"
 #include "shops/shopware/ShopwareImporter.h"
 
 #include <QJsonDocument>
@@ -314,6 +316,183 @@ private slots:
         else
             QVERIFY2(f.worker.lastError.contains(error), qPrintable(f.worker.lastError));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM folders WHERE modul=-33")), QStringLiteral("0"));
+    }
+
+    void prices_data()
+    {
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QByteArray>("prices");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("11.9 up") << "19.00" << QByteArray("[{\"price\":10,\"customerGroupKey\":\"EK\"}]") << "" << qint64(12);
+        QTest::newRow("9.996 up") << "19.00" << QByteArray("[{\"price\":8.40,\"customerGroupKey\":\"EK\"}]") << "" << qint64(10);
+        QTest::newRow("20.0515 down") << "19.00" << QByteArray("[{\"price\":16.85,\"customerGroupKey\":\"EK\"}]") << ""
+                                      << qint64(20);
+        QTest::newRow("full rate of 20") << "20" << QByteArray("[{\"price\":100,\"customerGroupKey\":\"EK\"}]") << ""
+                                         << qint64(120);
+        QTest::newRow("no tax") << "" << QByteArray("[{\"price\":100}]") << "" << qint64(100);
+        QTest::newRow("EK wins") << "0" << QByteArray("[{\"price\":10,\"customerGroupKey\":\"H\"},{\"price\":20,\"customerGroupKey\":\"EK\"}]")
+                                 << "" << qint64(20);
+        QTest::newRow("price group") << "0" << QByteArray("[{\"price\":20,\"customerGroupKey\":\"EK\"},{\"price\":10,\"customerGroupKey\":\"H\"}]")
+                                     << "PRICEGROUP[H]" << qint64(10);
+        QTest::newRow("first without EK") << "0" << QByteArray("[{\"price\":10,\"customerGroupKey\":\"H\"},{\"price\":15,\"customerGroupKey\":\"H2\"}]")
+                                          << "" << qint64(10);
+        QTest::newRow("group discount") << "19.00"
+                                        << QByteArray("[{\"price\":100,\"customerGroupKey\":\"H\",\"customerGroup\":{\"discount\":10}}]")
+                                        << "PRICEGROUP[H]" << qint64(108);
+        QTest::newRow("none") << "19.00" << QByteArray("[]") << "" << qint64(-1);
+        QTest::newRow("millions, fixed notation") << "0" << QByteArray("[{\"price\":1234567.5,\"customerGroupKey\":\"EK\"}]")
+                                                  << "" << qint64(1234568);
+    }
+
+    // The gross price: one tax factor, the customer groups, the rounding.
+    void prices()
+    {
+        QFETCH(QString, tax);
+        QFETCH(QByteArray, prices);
+        QFETCH(QString, rules);
+        ShopTestFixture f;
+        f.worker.current.fixText = rules;
+        QJsonObject details { { "mainDetail", QJsonObject { { "prices", arrayOf(prices) } } } };
+        if (!tax.isEmpty())
+            details.insert(QStringLiteral("tax"), QJsonObject { { "tax", tax } });
+        ShopwareArticleContent content(f.worker, {}, details, {}, {});
+        QTEST(content.price(), "expected");
+    }
+
+    void descriptions_data()
+    {
+        QTest::addColumn<QString>("longText");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("optional");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("html to text with properties")
+            << "<p>Ein <b>Sofa</b> Doveraz</p>" << "" << "" << "Ein Sofa EIGENSCHAFTEN\n\nMaße\n\nBreite: 2 m\n7: rot\n";
+        QTest::newRow("short one keeps its html, no properties")
+            << "" << "SKIPPROPERTIES[]" << "" << "<i>kurz</i>";
+        QTest::newRow("skipped description, block first")
+            << "" << "SKIPDESCRIPTION[]" << "" << "\n\nMaße\n\nBreite: 2 m\n7: rot\n";
+        QTest::newRow("optional text with attributes")
+            << "Text [farbe]" << "SKIPPROPERTIES[]" << "Farbe [farbe], leer [leer], [number]"
+            << "Text blau\r\nFarbe blau, leer 0, SW-1";
+        QTest::newRow("no optional text, placeholders stay")
+            << "Text [farbe]" << "SKIPPROPERTIES[]" << "" << "Text [farbe]";
+    }
+
+    // The description builder against small articles.
+    void descriptions()
+    {
+        QFETCH(QString, longText);
+        QFETCH(QString, rules);
+        QFETCH(QString, optional);
+        const QJsonObject entry { { "mainDetail", QJsonObject { { "number", "SW-1" },
+                                                               { "attribute", QJsonObject { { "farbe", "<p>blau</p>" },
+                                                                                            { "leer", QJsonValue::Null } } } } } };
+        const QJsonObject details {
+            { "description", "<i>kurz</i>" },
+            { "propertyGroup", QJsonObject { { "id", 3 }, { "name", "Maße" } } },
+            { "propertyValues", QJsonArray { QJsonObject { { "value", "2 m" }, { "optionId", 5 } },
+                                             QJsonObject { { "value", "rot" }, { "optionId", 7 } } } },
+        };
+        const QJsonObject groups { { "data", QJsonArray { QJsonObject {
+                                                 { "id", 3 },
+                                                 { "options", QJsonArray { QJsonObject { { "id", 5 }, { "name", "Breite" } } } } } } } };
+        QString text = longText;
+        ShopwareArticleContent::buildDescription(text, entry, details, groups, rules, optional);
+        QFETCH(QString, expected);
+        QCOMPARE(text.replace(QLatin1String("blau\n\n"), QLatin1String("blau")), expected);
+    }
+
+    // New articles through the cycle: placed in their first category's
+    // folder, linked to the others, with price, texts, stock, pictures,
+    // targets and an activity entry; inactive, sold-out and known ones are
+    // left, and a second run adds nothing.
+    void cycleImportsNewArticles()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.manufacturers = QJsonArray { QJsonObject { { "id", 9 }, { "name", "Hersteller" } } };
+        shop.server().on("GET", QStringLiteral("/media/a.jpg"), 200, plainJpeg(40, 30, Qt::red), "image/jpeg");
+        shop.setMedia(21, shop.url(QStringLiteral("/media/a.jpg")));
+        shop.setMedia(22, shop.url(QStringLiteral("/media/missing.jpg")));
+        auto entry = [](int id, bool active, int stock) {
+            return QJsonObject { { "id", id }, { "active", active }, { "changed", "2024-05-01T10:00:00+0200" },
+                                 { "mainDetail", QJsonObject { { "inStock", stock }, { "number", QString("SW-%1").arg(id) } } } };
+        };
+        auto details = [](int id, const QJsonArray &categories) {
+            return QJsonObject {
+                { "name", QString("Sofa %1").arg(id) }, { "descriptionLong", "<p>Bequem [title] [sku]</p>" },
+                { "supplierId", 9 }, { "tax", QJsonObject { { "tax", "19.00" } } },
+                { "mainDetail", QJsonObject { { "number", QString("SW-%1").arg(id) }, { "inStock", 4 },
+                                              { "prices", QJsonArray { QJsonObject { { "price", 10 }, { "customerGroupKey", "EK" } } } } } },
+                { "categories", categories },
+                { "images", QJsonArray { QJsonObject { { "mediaId", 22 }, { "path", "weg" }, { "extension", "jpg" }, { "main", 2 } },
+                                         QJsonObject { { "mediaId", 21 }, { "path", "../a" }, { "extension", "jpg" }, { "main", 1 } } } },
+            };
+        };
+        const QJsonArray three { QJsonObject { { "id", 5 } }, QJsonObject { { "id", 3 } }, QJsonObject { { "id", 4 } } };
+        shop.addArticle(entry(17, true, 2));
+        shop.setDetails(17, details(17, three));
+        shop.addArticle(entry(18, false, 2));   // inactive
+        shop.setDetails(18, details(18, three));
+        shop.addArticle(entry(19, true, 0));    // sold out under rule 1
+        shop.setDetails(19, details(19, three));
+        shop.addArticle(entry(20, true, 3));    // no folder for its first category
+        shop.setDetails(20, details(20, QJsonArray { QJsonObject { { "id", 99 } }, QJsonObject { { "id", 4 } } }));
+
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ShopwareImporter::install();
+        ShopInterface shopIf;
+        shopIf.type = QStringLiteral("shopware");
+        shopIf.name = QStringLiteral("Mein Shop");
+        shopIf.setField(1, shop.address());
+        shopIf.setField(2, shop.user);
+        shopIf.setField(3, shop.key);
+        shopIf.setField(6, QStringLiteral("5"));
+        shopIf.fixText = QStringLiteral("ADDMANUTOFRONT[]");
+        shopIf.stockCode = 1;
+        shopIf.accounts.ebay = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("a"), QStringLiteral("p"));
+        QString error;
+        QVERIFY2(shopIf.save(*f.db, &error), qPrintable(error));
+        const QString uid = ShopInterface::loadActive(*f.db, QStringLiteral("shopware")).first().uid;
+
+        f.worker.runCycle(*f.db);
+        QVERIFY2(!f.newsKinds().contains(QStringLiteral("xfail")), qPrintable(f.newsKinds().join(',')));
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("newshopware") });
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
+        const int item = f.db->selectValue(QStringLiteral("SELECT id FROM items")).toInt();
+        QCOMPARE(f.value(item, "externalid"), uid + QStringLiteral("_17"));
+        QCOMPARE(f.value(item, "folder"), folderOf(f, uid + QStringLiteral("_5"), "id"));
+        QCOMPARE(f.value(item, "title"), QStringLiteral("Hersteller Sofa 17"));
+        QCOMPARE(f.value(item, "desc"), QStringLiteral("Bequem Hersteller Sofa 17 SW-17"));
+        QCOMPARE(f.value(item, "price"), QStringLiteral("12"));
+        QCOMPARE(f.value(item, "quantity"), QStringLiteral("4"));
+        QCOMPARE(f.value(item, "sku"), QStringLiteral("SW-17"));
+        QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("1"));
+        QCOMPARE(f.value(item, "external_change"), QStringLiteral("2024-05-01T10:00:00+0200"));
+        QVERIFY(f.value(item, "shopurl").endsWith(QLatin1String("/index.php?sViewport=detail&sArticle=17")));
+        QVERIFY(!f.value(item, "shopurl").contains(QLatin1String("/api")));
+        // The picture that came, under a name kept inside the folder.
+        const QString picture = f.value(item, "image");
+        QVERIFY2(picture.startsWith(uid + QStringLiteral("_17_")) && !picture.contains(QLatin1Char('/')), qPrintable(picture));
+        QVERIFY(QFile::exists(QDir(f.db->adImagesPath()).filePath(picture)));
+        QVERIFY(f.value(item, "image2").isEmpty());
+        QVERIFY(!f.value(item, "image_thumb").isEmpty());
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders WHERE item_id='%1_17'").arg(uid)),
+                 QStringLiteral("2"));
+        // Article 20: no item, its further link stays.
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders WHERE item_id='%1_20'").arg(uid)),
+                 QStringLiteral("1"));
+        QCOMPARE(f.counts.size(), 3);
+        QCOMPARE(shop.pagesAsked(QStringLiteral("/api/articles")).size(), 2);
+
+        f.news.clear();
+        f.counts.clear();
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.newsKinds(), QStringList());
+        QCOMPARE(f.counts.size(), 0);
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
     }
 
     // The real importer in the worker's cycle, with the key stored
