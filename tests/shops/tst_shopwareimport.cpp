@@ -1,3 +1,4 @@
+#include "EbayKlFixture.h"
 #include "FakeShopware.h"
 #include "JpegFixture.h"
 #include "ShopTestFixture.h"
@@ -431,7 +432,7 @@ private slots:
             };
         };
         const QJsonArray three { QJsonObject { { "id", 5 } }, QJsonObject { { "id", 3 } }, QJsonObject { { "id", 4 } } };
-        shop.addArticle(entry(17, true, 2));
+        shop.addArticle(entry(17, true, 4));
         shop.setDetails(17, details(17, three));
         shop.addArticle(entry(18, false, 2));   // inactive
         shop.setDetails(18, details(18, three));
@@ -487,12 +488,92 @@ private slots:
         QCOMPARE(f.counts.size(), 3);
         QCOMPARE(shop.pagesAsked(QStringLiteral("/api/articles")).size(), 2);
 
+        QCOMPARE(f.db->getOption(uid + QStringLiteral("_catref")), QStringLiteral("true"));
+
         f.news.clear();
         f.counts.clear();
         f.worker.runCycle(*f.db);
         QCOMPARE(f.newsKinds(), QStringList());
         QCOMPARE(f.counts.size(), 0);
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
+
+        // The article changes in the shop while an online copy of it is
+        // active: the item takes the new stock and search address, the copy
+        // goes to the outbox for its update, counted once.
+        const int copy = f.item({ { "externalid", uid + QStringLiteral("_17") }, { "folder", -9 }, { "price", "12" },
+                                  { "quantity", 4 }, { "external_change", "2024-05-01T10:00:00+0200" },
+                                  { "ebay_active", 1 }, { "starttime", "2024-05-02 08:00:00" } });
+        QJsonObject changed = entry(17, true, 3);
+        changed.insert(QStringLiteral("changed"), QStringLiteral("2024-06-01T09:00:00+0200"));
+        QJsonObject changedDetails = details(17, three);
+        QJsonObject mainDetail = changedDetails.value(QStringLiteral("mainDetail")).toObject();
+        mainDetail.insert(QStringLiteral("inStock"), 3);
+        changedDetails.insert(QStringLiteral("mainDetail"), mainDetail);
+        shop.list(QStringLiteral("/api/articles")).items = QJsonArray { changed };
+        shop.setDetails(17, changedDetails);
+        f.counts.clear();
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.value(item, "quantity"), QStringLiteral("3"));
+        QCOMPARE(f.value(item, "external_change"), QStringLiteral("2024-06-01T09:00:00+0200"));
+        QVERIFY(f.value(item, "shopurl").endsWith(QLatin1String("/search?sSearch=SW-17")));
+        QCOMPARE(f.value(copy, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(copy, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(f.value(copy, "do_update_ebay"), QStringLiteral("1"));
+        QVERIFY(f.value(copy, "lasterror").startsWith(QLatin1String("WILLSEND")));
+        QCOMPARE(f.counts.count(qMakePair(-2, 1)), 1);
+        QCOMPARE(f.newsKinds(), QStringList());
+    }
+
+    // A new change text with stock 0 under rule 1: the active ad is paused
+    // and queued for its update from where it now stands, the active
+    // folder's count lowered once.
+    void pausedAdIsQueuedFromWhereItStands()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.addArticle(QJsonObject { { "id", 17 }, { "active", true }, { "changed", "neu" },
+                                      { "mainDetail", QJsonObject { { "inStock", 0 } } } });
+        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", 0 } } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        f.worker.current.stockAction = 1;
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        f.db->setOption(QStringLiteral("k7_catref"), QStringLiteral("true"));
+        EbayKlFixture relay;
+        FakeRelay::Ad ad { QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = QStringLiteral("ACTIVE");
+        relay.relay.addAd(ad);
+        const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                 relay.account.token);
+        const QString folder = folderOf(f, QStringLiteral("k7_5"), "id");
+        f.item({ { "externalid", "k7_17" }, { "folder", folder.toInt() }, { "quantity", 2 }, { "external_change", "alt" } });
+        const int online = f.item({ { "externalid", "k7_17" }, { "folder", -9 }, { "quantity", 2 }, { "account", eb },
+                                    { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
+                                    { "external_change", "alt" } });
+        f.counts.clear();
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(online, "folderold"), QStringLiteral("-7"));
+        QCOMPARE(f.value(online, "do_update_ebay"), QStringLiteral("1"));
+        QCOMPARE(f.counts.count(qMakePair(-9, -1)), 1);
+        QCOMPARE(f.counts.count(qMakePair(-2, 1)), 1);
+    }
+
+    // The relink mark is set only by a run that read the article list.
+    void relinkMarkOnlyAfterARead()
+    {
+        FakeShopware shop;
+        ShopTestFixture f;
+        connectTo(f, shop);
+        shop.list(QStringLiteral("/api/articles")).pageReplies.insert(1, FakeHttpServer::Reply { 500, {}, "{}" });
+        QVERIFY(!ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()));
+        QVERIFY(f.db->getOption(QStringLiteral("k7_catref")).isEmpty());
+        shop.list(QStringLiteral("/api/articles")).pageReplies.clear();
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QCOMPARE(f.db->getOption(QStringLiteral("k7_catref")), QStringLiteral("true"));
     }
 
     // The real importer in the worker's cycle, with the key stored

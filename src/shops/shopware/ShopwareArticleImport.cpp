@@ -3,6 +3,7 @@
 #include "ShopwareArticleContent.h"
 
 #include "shops/ShopNewItem.h"
+#include "shops/ShopOutbox.h"
 #include "shops/Shopware.h"
 
 #include "common/JsonNumbers.h"
@@ -53,6 +54,11 @@ bool ShopwareArticleImport::run()
     reply = m_worker.shopwareGet(QStringLiteral("propertyGroups/"));
     m_propertyGroups = reply.isEmpty() ? QJsonObject() : m_worker.parseJsonObject(reply);
 
+    // The first run of an interface relinks the items' further folders; it
+    // counts as done only once its pages have been read.
+    const QString relinkOption = m_worker.current.interfaceUid + QStringLiteral("_catref");
+    m_relinkRun = m_db.getOption(relinkOption).isEmpty();
+
     m_worker.lastError.clear();
     reply = m_worker.shopwareGet(QStringLiteral("articles?limit=1"));
     if (!m_worker.lastError.isEmpty() || reply.isEmpty())
@@ -67,6 +73,7 @@ bool ShopwareArticleImport::run()
     const int total = JsonNumbers::wholeInt(first.value(QStringLiteral("total")), 0);
     const int pages = total / kPageSize + 1;
     int count = 0;
+    bool readAll = true;
     for (int page = 1; page <= pages && !isAppDown(); ++page) {
         const QString body = m_worker.shopwareGet(QStringLiteral("articles?limit=%1&start=%2")
                                                       .arg(kPageSize)
@@ -77,10 +84,12 @@ bool ShopwareArticleImport::run()
         const QJsonObject object = m_worker.parseJsonObject(body);
         if (!m_worker.lastError.isEmpty()) {
             qWarning().noquote() << m_worker.lastError;
+            readAll = false;
             continue;
         }
         if (!succeeded(object)) {
             qWarning().noquote() << "Page" << page << "is corrupt";
+            readAll = false;
             continue;
         }
         for (const QJsonValue &entry : object.value(QStringLiteral("data")).toArray()) {
@@ -93,6 +102,8 @@ bool ShopwareArticleImport::run()
             }
         }
     }
+    if (m_relinkRun && readAll && !isAppDown())
+        m_db.setOption(relinkOption, QStringLiteral("true"));
     return m_worker.lastError.isEmpty();
 }
 
@@ -111,27 +122,165 @@ void ShopwareArticleImport::takeArticle(const QJsonObject &entry, int count, int
                        "(folder=-2 AND folderold<>-9 AND folderold<>-7)) ORDER BY id"),
         { externalId });
     const bool stockMatters = c.stockAction == 1 || c.stockAction == 3;
-    if (own.isEmpty() && active && (!stockMatters || stock > 0))
-        createItem(entry, articleId);
+    QString itemId = own.isEmpty() ? QString() : own.first().value(QStringLiteral("id")).toString();
+    bool created = false;
+    if (own.isEmpty() && active && (!stockMatters || stock > 0)) {
+        bool leave = false;
+        itemId = createItem(entry, articleId, &leave);
+        if (leave)
+            return;
+        created = true;
+    }
+    refresh(entry, articleId, itemId, created);
 }
 
-void ShopwareArticleImport::createItem(const QJsonObject &entry, const QString &articleId)
+QJsonObject ShopwareArticleImport::fetchDetails(const QString &articleId, bool *fetched)
+{
+    const QString reply = m_worker.shopwareGet(QStringLiteral("articles/") + articleId);
+    *fetched = !reply.isEmpty();
+    if (reply.isEmpty()) {
+        qWarning().noquote() << m_worker.lastError;
+        return {};
+    }
+    const QJsonObject object = m_worker.parseJsonObject(reply);
+    return succeeded(object) ? object.value(QStringLiteral("data")).toObject() : QJsonObject();
+}
+
+void ShopwareArticleImport::relink(const QJsonObject &details, const QString &externalId)
+{
+    const QString prefix = m_worker.current.interfaceUid + QLatin1Char('_');
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
+    const QJsonArray categories = details.value(QStringLiteral("categories")).toArray();
+    for (int i = 1; i < categories.size(); ++i) {
+        const QString category = prefix + JsonNumbers::idText(categories.at(i).toObject().value(QStringLiteral("id")));
+        FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
+                               { externalId, category });
+        const QString folder = folderIdOf(category);
+        if (!folder.isEmpty())
+            emit m_worker.ChangeFolderCount(folder.toInt(), 1, false);
+    }
+}
+
+void ShopwareArticleImport::refresh(const QJsonObject &entry, const QString &articleId, const QString &itemId,
+                                    bool created)
+{
+    const CurrentShopInterface &c = m_worker.current;
+    const QString externalId = c.interfaceUid + QLatin1Char('_') + articleId;
+    const QString changed = entry.value(QStringLiteral("changed")).toString();
+    const int listStock =
+        JsonNumbers::wholeInt(entry.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")), 0);
+    const int rule = c.stockAction;
+
+    // A new item's links are fresh: relinking it would count its folders twice.
+    if (m_relinkRun && !itemId.isEmpty() && !created) {
+        bool fetched = false;
+        const QJsonObject details = fetchDetails(articleId, &fetched);
+        if (!fetched)
+            return;
+        if (!details.isEmpty())
+            relink(details, externalId);
+    }
+    auto online = [this, &externalId](const QString &folders) {
+        return FolderSql::selectBound(
+            &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND folder IN (%1) ORDER BY id").arg(folders),
+            { externalId });
+    };
+    if (rule == 4 && !entry.value(QStringLiteral("active")).toBool()) {
+        for (const QVariantMap &row : online(QStringLiteral("-9,-7")))
+            m_worker.applyStockAction(m_db, 3, row.value(QStringLiteral("id")).toString());
+        return;
+    }
+
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &m_db,
+        QStringLiteral("SELECT id, folder, external_change, quantity, price, starttime FROM items WHERE externalid=? "
+                       "ORDER BY id"),
+        { externalId });
+    const bool overwrite = c.priceUpdate == QLatin1String("1");
+    QJsonObject details;
+    bool markedOnline = false;
+    auto count = [this](int folder, int change) { emit m_worker.ChangeFolderCount(folder, change, false); };
+    for (const QVariantMap &row : rows) {
+        const int folder = row.value(QStringLiteral("folder")).toInt();
+        const bool isOnline = folder == -9 || folder == -7;
+        const bool rowChanged = row.value(QStringLiteral("external_change")).toString() != changed;
+        const QVariant quantity = row.value(QStringLiteral("quantity"));
+        if (!rowChanged && !quantity.isNull() && quantity.toInt() == listStock && !(rule == 3 && isOnline && listStock <= 0))
+            continue;
+        if (details.isEmpty()) {
+            bool fetched = false;
+            details = fetchDetails(articleId, &fetched);
+            if (details.isEmpty())
+                continue;
+        }
+        ShopwareArticleContent content(m_worker, entry, details, m_manufacturers, m_propertyGroups);
+        const qint64 price = content.price();
+        const int stock =
+            JsonNumbers::wholeInt(details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")), 0);
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        QVariantMap columns { { QStringLiteral("shopurl"), content.searchAddress() },
+                              { QStringLiteral("quantity"), stock },
+                              { QStringLiteral("external_change"), changed } };
+        if (overwrite) {
+            columns.insert(QStringLiteral("title"), content.title());
+            columns.insert(QStringLiteral("desc"), content.description());
+        }
+        m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=%1").arg(id));
+
+        bool ended = false;
+        if (isOnline) {
+            if (!markedOnline) {
+                FolderSql::execCounted(&m_db,
+                                       QStringLiteral("UPDATE items SET hasonline=1, hasonlinesince=? WHERE externalid=? "
+                                                      "AND folder>0"),
+                                       { row.value(QStringLiteral("starttime")), externalId });
+                markedOnline = true;
+            }
+            if (rule == 1 && stock <= 0 && folder == -9)
+                for (const QVariantMap &ad : online(QStringLiteral("-9")))
+                    m_worker.applyStockAction(m_db, 1, ad.value(QStringLiteral("id")).toString());
+            if (rule == 1 && stock > 0 && folder == -7)
+                for (const QVariantMap &ad : online(QStringLiteral("-7")))
+                    m_worker.applyStockAction(m_db, 2, ad.value(QStringLiteral("id")).toString());
+            if (rule == 3 && stock <= 0) {
+                const QList<QVariantMap> ads = online(QStringLiteral("-9,-7"));
+                for (const QVariantMap &ad : ads)
+                    m_worker.applyStockAction(m_db, 3, ad.value(QStringLiteral("id")).toString());
+                ended = !ads.isEmpty();
+            }
+        }
+        const bool priceDiffers = row.value(QStringLiteral("price")).toString() != QString::number(price);
+        if (!ended && isOnline && ((overwrite && priceDiffers) || rowChanged)) {
+            // Queued from where the stock action has just left it.
+            ShopOutbox::queueForUpdate(m_db, id, tr("Wird demnächst inseriert/aktualisiert..."), count,
+                                       { { QStringLiteral("price"), QString::number(price) } });
+        } else if (overwrite && priceDiffers) {
+            m_db.updateRecord({ { QStringLiteral("price"), QString::number(price) } }, QStringLiteral("items"),
+                              QStringLiteral("id=%1").arg(id));
+        }
+    }
+}
+
+QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QString &articleId, bool *leave)
 {
     const CurrentShopInterface &c = m_worker.current;
     const QString reply = m_worker.shopwareGet(QStringLiteral("articles/") + articleId);
     if (reply.isEmpty()) {
         qWarning().noquote() << m_worker.lastError;
-        return;
+        *leave = true;
+        return QString();
     }
     const QJsonObject object = m_worker.parseJsonObject(reply);
     if (!succeeded(object)) {
         qWarning().noquote() << m_worker.lastError;
-        return;
+        return QString();
     }
     const QJsonObject details = object.value(QStringLiteral("data")).toObject();
     const QJsonArray categories = details.value(QStringLiteral("categories")).toArray();
-    if (categories.isEmpty())
-        return;
+    if (categories.isEmpty()) {
+        *leave = true;
+        return QString();
+    }
 
     const QString prefix = c.interfaceUid + QLatin1Char('_');
     const QString externalId = prefix + articleId;
@@ -153,7 +302,8 @@ void ShopwareArticleImport::createItem(const QJsonObject &entry, const QString &
     const QString mainFolder = folderIdOf(prefix + mainCategory);
     if (mainFolder.isEmpty()) {
         qWarning().noquote() << QStringLiteral("Kategorie konnte nicht gefunden werden: %1").arg(mainCategory);
-        return;
+        *leave = true;
+        return QString();
     }
 
     ShopwareArticleContent content(m_worker, entry, details, m_manufacturers, m_propertyGroups);
@@ -171,7 +321,7 @@ void ShopwareArticleImport::createItem(const QJsonObject &entry, const QString &
     record.insert(QStringLiteral("ebay_active"), 0);
     const int itemId = m_db.insertRecord(record, QStringLiteral("items"));
     if (itemId < 1)
-        return;
+        return QStringLiteral("0");
     const QString itemText = QString::number(itemId);
 
     QVariantMap update;
@@ -190,4 +340,5 @@ void ShopwareArticleImport::createItem(const QJsonObject &entry, const QString &
     m_worker.announceHistory(m_db, m_worker.storeHistory(m_db, QStringLiteral("newshopware"),
                                                          details.value(QStringLiteral("name")).toString(),
                                                          tr("Der Artikel wurde neu eingelesen"), QString(), itemText));
+    return itemText;
 }
