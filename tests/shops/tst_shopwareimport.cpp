@@ -562,6 +562,53 @@ private slots:
         QCOMPARE(f.counts.count(qMakePair(-2, 1)), 1);
     }
 
+    void qualifiesForNewItem_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("existing");   // folder of an item already there, 0 for none
+        QTest::addColumn<int>("folderOld");
+        QTest::addColumn<int>("items");
+        QTest::newRow("rule 1 without stock") << 1 << true << 0 << 0 << 0 << 0;
+        QTest::newRow("rule 3 without stock") << 3 << true << 0 << 0 << 0 << 0;
+        QTest::newRow("rule 1 with stock") << 1 << true << 2 << 0 << 0 << 1;
+        QTest::newRow("rule 2 without stock") << 2 << true << 0 << 0 << 0 << 1;
+        QTest::newRow("rule 4 without stock") << 4 << true << 0 << 0 << 0 << 1;
+        QTest::newRow("unset rule without stock") << -10 << true << 0 << 0 << 0 << 1;
+        QTest::newRow("inactive") << 2 << false << 5 << 0 << 0 << 0;
+        QTest::newRow("only an active ad") << 2 << true << 5 << -9 << 0 << 2;
+        QTest::newRow("outbox update of an active ad") << 2 << true << 5 << -2 << -9 << 2;
+        QTest::newRow("planned") << 2 << true << 5 << -3 << 0 << 1;
+        QTest::newRow("outbox as new") << 2 << true << 5 << -2 << -3 << 1;
+    }
+
+    // Which articles become new items, by stock rule and existing items.
+    void qualifiesForNewItem()
+    {
+        QFETCH(int, rule);
+        QFETCH(bool, active);
+        QFETCH(int, stock);
+        QFETCH(int, existing);
+        QFETCH(int, folderOld);
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.addArticle(QJsonObject { { "id", 17 }, { "active", active }, { "changed", "c" },
+                                      { "mainDetail", QJsonObject { { "inStock", stock } } } });
+        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", stock } } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        f.worker.current.stockAction = rule;
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        if (existing)
+            f.item({ { "externalid", "k7_17" }, { "folder", existing }, { "folderold", folderOld }, { "quantity", stock },
+                     { "external_change", "c" } });
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QTEST(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='k7_17'")).toInt(), "items");
+    }
+
     // The relink mark is set only by a run that read the article list.
     void relinkMarkOnlyAfterARead()
     {
