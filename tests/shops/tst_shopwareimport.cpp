@@ -1,8 +1,11 @@
+#include "EbayKlFixture.h"
 #include "FakeShopware.h"
+#include "JpegFixture.h"
 #include "ShopTestFixture.h"
 
 #include "common/ServiceEndpoints.h"
 #include "shops/ShopJson.h"
+#include "shops/shopware/ShopwareArticleContent.h"
 #include "shops/shopware/ShopwareImporter.h"
 
 #include <QJsonDocument>
@@ -314,6 +317,310 @@ private slots:
         else
             QVERIFY2(f.worker.lastError.contains(error), qPrintable(f.worker.lastError));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM folders WHERE modul=-33")), QStringLiteral("0"));
+    }
+
+    void prices_data()
+    {
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QByteArray>("prices");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("11.9 up") << "19.00" << QByteArray("[{\"price\":10,\"customerGroupKey\":\"EK\"}]") << "" << qint64(12);
+        QTest::newRow("9.996 up") << "19.00" << QByteArray("[{\"price\":8.40,\"customerGroupKey\":\"EK\"}]") << "" << qint64(10);
+        QTest::newRow("20.0515 down") << "19.00" << QByteArray("[{\"price\":16.85,\"customerGroupKey\":\"EK\"}]") << ""
+                                      << qint64(20);
+        QTest::newRow("full rate of 20") << "20" << QByteArray("[{\"price\":100,\"customerGroupKey\":\"EK\"}]") << ""
+                                         << qint64(120);
+        QTest::newRow("no tax") << "" << QByteArray("[{\"price\":100}]") << "" << qint64(100);
+        QTest::newRow("EK wins") << "0" << QByteArray("[{\"price\":10,\"customerGroupKey\":\"H\"},{\"price\":20,\"customerGroupKey\":\"EK\"}]")
+                                 << "" << qint64(20);
+        QTest::newRow("price group") << "0" << QByteArray("[{\"price\":20,\"customerGroupKey\":\"EK\"},{\"price\":10,\"customerGroupKey\":\"H\"}]")
+                                     << "PRICEGROUP[H]" << qint64(10);
+        QTest::newRow("first without EK") << "0" << QByteArray("[{\"price\":10,\"customerGroupKey\":\"H\"},{\"price\":15,\"customerGroupKey\":\"H2\"}]")
+                                          << "" << qint64(10);
+        QTest::newRow("group discount") << "19.00"
+                                        << QByteArray("[{\"price\":100,\"customerGroupKey\":\"H\",\"customerGroup\":{\"discount\":10}}]")
+                                        << "PRICEGROUP[H]" << qint64(108);
+        QTest::newRow("none") << "19.00" << QByteArray("[]") << "" << qint64(-1);
+        QTest::newRow("millions, fixed notation") << "0" << QByteArray("[{\"price\":1234567.5,\"customerGroupKey\":\"EK\"}]")
+                                                  << "" << qint64(1234568);
+    }
+
+    // The gross price: one tax factor, the customer groups, the rounding.
+    void prices()
+    {
+        QFETCH(QString, tax);
+        QFETCH(QByteArray, prices);
+        QFETCH(QString, rules);
+        ShopTestFixture f;
+        f.worker.current.fixText = rules;
+        QJsonObject details { { "mainDetail", QJsonObject { { "prices", arrayOf(prices) } } } };
+        if (!tax.isEmpty())
+            details.insert(QStringLiteral("tax"), QJsonObject { { "tax", tax } });
+        ShopwareArticleContent content(f.worker, {}, details, {}, {});
+        QTEST(content.price(), "expected");
+    }
+
+    void descriptions_data()
+    {
+        QTest::addColumn<QString>("longText");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("optional");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("html to text with properties")
+            << "<p>Ein <b>Sofa</b> Doveraz</p>" << "" << "" << "Ein Sofa EIGENSCHAFTEN\n\nMaße\n\nBreite: 2 m\n7: rot\n";
+        QTest::newRow("short one keeps its html, no properties")
+            << "" << "SKIPPROPERTIES[]" << "" << "<i>kurz</i>";
+        QTest::newRow("skipped description, block first")
+            << "" << "SKIPDESCRIPTION[]" << "" << "\n\nMaße\n\nBreite: 2 m\n7: rot\n";
+        QTest::newRow("optional text with attributes")
+            << "Text [farbe]" << "SKIPPROPERTIES[]" << "Farbe [farbe], leer [leer], [number]"
+            << "Text blau\r\nFarbe blau, leer 0, SW-1";
+        QTest::newRow("no optional text, placeholders stay")
+            << "Text [farbe]" << "SKIPPROPERTIES[]" << "" << "Text [farbe]";
+    }
+
+    // The description builder against small articles.
+    void descriptions()
+    {
+        QFETCH(QString, longText);
+        QFETCH(QString, rules);
+        QFETCH(QString, optional);
+        const QJsonObject entry { { "mainDetail", QJsonObject { { "number", "SW-1" },
+                                                               { "attribute", QJsonObject { { "farbe", "<p>blau</p>" },
+                                                                                            { "leer", QJsonValue::Null } } } } } };
+        const QJsonObject details {
+            { "description", "<i>kurz</i>" },
+            { "propertyGroup", QJsonObject { { "id", 3 }, { "name", "Maße" } } },
+            { "propertyValues", QJsonArray { QJsonObject { { "value", "2 m" }, { "optionId", 5 } },
+                                             QJsonObject { { "value", "rot" }, { "optionId", 7 } } } },
+        };
+        const QJsonObject groups { { "data", QJsonArray { QJsonObject {
+                                                 { "id", 3 },
+                                                 { "options", QJsonArray { QJsonObject { { "id", 5 }, { "name", "Breite" } } } } } } } };
+        QString text = longText;
+        ShopwareArticleContent::buildDescription(text, entry, details, groups, rules, optional);
+        QFETCH(QString, expected);
+        QCOMPARE(text.replace(QLatin1String("blau\n\n"), QLatin1String("blau")), expected);
+    }
+
+    // New articles through the cycle: placed in their first category's
+    // folder, linked to the others, with price, texts, stock, pictures,
+    // targets and an activity entry; inactive, sold-out and known ones are
+    // left, and a second run adds nothing.
+    void cycleImportsNewArticles()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.manufacturers = QJsonArray { QJsonObject { { "id", 9 }, { "name", "Hersteller" } } };
+        shop.server().on("GET", QStringLiteral("/media/a.jpg"), 200, plainJpeg(40, 30, Qt::red), "image/jpeg");
+        shop.setMedia(21, shop.url(QStringLiteral("/media/a.jpg")));
+        shop.setMedia(22, shop.url(QStringLiteral("/media/missing.jpg")));
+        auto entry = [](int id, bool active, int stock) {
+            return QJsonObject { { "id", id }, { "active", active }, { "changed", "2024-05-01T10:00:00+0200" },
+                                 { "mainDetail", QJsonObject { { "inStock", stock }, { "number", QString("SW-%1").arg(id) } } } };
+        };
+        auto details = [](int id, const QJsonArray &categories) {
+            return QJsonObject {
+                { "name", QString("Sofa %1").arg(id) }, { "descriptionLong", "<p>Bequem [title] [sku]</p>" },
+                { "supplierId", 9 }, { "tax", QJsonObject { { "tax", "19.00" } } },
+                { "mainDetail", QJsonObject { { "number", QString("SW-%1").arg(id) }, { "inStock", 4 },
+                                              { "prices", QJsonArray { QJsonObject { { "price", 10 }, { "customerGroupKey", "EK" } } } } } },
+                { "categories", categories },
+                { "images", QJsonArray { QJsonObject { { "mediaId", 22 }, { "path", "weg" }, { "extension", "jpg" }, { "main", 2 } },
+                                         QJsonObject { { "mediaId", 21 }, { "path", "../a" }, { "extension", "jpg" }, { "main", 1 } } } },
+            };
+        };
+        const QJsonArray three { QJsonObject { { "id", 5 } }, QJsonObject { { "id", 3 } }, QJsonObject { { "id", 4 } } };
+        shop.addArticle(entry(17, true, 4));
+        shop.setDetails(17, details(17, three));
+        shop.addArticle(entry(18, false, 2));   // inactive
+        shop.setDetails(18, details(18, three));
+        shop.addArticle(entry(19, true, 0));    // sold out under rule 1
+        shop.setDetails(19, details(19, three));
+        shop.addArticle(entry(20, true, 3));    // no folder for its first category
+        shop.setDetails(20, details(20, QJsonArray { QJsonObject { { "id", 99 } }, QJsonObject { { "id", 4 } } }));
+
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ShopwareImporter::install();
+        ShopInterface shopIf;
+        shopIf.type = QStringLiteral("shopware");
+        shopIf.name = QStringLiteral("Mein Shop");
+        shopIf.setField(1, shop.address());
+        shopIf.setField(2, shop.user);
+        shopIf.setField(3, shop.key);
+        shopIf.setField(6, QStringLiteral("5"));
+        shopIf.fixText = QStringLiteral("ADDMANUTOFRONT[]");
+        shopIf.stockCode = 1;
+        shopIf.accounts.ebay = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("a"), QStringLiteral("p"));
+        QString error;
+        QVERIFY2(shopIf.save(*f.db, &error), qPrintable(error));
+        const QString uid = ShopInterface::loadActive(*f.db, QStringLiteral("shopware")).first().uid;
+
+        f.worker.runCycle(*f.db);
+        QVERIFY2(!f.newsKinds().contains(QStringLiteral("xfail")), qPrintable(f.newsKinds().join(',')));
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("newshopware") });
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
+        const int item = f.db->selectValue(QStringLiteral("SELECT id FROM items")).toInt();
+        QCOMPARE(f.value(item, "externalid"), uid + QStringLiteral("_17"));
+        QCOMPARE(f.value(item, "folder"), folderOf(f, uid + QStringLiteral("_5"), "id"));
+        QCOMPARE(f.value(item, "title"), QStringLiteral("Hersteller Sofa 17"));
+        QCOMPARE(f.value(item, "desc"), QStringLiteral("Bequem Hersteller Sofa 17 SW-17"));
+        QCOMPARE(f.value(item, "price"), QStringLiteral("12"));
+        QCOMPARE(f.value(item, "quantity"), QStringLiteral("4"));
+        QCOMPARE(f.value(item, "sku"), QStringLiteral("SW-17"));
+        QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("1"));
+        QCOMPARE(f.value(item, "external_change"), QStringLiteral("2024-05-01T10:00:00+0200"));
+        QVERIFY(f.value(item, "shopurl").endsWith(QLatin1String("/index.php?sViewport=detail&sArticle=17")));
+        QVERIFY(!f.value(item, "shopurl").contains(QLatin1String("/api")));
+        // The picture that came, under a name kept inside the folder.
+        const QString picture = f.value(item, "image");
+        QVERIFY2(picture.startsWith(uid + QStringLiteral("_17_")) && !picture.contains(QLatin1Char('/')), qPrintable(picture));
+        QVERIFY(QFile::exists(QDir(f.db->adImagesPath()).filePath(picture)));
+        QVERIFY(f.value(item, "image2").isEmpty());
+        QVERIFY(!f.value(item, "image_thumb").isEmpty());
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders WHERE item_id='%1_17'").arg(uid)),
+                 QStringLiteral("2"));
+        // Article 20: no item, its further link stays.
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders WHERE item_id='%1_20'").arg(uid)),
+                 QStringLiteral("1"));
+        QCOMPARE(f.counts.size(), 3);
+        QCOMPARE(shop.pagesAsked(QStringLiteral("/api/articles")).size(), 2);
+
+        QCOMPARE(f.db->getOption(uid + QStringLiteral("_catref")), QStringLiteral("true"));
+
+        f.news.clear();
+        f.counts.clear();
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.newsKinds(), QStringList());
+        QCOMPARE(f.counts.size(), 0);
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
+
+        // The article changes in the shop while an online copy of it is
+        // active: the item takes the new stock and search address, the copy
+        // goes to the outbox for its update, counted once.
+        const int copy = f.item({ { "externalid", uid + QStringLiteral("_17") }, { "folder", -9 }, { "price", "12" },
+                                  { "quantity", 4 }, { "external_change", "2024-05-01T10:00:00+0200" },
+                                  { "ebay_active", 1 }, { "starttime", "2024-05-02 08:00:00" } });
+        QJsonObject changed = entry(17, true, 3);
+        changed.insert(QStringLiteral("changed"), QStringLiteral("2024-06-01T09:00:00+0200"));
+        QJsonObject changedDetails = details(17, three);
+        QJsonObject mainDetail = changedDetails.value(QStringLiteral("mainDetail")).toObject();
+        mainDetail.insert(QStringLiteral("inStock"), 3);
+        changedDetails.insert(QStringLiteral("mainDetail"), mainDetail);
+        shop.list(QStringLiteral("/api/articles")).items = QJsonArray { changed };
+        shop.setDetails(17, changedDetails);
+        f.counts.clear();
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.value(item, "quantity"), QStringLiteral("3"));
+        QCOMPARE(f.value(item, "external_change"), QStringLiteral("2024-06-01T09:00:00+0200"));
+        QVERIFY(f.value(item, "shopurl").endsWith(QLatin1String("/search?sSearch=SW-17")));
+        QCOMPARE(f.value(copy, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(copy, "folderold"), QStringLiteral("-9"));
+        QCOMPARE(f.value(copy, "do_update_ebay"), QStringLiteral("1"));
+        QVERIFY(f.value(copy, "lasterror").startsWith(QLatin1String("WILLSEND")));
+        QCOMPARE(f.counts.count(qMakePair(-2, 1)), 1);
+        QCOMPARE(f.newsKinds(), QStringList());
+    }
+
+    // A new change text with stock 0 under rule 1: the active ad is paused
+    // and queued for its update from where it now stands, the active
+    // folder's count lowered once.
+    void pausedAdIsQueuedFromWhereItStands()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.addArticle(QJsonObject { { "id", 17 }, { "active", true }, { "changed", "neu" },
+                                      { "mainDetail", QJsonObject { { "inStock", 0 } } } });
+        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", 0 } } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        f.worker.current.stockAction = 1;
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        f.db->setOption(QStringLiteral("k7_catref"), QStringLiteral("true"));
+        EbayKlFixture relay;
+        FakeRelay::Ad ad { QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = QStringLiteral("ACTIVE");
+        relay.relay.addAd(ad);
+        const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                 relay.account.token);
+        const QString folder = folderOf(f, QStringLiteral("k7_5"), "id");
+        f.item({ { "externalid", "k7_17" }, { "folder", folder.toInt() }, { "quantity", 2 }, { "external_change", "alt" } });
+        const int online = f.item({ { "externalid", "k7_17" }, { "folder", -9 }, { "quantity", 2 }, { "account", eb },
+                                    { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
+                                    { "external_change", "alt" } });
+        f.counts.clear();
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(online, "folderold"), QStringLiteral("-7"));
+        QCOMPARE(f.value(online, "do_update_ebay"), QStringLiteral("1"));
+        QCOMPARE(f.counts.count(qMakePair(-9, -1)), 1);
+        QCOMPARE(f.counts.count(qMakePair(-2, 1)), 1);
+    }
+
+    void qualifiesForNewItem_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("existing");   // folder of an item already there, 0 for none
+        QTest::addColumn<int>("folderOld");
+        QTest::addColumn<int>("items");
+        QTest::newRow("rule 1 without stock") << 1 << true << 0 << 0 << 0 << 0;
+        QTest::newRow("rule 3 without stock") << 3 << true << 0 << 0 << 0 << 0;
+        QTest::newRow("rule 1 with stock") << 1 << true << 2 << 0 << 0 << 1;
+        QTest::newRow("rule 2 without stock") << 2 << true << 0 << 0 << 0 << 1;
+        QTest::newRow("rule 4 without stock") << 4 << true << 0 << 0 << 0 << 1;
+        QTest::newRow("unset rule without stock") << -10 << true << 0 << 0 << 0 << 1;
+        QTest::newRow("inactive") << 2 << false << 5 << 0 << 0 << 0;
+        QTest::newRow("only an active ad") << 2 << true << 5 << -9 << 0 << 2;
+        QTest::newRow("outbox update of an active ad") << 2 << true << 5 << -2 << -9 << 2;
+        QTest::newRow("planned") << 2 << true << 5 << -3 << 0 << 1;
+        QTest::newRow("outbox as new") << 2 << true << 5 << -2 << -3 << 1;
+    }
+
+    // Which articles become new items, by stock rule and existing items.
+    void qualifiesForNewItem()
+    {
+        QFETCH(int, rule);
+        QFETCH(bool, active);
+        QFETCH(int, stock);
+        QFETCH(int, existing);
+        QFETCH(int, folderOld);
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.addArticle(QJsonObject { { "id", 17 }, { "active", active }, { "changed", "c" },
+                                      { "mainDetail", QJsonObject { { "inStock", stock } } } });
+        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", stock } } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        f.worker.current.stockAction = rule;
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        if (existing)
+            f.item({ { "externalid", "k7_17" }, { "folder", existing }, { "folderold", folderOld }, { "quantity", stock },
+                     { "external_change", "c" } });
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QTEST(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='k7_17'")).toInt(), "items");
+    }
+
+    // The relink mark is set only by a run that read the article list.
+    void relinkMarkOnlyAfterARead()
+    {
+        FakeShopware shop;
+        ShopTestFixture f;
+        connectTo(f, shop);
+        shop.list(QStringLiteral("/api/articles")).pageReplies.insert(1, FakeHttpServer::Reply { 500, {}, "{}" });
+        QVERIFY(!ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()));
+        QVERIFY(f.db->getOption(QStringLiteral("k7_catref")).isEmpty());
+        shop.list(QStringLiteral("/api/articles")).pageReplies.clear();
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QCOMPARE(f.db->getOption(QStringLiteral("k7_catref")), QStringLiteral("true"));
     }
 
     // The real importer in the worker's cycle, with the key stored

@@ -58,6 +58,53 @@ FakeShopware::FakeShopware(QObject *parent)
     articles.authorised = [this](const FakeHttpServer::Request &request) { return authorised(request); };
     articles.unauthorised = json(401, "{\"success\":false,\"message\":\"Invalid or missing auth\"}");
     serve(articles);
+    server().setFallback([this](const FakeHttpServer::Request &request) { return record(request); });
+}
+
+// The single records: "articles/<id>", "media/<id>", "manufacturers/",
+// "propertyGroups/"; anything else is not found.
+FakeHttpServer::Reply FakeShopware::record(const FakeHttpServer::Request &request)
+{
+    if (m_errorStatus)
+        return json(m_errorStatus, m_errorBody);
+    if (!authorised(request))
+        return json(401, "{\"success\":false,\"message\":\"Invalid or missing auth\"}");
+    const QString path = request.path;
+    const QByteArray notFound = "{\"success\":false,\"message\":\"Resource not found\"}";
+    if (path == QLatin1String("/api/manufacturers/") || path == QLatin1String("/api/manufacturers"))
+        return json(200, envelope(manufacturers, manufacturers.size()));
+    if (path == QLatin1String("/api/propertyGroups/") || path == QLatin1String("/api/propertyGroups"))
+        return json(200, envelope(propertyGroups, propertyGroups.size()));
+    for (const QString &prefix : { QStringLiteral("/api/articles/"), QStringLiteral("/api/media/") }) {
+        if (!path.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const qint64 id = path.mid(prefix.size()).toLongLong(&ok);
+        if (!ok)
+            break;
+        if (prefix.endsWith(QLatin1String("articles/")) && m_details.contains(id))
+            return json(200, QJsonDocument(QJsonObject { { QStringLiteral("success"), true },
+                                                         { QStringLiteral("data"), m_details.value(id) } })
+                                 .toJson(QJsonDocument::Compact));
+        if (prefix.endsWith(QLatin1String("media/")) && m_media.contains(id))
+            return json(200, QJsonDocument(QJsonObject {
+                                               { QStringLiteral("success"), true },
+                                               { QStringLiteral("data"),
+                                                 QJsonObject { { QStringLiteral("id"), double(id) },
+                                                               { QStringLiteral("path"), m_media.value(id) } } } })
+                                 .toJson(QJsonDocument::Compact));
+    }
+    return json(404, notFound);
+}
+
+void FakeShopware::setDetails(qint64 id, const QJsonObject &details)
+{
+    m_details.insert(id, details);
+}
+
+void FakeShopware::setMedia(qint64 id, const QString &address)
+{
+    m_media.insert(id, address);
 }
 
 void FakeShopware::addCategory(qint64 id, qint64 parentId, const QString &name)

@@ -2,6 +2,7 @@
 
 #include "FakePagedJson.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -28,7 +29,15 @@ public:
     // A category; parentId < 0 writes "parentId": null (the root).
     void addCategory(qint64 id, qint64 parentId, const QString &name);
     void setCategories(const QJsonArray &categories);
+    // A list entry of "articles" and, for "articles/<id>", its details
+    // (the "data" of the article's record).
     void addArticle(const QJsonObject &article);
+    void setDetails(qint64 id, const QJsonObject &details);
+    // "media/<id>": the picture's full address in "data" -> "path".
+    void setMedia(qint64 id, const QString &address);
+    // The "data" arrays of "manufacturers/" and "propertyGroups/".
+    QJsonArray manufacturers;
+    QJsonArray propertyGroups;
 
     // Every request answers status with body (an error of the shop).
     void broken(int status, const QByteArray &body);
@@ -44,7 +53,11 @@ private:
     void refreshCategories();
     bool authorised(const FakeHttpServer::Request &request) const;
 
+    FakeHttpServer::Reply record(const FakeHttpServer::Request &request);
+
     QJsonArray m_categories;
+    QHash<qint64, QJsonObject> m_details;
+    QHash<qint64, QString> m_media;
     int m_errorStatus = 0;
     QByteArray m_errorBody;
     bool m_stalled = false;

@@ -1,5 +1,7 @@
 #include "ShopwareImporter.h"
 
+#include "ShopwareArticleImport.h"
+
 #include "shops/Shopware.h"
 
 bool ShopwareImporter::open(Shopware &worker, Dbfunc &, const ShopInterface &)
@@ -13,9 +15,9 @@ bool ShopwareImporter::importCategories(Shopware &worker, Dbfunc &db)
     return worker.importShopwareCategories(db);
 }
 
-bool ShopwareImporter::importArticles(Shopware &, Dbfunc &, const ShopTargetAccounts &)
+bool ShopwareImporter::importArticles(Shopware &worker, Dbfunc &db, const ShopTargetAccounts &targets)
 {
-    return true;
+    return ShopwareArticleImport(worker, db, targets).run();
 }
 
 void ShopwareImporter::install()

@@ -3,8 +3,8 @@
 #include "shops/ShopImporter.h"
 
 // The importer of kind "shopware": the connection test, the shop's
-// categories as folders (Shopware::importShopwareCategories). Articles are
-// not read yet.
+// categories as folders (Shopware::importShopwareCategories), its articles
+// as new items in them (ShopwareArticleImport).
 class ShopwareImporter : public ShopImporter
 {
 public:

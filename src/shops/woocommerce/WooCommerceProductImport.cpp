@@ -3,6 +3,7 @@
 #include "WooCommerceProductContent.h"
 
 #include "shops/InterfaceFolders.h"
+#include "shops/ShopNewItem.h"
 #include "shops/ShopOutbox.h"
 #include "shops/ShopPaging.h"
 #include "shops/ShopRequest.h"
@@ -14,7 +15,7 @@
 #include "common/TextFiles.h"
 #include "common/Thumbnails.h"
 #include "db/Dbfunc.h"
-#include "db/FolderCategories.h"
+#include "db/ShopInterface.h"
 #include "db/FolderSql.h"
 
 #include <QDebug>
@@ -31,11 +32,6 @@ namespace {
 int wooProductTimeoutMs()
 {
     return ServiceEndpoints::instance().timeoutMs(QStringLiteral("woocommerceproducts"), 120000);
-}
-
-int wooNumber(const DbRow &row, const char *column)
-{
-    return row.value(QLatin1String(column)).toString().trimmed().toInt();
 }
 
 } // namespace
@@ -315,37 +311,7 @@ void WooCommerceProductImport::createItem(const QJsonObject &product, const QStr
     QVariantMap update;
     if (!pictures.firstPath.isEmpty())
         update.insert(QStringLiteral("image_thumb"), loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
-    const struct { const char *target, *account, *active; } targets[] = {
-        { "extapis_account_ebay", "account", "ebay_active" },
-        { "extapis_account_marktde", "account_marktde", "marktde_active" },
-        { "extapis_account_quoka", "account_quoka", "quoka_active" },
-        { "extapis_account_kalaydo", "account_kalaydo", "kalaydo_active" },
-    };
-    for (const auto &t : targets) {
-        const int account = wooNumber(m_interface, t.target);
-        if (account >= 1)
-            update.insert(QLatin1String(t.account), account);
-        update.insert(QLatin1String(t.active), account >= 1 ? 1 : 0);
-    }
-    m_db.updateRecord(update, QStringLiteral("items"), QStringLiteral("id=") + itemText);
-    const struct { const char *target, *platform; } platformTargets[] = {
-        { "extapis_account_shpock", "shpock" },
-        { "extapis_account_willhabenat", "willhaben.at" },
-    };
-    for (const auto &t : platformTargets) {
-        const int account = wooNumber(m_interface, t.target);
-        if (account > 0)
-            m_db.insertRecord({ { QStringLiteral("ip_platformtype"), QLatin1String(t.platform) },
-                                { QStringLiteral("ip_parentid"), itemId },
-                                { QStringLiteral("ip_account"), account },
-                                { QStringLiteral("ip_active"), 1 } },
-                              QStringLiteral("ip_items_platforms"));
-    }
-    const char *const presets[][2] = { { "cat_ebay", "attr_ebay" },       { "cat_markt", "attr_markt" },
-                                       { "cat_quoka", "attr_quoka" },     { "cat_kalaydo", "attr_kalaydo" },
-                                       { "cat_shpock", "attr_shpock" },   { "cat_willhaben", "attr_willhaben" } };
-    for (const auto &preset : presets)
-        applyFolderCategories(QLatin1String(preset[0]), QLatin1String(preset[1]), mainFolder, &m_db, itemText);
+    ShopNewItem::applyTargets(m_db, itemId, ShopInterface::fromRow(m_interface).accounts, mainFolder, update);
 
     emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
     for (const QString &folder : qAsConst(further))

@@ -1,0 +1,245 @@
+#include "ShopwareArticleContent.h"
+
+#include "shops/ShopPicture.h"
+#include "shops/Shopware.h"
+
+#include "common/JsonNumbers.h"
+#include "common/TextBetween.h"
+#include "common/TextRules.h"
+#include "common/WorkerWait.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace {
+
+// An attribute's value as the optional text shows it.
+QString attributeText(const QJsonValue &value)
+{
+    QString text;
+    if (value.isString())
+        text = value.toString();
+    else if (value.isDouble())
+        text = QString::number(value.toDouble(), 'g', 6);
+    else if (value.isBool())
+        text = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    else
+        text = QString::number(value.toInt());
+    text.remove(QStringLiteral("<p>"));
+    text.replace(QStringLiteral("</p>"), QStringLiteral("\n\n"));
+    text.replace(QStringLiteral("<br />"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("<br/>"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    return text;
+}
+
+} // namespace
+
+ShopwareArticleContent::ShopwareArticleContent(Shopware &worker, const QJsonObject &entry, const QJsonObject &details,
+                                               const QJsonObject &manufacturers, const QJsonObject &propertyGroups)
+    : m_worker(worker)
+    , m_entry(entry)
+    , m_details(details)
+    , m_manufacturers(manufacturers)
+    , m_propertyGroups(propertyGroups)
+{
+}
+
+double ShopwareArticleContent::taxFactor() const
+{
+    const double rate = m_details.value(QStringLiteral("tax")).toObject().value(QStringLiteral("tax")).toString().toDouble();
+    return (100.0 + rate) / 100.0;
+}
+
+qint64 ShopwareArticleContent::wholePrice(double gross)
+{
+    if (!std::isfinite(gross))
+        return -1;
+    // Six significant digits as the shop's prices are meant; from one
+    // million on the amount is written in fixed notation.
+    const QString text = std::fabs(gross) < 1e6 ? QString::number(gross, 'g', 6) : QString::number(gross, 'f', 6);
+    const int point = text.indexOf(QLatin1Char('.'));
+    qint64 whole = (point < 0 ? text : text.left(point)).toLongLong();
+    if (point >= 0 && point + 1 < text.size() && text.at(point + 1) >= QLatin1Char('1')
+        && text.at(point + 1) <= QLatin1Char('9'))
+        whole += gross < 0 ? -1 : 1;
+    return whole;
+}
+
+qint64 ShopwareArticleContent::price() const
+{
+    const double factor = taxFactor();
+    const QString rules = m_worker.current.fixText;
+    const bool byGroup = rules.contains(QLatin1String("PRICEGROUP["));
+    const QString group = byGroup ? textBetween(rules, QStringLiteral("PRICEGROUP["), QStringLiteral("]")) : QString();
+    qint64 price = -1;
+    bool first = true;
+    const QJsonArray prices = m_details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("prices")).toArray();
+    for (const QJsonValue &value : prices) {
+        const QJsonObject entry = value.toObject();
+        const double net = entry.value(QStringLiteral("price")).toDouble();
+        const QString key = entry.value(QStringLiteral("customerGroupKey")).toString();
+        if (first || key == QLatin1String("EK"))
+            price = wholePrice(net * factor);
+        first = false;
+        if (byGroup && key == group) {
+            price = wholePrice(net * factor);
+            const double discount =
+                entry.value(QStringLiteral("customerGroup")).toObject().value(QStringLiteral("discount")).toDouble();
+            if (discount > 0)
+                price = wholePrice((net - discount * net / 100.0) * factor);
+            break;
+        }
+    }
+    return price;
+}
+
+QString ShopwareArticleContent::title() const
+{
+    QString title = m_details.value(QStringLiteral("name")).toString();
+    const QString rules = m_worker.current.fixText;
+    const bool front = rules.contains(QLatin1String("ADDMANUTOFRONT[]"));
+    const QJsonValue supplier = m_details.value(QStringLiteral("supplierId"));
+    if ((!front && !rules.contains(QLatin1String("ADDMANUTOBACK[]"))) || supplier.isNull() || supplier.isUndefined())
+        return title;
+    const qint64 supplierId = JsonNumbers::toInt64(supplier);
+    for (const QJsonValue &value : m_manufacturers.value(QStringLiteral("data")).toArray()) {
+        const QJsonObject manufacturer = value.toObject();
+        if (JsonNumbers::toInt64(manufacturer.value(QStringLiteral("id"))) != supplierId)
+            continue;
+        const QString name = manufacturer.value(QStringLiteral("name")).toString();
+        return front ? name + QLatin1Char(' ') + title : title + QLatin1Char(' ') + name;
+    }
+    return title;
+}
+
+QString ShopwareArticleContent::articleNumber() const
+{
+    return m_details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("number")).toString();
+}
+
+QString ShopwareArticleContent::description() const
+{
+    const CurrentShopInterface &c = m_worker.current;
+    QString text = c.fixText.contains(QLatin1String("SKIPDESCRIPTION[]"))
+        ? QString()
+        : m_details.value(QStringLiteral("descriptionLong")).toString();
+    buildDescription(text, m_entry, m_details, m_propertyGroups, c.fixText, c.extraText);
+    text.replace(QStringLiteral("[title]"), title());
+    text.replace(QStringLiteral("[sku]"), articleNumber());
+    return text;
+}
+
+void ShopwareArticleContent::buildDescription(QString &text, const QJsonObject &entry, const QJsonObject &details,
+                                              const QJsonObject &propertyGroups, const QString &rules,
+                                              const QString &optionalText)
+{
+    if (!text.isEmpty()) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+        text.replace(QStringLiteral("\r \r "), QStringLiteral("\r\r"));
+        text.replace(QStringLiteral("\n \n "), QStringLiteral("\n\n"));
+        text.replace(QStringLiteral("\r\n \r\n "), QStringLiteral("\r\n\r\n"));
+        while (text.contains(QStringLiteral("\r\n\r\n\r\n")))
+            text.replace(QStringLiteral("\r\n\r\n\r\n"), QStringLiteral("\r\n\r\n"));
+    } else {
+        text = details.value(QStringLiteral("description")).toString();
+        if (rules.contains(QLatin1String("SKIPDESCRIPTION[]")))
+            text.clear();
+    }
+
+    const QJsonValue propertyValues = details.value(QStringLiteral("propertyValues"));
+    if (propertyValues.isArray() && !rules.contains(QLatin1String("SKIPPROPERTIES[]"))) {
+        const QJsonArray values = propertyValues.toArray();
+        const QJsonObject group = details.value(QStringLiteral("propertyGroup")).toObject();
+        if (!values.isEmpty())
+            text += QStringLiteral("\n\n") + group.value(QStringLiteral("name")).toString() + QStringLiteral("\n\n");
+        const int groupId = group.value(QStringLiteral("id")).toInt();
+        for (const QJsonValue &value : values) {
+            const QJsonObject property = value.toObject();
+            const int optionId = property.value(QStringLiteral("optionId")).toInt();
+            QString optionName = QString::number(optionId);
+            for (const QJsonValue &g : propertyGroups.value(QStringLiteral("data")).toArray()) {
+                const QJsonObject known = g.toObject();
+                if (known.value(QStringLiteral("id")).toInt() != groupId || !known.value(QStringLiteral("options")).isArray())
+                    continue;
+                for (const QJsonValue &o : known.value(QStringLiteral("options")).toArray()) {
+                    if (o.toObject().value(QStringLiteral("id")).toInt() == optionId)
+                        optionName = o.toObject().value(QStringLiteral("name")).toString();
+                }
+            }
+            text += optionName + QStringLiteral(": ") + property.value(QStringLiteral("value")).toString()
+                + QLatin1Char('\n');
+        }
+    }
+    text.replace(QStringLiteral("Doveraz"), QStringLiteral("EIGENSCHAFTEN"));
+
+    const QJsonObject mainDetail = entry.value(QStringLiteral("mainDetail")).toObject();
+    if (!optionalText.isEmpty()) {
+        text += QStringLiteral("\r\n") + optionalText;
+        if (mainDetail.contains(QStringLiteral("attribute"))) {
+            const QJsonObject attributes = mainDetail.value(QStringLiteral("attribute")).toObject();
+            for (auto it = attributes.begin(); it != attributes.end(); ++it)
+                text.replace(QLatin1Char('[') + it.key() + QLatin1Char(']'), attributeText(it.value()));
+            text.replace(QStringLiteral("[number]"), mainDetail.value(QStringLiteral("number")).toString());
+        }
+    }
+    applyTextRules(text, details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("number")).toString(),
+                   rules);
+}
+
+QString ShopwareArticleContent::articleAddress(const QString &articleId) const
+{
+    QString address = m_worker.current.shopUrl + QStringLiteral("/index.php?sViewport=detail&sArticle=") + articleId;
+    return address.replace(QStringLiteral("/api/"), QStringLiteral("/"));
+}
+
+QString ShopwareArticleContent::searchAddress() const
+{
+    QString address = m_worker.current.shopUrl + QStringLiteral("/search?sSearch=") + articleNumber();
+    return address.replace(QStringLiteral("/api/"), QStringLiteral("/"));
+}
+
+QStringList ShopwareArticleContent::pictures(const QString &articleId, const QString &folder) const
+{
+    QStringList names;
+    for (const QJsonValue &value : m_details.value(QStringLiteral("images")).toArray()) {
+        const QJsonObject image = value.toObject();
+        const QString reply =
+            m_worker.shopwareGet(QStringLiteral("media/") + QString::number(JsonNumbers::toInt64(image.value(QStringLiteral("mediaId")))));
+        if (reply.isEmpty()) {
+            qInfo().noquote() << m_worker.lastError;
+            continue;
+        }
+        const QString address =
+            m_worker.parseJsonObject(reply).value(QStringLiteral("data")).toObject().value(QStringLiteral("path")).toString();
+        const QString name = ShopPicture::fileName({ m_worker.current.interfaceUid, articleId,
+                                                     image.value(QStringLiteral("path")).toString() },
+                                                   image.value(QStringLiteral("extension")).toString());
+        QString error;
+        if (ShopPicture::store(address, folder, name, false, &error)) {
+            if (JsonNumbers::toInt64(image.value(QStringLiteral("main"))) == 1)
+                names.prepend(name);
+            else
+                names.append(name);
+        } else {
+            qWarning().noquote() << "Can't download" << error << "to" << name;
+        }
+        if (isAppDown() || names.size() >= 20)
+            break;
+    }
+    const QString rules = m_worker.current.fixText;
+    if (rules.contains(QLatin1String("MAINIMAGE["))) {
+        const int n = textBetween(rules, QStringLiteral("MAINIMAGE["), QStringLiteral("]")).toInt();
+        if (n >= 1 && n <= names.size())
+            names.prepend(names.takeAt(n - 1));
+    }
+    return names;
+}

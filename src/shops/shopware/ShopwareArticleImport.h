@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QString>
+
+class Dbfunc;
+class Shopware;
+struct ShopTargetAccounts;
+
+// The articles of one Shopware shop as items: the article list 50 a page,
+// and for every active article without an interface item (and with stock
+// under the stock rules 1 and 3) a new item in the folder of its first
+// category, linked to its further category folders, with the interface's
+// target accounts, the folder's category presets, its pictures and a
+// history entry. Every article of the list then passes the refresh of its
+// existing items.
+class ShopwareArticleImport
+{
+    Q_DECLARE_TR_FUNCTIONS(Shopware)
+
+public:
+    ShopwareArticleImport(Shopware &worker, Dbfunc &db, const ShopTargetAccounts &targets);
+
+    // True when the list could be read; false with lastError when its
+    // first request failed or was no success.
+    bool run();
+
+private:
+    void takeArticle(const QJsonObject &entry, int count, int total);
+    // The new item's id ("0" when its insert failed), or empty when none was
+    // made; *leave when the article is to be left without its refresh.
+    QString createItem(const QJsonObject &entry, const QString &articleId, bool *leave);
+    // The article's items brought in line with the shop: in the relink run
+    // the further folder links; under stock rule 4 an inactive article's
+    // ads ended; a row whose change text or stock differs takes the new
+    // address, stock and change text (with field4 "1" also title,
+    // description and price), its online copies paused, resumed or ended
+    // by the stock rule and queued for update when the article changed.
+    void refresh(const QJsonObject &entry, const QString &articleId, const QString &itemId, bool created);
+    void relink(const QJsonObject &details, const QString &externalId);
+    QJsonObject fetchDetails(const QString &articleId, bool *fetched);
+    QString folderIdOf(const QString &externalId);
+
+    Shopware &m_worker;
+    Dbfunc &m_db;
+    const ShopTargetAccounts &m_targets;
+    QJsonObject m_manufacturers;
+    QJsonObject m_propertyGroups;
+    bool m_relinkRun = false;
+};
