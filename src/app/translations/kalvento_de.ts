@@ -2880,13 +2880,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsOffers.cpp" line="+75"/>
-        <location line="+43"/>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+58"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="+34"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7926,7 +7925,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>MessageTh</name>
     <message>
-        <location filename="../../messages/MessageTh.cpp" line="+144"/>
+        <location filename="../../messages/MessageTh.cpp" line="+139"/>
         <source>Message with ID %1 not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8518,7 +8517,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+48"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+42"/>
         <source>Anfrage zu %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10526,7 +10525,8 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+122"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+355"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+342"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+321"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10538,12 +10538,13 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+57"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-101"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-87"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-71"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+49"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+50"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10679,6 +10680,16 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="-4"/>
         <source>Lese Artikel (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-185"/>
+        <source>Die Rückgabe war nicht erfolgreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2887,13 +2887,12 @@ Continue?</translation>
         <translation>Block message</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsOffers.cpp" line="+75"/>
-        <location line="+43"/>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+58"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock did not accept the action</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="+34"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation>Sold! You confirmed the deal</translation>
     </message>
@@ -7953,7 +7952,7 @@ Please move or delete them first</translation>
 <context>
     <name>MessageTh</name>
     <message>
-        <location filename="../../messages/MessageTh.cpp" line="+144"/>
+        <location filename="../../messages/MessageTh.cpp" line="+139"/>
         <source>Message with ID %1 not found</source>
         <translation>Message with ID %1 not found</translation>
     </message>
@@ -8558,7 +8557,7 @@ Please move or delete them first</translation>
         <translation>Your phone number</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+48"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+42"/>
         <source>Anfrage zu %1</source>
         <translation>Enquiry about %1</translation>
     </message>
@@ -10566,7 +10565,8 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+122"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+355"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+342"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+321"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
@@ -10578,12 +10578,13 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+57"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-101"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-87"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-71"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be listed/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+49"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+50"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>The categories could not be read from JTL-Wawi: %1</translation>
     </message>
@@ -10720,6 +10721,16 @@ Please move or delete them first</translation>
         <location line="-4"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Reading articles (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-185"/>
+        <source>Die Rückgabe war nicht erfolgreich</source>
+        <translation>The reply was not successful</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 Artikel (%2/%3)</source>
+        <translation>%1 articles (%2/%3)</translation>
     </message>
 </context>
 <context>

@@ -2887,13 +2887,12 @@ Continuare?</translation>
         <translation>Blocca messaggio</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsOffers.cpp" line="+75"/>
-        <location line="+43"/>
+        <location filename="../../messages/ConversationsOffers.cpp" line="+58"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock non ha accettato l&apos;azione</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="+34"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation>Venduto! Hai confermato l&apos;affare</translation>
     </message>
@@ -7953,7 +7952,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>MessageTh</name>
     <message>
-        <location filename="../../messages/MessageTh.cpp" line="+144"/>
+        <location filename="../../messages/MessageTh.cpp" line="+139"/>
         <source>Message with ID %1 not found</source>
         <translation>Messaggio con ID %1 non trovato</translation>
     </message>
@@ -8558,7 +8557,7 @@ Spostali o eliminali prima</translation>
         <translation>Il tuo numero di telefono</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+48"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+42"/>
         <source>Anfrage zu %1</source>
         <translation>Richiesta su %1</translation>
     </message>
@@ -10566,7 +10565,8 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+122"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+355"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+342"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+321"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
@@ -10578,12 +10578,13 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+57"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-101"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-87"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-71"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+49"/>
+        <location filename="../../shops/jtl/JtlCategoryImport.cpp" line="+50"/>
         <source>Die Kategorien konnten nicht aus JTL-Wawi gelesen werden: %1</source>
         <translation>Impossibile leggere le categorie da JTL-Wawi: %1</translation>
     </message>
@@ -10720,6 +10721,16 @@ Spostali o eliminali prima</translation>
         <location line="-4"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Lettura degli articoli (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-185"/>
+        <source>Die Rückgabe war nicht erfolgreich</source>
+        <translation>La risposta non è andata a buon fine</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 Artikel (%2/%3)</source>
+        <translation>%1 articoli (%2/%3)</translation>
     </message>
 </context>
 <context>
