@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(dialog.changedIds(), ids.mid(0, done));
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%'")), done);
         QCOMPARE(f.rows(QStringLiteral("SELECT id FROM whatwedo")), done);
-        QCOMPARE(f.value(ids.at(299).toInt(), "title"), QStringLiteral("Rotes Sofa 299"));
+        // The failed chunk is undone whole: from its first ad to the refused one.
+        QCOMPARE(f.value(ids.at(done).toInt(), "title"), QStringLiteral("Rotes Sofa %1").arg(done));
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().kind, 1);
         QVERIFY2(boxes.last().text.contains(QStringLiteral("gesperrt")), qPrintable(boxes.last().text));
