@@ -124,37 +124,35 @@ void MagentoArticleImport::refreshKnown(MagentoClient &client, AdItem &product, 
                            QStringLiteral("externalid=?"), externalId);
     if (!stockKnown)
         return;
+    // Every item of the product takes the quantity where it differs, and
+    // each online item follows the stock rule by its own folder (an item in
+    // a user folder found first must not keep its online copy from pausing).
     const int q = product.quantity;
-    const int folder = item.value(QStringLiteral("folder")).toInt();
-    const bool changed = item.value(QStringLiteral("quantity")).isNull()
-        || item.value(QStringLiteral("quantity")).toInt() != q;
-    const bool stale = rule == -9 && ((q <= 0 && folder == -9) || (q > 0 && folder == -7));
-    if (!changed && !stale)
-        return;
-    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"), { q, externalId });
-    applyStockRule(externalId, q, folder);
+    FolderSql::execCounted(&m_db,
+                           QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
+                                          "(quantity IS NULL OR quantity<>?)"),
+                           { q, externalId, q });
+    applyStockRule(externalId, q);
 }
 
-void MagentoArticleImport::applyStockRule(const QString &externalId, int quantity, int folder)
+void MagentoArticleImport::applyStockRule(const QString &externalId, int quantity)
 {
     const int rule = m_worker.current.stockAction;
-    int action = 0;
-    QString folders;
-    if (quantity <= 0 && rule == -9 && folder == -9) {
-        action = 1;
-        folders = QStringLiteral("folder=-9");
-    } else if (quantity <= 0 && rule == -8 && (folder == -9 || folder == -7)) {
-        action = 3;
-        folders = QStringLiteral("(folder=-9 OR folder=-7)");
-    } else if (quantity > 0 && rule == -9 && folder == -7) {
-        action = 2;
-        folders = QStringLiteral("folder=-7");
-    }
-    if (action == 0)
+    if (rule != -9 && rule != -8)
         return;
     const QList<QVariantMap> online = FolderSql::selectBound(
-        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND ") + folders + QStringLiteral(" ORDER BY id"),
+        &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
         { externalId });
-    for (const QVariantMap &row : online)
-        m_worker.applyStockAction(m_db, action, row.value(QStringLiteral("id")).toString());
+    for (const QVariantMap &row : online) {
+        const int folder = row.value(QStringLiteral("folder")).toInt();
+        int action = 0;
+        if (quantity <= 0 && rule == -9 && folder == -9)
+            action = 1;
+        else if (quantity > 0 && rule == -9 && folder == -7)
+            action = 2;
+        else if (quantity <= 0 && rule == -8)
+            action = 3;
+        if (action != 0)
+            m_worker.applyStockAction(m_db, action, row.value(QStringLiteral("id")).toString());
+    }
 }

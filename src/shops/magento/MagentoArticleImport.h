@@ -39,7 +39,9 @@ public:
 private:
     void takeProduct(MagentoClient &client, AdItem &product, int total);
     void refreshKnown(MagentoClient &client, AdItem &product, const QString &externalId, const QVariantMap &item);
-    void applyStockRule(const QString &externalId, int quantity, int folder);
+    // Pause (-9, no stock, active), resume (-9, stock, paused) or end (-8,
+    // no stock) each online item of the product.
+    void applyStockRule(const QString &externalId, int quantity);
 
     Shopware &m_worker;
     Dbfunc &m_db;
