@@ -288,6 +288,7 @@ private slots:
         QTest::newRow("total never reached, last page again")
             << 60 << 500 << false << 0 << true << QList<int> { 1, 2, 3 } << 60 << moved;
         QTest::newRow("second page fails") << 120 << -1 << false << 2 << false << QList<int> { 1, 2 } << 50 << kept;
+        QTest::newRow("second page without items") << 120 << -1 << false << -2 << false << QList<int> { 1, 2 } << 50 << kept;
     }
 
     void paging()
@@ -301,11 +302,12 @@ private slots:
             s.fake.addProduct(i, QStringLiteral("P-%1").arg(i), QStringLiteral("Artikel %1").arg(i), 10, 1, categories({ "12" }));
         s.fake.reportedTotal = reportedTotal;
         s.fake.afterLast = emptyAfterLast ? FakeMagento::AfterLast::EmptyPage : FakeMagento::AfterLast::RepeatLast;
-        if (failingPage > 0) {
+        if (failingPage != 0) {
+            // A cut reply, or (negative page) a well-formed one without items.
             FakeHttpServer::Reply broken;
             broken.status = 200;
-            broken.body = "{\"items\":[{\"id\":";
-            s.fake.pageReplies.insert(failingPage, broken);
+            broken.body = failingPage > 0 ? "{\"items\":[{\"id\":" : "{\"message\":\"Wartung\",\"total_count\":120}";
+            s.fake.pageReplies.insert(qAbs(failingPage), broken);
         }
         QStringList statuses;
         connect(&s.f.worker, &Shopware::getStatus, this, [&statuses](const QString &text) { statuses << text; });
@@ -313,7 +315,7 @@ private slots:
         QTEST(s.fake.pagesAsked(), "pages");
         QTEST(s.items(), "items");
         QTEST(s.lastRefresh(), "lastRefresh");
-        if (failingPage > 0)
+        if (failingPage != 0)
             QVERIFY2(s.f.worker.lastError.contains(QStringLiteral("Die Rückgabe konnte nicht gelesen werden")),
                      qPrintable(s.f.worker.lastError));
         if (products == 120 && failingPage == 0) {

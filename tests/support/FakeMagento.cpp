@@ -52,6 +52,7 @@ QJsonObject FakeMagento::category(qint64 id, qint64 parent, const QJsonValue &na
 void FakeMagento::addProduct(qint64 id, const QString &sku, const QString &name, double price, int status,
                              const QJsonArray &customAttributes, const QString &updatedAt)
 {
+    m_index.insert(sku, m_products.size());
     m_products << QJsonObject { { QStringLiteral("id"), double(id) },
                                 { QStringLiteral("sku"), sku },
                                 { QStringLiteral("name"), name },
@@ -64,10 +65,9 @@ void FakeMagento::addProduct(qint64 id, const QString &sku, const QString &name,
 
 QJsonObject &FakeMagento::product(const QString &sku)
 {
-    for (QJsonObject &p : m_products) {
-        if (p.value(QStringLiteral("sku")).toString() == sku)
-            return p;
-    }
+    const auto at = m_index.constFind(sku);
+    if (at != m_index.constEnd())
+        return m_products[at.value()];
     static QJsonObject none;
     none = QJsonObject();
     return none;
@@ -202,10 +202,9 @@ FakeHttpServer::Reply FakeMagento::answer(const FakeHttpServer::Request &request
     }
     if (tail.startsWith(QLatin1String("products/"))) {
         const QString sku = tail.mid(int(qstrlen("products/")));
-        for (const QJsonObject &p : qAsConst(m_products)) {
-            if (p.value(QStringLiteral("sku")).toString() != sku)
-                continue;
-            QJsonObject details = p;
+        const auto at = m_index.constFind(sku);
+        if (at != m_index.constEnd()) {
+            QJsonObject details = m_products.at(at.value());
             if (m_stock.contains(sku))
                 details.insert(QStringLiteral("extension_attributes"),
                                QJsonObject { { QStringLiteral("stock_item"), m_stock.value(sku) } });

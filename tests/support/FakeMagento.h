@@ -77,6 +77,7 @@ private:
 
     FakeHttpServer m_server;
     QList<QJsonObject> m_products;
+    QHash<QString, int> m_index; // sku -> position in m_products
     QHash<QString, QJsonObject> m_stock;
     QHash<QString, QJsonArray> m_gallery;
     QHash<QString, QJsonObject> m_attributes;

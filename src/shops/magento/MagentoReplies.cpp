@@ -133,6 +133,12 @@ MagentoReplies::Page MagentoReplies::productPage(const QString &reply, const QSt
     const QJsonObject object = parse(reply, &page.error);
     if (!page.error.isEmpty())
         return page;
+    // A search result always holds its "items" (empty after the last
+    // page); a reply without them is no page and must not end the list.
+    if (!object.value(QStringLiteral("items")).isArray()) {
+        page.error = tr("Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden");
+        return page;
+    }
     page.ok = true;
     const bool net = options.contains(QLatin1String("NOVAT[]"));
     const QJsonArray items = object.value(QStringLiteral("items")).toArray();
