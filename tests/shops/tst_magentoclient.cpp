@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QtTest>
 
 namespace {
@@ -229,6 +230,28 @@ private slots:
         QVERIFY(client.readProductPage(items, more, 2, total, count, QStringLiteral("2026-01-01"), QString()));
         QCOMPARE(count, 61);
         QVERIFY(!more);
+    }
+
+    // The fake reads the searchCriteria items with their brackets raw or
+    // percent-encoded alike.
+    void bracketsRawOrEncoded()
+    {
+        FakeMagento shop;
+        for (int i = 1; i <= 3; ++i)
+            shop.addProduct(i, QStringLiteral("S%1").arg(i), QStringLiteral("P%1").arg(i), 10);
+        QNetworkAccessManager manager;
+        const QString path = MagentoClient::productPagePath(1, QStringLiteral("2026-01-01"), QString());
+        QString encoded = path;
+        encoded.replace(QLatin1Char('['), QLatin1String("%5B")).replace(QLatin1Char(']'), QLatin1String("%5D"));
+        for (const QString &p : { path, encoded }) {
+            QNetworkRequest request(QUrl::fromEncoded((shop.address() + p).toLatin1()));
+            request.setRawHeader("Authorization", QByteArray("Bearer ") + shop.token.toUtf8());
+            const ApiReply reply = ApiRequest::get(manager, request, 10000);
+            QVERIFY2(reply.ok, qPrintable(reply.errorText));
+            QVERIFY(reply.body.contains(QLatin1String("\"total_count\":3")));
+        }
+        QVERIFY(shop.requestLines().last().contains(QLatin1String("%5BpageSize%5D")));
+        QCOMPARE(shop.pagesAsked(), (QList<int> { 1, 1 }));
     }
 
     void replyFailures_data()
