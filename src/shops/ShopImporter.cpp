@@ -107,3 +107,10 @@ void ShopImporter::setCreator(const QString &kind, Creator creator)
     else
         registry().remove(kind.toLower());
 }
+
+void ShopImporter::setDefaultCreator(const QString &kind, Creator creator)
+{
+    QMutexLocker lock(&registryMutex());
+    if (creator && !registry().contains(kind.toLower()))
+        registry().insert(kind.toLower(), std::move(creator));
+}

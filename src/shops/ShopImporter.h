@@ -42,4 +42,7 @@ public:
     // Registers the importer of a kind (a shop system's folder at start-up,
     // tests); an empty creator restores the built-in one.
     static void setCreator(const QString &kind, Creator creator);
+    // Registers the importer of a kind only when none is registered yet
+    // (start-up: an importer a test has set stays).
+    static void setDefaultCreator(const QString &kind, Creator creator);
 };

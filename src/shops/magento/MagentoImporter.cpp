@@ -40,5 +40,5 @@ bool MagentoImporter::importArticles(Shopware &worker, Dbfunc &db, const ShopTar
 
 void MagentoImporter::install()
 {
-    ShopImporter::setCreator(QStringLiteral("magento"), [] { return std::make_unique<MagentoImporter>(); });
+    ShopImporter::setDefaultCreator(QStringLiteral("magento"), [] { return std::make_unique<MagentoImporter>(); });
 }

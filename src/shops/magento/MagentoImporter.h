@@ -12,6 +12,7 @@ public:
     bool importCategories(Shopware &worker, Dbfunc &db) override;
     bool importArticles(Shopware &worker, Dbfunc &db, const ShopTargetAccounts &targets) override;
 
-    // Registers the importer for its kind (start-up).
+    // Registers the importer for its kind (start-up), unless another one
+    // (a test's) is registered already.
     static void install();
 };
