@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 
 // A plentymarkets interface saved in the fixture's database and loaded into
 // the worker as the cycle loads it, against a FakePlentymarkets. The
@@ -17,6 +18,7 @@ struct PlentyTestFixture
     explicit PlentyTestFixture(bool withLogin = false)
     {
         setWaitSleeper([this](int ms) { waitedMs += ms; });
+        f.worker.networkManager = &manager;
         ShopInterface record = shop.interfaceRecord(QStringLiteral("Plenty Laden"), withLogin);
         record.stockCode = -9;
         QString error;
@@ -92,6 +94,7 @@ struct PlentyTestFixture
     }
 
     FakePlentymarkets shop;
+    QNetworkAccessManager manager;
     ShopTestFixture f;
     ShopInterface row;
     bool saved = false;

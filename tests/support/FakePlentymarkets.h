@@ -33,7 +33,7 @@ public:
     QString address() const { return m_server.url(); }
 
     QString username = QStringLiteral("rest-user");
-    QString password = QStringLiteral("geheim \"|||\" 1");
+    QString password = QStringLiteral("geheim \"1\" &x");
     // The pair handed out last; a log-in or refresh replaces it.
     QString accessToken = QStringLiteral("access-0");
     QString refreshToken = QStringLiteral("refresh-0");
