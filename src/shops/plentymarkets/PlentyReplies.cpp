@@ -67,7 +67,9 @@ int variationQuantity(const QJsonObject &variation)
         const QJsonObject entry = value.toObject();
         const QJsonValue amount = entry.contains(QStringLiteral("netStock")) ? entry.value(QStringLiteral("netStock"))
                                                                               : entry.value(QStringLiteral("physicalStock"));
-        sum += JsonNumbers::toInt64OrText(amount, 0);
+        // Each entry within int, so no sum of entries can overflow.
+        sum += qBound<qint64>(std::numeric_limits<int>::min(), JsonNumbers::toInt64OrText(amount, 0),
+                              std::numeric_limits<int>::max());
     }
     return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
 }
