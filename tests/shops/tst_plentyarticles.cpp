@@ -1,5 +1,6 @@
 #include "JpegFixture.h"
 #include "PlentyTestFixture.h"
+#include "ScriptedApi.h"
 
 #include "common/Clock.h"
 #include "shops/plentymarkets/PlentymarketsImporter.h"
@@ -41,6 +42,14 @@ class TstPlentyArticles : public QObject
                          PlentyTestFixture::variation(52, false, 15, 1, { 7 }),
                          PlentyTestFixture::variation(53, false, 0, 0, { 7 }) });
         return folder;
+    }
+
+    // An ad of the interface online on eBay Kleinanzeigen without stock.
+    static int onlineWithoutStock(PlentyTestFixture &p, const QString &externalId)
+    {
+        const int account = p.f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        return p.f.item({ { "externalid", externalId }, { "folder", -9 }, { "quantity", 0 }, { "account", account },
+                          { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" } });
     }
 
 private slots:
@@ -192,7 +201,8 @@ private slots:
         sofa(p);
         p.shop.addItem(PlentyTestFixture::article(6, QStringLiteral("Kaputt")),
                        { PlentyTestFixture::variation(61, true, 10, 3, { 7 }) });
-        const int online = p.f.item({ { "externalid", p.uid() + QStringLiteral("_8") }, { "folder", -9 }, { "quantity", 0 } });
+        ScriptedApiFactory scripted;
+        const int online = onlineWithoutStock(p, p.uid() + QStringLiteral("_8"));
         if (fault == QLatin1String("corrupt"))
             p.shop.withoutLastPageMark << QStringLiteral("/rest/items");
         if (fault == QLatin1String("insert"))
@@ -213,6 +223,37 @@ private slots:
         QVERIFY2(p.f.worker.lastError.startsWith(error), qPrintable(p.f.worker.lastError));
         QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("1981-01-01"));
         QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-9"));
+    }
+
+    // The counterpart: a complete run sweeps the interface's ads by stock.
+    void completeRunSweeps()
+    {
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("1981-01-01"));
+        sofa(p);
+        ScriptedApiFactory scripted;
+        const int online = onlineWithoutStock(p, p.uid() + QStringLiteral("_8"));
+        const int elsewhere = onlineWithoutStock(p, QStringLiteral("anders_8"));
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-16"));
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-7"));
+        QCOMPARE(p.f.value(elsewhere, "folder"), QStringLiteral("-9"));
+        QVERIFY(p.f.newsKinds().contains(QStringLiteral("pause")));
+    }
+
+    // Through the cycle: a refused log-in is the interface's error entry and
+    // nothing is asked of the shop after it.
+    void cycleWithRefusedLogin()
+    {
+        PlentyTestFixture p(true);
+        p.shop.password = QStringLiteral("anders");
+        PlentymarketsImporter::install();
+        p.f.worker.runCycle(*p.f.db);
+        ShopImporter::setCreator(QStringLiteral("plentymarkets"), {});
+        QCOMPARE(p.f.newsKinds(), QStringList{ QStringLiteral("xfail") });
+        QCOMPARE(p.f.news.first().textinfo, QStringLiteral("Der Token wurde nicht zurückgegeben"));
+        QCOMPARE(p.f.news.first().title, QStringLiteral("Plenty Laden"));
+        QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/categories")), 0);
     }
 
     void callLimitWait_data()
