@@ -34,6 +34,7 @@
 #include "shops/woocommerce/WooCommerceImporter.h"
 #include "shops/jtl/JtlImporter.h"
 #include "shops/magento/MagentoImporter.h"
+#include "shops/plentymarkets/PlentymarketsImporter.h"
 #include "widgets/ConfirmDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -551,6 +552,7 @@ void MainWindow::InitThreads()
     WooCommerceImporter::install();
     JtlImporter::install();
     MagentoImporter::install();
+    PlentymarketsImporter::install();
     auto *shop = new Shopware(this);
     auto *shopThread = new QThread;
     m_workerThreads->adopt(shop, shopThread);

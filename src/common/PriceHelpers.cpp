@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -70,6 +71,11 @@ QString parsePriceText(const QString &input, bool roundUp, bool roundHalf)
     if (up && whole < std::numeric_limits<int>::max())
         ++whole;
     return QString::number(whole);
+}
+
+QString priceNumberText(double amount)
+{
+    return std::fabs(amount) >= 1000000.0 ? QString::number(amount, 'f', 2) : QString::number(amount, 'g', 6);
 }
 
 double priceToNumber(const QString &text)

@@ -10,6 +10,11 @@
 // roundUp rounds any fraction up, roundHalf rounds from ,50 on.
 QString parsePriceText(const QString &text, bool roundUp = false, bool roundHalf = false);
 
+// A shop's price amount as a number text parsePriceText reads back: up to
+// six significant digits, from one million on in fixed notation (the short
+// form would give "1e+06").
+QString priceNumberText(double amount);
+
 // The whole-number part of a price as a number; 0 when unreadable.
 double priceToNumber(const QString &text);
 

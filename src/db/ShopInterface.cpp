@@ -294,6 +294,35 @@ bool ShopInterface::resetChangeDates(Dbfunc &db, const QString &uid, int rowId, 
     return ok;
 }
 
+bool ShopInterface::storeFields(Dbfunc &db, const QString &kind, const QString &uid, const QMap<int, QString> &fields)
+{
+    if (uid.isEmpty() || fields.isEmpty())
+        return false;
+    const QString k = kind.toLower();
+    const CredentialCipher::Kind cipher = cipherKind(k);
+    QStringList sets;
+    QVariantList values;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (it.key() < 1 || it.key() > kFieldCount)
+            return false;
+        const QString value = isCredentialField(k, it.key()) ? writeCredential(it.value(), cipher) : it.value();
+        if (value.isEmpty() && !it.value().isEmpty())
+            return false; // no key to encipher with: nothing in the clear
+        sets << fieldColumn(it.key()) + QStringLiteral("=?");
+        values << value;
+    }
+    values << uid;
+    const int changed = FolderSql::execCounted(
+        &db, QStringLiteral("UPDATE extapis SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE extapis_uid=?"),
+        values);
+    if (changed != 0)
+        return changed > 0;
+    // MySQL counts only changed rows: the same values again still need the row.
+    const QList<QVariantMap> row =
+        FolderSql::selectBound(&db, QStringLiteral("SELECT COUNT(*) AS n FROM extapis WHERE extapis_uid=?"), { uid });
+    return !row.isEmpty() && row.first().value(QStringLiteral("n")).toInt() > 0;
+}
+
 bool ShopInterface::encipherPlainCredentials(Dbfunc &db)
 {
     const DbRows rows = db.selectRows(QStringLiteral("SELECT * FROM extapis"));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,12 @@ public:
     // Marks the interface's ads as changed so that the next import rewrites
     // them; with resetRefresh also sets extapis_lastrefresh to "1981-01-01".
     static bool resetChangeDates(Dbfunc &db, const QString &uid, int rowId, bool resetRefresh);
+
+    // Writes fields of one row (field number to plain value) in one
+    // statement, found by its uid; credential fields are enciphered as save
+    // does. False when the statement failed or no row has the uid (a caller
+    // that rotated a token must know the new one was not kept).
+    static bool storeFields(Dbfunc &db, const QString &kind, const QString &uid, const QMap<int, QString> &fields);
 
     // Whether column extapis_field<n> of the kind holds a credential.
     static bool isCredentialField(const QString &kind, int n);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PlentyVariationContent.h"
+
+#include "db/ShopInterface.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class Dbfunc;
+class Shopware;
+
+// Brings the items of one composed plentymarkets variation in step: items
+// with its external id take over changed prices and texts (online ones are
+// queued for their update), follow their first category's folder while they
+// lie in an interface folder and get their quantity; a variation without an
+// item becomes a new item in its first category's folder, with pictures,
+// the target accounts, the folder's presets and an activity entry.
+class PlentyArticleRecords
+{
+    Q_DECLARE_TR_FUNCTIONS(Shopware)
+
+public:
+    PlentyArticleRecords(Shopware &worker, Dbfunc &db, const ShopTargetAccounts &targets);
+
+    // False when a new item could not be stored (lastError set).
+    bool write(const PlentyVariationContent::Result &v, const QJsonObject &variation, const QJsonObject &article);
+
+private:
+    void refresh(const PlentyVariationContent::Result &v, const QList<QVariantMap> &rows);
+    bool create(const PlentyVariationContent::Result &v, const QJsonObject &variation, const QJsonObject &article);
+    QStringList pictures(const QString &key, const QJsonObject &variation, const QJsonObject &article);
+    QString folderIdOf(const QString &externalId);
+    QString categoryExternalId(const QString &category) const;
+    void count(int folder, int change);
+
+    Shopware &m_worker;
+    Dbfunc &m_db;
+    ShopTargetAccounts m_targets;
+    QString m_firstPicture;
+};

@@ -1,0 +1,479 @@
+#include "JpegFixture.h"
+#include "PlentyTestFixture.h"
+#include "ScriptedApi.h"
+
+#include "common/Clock.h"
+#include "shops/plentymarkets/PlentymarketsImporter.h"
+
+#include <QDir>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+QStringList g_plentyLog;
+
+void capturePlentyLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_plentyLog << message;
+}
+
+} // namespace
+
+// The plentymarkets log-in, token refresh, article import, stock pass and
+// closing step against the plentymarkets fake.
+class TstPlentyArticles : public QObject
+{
+    Q_OBJECT
+
+    static bool import(PlentyTestFixture &p)
+    {
+        PlentymarketsImporter importer;
+        return importer.importArticles(p.f.worker, *p.f.db, p.row.accounts);
+    }
+    // Article 5 with three variations priced 20 (main, stock 2, categories 7
+    // and 9), 15 (stock 1) and 0 (standard price, no stock).
+    static int sofa(PlentyTestFixture &p)
+    {
+        const int folder = p.folder(7);
+        p.folder(9);
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")),
+                       { PlentyTestFixture::variation(51, true, 20, 2, { 7, 9 }),
+                         PlentyTestFixture::variation(52, false, 15, 1, { 7 }),
+                         PlentyTestFixture::variation(53, false, 0, 0, { 7 }) });
+        return folder;
+    }
+
+    // An ad of the interface online on eBay Kleinanzeigen without stock.
+    static int onlineWithoutStock(PlentyTestFixture &p, const QString &externalId)
+    {
+        const int account = p.f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        return p.f.item({ { "externalid", externalId }, { "folder", -9 }, { "quantity", 0 }, { "account", account },
+                          { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" } });
+    }
+
+private slots:
+    void init()
+    {
+        Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+    }
+    void cleanup()
+    {
+        setAppDown(false);
+        Clock::reset();
+    }
+
+    void loginStoresEncipheredTokens()
+    {
+        PlentyTestFixture p(true);
+        QVERIFY(p.saved);
+        g_plentyLog.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(capturePlentyLog);
+        PlentymarketsImporter importer;
+        const bool opened = importer.open(p.f.worker, *p.f.db, p.row);
+        const bool imported = import(p);
+        qInstallMessageHandler(previous);
+        QVERIFY2(opened && imported, qPrintable(p.f.worker.lastError));
+        // Log-in, then the refresh of the article import: the second pair.
+        QCOMPARE(p.shop.tokensIssued, 2);
+        QCOMPARE(p.f.worker.current.apiKey, QStringLiteral("access-2"));
+        QVERIFY(p.column(QStringLiteral("extapis_field4")) != QLatin1String("access-2"));
+        QVERIFY(p.column(QStringLiteral("extapis_field5")) != QLatin1String("refresh-2"));
+        QCOMPARE(p.column(QStringLiteral("extapis_field6")), QStringLiteral("2026-12-17 10:00:00"));
+        p.reload();
+        QCOMPARE(p.row.field(4), QStringLiteral("access-2"));
+        QCOMPARE(p.row.field(5), QStringLiteral("refresh-2"));
+        const QString body = QString::fromUtf8(p.shop.server().requests().first().body);
+        QVERIFY(body.contains(QLatin1String("\"username\":\"rest-user\"")));
+        for (const QString &line : qAsConst(g_plentyLog)) {
+            QVERIFY2(!line.contains(p.shop.password) && !line.contains(QLatin1String("access-"))
+                         && !line.contains(QLatin1String("refresh-")),
+                     qPrintable(line));
+        }
+    }
+
+    void loginFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty object") << 200 << QByteArray("{}") << "Der Token wurde nicht zurückgegeben";
+        QTest::newRow("null token") << 200 << QByteArray("{\"accessToken\":null}") << "Der Token wurde nicht zurückgegeben";
+        QTest::newRow("refused") << 401 << QByteArray("{\"error\":\"invalid_credentials\"}")
+                                 << "Der Token wurde nicht zurückgegeben";
+        QTest::newRow("array") << 200 << QByteArray("[]") << "Die Rückgabe ist kein gültiges Objekt";
+    }
+
+    void loginFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        PlentyTestFixture p(true);
+        p.shop.server().on("POST", QStringLiteral("/rest/login"), status, body, "application/json");
+        const QString stored = p.column(QStringLiteral("extapis_field4"));
+        PlentymarketsImporter importer;
+        QVERIFY(!importer.open(p.f.worker, *p.f.db, p.row));
+        QTEST(p.f.worker.lastError, "error");
+        QCOMPARE(p.column(QStringLiteral("extapis_field4")), stored);
+        QCOMPARE(p.column(QStringLiteral("extapis_field6")), QString());
+    }
+
+    void withoutLoginDataNoLogin()
+    {
+        PlentyTestFixture p(false);
+        PlentymarketsImporter importer;
+        QVERIFY(importer.open(p.f.worker, *p.f.db, p.row));
+        QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/login")), 0);
+    }
+
+    void refreshFails()
+    {
+        PlentyTestFixture p;
+        p.f.worker.current.refreshToken = QStringLiteral("verbraucht");
+        QVERIFY(!import(p));
+        QCOMPARE(p.f.worker.lastError, QStringLiteral("Der Token für die Schnittstelle Plenty Laden konnte nicht "
+                                                      "erneuert werden, bitte in den Einstellungen generieren."));
+        QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/items")), 0);
+    }
+
+    // The shop has spent the old refresh token: a new pair that cannot be
+    // stored must reach the user.
+    void rotatedTokenNotStoredIsAnError()
+    {
+        PlentyTestFixture p;
+        p.f.db->execSql(QStringLiteral("DELETE FROM extapis"));
+        QVERIFY(import(p));
+        QCOMPARE(p.f.newsKinds(), QStringList{ QStringLiteral("xfail") });
+        QVERIFY(p.f.news.first().textinfo.startsWith(QLatin1String("Der neue Token der Schnittstelle Plenty Laden")));
+    }
+
+    void threeVariations()
+    {
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_nostockaction"), 0);   // ignore stock
+        const int folder = sofa(p);
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        for (const char *key : { "5", "5_52", "5_53" }) {
+            QCOMPARE(p.item(QLatin1String(key), "title"), QStringLiteral("Sofa ab 15€*"));
+            QCOMPARE(p.item(QLatin1String(key), "price"), QStringLiteral("15"));
+            QCOMPARE(p.item(QLatin1String(key), "folder"), QString::number(folder));
+        }
+        QCOMPARE(p.item(QStringLiteral("5"), "quantity"), QStringLiteral("2"));
+        QCOMPARE(p.item(QStringLiteral("5"), "sku"), QStringLiteral("N-51"));
+        const QString description = p.item(QStringLiteral("5"), "desc");
+        QVERIFY2(description.contains(QStringLiteral("Verfügbare Variationen:\n\nSofa: 15€\n\n")), qPrintable(description));
+        QVERIFY(!description.contains(QStringLiteral("Sofa: 0€")));
+        QCOMPARE(p.f.db->selectValue(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id='%1_5'").arg(p.uid())),
+                 p.uid() + QStringLiteral("_9"));
+        QCOMPARE(p.f.newsKinds(), (QStringList{ "newplentymarkets", "newplentymarkets", "newplentymarkets" }));
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-16"));
+        QCOMPARE(p.shop.requestLines().at(1),
+                 QStringLiteral("GET /rest/items?with=variations,itemImages,itemProperties&lang=de&itemsPerPage=100&page=1"));
+    }
+
+    void stockMattersForNewItems()
+    {
+        PlentyTestFixture p;   // pause and resume by stock
+        sofa(p);
+        QVERIFY(import(p));
+        QVERIFY(!p.item(QStringLiteral("5"), "id").isEmpty());
+        QVERIFY(!p.item(QStringLiteral("5_52"), "id").isEmpty());
+        QVERIFY(p.item(QStringLiteral("5_53"), "id").isEmpty());
+    }
+
+    // A run that did not read everything, lost a new item or was stopped
+    // neither moves the refresh date nor sweeps the ads by stock.
+    void failedRunsKeepTheDate_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("page without last-page mark") << "corrupt" << "Die Artikelseite 1 von plentymarkets ist unvollständig";
+        QTest::newRow("item not stored") << "insert" << "Plenty-Abgleich - Datenbankfehler: ";
+        QTest::newRow("shutdown") << "down" << "Der Abgleich wurde beim Beenden des Programms abgebrochen";
+        QTest::newRow("no calls left") << "calls" << "Keine freien Calls in der plentymarkets Anbindung";
+    }
+
+    void failedRunsKeepTheDate()
+    {
+        QFETCH(QString, fault);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("1981-01-01"));
+        sofa(p);
+        p.shop.addItem(PlentyTestFixture::article(6, QStringLiteral("Kaputt")),
+                       { PlentyTestFixture::variation(61, true, 10, 3, { 7 }) });
+        ScriptedApiFactory scripted;
+        const int online = onlineWithoutStock(p, p.uid() + QStringLiteral("_8"));
+        if (fault == QLatin1String("corrupt"))
+            p.shop.withoutLastPageMark << QStringLiteral("/rest/items");
+        if (fault == QLatin1String("insert"))
+            QVERIFY(p.f.db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON items WHEN NEW.title='Kaputt' "
+                                                   "BEGIN SELECT RAISE(ABORT, 'voll'); END")));
+        if (fault == QLatin1String("down") || fault == QLatin1String("calls"))
+            p.shop.callLimits = [fault](int n) {
+                // 1 refresh, 2 the page, 3 the first article's variations
+                if (n == 3 && fault == QLatin1String("down"))
+                    setAppDown(true);
+                FakePlentymarkets::Limits limits;
+                if (n == 3 && fault == QLatin1String("calls"))
+                    limits.longLeft = QStringLiteral("0");
+                return limits;
+            };
+        QVERIFY(!import(p));
+        QFETCH(QString, error);
+        QVERIFY2(p.f.worker.lastError.startsWith(error), qPrintable(p.f.worker.lastError));
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("1981-01-01"));
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-9"));
+    }
+
+    // The counterpart: a complete run sweeps the interface's ads by stock.
+    void completeRunSweeps()
+    {
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("1981-01-01"));
+        sofa(p);
+        ScriptedApiFactory scripted;
+        const int online = onlineWithoutStock(p, p.uid() + QStringLiteral("_8"));
+        const int elsewhere = onlineWithoutStock(p, QStringLiteral("anders_8"));
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-16"));
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-7"));
+        QCOMPARE(p.f.value(elsewhere, "folder"), QStringLiteral("-9"));
+        QVERIFY(p.f.newsKinds().contains(QStringLiteral("pause")));
+    }
+
+    // Through the cycle: a refused log-in is the interface's error entry and
+    // nothing is asked of the shop after it.
+    void cycleWithRefusedLogin()
+    {
+        PlentyTestFixture p(true);
+        p.shop.password = QStringLiteral("anders");
+        PlentymarketsImporter::install();
+        p.f.worker.runCycle(*p.f.db);
+        ShopImporter::setCreator(QStringLiteral("plentymarkets"), {});
+        QCOMPARE(p.f.newsKinds(), QStringList{ QStringLiteral("xfail") });
+        QCOMPARE(p.f.news.first().textinfo, QStringLiteral("Der Token wurde nicht zurückgegeben"));
+        QCOMPARE(p.f.news.first().title, QStringLiteral("Plenty Laden"));
+        QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/categories")), 0);
+    }
+
+    void callLimitWait_data()
+    {
+        QTest::addColumn<QString>("shortLeft");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("11 left") << "11" << true << false;
+        QTest::newRow("10 left") << "10" << true << true;
+        QTest::newRow("no header") << "" << true << false;
+    }
+
+    void callLimitWait()
+    {
+        QFETCH(QString, shortLeft);
+        PlentyTestFixture p;
+        sofa(p);
+        p.shop.callLimits = [shortLeft](int n) {
+            FakePlentymarkets::Limits limits;
+            if (n == 2)
+                limits.shortLeft = shortLeft;
+            return limits;
+        };
+        QTEST(import(p), "ok");
+        QFETCH(bool, waits);
+        // 60 s and 2 more, through the worker wait (one-second steps).
+        QCOMPARE(p.waitedMs >= 62000 && p.waitedMs <= 63000, waits);
+    }
+
+    // The changed stock entries only name what changed; each changed
+    // variation is counted over all its stock, the main one under the
+    // article id.
+    void stockPass()
+    {
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("2026-12-01"));
+        QJsonObject main = PlentyTestFixture::variation(50, true, 10, 0);
+        main.insert(QStringLiteral("stock"), QJsonArray{ QJsonObject{ { "netStock", 2 } },
+                                                         QJsonObject{ { "netStock", 3 } } });
+        QJsonObject other = PlentyTestFixture::variation(51, false, 10, 0);
+        other.insert(QStringLiteral("stock"), QJsonArray{ QJsonObject{ { "physicalStock", 4 } } });
+        QJsonObject untouched = PlentyTestFixture::variation(52, false, 10, 7);
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")), { main, other, untouched });
+        p.shop.addStock(5, 50, { { "stockNet", 2 } });
+        p.shop.addStock(5, 51, { { "stockPhysical", 4 } });
+        const int a = p.f.item({ { "externalid", p.uid() + QStringLiteral("_5") }, { "folder", 1 }, { "quantity", 0 } });
+        const int b = p.f.item({ { "externalid", p.uid() + QStringLiteral("_5_51") }, { "folder", 1 }, { "quantity", 0 } });
+        const int c = p.f.item({ { "externalid", p.uid() + QStringLiteral("_5_52") }, { "folder", 1 }, { "quantity", 1 } });
+        // The article list is empty: only the stock pass writes.
+        p.shop.pageReplies[QStringLiteral("/rest/items")].insert(
+            1, { 200, {}, "{\"page\":1,\"totalsCount\":0,\"isLastPage\":true,\"entries\":[]}" });
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QCOMPARE(p.f.value(a, "quantity"), QStringLiteral("5"));
+        QCOMPARE(p.f.value(b, "quantity"), QStringLiteral("4"));
+        QCOMPARE(p.f.value(c, "quantity"), QStringLiteral("1"));
+        const QStringList lines = p.shop.requestLines();
+        QVERIFY2(lines.contains(QStringLiteral("GET /rest/stockmanagement/stock?lang=de&itemsPerPage=100&page=1"
+                                               "&updatedAtFrom=2026-12-01T00:00:00%2B00:00")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        // No article seen: the date stays, nothing is swept.
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-01"));
+    }
+
+    void corruptStockPageWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("no last-page mark") << QByteArray("{\"page\":2,\"entries\":[]}");
+        QTest::newRow("not json") << QByteArray("{\"page\":2,");
+    }
+
+    void corruptStockPageWritesNothing()
+    {
+        QFETCH(QByteArray, second);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("2026-12-01"));
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")),
+                       { PlentyTestFixture::variation(50, true, 10, 9) });
+        for (int i = 0; i < 120; ++i)
+            p.shop.addStock(5, 50, { { "stockNet", 1 } });
+        p.shop.pageReplies[QStringLiteral("/rest/stockmanagement/stock")].insert(2, { 200, {}, second });
+        const int a = p.f.item({ { "externalid", p.uid() + QStringLiteral("_5") }, { "folder", 1 }, { "quantity", 0 } });
+        QVERIFY(!import(p));
+        QCOMPARE(p.f.value(a, "quantity"), QStringLiteral("0"));
+        QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/items")), 0);
+    }
+
+    void filtersAreEncoded_data()
+    {
+        QTest::addColumn<QString>("flagOne");
+        QTest::addColumn<QString>("flagTwo");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("one flag") << "3" << "" << "&flagOne=3&updatedBetween=2026-12-01" << QStringList{ "1" };
+        QTest::newRow("two values, no filter sent") << "3,5" << "" << "&updatedBetween=2026-12-01"
+                                                    << QStringList{ "1", "3" };
+        QTest::newRow("value with &") << "" << "1&x" << "&flagTwo=1%26x&updatedBetween=2026-12-01" << QStringList{};
+    }
+
+    void filtersAreEncoded()
+    {
+        QFETCH(QString, flagOne);
+        QFETCH(QString, flagTwo);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_nostockaction"), 0);
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("2026-12-01"));
+        p.setColumn(QStringLiteral("extapis_field11"), flagOne);
+        p.setColumn(QStringLiteral("extapis_field13"), flagTwo);
+        p.folder(7);
+        for (int id = 1; id <= 3; ++id) {
+            QJsonObject article = PlentyTestFixture::article(id, QStringLiteral("Stuhl %1").arg(id));
+            article.insert(QStringLiteral("flagOne"), id == 1 ? 3 : id == 2 ? 4 : 5);
+            p.shop.addItem(article, { PlentyTestFixture::variation(id * 10, true, 5, 1, { 7 }) });
+        }
+        QVERIFY(import(p));
+        QFETCH(QString, query);
+        QCOMPARE(p.shop.requestLines().at(1),
+                 QStringLiteral("GET /rest/items?with=variations,itemImages,itemProperties&lang=de&itemsPerPage=100&page=1")
+                     + query);
+        QFETCH(QStringList, items);
+        QStringList made;
+        for (const QString &id : { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") })
+            if (!p.item(id, "id").isEmpty())
+                made << id;
+        QCOMPARE(made, items);
+    }
+
+    void prices_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("cut") << 19.99 << "" << "19";
+        QTest::newRow("round up") << 19.99 << "ROUNDUP[]" << "20";
+        QTest::newRow("a million") << 1000000.0 << "" << "1000000";
+        QTest::newRow("above a million") << 1234567.89 << "" << "1234567";
+    }
+
+    void prices()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, rules);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_fixtext"), rules);
+        p.folder(7);
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Tisch")),
+                       { PlentyTestFixture::variation(50, true, amount, 1, { 7 }) });
+        QVERIFY(import(p));
+        QTEST(p.item(QStringLiteral("5"), "price"), "price");
+    }
+
+    // Attribute names are asked once per run, whatever the number of
+    // variations naming them.
+    void attributesAndNameCache()
+    {
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_field7"), QStringLiteral("Eigenschaften"));
+        p.folder(7);
+        p.shop.setAttributeName(3, QStringLiteral("Farbe"));
+        p.shop.setValueNames(30, QJsonArray{ QJsonObject{ { "lang", "en" }, { "name", "Red" } },
+                                             QJsonObject{ { "lang", "de" }, { "name", " Rot " } } });
+        for (int id = 1; id <= 2; ++id) {
+            QJsonObject v = PlentyTestFixture::variation(id * 10, true, 5, 1, { 7 });
+            v.insert(QStringLiteral("variationAttributeValues"),
+                     QJsonArray{ QJsonObject{ { "attributeId", 3 }, { "valueId", 30 } } });
+            p.shop.addItem(PlentyTestFixture::article(id, QStringLiteral("Stuhl")), { v });
+        }
+        QVERIFY(import(p));
+        QCOMPARE(p.item(QStringLiteral("1"), "title"), QStringLiteral("Stuhl Rot"));
+        QVERIFY(p.item(QStringLiteral("2"), "desc").startsWith(QLatin1String("Eigenschaften\n\nFarbe: Rot\n\n\nGut")));
+        QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/items/attribute_values/30/names")), 1);
+        QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/items/attributes/3/names/de")), 1);
+    }
+
+    // Picture names come from the shop; they stay inside the picture folder.
+    void pictures()
+    {
+        PlentyTestFixture p;
+        p.folder(7);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QByteArray jpeg = jpegWithExif(image, QByteArray());
+        p.shop.server().on("GET", QStringLiteral("/pics/a.jpg"), 200, jpeg, "image/jpeg");
+        p.shop.server().on("GET", QStringLiteral("/pics/b.jpg"), 200, jpeg, "image/jpeg");
+        QJsonObject v = PlentyTestFixture::variation(50, true, 5, 1, { 7 });
+        v.insert(QStringLiteral("images"),
+                 QJsonArray{ QJsonObject{ { "url", p.shop.address() + "/pics/a.jpg" },
+                                          { "cleanImageName", "../../böse name.jpg" },
+                                          { "position", 2 } },
+                             QJsonObject{ { "url", p.shop.address() + "/pics/b.jpg" },
+                                          { "cleanImageName", "b.jpg" },
+                                          { "position", 1 } } });
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Lampe")), { v });
+        QVERIFY(import(p));
+        QCOMPARE(p.item(QStringLiteral("5"), "image"), p.uid() + QStringLiteral("_5_b.jpg"));
+        const QString second = p.item(QStringLiteral("5"), "image2");
+        QVERIFY2(!second.contains(QLatin1Char('/')) && second.endsWith(QLatin1String(".jpg")), qPrintable(second));
+        QVERIFY(QFile::exists(QDir(p.f.db->adImagesPath()).filePath(second)));
+        QVERIFY(!p.item(QStringLiteral("5"), "image_thumb").isEmpty());
+    }
+
+    void changedOnlineItemGoesToTheOutbox()
+    {
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_overwrite_all"), 1);
+        const int folder = p.folder(7);
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")),
+                       { PlentyTestFixture::variation(50, true, 30, 2, { 7 }) });
+        const QString ext = p.uid() + QStringLiteral("_5");
+        const int online = p.f.item({ { "externalid", ext }, { "folder", -9 }, { "price", 25 }, { "quantity", 2 } });
+        const int own = p.f.item({ { "externalid", ext }, { "folder", folder }, { "price", 25 }, { "quantity", 2 } });
+        QVERIFY(import(p));
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(p.f.value(online, "folderold"), QStringLiteral("-9"));
+        QVERIFY(p.f.value(online, "lasterror").startsWith(QLatin1String("WILLSEND")));
+        QCOMPARE(p.f.value(online, "price"), QStringLiteral("30"));
+        QCOMPARE(p.f.value(own, "price"), QStringLiteral("30"));
+        QCOMPARE(p.f.value(own, "folder"), QString::number(folder));
+        QVERIFY(p.f.newsKinds().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstPlentyArticles)
+#include "tst_plentyarticles.moc"
