@@ -108,6 +108,11 @@ void InterfaceFolders::buildWoo(const QJsonArray &categories, qint64 parentId)
 
 void InterfaceFolders::buildPlenty(const QList<ShopCategory> &categories, qint64 parentId)
 {
+    buildRecords(categories, parentId, QStringLiteral("PlentyFolder"));
+}
+
+void InterfaceFolders::buildRecords(const QList<ShopCategory> &categories, qint64 parentId, const QString &platform)
+{
     for (const ShopCategory &category : categories) {
         if (category.parentId != parentId)
             continue;
@@ -121,10 +126,10 @@ void InterfaceFolders::buildPlenty(const QList<ShopCategory> &categories, qint64
             m_db.updateRecord({ { QStringLiteral("foldername"), category.name } }, QStringLiteral("folders"),
                               QStringLiteral("id=") + QString::number(folderId.toInt()));
         } else {
-            folderId = QString::number(insertFolder(category.name, externalId, parentFolder, QStringLiteral("PlentyFolder")));
+            folderId = QString::number(insertFolder(category.name, externalId, parentFolder, platform));
         }
         if (m_announce && folderId.toInt() > 0)
             m_announce(folderId.toInt(), externalId, parentExternal, category.name);
-        buildPlenty(categories, category.id);
+        buildRecords(categories, category.id, platform);
     }
 }
