@@ -35,6 +35,7 @@
 #include "shops/jtl/JtlImporter.h"
 #include "shops/magento/MagentoImporter.h"
 #include "shops/plentymarkets/PlentymarketsImporter.h"
+#include "shops/afterbuy/AfterbuyImporter.h"
 #include "widgets/ConfirmDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -553,6 +554,7 @@ void MainWindow::InitThreads()
     JtlImporter::install();
     MagentoImporter::install();
     PlentymarketsImporter::install();
+    AfterbuyImporter::install();
     auto *shop = new Shopware(this);
     auto *shopThread = new QThread;
     m_workerThreads->adopt(shop, shopThread);

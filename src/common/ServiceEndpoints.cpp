@@ -57,6 +57,8 @@ const UrlDefault kUrlDefaults[] = {
     { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
     // eBay's sign-in page, where a seller lets the program fetch a token.
     { "ebaysignin", "https://signin.ebay.de/ws/eBayISAPI.dll" },
+    // The Afterbuy XML API's interface endpoint (shop import).
+    { "afterbuyapi", "https://api.afterbuy.de/afterbuy/ABInterface.aspx" },
 };
 
 struct TimeoutDefault { const char *name; int ms; };

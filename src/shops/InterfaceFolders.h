@@ -50,7 +50,7 @@ public:
     // plentymarkets: the same for category records; names are taken as they
     // come and every existing folder is renamed and announced.
     void buildPlenty(const QList<ShopCategory> &categories, qint64 parentId);
-    // The same with the category folders' platform (Magento: "MagentoFolder").
+    // The same walk for any kind whose folders carry the given platform.
     void buildRecords(const QList<ShopCategory> &categories, qint64 parentId, const QString &platform);
 
 private:
