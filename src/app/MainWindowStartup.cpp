@@ -33,6 +33,7 @@
 #include "shops/shopware/ShopwareImporter.h"
 #include "shops/woocommerce/WooCommerceImporter.h"
 #include "shops/jtl/JtlImporter.h"
+#include "shops/bridge/BridgeImporter.h"
 #include "widgets/ConfirmDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -549,6 +550,7 @@ void MainWindow::InitThreads()
     ShopwareImporter::install();
     WooCommerceImporter::install();
     JtlImporter::install();
+    BridgeImporter::install();
     auto *shop = new Shopware(this);
     auto *shopThread = new QThread;
     m_workerThreads->adopt(shop, shopThread);
