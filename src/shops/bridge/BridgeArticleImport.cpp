@@ -170,7 +170,14 @@ bool BridgeArticleImport::removeVanished(const QSet<QString> &seen)
                 continue;
             const QList<QVariantMap> after =
                 FolderSql::selectBound(&m_db, QStringLiteral("SELECT folder FROM items WHERE id=?"), { id });
-            if (after.isEmpty() || after.first().value(QStringLiteral("folder")).toInt() != -8) {
+            // Ended means in the ended folder with no platform row still
+            // online.
+            const QList<QVariantMap> stillOnline = FolderSql::selectBound(
+                &m_db,
+                QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=? AND ip_active=1 AND "
+                               "ip_itemid<>'' AND ip_state<>'DELETED'"),
+                { id });
+            if (after.isEmpty() || after.first().value(QStringLiteral("folder")).toInt() != -8 || !stillOnline.isEmpty()) {
                 qWarning().noquote() << "Item" << id << "of a vanished shop article could not be ended; it stays linked";
                 continue;
             }
