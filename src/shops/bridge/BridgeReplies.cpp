@@ -104,14 +104,16 @@ QList<BridgeReplies::Category> BridgeReplies::treeOrder(const QList<Category> &c
             why = QStringLiteral("id 0");
         else if (c.id == c.parentId)
             why = QStringLiteral("its own parent");
-        else if (depth(c.id) < 0)
+        else if (depth(c.parentId) < 0)
             why = QStringLiteral("a loop of parents");
         if (!why.isEmpty()) {
             if (skipped)
                 *skipped << QStringLiteral("%1 (parent %2, %3): %4").arg(c.id).arg(c.parentId).arg(why, c.name);
             continue;
         }
-        order << qMakePair(depthOf.value(c.id), i);
+        // Below its own record's parent (a second record of an id may name
+        // another one).
+        order << qMakePair(depth(c.parentId) + 1, i);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first < b.first; });
