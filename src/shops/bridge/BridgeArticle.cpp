@@ -92,7 +92,7 @@ QString BridgeArticle::title() const
 {
     QString title = htmlUnescape(text("name"));
     if (hasTag("ADDTOTITLE["))
-        title = (title + QLatin1Char(' ') + tagValue("ADDTOTITLE[")).trimmed();
+        title = title + QLatin1Char(' ') + tagValue("ADDTOTITLE[").trimmed();
     if (hasTag("INSERTTOTITLE["))
         title = tagValue("INSERTTOTITLE[") + title;
     return title;
