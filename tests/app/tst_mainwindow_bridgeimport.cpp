@@ -118,7 +118,7 @@ private slots:
         // The relay was asked with the shop's address and credentials.
         const QList<FakeBridge::Call> calls = m_bridge.callsTo(QStringLiteral("api_gambio.php"));
         QVERIFY(calls.size() >= 3);
-        QCOMPARE(calls.first().form.queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded),
+        QCOMPARE(calls.first().form.value(QStringLiteral("url")),
                  QStringLiteral("https://laden.example/"));
     }
 };

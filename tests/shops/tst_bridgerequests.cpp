@@ -96,7 +96,7 @@ private slots:
         QVERIFY(!s.fake.calls.isEmpty());
         QTEST(s.fake.calls.first().body, "body");
         // What the script reads: the exact password, plus sign included.
-        QCOMPARE(s.fake.calls.first().form.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded),
+        QCOMPARE(s.fake.calls.first().form.value(QStringLiteral("password")),
                  QStringLiteral("p+ss wort"));
     }
 
@@ -111,7 +111,7 @@ private slots:
         const QList<FakeBridge::Call> calls = s.fake.callsTo(QStringLiteral("kalvento_api.php"));
         QStringList asked;
         for (const FakeBridge::Call &call : calls) {
-            asked << call.form.queryItemValue(QStringLiteral("modul")) + call.form.queryItemValue(QStringLiteral("page"));
+            asked << call.form.value(QStringLiteral("modul")) + call.form.value(QStringLiteral("page"));
             QVERIFY(call.body.isEmpty());
         }
         QCOMPARE(asked, QStringList({ "categories", "articles1", "articles2", "articles3", "articles4" }));
@@ -152,7 +152,7 @@ private slots:
         QFETCH(int, firstPageRequests);
         int firstPage = 0;
         for (const FakeBridge::Call &call : s.fake.callsTo(QStringLiteral("api_prestashop.php")))
-            firstPage += call.form.queryItemValue(QStringLiteral("page")) == QLatin1String("1") ? 1 : 0;
+            firstPage += call.form.value(QStringLiteral("page")) == QLatin1String("1") ? 1 : 0;
         QCOMPARE(firstPage, firstPageRequests);
         QCOMPARE(s.waits, QVector<int>(firstPageRequests - 1, 3000).toList());
     }

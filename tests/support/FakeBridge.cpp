@@ -1,5 +1,7 @@
 #include "FakeBridge.h"
 
+#include "FakeCommunityRelay.h"
+
 #include <QJsonDocument>
 
 namespace {
@@ -53,23 +55,6 @@ QList<FakeBridge::Call> FakeBridge::callsTo(const QString &script) const
     return out;
 }
 
-QUrlQuery FakeBridge::decodeForm(const QByteArray &body)
-{
-    QUrlQuery form;
-    for (const QByteArray &pair : body.split('&')) {
-        if (pair.isEmpty())
-            continue;
-        const int eq = pair.indexOf('=');
-        QByteArray name = eq < 0 ? pair : pair.left(eq);
-        QByteArray value = eq < 0 ? QByteArray() : pair.mid(eq + 1);
-        name.replace('+', ' ');
-        value.replace('+', ' ');
-        form.addQueryItem(QString::fromUtf8(QByteArray::fromPercentEncoding(name)),
-                          QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
-    }
-    return form;
-}
-
 bool FakeBridge::headersAuthorised(const FakeHttpServer::Request &request) const
 {
     const QByteArray basic = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
@@ -80,9 +65,13 @@ bool FakeBridge::headersAuthorised(const FakeHttpServer::Request &request) const
 FakeHttpServer::Reply FakeBridge::answer(const QString &script, const FakeHttpServer::Request &request)
 {
     const bool own = script == QLatin1String("kalvento_api.php");
-    Call call{ script, own ? request.query : decodeForm(request.body), request.body };
+    QMap<QString, QString> query;
+    for (const auto &item : request.query.queryItems(QUrl::FullyDecoded))
+        query.insert(item.first, item.second);
+    // Read as PHP reads a form: "+" is a blank, then percent-decoding.
+    Call call{ script, own ? query : FakeCommunityRelay::formFields(request.body), request.body };
     calls << call;
-    const QUrlQuery &form = call.form;
+    const QMap<QString, QString> &form = call.form;
     if (own) {
         if (!request.body.isEmpty() || !headersAuthorised(request))
             return json("{\"error\":\"unauthorized\"}", 401);
@@ -91,11 +80,11 @@ FakeHttpServer::Reply FakeBridge::answer(const QString &script, const FakeHttpSe
             return bridgeError(QStringLiteral("Falscher Inhaltstyp"));
         if (script == QLatin1String("interface/api.php") && !headersAuthorised(request))
             return bridgeError(QStringLiteral("Anmeldung fehlgeschlagen"));
-        if (form.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded) != user
-            || form.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded) != password)
+        if (form.value(QStringLiteral("username")) != user
+            || form.value(QStringLiteral("password")) != password)
             return bridgeError(QStringLiteral("Zugangsdaten falsch"));
     }
-    const QString modul = form.queryItemValue(QStringLiteral("modul"), QUrl::FullyDecoded);
+    const QString modul = form.value(QStringLiteral("modul"));
     if (modul == QLatin1String("categories")) {
         if (categoryReplySet)
             return categoryReply;
@@ -106,14 +95,14 @@ FakeHttpServer::Reply FakeBridge::answer(const QString &script, const FakeHttpSe
     return bridgeError(QStringLiteral("Unbekanntes Modul"));
 }
 
-FakeHttpServer::Reply FakeBridge::articlePage(const QString &script, const QUrlQuery &form)
+FakeHttpServer::Reply FakeBridge::articlePage(const QString &script, const QMap<QString, QString> &form)
 {
     ++m_articleRequests;
     if (script == QLatin1String("api_prestashop.php") && emptyPrestaShopReplies > 0) {
         --emptyPrestaShopReplies;
         return json(QByteArray());
     }
-    const QString pageText = form.queryItemValue(QStringLiteral("page"), QUrl::FullyDecoded);
+    const QString pageText = form.value(QStringLiteral("page"));
     int first = 0;
     int number = 0;
     if (script == QLatin1String("api_shopify.php")) {

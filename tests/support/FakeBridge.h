@@ -10,7 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QUrlQuery>
+#include <QMap>
 
 // The bridge scripts of "individual" shop interfaces on 127.0.0.1: the
 // relay service's scripts below "/v2/" ("api_gambio.php",
@@ -65,7 +65,7 @@ public:
     struct Call
     {
         QString script;   // "api_gambio.php", ..., "interface/api.php", "kalvento_api.php"
-        QUrlQuery form;   // the form (relay) or the query (own script)
+        QMap<QString, QString> form;   // the form (relay) or the query (own script)
         QByteArray body;  // as it came
     };
     QList<Call> calls;
@@ -76,12 +76,9 @@ public:
     // base address when tag is empty.
     ShopInterface interfaceRecord(const QString &name, const QString &tag) const;
 
-    // The form decoded as PHP does it ("+" a space, then percent-decoding).
-    static QUrlQuery decodeForm(const QByteArray &body);
-
 private:
     FakeHttpServer::Reply answer(const QString &script, const FakeHttpServer::Request &request);
-    FakeHttpServer::Reply articlePage(const QString &script, const QUrlQuery &form);
+    FakeHttpServer::Reply articlePage(const QString &script, const QMap<QString, QString> &form);
     bool headersAuthorised(const FakeHttpServer::Request &request) const;
 
     FakeHttpServer m_server;

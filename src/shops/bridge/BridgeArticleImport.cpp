@@ -25,9 +25,7 @@ BridgeArticleImport::BridgeArticleImport(Shopware &worker, Dbfunc &db)
 
 QString BridgeArticleImport::folderIdOf(const QString &externalId)
 {
-    const QList<QVariantMap> rows =
-        FolderSql::selectBound(&m_db, QStringLiteral("SELECT id FROM folders WHERE externalid=? ORDER BY id"), { externalId });
-    return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("id")).toString();
+    return InterfaceFolders::folderIdOf(m_db, externalId);
 }
 
 void BridgeArticleImport::count(int folder, int change)

@@ -65,10 +65,22 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
     if ((rule == 1 || rule == 2) && article.manageStock() && article.quantity() <= 0)
         return;
     const QString externalId = article.externalId();
-    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
-    if (article.outsidePriceRange())
+    if (article.outsidePriceRange()) {
+        FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
         return;
+    }
+    // The pictures first: no download holds the database.
+    const BridgeArticle::Pictures pictures = article.pictures(m_db.adImagesPath());
+    QVariantMap update;
+    if (!pictures.firstPath.isEmpty())
+        update.insert(QStringLiteral("image_thumb"), loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
 
+    // The item with its links, targets and history row is stored whole or
+    // not at all.
+    FolderTransaction transaction(&m_db);
+    if (!transaction.isOpen())
+        return;
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
     QStringList extra;
     QString mainFolder = fileCategories(article, &extra);
     // Never folder 0, which no node shows.
@@ -78,25 +90,24 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
     columns.insert(QStringLiteral("externalid"), externalId);
     columns.insert(QStringLiteral("folder"), mainFolder.toInt());
     columns.insert(QStringLiteral("ebay_active"), 0);
-    const BridgeArticle::Pictures pictures = article.pictures(m_db.adImagesPath());
     for (const auto &slot : pictures.filled)
         columns.insert(slot.first, slot.second);
     const int itemId = m_db.insertRecord(columns, QStringLiteral("items"));
     if (itemId < 1)
         return;
-
-    QVariantMap update;
-    if (!pictures.firstPath.isEmpty())
-        update.insert(QStringLiteral("image_thumb"), loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
     ShopNewItem::applyTargets(m_db, itemId, m_row.accounts, mainFolder, update);
+    const int history = m_worker.storeHistory(m_db, QStringLiteral("newindividual"),
+                                              record.value(QStringLiteral("name")).toString(),
+                                              tr("Der Artikel wurde neu eingelesen"), QString(), QString::number(itemId));
+    if (!transaction.commit()) {
+        qWarning().noquote() << "Article" << externalId << "could not be stored:" << transaction.error();
+        return;
+    }
 
     count(mainFolder.toInt(), 1);
     for (const QString &folder : qAsConst(extra))
         count(folder.toInt(), 1);
-    m_worker.announceHistory(m_db, m_worker.storeHistory(m_db, QStringLiteral("newindividual"),
-                                                         record.value(QStringLiteral("name")).toString(),
-                                                         tr("Der Artikel wurde neu eingelesen"), QString(),
-                                                         QString::number(itemId)));
+    m_worker.announceHistory(m_db, history);
 
     if (m_row.addNewAuto != 1)
         return;

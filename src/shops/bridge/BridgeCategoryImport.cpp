@@ -2,6 +2,7 @@
 
 #include "BridgeReplies.h"
 
+#include "shops/InterfaceFolders.h"
 #include "shops/ShopRequest.h"
 #include "shops/Shopware.h"
 
@@ -22,9 +23,7 @@ BridgeCategoryImport::BridgeCategoryImport(Shopware &worker, Dbfunc &db, const B
 
 QString BridgeCategoryImport::folderIdOf(const QString &externalId)
 {
-    const QList<QVariantMap> rows =
-        FolderSql::selectBound(&m_db, QStringLiteral("SELECT id FROM folders WHERE externalid=? ORDER BY id"), { externalId });
-    return rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("id")).toString();
+    return InterfaceFolders::folderIdOf(m_db, externalId);
 }
 
 void BridgeCategoryImport::removeFolder(const QString &externalId)
