@@ -38,6 +38,8 @@ private slots:
         QTest::newRow("shopify") << "https://laden.example/[SHOPIFY]" << true << "api_shopify.php" << 30 << "";
         QTest::newRow("tricoma") << "https://laden.example/[TRICOMA]" << true << "api_tricoma.php" << 30 << "tricoma_1.log";
         QTest::newRow("app") << "https://laden.example/[APP_moebel]" << true << "interface/api.php" << 30 << "moebel_1.log";
+        QTest::newRow("app code leaving the log folder") << "https://laden.example/[APP_../../x]" << true
+                                                          << "interface/api.php" << 30 << "d950bd274a67faaf_1.log";
         QTest::newRow("app tag in lower case is the own script")
             << "https://laden.example/[app_moebel]" << true << "https://laden.example/[app_moebel]/kalvento_api.php?modul=articles&page=1"
             << 180 << "";

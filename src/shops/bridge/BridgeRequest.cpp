@@ -1,5 +1,7 @@
 #include "BridgeRequest.h"
 
+#include "shops/ShopPicture.h"
+
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
@@ -110,7 +112,9 @@ BridgeRequest::Call BridgeRequest::build(const BridgeAccess &access, Modul modul
         call.headers = authHeaders;
         call.timeoutMs = timeoutMs(30);
         if (articles)
-            call.logName = code + QLatin1Char('_') + page + QStringLiteral(".log");
+            // The code names a file of the log folder: kept to a plain name.
+            call.logName = ShopPicture::safePart(code) + QLatin1Char('_') + ShopPicture::safePart(page)
+                + QStringLiteral(".log");
     } else {
         const KindInfo *info = infoOf(call.kind);
         call.url = ApiRequest::joinUrl(relay, QLatin1String(info->script));
