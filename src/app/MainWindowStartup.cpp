@@ -36,6 +36,7 @@
 #include "shops/magento/MagentoImporter.h"
 #include "shops/plentymarkets/PlentymarketsImporter.h"
 #include "shops/afterbuy/AfterbuyImporter.h"
+#include "shops/bridge/BridgeImporter.h"
 #include "widgets/ConfirmDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "workers/adsync/EbayKl_Ads.h"
@@ -555,6 +556,7 @@ void MainWindow::InitThreads()
     MagentoImporter::install();
     PlentymarketsImporter::install();
     AfterbuyImporter::install();
+    BridgeImporter::install();
     auto *shop = new Shopware(this);
     auto *shopThread = new QThread;
     m_workerThreads->adopt(shop, shopThread);

@@ -15,10 +15,15 @@ InterfaceFolders::InterfaceFolders(Dbfunc &db, const QString &uid, AnnounceFolde
 {
 }
 
+QString InterfaceFolders::folderIdOf(Dbfunc &db, const QString &externalId)
+{
+    return db.selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='") + Dbfunc::escapeSql(externalId)
+                          + QStringLiteral("' ORDER BY id"));
+}
+
 QString InterfaceFolders::folderIdOf(const QString &externalId)
 {
-    return m_db.selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='") + Dbfunc::escapeSql(externalId)
-                            + QLatin1Char('\''));
+    return folderIdOf(m_db, externalId);
 }
 
 int InterfaceFolders::insertFolder(const QString &name, const QString &externalId, const QString &parentFolderId,

@@ -42,6 +42,9 @@ public:
     // that id, 0 when it could not be stored.
     int ensureRoot(const QString &name, const QString &platform, const AnnounceRoot &announceRoot);
     static QString rootExternalId(const QString &uid) { return uid + QStringLiteral("_0"); }
+    // The row id of the (first) folder with the external id, as text;
+    // empty when there is none.
+    static QString folderIdOf(Dbfunc &db, const QString &externalId);
 
     // WooCommerce: folders for the array's objects ("id", "parent", "name"
     // with HTML entities) below parentId, depth first; a renamed or moved

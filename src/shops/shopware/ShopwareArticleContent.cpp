@@ -1,6 +1,7 @@
 #include "ShopwareArticleContent.h"
 
 #include "shops/ShopPicture.h"
+#include "shops/ShopPrice.h"
 #include "shops/Shopware.h"
 
 #include "common/JsonNumbers.h"
@@ -59,17 +60,7 @@ double ShopwareArticleContent::taxFactor() const
 
 qint64 ShopwareArticleContent::wholePrice(double gross)
 {
-    if (!std::isfinite(gross))
-        return -1;
-    // Six significant digits as the shop's prices are meant; from one
-    // million on the amount is written in fixed notation.
-    const QString text = std::fabs(gross) < 1e6 ? QString::number(gross, 'g', 6) : QString::number(gross, 'f', 6);
-    const int point = text.indexOf(QLatin1Char('.'));
-    qint64 whole = (point < 0 ? text : text.left(point)).toLongLong();
-    if (point >= 0 && point + 1 < text.size() && text.at(point + 1) >= QLatin1Char('1')
-        && text.at(point + 1) <= QLatin1Char('9'))
-        whole += gross < 0 ? -1 : 1;
-    return whole;
+    return ShopPrice::wholePrice(gross);
 }
 
 qint64 ShopwareArticleContent::price() const

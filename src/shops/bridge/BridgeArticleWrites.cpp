@@ -1,0 +1,206 @@
+// The writes of the bridge article import: new articles and known ones.
+
+#include "BridgeArticleImport.h"
+
+#include "BridgeArticle.h"
+
+#include "shops/ShopNewItem.h"
+#include "shops/ShopOutbox.h"
+#include "shops/Shopware.h"
+
+#include "common/Thumbnails.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+
+#include <QDebug>
+
+namespace {
+
+// The external_change every item of an interface gets from a full
+// synchronisation ("syncfull").
+const char kFullSyncMark[] = "2001-01-01 00:00:00";
+
+} // namespace
+
+QString BridgeArticleImport::fileCategories(const BridgeArticle &article, QStringList *extraFolders)
+{
+    const QString prefix = m_uid + QLatin1Char('_');
+    for (const QString &category : article.extraCategories()) {
+        FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
+                               { article.externalId(), prefix + category });
+        const QString folder = folderIdOf(prefix + category);
+        if (!folder.isEmpty() && extraFolders)
+            *extraFolders << folder;
+    }
+    const QString main = article.mainCategory();
+    const QString mainFolder = main.isEmpty() ? QString() : folderIdOf(prefix + main);
+    return mainFolder.isEmpty() ? m_root : mainFolder;
+}
+
+QString BridgeArticleImport::refile(const BridgeArticle &article)
+{
+    const QList<QVariantMap> links = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=?"), { article.externalId() });
+    for (const QVariantMap &link : links) {
+        const QString folder = folderIdOf(link.value(QStringLiteral("folder_id")).toString());
+        if (!folder.isEmpty())
+            count(folder.toInt(), -1);
+    }
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { article.externalId() });
+    QStringList extra;
+    const QString main = fileCategories(article, &extra);
+    for (const QString &folder : qAsConst(extra))
+        count(folder.toInt(), 1);
+    return main;
+}
+
+void BridgeArticleImport::takeNew(const BridgeArticle &article)
+{
+    const QJsonObject &record = article.record();
+    const QString status = article.text("status");
+    if (m_row.field(6).trimmed() != QLatin1String("1") && status != QLatin1String("publish")
+        && status != QLatin1String("private"))
+        return;
+    const int rule = m_row.stockCode;
+    if ((rule == 1 || rule == 2) && article.manageStock() && article.quantity() <= 0)
+        return;
+    const QString externalId = article.externalId();
+    if (article.outsidePriceRange()) {
+        FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
+        return;
+    }
+    // The pictures first: no download holds the database.
+    const BridgeArticle::Pictures pictures = article.pictures(m_db.adImagesPath());
+    QVariantMap update;
+    if (!pictures.firstPath.isEmpty())
+        update.insert(QStringLiteral("image_thumb"), loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
+
+    // The item with its links, targets and history row is stored whole or
+    // not at all.
+    FolderTransaction transaction(&m_db);
+    if (!transaction.isOpen())
+        return;
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
+    QStringList extra;
+    QString mainFolder = fileCategories(article, &extra);
+    // Never folder 0, which no node shows.
+    if (mainFolder.toInt() < 1)
+        mainFolder = QString::number(m_worker.ensureRootFolder(m_db, QStringLiteral("individual")));
+    QVariantMap columns = article.columns(false);
+    columns.insert(QStringLiteral("externalid"), externalId);
+    columns.insert(QStringLiteral("folder"), mainFolder.toInt());
+    columns.insert(QStringLiteral("ebay_active"), 0);
+    for (const auto &slot : pictures.filled)
+        columns.insert(slot.first, slot.second);
+    const int itemId = m_db.insertRecord(columns, QStringLiteral("items"));
+    if (itemId < 1)
+        return;
+    ShopNewItem::applyTargets(m_db, itemId, m_row.accounts, mainFolder, update);
+    const int history = m_worker.storeHistory(m_db, QStringLiteral("newindividual"),
+                                              record.value(QStringLiteral("name")).toString(),
+                                              tr("Der Artikel wurde neu eingelesen"), QString(), QString::number(itemId));
+    if (!transaction.commit()) {
+        qWarning().noquote() << "Article" << externalId << "could not be stored:" << transaction.error();
+        return;
+    }
+
+    count(mainFolder.toInt(), 1);
+    for (const QString &folder : qAsConst(extra))
+        count(folder.toInt(), 1);
+    m_worker.announceHistory(m_db, history);
+
+    if (m_row.addNewAuto != 1)
+        return;
+    const QString category =
+        m_db.selectValue(QStringLiteral("SELECT categoryid FROM items WHERE id=") + QString::number(itemId));
+    const int platformCategories =
+        FolderSql::selectBound(&m_db,
+                               QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=? AND ip_active=1 "
+                                              "AND (ip_platformtype='shpock' OR ip_platformtype='willhaben.at') "
+                                              "AND ip_catid<>''"),
+                               { itemId })
+            .size();
+    if (category.isEmpty() && platformCategories == 0)
+        return;
+    ShopOutbox::queueForUpdate(m_db, itemId, tr("Wird demnächst aktualisiert..."),
+                               [this](int folder, int change) { count(folder, change); });
+}
+
+void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariantMap &firstKnown)
+{
+    const QString externalId = article.externalId();
+    const int quantity = article.quantity();
+    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"), { quantity, externalId });
+
+    if (article.manageStock()) {
+        const int rule = m_row.stockCode;
+        const QList<QVariantMap> online = FolderSql::selectBound(
+            &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+            { externalId });
+        for (const QVariantMap &ad : online) {
+            const int folder = ad.value(QStringLiteral("folder")).toInt();
+            const QString id = ad.value(QStringLiteral("id")).toString();
+            if (rule == 1 && quantity < 1 && folder == -9)
+                m_worker.applyStockAction(m_db, 1, id);
+            else if (rule == 1 && quantity > 0 && folder == -7)
+                m_worker.applyStockAction(m_db, 2, id);
+            else if (rule == 2 && quantity < 1)
+                m_worker.applyStockAction(m_db, 3, id);
+        }
+    }
+
+    const QString price = article.price();
+    const bool priceChanged = price.toLongLong() != firstKnown.value(QStringLiteral("price")).toString().toLongLong();
+    if (m_catReset)
+        refile(article);
+
+    if (m_row.overwriteAll != 1)
+        return;
+    // A shop that sends no change mark is compared by price alone (and
+    // after a full synchronisation once more).
+    const QString stored = firstKnown.value(QStringLiteral("external_change")).toString();
+    const QString modified = article.dateModified();
+    const bool dateChanged = modified.isEmpty() ? stored == QLatin1String(kFullSyncMark) : stored != modified;
+    if (!dateChanged && !priceChanged)
+        return;
+
+    const QString mainFolder = refile(article);
+    QVariantMap columns = article.columns(true);
+    const BridgeArticle::Pictures pictures = article.pictures(m_db.adImagesPath());
+    for (const auto &slot : pictures.filled)
+        columns.insert(slot.first, slot.second);
+    if (!pictures.firstPath.isEmpty())
+        columns.insert(QStringLiteral("image_thumb"), loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
+
+    {
+        // Counts follow every item that changes its folder.
+        const QList<QVariantMap> filed = FolderSql::selectBound(
+            &m_db, QStringLiteral("SELECT folder FROM items WHERE externalid=? AND (folder>0 OR folder=-3) AND folder<>?"),
+            { externalId, mainFolder.toInt() });
+        FolderTransaction transaction(&m_db);
+        if (!transaction.isOpen())
+            return;
+        m_db.updateRecord(columns, QStringLiteral("items"),
+                          QStringLiteral("externalid='") + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
+        FolderSql::execCounted(&m_db,
+                               QStringLiteral("UPDATE items SET folder=? WHERE externalid=? AND (folder>0 OR folder=-3)"),
+                               { mainFolder.toInt(), externalId });
+        if (!transaction.commit()) {
+            qWarning().noquote() << "Items of" << externalId << "could not be rewritten:" << transaction.error();
+            return;
+        }
+        for (const QVariantMap &item : filed) {
+            count(item.value(QStringLiteral("folder")).toInt(), -1);
+            count(mainFolder.toInt(), 1);
+        }
+    }
+
+    // Ads online and in the outbox are sent again with the new content.
+    const QList<QVariantMap> ads = FolderSql::selectBound(
+        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7 OR folder=-2) ORDER BY id"),
+        { externalId });
+    for (const QVariantMap &ad : ads)
+        ShopOutbox::queueForUpdate(m_db, ad.value(QStringLiteral("id")).toLongLong(),
+                                   tr("Wird demnächst inseriert/aktualisiert..."),
+                                   [this](int folder, int change) { count(folder, change); });
+}
