@@ -57,6 +57,9 @@ const UrlDefault kUrlDefaults[] = {
     { "ebaytradingapi", "https://api.ebay.com/ws/api.dll" },
     // eBay's sign-in page, where a seller lets the program fetch a token.
     { "ebaysignin", "https://signin.ebay.de/ws/eBayISAPI.dll" },
+    // The maker's feed server: "/feedcloud/check.php" and the published
+    // pictures below "/feedcloud/images/". It asks for no credentials.
+    { "feedserver", "https://feeds.kalvento.de/" },
 };
 
 struct TimeoutDefault { const char *name; int ms; };
