@@ -169,6 +169,23 @@ private slots:
         QCOMPARE(f.value(first, "external_change"), QStringLiteral("2024-05-01T11:30:00Z"));
     }
 
+    // A picture several ads share is checked once per feed and run; a
+    // second feed checks (and uploads) it under its own key.
+    void sharedPictureCheckedOncePerFeed()
+    {
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        picture(f, QStringLiteral("s.jpg"), "SSS");
+        f.db->setOption(QStringLiteral("createfeed_folder"), QStringLiteral("-9,12"));
+        for (int folder : { -9, -9, -9, 12 })
+            f.item({ { "folder", folder }, { "image", "s.jpg" }, { "image2", "s.jpg" } });
+        f.worker.exportDataFeeds(*f.db);
+        QCOMPARE(feeds->checks, 2);
+        QCOMPARE(feeds->pictureUploads, 2);
+        const QByteArray file = fileBytes(f.db->dataPath() + dataFeedId(f) + QStringLiteral("_-9.xml"));
+        QCOMPARE(file.count("<PICTUREURL>"), 6);
+    }
+
     // Feed names and files by the folder list.
     void folderList_data()
     {

@@ -52,23 +52,25 @@ FakeHttpServer::Reply FakeFeedServer::handle(const FakeHttpServer::Request &requ
         form.insert(field.first, field.second);
     if (form.contains(QStringLiteral("image"))) {
         ++pictureUploads;
-        pictureBodies << request.body;
+        if (keepBodies)
+            pictureBodies << request.body;
         if (!uploadReply.isNull()) {
             reply.body = uploadReply;
             return reply;
         }
         pictures.insert(QString::fromUtf8(form.value(QStringLiteral("filename"))),
-                        QByteArray::fromBase64(form.value(QStringLiteral("image"))));
+                        keepBodies ? QByteArray::fromBase64(form.value(QStringLiteral("image"))) : QByteArray(""));
         reply.body = "done";
         return reply;
     }
     if (form.contains(QStringLiteral("content"))) {
         ++feedUploads;
-        feedBodies << request.body;
+        if (keepBodies)
+            feedBodies << request.body;
         reply.status = feedStatus;
         if (feedStatus >= 200 && feedStatus < 300)
             feeds.insert(QString::fromUtf8(form.value(QStringLiteral("targetContentFile"))),
-                         QByteArray::fromBase64(form.value(QStringLiteral("content"))));
+                         keepBodies ? QByteArray::fromBase64(form.value(QStringLiteral("content"))) : QByteArray(""));
         return reply;
     }
     reply.status = 400;

@@ -35,6 +35,8 @@ public:
     QHash<QString, QByteArray> feeds;    // feed key -> feed text (UTF-8)
     QList<QByteArray> feedBodies;        // raw bodies of the feed uploads
     QList<QByteArray> pictureBodies;     // raw bodies of the picture uploads
+    // False: bodies are not kept and pictures only by name (benchmarks).
+    bool keepBodies = true;
     int checks = 0;
     int pictureUploads = 0;
     int feedUploads = 0;
