@@ -169,8 +169,10 @@ bool walkFailed(RedirectWalk::Step step, const QString &firstUrl, const Redirect
 }
 
 QString httpRequestImpl(const QString &urlText, const QUrlQuery *form, int timeoutSeconds,
-                        bool followRedirects)
+                        bool followRedirects, int *statusCode = nullptr)
 {
+    if (statusCode)
+        *statusCode = 0;
     const QUrl first = checkedUrl(urlText);
     if (first.isEmpty())
         return QString();
@@ -195,6 +197,8 @@ QString httpRequestImpl(const QString &urlText, const QUrlQuery *form, int timeo
     for (;;) {
         const QString current = walk.request().url().toString();
         const Exchange ex = exchange(walk.request(), walk.body(), timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
+        if (statusCode)
+            *statusCode = ex.statusValid && !ex.timedOut ? ex.status : 0;
         const bool quiet = isQuietHost(current);
         if (ex.timedOut) {
             if (!quiet)
@@ -255,9 +259,10 @@ QString httpRequest(const QString &url, int timeoutSeconds, bool followRedirects
     return httpRequestImpl(url, nullptr, timeoutSeconds, followRedirects);
 }
 
-QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSeconds, bool followRedirects)
+QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSeconds, bool followRedirects,
+                    int *statusCode)
 {
-    return httpRequestImpl(url, &form, timeoutSeconds, followRedirects);
+    return httpRequestImpl(url, &form, timeoutSeconds, followRedirects, statusCode);
 }
 
 QString httpJsonRequest(const QString &urlText, const QString &body,

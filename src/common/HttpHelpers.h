@@ -25,9 +25,12 @@ bool isHttpsOrLoopback(const QUrl &url);
 
 // GET (no form) or form POST; the body as text, empty on any failure.
 // timeoutSeconds < 0: no overall time-out (a stalled transfer still ends).
+// The form is sent as QUrlQuery writes it fully encoded: a "+" in a value
+// travels as it is. statusCode (if given) receives the HTTP status of the
+// answer, 0 when none arrived.
 QString httpRequest(const QString &url, int timeoutSeconds = 30, bool followRedirects = false);
 QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSeconds = 30,
-                    bool followRedirects = false);
+                    bool followRedirects = false, int *statusCode = nullptr);
 
 // JSON request: empty body sends a GET, else POST. Extra headers are sent in
 // ascending name order. On an HTTP error the error body is returned; empty on

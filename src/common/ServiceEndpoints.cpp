@@ -59,6 +59,9 @@ const UrlDefault kUrlDefaults[] = {
     { "ebaysignin", "https://signin.ebay.de/ws/eBayISAPI.dll" },
     // The Afterbuy XML API's interface endpoint (shop import).
     { "afterbuyapi", "https://api.afterbuy.de/afterbuy/ABInterface.aspx" },
+    // The maker's feed server: "/feedcloud/check.php" and the published
+    // pictures below "/feedcloud/images/". It asks for no credentials.
+    { "feedserver", "https://feeds.kalvento.de/" },
 };
 
 struct TimeoutDefault { const char *name; int ms; };

@@ -113,7 +113,7 @@ void expandEnquiryText(const QVariantMap &row, QString &text, Dbfunc *db)
 {
     const QString dollar = QStringLiteral("$");
     if (db) {
-        const DbRows shortcuts = db->selectRows(QStringLiteral("SELECT * FROM textshortcuts"));
+        const DbRows shortcuts = textShortcutRows(*db);
         for (const DbRow &shortcut : shortcuts) {
             const QString key = shortcut.value(QStringLiteral("shortcut")).toString();
             if (!key.isEmpty())
@@ -126,18 +126,24 @@ void expandEnquiryText(const QVariantMap &row, QString &text, Dbfunc *db)
             text.replace(dollar + it.key() + dollar, it.value().toString(), Qt::CaseSensitive);
 }
 
-void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db)
+DbRows textShortcutRows(Dbfunc &db)
+{
+    return db.selectRows(QStringLiteral("SELECT * FROM textshortcuts"));
+}
+
+void expandTextShortcuts(const QVariantMap &row, QString &text, const DbRows &shortcuts)
 {
     const QString dollar = QStringLiteral("$");
     for (auto it = row.constBegin(); it != row.constEnd(); ++it)
         if (!isCredentialColumn(it.key()))
             text.replace(dollar + it.key() + dollar, it.value().toString(), Qt::CaseInsensitive);
-
-    if (!db)
-        return;
-    const DbRows shortcuts = db->selectRows(QStringLiteral("SELECT * FROM textshortcuts"));
     for (const DbRow &shortcut : shortcuts) {
         text.replace(dollar + shortcut.value(QStringLiteral("shortcut")).toString() + dollar,
                      shortcut.value(QStringLiteral("mtext")).toString(), Qt::CaseInsensitive);
     }
+}
+
+void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db)
+{
+    expandTextShortcuts(row, text, db ? textShortcutRows(*db) : DbRows());
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "DbRow.h"
+
 class Dbfunc;
 
 // Small helpers on ads and texts that run SQL through the caller's Dbfunc.
@@ -33,6 +35,11 @@ void resolveImagePath(QString &name, Dbfunc *db, bool conversationPicture, bool 
 // text shortcuts (table "textshortcuts"). Credential columns of the row
 // (isCredentialColumn) are never filled in: their placeholders stay.
 void expandTextShortcuts(const QVariantMap &row, QString &text, Dbfunc *db);
+// The same with the text shortcuts already read (textShortcutRows), for
+// callers that fill many texts in one run.
+void expandTextShortcuts(const QVariantMap &row, QString &text, const DbRows &shortcuts);
+// The user's text shortcuts (table "textshortcuts").
+DbRows textShortcutRows(Dbfunc &db);
 
 // The text of an enquiry: first every "$shortcut$" of the user's text
 // shortcuts (without regard to case), then every "$column$" of the row,

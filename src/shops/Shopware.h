@@ -105,6 +105,10 @@ public:
     // One import cycle over every kind, with the cycle's connection; the
     // loop of ExecuteAll runs it between its waits (tests call it alone).
     void runCycle(Dbfunc &db);
+    // The feeds at the end of every cycle (shops/feeds): the willhaben
+    // feeds always, the XML data feeds when "createfeed" is "1".
+    void exportWillhabenFeeds(Dbfunc &db);
+    void exportDataFeeds(Dbfunc &db);
 
 public slots:
     void ExecuteAll();

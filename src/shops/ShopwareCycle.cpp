@@ -181,11 +181,11 @@ void Shopware::runCycle(Dbfunc &db)
             }
         }
     }
-    // The feed exports (willhaben and data feeds) belong to the importers
-    // that write them; "createfeed" is read here so the option keeps its
-    // meaning once they are there.
-    if (db.getOption(QStringLiteral("createfeed"), QStringLiteral("0")) == QLatin1String("1"))
-        qInfo() << "Data feeds requested; no feed export is available in this version";
+    // The feeds end every cycle: willhaben always, the data feeds on request.
+    if (!isAppDown())
+        exportWillhabenFeeds(db);
+    if (!isAppDown() && db.getOption(QStringLiteral("createfeed"), QStringLiteral("0")) == QLatin1String("1"))
+        exportDataFeeds(db);
     emit setIsInSyncState(false);
     db.setOption(QStringLiteral("syncfull"), QString());
     // The marketplace adapters of this cycle's stock actions end with it.

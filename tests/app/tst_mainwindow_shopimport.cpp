@@ -1,8 +1,11 @@
+#include "FakeFeedServer.h"
 #include "MainWindow.h"
 #include "ProgramHome.h"
 #include "NewsListItemModel.h"
 #include "WorkerThreads.h"
 
+#include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "folders/FolderModel.h"
@@ -65,6 +68,7 @@ class TestMainWindowShopImport : public QObject
 
     ProgramHome m_home;
     MainWindow *w = nullptr;
+    FakeFeedServer m_feeds;
 
     QAction *action() const { return w->findChild<QAction *>(QStringLiteral("actionSchnittstelle_synchronisieren")); }
 
@@ -78,7 +82,14 @@ private slots:
                 db.insertRecord({ { "extapis_type", "magento" }, { "extapis_name", name },
                                   { "extapis_uid", QStringLiteral("uid") + QLatin1String(name) }, { "extapis_active", 1 } },
                                 QStringLiteral("extapis"));
+            // The cycle ends with the data feed of a user folder.
+            const int folder = db.insertRecord({ { "foldername", "Feed" }, { "folderparentid", 0 } },
+                                               QStringLiteral("folders"));
+            db.setOption(QStringLiteral("createfeed"), QStringLiteral("1"));
+            db.setOption(QStringLiteral("createfeed_folder"), QString::number(folder));
+            db.insertRecord({ { "title", "Sofa" }, { "folder", folder } }, QStringLiteral("items"));
         });
+        ServiceEndpoints::instance().setUrl(QStringLiteral("feedserver"), m_feeds.address());
         ShopImporter::setCreator(QStringLiteral("magento"), [] { return std::make_unique<ScriptedMagento>(); });
         // Waits of one millisecond per second: the first wait of the worker
         // passes in a moment.
@@ -90,6 +101,7 @@ private slots:
     void cleanupTestCase()
     {
         delete w;
+        ServiceEndpoints::instance().reload();
         ShopImporter::setCreator(QStringLiteral("magento"), {});
         setWaitSleeper({});
         setSettingsDialogRunner({});
@@ -135,6 +147,21 @@ private slots:
                                   && n->textinfo == QLatin1String("Shop antwortet nicht"));
         }
         QVERIFY(failure);
+
+        // The cycle's end: the data feed on the feed server, and its entry.
+        QTRY_VERIFY_WITH_TIMEOUT(m_feeds.feedUploads >= 1, 10000);
+        const QString key = md5Hex(w->db->getOption(QStringLiteral("feedinstallationid")));
+        QVERIFY(m_feeds.feeds.value(key).contains("<TITLE><![CDATA[Sofa]]></TITLE>"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                for (int row = 0; row < w->newsModel->rowCount(); ++row) {
+                    const NewsItem *n = w->newsModel->itemAt(w->newsModel->index(row, 0));
+                    if (n->title == QLatin1String("Datenfeed") && n->infotype == QLatin1String("info"))
+                        return true;
+                }
+                return false;
+            }(),
+            10000);
     }
 
     // The action starts the next cycle at once (the pause is an hour).

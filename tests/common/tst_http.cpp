@@ -92,6 +92,34 @@ private slots:
                  QStringLiteral("a b&c=ü"));
     }
 
+    // A form travels fully encoded with "+" as it is; the status of the
+    // answer reaches the caller, 0 when none came.
+    void formPlusAndStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("server");
+        QTest::newRow("created") << 201 << true;
+        QTest::newRow("server error") << 500 << true;
+        QTest::newRow("redirect not followed") << 302 << true;
+        QTest::newRow("no server") << 0 << false;
+    }
+    void formPlusAndStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, server);
+        FakeHttpServer &fake = *m_server;
+        fake.on("POST", "/form", reply(status, "ok"));
+        QUrlQuery form;
+        form.addQueryItem("content", "a+b/c==");
+        form.addQueryItem("key", "x y");
+        int got = -1;
+        httpRequest(server ? fake.url("/form") : QString("http://127.0.0.1:%1/").arg(closedPort()), form, 30, false,
+                    &got);
+        QCOMPARE(got, status);
+        if (server)
+            QCOMPARE(fake.requests().at(0).body, QByteArray("content=a+b/c%3D%3D&key=x%20y"));
+    }
+
     void refererOnlyOutsideOtherMarketplaces_data()
     {
         QTest::addColumn<QString>("path");

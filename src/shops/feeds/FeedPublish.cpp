@@ -1,0 +1,63 @@
+#include "FeedPublish.h"
+
+#include "FeedFile.h"
+#include "FeedUpload.h"
+
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "shops/Shopware.h"
+
+#include <QDebug>
+
+namespace {
+
+void feedEntry(Shopware &worker, Dbfunc &db, const QString &kind, const QString &title, const QString &text)
+{
+    worker.announceHistory(db, worker.storeHistory(db, kind, title, text, QString(), QStringLiteral("0")));
+}
+
+} // namespace
+
+bool publishFeed(Shopware &worker, Dbfunc &db, FeedFile &file, FeedUpload &upload, const QString &title)
+{
+    QString error;
+    QByteArray content;
+    bool stored = file.commit(&error);
+    if (stored) {
+        content = file.content(&error);
+        stored = error.isEmpty();
+    }
+    if (!stored) {
+        qWarning().noquote() << "Feed not uploaded:" << error;
+        feedEntry(worker, db, QStringLiteral("xfail"), title, error);
+        return false;
+    }
+    if (!upload.uploadFeed(content, &error)) {
+        qWarning().noquote() << "Feed upload failed:" << error;
+        feedEntry(worker, db, QStringLiteral("xfail"), title,
+              Shopware::tr("Der Datenfeed konnte nicht hochgeladen werden: %1").arg(error));
+        return false;
+    }
+    feedEntry(worker, db, QStringLiteral("info"), title,
+          Shopware::tr("Ein neuer Datenfeed wurde erstellt und steht online zum Abruf bereit"));
+    return true;
+}
+
+void stampFeedChanges(Dbfunc &db, const QStringList &ids, const QString &stamp)
+{
+    if (ids.isEmpty())
+        return;
+    FolderTransaction transaction(&db, FolderTransaction::Lock::Immediate);
+    for (int at = 0; at < ids.size(); at += 500) {
+        db.updateRecord({ { QStringLiteral("external_change"), stamp } }, QStringLiteral("items"),
+                        QStringLiteral("id IN (") + ids.mid(at, 500).join(QLatin1Char(','))
+                            + QStringLiteral(") AND (external_change IS NULL OR external_change='')"));
+    }
+    if (!transaction.commit())
+        qWarning().noquote() << "Feed change stamps not stored:" << transaction.error();
+}
+
+void feedErrorEntry(Shopware &worker, Dbfunc &db, const QString &title, const QString &text)
+{
+    feedEntry(worker, db, QStringLiteral("xfail"), title, text);
+}
