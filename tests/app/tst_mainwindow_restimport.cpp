@@ -124,13 +124,7 @@ private slots:
         fillShopware();
         fillWooCommerce();
         m_home.accepted([&](Dbfunc &db) {
-            ShopInterface shopware;
-            shopware.type = QStringLiteral("shopware");
-            shopware.name = QStringLiteral("Sofaladen");
-            shopware.setField(1, m_shopware->address());
-            shopware.setField(2, m_shopware->user);
-            shopware.setField(3, m_shopware->key);
-            shopware.setField(6, QStringLiteral("5"));
+            ShopInterface shopware = m_shopware->interfaceRecord(QStringLiteral("Sofaladen"));
             ShopInterface woo = m_woo->interfaceRecord(QStringLiteral("Möbelhaus"));
             for (ShopInterface *shop : { &shopware, &woo }) {
                 QString error;

@@ -57,7 +57,10 @@ class TstShopwareImport : public QObject
     // Article 17 in the list and its details, filed in category 5.
     static void sofa(FakeShopware &shop, bool active, int stock, const QString &changed)
     {
-        sofa(shop, active, stock, changed);
+        shop.addArticle(QJsonObject { { "id", 17 }, { "active", active }, { "changed", changed },
+                                      { "mainDetail", QJsonObject { { "inStock", stock } } } });
+        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", stock } } } });
     }
 
     // Ad "100" active on the relay; the id of its eBay Kleinanzeigen account.
@@ -463,13 +466,7 @@ private slots:
         ShopTestFixture f;
         QVERIFY(f.isValid());
         ShopwareImporter::install();
-        ShopInterface shopIf;
-        shopIf.type = QStringLiteral("shopware");
-        shopIf.name = QStringLiteral("Mein Shop");
-        shopIf.setField(1, shop.address());
-        shopIf.setField(2, shop.user);
-        shopIf.setField(3, shop.key);
-        shopIf.setField(6, QStringLiteral("5"));
+        ShopInterface shopIf = shop.interfaceRecord(QStringLiteral("Mein Shop"));
         shopIf.fixText = QStringLiteral("ADDMANUTOFRONT[]");
         shopIf.stockCode = 1;
         shopIf.accounts.ebay = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("a"), QStringLiteral("p"));
@@ -873,13 +870,8 @@ private slots:
         ShopTestFixture f;
         QVERIFY(f.isValid());
         ShopwareImporter::install();
-        ShopInterface good;
-        good.type = QStringLiteral("shopware");
-        good.name = QStringLiteral("Mein Shop");
+        ShopInterface good = shop.interfaceRecord(QStringLiteral("Mein Shop"));
         good.setField(1, shop.address() + QStringLiteral("/"));
-        good.setField(2, shop.user);
-        good.setField(3, shop.key);
-        good.setField(6, QStringLiteral("5"));
         QString error;
         QVERIFY2(good.save(*f.db, &error), qPrintable(error));
         QVERIFY(f.db->selectValue(QStringLiteral("SELECT extapis_field3 FROM extapis")) != shop.key);

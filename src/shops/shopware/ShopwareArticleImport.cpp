@@ -349,6 +349,9 @@ QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QStrin
         *leave = true;
         return QString();
     }
+    // The item with its links, pictures, targets, presets and history in
+    // one transaction: all of it or nothing (and one commit, not a dozen).
+    FolderTransaction transaction(&m_db);
     writeLinks();
     QVariantMap record;
     record.insert(QStringLiteral("shopurl"), content.articleAddress(articleId));
@@ -375,12 +378,17 @@ QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QStrin
     update.insert(QStringLiteral("quantity"),
                   JsonNumbers::wholeInt(details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")), 0));
     ShopNewItem::applyTargets(m_db, itemId, m_targets, mainFolder, update);
+    const int history = m_worker.storeHistory(m_db, QStringLiteral("newshopware"),
+                                              details.value(QStringLiteral("name")).toString(),
+                                              tr("Der Artikel wurde neu eingelesen"), QString(), itemText);
+    if (transaction.isOpen() && !transaction.commit()) {
+        qWarning().noquote() << "Shopware article" << articleId << transaction.error();
+        return QStringLiteral("0");
+    }
 
     emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
     for (const QString &folder : qAsConst(further))
         emit m_worker.ChangeFolderCount(folder.toInt(), 1, false);
-    m_worker.announceHistory(m_db, m_worker.storeHistory(m_db, QStringLiteral("newshopware"),
-                                                         details.value(QStringLiteral("name")).toString(),
-                                                         tr("Der Artikel wurde neu eingelesen"), QString(), itemText));
+    m_worker.announceHistory(m_db, history);
     return itemText;
 }
