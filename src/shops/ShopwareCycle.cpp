@@ -152,7 +152,8 @@ void Shopware::importInterface(Dbfunc &db, const ShopInterface &shop)
         logInterfaceError(lastError, db);
     if (categories || shopware) {
         lastError.clear();
-        if (!importer->importArticles(*this, db, shop.accounts) && !shopware)
+        // A run cut off by the shutdown is no fault of the interface.
+        if (!importer->importArticles(*this, db, shop.accounts) && !shopware && !isAppDown())
             logInterfaceError(lastError, db);
     }
     importer->close(*this, db);

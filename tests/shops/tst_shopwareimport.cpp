@@ -4,10 +4,12 @@
 #include "ShopTestFixture.h"
 
 #include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
 #include "shops/ShopJson.h"
 #include "shops/shopware/ShopwareArticleContent.h"
 #include "shops/shopware/ShopwareImporter.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -52,6 +54,25 @@ class TstShopwareImport : public QObject
         shop.addCategory(4, 1, QStringLiteral("Lampen"));
     }
 
+    // Article 17 in the list and its details, filed in category 5.
+    static void sofa(FakeShopware &shop, bool active, int stock, const QString &changed)
+    {
+        shop.addArticle(QJsonObject { { "id", 17 }, { "active", active }, { "changed", changed },
+                                      { "mainDetail", QJsonObject { { "inStock", stock } } } });
+        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", stock } } } });
+    }
+
+    // Ad "100" active on the relay; the id of its eBay Kleinanzeigen account.
+    static int activeAd(ShopTestFixture &f, EbayKlFixture &relay)
+    {
+        FakeRelay::Ad ad { QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = QStringLiteral("ACTIVE");
+        relay.relay.addAd(ad);
+        return f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                         relay.account.token);
+    }
+
     QString folderOf(ShopTestFixture &f, const QString &externalId, const char *column)
     {
         return f.db->selectValue(QStringLiteral("SELECT %1 FROM folders WHERE externalid='%2'")
@@ -61,6 +82,7 @@ class TstShopwareImport : public QObject
 private slots:
     void cleanup()
     {
+        setAppDown(false);
         ServiceEndpoints::instance().reload();
         ShopImporter::setCreator(QStringLiteral("shopware"), {});
     }
@@ -444,13 +466,7 @@ private slots:
         ShopTestFixture f;
         QVERIFY(f.isValid());
         ShopwareImporter::install();
-        ShopInterface shopIf;
-        shopIf.type = QStringLiteral("shopware");
-        shopIf.name = QStringLiteral("Mein Shop");
-        shopIf.setField(1, shop.address());
-        shopIf.setField(2, shop.user);
-        shopIf.setField(3, shop.key);
-        shopIf.setField(6, QStringLiteral("5"));
+        ShopInterface shopIf = shop.interfaceRecord(QStringLiteral("Mein Shop"));
         shopIf.fixText = QStringLiteral("ADDMANUTOFRONT[]");
         shopIf.stockCode = 1;
         shopIf.accounts.ebay = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("a"), QStringLiteral("p"));
@@ -531,10 +547,7 @@ private slots:
     {
         FakeShopware shop;
         threeLevels(shop);
-        shop.addArticle(QJsonObject { { "id", 17 }, { "active", true }, { "changed", "neu" },
-                                      { "mainDetail", QJsonObject { { "inStock", 0 } } } });
-        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
-                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", 0 } } } });
+        sofa(shop, true, 0, QStringLiteral("neu"));
         ShopTestFixture f;
         QVERIFY(f.isValid());
         connectTo(f, shop);
@@ -542,11 +555,7 @@ private slots:
         QVERIFY(f.worker.importShopwareCategories(*f.db));
         f.db->setOption(QStringLiteral("k7_catref"), QStringLiteral("true"));
         EbayKlFixture relay;
-        FakeRelay::Ad ad { QStringLiteral("100"), QStringLiteral("Sofa") };
-        ad.state = QStringLiteral("ACTIVE");
-        relay.relay.addAd(ad);
-        const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
-                                 relay.account.token);
+        const int eb = activeAd(f, relay);
         const QString folder = folderOf(f, QStringLiteral("k7_5"), "id");
         f.item({ { "externalid", "k7_17" }, { "folder", folder.toInt() }, { "quantity", 2 }, { "external_change", "alt" } });
         const int online = f.item({ { "externalid", "k7_17" }, { "folder", -9 }, { "quantity", 2 }, { "account", eb },
@@ -593,10 +602,7 @@ private slots:
         QFETCH(int, folderOld);
         FakeShopware shop;
         threeLevels(shop);
-        shop.addArticle(QJsonObject { { "id", 17 }, { "active", active }, { "changed", "c" },
-                                      { "mainDetail", QJsonObject { { "inStock", stock } } } });
-        shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
-                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", stock } } } });
+        sofa(shop, active, stock, QStringLiteral("c"));
         ShopTestFixture f;
         QVERIFY(f.isValid());
         connectTo(f, shop);
@@ -607,6 +613,238 @@ private slots:
                      { "external_change", "c" } });
         QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
         QTEST(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='k7_17'")).toInt(), "items");
+    }
+
+    void stockRulesEndAds_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("adFolder");     // the online ad's folder afterwards
+        QTest::addColumn<QString>("itemQuantity"); // the category folder's item afterwards
+        QTest::addColumn<QString>("itemChange");
+        // Unchanged in the shop, but without stock: ended on every run that
+        // still finds it online.
+        QTest::newRow("rule 3, unchanged, no stock") << 3 << true << 0 << "alt" << "-8" << "0" << "alt";
+        QTest::newRow("rule 3, unchanged with stock") << 3 << true << 2 << "alt" << "-9" << "2" << "alt";
+        // Inactive under rule 4: the ads end, nothing else of the article's
+        // items changes although its stock and change text differ.
+        QTest::newRow("rule 4, inactive") << 4 << false << 5 << "neu" << "-8" << "2" << "alt";
+        // Active under rule 4 acts as rule 2: stock does not end the ad,
+        // the change sends it to the outbox.
+        QTest::newRow("rule 4, active without stock") << 4 << true << 0 << "neu" << "-2" << "0" << "neu";
+        QTest::newRow("rule 2, inactive") << 2 << false << 2 << "alt" << "-9" << "2" << "alt";
+    }
+
+    // The stock rules that end ads, through the real eBay Kleinanzeigen
+    // adapter against the relay fake.
+    void stockRulesEndAds()
+    {
+        QFETCH(int, rule);
+        QFETCH(bool, active);
+        QFETCH(int, stock);
+        QFETCH(QString, changed);
+        FakeShopware shop;
+        threeLevels(shop);
+        sofa(shop, active, stock, changed);
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        f.worker.current.stockAction = rule;
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        f.db->setOption(QStringLiteral("k7_catref"), QStringLiteral("true"));
+        EbayKlFixture relay;
+        const int eb = activeAd(f, relay);
+        const int folder = folderOf(f, QStringLiteral("k7_5"), "id").toInt();
+        const int item = f.item({ { "externalid", "k7_17" }, { "folder", folder }, { "quantity", rule == 3 ? stock : 2 },
+                                  { "external_change", "alt" } });
+        const int online = f.item({ { "externalid", "k7_17" }, { "folder", -9 }, { "quantity", rule == 3 ? stock : 2 },
+                                    { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
+                                    { "external_change", "alt" } });
+        ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts());
+        QTEST(f.value(online, "folder"), "adFolder");
+        QTEST(f.value(item, "quantity"), "itemQuantity");
+        QTEST(f.value(item, "external_change"), "itemChange");
+        QFETCH(QString, adFolder);
+        QCOMPARE(f.newsKinds().contains(QStringLiteral("end")), adFolder == QLatin1String("-8"));
+        QVERIFY(!f.newsKinds().contains(QStringLiteral("endfail")));
+        QVERIFY(!f.newsKinds().contains(QStringLiteral("xfail")));
+
+        // The next run finds nothing left to end.
+        f.news.clear();
+        ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts());
+        QVERIFY(!f.newsKinds().contains(QStringLiteral("end")));
+        QTEST(f.value(online, "folder"), "adFolder");
+    }
+
+    // The interface's first run links an existing item to its further
+    // categories, its own folder kept, each folder counted once; a second
+    // run adds nothing and asks for no details.
+    void relinkRun()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.addArticle(QJsonObject { { "id", 17 }, { "active", true }, { "changed", "c" },
+                                      { "mainDetail", QJsonObject { { "inStock", 2 } } } });
+        shop.setDetails(17, QJsonObject { { "name", "Sofa" },
+                                          { "categories", QJsonArray { QJsonObject { { "id", 5 } }, QJsonObject { { "id", 3 } },
+                                                                       QJsonObject { { "id", 4 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", 2 } } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        const int own = folderOf(f, QStringLiteral("k7_5"), "id").toInt();
+        const int furniture = folderOf(f, QStringLiteral("k7_3"), "id").toInt();
+        const int lamps = folderOf(f, QStringLiteral("k7_4"), "id").toInt();
+        const int item = f.item({ { "externalid", "k7_17" }, { "folder", own }, { "quantity", 2 }, { "external_change", "c" } });
+        // Linked to the furniture folder already: counted there before.
+        f.db->insertRecord({ { "item_id", "k7_17" }, { "folder_id", "k7_3" } }, QStringLiteral("itemstofolders"));
+        f.counts.clear();
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        const QString links = QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id='k7_17' ORDER BY folder_id");
+        QStringList linked;
+        for (const DbRow &row : f.db->selectRows(links))
+            linked << row.value(QStringLiteral("folder_id")).toString();
+        QCOMPARE(linked, (QStringList { "k7_3", "k7_4" }));
+        QCOMPARE(f.value(item, "folder"), QString::number(own));
+        QCOMPARE(f.counts, (QList<QPair<int, int>> { qMakePair(lamps, 1) }));
+        Q_UNUSED(furniture)
+        QCOMPARE(f.db->getOption(QStringLiteral("k7_catref")), QStringLiteral("true"));
+
+        const int before = shop.server().requests().size();
+        f.counts.clear();
+        f.db->execSql(QStringLiteral("DELETE FROM itemstofolders WHERE folder_id='k7_4'"));
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders WHERE item_id='k7_17'")),
+                 QStringLiteral("1"));
+        QCOMPARE(f.counts.size(), 0);
+        for (int i = before; i < shop.server().requests().size(); ++i)
+            QVERIFY2(!shop.server().requests().at(i).path.startsWith(QLatin1String("/api/articles/")),
+                     qPrintable(shop.server().requests().at(i).path));
+    }
+
+    void pageWithoutSuccess_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        const QByteArray article = "{\"id\":70,\"active\":true,\"changed\":\"c\",\"mainDetail\":{\"inStock\":3}}";
+        QTest::newRow("success false") << 200 << QByteArray("{\"success\":false,\"data\":[" + article + "]}")
+                                       << "Die Rückgabe war nicht erfolgreich";
+        QTest::newRow("success missing") << 200 << QByteArray("{\"total\":51,\"data\":[" + article + "]}")
+                                         << "Die Rückgabe war nicht erfolgreich";
+        QTest::newRow("success as text") << 200 << QByteArray("{\"success\":\"true\",\"data\":[" + article + "]}")
+                                         << "Die Rückgabe war nicht erfolgreich";
+        QTest::newRow("garbled") << 200 << QByteArray("{\"success\":true,\"data\":[") << "Die Rückgabe konnte nicht gelesen werden";
+        QTest::newRow("HTTP error") << 503 << QByteArray("{\"message\":\"Wartung\"}") << "Wartung";
+    }
+
+    // A page that cannot be taken: the pages around it are read, nothing of
+    // it is written, the run is a failure with a German entry naming the
+    // page, and the relink mark waits for a complete run.
+    void pageWithoutSuccess()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        FakeShopware shop;
+        threeLevels(shop);
+        for (int id = 1; id <= 51; ++id) {
+            shop.addArticle(QJsonObject { { "id", id }, { "active", true }, { "changed", "c" },
+                                          { "mainDetail", QJsonObject { { "inStock", 3 } } } });
+            shop.setDetails(id, QJsonObject { { "name", QString("Sofa %1").arg(id) },
+                                              { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 } } } });
+        }
+        shop.list(QStringLiteral("/api/articles")).pageReplies.insert(2, FakeHttpServer::Reply { status, {}, body });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        // Known and unchanged: the page that cannot be read leaves it alone.
+        const int known = f.item({ { "externalid", "k7_51" }, { "folder", folderOf(f, QStringLiteral("k7_5"), "id").toInt() },
+                                   { "quantity", 3 }, { "external_change", "c" } });
+        QVERIFY(!ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()));
+        QCOMPARE(shop.pagesAsked(QStringLiteral("/api/articles")).mid(1), (QList<int> { 1, 2 }));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid<>'k7_51'")),
+                 QStringLiteral("50"));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='k7_70'")), QStringLiteral("0"));
+        QCOMPARE(f.value(known, "external_change"), QStringLiteral("c"));
+        QVERIFY(f.db->getOption(QStringLiteral("k7_catref")).isEmpty());
+        QVERIFY(QFile::exists(f.db->logsPath() + QStringLiteral("shopware/articles_page_2.json")));
+        QCOMPARE(f.newsKinds().count(QStringLiteral("xfail")), 1);
+        const NewsItem failure = f.news.at(f.newsKinds().indexOf(QStringLiteral("xfail")));
+        QCOMPARE(failure.title, QStringLiteral("Mein Shop"));
+        QVERIFY2(failure.textinfo.startsWith(QLatin1String("Seite 2 der Artikelliste konnte nicht gelesen werden")),
+                 qPrintable(failure.textinfo));
+        QFETCH(QString, reason);
+        QVERIFY2(failure.textinfo.contains(reason), qPrintable(failure.textinfo));
+        QCOMPARE(f.worker.lastError, failure.textinfo);
+    }
+
+    // A shutdown while an article's pictures come stops the import at the
+    // next article and in a moment; the article whose pictures were cut
+    // off gets no item (nor links) until the next run, the one before it is
+    // complete, and the relink mark waits.
+    void shutdownStopsAtTheNextArticle()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        const QByteArray jpeg = plainJpeg(20, 20, Qt::blue);
+        for (int id = 1; id <= 120; ++id) {
+            shop.addArticle(QJsonObject { { "id", id }, { "active", true }, { "changed", "c" },
+                                          { "mainDetail", QJsonObject { { "inStock", 3 } } } });
+            QJsonArray images;
+            for (int n = 1; n <= 3; ++n) {
+                const int media = id * 10 + n;
+                images.append(QJsonObject { { "mediaId", media }, { "path", QString("p%1").arg(media) },
+                                            { "extension", "jpg" }, { "main", n == 1 ? 1 : 2 } });
+                const QString path = QStringLiteral("/pics/%1.jpg").arg(media);
+                shop.setMedia(media, shop.url(path));
+                // The shutdown comes while this picture is on its way: its
+                // reply is cut off (once; the next run gets it).
+                if (media == 22)
+                    shop.server().on("GET", path, [](const FakeHttpServer::Request &) {
+                        setAppDown(true);
+                        return FakeHttpServer::Reply { 500, {}, {} };
+                    }).reply.times = 1;
+                shop.server().on("GET", path, 200, jpeg, "image/jpeg");
+            }
+            shop.setDetails(id, QJsonObject { { "name", QString("Sofa %1").arg(id) },
+                                              { "categories", QJsonArray { QJsonObject { { "id", 5 } }, QJsonObject { { "id", 4 } } } },
+                                              { "images", images },
+                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 } } } });
+        }
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        QElapsedTimer clock;
+        clock.start();
+        ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts());
+        const qint64 elapsed = clock.elapsed();
+        setAppDown(false);
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
+        const int first = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid='k7_1'")).toInt();
+        QVERIFY(!f.value(first, "image3").isEmpty());
+        QVERIFY(!f.value(first, "image_thumb").isEmpty());
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders WHERE item_id='k7_2'")),
+                 QStringLiteral("0"));
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("newshopware") });
+        QVERIFY(f.db->getOption(QStringLiteral("k7_catref")).isEmpty());
+        // Nothing of the later articles was asked for.
+        for (const auto &request : shop.server().requests())
+            QVERIFY2(request.path != QLatin1String("/api/articles/3"), "article 3 was read");
+        QCOMPARE(shop.pagesAsked(QStringLiteral("/api/articles")).size(), 2);
+
+        // The next run takes the cut-off article complete.
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        const int second = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid='k7_2'")).toInt();
+        QVERIFY(second > 0);
+        QVERIFY(!f.value(second, "image3").isEmpty());
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("120"));
     }
 
     // The relink mark is set only by a run that read the article list.
@@ -632,13 +870,8 @@ private slots:
         ShopTestFixture f;
         QVERIFY(f.isValid());
         ShopwareImporter::install();
-        ShopInterface good;
-        good.type = QStringLiteral("shopware");
-        good.name = QStringLiteral("Mein Shop");
+        ShopInterface good = shop.interfaceRecord(QStringLiteral("Mein Shop"));
         good.setField(1, shop.address() + QStringLiteral("/"));
-        good.setField(2, shop.user);
-        good.setField(3, shop.key);
-        good.setField(6, QStringLiteral("5"));
         QString error;
         QVERIFY2(good.save(*f.db, &error), qPrintable(error));
         QVERIFY(f.db->selectValue(QStringLiteral("SELECT extapis_field3 FROM extapis")) != shop.key);

@@ -6,6 +6,8 @@
 #include "shops/woocommerce/WooCommerceImporter.h"
 #include "shops/woocommerce/WooCommerceProductImport.h"
 
+#include "common/WorkerWait.h"
+
 #include <QJsonArray>
 #include <QtTest>
 
@@ -71,6 +73,11 @@ class TstWooCommerceProducts : public QObject
     }
 
 private slots:
+    void cleanup()
+    {
+        setAppDown(false);
+    }
+
     void newItems()
     {
         Shop s;
@@ -302,6 +309,47 @@ private slots:
         QVERIFY(s.f.counts.contains(qMakePair(-9, -1)));
         QVERIFY(s.f.counts.contains(qMakePair(12, -1)));
         QVERIFY(s.f.counts.contains(qMakePair(s.folder(9).toInt(), 1)));
+    }
+
+    // A shutdown while a product's variations are read stops the import at
+    // the next product and page: the product whose stock it cut off gets no
+    // item (nor links), the run is no success, and the next run takes it.
+    void shutdownStopsAtTheNextProduct()
+    {
+        Shop s;
+        QVERIFY(s.f.isValid());
+        for (int id = 1; id <= 120; ++id) {
+            QJsonObject p = product(id, { QJsonObject { { "id", 9 } }, QJsonObject { { "id", 7 } } });
+            p.insert(QStringLiteral("variations"), QJsonArray { id * 10 + 1 });
+            s.fake.addProduct(p);
+            if (id == 2)
+                s.fake.server()
+                    .on("GET", s.fake.path(QStringLiteral("products/2/variations/21")),
+                        [](const FakeHttpServer::Request &) {
+                            setAppDown(true);
+                            return FakeHttpServer::Reply { 500, {}, {} };
+                        })
+                    .reply.times = 1;
+            s.fake.addVariation(id, id * 10 + 1, "{\"manage_stock\":true,\"stock_quantity\":2}");
+        }
+        const bool ok = s.run();
+        setAppDown(false);
+        QVERIFY(!ok);
+        QVERIFY(!s.f.worker.lastError.isEmpty());
+        QCOMPARE(s.items(QStringLiteral("1")), 1);
+        QCOMPARE(s.items(QStringLiteral("2")), 0);
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders WHERE item_id='%1_2'").arg(s.uid())),
+                 QStringLiteral("0"));
+        QCOMPARE(s.fake.pagesAsked(s.fake.path(QStringLiteral("products"))), QList<int> { 1 });
+        QCOMPARE(s.fake.server().requestCount(s.fake.path(QStringLiteral("products/3/variations/31"))), 0);
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("newwoocommerce") });
+
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(s.items(QStringLiteral("2")), 1);
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT quantity FROM items WHERE externalid='%1_2'").arg(s.uid())),
+                 QStringLiteral("2"));
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("120"));
     }
 
     // The real importer through the worker's cycle: folders and new items.

@@ -158,12 +158,15 @@ void FakeHttpServer::onReadyRead(QTcpSocket *socket)
             const QByteArray value = line.mid(colon + 1).trimmed();
             req.headers.append({ name, value });
             if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
-                contentLength = value.toLongLong();
+                contentLength = qMax<qsizetype>(0, value.toLongLong());
         }
         if (buf.size() < headerEnd + 4 + contentLength)
             return;
-        req.body = buf.mid(headerEnd + 4, int(contentLength));
-        req.raw = buf.left(headerEnd + 4 + int(contentLength));
+        // Copies of their own size: left() and mid() of the whole buffer
+        // would share its read capacity, and the request log of a long
+        // benchmark would keep all of it.
+        req.body = QByteArray(buf.constData() + headerEnd + 4, int(contentLength));
+        req.raw = QByteArray(buf.constData(), headerEnd + 4 + int(contentLength));
         buf.remove(0, headerEnd + 4 + int(contentLength));
         m_requests.append(req);
         answer(socket, req);

@@ -154,3 +154,15 @@ bool FakeShopware::authorised(const FakeHttpServer::Request &request) const
     const QByteArray expected = "Basic " + (user + QLatin1Char(':') + key).toLocal8Bit().toBase64();
     return request.header("Authorization") == expected;
 }
+
+ShopInterface FakeShopware::interfaceRecord(const QString &name) const
+{
+    ShopInterface shop;
+    shop.type = QStringLiteral("shopware");
+    shop.name = name;
+    shop.setField(1, address());
+    shop.setField(2, user);
+    shop.setField(3, key);
+    shop.setField(6, QStringLiteral("5"));
+    return shop;
+}

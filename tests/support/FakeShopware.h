@@ -2,6 +2,8 @@
 
 #include "FakePagedJson.h"
 
+#include "db/ShopInterface.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,6 +27,9 @@ public:
 
     // The shop's address as the interface stores it (without "/api").
     QString address() const { return url(); }
+    // An interface record of this shop (Shopware 5, user and key), to be
+    // saved.
+    ShopInterface interfaceRecord(const QString &name) const;
 
     // A category; parentId < 0 writes "parentId": null (the root).
     void addCategory(qint64 id, qint64 parentId, const QString &name);

@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QJsonArray>
+#include <QSet>
 
 #include <exception>
 
@@ -62,34 +63,42 @@ bool ShopwareArticleImport::run()
     m_worker.lastError.clear();
     reply = m_worker.shopwareGet(QStringLiteral("articles?limit=1"));
     if (!m_worker.lastError.isEmpty() || reply.isEmpty())
-        return false;
+        return listFailed(tr("Die Artikelliste konnte nicht gelesen werden: %1")
+                              .arg(m_worker.lastError.isEmpty() ? tr("Die Rückgabe war leer") : m_worker.lastError));
     const QJsonObject first = m_worker.parseJsonObject(reply);
     if (!m_worker.lastError.isEmpty())
-        return false;
+        return listFailed(tr("Die Artikelliste konnte nicht gelesen werden: %1").arg(m_worker.lastError));
     if (!succeeded(first)) {
         m_worker.lastError = tr("Die Rückgabe war nicht erfolgreich");
-        return false;
+        return listFailed(m_worker.lastError);
     }
     const int total = JsonNumbers::wholeInt(first.value(QStringLiteral("total")), 0);
     const int pages = total / kPageSize + 1;
     int count = 0;
-    bool readAll = true;
+    // The first page that could not be read: the run is no success even
+    // when later pages are, and the user learns which page it was.
+    QString pageFailure;
     for (int page = 1; page <= pages && !isAppDown(); ++page) {
+        m_worker.lastError.clear();
         const QString body = m_worker.shopwareGet(QStringLiteral("articles?limit=%1&start=%2")
                                                       .arg(kPageSize)
                                                       .arg(qint64(page - 1) * kPageSize));
+        const QString requestError = m_worker.lastError;
         const QString logs = m_db.logsPath();
         if (!logs.isEmpty() && QDir().mkpath(logs + QStringLiteral("shopware")))
             writeTextFile(logs + QStringLiteral("shopware/articles_page_%1.json").arg(page), body);
         const QJsonObject object = m_worker.parseJsonObject(body);
+        QString reason;
         if (!m_worker.lastError.isEmpty()) {
             qWarning().noquote() << m_worker.lastError;
-            readAll = false;
-            continue;
-        }
-        if (!succeeded(object)) {
+            reason = requestError.isEmpty() ? m_worker.lastError : requestError;
+        } else if (!succeeded(object)) {
             qWarning().noquote() << "Page" << page << "is corrupt";
-            readAll = false;
+            reason = tr("Die Rückgabe war nicht erfolgreich");
+        }
+        if (!reason.isEmpty()) {
+            if (pageFailure.isEmpty())
+                pageFailure = tr("Seite %1 der Artikelliste konnte nicht gelesen werden: %2").arg(page).arg(reason);
             continue;
         }
         for (const QJsonValue &entry : object.value(QStringLiteral("data")).toArray()) {
@@ -102,9 +111,22 @@ bool ShopwareArticleImport::run()
             }
         }
     }
-    if (m_relinkRun && readAll && !isAppDown())
+    if (!pageFailure.isEmpty()) {
+        m_worker.lastError = pageFailure;
+        return listFailed(pageFailure);
+    }
+    if (m_relinkRun && !isAppDown())
         m_db.setOption(relinkOption, QStringLiteral("true"));
     return m_worker.lastError.isEmpty();
+}
+
+bool ShopwareArticleImport::listFailed(const QString &text)
+{
+    // The cycle leaves a Shopware interface's failures to its importer.
+    m_worker.lastError = text;
+    if (!isAppDown())
+        m_worker.logInterfaceError(text, m_db);
+    return false;
 }
 
 void ShopwareArticleImport::takeArticle(const QJsonObject &entry, int count, int total)
@@ -149,6 +171,11 @@ QJsonObject ShopwareArticleImport::fetchDetails(const QString &articleId, bool *
 void ShopwareArticleImport::relink(const QJsonObject &details, const QString &externalId)
 {
     const QString prefix = m_worker.current.interfaceUid + QLatin1Char('_');
+    // A folder already linked has the item in its count.
+    QSet<QString> linked;
+    for (const QVariantMap &row : FolderSql::selectBound(
+             &m_db, QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=?"), { externalId }))
+        linked.insert(row.value(QStringLiteral("folder_id")).toString());
     FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
     const QJsonArray categories = details.value(QStringLiteral("categories")).toArray();
     for (int i = 1; i < categories.size(); ++i) {
@@ -156,8 +183,9 @@ void ShopwareArticleImport::relink(const QJsonObject &details, const QString &ex
         FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
                                { externalId, category });
         const QString folder = folderIdOf(category);
-        if (!folder.isEmpty())
+        if (!folder.isEmpty() && !linked.contains(category))
             emit m_worker.ChangeFolderCount(folder.toInt(), 1, false);
+        linked.insert(category);
     }
 }
 
@@ -284,23 +312,29 @@ QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QStrin
 
     const QString prefix = c.interfaceUid + QLatin1Char('_');
     const QString externalId = prefix + articleId;
-    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
     QString mainCategory;
-    QStringList further;
+    QStringList links;
     for (int i = 0; i < categories.size(); ++i) {
         const QString categoryId = JsonNumbers::idText(categories.at(i).toObject().value(QStringLiteral("id")));
-        if (i == 0) {
+        if (i == 0)
             mainCategory = categoryId;
-            continue;
-        }
-        FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
-                               { externalId, prefix + categoryId });
-        const QString folder = folderIdOf(prefix + categoryId);
-        if (!folder.isEmpty())
-            further << folder;
+        else
+            links << prefix + categoryId;
     }
+    QStringList further;
+    auto writeLinks = [&] {
+        FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
+        for (const QString &link : qAsConst(links)) {
+            FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
+                                   { externalId, link });
+            const QString folder = folderIdOf(link);
+            if (!folder.isEmpty())
+                further << folder;
+        }
+    };
     const QString mainFolder = folderIdOf(prefix + mainCategory);
     if (mainFolder.isEmpty()) {
+        writeLinks();
         qWarning().noquote() << QStringLiteral("Kategorie konnte nicht gefunden werden: %1").arg(mainCategory);
         *leave = true;
         return QString();
@@ -308,6 +342,17 @@ QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QStrin
 
     ShopwareArticleContent content(m_worker, entry, details, m_manufacturers, m_propertyGroups);
     const QStringList pictures = content.pictures(articleId, m_db.adImagesPath());
+    // A shutdown while the pictures came (their requests are cut off) would
+    // leave an item without some of them for good: the article waits for
+    // the next run, with nothing of it written.
+    if (isAppDown()) {
+        *leave = true;
+        return QString();
+    }
+    // The item with its links, pictures, targets, presets and history in
+    // one transaction: all of it or nothing (and one commit, not a dozen).
+    FolderTransaction transaction(&m_db);
+    writeLinks();
     QVariantMap record;
     record.insert(QStringLiteral("shopurl"), content.articleAddress(articleId));
     record.insert(QStringLiteral("title"), content.title());
@@ -333,12 +378,17 @@ QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QStrin
     update.insert(QStringLiteral("quantity"),
                   JsonNumbers::wholeInt(details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")), 0));
     ShopNewItem::applyTargets(m_db, itemId, m_targets, mainFolder, update);
+    const int history = m_worker.storeHistory(m_db, QStringLiteral("newshopware"),
+                                              details.value(QStringLiteral("name")).toString(),
+                                              tr("Der Artikel wurde neu eingelesen"), QString(), itemText);
+    if (transaction.isOpen() && !transaction.commit()) {
+        qWarning().noquote() << "Shopware article" << articleId << transaction.error();
+        return QStringLiteral("0");
+    }
 
     emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
     for (const QString &folder : qAsConst(further))
         emit m_worker.ChangeFolderCount(folder.toInt(), 1, false);
-    m_worker.announceHistory(m_db, m_worker.storeHistory(m_db, QStringLiteral("newshopware"),
-                                                         details.value(QStringLiteral("name")).toString(),
-                                                         tr("Der Artikel wurde neu eingelesen"), QString(), itemText));
+    m_worker.announceHistory(m_db, history);
     return itemText;
 }

@@ -22,11 +22,15 @@ class ShopwareArticleImport
 public:
     ShopwareArticleImport(Shopware &worker, Dbfunc &db, const ShopTargetAccounts &targets);
 
-    // True when the list could be read; false with lastError when its
-    // first request failed or was no success.
+    // True when the list could be read; false with lastError (and an
+    // interface error entry) when its first request or one of its pages
+    // failed or was no success. A shutdown stops it before the next
+    // article; an article whose pictures it cut off is left for the next
+    // run.
     bool run();
 
 private:
+    bool listFailed(const QString &text);
     void takeArticle(const QJsonObject &entry, int count, int total);
     // The new item's id ("0" when its insert failed), or empty when none was
     // made; *leave when the article is to be left without its refresh.

@@ -14,6 +14,7 @@
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
 #include "common/Thumbnails.h"
+#include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
 #include "db/FolderSql.h"
@@ -92,8 +93,15 @@ bool WooCommerceProductImport::run()
         const QJsonArray products = document.array();
         if (!paging.accept(reply.rawBody, products.isEmpty(), pages))
             break;
-        for (const QJsonValue &product : products)
+        for (const QJsonValue &product : products) {
+            if (isAppDown())
+                break;
             takeProduct(product.toObject());
+        }
+        if (isAppDown()) {
+            m_worker.lastError = tr("Das Einlesen wurde beim Beenden des Programms abgebrochen");
+            return false;
+        }
     }
     if (paging.failed()) {
         m_worker.lastError = paging.error();
@@ -199,6 +207,13 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
         && item.value(QStringLiteral("price")).toString().toLongLong() == price.toLongLong())
         return;
 
+    const QJsonArray images = product.value(QStringLiteral("images")).toArray();
+    const WooCommerceProductContent::Pictures pictures = content.pictures(m_db.adImagesPath());
+    // A shutdown cuts the picture downloads off: nothing is rewritten, the
+    // next run finds the product changed again.
+    if (isAppDown())
+        return;
+
     auto count = [this](int folder, int change) { emit m_worker.ChangeFolderCount(folder, change, false); };
     // The further category folders, linked anew.
     const QList<QVariantMap> links = FolderSql::selectBound(
@@ -222,8 +237,6 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
     }
 
     QVariantMap columns;
-    const QJsonArray images = product.value(QStringLiteral("images")).toArray();
-    const WooCommerceProductContent::Pictures pictures = content.pictures(m_db.adImagesPath());
     // Fewer pictures empty the columns beyond them (the old names would be
     // uploaded again); when none of the shop's pictures came, the old ones
     // stay.
@@ -271,10 +284,19 @@ void WooCommerceProductImport::createItem(const QJsonObject &product, const QStr
 
     const QString prefix = c.interfaceUid + QLatin1Char('_');
     const QString externalId = prefix + productId;
-    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
 
     WooCommerceProductContent content(m_worker, product);
     const QString description = content.description();
+    // A stock that could not be read is not written.
+    const std::optional<int> stock = content.stock();
+    const QString pictureFolder = m_db.adImagesPath();
+    const WooCommerceProductContent::Pictures pictures = content.pictures(pictureFolder);
+    // A shutdown cuts the variation and picture requests off: the product
+    // waits for the next run, with nothing of it written.
+    if (isAppDown())
+        return;
+
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
     QStringList further;
     QString mainFolder = linkCategories(product, externalId, further);
     // Never folder 0, which no node shows: the interface's root folder.
@@ -292,15 +314,11 @@ void WooCommerceProductImport::createItem(const QJsonObject &product, const QStr
     record.insert(QStringLiteral("folder"), mainFolder.toInt());
     record.insert(QStringLiteral("ebay_active"), 0);
     record.insert(QStringLiteral("pricetype"), 0);
-    // A stock that could not be read is not written.
-    const std::optional<int> stock = content.stock();
     if (stock)
         record.insert(QStringLiteral("quantity"), *stock);
     record.insert(QStringLiteral("price"), content.price());
     record.insert(QStringLiteral("currency"), QStringLiteral("EUR"));
     record.insert(QStringLiteral("external_change"), product.value(QStringLiteral("date_modified")).toString());
-    const QString pictureFolder = m_db.adImagesPath();
-    const WooCommerceProductContent::Pictures pictures = content.pictures(pictureFolder);
     for (const auto &column : pictures.columns)
         record.insert(column.first, column.second);
     const int itemId = m_db.insertRecord(record, QStringLiteral("items"));
