@@ -5802,7 +5802,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+414"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+419"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -6588,7 +6588,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+622"/>
+        <location filename="../MainWindowStartup.cpp" line="+630"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -7386,7 +7386,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-496"/>
+        <location filename="../MainWindowStartup.cpp" line="-500"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -7492,7 +7492,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Cleaning up...</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+176"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation>Refresh all accounts (running...)</translation>
     </message>
@@ -8359,7 +8359,7 @@ Please move or delete them first</translation>
 <context>
     <name>PriceHelpers</name>
     <message>
-        <location filename="../../common/PriceHelpers.cpp" line="+96"/>
+        <location filename="../../common/PriceHelpers.cpp" line="+102"/>
         <source> VB</source>
         <translation> or best offer</translation>
     </message>
@@ -10478,7 +10478,7 @@ Please move or delete them first</translation>
         <translation>No connection to the Shopware account</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Unknown error while synchronising</translation>
     </message>
@@ -10559,27 +10559,77 @@ Please move or delete them first</translation>
         <translation>The articles could not be read from JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../shops/feeds/DataFeedExport.cpp" line="+69"/>
+        <location line="+24"/>
+        <source>Datenfeed</source>
+        <translation>Data feed</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Die Kennung dieser Installation konnte nicht gespeichert werden; es wurde kein Datenfeed erstellt.</source>
+        <translation>The identifier of this installation could not be stored; no data feed was created.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Erzeuge XML Feed (%1/%2)</source>
+        <translation>Creating XML feed (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+13"/>
         <source>Fertig</source>
         <translation>Finished</translation>
     </message>
     <message>
-        <location line="+122"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+342"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+321"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+123"/>
+        <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
+        <translation>Afterbuy sync - database error: %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+258"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Will be updated shortly...</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-87"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-71"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="+38"/>
+        <source>Afterbuy abgeschlossen</source>
+        <translation>Afterbuy finished</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Afterbuy nennt mehr als %1 Seiten; der Abgleich wurde dort beendet.</source>
+        <translation>Afterbuy lists more than %1 pages; the sync stopped there.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ableich Afterbuy (%1/%2)</source>
+        <translation>Syncing Afterbuy (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Afterbuy: Die Seite(n) %1 kamen unvollständig an; ihre übrigen Artikel werden beim nächsten Abgleich eingelesen.</source>
+        <translation>Afterbuy: page(s) %1 arrived incomplete; their remaining articles will be read at the next sync.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-163"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be listed/updated shortly...</translation>
     </message>
@@ -10599,7 +10649,28 @@ Please move or delete them first</translation>
         <translation>Correcting categories (%1/%2)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../../shops/feeds/WillhabenFeedExport.cpp" line="+80"/>
+        <source>Erzeuge willhaben Feed</source>
+        <translation>Creating willhaben feed</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Datenfeed willhaben</source>
+        <translation>willhaben data feed</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Erzeuge willhaben Feed (%1/%2)</source>
+        <translation>Creating willhaben feed (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Lade willhaben hoch</source>
+        <translation>Uploading to willhaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+29"/>
         <source>Erledigt</source>
         <translation>Done</translation>
     </message>
@@ -10609,13 +10680,44 @@ Please move or delete them first</translation>
         <translation>The reply could not be read: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+167"/>
+        <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
+        <translation>The new token of the interface %1 could not be saved, please generate it again in the settings.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Keine Zugangsdaten hinterlegt</source>
+        <translation>No credentials stored</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../shops/ShopJson.cpp" line="+31"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>The reply is not a valid object</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Der Token wurde nicht zurückgegeben</source>
+        <translation>The token was not returned</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Token für die Schnittstelle %1 konnte nicht erneuert werden, bitte in den Einstellungen generieren.</source>
+        <translation>The token for the interface %1 could not be renewed, please generate it in the settings.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Keine freien Calls in der plentymarkets Anbindung</source>
+        <translation>No free calls left in the plentymarkets connection</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Du hast die max. Anzahl an plentymarkets API Calls für heute überschritten</source>
+        <translation>You have exceeded the maximum number of plentymarkets API calls for today</translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopJson.cpp" line="+11"/>
         <source>Die Rückgabe ist kein gültiges Array</source>
         <translation>The reply is not a valid array</translation>
     </message>
@@ -10655,13 +10757,20 @@ Please move or delete them first</translation>
         <translation>The reply could not be read</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../shops/magento/MagentoReplies.cpp" line="+58"/>
+        <location line="+81"/>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+10"/>
         <location filename="../../shops/shopware/ShopwareRest.cpp" line="+37"/>
         <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
         <translation>The reply could not be read, it has no success element</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-75"/>
+        <source>Der Standardbildpfad konnte nicht ermittelt werden</source>
+        <translation>The default picture path could not be determined</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+33"/>
         <source>Lese shopware Kategorien (%1/%2)</source>
         <translation>Reading Shopware categories (%1/%2)</translation>
     </message>
@@ -10677,9 +10786,30 @@ Please move or delete them first</translation>
         <translation>Reading categories (%1/%2)</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../../shops/plentymarkets/PlentyCategoryImport.cpp" line="+28"/>
+        <source>%1 Kategorien Seite %2</source>
+        <translation>%1 categories page %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kategorien konnte nicht abgerufen werden, Token gültig?</source>
+        <translation>Categories could not be retrieved, is the token valid?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-16"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Kategorien verarbeiten Seite %2</source>
+        <translation>%1 processing categories page %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fehler: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
@@ -10712,25 +10842,231 @@ Please move or delete them first</translation>
         <translation>The article variants could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-182"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+56"/>
+        <location line="+58"/>
+        <source>Schnittstellenabgleich</source>
+        <translation>Interface synchronisation</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Der Abgleich wurde beim Beenden des Programms abgebrochen; es wurde nichts entfernt.</source>
+        <translation>The synchronisation was stopped because the program is closing; nothing was removed.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Schnittstellenabgleich Seite %1</source>
+        <translation>Interface synchronisation page %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-194"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation>The articles could not be read: %1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+32"/>
+        <source>Die Artikelliste des Shops konnte nicht vollständig gelesen werden (die Seite %1 nennt keine weitere); es wurde nichts entfernt.</source>
+        <translation>The shop&apos;s article list could not be read completely (page %1 names no further page); nothing was removed.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Der Abgleich wurde beim Beenden des Programms abgebrochen.</source>
+        <translation>The synchronisation was stopped because the program is closing.</translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Reading articles (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-185"/>
+        <location line="+16"/>
+        <source>Das Einlesen wurde beim Beenden des Programms abgebrochen</source>
+        <translation>The import was stopped because the program is closing</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-217"/>
+        <location line="+4"/>
+        <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
+        <translation>The article list could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Die Rückgabe war leer</source>
+        <translation>The reply was empty</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+25"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>The reply was not successful</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+4"/>
+        <source>Seite %1 der Artikelliste konnte nicht gelesen werden: %2</source>
+        <translation>Page %1 of the article list could not be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+67"/>
+        <location line="+37"/>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
+        <location line="+50"/>
+        <source>Der Abgleich wurde beim Beenden des Programms abgebrochen</source>
+        <translation>The synchronisation was cancelled when the program was closed</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <location filename="../../shops/plentymarkets/PlentyCategoryImport.cpp" line="-10"/>
+        <source>Die Zugangsdaten sind falsch oder der Token ist abgelaufen</source>
+        <translation>The credentials are wrong or the token has expired</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Artikelseite %1 von plentymarkets ist unvollständig</source>
+        <translation>Article page %1 from plentymarkets is incomplete</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
+    </message>
+    <message>
+        <location filename="../../shops/afterbuy/AfterbuyCatalogImport.cpp" line="+57"/>
+        <source>@Ohne Kategorie</source>
+        <translation>@No category</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-90"/>
+        <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
+        <translation>Afterbuy does not answer (no connection or time-out).</translation>
+    </message>
+    <message>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+61"/>
+        <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
+        <translation>The Afterbuy address is not encrypted (https); the credentials are not sent.</translation>
+    </message>
+    <message>
+        <location filename="../../shops/bridge/BridgeCategoryImport.cpp" line="+60"/>
+        <source>Die Schnittstelle hat keine Kennung.</source>
+        <translation>The interface has no identifier.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Die Kategorien konnten nicht gelesen werden: %1</source>
+        <translation>The categories could not be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/bridge/BridgeReplies.cpp" line="+19"/>
+        <source>Artikel können nicht eingelesen werden: %1 %2</source>
+        <translation>Articles cannot be read: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Die Schnittstelle meldet einen Fehler ohne Text.</source>
+        <translation>The interface reports an error without a text.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>JSON error: %1 / %2</source>
+        <translation>JSON error: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../../shops/feeds/FeedFile.cpp" line="+22"/>
+        <location line="+13"/>
+        <source>Die Feed-Datei %1 konnte nicht angelegt werden: %2</source>
+        <translation>The feed file %1 could not be created: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Feed-Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The feed file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Feed-Datei %1 konnte nicht gelesen werden: %2</source>
+        <translation>The feed file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+38"/>
+        <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
+        <translation>The data feed could not be uploaded: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ein neuer Datenfeed wurde erstellt und steht online zum Abruf bereit</source>
+        <translation>A new data feed was created and is available online</translation>
+    </message>
+    <message>
+        <location filename="../../shops/feeds/FeedUpload.cpp" line="+117"/>
+        <source>Der Feed-Server hat nicht geantwortet.</source>
+        <translation>The feed server did not answer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Feed-Server hat den Feed abgelehnt (HTTP %1).</source>
+        <translation>The feed server refused the feed (HTTP %1).</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../shops/magento/MagentoArticleImport.cpp" line="+49"/>
+        <source>Die Artikelliste des Shops endet nicht (mehr als %n Seiten)</source>
+        <translation>
+            <numerusform>The shop&apos;s article list does not end (more than %n page</numerusform>
+            <numerusform>more than %n pages)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Aktualisiere Magento Artikel (%1/%2)</source>
+        <translation>Updating Magento articles (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../../shops/magento/MagentoClient.cpp" line="+29"/>
+        <source>Ungültige Shop-Adresse: %1</source>
+        <translation>Invalid shop address: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <location line="+44"/>
+        <source>Der Shop hat eine leere Antwort gesendet</source>
+        <translation>The shop sent an empty reply</translation>
+    </message>
+    <message>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="-26"/>
+        <source>Magento-Abgleich - Datenbankfehler: %1</source>
+        <translation>Magento sync - database error: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+147"/>
+        <source>Plenty-Abgleich - Datenbankfehler: %1</source>
+        <translation>Plenty synchronisation - database error: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="-34"/>
+        <source>Die Bestandsseite %1 von plentymarkets ist unvollständig</source>
+        <translation>Stock page %1 from plentymarkets is incomplete</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 Mengen (%2/%3)</source>
+        <translation>%1 quantities (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Der Bestand des Artikels %1 konnte nicht gelesen werden</source>
+        <translation>The stock of article %1 could not be read</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 Mengen aktualisieren (%2/%3)</source>
+        <translation>%1 updating quantities (%2/%3)</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+131"/>
+        <source>Verfügbare Variationen:</source>
+        <translation>Available variations:</translation>
     </message>
 </context>
 <context>

@@ -5802,7 +5802,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+414"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+419"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -6588,7 +6588,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+622"/>
+        <location filename="../MainWindowStartup.cpp" line="+630"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -7386,7 +7386,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-496"/>
+        <location filename="../MainWindowStartup.cpp" line="-500"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -7492,7 +7492,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Pulizia...</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+176"/>
         <source>Alle Konten aktualisieren (läuft...)</source>
         <translation>Aggiorna tutti gli account (in corso...)</translation>
     </message>
@@ -8359,7 +8359,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>PriceHelpers</name>
     <message>
-        <location filename="../../common/PriceHelpers.cpp" line="+96"/>
+        <location filename="../../common/PriceHelpers.cpp" line="+102"/>
         <source> VB</source>
         <translation> trattabile</translation>
     </message>
@@ -10478,7 +10478,7 @@ Spostali o eliminali prima</translation>
         <translation>Nessuna connessione all&apos;account Shopware</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
@@ -10559,27 +10559,77 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere gli articoli da JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../shops/feeds/DataFeedExport.cpp" line="+69"/>
+        <location line="+24"/>
+        <source>Datenfeed</source>
+        <translation>Feed di dati</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Die Kennung dieser Installation konnte nicht gespeichert werden; es wurde kein Datenfeed erstellt.</source>
+        <translation>Impossibile salvare l&apos;identificativo di questa installazione; non è stato creato alcun feed di dati.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Erzeuge XML Feed (%1/%2)</source>
+        <translation>Creazione del feed XML (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+13"/>
         <source>Fertig</source>
         <translation>Finito</translation>
     </message>
     <message>
-        <location line="+122"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+342"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+321"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+123"/>
+        <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
+        <translation>Sincronizzazione Afterbuy - errore del database: %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+258"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-87"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-71"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="+38"/>
+        <source>Afterbuy abgeschlossen</source>
+        <translation>Afterbuy completato</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Afterbuy nennt mehr als %1 Seiten; der Abgleich wurde dort beendet.</source>
+        <translation>Afterbuy indica più di %1 pagine; la sincronizzazione si è fermata lì.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ableich Afterbuy (%1/%2)</source>
+        <translation>Sincronizzazione Afterbuy (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Afterbuy: Die Seite(n) %1 kamen unvollständig an; ihre übrigen Artikel werden beim nächsten Abgleich eingelesen.</source>
+        <translation>Afterbuy: la/le pagina/e %1 sono arrivate incomplete; i loro articoli restanti verranno letti alla prossima sincronizzazione.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-163"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
@@ -10599,7 +10649,28 @@ Spostali o eliminali prima</translation>
         <translation>Correzione delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../../shops/feeds/WillhabenFeedExport.cpp" line="+80"/>
+        <source>Erzeuge willhaben Feed</source>
+        <translation>Creazione del feed willhaben</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Datenfeed willhaben</source>
+        <translation>Feed di dati willhaben</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Erzeuge willhaben Feed (%1/%2)</source>
+        <translation>Creazione del feed willhaben (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Lade willhaben hoch</source>
+        <translation>Caricamento su willhaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+29"/>
         <source>Erledigt</source>
         <translation>Completato</translation>
     </message>
@@ -10609,13 +10680,44 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere la risposta: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+167"/>
+        <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
+        <translation>Non è stato possibile salvare il nuovo token dell&apos;interfaccia %1, generalo di nuovo nelle impostazioni.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Keine Zugangsdaten hinterlegt</source>
+        <translation>Nessuna credenziale memorizzata</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../shops/ShopJson.cpp" line="+31"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>La risposta non è un oggetto valido</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Der Token wurde nicht zurückgegeben</source>
+        <translation>Il token non è stato restituito</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Token für die Schnittstelle %1 konnte nicht erneuert werden, bitte in den Einstellungen generieren.</source>
+        <translation>Non è stato possibile rinnovare il token dell&apos;interfaccia %1, generalo nelle impostazioni.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Keine freien Calls in der plentymarkets Anbindung</source>
+        <translation>Nessuna chiamata libera rimasta nella connessione plentymarkets</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Du hast die max. Anzahl an plentymarkets API Calls für heute überschritten</source>
+        <translation>Hai superato il numero massimo di chiamate API plentymarkets per oggi</translation>
+    </message>
+    <message>
+        <location filename="../../shops/ShopJson.cpp" line="+11"/>
         <source>Die Rückgabe ist kein gültiges Array</source>
         <translation>La risposta non è un array valido</translation>
     </message>
@@ -10655,13 +10757,20 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere la risposta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../shops/magento/MagentoReplies.cpp" line="+58"/>
+        <location line="+81"/>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+10"/>
         <location filename="../../shops/shopware/ShopwareRest.cpp" line="+37"/>
         <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
         <translation>Impossibile leggere la risposta, manca l&apos;elemento di successo</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-75"/>
+        <source>Der Standardbildpfad konnte nicht ermittelt werden</source>
+        <translation>Impossibile determinare il percorso predefinito delle immagini</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+33"/>
         <source>Lese shopware Kategorien (%1/%2)</source>
         <translation>Lettura delle categorie Shopware (%1/%2)</translation>
     </message>
@@ -10677,9 +10786,30 @@ Spostali o eliminali prima</translation>
         <translation>Lettura delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../../shops/plentymarkets/PlentyCategoryImport.cpp" line="+28"/>
+        <source>%1 Kategorien Seite %2</source>
+        <translation>%1 categorie pagina %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kategorien konnte nicht abgerufen werden, Token gültig?</source>
+        <translation>Impossibile recuperare le categorie, il token è valido?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-16"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Kategorien verarbeiten Seite %2</source>
+        <translation>%1 elaborazione categorie pagina %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fehler: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
@@ -10712,25 +10842,231 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere le varianti dell&apos;articolo: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-182"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+56"/>
+        <location line="+58"/>
+        <source>Schnittstellenabgleich</source>
+        <translation>Sincronizzazione interfaccia</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Der Abgleich wurde beim Beenden des Programms abgebrochen; es wurde nichts entfernt.</source>
+        <translation>La sincronizzazione è stata interrotta alla chiusura del programma; non è stato rimosso nulla.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Schnittstellenabgleich Seite %1</source>
+        <translation>Sincronizzazione interfaccia pagina %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-194"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation>Impossibile leggere gli articoli: %1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+32"/>
+        <source>Die Artikelliste des Shops konnte nicht vollständig gelesen werden (die Seite %1 nennt keine weitere); es wurde nichts entfernt.</source>
+        <translation>Non è stato possibile leggere completamente l&apos;elenco articoli del negozio (la pagina %1 non indica altre pagine); non è stato rimosso nulla.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Der Abgleich wurde beim Beenden des Programms abgebrochen.</source>
+        <translation>La sincronizzazione è stata interrotta alla chiusura del programma.</translation>
+    </message>
+    <message>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Lettura degli articoli (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-185"/>
+        <location line="+16"/>
+        <source>Das Einlesen wurde beim Beenden des Programms abgebrochen</source>
+        <translation>L&apos;importazione è stata interrotta alla chiusura del programma</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-217"/>
+        <location line="+4"/>
+        <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Die Rückgabe war leer</source>
+        <translation>La risposta era vuota</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+25"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>La risposta non è andata a buon fine</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+4"/>
+        <source>Seite %1 der Artikelliste konnte nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere la pagina %1 dell&apos;elenco degli articoli: %2</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+67"/>
+        <location line="+37"/>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
+        <location line="+50"/>
+        <source>Der Abgleich wurde beim Beenden des Programms abgebrochen</source>
+        <translation>La sincronizzazione è stata interrotta alla chiusura del programma</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <location filename="../../shops/plentymarkets/PlentyCategoryImport.cpp" line="-10"/>
+        <source>Die Zugangsdaten sind falsch oder der Token ist abgelaufen</source>
+        <translation>Le credenziali sono errate o il token è scaduto</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Artikelseite %1 von plentymarkets ist unvollständig</source>
+        <translation>La pagina articoli %1 di plentymarkets è incompleta</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
+    </message>
+    <message>
+        <location filename="../../shops/afterbuy/AfterbuyCatalogImport.cpp" line="+57"/>
+        <source>@Ohne Kategorie</source>
+        <translation>@Senza categoria</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-90"/>
+        <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
+        <translation>Afterbuy non risponde (nessuna connessione o timeout).</translation>
+    </message>
+    <message>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+61"/>
+        <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
+        <translation>L&apos;indirizzo Afterbuy non è cifrato (https); le credenziali non vengono inviate.</translation>
+    </message>
+    <message>
+        <location filename="../../shops/bridge/BridgeCategoryImport.cpp" line="+60"/>
+        <source>Die Schnittstelle hat keine Kennung.</source>
+        <translation>L&apos;interfaccia non ha un identificativo.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Die Kategorien konnten nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere le categorie: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/bridge/BridgeReplies.cpp" line="+19"/>
+        <source>Artikel können nicht eingelesen werden: %1 %2</source>
+        <translation>Impossibile leggere gli articoli: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Die Schnittstelle meldet einen Fehler ohne Text.</source>
+        <translation>L&apos;interfaccia segnala un errore senza testo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>JSON error: %1 / %2</source>
+        <translation>Errore JSON: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../../shops/feeds/FeedFile.cpp" line="+22"/>
+        <location line="+13"/>
+        <source>Die Feed-Datei %1 konnte nicht angelegt werden: %2</source>
+        <translation>Impossibile creare il file del feed %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Feed-Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Impossibile scrivere il file del feed %1: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Feed-Datei %1 konnte nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere il file del feed %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../shops/feeds/FeedPublish.cpp" line="+38"/>
+        <source>Der Datenfeed konnte nicht hochgeladen werden: %1</source>
+        <translation>Impossibile caricare il feed di dati: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ein neuer Datenfeed wurde erstellt und steht online zum Abruf bereit</source>
+        <translation>È stato creato un nuovo feed di dati, disponibile online</translation>
+    </message>
+    <message>
+        <location filename="../../shops/feeds/FeedUpload.cpp" line="+117"/>
+        <source>Der Feed-Server hat nicht geantwortet.</source>
+        <translation>Il server dei feed non ha risposto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Feed-Server hat den Feed abgelehnt (HTTP %1).</source>
+        <translation>Il server dei feed ha rifiutato il feed (HTTP %1).</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../shops/magento/MagentoArticleImport.cpp" line="+49"/>
+        <source>Die Artikelliste des Shops endet nicht (mehr als %n Seiten)</source>
+        <translation>
+            <numerusform>L&apos;elenco articoli del negozio non finisce (più di %n pagina</numerusform>
+            <numerusform>più di %n pagine)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Aktualisiere Magento Artikel (%1/%2)</source>
+        <translation>Aggiornamento articoli Magento (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../../shops/magento/MagentoClient.cpp" line="+29"/>
+        <source>Ungültige Shop-Adresse: %1</source>
+        <translation>Indirizzo del negozio non valido: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+58"/>
+        <location line="+44"/>
+        <source>Der Shop hat eine leere Antwort gesendet</source>
+        <translation>Il negozio ha inviato una risposta vuota</translation>
+    </message>
+    <message>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="-26"/>
+        <source>Magento-Abgleich - Datenbankfehler: %1</source>
+        <translation>Sincronizzazione Magento - errore del database: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+147"/>
+        <source>Plenty-Abgleich - Datenbankfehler: %1</source>
+        <translation>Sincronizzazione Plenty - errore del database: %1</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="-34"/>
+        <source>Die Bestandsseite %1 von plentymarkets ist unvollständig</source>
+        <translation>La pagina giacenze %1 di plentymarkets è incompleta</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 Mengen (%2/%3)</source>
+        <translation>%1 quantità (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Der Bestand des Artikels %1 konnte nicht gelesen werden</source>
+        <translation>Non è stato possibile leggere la giacenza dell&apos;articolo %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 Mengen aktualisieren (%2/%3)</source>
+        <translation>%1 aggiornamento quantità (%2/%3)</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+131"/>
+        <source>Verfügbare Variationen:</source>
+        <translation>Varianti disponibili:</translation>
     </message>
 </context>
 <context>
