@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "NewsListItemModel.h"
 #include "ProgramHome.h"
+#include "ShopImportWindow.h"
 #include "WorkerThreads.h"
 
 #include "FakeAfterbuy.h"
@@ -18,6 +19,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+using namespace ShopImportWindow;
+
 // An Afterbuy interface in the running program: the shop worker the window
 // starts reads the catalogs and products from the Afterbuy fake, the
 // catalogs become folders of the tree, the products ads in them and entries
@@ -34,25 +37,6 @@ class TestMainWindowAfterbuyImport : public QObject
     FolderTreeItem *folder(const QString &catalog) const
     {
         return w->folderModel->findFolderByExternalId(m_uid + QLatin1Char('_') + catalog);
-    }
-    QStringList titlesIn(int folderId) const
-    {
-        QStringList titles;
-        for (const DbRow &row : w->db->selectRows(QStringLiteral("SELECT title FROM items WHERE folder=") + QString::number(folderId)))
-            titles << row.value(QStringLiteral("title")).toString();
-        titles.sort();
-        return titles;
-    }
-    QStringList importEntries() const
-    {
-        QStringList titles;
-        for (int row = 0; row < w->newsModel->rowCount(); ++row) {
-            const NewsItem *n = w->newsModel->itemAt(w->newsModel->index(row, 0));
-            if (n && n->infotype == QLatin1String("newafterbuy"))
-                titles << n->title;
-        }
-        titles.sort();
-        return titles;
     }
 
 private slots:
@@ -88,38 +72,22 @@ private slots:
             m_uid = shop.uid;
         });
         QVERIFY(!m_uid.isEmpty());
-        // Waits of one millisecond per second: the worker's first wait
-        // passes in a moment.
-        setWaitSleeper([](int ms) { QThread::msleep(ms > 0 ? 1 : 0); });
-        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        // A first start without accounts: the settings dialog, closed after
-        // the interface was set up, starts the workers.
-        setSettingsDialogRunner([](QWidget *, const SettingsDialogPeers &) { return SettingsOutcome{ false, true }; });
+        ShopImportWindow::quietPeers();
     }
 
     void cleanupTestCase()
     {
-        if (w) {
-            w->close();
-            QCOMPARE(w->workerThreads()->runningCount(), 0);
-        }
-        delete w;
+        QVERIFY(ShopImportWindow::close(w));
         ServiceEndpoints::instance().reload();
-        setWaitSleeper({});
-        setSettingsDialogRunner({});
-        setMessageBoxHandler({});
+        ShopImportWindow::restorePeers();
     }
 
     void cycleFillsTreeAdsAndActivity()
     {
-        w = new MainWindow;
-        QVERIFY(!w->startupFailed());
-        w->on_actionEinstellungen_triggered();
-        QVERIFY(w->workersStarted);
+        QVERIFY(ShopImportWindow::start(w));
 
-        QTRY_COMPARE_WITH_TIMEOUT(importEntries(), (QStringList{ "Leuchte", "Rest", "Stuhl", "Tisch" }), 30000);
-        QVERIFY2(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='xfail'")) == QLatin1String("0"),
-                 qPrintable(w->db->selectValue(QStringLiteral("SELECT textinfo FROM itemshistory WHERE infotype='xfail'"))));
+        QTRY_COMPARE_WITH_TIMEOUT(entries(w, QStringLiteral("newafterbuy")), (QStringList{ "Leuchte", "Rest", "Stuhl", "Tisch" }), 30000);
+        QVERIFY2(failures(w).isEmpty(), qPrintable(failures(w)));
         QCOMPARE(m_afterbuy.catalogCalls, 1);
         QCOMPARE(m_afterbuy.pagesAsked, QList<int>{ 1 });
 
@@ -139,9 +107,9 @@ private slots:
 
         // The ads in their folders, counted in the tree and listed when the
         // folder is opened.
-        QCOMPARE(titlesIn(furniture->id), (QStringList{ "Stuhl", "Tisch" }));
-        QCOMPARE(titlesIn(lamps->id), QStringList{ "Leuchte" });
-        QCOMPARE(titlesIn(rest->id), QStringList{ "Rest" });
+        QCOMPARE(titlesIn(w, furniture->id), (QStringList{ "Stuhl", "Tisch" }));
+        QCOMPARE(titlesIn(w, lamps->id), QStringList{ "Leuchte" });
+        QCOMPARE(titlesIn(w, rest->id), QStringList{ "Rest" });
         QTRY_COMPARE(furniture->count, 2);
         QTRY_COMPARE(lamps->count, 1);
 

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "NewsListItemModel.h"
 #include "ProgramHome.h"
+#include "ShopImportWindow.h"
 #include "WorkerThreads.h"
 
 #include "FakeBridge.h"
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+using namespace ShopImportWindow;
+
 // An "individual" interface in the running program: the shop worker the
 // window starts reads a Gambio shop through the relay's bridge script (the
 // bridge fake as "kvapiurl"), the categories become folders of the tree,
@@ -34,25 +37,6 @@ class TestMainWindowBridgeImport : public QObject
     FolderTreeItem *category(int id) const
     {
         return w->folderModel->findFolderByExternalId(m_uid + QLatin1Char('_') + QString::number(id));
-    }
-    QStringList titlesIn(int folder) const
-    {
-        QStringList titles;
-        for (const DbRow &row : w->db->selectRows(QStringLiteral("SELECT title FROM items WHERE folder=") + QString::number(folder)))
-            titles << row.value(QStringLiteral("title")).toString();
-        titles.sort();
-        return titles;
-    }
-    QStringList importEntries() const
-    {
-        QStringList titles;
-        for (int row = 0; row < w->newsModel->rowCount(); ++row) {
-            const NewsItem *n = w->newsModel->itemAt(w->newsModel->index(row, 0));
-            if (n && n->infotype == QLatin1String("newindividual"))
-                titles << n->title;
-        }
-        titles.sort();
-        return titles;
     }
 
 private slots:
@@ -75,33 +59,21 @@ private slots:
             m_uid = shop.uid;
         });
         QVERIFY(!m_uid.isEmpty());
-        setWaitSleeper([](int ms) { QThread::msleep(ms > 0 ? 1 : 0); });
-        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        setSettingsDialogRunner([](QWidget *, const SettingsDialogPeers &) { return SettingsOutcome{ false, true }; });
+        ShopImportWindow::quietPeers();
     }
 
     void cleanupTestCase()
     {
-        if (w) {
-            w->close();
-            QCOMPARE(w->workerThreads()->runningCount(), 0);
-        }
-        delete w;
-        setWaitSleeper({});
-        setSettingsDialogRunner({});
-        setMessageBoxHandler({});
+        QVERIFY(ShopImportWindow::close(w));
+        ShopImportWindow::restorePeers();
         ServiceEndpoints::instance().reload();
     }
 
     void cycleFillsTreeAdsAndActivity()
     {
-        w = new MainWindow;
-        QVERIFY(!w->startupFailed());
-        w->on_actionEinstellungen_triggered();
-        QVERIFY(w->workersStarted);
-        QTRY_COMPARE_WITH_TIMEOUT(importEntries(), (QStringList{ "Schrank", "Stuhl", "Tisch" }), 30000);
-        QVERIFY2(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='xfail'")) == QLatin1String("0"),
-                 qPrintable(w->db->selectValue(QStringLiteral("SELECT textinfo FROM itemshistory WHERE infotype='xfail'"))));
+        QVERIFY(ShopImportWindow::start(w));
+        QTRY_COMPARE_WITH_TIMEOUT(entries(w, QStringLiteral("newindividual")), (QStringList{ "Schrank", "Stuhl", "Tisch" }), 30000);
+        QVERIFY2(failures(w).isEmpty(), qPrintable(failures(w)));
         FolderTreeItem *root = w->folderModel->findFolderByExternalId(m_uid + QStringLiteral("_0"));
         QVERIFY(root);
         QCOMPARE(root->name, QStringLiteral("Gambio-Laden"));
@@ -111,8 +83,8 @@ private slots:
         QCOMPARE(furniture->parentItem(), root);
         QCOMPARE(chairs->parentItem(), furniture);
         QCOMPARE(chairs->name, QStringLiteral("Stühle"));
-        QCOMPARE(titlesIn(furniture->id), (QStringList{ "Schrank", "Tisch" }));
-        QCOMPARE(titlesIn(chairs->id), QStringList{ "Stuhl" });
+        QCOMPARE(titlesIn(w, furniture->id), (QStringList{ "Schrank", "Tisch" }));
+        QCOMPARE(titlesIn(w, chairs->id), QStringList{ "Stuhl" });
         QTRY_COMPARE(furniture->count, 2);
         QTRY_COMPARE(chairs->count, 1);
         // The relay was asked with the shop's address and credentials.

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "NewsListItemModel.h"
 #include "ProgramHome.h"
+#include "ShopImportWindow.h"
 #include "WorkerThreads.h"
 
 #include "JtlFixture.h"
@@ -19,6 +20,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+using namespace ShopImportWindow;
+
 // A JTL-Wawi interface in the running program: the shop worker the window
 // starts reads the JTL-Wawi database through the program's own ODBC path
 // (the interface's own connection text names the SQLite ODBC driver), the
@@ -33,25 +36,6 @@ class TestMainWindowJtlImport : public QObject
     QString m_uid;
 
     FolderTreeItem *category(int id) const { return w->folderModel->findFolderByExternalId(m_uid + QLatin1Char('_') + QString::number(id)); }
-    QStringList titlesIn(int folder) const
-    {
-        QStringList titles;
-        for (const DbRow &row : w->db->selectRows(QStringLiteral("SELECT title FROM items WHERE folder=") + QString::number(folder)))
-            titles << row.value(QStringLiteral("title")).toString();
-        titles.sort();
-        return titles;
-    }
-    QStringList importEntries() const
-    {
-        QStringList titles;
-        for (int row = 0; row < w->newsModel->rowCount(); ++row) {
-            const NewsItem *n = w->newsModel->itemAt(w->newsModel->index(row, 0));
-            if (n && n->infotype == QLatin1String("newjtl"))
-                titles << n->title;
-        }
-        titles.sort();
-        return titles;
-    }
 
 private slots:
     void initTestCase()
@@ -89,39 +73,23 @@ private slots:
             m_uid = shop.uid;
         });
         QVERIFY(!m_uid.isEmpty());
-        // Waits of one millisecond per second: the worker's first wait
-        // passes in a moment.
-        setWaitSleeper([](int ms) { QThread::msleep(ms > 0 ? 1 : 0); });
-        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        // A first start without accounts: the settings dialog, closed after
-        // the interface was set up, starts the workers.
-        setSettingsDialogRunner([](QWidget *, const SettingsDialogPeers &) { return SettingsOutcome{ false, true }; });
+        ShopImportWindow::quietPeers();
     }
 
     void cleanupTestCase()
     {
-        if (w) {
-            w->close();
-            QCOMPARE(w->workerThreads()->runningCount(), 0);
-        }
-        delete w;
+        QVERIFY(ShopImportWindow::close(w));
         ShopImporter::setCreator(QStringLiteral("jtl"), {});
-        setWaitSleeper({});
-        setSettingsDialogRunner({});
-        setMessageBoxHandler({});
+        ShopImportWindow::restorePeers();
     }
 
     void cycleFillsTreeAdsAndActivity()
     {
-        w = new MainWindow;
-        QVERIFY(!w->startupFailed());
-        w->on_actionEinstellungen_triggered();
-        QVERIFY(w->workersStarted);
+        QVERIFY(ShopImportWindow::start(w));
 
-        QTRY_COMPARE_WITH_TIMEOUT(importEntries(), (QStringList{ "Leuchte", "Stuhl", "Tisch" }), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(entries(w, QStringLiteral("newjtl")), (QStringList{ "Leuchte", "Stuhl", "Tisch" }), 30000);
         const QString tail = QStringLiteral(" WHERE externalid LIKE ") + Dbfunc::quoteSql(m_uid + QStringLiteral("_%"));
-        QVERIFY2(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='xfail'")) == QLatin1String("0"),
-                 qPrintable(w->db->selectValue(QStringLiteral("SELECT textinfo FROM itemshistory WHERE infotype='xfail'"))));
+        QVERIFY2(failures(w).isEmpty(), qPrintable(failures(w)));
 
         // Both categories under the interface's root folder.
         FolderTreeItem *root = w->folderModel->findFolderByExternalId(m_uid + QStringLiteral("_0"));
@@ -139,8 +107,8 @@ private slots:
         // The ads in their folders, counted in the tree and listed when the
         // folder is opened.
         QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items") + tail), QStringLiteral("3"));
-        QCOMPARE(titlesIn(furniture->id), (QStringList{ "Stuhl", "Tisch" }));
-        QCOMPARE(titlesIn(lamps->id), QStringList{ "Leuchte" });
+        QCOMPARE(titlesIn(w, furniture->id), (QStringList{ "Stuhl", "Tisch" }));
+        QCOMPARE(titlesIn(w, lamps->id), QStringList{ "Leuchte" });
         QTRY_COMPARE(furniture->count, 2);
         QTRY_COMPARE(lamps->count, 1);
 

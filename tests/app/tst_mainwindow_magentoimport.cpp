@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "NewsListItemModel.h"
 #include "ProgramHome.h"
+#include "ShopImportWindow.h"
 #include "WorkerThreads.h"
 
 #include "FakeMagento.h"
@@ -19,6 +20,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+using namespace ShopImportWindow;
+
 // A Magento interface in the running program: the shop worker the window
 // starts reads the Magento fake (TLS, bearer token) through the registered
 // importer; the category tree becomes folders below the interface's root,
@@ -35,25 +38,6 @@ class TestMainWindowMagentoImport : public QObject
     FolderTreeItem *category(int id) const
     {
         return w->folderModel->findFolderByExternalId(m_uid + QLatin1Char('_') + QString::number(id));
-    }
-    QStringList titlesIn(int folder) const
-    {
-        QStringList titles;
-        for (const DbRow &row : w->db->selectRows(QStringLiteral("SELECT title FROM items WHERE folder=") + QString::number(folder)))
-            titles << row.value(QStringLiteral("title")).toString();
-        titles.sort();
-        return titles;
-    }
-    QStringList importEntries() const
-    {
-        QStringList titles;
-        for (int row = 0; row < w->newsModel->rowCount(); ++row) {
-            const NewsItem *n = w->newsModel->itemAt(w->newsModel->index(row, 0));
-            if (n && n->infotype == QLatin1String("newmagento"))
-                titles << n->title;
-        }
-        titles.sort();
-        return titles;
     }
 
 private slots:
@@ -84,34 +68,22 @@ private slots:
             m_uid = shop.uid;
         });
         QVERIFY(!m_uid.isEmpty());
-        setWaitSleeper([](int ms) { QThread::msleep(ms > 0 ? 1 : 0); });
-        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        setSettingsDialogRunner([](QWidget *, const SettingsDialogPeers &) { return SettingsOutcome{ false, true }; });
+        ShopImportWindow::quietPeers();
     }
 
     void cleanupTestCase()
     {
-        if (w) {
-            w->close();
-            QCOMPARE(w->workerThreads()->runningCount(), 0);
-        }
-        delete w;
+        QVERIFY(ShopImportWindow::close(w));
         ShopImporter::setCreator(QStringLiteral("magento"), {});
-        setWaitSleeper({});
-        setSettingsDialogRunner({});
-        setMessageBoxHandler({});
+        ShopImportWindow::restorePeers();
     }
 
     void cycleFillsTreeAdsAndActivity()
     {
-        w = new MainWindow;
-        QVERIFY(!w->startupFailed());
-        w->on_actionEinstellungen_triggered();
-        QVERIFY(w->workersStarted);
+        QVERIFY(ShopImportWindow::start(w));
 
-        QTRY_COMPARE_WITH_TIMEOUT(importEntries(), (QStringList { "Leuchte", "Stuhl", "Tisch" }), 30000);
-        QVERIFY2(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='xfail'")) == QLatin1String("0"),
-                 qPrintable(w->db->selectValue(QStringLiteral("SELECT textinfo FROM itemshistory WHERE infotype='xfail'"))));
+        QTRY_COMPARE_WITH_TIMEOUT(entries(w, QStringLiteral("newmagento")), (QStringList { "Leuchte", "Stuhl", "Tisch" }), 30000);
+        QVERIFY2(failures(w).isEmpty(), qPrintable(failures(w)));
         // Every request carried the token; none went elsewhere.
         for (const FakeHttpServer::Request &request : m_shop.server().requests()) {
             if (request.path.startsWith(QLatin1String("/rest/")))
@@ -133,8 +105,8 @@ private slots:
 
         // The ads in their folders with their pictures, counted in the tree
         // and listed when the folder is opened.
-        QCOMPARE(titlesIn(furniture->id), (QStringList { "Stuhl", "Tisch" }));
-        QCOMPARE(titlesIn(lamps->id), QStringList { "Leuchte" });
+        QCOMPARE(titlesIn(w, furniture->id), (QStringList { "Stuhl", "Tisch" }));
+        QCOMPARE(titlesIn(w, lamps->id), QStringList { "Leuchte" });
         QCOMPARE(w->db->selectValue(QStringLiteral("SELECT price FROM items WHERE sku='SKU-10'")), QStringLiteral("60"));
         QVERIFY(!w->db->selectValue(QStringLiteral("SELECT image_thumb FROM items WHERE sku='SKU-10'")).isEmpty());
         QTRY_COMPARE(furniture->count, 2);

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "NewsListItemModel.h"
 #include "ProgramHome.h"
+#include "ShopImportWindow.h"
 #include "WorkerThreads.h"
 
 #include "FakePlentymarkets.h"
@@ -19,6 +20,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+using namespace ShopImportWindow;
+
 // A plentymarkets interface in the running program: the shop worker the
 // window starts logs in to the shop (a local fake over TLS), its categories
 // become folders of the tree, its articles' variations ads in them and
@@ -35,25 +38,6 @@ class TestMainWindowPlentyImport : public QObject
     FolderTreeItem *category(int id) const
     {
         return w->folderModel->findFolderByExternalId(m_uid + QLatin1Char('_') + QString::number(id));
-    }
-    QStringList titlesIn(int folder) const
-    {
-        QStringList titles;
-        for (const DbRow &row : w->db->selectRows(QStringLiteral("SELECT title FROM items WHERE folder=") + QString::number(folder)))
-            titles << row.value(QStringLiteral("title")).toString();
-        titles.sort();
-        return titles;
-    }
-    QStringList importEntries() const
-    {
-        QStringList titles;
-        for (int row = 0; row < w->newsModel->rowCount(); ++row) {
-            const NewsItem *n = w->newsModel->itemAt(w->newsModel->index(row, 0));
-            if (n && n->infotype == QLatin1String("newplentymarkets"))
-                titles << n->title;
-        }
-        titles.sort();
-        return titles;
     }
     static QJsonObject article(int id, const QString &name)
     {
@@ -89,35 +73,21 @@ private slots:
             m_uid = shop.uid;
         });
         QVERIFY(!m_uid.isEmpty());
-        // Waits of one millisecond per second: the worker's first wait
-        // passes in a moment.
-        setWaitSleeper([](int ms) { QThread::msleep(ms > 0 ? 1 : 0); });
-        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        setSettingsDialogRunner([](QWidget *, const SettingsDialogPeers &) { return SettingsOutcome{ false, true }; });
+        ShopImportWindow::quietPeers();
     }
 
     void cleanupTestCase()
     {
-        if (w) {
-            w->close();
-            QCOMPARE(w->workerThreads()->runningCount(), 0);
-        }
-        delete w;
-        setWaitSleeper({});
-        setSettingsDialogRunner({});
-        setMessageBoxHandler({});
+        QVERIFY(ShopImportWindow::close(w));
+        ShopImportWindow::restorePeers();
     }
 
     void cycleFillsTreeAdsAndActivity()
     {
-        w = new MainWindow;
-        QVERIFY(!w->startupFailed());
-        w->on_actionEinstellungen_triggered();
-        QVERIFY(w->workersStarted);
+        QVERIFY(ShopImportWindow::start(w));
 
-        QTRY_COMPARE_WITH_TIMEOUT(importEntries(), (QStringList{ "Leuchte", "Stuhl", "Tisch" }), 30000);
-        QVERIFY2(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='xfail'")) == QLatin1String("0"),
-                 qPrintable(w->db->selectValue(QStringLiteral("SELECT textinfo FROM itemshistory WHERE infotype='xfail'"))));
+        QTRY_COMPARE_WITH_TIMEOUT(entries(w, QStringLiteral("newplentymarkets")), (QStringList{ "Leuchte", "Stuhl", "Tisch" }), 30000);
+        QVERIFY2(failures(w).isEmpty(), qPrintable(failures(w)));
         // Logged in, then the article import's refresh.
         QCOMPARE(m_shop.tokensIssued, 2);
 
@@ -133,9 +103,9 @@ private slots:
         QCOMPARE(chairs->parentItem(), furniture);
         QCOMPARE(lamps->parentItem(), root);
 
-        QCOMPARE(titlesIn(chairs->id), QStringList{ "Stuhl" });
-        QCOMPARE(titlesIn(furniture->id), QStringList{ "Tisch" });
-        QCOMPARE(titlesIn(lamps->id), QStringList{ "Leuchte" });
+        QCOMPARE(titlesIn(w, chairs->id), QStringList{ "Stuhl" });
+        QCOMPARE(titlesIn(w, furniture->id), QStringList{ "Tisch" });
+        QCOMPARE(titlesIn(w, lamps->id), QStringList{ "Leuchte" });
         QCOMPARE(w->db->selectValue(QStringLiteral("SELECT price FROM items WHERE title='Stuhl'")), QStringLiteral("49"));
         QTRY_COMPARE(furniture->count, 1);
         QTRY_COMPARE(lamps->count, 1);

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "NewsListItemModel.h"
 #include "ProgramHome.h"
+#include "ShopImportWindow.h"
 #include "WorkerThreads.h"
 
 #include "FakeShopware.h"
@@ -23,6 +24,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+using namespace ShopImportWindow;
+
 // A Shopware and a WooCommerce interface in the running program: the shop
 // worker the window starts imports both through their real importers
 // against the shop fakes; the categories become folders of the tree below
@@ -42,25 +45,6 @@ class TestMainWindowRestImport : public QObject
     FolderTreeItem *folder(const QString &kind, const QString &tail) const
     {
         return w->folderModel->findFolderByExternalId(m_uids.value(kind) + QLatin1Char('_') + tail);
-    }
-    QStringList titlesIn(int folderId) const
-    {
-        QStringList titles;
-        for (const DbRow &row : w->db->selectRows(QStringLiteral("SELECT title FROM items WHERE folder=") + QString::number(folderId)))
-            titles << row.value(QStringLiteral("title")).toString();
-        titles.sort();
-        return titles;
-    }
-    QStringList entries(const QString &infotype) const
-    {
-        QStringList titles;
-        for (int row = 0; row < w->newsModel->rowCount(); ++row) {
-            const NewsItem *n = w->newsModel->itemAt(w->newsModel->index(row, 0));
-            if (n && n->infotype == infotype)
-                titles << n->title;
-        }
-        titles.sort();
-        return titles;
     }
 
     void fillShopware()
@@ -134,27 +118,15 @@ private slots:
         });
         QVERIFY(!m_uids.value(QStringLiteral("shopware")).isEmpty());
         QVERIFY(!m_uids.value(QStringLiteral("woocommerce")).isEmpty());
-        // Waits of one millisecond per second: the worker's first wait
-        // passes in a moment.
-        setWaitSleeper([](int ms) { QThread::msleep(ms > 0 ? 1 : 0); });
-        setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
-        // A first start without accounts: the settings dialog, closed after
-        // the interfaces were set up, starts the workers.
-        setSettingsDialogRunner([](QWidget *, const SettingsDialogPeers &) { return SettingsOutcome{ false, true }; });
+        ShopImportWindow::quietPeers();
     }
 
     void cleanupTestCase()
     {
-        if (w) {
-            w->close();
-            QCOMPARE(w->workerThreads()->runningCount(), 0);
-        }
-        delete w;
+        QVERIFY(ShopImportWindow::close(w));
         ShopImporter::setCreator(QStringLiteral("shopware"), {});
         ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
-        setWaitSleeper({});
-        setSettingsDialogRunner({});
-        setMessageBoxHandler({});
+        ShopImportWindow::restorePeers();
     }
 
     void cycleFillsTreeAdsAndActivity_data()
@@ -173,15 +145,11 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, rootTail);
         if (!w) {
-            w = new MainWindow;
-            QVERIFY(!w->startupFailed());
-            w->on_actionEinstellungen_triggered();
-            QVERIFY(w->workersStarted);
+            QVERIFY(ShopImportWindow::start(w));
         }
         const QStringList all { QStringLiteral("Sofa Eins"), QStringLiteral("Sofa Zwei"), QStringLiteral("Tisch") };
-        QTRY_COMPARE_WITH_TIMEOUT(entries(QStringLiteral("new") + kind), all, 30000);
-        QVERIFY2(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory WHERE infotype='xfail'")) == QLatin1String("0"),
-                 qPrintable(w->db->selectValue(QStringLiteral("SELECT textinfo FROM itemshistory WHERE infotype='xfail'"))));
+        QTRY_COMPARE_WITH_TIMEOUT(entries(w, QStringLiteral("new") + kind), all, 30000);
+        QVERIFY2(failures(w).isEmpty(), qPrintable(failures(w)));
 
         // The categories below the interface's root folder, under -33.
         FolderTreeItem *root = folder(kind, rootTail);
@@ -204,8 +172,8 @@ private slots:
         QCOMPARE(w->db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid LIKE ")
                                     + Dbfunc::quoteSql(uid + QStringLiteral("\\_%")) + QStringLiteral(" ESCAPE '\\'")),
                  QStringLiteral("3"));
-        QCOMPARE(titlesIn(sofas->id), (QStringList { "Sofa Eins", "Sofa Zwei" }));
-        QCOMPARE(titlesIn(furniture->id), QStringList { "Tisch" });
+        QCOMPARE(titlesIn(w, sofas->id), (QStringList { "Sofa Eins", "Sofa Zwei" }));
+        QCOMPARE(titlesIn(w, furniture->id), QStringList { "Tisch" });
         QTRY_COMPARE(sofas->count, 2);
         QTRY_COMPARE(furniture->count, 1);
         const QString picture =

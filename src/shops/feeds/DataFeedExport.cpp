@@ -7,6 +7,7 @@
 #include "FeedUpload.h"
 
 #include "common/Clock.h"
+#include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
