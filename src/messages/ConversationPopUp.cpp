@@ -191,11 +191,22 @@ QString ConversationPopUp::title(const QVariantMap &row, const QJsonObject &mess
     return tr("Konversation mit %1").arg(name);
 }
 
-void ConversationPopUp::drawConversation(const QString &id)
+void ConversationPopUp::releaseMessages()
 {
-    ui->scrollAreaWidgetContents->setUpdatesEnabled(false);
     pictures->cancelPending();
     renderer->reset();
+}
+
+void ConversationPopUp::drawConversation(const QString &id)
+{
+    // A hidden window holds no bubbles or pictures: it is drawn when it is
+    // shown again.
+    if (dock && dock->isHidden()) {
+        releaseMessages();
+        return;
+    }
+    ui->scrollAreaWidgetContents->setUpdatesEnabled(false);
+    releaseMessages();
 
     const QList<QVariantMap> rows = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"), { id.toLongLong() });
     if (rows.isEmpty()) {
@@ -716,6 +727,10 @@ void openConversationPopUp(Dbfunc *db, QWidget *mainWindow, const QString &id)
         if (mainWindow->metaObject()->indexOfSlot("editAd(QString)") >= 0)
             QObject::connect(window, SIGNAL(editAdRequested(QString)), mainWindow, SLOT(editAd(QString)));
         window->dock = dock;
+        QObject::connect(dock, &QDockWidget::visibilityChanged, window, [window](bool visible) {
+            if (!visible && window->dock && window->dock->isHidden())
+                window->releaseMessages();
+        });
         dock->setObjectName(QStringLiteral("conversationdock_") + id);
         dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
         dock->setAllowedAreas(Qt::NoDockWidgetArea);

@@ -40,6 +40,8 @@ public:
     // for the network runs once afterwards.
     void loadConversation(const QString &id);
     void setControlsEnabled(bool enabled);
+    // Drops the bubbles and pictures (a hidden window keeps none).
+    void releaseMessages();
     void fillTemplateBox(const QString &accountId);
     // The ad action of the side panel's buttons: 1 pause, 2 resume, 3 end
     // after the end dialog, 4 open the end dialog (the installed

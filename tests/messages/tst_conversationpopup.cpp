@@ -418,8 +418,11 @@ private slots:
         QVERIFY(!w->dock->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(field->toPlainText().isEmpty(), 15000);
         QCOMPARE(f.relay.conversation(QStringLiteral("c-1")).messages.size(), 1);
-        QVERIFY(areaText(w).contains(QStringLiteral("Noch da?")));
         QVERIFY(child<QWidget>(w, "frame_2")->isEnabled());
+        // Hidden, the window holds no bubbles; shown again, it has the sent message.
+        QVERIFY(w->paneWidgets.isEmpty());
+        openConversationPopUp(env.db.get(), &env.main, QString::number(id));
+        QVERIFY(areaText(w).contains(QStringLiteral("Noch da?")));
     }
 
     // Templates get the ad's and the conversation's placeholders; drops
