@@ -727,6 +727,7 @@ void openConversationPopUp(Dbfunc *db, QWidget *mainWindow, const QString &id)
         if (mainWindow->metaObject()->indexOfSlot("editAd(QString)") >= 0)
             QObject::connect(window, SIGNAL(editAdRequested(QString)), mainWindow, SLOT(editAd(QString)));
         window->dock = dock;
+        dock->setWindowTitle(window->windowTitle());
         QObject::connect(dock, &QDockWidget::visibilityChanged, window, [window](bool visible) {
             if (!visible && window->dock && window->dock->isHidden())
                 window->releaseMessages();

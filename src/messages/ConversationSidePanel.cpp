@@ -24,6 +24,7 @@
 #include <QImageReader>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -88,10 +89,13 @@ QString profileLink(PlatformMatch::Platform p, const QString &colour, const QStr
 }
 
 // The description of an ad page or a stored one, as the panel shows it.
+// Line breaks of a page stay line breaks; every other tag is shown as text.
 QString descriptionHtml(const QString &text)
 {
     QString t = text;
+    t.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption), QStringLiteral("\n"));
     RemoveLinks(t, true);
+    t.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return t;
 }
 
