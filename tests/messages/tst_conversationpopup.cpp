@@ -1,5 +1,6 @@
 #include "DbTestEngine.h"
 #include "EbayKlFixture.h"
+#include "FakeShpock.h"
 #include "FakeMobileApi.h"
 #include "FakePublicPages.h"
 #include "MessageBoxRecorder.h"
@@ -7,7 +8,10 @@
 
 #include "common/ServiceEndpoints.h"
 #include "db/Dbfunc.h"
+#include "messages/ConversationListRole.h"
+#include "messages/ConversationListWidget.h"
 #include "messages/ConversationPopUp.h"
+#include "messages/Conversations.h"
 #include "messages/ConversationSidePanel.h"
 #include "messages/MessageTh.h"
 
@@ -512,6 +516,66 @@ private slots:
         d.on_pushButton_2_clicked();
         QCOMPARE(env.db->selectValue(QStringLiteral("SELECT count(*) FROM conversationsx WHERE id = %1").arg(gone)), QStringLiteral("0"));
         QCOMPARE(f.relay.requests(QStringLiteral("/conversation_delete.php")).size(), 1);
+    }
+
+    static QStringList offerButtons(QWidget *area)
+    {
+        QStringList texts;
+        for (QPushButton *b : area->findChildren<QPushButton *>())
+            if (!b->isHidden() && (b->text().startsWith(QStringLiteral("Angebot")) || b->text().startsWith(QStringLiteral("Deal"))
+                                   || b->text().startsWith(QStringLiteral("Gegenangebot"))))
+                texts << b->text() + (b->isEnabled() ? QString() : QStringLiteral(" (aus)"));
+        texts.sort();
+        return texts;
+    }
+
+    // Accepting an offer in the window reaches Shpock through the real
+    // adapter and is recorded as "ao"; shown again, the window offers no
+    // second acceptance, and the message centre's pane shows the same buttons.
+    void acceptedOfferShowsTheSameButtonsAsThePane()
+    {
+        Env env;
+        FakeShpock fake;
+        fake.install();
+        FakeShpock::publishDefinitions();
+        const int account = env.db->insertRecord({ { QStringLiteral("username"), QStringLiteral("privat@example.com") },
+                                                   { QStringLiteral("platform"), QStringLiteral("shpock") },
+                                                   { QStringLiteral("iscompany"), 0 } },
+                                                 QStringLiteral("accounts"));
+        QJsonObject offer = message("INBOUND", QStringLiteral("Biete 45"));
+        offer.insert(QStringLiteral("type"), QStringLiteral("mo"));
+        offer.insert(QStringLiteral("offer"), 45);
+        offer.insert(QStringLiteral("cid"), QStringLiteral("act-2"));
+        const int id = addConversation(env.db.get(), account,
+                                       { { QStringLiteral("platform"), QStringLiteral("shpock") },
+                                         { QStringLiteral("cid"), QStringLiteral("offer") },
+                                         { QStringLiteral("cidlong"), QStringLiteral("offer_777") },
+                                         { QStringLiteral("adid"), QStringLiteral("item-5") },
+                                         { QStringLiteral("jsontextdata"), record({ offer }) } });
+        openConversationPopUp(env.db.get(), &env.main, QString::number(id));
+        ConversationPopUp *w = window(&env.main, id);
+        QVERIFY(w);
+        w->acceptOffer();
+        QCOMPARE(fake.operations(QStringLiteral("ActAcceptOffer")).size(), 1);
+        QVERIFY(!w->dock->isVisible());
+        const QString stored = env.db->selectValue(QStringLiteral("SELECT jsontextdata FROM conversationsx WHERE id = %1").arg(id));
+        const QJsonArray messages = QJsonDocument::fromJson(stored.toUtf8()).object().value(QStringLiteral("messages")).toArray();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last().toObject().value(QStringLiteral("type")).toString(), QStringLiteral("ao"));
+        QCOMPARE(messages.last().toObject().value(QStringLiteral("offer")).toDouble(), 45.0);
+
+        openConversationPopUp(env.db.get(), &env.main, QString::number(id));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList inWindow = offerButtons(w->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->widget());
+        QCOMPARE(inWindow, QStringList{ QStringLiteral("Deal abbrechen! (aus)") });
+        Conversations c;
+        c.reloadList(0, QString(), true);
+        for (int i = 0; i < c.messageList()->count(); ++i)
+            if (c.messageList()->item(i)->data(ConversationListRole::Id).toInt() == id)
+                c.messageList()->item(i)->setSelected(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(offerButtons(c.messageArea()->widget()), inWindow);
+        FakeShpock::clearDefinitions();
     }
 };
 
