@@ -1,5 +1,7 @@
 #include "AdOperations.h"
 
+#include "ConversationAdRunner.h"
+
 #include "AdActionFrame.h"
 #include "AdConversationsAction.h"
 #include "AdSql.h"
@@ -32,6 +34,15 @@ AdOperations::AdOperations(const AdActionHost &host, QObject *parent)
 {
     if (!h.running)
         h.running = &m_running;
+    // The conversation windows act on their ads through the same host.
+    m_conversationRunner = std::make_unique<ConversationAdRunner>(h);
+    ConversationAdActions::install(m_conversationRunner.get());
+}
+
+AdOperations::~AdOperations()
+{
+    if (ConversationAdActions::installed() == m_conversationRunner.get())
+        ConversationAdActions::install(nullptr);
 }
 
 void AdOperations::pauseOrResume()

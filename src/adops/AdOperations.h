@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "AdActionHost.h"
 
 #include <QObject>
@@ -17,6 +19,7 @@ class AdOperations : public QObject
 
 public:
     AdOperations(const AdActionHost &host, QObject *parent = nullptr);
+    ~AdOperations() override;
 
     bool adActionRunning() const { return h.running && *h.running; }
     AdActionHost &host() { return h; }
@@ -65,4 +68,5 @@ private:
     AdActionHost h;
     bool m_running = false;
     QPointer<EndAd> m_endWindow;
+    std::unique_ptr<class ConversationAdRunner> m_conversationRunner;
 };

@@ -17,6 +17,14 @@ void PauseAction::run()
     const QList<AdActionFrame::SelectedAd> ads = frame.selection();
     if (ads.isEmpty())
         return;
+    runOn(ads, h.state ? h.state->currentFolder : -9);
+}
+
+void PauseAction::runOn(const QList<AdActionFrame::SelectedAd> &ads, int shown)
+{
+    AdActionFrame frame(h);
+    if (frame.isRunning())
+        return;
     Dbfunc *db = frame.db();
     const QSet<AdPlatform> served = { AdPlatform::EbayKleinanzeigen, AdPlatform::MarktDe, AdPlatform::Quoka,
                                       AdPlatform::Willhaben };
@@ -88,7 +96,6 @@ void PauseAction::run()
             for (const std::function<void()> &record : qAsConst(records))
                 record();
             const int folderActive = rows.first().value(QStringLiteral("folderactive")).toInt();
-            const int shown = h.state ? h.state->currentFolder : -9;
             db->execSql(QStringLiteral("UPDATE items SET folder = %1 WHERE id = %2")
                             .arg(pause ? -7 : -9)
                             .arg(ad.id.toLongLong()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AdActionFrame.h"
+
 #include "AdActionHost.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,9 @@ public:
     {
     }
     void run();
+    // The same for given ads; shownFolder is the folder whose count drops
+    // for an ad without an own active folder (pausing) or when resuming.
+    void runOn(const QList<AdActionFrame::SelectedAd> &ads, int shownFolder);
 
 private:
     AdActionHost h;

@@ -134,10 +134,12 @@ ConversationPlatform::Outcome ConversationPlatform::resolve(Dbfunc *db, const QS
 
 ConversationPlatform::Outcome ConversationPlatform::run(Dbfunc *db, const QString &conversationId,
                                                         const QString &accountId, const QString &cid, Action action,
-                                                        bool report)
+                                                        bool report, Caller caller)
 {
     Resolved r = resolveAll(db, conversationId, accountId, cid);
     if (!r.route)
+        return r.outcome;
+    if (caller == Caller::Window && action == Action::Block && r.route->platform == PlatformMatch::Platform::Kalaydo)
         return r.outcome;
     const Call call = action == Action::Archive ? r.route->archive : r.route->block;
     if (!call)

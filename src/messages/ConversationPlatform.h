@@ -18,6 +18,8 @@ class ConversationPlatform
 
 public:
     enum class Action { Archive, Block };
+    // The conversation window blocks kalaydo partners locally only.
+    enum class Caller { MessageCentre, Window };
 
     struct Outcome
     {
@@ -33,5 +35,5 @@ public:
                            const QString &cid, Action action);
     // Resolves and then makes the platform's one call for the action.
     static Outcome run(Dbfunc *db, const QString &conversationId, const QString &accountId, const QString &cid,
-                       Action action, bool report = false);
+                       Action action, bool report = false, Caller caller = Caller::MessageCentre);
 };

@@ -7,6 +7,8 @@
 #include "ConWidget.h"
 #include "ConversationPopUp.h"
 #include "PanePictures.h"
+#include "PaneRenderer.h"
+#include "ReplyArea.h"
 #include "condelegate.h"
 #include "common/Clock.h"
 #include "common/LogFile.h"
@@ -121,23 +123,8 @@ Conversations::Conversations(QWidget *parent)
     baseFontSize = ui->scrollArea->font().pointSize();
     applyTextSize();
 
-    // Colours of the own bubbles, by whether the palette's text is light.
-    auto *probe = new QPushButton;
-    const QString textName = probe->palette().color(QPalette::Text).name();
-    if (textName.contains(QLatin1String("#fff")) || textName.contains(QLatin1String("#fcfc"))) {
-        ownBubbleColor = QApplication::palette().color(QPalette::Highlight).darker(150).name();
-        ownTextColor = QApplication::palette().color(QPalette::HighlightedText).name();
-    } else {
-        ownBubbleColor = QStringLiteral("#6a8db5");
-        ownTextColor = QStringLiteral("#ffffff");
-    }
-    probe->deleteLater();
-
-    for (const DbRow &row : db->selectRows(QStringLiteral("SELECT * FROM textshortcuts"))) {
-        const QString key = row.value(QStringLiteral("shortcut")).toString();
-        if (!key.isEmpty())
-            textShortcuts.insert(key, row.value(QStringLiteral("mtext")).toString());
-    }
+    ReplyArea::ownBubbleColours(&ownBubbleColor, &ownTextColor);
+    textShortcuts = ReplyArea::textShortcuts(db);
 
     ui->messageField->installEventFilter(this);
     ui->DelAttachButton->setEnabled(false);
@@ -203,6 +190,22 @@ Conversations::Conversations(QWidget *parent)
     connect(this, &Conversations::acceptOfferRequested, this, &Conversations::acceptOffer);
     connect(this, &Conversations::makeAnOfferRequested, this, &Conversations::makeAnOffer);
     connect(this, &Conversations::noteLabelDoubleClicked, this, &Conversations::editNote);
+    PaneTarget target;
+    target.db = db;
+    target.scrollArea = ui->scrollArea;
+    target.contents = ui->scrollAreaWidgetContents;
+    target.layout = ui->messageLayout;
+    target.dialogParent = this;
+    target.pictures = pictures;
+    target.printHtml = &printHtml;
+    target.widgets = &paneWidgets;
+    target.menus = &attachmentMenus;
+    target.lastOfferAmount = &lastOfferAmount;
+    renderer = new PaneRenderer(target, this);
+    connect(renderer, &PaneRenderer::acceptDealClicked, this, &Conversations::acceptDealRequested);
+    connect(renderer, &PaneRenderer::acceptOfferClicked, this, &Conversations::acceptOfferRequested);
+    connect(renderer, &PaneRenderer::makeAnOfferClicked, this, &Conversations::makeAnOfferRequested);
+    connect(renderer, &PaneRenderer::noteDoubleClicked, this, &Conversations::noteLabelDoubleClicked);
 
     ui->splitter->setCollapsible(0, false);
     ui->splitter->setCollapsible(1, false);
@@ -661,25 +664,5 @@ bool Conversations::eventFilter(QObject *watched, QEvent *event)
 
 bool Conversations::expandShortcut()
 {
-    QTextCursor cursor = ui->messageField->textCursor();
-    const int p = cursor.positionInBlock();
-    if (p == 0)
-        return false;
-    const QString block = cursor.block().text();
-    int start = p;
-    while (start > 0 && block.at(start - 1) != QLatin1Char(' '))
-        --start;
-    const QString word = block.mid(start, p - start);
-    for (auto it = textShortcuts.cbegin(); it != textShortcuts.cend(); ++it) {
-        if (it.key().toLower() != word.toLower())
-            continue;
-        const int end = cursor.position();
-        cursor.setPosition(end - word.size());
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        cursor.insertText(it.value());
-        ui->messageField->setTextCursor(cursor);
-        return true;
-    }
-    return false;
+    return ReplyArea::expandShortcut(ui->messageField, textShortcuts);
 }

@@ -83,10 +83,6 @@ public:
     // empty when there is none. Names from outside are taken only as bare
     // file names whose canonical path stays in the folder.
     static QString attachmentFile(const QString &folder, const QString &url, const QString &title);
-    // The message record of a conversation rebuilt from the older text
-    // table (rows of its cid), written into this row only while its record
-    // is still blank. Empty when there is nothing to rebuild from.
-    static QString rebuildRecord(Dbfunc *db, const QString &id, const QString &cid);
 
     QString printHtml;
     QStringList replyAttachments;
@@ -190,9 +186,8 @@ private:
     RowFacts factsOf(const QString &id) const;
     void reportFailedCalls(const QStringList &lines);
     static QString failureLine(const RowFacts &facts, const QString &error);
-    enum class OfferStep { ConfirmDeal, AcceptOffer };
-    void runOfferStep(OfferStep step);
-    void recordOfferAction(const QString &conversationId, const QJsonObject &entry);
+    // One of ConversationOffers::Step on the first selected conversation.
+    void runOffer(int step);
     void reload();
     // Runs the query and fills the list with its rows; false when it failed.
     bool fillList(const ConversationListQuery &query);
@@ -204,11 +199,6 @@ private:
     int comboData(const class QComboBox *box) const;
     void render(const BubbleView &view);
     void renderPane(const BubbleView &view);
-    void clearPane();
-    QLabel *paneLabel(const QString &html, const QString &styleSheet);
-    void addNote(const QVariantMap &note, const BubbleView &view, const BubbleContext &context);
-    void addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable);
-    void addPaymentNotice(const QJsonObject &record, const BubbleContext &context);
     void applyAttachments();
 
     Ui::Conversations *ui;
@@ -230,4 +220,5 @@ private:
     ConversationFilter m_adFilter;
     QWidget *mainWindow;
     PanePictures *pictures;
+    class PaneRenderer *renderer = nullptr;
 };

@@ -5,12 +5,12 @@
 
 #include "ConversationListQuery.h"
 #include "ConversationListRole.h"
+#include "ReplyArea.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
 #include "widgets/MessageBoxes.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,7 +20,7 @@ using namespace ConversationListRole;
 void Conversations::applyAttachments()
 {
     const int n = replyAttachments.size();
-    ui->toolButton->setText(n == 0 ? tr("Anhang") : tr("Anhang (%1)").arg(n));
+    ui->toolButton->setText(ReplyArea::attachButtonText(n));
     ui->DelAttachButton->setEnabled(n > 0);
     ui->DelAttachButton->setVisible(n > 0);
     const QString joined = replyAttachments.join(QStringLiteral("||"));
@@ -30,20 +30,7 @@ void Conversations::applyAttachments()
 
 void Conversations::fillTemplateBox(const QString &accountId)
 {
-    const QSignalBlocker block(ui->templateBox);
-    ui->templateBox->clear();
-    ui->templateBox->addItem(tr("Text aus Vorlage wählen..."), QString());
-    ui->templateBox->insertSeparator(1);
-    for (const QVariantMap &row : FolderSql::selectBound(db, QStringLiteral("SELECT * FROM messagetemplates WHERE account = 0 OR account = ? "
-                                                          "ORDER BY messagename ASC"),
-                                           { accountId.toLongLong() })) {
-        ui->templateBox->addItem(row.value(QStringLiteral("messagename")).toString(), row.value(QStringLiteral("messagetext")).toString());
-        if (row.value(QStringLiteral("separator")).toInt() == 1)
-            ui->templateBox->insertSeparator(ui->templateBox->count());
-    }
-    ui->templateBox->insertSeparator(ui->templateBox->count());
-    ui->templateBox->addItem(tr("Vorlagen bearbeiten"), QStringLiteral("edittemplates"));
-    ui->templateBox->setCurrentIndex(0);
+    ReplyArea::fillTemplateBox(ui->templateBox, db, accountId);
 }
 
 void Conversations::on_templateBox_currentIndexChanged(int index)
@@ -62,21 +49,9 @@ void Conversations::on_templateBox_currentIndexChanged(int index)
     }
     QString t = data;
     const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
-    if (selected.size() == 1) {
-        const QList<QVariantMap> conv = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"),
-                                           { selected.first()->data(Id).toString().toLongLong() });
-        if (!conv.isEmpty()) {
-            const QString adId = conv.first().value(QStringLiteral("adid")).toString();
-            const QList<QVariantMap> ad = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM items WHERE itemid = ? OR marktdeid = ? LIMIT 1"), { adId, adId });
-            if (!ad.isEmpty())
-                expandTextShortcuts(ad.first(), t, db);
-            expandTextShortcuts(conv.first(), t, db);
-        }
-    }
-    if (ui->messageField->toPlainText().trimmed().isEmpty())
-        ui->messageField->setPlainText(t);
-    else
-        ui->messageField->textCursor().insertText(t);
+    if (selected.size() == 1)
+        t = ReplyArea::expandTemplate(db, selected.first()->data(Id).toString(), t);
+    ReplyArea::insertTemplate(ui->messageField, t);
     const QSignalBlocker block(ui->templateBox);
     ui->templateBox->setCurrentIndex(0);
 }
@@ -90,9 +65,7 @@ void Conversations::on_messageField_textChanged()
 
 void Conversations::on_toolButton_clicked()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Bilder auswählen"), QString(),
-        tr("Alle Bildformate") + QStringLiteral(" (*.jpg *.jpeg *.png *.heic *.bmp);;JPEG (*.jpg *.jpeg);;PNG (*.png);;HEIF (*.heic);;Bitmaps (*.bmp)"));
+    const QStringList files = ReplyArea::pickPictures(this);
     if (files.isEmpty())
         return;
     replyAttachments << files;
@@ -109,13 +82,10 @@ void Conversations::hasADrop(QString f)
 {
     if (f.isEmpty() || !QFileInfo(f).isFile() || replyAttachments.contains(f))
         return;
-    const QString suffix = f.mid(f.lastIndexOf(QLatin1Char('.')) + 1).toLower();
-    for (const char *kind : { "jpg", "jpeg", "png", "bmp", "gif", "heic" }) {
-        if (suffix.contains(QLatin1String(kind))) {
-            replyAttachments << f;
-            applyAttachments();
-            return;
-        }
+    if (ReplyArea::isPictureName(f)) {
+        replyAttachments << f;
+        applyAttachments();
+        return;
     }
     showMessage(this, tr("%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden").arg(f), 1);
 }

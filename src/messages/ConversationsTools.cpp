@@ -3,21 +3,18 @@
 #include "ui_Conversations.h"
 
 #include "ConversationListRole.h"
+#include "ConversationRating.h"
+#include "ReplyArea.h"
 #include "common/BrowserOpener.h"
 #include "common/PlatformMatch.h"
 #include "common/ServiceEndpoints.h"
-#include "common/TextFiles.h"
-#include "common/TokenHelpers.h"
-#include "db/AccountDatabase.h"
 #include "db/BrowserPath.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiRequest.h"
-#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -33,49 +30,16 @@ void Conversations::on_SendFeedback_clicked()
     ui->frame_2->setEnabled(false);
     QCoreApplication::processEvents();
 
-    const QList<QVariantMap> rows =
-        FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"), { id.toLongLong() });
-    if (rows.isEmpty()) {
-        showMessage(this, tr("Die Konversation ist nicht vorhanden"), 2);
-        qWarning() << "Conversation not found?";
-        ui->frame_2->setEnabled(true);
-        return;
-    }
-    const QVariantMap row = rows.first();
-    auto column = [&row](const char *name) { return row.value(QLatin1String(name)).toString(); };
-    const QList<QVariantMap> accounts =
-        FolderSql::selectBound(db, QStringLiteral("SELECT * FROM accounts WHERE id = ?"), { column("account").toLongLong() });
-    if (accounts.isEmpty()) {
-        // Without the account's credentials nothing can be sent.
-        ui->frame_2->setEnabled(true);
-        showMessage(this, tr("Das Konto dieser Konversation ist nicht mehr vorhanden, die Bewertung kann nicht gesendet werden"), 1);
-        return;
-    }
-    const AccountItem account = AccountDatabase::fromRow(accounts.first());
-    Api_Ebay_Kleinanzeigen api(account.username, account.password, tokenUserIdToken(account.token), nullptr);
-
     QString value = QStringLiteral("1.0");
     if (ui->FeedbackMittelmaessig->isChecked())
         value = QStringLiteral("0.5");
     else if (ui->FeedbackRichtigSchlecht->isChecked())
         value = QStringLiteral("0.0");
-    const bool seller = column("role").toLower() == QLatin1String("seller");
-    const QString other = seller ? column("useridbuyer") : column("useridseller");
-    const QString own = seller ? column("useridseller") : column("useridbuyer");
-    if (api.sendFeedback(value, column("adid"), other, own)) {
-        FolderSql::execCounted(db, QStringLiteral("UPDATE conversationsx SET ratingPossible = 0 WHERE id = ?"), { id.toLongLong() });
+    const ConversationRating::Outcome out = ConversationRating::send(db, id, value);
+    ui->frame_2->setEnabled(true);
+    if (ConversationRating::tell(this, out)) {
         ui->FeedbackFrame->hide();
         ui->FeedbackLine->hide();
-        ui->frame_2->setEnabled(true);
-        showMessage(this, tr("Deine Bewertung wurde erfolgreich gesendet"), 0);
-    } else {
-        ui->frame_2->setEnabled(true);
-        // Without any HTTP reply there is no status to name.
-        const QString status = api.httpStatus > 0 ? QString::number(api.httpStatus) : QString();
-        showMessage(this,
-                    tr("Deine Bewertung konnte nicht gesendet werden, wurde ggf. schon bewertet? (Fehler: %1 %2)")
-                        .arg(api.lastError(), status),
-                    1);
     }
 }
 
@@ -127,14 +91,7 @@ void Conversations::on_convActionAnzeige_im_Browser_aufrufen_triggered()
 
 void Conversations::on_PrintButton_clicked()
 {
-    const QString folder = db->pdfPath();
-    const QString file = folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("_temp.html"));
-    // An older print file is never opened in place of this one.
-    if (file.isEmpty() || !writeTextFile(file, printHtml)) {
-        showMessage(this, tr("Die Druckdatei konnte nicht geschrieben werden: %1").arg(file.isEmpty() ? tr("kein Ordner \"pdf\"") : file), 2);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    ReplyArea::printConversation(this, db, printHtml);
 }
 
 void Conversations::on_convActionTexte_neu_einlesen_triggered()

@@ -80,6 +80,18 @@ BubbleView BubbleView::rebuild()
     return v;
 }
 
+BubbleView BubbleView::window()
+{
+    BubbleView v;
+    v.headClosed = true;
+    v.touchesReply = false;
+    v.bubbleDate = false;
+    v.picturesWithoutAccount = true;
+    v.notesWithoutMessages = true;
+    v.buttonsAfterHints = true;
+    return v;
+}
+
 QString MessageBubbles::plainToHtml(const QString &text)
 {
     QString t = text.toHtmlEscaped();

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 // What differs between the views that draw a conversation: the message
-// centre's pane, its quiet rebuild after a new message, and (later) the
+// centre's pane, its quiet rebuild after a new message, and the
 // conversation window. Held as data so that the one renderer serves all.
 struct BubbleView
 {
@@ -21,10 +21,16 @@ struct BubbleView
     bool logUnreadable = true;    // warn about pictures that cannot be read
     bool headClosed = false;      // "</head>" in the print document's opening
     bool touchesReply = true;     // draft, attachments, buttons, frame state
+    bool bubbleDate = true;       // bubbles carry their "datetime" property
+    bool picturesWithoutAccount = false; // pictures also when the account is gone
+    bool notesWithoutMessages = false;   // a record without "messages" still shows notes, hints, buttons
+    bool buttonsAfterHints = false;      // offer buttons below the hint and the tracking number
     int focusDelayMs = 400;
 
     static BubbleView pane();
     static BubbleView rebuild();
+    // The conversation window: the pane's drawing with its own order.
+    static BubbleView window();
 };
 
 // The inputs a bubble needs besides the message itself.

@@ -1,3 +1,4 @@
+#include "MessageBoxRecorder.h"
 #include "TestDataDir.h"
 
 #include "adops/EndAd.h"
@@ -72,7 +73,8 @@ private slots:
         QVERIFY(nowhere.endWillhaben());
 
         // From the conversation window: no platform choice, never a conversation tree.
-        ConversationPopUp popUp(db.get(), QString());
+        MessageBoxRecorder told; // the window tells that conversation 0 is missing
+        ConversationPopUp popUp(db.get(), nullptr, QStringLiteral("0"), nullptr);
         EndAd fromConversation(&popUp, true, true, false, false, false, false, 10, 5, {});
         QVERIFY(!shown(fromConversation, "EndEbay"));
         QVERIFY(!shown(fromConversation, "label"));

@@ -3,7 +3,10 @@
 
 #include "db/Dbfunc.h"
 #include "messages/ConversationListWidget.h"
+#include "messages/ConversationPopUp.h"
 #include "messages/Conversations.h"
+#include "FakeMobileApi.h"
+#include "FakePublicPages.h"
 #include "tools/BackupTarget.h"
 #include "tools/JobThread.h"
 #include "widgets/MessageBoxes.h"
@@ -50,6 +53,19 @@ class TestWindowTour : public QObject
         return a && !a->associatedWidgets().isEmpty() ? a : nullptr;
     }
 
+    // Three messages between a buyer and the seller.
+    static QString sampleRecord()
+    {
+        const auto message = [](const char *text, bool own, const char *date) {
+            return QJsonObject { { "boundness", own ? "OUTBOUND" : "INBOUND" }, { "type", "MESSAGE" },
+                                 { "textShort", QString::fromUtf8(text) }, { "receivedDate", date } };
+        };
+        const QJsonArray messages { message("Hallo, ist das Rad noch zu haben?", false, "2026-12-14 09:12:00"),
+                                    message("Ja, es ist noch da. Abholung in Berlin.", true, "2026-12-14 09:40:00"),
+                                    message("Super, passt Samstag um 10 Uhr?", false, "2026-12-15 18:02:00") };
+        return QString::fromUtf8(QJsonDocument(QJsonObject { { "messages", messages } }).toJson());
+    }
+
     // Triggers the entry and, once its dialog is up, hands it to `look`,
     // then closes it; `seen` gets the dialog's class name.
     void openDialog(QAction *entry, const std::function<void(QDialog *)> &look, QByteArray &seen)
@@ -89,20 +105,13 @@ private slots:
                 db.insertRecord({ { "title", QStringLiteral("Kinderfahrrad %1 Zoll").arg(16 + 2 * i) }, { "folder", -9 },
                                   { "price", QString::number(40 + 10 * i) }, { "state", "ACTIVE" } },
                                 QStringLiteral("items"));
-            const auto message = [](const char *text, bool own, const char *date) {
-                return QJsonObject { { "boundness", own ? "OUTBOUND" : "INBOUND" }, { "type", "MESSAGE" },
-                                     { "textShort", QString::fromUtf8(text) }, { "receivedDate", date } };
-            };
-            const QJsonArray messages { message("Hallo, ist das Rad noch zu haben?", false, "2026-12-14 09:12:00"),
-                                        message("Ja, es ist noch da. Abholung in Berlin.", true, "2026-12-14 09:40:00"),
-                                        message("Super, passt Samstag um 10 Uhr?", false, "2026-12-15 18:02:00") };
             db.insertRecord({ { "account", account }, { "adtitle", QStringLiteral("Kinderfahrrad 20 Zoll") },
                               { "buyername", QStringLiteral("Kim") }, { "sellername", QStringLiteral("Anna") },
                               { "role", QStringLiteral("seller") }, { "platform", QStringLiteral("eBay Kleinanzeigen") },
                               { "boundness", QStringLiteral("INBOUND") }, { "unread", 1 },
                               { "textshort", QStringLiteral("Super, passt Samstag um 10 Uhr?") },
                               { "receiveddate", QStringLiteral("2026-12-15 18:02:00") },
-                              { "jsontextdata", QString::fromUtf8(QJsonDocument(QJsonObject { { "messages", messages } }).toJson()) } },
+                              { "jsontextdata", sampleRecord() } },
                             QStringLiteral("conversationsx"));
         });
         w = new MainWindow;
@@ -211,6 +220,52 @@ private slots:
         QTRY_VERIFY(dock->isVisible());
         QTest::qWait(200);
         shoot(w, QStringLiteral("tour-07-community"));
+    }
+
+    // Conversation windows: one about the own ad (side panel with the
+    // buyer's figures and the ad's buttons), one about another user's ad
+    // (the seller's details from the public pages).
+    void conversationWindows()
+    {
+        FakeMobileApi profiles;
+        profiles.install();
+        profiles.addAccount(QStringLiteral("anna@example.org"), QString());
+        profiles.addProfile(QStringLiteral("42"), "{\"userSince\":\"2016-04-02T10:00:00\",\"counters\":{\"onlineAds\":7,\"followers\":12},"
+                                                  "\"replyIndicators\":{\"replySpeed\":\"in 10 Min.\"},\"userRatings\":{\"averageRating\":0.9}}");
+        FakePublicPages pages;
+        pages.install();
+        pages.setSellerPage(QStringLiteral("77"), FakePublicPages::sampleSellerPage());
+        pages.setAdPage(QStringLiteral("3003"), FakePublicPages::sampleAdPage());
+        const QString account = w->db->selectValue(QStringLiteral("SELECT id FROM accounts"));
+        w->db->insertRecord({ { "title", QStringLiteral("Kinderfahrrad 24 Zoll") }, { "folder", -9 }, { "itemid", "2002" },
+                              { "ebay_active", 1 }, { "account", account }, { "state", "ACTIVE" }, { "quantity", 1 } },
+                            QStringLiteral("items"));
+        const QString record = sampleRecord();
+        const int own = w->db->insertRecord({ { "account", account }, { "adtitle", QStringLiteral("Kinderfahrrad 24 Zoll") },
+                                              { "adid", "2002" }, { "price", "60" }, { "viewcount", 31 }, { "watchcount", 4 },
+                                              { "buyername", QStringLiteral("Kim") }, { "useridbuyer", "42" },
+                                              { "role", QStringLiteral("seller") }, { "platform", QStringLiteral("eBay Kleinanzeigen") },
+                                              { "receiveddate", QStringLiteral("2026-12-15 18:02:00") }, { "jsontextdata", record } },
+                                            QStringLiteral("conversationsx"));
+        const int other = w->db->insertRecord({ { "account", account }, { "adtitle", QStringLiteral("Laufrad Holz") },
+                                                { "adid", "3003" }, { "price", "25" }, { "sellername", QStringLiteral("Erika") },
+                                                { "useridseller", "77" }, { "role", QStringLiteral("buyer") },
+                                                { "platform", QStringLiteral("eBay Kleinanzeigen") },
+                                                { "receiveddate", QStringLiteral("2026-12-15 18:05:00") }, { "jsontextdata", record } },
+                                              QStringLiteral("conversationsx"));
+        int n = 8;
+        for (const int id : { own, other }) {
+            openConversationPopUp(w->db, w, QString::number(id));
+            ConversationPopUp *window = nullptr;
+            for (ConversationPopUp *c : conversationPopUps(w))
+                if (c->conversationId == QString::number(id))
+                    window = c;
+            QVERIFY(window && window->dock);
+            QTRY_VERIFY(window->dock->isVisible());
+            QTest::qWait(500);
+            shoot(window->dock, QStringLiteral("tour-%1-conversationwindow").arg(n++, 2, 10, QLatin1Char('0')));
+            window->dock->hide();
+        }
     }
 };
 

@@ -1,0 +1,157 @@
+#include "BenchRegistry.h"
+#include "DbTestEngine.h"
+#include "EbayKlFixture.h"
+#include "FakeMobileApi.h"
+#include "FakePublicPages.h"
+
+#include "common/ServiceEndpoints.h"
+#include "db/AccountDatabase.h"
+#include "db/Dbfunc.h"
+#include "messages/ConversationPopUp.h"
+#include "messages/ConversationSidePanel.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QTimer>
+
+// Conversation windows opened in turn (50 messages each), every other one
+// about the own eBay Kleinanzeigen ad (public profile) and the others about
+// another user's ad (stock list and ad page), the fakes answering after
+// 100 ms. Figures: the time until a window shows its messages (before its
+// side panel waits for the network), the whole opening, and the heap per
+// hidden window after many were opened. KV_BENCH_CONVERSATIONWINDOW_FULL=1
+// opens 200 windows with latency and 500 for the memory; the default 20
+// and 50.
+namespace {
+
+QString record(int n)
+{
+    QJsonArray messages;
+    for (int i = 0; i < 50; ++i)
+        messages.append(QJsonObject{ { QStringLiteral("boundness"), i % 2 ? QStringLiteral("OUTBOUND") : QStringLiteral("INBOUND") },
+                                     { QStringLiteral("type"), QStringLiteral("MESSAGE") },
+                                     { QStringLiteral("textShort"),
+                                       QStringLiteral("Nachricht %1 zu Anzeige %2: Ist das Sofa noch zu haben? Ich könnte am Samstag "
+                                                      "vorbeikommen, siehe https://example.org/sofa/%1")
+                                           .arg(i)
+                                           .arg(n) },
+                                     { QStringLiteral("receivedDate"),
+                                       QDateTime(QDate(2024, 3, 1), QTime(8, 0)).addSecs(i * 600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) } });
+    return QString::fromUtf8(QJsonDocument(QJsonObject{ { QStringLiteral("messages"), messages } }).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+KV_BENCH("conversationwindow")
+{
+    const bool full = qEnvironmentVariableIntValue("KV_BENCH_CONVERSATIONWINDOW_FULL") == 1;
+    const int timed = full ? 200 : 20;
+    const int kept = full ? 500 : 50;
+    setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
+
+    auto *env = new DbTestEngine(QStringLiteral("sqlite"));
+    qApp->setProperty("currentDataPath", env->dataDir());
+    auto db = env->openMain();
+    auto *fixture = new EbayKlFixture;
+    auto *profiles = new FakeMobileApi;
+    profiles->install();
+    profiles->addAccount(fixture->account.username, QStringLiteral("Geheim+1 &x"));
+    auto *pages = new FakePublicPages;
+    pages->install();
+    const int account = db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", fixture->account.username },
+                                           { "password", fixture->account.password }, { "active", 1 } },
+                                         QStringLiteral("accounts"));
+    AccountDatabase::storeToken(*db, account, fixture->account.token);
+
+    const int total = timed + kept;
+    QStringList ids;
+    db->database.transaction();
+    for (int n = 0; n < total; ++n) {
+        const bool own = n % 2 == 0;
+        const QString user = QString::number(1000 + n);
+        if (own)
+            profiles->addProfile(user, FakeMobileApi::sampleProfile());
+        else
+            pages->setSellerPage(user, FakePublicPages::sampleSellerPage());
+        pages->setAdPage(QString::number(5000 + n), FakePublicPages::sampleAdPage());
+        ids << QString::number(db->insertRecord({ { "account", account }, { "platform", "eBay Kleinanzeigen" },
+                                                  { "cid", QStringLiteral("c-%1").arg(n) }, { "adid", QString::number(5000 + n) },
+                                                  { "adtitle", QStringLiteral("Sofa %1").arg(n) }, { "role", own ? "seller" : "buyer" },
+                                                  { "buyername", "Erika" }, { "useridbuyer", own ? user : QStringLiteral("7") },
+                                                  { "sellername", "Max" }, { "useridseller", own ? QStringLiteral("7") : user },
+                                                  { "receiveddate", "2024-03-10 12:00:00" }, { "jsontextdata", record(n) } },
+                                                QStringLiteral("conversationsx")));
+    }
+    db->database.commit();
+
+    QMainWindow main;
+    main.resize(1400, 900);
+    main.show();
+    QCoreApplication::processEvents();
+
+    auto openInTurn = [&](int from, int count, double *shownWorst, double *shownSum, double *openSum) {
+        for (int i = from; i < from + count; ++i) {
+            QElapsedTimer t;
+            t.start();
+            double shown = -1;
+            // The messages stand once the window's message area holds them,
+            // which the polling sees while the side panel waits.
+            QTimer poll;
+            poll.setInterval(1);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                for (ConversationPopUp *w : main.findChildren<ConversationPopUp *>()) {
+                    if (w->conversationId == ids.at(i) && w->paneWidgets.size() >= 50 && shown < 0)
+                        shown = t.nsecsElapsed() / 1e6;
+                }
+            });
+            poll.start();
+            openConversationPopUp(db.get(), &main, ids.at(i));
+            poll.stop();
+            const double opened = t.nsecsElapsed() / 1e6;
+            if (shown < 0)
+                shown = opened;
+            if (shownWorst)
+                *shownWorst = qMax(*shownWorst, shown);
+            if (shownSum)
+                *shownSum += shown;
+            if (openSum)
+                *openSum += opened;
+            // The user reads it and closes it; it stays hidden in the list.
+            ConversationPopUp *w = conversationPopUps(&main).last();
+            w->dock->hide();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+
+    fixture->relay.server().latencyMs = 100;
+    profiles->server().latencyMs = 100;
+    pages->server().latencyMs = 100;
+    double worst = 0, sum = 0, openSum = 0;
+    openInTurn(0, timed, &worst, &sum, &openSum);
+    BenchRegistry::report(QStringLiteral("conversation window: messages shown (50 messages, side panel at 100 ms), mean of %1").arg(timed),
+                          sum / timed, "ms");
+    BenchRegistry::report(QStringLiteral("conversation window: messages shown, slowest"), worst, "ms");
+    BenchRegistry::report(QStringLiteral("conversation window: whole opening with the side panel, mean"), openSum / timed, "ms");
+
+    profiles->server().latencyMs = 0;
+    pages->server().latencyMs = 0;
+    const double before = BenchRegistry::heapInUseMb();
+    openInTurn(timed, kept, nullptr, nullptr, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double after = BenchRegistry::heapInUseMb();
+    BenchRegistry::report(QStringLiteral("conversation window: hidden windows kept"), conversationPopUps(&main).size(), "windows");
+    BenchRegistry::report(QStringLiteral("conversation window: heap per hidden window (%1 windows)").arg(kept),
+                          (after - before) * 1024.0 / kept, "KB");
+
+    for (QDockWidget *dock : main.findChildren<QDockWidget *>())
+        delete dock;
+    ConversationSidePanel::forgetFigures();
+    setMessageBoxHandler({});
+    ServiceEndpoints::instance().reload();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariantMap>
+
+class ConversationPopUp;
+
+// The side panel of a conversation window: the ad's picture, title link,
+// number, price, figures, stock, and the other party's details (read from
+// the marketplace's public profile and pages on eBay Kleinanzeigen), and
+// the own ad's buttons. Remote texts are escaped before they join the
+// labels' HTML.
+class ConversationSidePanel
+{
+    Q_DECLARE_TR_FUNCTIONS(ConversationPopUp)
+
+public:
+    struct Figures
+    {
+        QString activeSince = QStringLiteral("-");
+        QString ads = QStringLiteral("0");
+        QString followers = QStringLiteral("0");
+        QString replySpeed = QStringLiteral("-");
+        QString rating = QStringLiteral("0");
+    };
+
+    static void fill(ConversationPopUp *window, const QVariantMap &row);
+    // The figures of a public profile reply; the defaults for a failed or
+    // unreadable one.
+    static Figures fromProfile(const QString &reply);
+    // "TOP!", "OK (r)", "NAJA (r)" or "? (r)".
+    static QString ratingText(double r);
+    // The figures fetched in this run of the program are kept by user id
+    // (the window asks the marketplace at most once per user).
+    static void forgetFigures();
+};

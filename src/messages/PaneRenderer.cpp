@@ -1,0 +1,378 @@
+#include "PaneRenderer.h"
+
+#include "AspectRatioPixmapLabel.h"
+#include "Conversations.h"
+#include "PanePictures.h"
+#include "common/BrowserOpener.h"
+#include "common/Clock.h"
+#include "common/MessageText.h"
+#include "db/Dbfunc.h"
+#include "db/FolderSql.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/SaveAsMenu.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kHintStyle[] = ".QLabel { background-color: orange; color: black; border-radius: 10px }";
+const char kTrackingStyle[] = ".QLabel { background-color: orange; color: black; border-radius: 10px; }";
+const char kNoteStyle[] = "background-color: rgb(255, 248, 190); color: black; border-radius: 10px; }";
+
+void setUpLabel(QLabel *label, const QString &styleSheet)
+{
+    label->setWordWrap(true);
+    label->setMargin(5);
+    label->setGeometry(0, 0, 1, 1);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    label->setStyleSheet(styleSheet);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    // Links open through the one opener, which takes web addresses only.
+    label->setOpenExternalLinks(false);
+    QObject::connect(label, &QLabel::linkActivated, label, [](const QString &link) { openUrlInBrowser(link); });
+}
+
+// The message record rebuilt from the older text table (rows of its cid),
+// written into this row only while its record is still blank. Empty when
+// there is nothing to rebuild from.
+QString rebuildRecord(Dbfunc *db, const QString &id, const QString &cid)
+{
+    if (cid.isEmpty())
+        return QString();
+    QJsonArray messages;
+    for (const QVariantMap &row : FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx_text WHERE cid = ?"), { cid })) {
+        auto v = [&row](const char *c) { return QJsonValue::fromVariant(row.value(QLatin1String(c))); };
+        const QDateTime when
+            = QDateTime::fromString(row.value(QStringLiteral("receiveddate")).toString(), QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        QJsonObject m;
+        m.insert(QStringLiteral("boundness"), v("boundness"));
+        m.insert(QStringLiteral("type"), v("type"));
+        m.insert(QStringLiteral("textShort"), v("textshort"));
+        m.insert(QStringLiteral("textShortTrimmed"), v("textshorttrimmed"));
+        m.insert(QStringLiteral("receivedDate"), when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
+        m.insert(QStringLiteral("cid"), v("cid"));
+        m.insert(QStringLiteral("unread"), v("unread"));
+        messages.append(m);
+    }
+    if (messages.isEmpty())
+        return QString();
+    QJsonObject record;
+    record.insert(QStringLiteral("messages"), messages);
+    const QString json = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Indented));
+    // Many conversations share a cid (every offer thread has "OFFER"):
+    // only this one's blank record is filled.
+    FolderSql::execCounted(db,
+                           QStringLiteral("UPDATE conversationsx SET jsontextdata = ? WHERE id = ? AND "
+                                          "(jsontextdata IS NULL OR TRIM(jsontextdata) = '')"),
+                           { json, id.toLongLong() });
+    return json;
+}
+
+} // namespace
+
+PaneRenderer::PaneRenderer(const PaneTarget &target, QObject *parent)
+    : QObject(parent)
+    , t(target)
+{
+}
+
+void PaneRenderer::reset()
+{
+    t.layout->setSizeConstraint(QLayout::SetMinimumSize);
+    while (QLayoutItem *item = t.layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    t.layout->addStretch(1);
+    for (QObject *menu : *t.menus)
+        menu->deleteLater();
+    t.menus->clear();
+    t.widgets->clear();
+    *t.lastOfferAmount = 0;
+}
+
+void PaneRenderer::beginPrint(const QVariantMap &row, const BubbleView &view)
+{
+    // Remote text is escaped; the document runs no script and loads only
+    // local pictures.
+    *t.printHtml = QStringLiteral("<html><head><meta charset=\"utf-8\">"
+                                  "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src file: data:; "
+                                  "style-src 'unsafe-inline'\">")
+                   + (view.headClosed ? QStringLiteral("</head>") : QString())
+                   + QStringLiteral("<body><div style=\"margin: 20px\"><h2 align=center>")
+                   + Conversations::tr("Nachrichtenverlauf zu<br/><small>%1 (Anzeigennummer: %2)</small>")
+                         .arg(row.value(QStringLiteral("adtitle")).toString().toHtmlEscaped(),
+                              row.value(QStringLiteral("adid")).toString().toHtmlEscaped())
+                   + QStringLiteral("</h2>");
+}
+
+void PaneRenderer::endPrint()
+{
+    *t.printHtml += QStringLiteral("</div></body></html>");
+}
+
+QLabel *PaneRenderer::label(const QString &html, const QString &styleSheet)
+{
+    auto *l = new QLabel(t.contents);
+    setUpLabel(l, styleSheet);
+    l->setText(html);
+    t.layout->addWidget(l);
+    *t.widgets << l;
+    return l;
+}
+
+void PaneRenderer::addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable)
+{
+    const QString folder = t.db->messagesImagesPath();
+    const int width = qMax(200, t.scrollArea->viewport()->width());
+    for (const QJsonValue &entry : message.value(QStringLiteral("attachments")).toArray()) {
+        const QJsonObject a = entry.toObject();
+        const QString file = Conversations::attachmentFile(folder, a.value(QStringLiteral("url")).toString(),
+                                                           a.value(QStringLiteral("title")).toString());
+        if (file.isEmpty())
+            continue;
+        // A kept picture is shown at once; another one holds its place by
+        // the size its header gives and comes when decoded.
+        const QImage image = t.pictures->cached(file, width);
+        QString error;
+        const QSize size = image.isNull() ? PanePictures::scaledSize(file, width, &error) : image.size();
+        if (!size.isValid()) {
+            if (logUnreadable)
+                qWarning() << "Can't read image" << file << ", qr stopped with error" << error;
+            continue;
+        }
+        auto *picture = new AspectRatioPixmapLabel(t.contents);
+        picture->setScaledContents(true);
+        picture->setMargin(10);
+        picture->setGeometry(0, 0, 1, 1);
+        picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        if (!image.isNull()) {
+            picture->setPixmap(QPixmap::fromImage(image));
+        } else {
+            QPixmap room(size);
+            room.fill(Qt::transparent);
+            picture->setPixmap(room);
+            t.pictures->request(picture, file, width, [picture, file, logUnreadable](const QImage &decoded, const QString &why) {
+                if (decoded.isNull()) {
+                    if (logUnreadable)
+                        qWarning() << "Can't read image" << file << "with error" << why;
+                    picture->hide();
+                    return;
+                }
+                picture->setPixmap(QPixmap::fromImage(decoded));
+            });
+        }
+        picture->setStyleSheet(styleSheet);
+        picture->setContextMenuPolicy(Qt::CustomContextMenu);
+        t.layout->addWidget(picture);
+        *t.widgets << picture;
+        *t.printHtml += QStringLiteral("<div><img alt=\"\" src=\"") + QUrl::fromLocalFile(file).toString().toHtmlEscaped()
+                        + QStringLiteral("\" style=\"max-width: 80%; max-height: 800px\"></div>");
+        auto *menu = new SaveAsMenu;
+        menu->sourceFile = file;
+        menu->owner = picture;
+        menu->dialogParent = t.dialogParent;
+        connect(picture, &QWidget::customContextMenuRequested, menu, &SaveAsMenu::showMenu);
+        *t.menus << menu;
+    }
+}
+
+void PaneRenderer::addNote(const QVariantMap &note, const BubbleView &view, const BubbleContext &context)
+{
+    const QString stored = note.value(QStringLiteral("note")).toString();
+    const QString date = QDateTime::fromString(note.value(QStringLiteral("created")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                             .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    QString text;
+    if (view.noteThroughLinks) {
+        text = stored;
+        RemoveLinks(text, false);
+        text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    } else {
+        // Kept as stored, line breaks and all; escaped all the same.
+        text = stored.toHtmlEscaped();
+    }
+    const QString html = MessageBubbles::layout(context.textSize, Conversations::tr("Deine Notiz"), text, date);
+    QString style;
+    if (view.clickableNotes) {
+        auto *click = new ClickLabel(t.contents);
+        style = QStringLiteral(".ClickLabel { ") + QLatin1String(kNoteStyle);
+        setUpLabel(click, style);
+        click->setText(html);
+        click->setProperty("myid", note.value(QStringLiteral("id")).toString());
+        click->setProperty("textonly", stored);
+        click->setProperty("date", date);
+        connect(click, &ClickLabel::doubleClicked, this, &PaneRenderer::noteDoubleClicked);
+        t.layout->addWidget(click);
+        *t.widgets << click;
+    } else {
+        style = QStringLiteral(".QLabel { ") + QLatin1String(kNoteStyle);
+        label(html, style);
+    }
+    const QString p = QStringLiteral("<p><b>") + Conversations::tr("Deine Notiz") + QLatin1Char(' ') + date
+                      + QStringLiteral("</b><br/><br/>") + MessageBubbles::plainToHtml(stored) + QStringLiteral("</p>");
+    *t.printHtml += MessageBubbles::printBlock(MessageBubbles::paperStyle(style), p);
+}
+
+void PaneRenderer::addPaymentNotice(const QJsonObject &record, const BubbleContext &context)
+{
+    const double cents = record.value(QStringLiteral("paymentAnalyticsData")).toObject().value(QStringLiteral("itemPriceInEuroCent")).toDouble();
+    QString text = Conversations::tr("Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch "
+                                     "unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt")
+                       .arg(QString::number(cents / 100, 'g', 15));
+    const QString plain = text;
+    RemoveLinks(text, false);
+    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString now = Clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QString html = QStringLiteral("<div style=\"font-size: ") + QString::number(context.textSize) + QStringLiteral("pt\">")
+                         + text + QStringLiteral("<p style=\"text-align: right\"><small>") + now + QStringLiteral("</small></p></div>");
+    QLabel *notice = label(html, QStringLiteral(".QLabel { background-color: rgb(255, 248, 190); color: black; border-radius: 10px; }"));
+    notice->setProperty("textonly", plain);
+    notice->setProperty("date", Clock::now());
+}
+
+bool PaneRenderer::addOfferButtons(const QVariantMap &row, const RenderState &state)
+{
+    if (row.value(QStringLiteral("cid")).toString().toLower() != QLatin1String("offer") || state.offerClosed || state.sold)
+        return false;
+    auto button = [this](const QString &text) {
+        auto *b = new QPushButton(text, t.contents);
+        b->setMinimumHeight(40);
+        t.layout->addWidget(b);
+        return b;
+    };
+    if (state.lastType == QLatin1String("ao") && state.lastDirection == QLatin1String("INBOUND")) {
+        connect(button(Conversations::tr("Deal bestätigen!")), &QPushButton::clicked, this, &PaneRenderer::acceptDealClicked);
+    } else if (state.lastType == QLatin1String("ao") && state.lastDirection == QLatin1String("OUTBOUND")) {
+        // Nothing can be done about an own accepted offer from here.
+        button(Conversations::tr("Deal abbrechen!"))->setEnabled(false);
+    } else {
+        connect(button(Conversations::tr("Angebot von %1 annehmen").arg(QLocale().toCurrencyString(*t.lastOfferAmount))),
+                &QPushButton::clicked, this, &PaneRenderer::acceptOfferClicked);
+        connect(button(Conversations::tr("Gegenangebot machen")), &QPushButton::clicked, this, &PaneRenderer::makeAnOfferClicked);
+    }
+    return true;
+}
+
+void PaneRenderer::addHint(const QVariantMap &row, const QString &json)
+{
+    if ((row.value(QStringLiteral("cid")).toString().contains(QLatin1String("comment"))
+         || row.value(QStringLiteral("cidlong")).toString().contains(QLatin1String("comment")))
+        && !json.contains(QLatin1String("\"offer\":")))
+        label(Conversations::tr("<b>Hinweis:</b> Deine Kommentare sind öffentlich sichtbar"), QLatin1String(kHintStyle))->adjustSize();
+}
+
+void PaneRenderer::addTracking(const QString &id)
+{
+    const QList<QVariantMap> sale = FolderSql::selectBound(t.db, QStringLiteral("SELECT keywords FROM items WHERE sale_convid = ?"), { id });
+    if (!sale.isEmpty() && !sale.first().value(QStringLiteral("keywords")).toString().isEmpty())
+        label(Conversations::tr("<b>Trackingnummer:</b> %1").arg(sale.first().value(QStringLiteral("keywords")).toString().toHtmlEscaped()),
+              QLatin1String(kTrackingStyle));
+}
+
+PaneRenderer::Outcome PaneRenderer::draw(const QVariantMap &row, const BubbleContext &context, const BubbleView &view,
+                                         bool accountExists, const std::function<void(const QJsonObject &)> &beforeBubble)
+{
+    Outcome out;
+    const QString id = row.value(QStringLiteral("id")).toString();
+
+    // The record, rebuilt from the older text table when blank.
+    QString json = row.value(QStringLiteral("jsontextdata")).toString();
+    if (json.trimmed().isEmpty())
+        json = rebuildRecord(t.db, id, row.value(QStringLiteral("cid")).toString());
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    out.readable = error.error == QJsonParseError::NoError;
+    const QJsonObject record = doc.object();
+    out.messages = doc.isObject() && record.contains(QStringLiteral("messages"));
+    if (!out.messages && !(view.notesWithoutMessages && out.readable))
+        return out;
+    out.drawn = true;
+
+    const QList<QVariantMap> notes = FolderSql::selectBound(
+        t.db, QStringLiteral("SELECT * FROM conversationsx_notes WHERE parentid = ? ORDER BY created ASC"), { id.toLongLong() });
+    QSet<int> shown;
+    RenderState &state = out.state;
+    if (out.messages) {
+        const QJsonArray messages = record.value(QStringLiteral("messages")).toArray();
+        if (view.paymentNotice && messages.isEmpty() && record.contains(QStringLiteral("paymentAnalyticsData"))) {
+            addPaymentNotice(record, context);
+            if (record.contains(QStringLiteral("flaggingDisabledDisplayMessage")))
+                out.flaggingText = record.value(QStringLiteral("flaggingDisabledDisplayMessage")).toString();
+            state.offerClosed = true;
+        }
+
+        for (const QJsonValue &value : messages) {
+            const QJsonObject message = value.toObject();
+            const QDateTime when = QDateTime::fromString(Dbfunc::fixDateTime(message.value(QStringLiteral("receivedDate")).toString()),
+                                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            // A note older than the message comes before it.
+            for (int i = 0; i < notes.size(); ++i) {
+                if (shown.contains(i))
+                    continue;
+                const QDateTime created
+                    = QDateTime::fromString(notes.at(i).value(QStringLiteral("created")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                if (created.isValid() && when.isValid() && created < when) {
+                    addNote(notes.at(i), view, context);
+                    shown.insert(i);
+                    break;
+                }
+            }
+            if (beforeBubble)
+                beforeBubble(message);
+            const Bubble bubble = MessageBubbles::build(message, context, view, state);
+            QLabel *bubbleLabel = label(bubble.labelHtml, bubble.styleSheet);
+            if (view.bubbleDate)
+                bubbleLabel->setProperty("datetime", bubble.receivedDate);
+            if ((accountExists || view.picturesWithoutAccount) && message.contains(QStringLiteral("attachments")))
+                addPictures(message, bubble.styleSheet, view.logUnreadable);
+            *t.printHtml += bubble.printBlock;
+        }
+    }
+    for (int i = 0; i < notes.size(); ++i) {
+        if (!shown.contains(i))
+            addNote(notes.at(i), view, context);
+    }
+    *t.lastOfferAmount = state.lastOfferAmount;
+
+    if (!view.buttonsAfterHints)
+        out.offerButtons = addOfferButtons(row, state);
+    addHint(row, json);
+    if (view.trackingAndSending)
+        addTracking(id);
+    if (view.buttonsAfterHints)
+        out.offerButtons = addOfferButtons(row, state);
+    out.hideReply = out.offerButtons || state.offerClosed;
+    return out;
+}
+
+BubbleContext PaneRenderer::bubbleContext(Dbfunc *db, const QVariantMap &row, const QString &ownBubbleColor,
+                                          const QString &ownTextColor, const QMap<QString, QString> &accountNames, int textSize,
+                                          bool *accountExists)
+{
+    BubbleContext context;
+    context.row = row;
+    context.ownName = Conversations::tr("Du hast geschrieben");
+    const QList<QVariantMap> accounts = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM accounts WHERE id = ?"),
+                                                               { row.value(QStringLiteral("account")).toInt() });
+    *accountExists = !accounts.isEmpty();
+    if (!accounts.isEmpty() && !accounts.first().value(QStringLiteral("accountname")).toString().isEmpty())
+        context.ownName = Conversations::tr("Du über \"%1\"").arg(accounts.first().value(QStringLiteral("accountname")).toString());
+    context.ownBubbleColor = ownBubbleColor;
+    context.ownTextColor = ownTextColor;
+    context.accountNames = accountNames;
+    context.textSize = textSize;
+    return context;
+}

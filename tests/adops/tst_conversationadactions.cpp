@@ -1,0 +1,162 @@
+#include "AdOpsFixture.h"
+#include "EbayKlFixture.h"
+#include "MessageBoxRecorder.h"
+#include "StoredAccount.h"
+
+#include "adops/ConversationAdRunner.h"
+#include "adops/EndAd.h"
+#include "common/ServiceEndpoints.h"
+#include "messages/ConversationPopUp.h"
+#include "messages/ConversationSidePanel.h"
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+// The conversation window's buttons on its own ad: pause and resume through
+// the real eBay Kleinanzeigen adapter against the relay fake, end and sale
+// through the end dialog, by the ad operations' rules.
+class TestConversationAdActions : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Env
+    {
+        Env()
+            : f(QStringLiteral("sqlite"), false)
+            , runner(f.host)
+        {
+            ConversationSidePanel::forgetFigures();
+            ConversationAdActions::install(&runner);
+            main.resize(1400, 900);
+            account = storeActiveAccount(ebay.account, QStringLiteral("Kl"));
+            ebay.relay.addAd({ QStringLiteral("1001"), QStringLiteral("Sofa") });
+            ad = f.ad({ { "itemid", "1001" }, { "account", account }, { "ebay_active", 1 }, { "state", "ACTIVE" },
+                        { "folder", -9 }, { "price", 50 } });
+            conversation = f.db->insertRecord({ { "account", account }, { "platform", "eBay Kleinanzeigen" }, { "cid", "c-1" },
+                                                { "adid", "1001" }, { "adtitle", "Sofa" }, { "role", "seller" },
+                                                { "buyername", "Erika" }, { "useridbuyer", "42" },
+                                                { "receiveddate", "2023-03-04 10:00:00" }, { "jsontextdata", "{\"messages\": []}" } },
+                                              QStringLiteral("conversationsx"));
+            openConversationPopUp(f.db.get(), &main, QString::number(conversation));
+            window = conversationPopUps(&main).value(0);
+        }
+        ~Env()
+        {
+            ConversationAdActions::install(nullptr);
+            ServiceEndpoints::instance().reload();
+        }
+        QPushButton *button(const char *name) { return window->findChild<QPushButton *>(QLatin1String(name)); }
+        EndAd *openEnd()
+        {
+            window->on_EndButton_clicked();
+            return qobject_cast<EndAd *>(window->endAdDialog.data());
+        }
+
+        MessageBoxRecorder boxes;
+        EbayKlFixture ebay;
+        AdOpsFixture f;
+        ConversationAdRunner runner;
+        QMainWindow main;
+        int account = 0;
+        int ad = 0;
+        int conversation = 0;
+        ConversationPopUp *window = nullptr;
+    };
+
+private slots:
+    // Pausing from the side panel reaches the relay; the ad moves to the
+    // paused folder with its counts, and the button offers to resume.
+    void pauseAndResumeReachTheRelay()
+    {
+        Env env;
+        QVERIFY(env.window);
+        QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Pausieren"));
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.ad(QStringLiteral("1001")).state, QStringLiteral("PAUSED"));
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-7"));
+        QCOMPARE(env.f.counts.value(-9), -1);
+        QCOMPARE(env.f.counts.value(-7), 1);
+        QVERIFY(env.f.newsKinds().contains(QStringLiteral("pause")));
+        QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Fortsetzen"));
+        QVERIFY(env.button("PauseButton")->isEnabled());
+
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.ad(QStringLiteral("1001")).state, QStringLiteral("ACTIVE"));
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
+        QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Pausieren"));
+    }
+
+    // A refused pause leaves the ad where it was and names the relay's text
+    // in the activity entry.
+    void refusedPauseKeepsTheAd()
+    {
+        Env env;
+        env.f.db->execSql(QStringLiteral("UPDATE items SET itemid = '999' WHERE id = %1").arg(env.ad));
+        env.f.db->execSql(QStringLiteral("UPDATE conversationsx SET adid = '999'"));
+        env.window->loadConversation(env.window->conversationId);
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
+        QVERIFY(env.f.newsKinds().contains(QStringLiteral("pausefail")));
+        QVERIFY(!env.f.news.last().message.section(QStringLiteral(": "), 1).trimmed().isEmpty());
+        QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Pausieren"));
+    }
+
+    // Rejecting the end dialog changes nothing and gives the buttons back.
+    void rejectedEndDialog()
+    {
+        Env env;
+        EndAd *dialog = env.openEnd();
+        QVERIFY(dialog);
+        QVERIFY(!env.button("EndButton")->isEnabled());
+        QVERIFY(!dialog->findChild<QWidget *>(QStringLiteral("EndEbay"))->isVisible());
+        dialog->reject();
+        QVERIFY(env.button("EndButton")->isEnabled());
+        QVERIFY(env.button("EditButton")->isEnabled());
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
+    }
+
+    // A shipped sale ends the ad on the relay and files it in -6 with the
+    // sale record; the window congratulates and the buttons are gone.
+    void endWithShippedSale()
+    {
+        Env env;
+        EndAd *dialog = env.openEnd();
+        dialog->findChild<QCheckBox *>(QStringLiteral("IsSale"))->setChecked(true);
+        dialog->findChild<QSpinBox *>(QStringLiteral("IsSalePrice"))->setValue(45);
+        dialog->findChild<QCheckBox *>(QStringLiteral("Verschicken"))->setChecked(true);
+        dialog->findChild<QLineEdit *>(QStringLiteral("TrackingEdit"))->setText(QStringLiteral("TRK-9"));
+        dialog->accept();
+        QCOMPARE(env.ebay.relay.requests(QStringLiteral("/ad_end.php")).size(), 1);
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-6"));
+        QCOMPARE(env.f.value(env.ad, "sale_price"), QStringLiteral("45"));
+        QCOMPARE(env.f.value(env.ad, "keywords"), QStringLiteral("TRK-9"));
+        QVERIFY(env.boxes.last().text.startsWith(QStringLiteral("Glückwunsch!")));
+        QVERIFY(env.button("PauseButton")->isHidden());
+    }
+
+    // "Anzeige nicht beenden": the sale goes onto an offline copy in the
+    // sale folder; the ad stays online and unchanged; the window hides.
+    void saleKeepsTheAdOnline()
+    {
+        Env env;
+        EndAd *dialog = env.openEnd();
+        dialog->findChild<QCheckBox *>(QStringLiteral("IsSale"))->setChecked(true);
+        dialog->findChild<QCheckBox *>(QStringLiteral("NotEndPlease"))->setChecked(true);
+        dialog->accept();
+        QCOMPARE(env.ebay.relay.requests(QStringLiteral("/ad_end.php")).size(), 0);
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
+        QVERIFY(env.f.value(env.ad, "sale_datetime").isEmpty());
+        QCOMPARE(env.f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -24 AND itemid = ''")), 1);
+        QCOMPARE(env.f.counts.value(-24), 1);
+        QVERIFY(!env.window->dock->isVisible());
+    }
+};
+
+QTEST_MAIN(TestConversationAdActions)
+#include "tst_conversationadactions.moc"
