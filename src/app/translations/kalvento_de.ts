@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+281"/>
+        <location filename="../../adops/AdOperations.cpp" line="+292"/>
         <source>Anzeigenupdate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2355,9 +2355,27 @@ Weiter machen?</source>
     </message>
 </context>
 <context>
+    <name>ConversationAdRunner</name>
+    <message>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+37"/>
+        <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Der Verkauf wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversationPlatform</name>
     <message>
-        <location filename="../../messages/ConversationPlatform.cpp" line="+149"/>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+151"/>
         <source>Die Plattform hat die Aktion nicht ausgeführt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2365,13 +2383,304 @@ Weiter machen?</source>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+191"/>
+        <source>Konversation mit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Die Antwort konnte nicht gesendet werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Da steht ja gar nichts drin :)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Notiz konnte nicht gespeichert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Die Konversation ist nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Blockieren bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Diese Aktion kann nicht rückgängig gemacht werden, bist Du Dir sicher?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nutzer melden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Möchtest Du diesen Benutzer zusätzlich der jeweiligen Plattform melden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nachricht blockieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Bestätigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauerhaft löschen heißt, sowohl im Kalvento als auch auf der jeweiligen Plattform. Die Konversation ist damit nicht wieder herstellbar, bist Du sicher?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+19"/>
+        <source>Die aktive Nachricht wurde gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Konto dieser Konversation ist nicht mehr vorhanden, das Angebot kann nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Angebot gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dein Angebot wurde gesendet, abwarten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-42"/>
         <source>Konversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Exzellent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geht so</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schlecht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ausgewählte Anhänge löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Als Notiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blockieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Absenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+345"/>
+        <source>Pausieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden / Verkauft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+17"/>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Aktiv seit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>01.01.2019</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antwortrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Follower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bewertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-153"/>
+        <source>Nummer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Besucherstand: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beobachterstand: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Anfragen bisher: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Letzter Bestand: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SKU: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Verkäufer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+14"/>
+        <source>Aktiv seit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Fortsetzen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2434,7 +2743,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/ConversationsReply.cpp" line="+23"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+132"/>
         <source>Anhang</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2526,7 +2835,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+312"/>
+        <location filename="../../messages/Conversations.cpp" line="+315"/>
         <source>Archivieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2566,7 +2875,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-202"/>
+        <location filename="../../messages/Conversations.cpp" line="-203"/>
         <source>150 Nachrichten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2586,7 +2895,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+27"/>
         <source>Alle Nachrichten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2621,13 +2930,13 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+159"/>
         <source>Wiederherstellen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+77"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
         <translation type="unfinished"></translation>
@@ -2644,20 +2953,20 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsNotes.cpp" line="+57"/>
+        <location filename="../../messages/ConversationNotes.cpp" line="+50"/>
         <source>Notiz ändern</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../../messages/ConversationsPane.cpp" line="+213"/>
-        <location line="+20"/>
+        <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+206"/>
+        <location line="+17"/>
         <source>Deine Notiz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../../messages/ConversationsNotes.cpp" line="+43"/>
         <source>Hinweis zu ausgewählten Nachrichten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2667,27 +2976,27 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+8"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+8"/>
         <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="-116"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+252"/>
         <source>Du hast geschrieben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Du über &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="-116"/>
         <source>Deal bestätigen!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2707,7 +3016,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>&lt;b&gt;Hinweis:&lt;/b&gt; Deine Kommentare sind öffentlich sichtbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2717,17 +3026,17 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+157"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsReply.cpp" line="+0"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+0"/>
         <source>Anhang (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-50"/>
         <source>Text aus Vorlage wählen...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2737,7 +3046,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Bilder auswählen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2747,7 +3056,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+90"/>
         <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2880,17 +3189,17 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsOffers.cpp" line="+58"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+18"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+55"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,27 +3231,27 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsTools.cpp" line="+39"/>
+        <location filename="../../messages/ConversationRating.cpp" line="+54"/>
         <source>Die Konversation ist nicht vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Das Konto dieser Konversation ist nicht mehr vorhanden, die Bewertung kann nicht gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
         <source>Deine Bewertung wurde erfolgreich gesendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-14"/>
         <source>Deine Bewertung konnte nicht gesendet werden, wurde ggf. schon bewertet? (Fehler: %1 %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+8"/>
         <source>Die Druckdatei konnte nicht geschrieben werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2952,7 +3261,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8170,7 +8479,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+36"/>
+        <location filename="../../adops/PauseAction.cpp" line="+44"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10519,7 +10828,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/DataFeedExport.cpp" line="+69"/>
+        <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
         <location line="+24"/>
         <source>Datenfeed</source>
         <translation type="unfinished"></translation>

@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+281"/>
+        <location filename="../../adops/AdOperations.cpp" line="+292"/>
         <source>Anzeigenupdate</source>
         <translation>Ad update</translation>
     </message>
@@ -2360,9 +2360,27 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>ConversationAdRunner</name>
+    <message>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+37"/>
+        <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
+        <translation>The ad could not be found</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Der Verkauf wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%1).</source>
+        <translation>The sale was not recorded: the copy of the ad for the sale folder could not be created (%1).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
+        <translation>Congratulations! The ad is now in the folder &quot;Auf Zahlung warten&quot;</translation>
+    </message>
+</context>
+<context>
     <name>ConversationPlatform</name>
     <message>
-        <location filename="../../messages/ConversationPlatform.cpp" line="+149"/>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+151"/>
         <source>Die Plattform hat die Aktion nicht ausgeführt</source>
         <translation>The platform did not carry out the action</translation>
     </message>
@@ -2370,14 +2388,305 @@ Continue?</translation>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+191"/>
+        <source>Konversation mit %1</source>
+        <translation>Conversation with %1</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
+        <translation>Please enter a message, it won&apos;t work without one</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Die Antwort konnte nicht gesendet werden: %1</source>
         <translation>The reply could not be sent: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation>The message could not be sent</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
+        <translation>%1 is not a picture; other formats cannot be sent as attachments</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Da steht ja gar nichts drin :)</source>
+        <translation>There is nothing in it :)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Notiz konnte nicht gespeichert werden</source>
+        <translation>The note could not be saved</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Die Konversation ist nicht vorhanden</source>
+        <translation>The conversation does not exist</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Blockieren bestätigen</source>
+        <translation>Confirm blocking</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Diese Aktion kann nicht rückgängig gemacht werden, bist Du Dir sicher?</source>
+        <translation>This cannot be undone. Are you sure?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nutzer melden</source>
+        <translation>Report user</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Möchtest Du diesen Benutzer zusätzlich der jeweiligen Plattform melden?</source>
+        <translation>Do you also want to report this user to the platform?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nachricht blockieren</source>
+        <translation>Block message</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
+        <translation>The message cannot be blocked (%1). Archive it here anyway?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Bestätigung</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauerhaft löschen heißt, sowohl im Kalvento als auch auf der jeweiligen Plattform. Die Konversation ist damit nicht wieder herstellbar, bist Du sicher?</source>
+        <translation>Deleting permanently means both in Kalvento and on the platform. The conversation cannot be restored. Are you sure?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
+        <translation>The conversation could not be deleted on the platform; it is deleted here only: %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+19"/>
+        <source>Die aktive Nachricht wurde gelöscht</source>
+        <translation>The active message was deleted</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Konto dieser Konversation ist nicht mehr vorhanden, das Angebot kann nicht gesendet werden</source>
+        <translation>The account of this conversation no longer exists; the offer cannot be sent</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Angebot gesendet</source>
+        <translation>Offer sent</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dein Angebot wurde gesendet, abwarten...</source>
+        <translation>Your offer was sent, please wait...</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
+        <translation>The message window could not be opened because of an error</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-42"/>
         <source>Konversation</source>
         <translation>Conversation</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Exzellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geht so</source>
+        <translation>So-so</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schlecht</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ausgewählte Anhänge löschen</source>
+        <translation>Remove selected attachments</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anhang</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Als Notiz</source>
+        <translation>As note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blockieren</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Absenden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+345"/>
+        <source>Pausieren</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden / Verkauft</source>
+        <translation>End / Sold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige bearbeiten</source>
+        <translation>Edit ad</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+17"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Aktiv seit</source>
+        <translation>Active since</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>01.01.2019</source>
+        <translation>01.01.2019</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antwortrate</source>
+        <translation>Reply rate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen</source>
+        <translation>Ads</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Follower</source>
+        <translation>Followers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bewertung</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOP</source>
+        <translation>TOP</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-153"/>
+        <source>Nummer: %1</source>
+        <translation>Number: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis: %1</source>
+        <translation>Price: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Besucherstand: %1</source>
+        <translation>Visitors: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beobachterstand: %1</source>
+        <translation>Watchers: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Anfragen bisher: %1</source>
+        <translation>Enquiries so far: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Letzter Bestand: %1</source>
+        <translation>Last stock: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Verkäufer: %1</source>
+        <translation>Seller: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+14"/>
+        <source>Aktiv seit: %1</source>
+        <translation>Active since: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Fortsetzen</source>
+        <translation>Resume</translation>
     </message>
 </context>
 <context>
@@ -2439,7 +2748,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/ConversationsReply.cpp" line="+23"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+132"/>
         <source>Anhang</source>
         <translation>Attachment</translation>
     </message>
@@ -2531,7 +2840,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+312"/>
+        <location filename="../../messages/Conversations.cpp" line="+315"/>
         <source>Archivieren</source>
         <translation>Archive</translation>
     </message>
@@ -2571,7 +2880,7 @@ Continue?</translation>
         <translation>Could not read the message contents</translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-202"/>
+        <location filename="../../messages/Conversations.cpp" line="-203"/>
         <source>150 Nachrichten</source>
         <translation>150 messages</translation>
     </message>
@@ -2591,7 +2900,7 @@ Continue?</translation>
         <translation>Show all</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+27"/>
         <source>Alle Nachrichten</source>
         <translation>All messages</translation>
     </message>
@@ -2626,13 +2935,13 @@ Continue?</translation>
         <translation>Marker</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+159"/>
         <source>Wiederherstellen</source>
         <translation>Restore</translation>
     </message>
     <message>
         <location line="+77"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
         <translation>%1</translation>
@@ -2649,20 +2958,20 @@ Continue?</translation>
         <translation>Show all accounts</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsNotes.cpp" line="+57"/>
+        <location filename="../../messages/ConversationNotes.cpp" line="+50"/>
         <source>Notiz ändern</source>
         <translation>Change note</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../../messages/ConversationsPane.cpp" line="+213"/>
-        <location line="+20"/>
+        <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+206"/>
+        <location line="+17"/>
         <source>Deine Notiz</source>
         <translation>Your note</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../../messages/ConversationsNotes.cpp" line="+43"/>
         <source>Hinweis zu ausgewählten Nachrichten</source>
         <translation>Hint for selected messages</translation>
     </message>
@@ -2672,27 +2981,27 @@ Continue?</translation>
         <translation>Your hint</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+8"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+8"/>
         <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
         <translation>The user wrote no message, but you received an offer of %1 EUR; this is not supported yet, so please look on eBay Kleinanzeigen directly</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="-116"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation>Message history of&lt;br/&gt;&lt;small&gt;%1 (ad number: %2)&lt;/small&gt;</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+252"/>
         <source>Du hast geschrieben</source>
         <translation>You wrote</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Du über &quot;%1&quot;</source>
         <translation>You via &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="-116"/>
         <source>Deal bestätigen!</source>
         <translation>Confirm deal!</translation>
     </message>
@@ -2712,7 +3021,7 @@ Continue?</translation>
         <translation>Make a counter-offer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>&lt;b&gt;Hinweis:&lt;/b&gt; Deine Kommentare sind öffentlich sichtbar</source>
         <translation>&lt;b&gt;Note:&lt;/b&gt; your comments are publicly visible</translation>
     </message>
@@ -2722,17 +3031,17 @@ Continue?</translation>
         <translation>&lt;b&gt;Tracking number:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+157"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation>&lt;b&gt;Reply is being sent...&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsReply.cpp" line="+0"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+0"/>
         <source>Anhang (%1)</source>
         <translation>Attachment (%1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-50"/>
         <source>Text aus Vorlage wählen...</source>
         <translation>Choose text from template...</translation>
     </message>
@@ -2742,7 +3051,7 @@ Continue?</translation>
         <translation>Edit templates</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Bilder auswählen</source>
         <translation>Choose pictures</translation>
     </message>
@@ -2752,7 +3061,7 @@ Continue?</translation>
         <translation>All picture formats</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+90"/>
         <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
         <translation>%1 is not a picture file; other formats cannot be sent as an attachment</translation>
     </message>
@@ -2887,17 +3196,17 @@ Continue?</translation>
         <translation>Block message</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsOffers.cpp" line="+58"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+18"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock did not accept the action</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+55"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation>Sold! You confirmed the deal</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
         <translation>You accepted the offer of %1, your partner still has to confirm the deal</translation>
     </message>
@@ -2931,27 +3240,27 @@ Continue?</translation>
         <translation>The message could not be sent</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsTools.cpp" line="+39"/>
+        <location filename="../../messages/ConversationRating.cpp" line="+54"/>
         <source>Die Konversation ist nicht vorhanden</source>
         <translation>The conversation does not exist</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Das Konto dieser Konversation ist nicht mehr vorhanden, die Bewertung kann nicht gesendet werden</source>
         <translation>The account of this conversation no longer exists, the rating cannot be sent</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
         <source>Deine Bewertung wurde erfolgreich gesendet</source>
         <translation>Your rating was sent successfully</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-14"/>
         <source>Deine Bewertung konnte nicht gesendet werden, wurde ggf. schon bewertet? (Fehler: %1 %2)</source>
         <translation>Your rating could not be sent, maybe it was rated already? (Error: %1 %2)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+8"/>
         <source>Die Druckdatei konnte nicht geschrieben werden: %1</source>
         <translation>The print file could not be written: %1</translation>
     </message>
@@ -2961,7 +3270,7 @@ Continue?</translation>
         <translation>no folder &quot;pdf&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation>The message texts will be read again at the next sync</translation>
     </message>
@@ -8197,7 +8506,7 @@ Please move or delete them first</translation>
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+36"/>
+        <location filename="../../adops/PauseAction.cpp" line="+44"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -10559,7 +10868,7 @@ Please move or delete them first</translation>
         <translation>The articles could not be read from JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/DataFeedExport.cpp" line="+69"/>
+        <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
         <location line="+24"/>
         <source>Datenfeed</source>
         <translation>Data feed</translation>

@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+281"/>
+        <location filename="../../adops/AdOperations.cpp" line="+292"/>
         <source>Anzeigenupdate</source>
         <translation>Aggiornamento annunci</translation>
     </message>
@@ -2360,9 +2360,27 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>ConversationAdRunner</name>
+    <message>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+37"/>
+        <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
+        <translation>Non è stato possibile trovare l&apos;annuncio</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Der Verkauf wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%1).</source>
+        <translation>La vendita non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella vendite (%1).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
+        <translation>Congratulazioni! L&apos;annuncio si trova ora nella cartella &quot;Auf Zahlung warten&quot;</translation>
+    </message>
+</context>
+<context>
     <name>ConversationPlatform</name>
     <message>
-        <location filename="../../messages/ConversationPlatform.cpp" line="+149"/>
+        <location filename="../../messages/ConversationPlatform.cpp" line="+151"/>
         <source>Die Plattform hat die Aktion nicht ausgeführt</source>
         <translation>La piattaforma non ha eseguito l&apos;azione</translation>
     </message>
@@ -2370,14 +2388,305 @@ Continuare?</translation>
 <context>
     <name>ConversationPopUp</name>
     <message>
-        <location filename="../../messages/ConversationPopUp.cpp" line="+38"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="+191"/>
+        <source>Konversation mit %1</source>
+        <translation>Conversazione con %1</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
+        <translation>Inserisci un messaggio, senza non funziona</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Die Antwort konnte nicht gesendet werden: %1</source>
         <translation>Non è stato possibile inviare la risposta: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>Die Nachricht konnte nicht gesendet werden</source>
+        <translation>Non è stato possibile inviare il messaggio</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
+        <translation>%1 non è un&apos;immagine; altri formati non possono essere inviati come allegato</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Da steht ja gar nichts drin :)</source>
+        <translation>Non c&apos;è scritto niente :)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Notiz konnte nicht gespeichert werden</source>
+        <translation>Non è stato possibile salvare la nota</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Die Konversation ist nicht vorhanden</source>
+        <translation>La conversazione non esiste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Blockieren bestätigen</source>
+        <translation>Conferma il blocco</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Diese Aktion kann nicht rückgängig gemacht werden, bist Du Dir sicher?</source>
+        <translation>Questa azione non può essere annullata, sei sicuro?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nutzer melden</source>
+        <translation>Segnala utente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Möchtest Du diesen Benutzer zusätzlich der jeweiligen Plattform melden?</source>
+        <translation>Vuoi anche segnalare questo utente alla piattaforma?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nachricht blockieren</source>
+        <translation>Blocca messaggio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Nachricht kann nicht blockiert werden (%1), soll ich sie hier dennoch archivieren?</source>
+        <translation>Il messaggio non può essere bloccato (%1), lo archivio comunque qui?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Bestätigung</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dauerhaft löschen heißt, sowohl im Kalvento als auch auf der jeweiligen Plattform. Die Konversation ist damit nicht wieder herstellbar, bist Du sicher?</source>
+        <translation>Eliminare definitivamente significa sia in Kalvento sia sulla piattaforma. La conversazione non potrà essere ripristinata, sei sicuro?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
+        <translation>Non è stato possibile eliminare la conversazione sulla piattaforma; viene eliminata solo qui: %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+19"/>
+        <source>Die aktive Nachricht wurde gelöscht</source>
+        <translation>Il messaggio attivo è stato eliminato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Konto dieser Konversation ist nicht mehr vorhanden, das Angebot kann nicht gesendet werden</source>
+        <translation>L&apos;account di questa conversazione non esiste più; l&apos;offerta non può essere inviata</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Angebot gesendet</source>
+        <translation>Offerta inviata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dein Angebot wurde gesendet, abwarten...</source>
+        <translation>La tua offerta è stata inviata, attendi...</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
+        <translation>Non è stato possibile aprire la finestra del messaggio a causa di un errore</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-42"/>
         <source>Konversation</source>
         <translation>Conversazione</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Exzellent</source>
+        <translation>Eccellente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geht so</source>
+        <translation>Così così</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schlecht</source>
+        <translation>Scarso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senden</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ausgewählte Anhänge löschen</source>
+        <translation>Rimuovi gli allegati selezionati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anhang</source>
+        <translation>Allegato</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Als Notiz</source>
+        <translation>Come nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blockieren</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Absenden</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+345"/>
+        <source>Pausieren</source>
+        <translation>Metti in pausa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden / Verkauft</source>
+        <translation>Termina / Venduto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeige bearbeiten</source>
+        <translation>Modifica annuncio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+17"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Aktiv seit</source>
+        <translation>Attivo dal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>01.01.2019</source>
+        <translation>01.01.2019</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antwortrate</source>
+        <translation>Tasso di risposta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen</source>
+        <translation>Annunci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Follower</source>
+        <translation>Follower</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bewertung</source>
+        <translation>Valutazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOP</source>
+        <translation>TOP</translation>
+    </message>
+    <message>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-153"/>
+        <source>Nummer: %1</source>
+        <translation>Numero: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis: %1</source>
+        <translation>Prezzo: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Besucherstand: %1</source>
+        <translation>Visitatori: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beobachterstand: %1</source>
+        <translation>Osservatori: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Anfragen bisher: %1</source>
+        <translation>Richieste finora: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Letzter Bestand: %1</source>
+        <translation>Ultima giacenza: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SKU: %1</source>
+        <translation>SKU: %1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Verkäufer: %1</source>
+        <translation>Venditore: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+14"/>
+        <source>Aktiv seit: %1</source>
+        <translation>Attivo dal: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Fortsetzen</source>
+        <translation>Riprendi</translation>
     </message>
 </context>
 <context>
@@ -2439,7 +2748,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/ConversationsReply.cpp" line="+23"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+132"/>
         <source>Anhang</source>
         <translation>Allegato</translation>
     </message>
@@ -2531,7 +2840,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+312"/>
+        <location filename="../../messages/Conversations.cpp" line="+315"/>
         <source>Archivieren</source>
         <translation>Archivia</translation>
     </message>
@@ -2571,7 +2880,7 @@ Continuare?</translation>
         <translation>Impossibile leggere il contenuto dei messaggi</translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-202"/>
+        <location filename="../../messages/Conversations.cpp" line="-203"/>
         <source>150 Nachrichten</source>
         <translation>150 messaggi</translation>
     </message>
@@ -2591,7 +2900,7 @@ Continuare?</translation>
         <translation>Mostra tutti</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+27"/>
         <source>Alle Nachrichten</source>
         <translation>Tutti i messaggi</translation>
     </message>
@@ -2626,13 +2935,13 @@ Continuare?</translation>
         <translation>Marcatore</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+159"/>
         <source>Wiederherstellen</source>
         <translation>Ripristina</translation>
     </message>
     <message>
         <location line="+77"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+121"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
         <translation>%1</translation>
@@ -2649,20 +2958,20 @@ Continuare?</translation>
         <translation>Mostra tutti gli account</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsNotes.cpp" line="+57"/>
+        <location filename="../../messages/ConversationNotes.cpp" line="+50"/>
         <source>Notiz ändern</source>
         <translation>Modifica nota</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../../messages/ConversationsPane.cpp" line="+213"/>
-        <location line="+20"/>
+        <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+206"/>
+        <location line="+17"/>
         <source>Deine Notiz</source>
         <translation>La tua nota</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../../messages/ConversationsNotes.cpp" line="+43"/>
         <source>Hinweis zu ausgewählten Nachrichten</source>
         <translation>Nota per i messaggi selezionati</translation>
     </message>
@@ -2672,27 +2981,27 @@ Continuare?</translation>
         <translation>La tua nota</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+8"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+8"/>
         <source>Der Nutzer hat keine Nachricht geschrieben, Du hast aber ein Angebot über %1 EUR erhalten, noch unterstützen wir das nicht, schau daher auf eBay Kleinanzeigen direkt</source>
         <translation>L&apos;utente non ha scritto alcun messaggio, ma hai ricevuto un&apos;offerta di %1 EUR; non è ancora supportato, quindi guarda direttamente su eBay Kleinanzeigen</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="-116"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation>Cronologia messaggi di&lt;br/&gt;&lt;small&gt;%1 (numero annuncio: %2)&lt;/small&gt;</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+252"/>
         <source>Du hast geschrieben</source>
         <translation>Hai scritto</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Du über &quot;%1&quot;</source>
         <translation>Tu tramite &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="-116"/>
         <source>Deal bestätigen!</source>
         <translation>Conferma l&apos;accordo!</translation>
     </message>
@@ -2712,7 +3021,7 @@ Continuare?</translation>
         <translation>Fai una controfferta</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>&lt;b&gt;Hinweis:&lt;/b&gt; Deine Kommentare sind öffentlich sichtbar</source>
         <translation>&lt;b&gt;Nota:&lt;/b&gt; i tuoi commenti sono visibili pubblicamente</translation>
     </message>
@@ -2722,17 +3031,17 @@ Continuare?</translation>
         <translation>&lt;b&gt;Numero di tracciamento:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+157"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation>&lt;b&gt;Risposta in fase di invio...&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsReply.cpp" line="+0"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+0"/>
         <source>Anhang (%1)</source>
         <translation>Allegato (%1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-50"/>
         <source>Text aus Vorlage wählen...</source>
         <translation>Scegli testo dal modello...</translation>
     </message>
@@ -2742,7 +3051,7 @@ Continuare?</translation>
         <translation>Modifica modelli</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Bilder auswählen</source>
         <translation>Scegli immagini</translation>
     </message>
@@ -2752,7 +3061,7 @@ Continuare?</translation>
         <translation>Tutti i formati immagine</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+90"/>
         <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
         <translation>%1 non è un file immagine; altri formati non possono essere inviati come allegato</translation>
     </message>
@@ -2887,17 +3196,17 @@ Continuare?</translation>
         <translation>Blocca messaggio</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsOffers.cpp" line="+58"/>
+        <location filename="../../messages/ConversationOffers.cpp" line="+18"/>
         <source>Shpock hat die Aktion nicht angenommen</source>
         <translation>Shpock non ha accettato l&apos;azione</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+55"/>
         <source>Verkauft! Du hast den Deal bestätigt</source>
         <translation>Venduto! Hai confermato l&apos;affare</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Du hast das Angebot über %1 akzeptiert, Dein Partner muss den Deal noch bestätigen</source>
         <translation>Hai accettato l&apos;offerta di %1, il tuo partner deve ancora confermare l&apos;affare</translation>
     </message>
@@ -2931,27 +3240,27 @@ Continuare?</translation>
         <translation>Non è stato possibile inviare il messaggio</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsTools.cpp" line="+39"/>
+        <location filename="../../messages/ConversationRating.cpp" line="+54"/>
         <source>Die Konversation ist nicht vorhanden</source>
         <translation>La conversazione non esiste</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Das Konto dieser Konversation ist nicht mehr vorhanden, die Bewertung kann nicht gesendet werden</source>
         <translation>L&apos;account di questa conversazione non esiste più, la valutazione non può essere inviata</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
         <source>Deine Bewertung wurde erfolgreich gesendet</source>
         <translation>La tua valutazione è stata inviata con successo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-14"/>
         <source>Deine Bewertung konnte nicht gesendet werden, wurde ggf. schon bewertet? (Fehler: %1 %2)</source>
         <translation>Non è stato possibile inviare la tua valutazione, forse è già stata valutata? (Errore: %1 %2)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../../messages/ReplyArea.cpp" line="+8"/>
         <source>Die Druckdatei konnte nicht geschrieben werden: %1</source>
         <translation>Non è stato possibile scrivere il file di stampa: %1</translation>
     </message>
@@ -2961,7 +3270,7 @@ Continuare?</translation>
         <translation>nessuna cartella &quot;pdf&quot;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../../messages/ConversationsTools.cpp" line="+106"/>
         <source>Die Nachrichtentexte werden mit dem nächsten Sync neu eingelesen</source>
         <translation>I testi dei messaggi verranno riletti alla prossima sincronizzazione</translation>
     </message>
@@ -8197,7 +8506,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>PauseAction</name>
     <message>
-        <location filename="../../adops/PauseAction.cpp" line="+36"/>
+        <location filename="../../adops/PauseAction.cpp" line="+44"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -10559,7 +10868,7 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere gli articoli da JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/feeds/DataFeedExport.cpp" line="+69"/>
+        <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
         <location line="+24"/>
         <source>Datenfeed</source>
         <translation>Feed di dati</translation>
