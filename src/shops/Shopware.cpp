@@ -40,10 +40,10 @@ void Shopware::writeHistory(Dbfunc &db, const QString &kind, const QString &titl
 }
 
 int Shopware::storeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
-                           const QString &platform, const QString &itemId)
+                           const QString &platform, const QString &itemId, const QVariant &price)
 {
     QVariantMap record;
-    record.insert(QStringLiteral("price"), 0);
+    record.insert(QStringLiteral("price"), price);
     record.insert(QStringLiteral("pricetype"), 0);
     record.insert(QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     record.insert(QStringLiteral("textinfo"), text);

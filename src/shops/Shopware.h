@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QVariant>
 #include <QString>
 #include <QUrl>
 
@@ -57,7 +58,8 @@ public:
     // A history row in two halves: the row (its id, 0 when none) and,
     // once the caller's writes are stored, its announcement.
     int storeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
-                     const QString &platform, const QString &itemId);
+                     const QString &platform, const QString &itemId,
+                     const QVariant &price = 0);
     void announceHistory(Dbfunc &db, int rowId);
     // Pauses (1), resumes (2) or ends (3) the item's ads on every
     // marketplace; false only when the item does not exist.

@@ -159,10 +159,7 @@ int AfterbuyNewItem::create(const AfterbuyProduct &product, const ShopTargetAcco
 
     const int history = m_worker.storeHistory(m_db, QStringLiteral("newafterbuy"), product.name,
                                               tr("Der Artikel wurde neu eingelesen"), QString(),
-                                              QString::number(itemId));
-    if (history > 0)
-        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE itemshistory SET price=? WHERE id=?"),
-                               { parsePriceText(product.sellingPrice), history });
+                                              QString::number(itemId), parsePriceText(product.sellingPrice));
     m_worker.announceHistory(m_db, history);
     return itemId;
 }

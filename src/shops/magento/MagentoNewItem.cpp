@@ -172,10 +172,8 @@ MagentoNewItem::Result MagentoNewItem::create(AdItem product, const QString &ext
     for (const QString &f : qAsConst(further))
         emit m_worker.ChangeFolderCount(f.toInt(), 1, false);
     const int history = m_worker.storeHistory(m_db, QStringLiteral("newmagento"), title.left(255),
-                                              tr("Der Artikel wurde neu eingelesen"), QString(), QString::number(itemId));
-    if (history > 0)
-        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE itemshistory SET price=? WHERE id=?"),
-                               { product.price, history });
+                                              tr("Der Artikel wurde neu eingelesen"), QString(), QString::number(itemId),
+                                              product.price);
     m_worker.announceHistory(m_db, history);
     return Result::Created;
 }

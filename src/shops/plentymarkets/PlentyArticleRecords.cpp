@@ -251,15 +251,8 @@ bool PlentyArticleRecords::create(const PlentyVariationContent::Result &v, const
     for (int f : qAsConst(further))
         count(f, 1);
 
-    QVariantMap history;
-    history.insert(QStringLiteral("price"), v.price);
-    history.insert(QStringLiteral("pricetype"), 0);
-    history.insert(QStringLiteral("indate"), FolderSql::nowText());
-    history.insert(QStringLiteral("textinfo"), tr("Der Artikel wurde neu eingelesen"));
-    history.insert(QStringLiteral("title"), v.title);
-    history.insert(QStringLiteral("platform"), QString());
-    history.insert(QStringLiteral("infotype"), QStringLiteral("newplentymarkets"));
-    history.insert(QStringLiteral("itemid"), QString::number(itemId));
-    m_worker.announceHistory(m_db, m_db.insertRecord(history, QStringLiteral("itemshistory")));
+    m_worker.announceHistory(m_db, m_worker.storeHistory(m_db, QStringLiteral("newplentymarkets"), v.title,
+                                                         tr("Der Artikel wurde neu eingelesen"), QString(),
+                                                         QString::number(itemId), v.price));
     return true;
 }
