@@ -75,7 +75,8 @@ QString parsePriceText(const QString &input, bool roundUp, bool roundHalf)
 
 QString priceNumberText(double amount)
 {
-    return std::fabs(amount) >= 1000000.0 ? QString::number(amount, 'f', 2) : QString::number(amount, 'g', 6);
+    const QString text = QString::number(amount, 'g', 6);
+    return text.contains(QLatin1Char('e')) ? QString::number(amount, 'f', 2) : text;
 }
 
 double priceToNumber(const QString &text)

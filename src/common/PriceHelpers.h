@@ -11,8 +11,8 @@
 QString parsePriceText(const QString &text, bool roundUp = false, bool roundHalf = false);
 
 // A shop's price amount as a number text parsePriceText reads back: up to
-// six significant digits, from one million on in fixed notation (the short
-// form would give "1e+06").
+// six significant digits, in fixed notation wherever the short form would
+// take an exponent ("1e+06" for a million or for 999 999.5).
 QString priceNumberText(double amount);
 
 // The whole-number part of a price as a number; 0 when unreadable.

@@ -6,6 +6,8 @@
 #include "shops/ShopOutbox.h"
 #include "shops/ShopPaging.h"
 #include "shops/ShopPicture.h"
+#include "shops/ShopPrice.h"
+#include "common/PriceHelpers.h"
 #include "shops/ShopRequest.h"
 
 #include <QElapsedTimer>
@@ -51,6 +53,27 @@ class TstShopHelpers : public QObject
     Q_OBJECT
 
 private slots:
+    // Whole prices and price texts keep every unit where the six-digit form
+    // would take an exponent.
+    void prices_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<qlonglong>("whole");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << 49.99 << 50LL << "49.99";
+        QTest::newRow("whole") << 120.0 << 120LL << "120";
+        QTest::newRow("just below a million") << 999999.5 << 1000000LL << "999999.50";
+        QTest::newRow("millions") << 1234567.0 << 1234567LL << "1234567.00";
+    }
+    void prices()
+    {
+        QFETCH(double, amount);
+        QFETCH(qlonglong, whole);
+        QFETCH(QString, text);
+        QCOMPARE(ShopPrice::wholePrice(amount), qint64(whole));
+        QCOMPARE(priceNumberText(amount), text);
+    }
+
     void cleanup() { ServiceEndpoints::instance().reload(); }
 
     void pagingEnds_data()
