@@ -2,12 +2,12 @@
 #include "ui_SetupEbay.h"
 
 #include "common/BrowserOpener.h"
-#include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
-#include "db/FolderSql.h"
 #include "db/ShopInterface.h"
 #include "platforms/ebay/Api_Ebay.h"
+#include "shops/setup/ShopSetupSupport.h"
+#include "shops/setup/TargetAccountBoxes.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
@@ -27,7 +27,10 @@ SetupEbay::SetupEbay(int rowId, QWidget *parent)
     ui->NurDE->setChecked(true);
     ui->HtmlReplacer->setPlainText(
         tr("$title$\r\r[ItemSpecifics]\r\rBei Interesse können Sie Kontakt mit mir aufnehmen."));
-    fillAccounts();
+    m_accounts = std::make_unique<TargetAccountBoxes>(TargetAccountBoxes::standard(
+        ui->accountEbayBox, ui->accountMarktBox, ui->accountQuokaBox, ui->accountShpockBox, ui->accountWillhabenBox));
+    AccountDatabase accounts(QStringLiteral("SetupShopware"));
+    m_accounts->fill(accounts);
     if (m_rowId > 0)
         load();
     ui->tabWidget->setCurrentIndex(0);
@@ -38,39 +41,6 @@ SetupEbay::SetupEbay(int rowId, QWidget *parent)
 SetupEbay::~SetupEbay()
 {
     delete ui;
-}
-
-std::array<QComboBox *, 5> SetupEbay::accountBoxes() const
-{
-    return { ui->accountEbayBox, ui->accountMarktBox, ui->accountQuokaBox, ui->accountShpockBox,
-             ui->accountWillhabenBox };
-}
-
-void SetupEbay::fillAccounts()
-{
-    const std::array<QComboBox *, 5> boxes = accountBoxes();
-    for (int i = 0; i < 5; ++i)
-        boxes[i]->addItem(tr("- Bitte auswählen -"), 0);
-    AccountDatabase accounts(QStringLiteral("SetupShopware"));
-    for (const AccountItem &a : accounts.listAccounts(QStringLiteral("ORDER BY accountname ASC"))) {
-        const QString lower = a.platform.toLower();
-        QComboBox *box = a.platform == QLatin1String("eBay Kleinanzeigen") ? ui->accountEbayBox
-            : a.platform == QLatin1String("markt.de")                     ? ui->accountMarktBox
-            : a.platform == QLatin1String("Quoka")                        ? ui->accountQuokaBox
-            : lower == QLatin1String("shpock")                            ? ui->accountShpockBox
-            : lower == QLatin1String("willhaben.at")                      ? ui->accountWillhabenBox
-                                                                          : nullptr;
-        if (box)
-            box->addItem(a.accountname, a.id);
-    }
-    for (int i = 0; i < 5; ++i)
-        boxes[i]->setEnabled(boxes[i]->count() > 1);
-}
-
-void SetupEbay::selectData(QComboBox *box, int id)
-{
-    const int index = box->findData(id);
-    box->setCurrentIndex(index >= 0 ? index : 0);
 }
 
 void SetupEbay::load()
@@ -88,11 +58,7 @@ void SetupEbay::load()
     ui->IgnoreHtml->setChecked(!s.field(4).trimmed().isEmpty());
     ui->FixText->setPlainText(s.fixText);
     ui->inFolder->setChecked(s.field(3) != QLatin1String("false"));
-    selectData(ui->accountEbayBox, s.accounts.ebay);
-    selectData(ui->accountMarktBox, s.accounts.marktde);
-    selectData(ui->accountQuokaBox, s.accounts.quoka);
-    selectData(ui->accountShpockBox, s.accounts.shpock);
-    selectData(ui->accountWillhabenBox, s.accounts.willhaben);
+    m_accounts->load(s.accounts);
 }
 
 void SetupEbay::on_IgnoreHtml_stateChanged(int)
@@ -153,19 +119,12 @@ void SetupEbay::on_GetNewToken_clicked()
 
 void SetupEbay::on_buttonBox_helpRequested()
 {
-    QString base = qApp->property("helpurl").toString();
-    if (base.isEmpty())
-        base = ServiceEndpoints::instance().url(QStringLiteral("helpurl"));
-    openUrlInBrowser(FolderSql::joinUrl(base, QStringLiteral("/hilfe-zur-ebay-api-anbindung")));
+    ShopSetup::openHelp(QStringLiteral("/hilfe-zur-ebay-api-anbindung"));
 }
 
 void SetupEbay::accept()
 {
-    const std::array<QComboBox *, 5> boxes = accountBoxes();
-    bool anyTarget = false;
-    for (int i = 0; i < 5; ++i)
-        anyTarget = anyTarget || boxes[i]->currentIndex() > 0;
-    if (!anyTarget) {
+    if (!m_accounts->anySelected()) {
         showMessage(this, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
         return;
     }
@@ -196,18 +155,8 @@ void SetupEbay::accept()
     s.setField(5, ui->NurDE->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     s.stockCode = ui->StopSoldAds->isChecked() ? -8 : 0;
     s.fixText = ui->FixText->toPlainText();
-    s.accounts.ebay = ui->accountEbayBox->currentData().toInt();
-    s.accounts.marktde = ui->accountMarktBox->currentData().toInt();
-    s.accounts.quoka = ui->accountQuokaBox->currentData().toInt();
-    s.accounts.shpock = ui->accountShpockBox->currentData().toInt();
-    s.accounts.willhaben = ui->accountWillhabenBox->currentData().toInt();
-    QString error;
-    if (!s.save(db, &error)) {
-        showMessage(this,
-                    (m_rowId > 0 ? tr("Schnittstelle konnte nicht aktualisiert werden: %1")
-                                 : tr("Schnittstelle konnte nicht angelegt werden: %1"))
-                        .arg(error),
-                    0);
+    m_accounts->store(s.accounts);
+    if (!ShopSetup::saveInterface(this, db, s, 0)) {
         ui->buttonBox->setEnabled(true);
         return;
     }

@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <QString>
 
-#include <array>
+#include <memory>
 
-class QComboBox;
+class TargetAccountBoxes;
 
 namespace Ui {
 class SetupEbay;
@@ -34,12 +34,10 @@ private slots:
     void on_IgnoreHtml_stateChanged(int state);
 
 private:
-    void fillAccounts();
     void load();
-    std::array<QComboBox *, 5> accountBoxes() const;
-    static void selectData(QComboBox *box, int id);
 
     int m_rowId = 0;
     QString secretId;
     Ui::SetupEbay *ui;
+    std::unique_ptr<TargetAccountBoxes> m_accounts;
 };

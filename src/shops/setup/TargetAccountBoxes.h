@@ -1,0 +1,55 @@
+#pragma once
+
+#include "db/ShopInterface.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+class AccountDatabase;
+class QComboBox;
+
+// The target-account boxes of an interface dialog: one box per marketplace,
+// each starting with "- Bitte auswählen -" (data 0) and listing the accounts
+// of its platform by name with their id as data. A box is enabled only when
+// it lists an account. A stored id that no entry carries (the account was
+// deleted) leaves the box on the first entry.
+class TargetAccountBoxes
+{
+    Q_DECLARE_TR_FUNCTIONS(TargetAccountBoxes)
+
+public:
+    // How an account's platform is compared with the box's platform.
+    enum class Match { Exact, LowerCase };
+
+    struct Box
+    {
+        QComboBox *box = nullptr;
+        QString platform;
+        Match match = Match::Exact;
+        int ShopTargetAccounts::*column = nullptr;
+    };
+
+    explicit TargetAccountBoxes(QList<Box> boxes);
+
+    // The five boxes most dialogs have (eBay Kleinanzeigen, markt.de, Quoka,
+    // Shpock, willhaben; a null box is left out), compared as given.
+    static QList<Box> standard(QComboBox *ebay, QComboBox *marktde, QComboBox *quoka, QComboBox *shpock,
+                               QComboBox *willhaben, Match shpockMatch = Match::LowerCase,
+                               Match willhabenMatch = Match::LowerCase);
+
+    // Fills every box from accounts listed "ORDER BY accountname ASC".
+    void fill(AccountDatabase &accounts);
+    void load(const ShopTargetAccounts &accounts);
+    // Writes every box's current data into its column; other columns keep
+    // what they hold.
+    void store(ShopTargetAccounts &accounts) const;
+    // False when every box stands on its first entry.
+    bool anySelected() const;
+
+    // Makes the entry with that data current, else the first entry.
+    static void selectData(QComboBox *box, int id);
+
+private:
+    QList<Box> m_boxes;
+};
