@@ -7,8 +7,8 @@
 #include "db/AccountRemoval.h"
 #include "db/Dbfunc.h"
 #include "db/InterfaceRemoval.h"
+#include "db/ShopInterface.h"
 #include "settings/InterfaceDialogs.h"
-#include "settings/InterfaceSetupDialog.h"
 #include "settings/SetupMessageTemplate.h"
 #include "settings/SetupShortCuts.h"
 #include "settings/Setup.h"
@@ -25,6 +25,32 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+
+// Stands in for an interface dialog: stores a row of the asked type, the
+// shop kind in brackets after the address, as the real dialogs do.
+class StoringInterfaceDialog : public QDialog
+{
+public:
+    StoringInterfaceDialog(const InterfaceDialogRequest &request, QWidget *parent)
+        : QDialog(parent)
+        , m_request(request)
+    {
+    }
+    void accept() override
+    {
+        Dbfunc db(QStringLiteral("StoringInterfaceDialog"));
+        ShopInterface row;
+        row.type = m_request.type;
+        row.name = QStringLiteral("Mein Laden");
+        row.setField(1, QStringLiteral("https://shop.example.org")
+                            + (m_request.shopKind.isEmpty() ? QString() : QLatin1Char('[') + m_request.shopKind + QLatin1Char(']')));
+        if (row.save(db))
+            QDialog::accept();
+    }
+
+private:
+    InterfaceDialogRequest m_request;
+};
 
 // The rows the settings dialog deletes and its small editors store: accounts,
 // shop interfaces, reply templates and text shortcuts.
@@ -301,16 +327,11 @@ private slots:
         InterfaceDialogRequest seen;
         InterfaceDialogs::setFactory([&seen](const InterfaceDialogRequest &request, QWidget *parent) -> QDialog * {
             seen = request;
-            return new InterfaceSetupDialog(request, parent);
+            return new StoringInterfaceDialog(request, parent);
         });
         MessageBoxRecorder boxes;
         Setup setup;
-        // The built-in dialog stores the row with its type and kind.
-        whenOpen<QDialog>([](QDialog *d) {
-            d->findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Mein Laden"));
-            d->findChild<QLineEdit *>(QStringLiteral("address"))->setText(QStringLiteral("https://shop.example.org"));
-            d->accept();
-        });
+        whenOpen<QDialog>([](QDialog *d) { d->accept(); });
         child<QPushButton>(&setup, button.toLatin1().constData())->click();
         QCOMPARE(seen.type, type);
         QCOMPARE(seen.shopKind, kind);
@@ -320,6 +341,65 @@ private slots:
         QCOMPARE(db->selectValue(QStringLiteral("SELECT extapis_type FROM extapis")), type);
         QCOMPARE(list->topLevelItem(0)->text(1), kind.isEmpty() ? type : kind);
         InterfaceDialogs::setFactory({});
+    }
+
+    // Without a scripted factory every add button and every stored kind
+    // opens the kind's own dialog.
+    void interfaceKindsOpenTheirOwnDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("storedType");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("woocommerce") << "AddExtApi_WooCommerce" << "woocommerce" << "SetupWooCommerce";
+        QTest::newRow("own bridge") << "AddExtApi_Own" << "individual" << "SetupWooCommerce";
+        QTest::newRow("gambio") << "AddExtApi_Gambio" << "individual" << "SetupWooCommerce";
+        QTest::newRow("prestashop") << "AddExtApi_Prestashop" << "individual" << "SetupWooCommerce";
+        QTest::newRow("shopify") << "AddExApi_Shopify" << "individual" << "SetupWooCommerce";
+        QTest::newRow("tricoma") << "AddExtApi_Tricoma" << "individual" << "SetupWooCommerce";
+        QTest::newRow("shopware 6") << "AddExtApi_Shopware_6" << "individual" << "SetupWooCommerce";
+        QTest::newRow("eurostocks") << "AddExApi_EuroStocks" << "individual" << "SetupWooCommerce";
+        QTest::newRow("shopware") << "AddExtApi_Shopware" << "shopware" << "SetupShopware";
+        QTest::newRow("magento") << "AddExtApi_Magento" << "magento" << "SetupMagento";
+        QTest::newRow("jtl") << "AddExtApi_Jtl" << "jtl" << "SetupJtl";
+        QTest::newRow("plentymarkets") << "AddExtApi_Plenty" << "plentymarkets" << "SetupPlentymarkets";
+        QTest::newRow("afterbuy") << "AddExtApi_Afterbuy" << "afterbuy" << "SetupAfterbuy";
+        QTest::newRow("ebay") << "AddExtApi_Ebay" << "eBay" << "SetupEbay";
+    }
+    void interfaceKindsOpenTheirOwnDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, storedType);
+        QFETCH(QString, dialog);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        InterfaceDialogs::setFactory({});
+        MessageBoxRecorder boxes;
+        {
+            Setup setup;
+            QString opened;
+            whenOpen<QDialog>([&opened](QDialog *d) {
+                opened = QString::fromLatin1(d->metaObject()->className());
+                d->reject();
+            });
+            child<QPushButton>(&setup, button.toLatin1().constData())->click();
+            QCOMPARE(opened, dialog);
+            QVERIFY(!setup.interfacesChanged());
+        }
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO extapis (id, extapis_uid, extapis_name, extapis_type, "
+                                           "extapis_active) VALUES (7, 'u7', 'Laden', '%1', 1)")
+                                .arg(storedType)));
+        Setup setup;
+        auto *list = child<QTreeWidget>(&setup, "ApiExtList");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        QString opened;
+        whenOpen<QDialog>([&opened](QDialog *d) {
+            opened = QString::fromLatin1(d->metaObject()->className());
+            d->reject();
+        });
+        child<QPushButton>(&setup, "EditExtApiButton")->click();
+        QCOMPARE(opened, dialog);
     }
 
     void templates()

@@ -484,6 +484,8 @@ private slots:
         QCOMPARE(f.value(item, "title"), QStringLiteral("Hersteller Sofa 17"));
         QCOMPARE(f.value(item, "desc"), QStringLiteral("Bequem Hersteller Sofa 17 SW-17"));
         QCOMPARE(f.value(item, "price"), QStringLiteral("12"));
+        // The activity entry of a new Shopware article carries its price.
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT price FROM itemshistory WHERE infotype='newshopware'")).toInt(), 12);
         QCOMPARE(f.value(item, "quantity"), QStringLiteral("4"));
         QCOMPARE(f.value(item, "sku"), QStringLiteral("SW-17"));
         QCOMPARE(f.value(item, "ebay_active"), QStringLiteral("1"));

@@ -380,7 +380,8 @@ QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QStrin
     ShopNewItem::applyTargets(m_db, itemId, m_targets, mainFolder, update);
     const int history = m_worker.storeHistory(m_db, QStringLiteral("newshopware"),
                                               details.value(QStringLiteral("name")).toString(),
-                                              tr("Der Artikel wurde neu eingelesen"), QString(), itemText);
+                                              tr("Der Artikel wurde neu eingelesen"), QString(), itemText,
+                                              content.price());
     if (transaction.isOpen() && !transaction.commit()) {
         qWarning().noquote() << "Shopware article" << articleId << transaction.error();
         return QStringLiteral("0");
