@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int kIgnoreStock = -10;
-constexpr int kPauseResume = -9;
-constexpr int kEndWithout = -8;
+constexpr int kMagentoIgnoreStock = -10;
+constexpr int kMagentoPauseResume = -9;
+constexpr int kMagentoEndWithout = -8;
 
 } // namespace
 
@@ -42,9 +42,9 @@ SetupMagento::SetupMagento(int id, QWidget *parent)
     });
 
     ui->StockField->clear();
-    ui->StockField->addItem(tr("Bestände ignorieren"), kIgnoreStock);
-    ui->StockField->addItem(tr("Abhängig vom Bestand pausieren oder fortsetzen"), kPauseResume);
-    ui->StockField->addItem(tr("Anzeigen ohne Bestand beenden"), kEndWithout);
+    ui->StockField->addItem(tr("Bestände ignorieren"), kMagentoIgnoreStock);
+    ui->StockField->addItem(tr("Abhängig vom Bestand pausieren oder fortsetzen"), kMagentoPauseResume);
+    ui->StockField->addItem(tr("Anzeigen ohne Bestand beenden"), kMagentoEndWithout);
     ui->StockField->setCurrentIndex(0);
 
     AccountDatabase accounts(QStringLiteral("SetupMagento"));
@@ -87,7 +87,7 @@ void SetupMagento::load(int id)
     m_accounts->load(s.accounts);
 
     const int stock = s.stockCode;
-    if (stock == kPauseResume || stock == kEndWithout) {
+    if (stock == kMagentoPauseResume || stock == kMagentoEndWithout) {
         ShopSetup::selectStored(ui->StockField, stock);
     } else if (stock > 0) {
         // No choice of this dialog: shown as unknown and kept by a save.
@@ -153,14 +153,18 @@ QString SetupMagento::chosenDescriptionCode() const
 bool SetupMagento::testConnection()
 {
     ShopSetup::warnPlainHttp(this, ui->ExtapiUrl->text());
-    QScopedValueRollback<bool> testing(m_testing, true);
-    BlockedInputs blocked(this);
-    QCoreApplication::processEvents();
-    MagentoClient client(ui->ExtapiUrl->text(), ui->ExtapiToken->text());
-    client.setTimeoutMs(qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000));
-    if (client.readBaseMediaUrl())
-        return true;
-    showMessage(this, tr("Das Konto scheint nicht gültig zu sein: %1").arg(client.lastError), 2);
+    QString error;
+    {
+        QScopedValueRollback<bool> testing(m_testing, true);
+        BlockedInputs blocked(this);
+        QCoreApplication::processEvents();
+        MagentoClient client(ui->ExtapiUrl->text(), ui->ExtapiToken->text());
+        client.setTimeoutMs(qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000));
+        if (client.readBaseMediaUrl())
+            return true;
+        error = client.lastError;
+    }
+    showMessage(this, tr("Das Konto scheint nicht gültig zu sein: %1").arg(error), 2);
     return false;
 }
 

@@ -12,22 +12,22 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 namespace {
 
 // The stock rules as the import reads extapis_nostockaction: 1 pause and
 // resume, 3 end, 4 end inactive articles; every other code ignores stock.
-enum StockPosition { IgnoreStock = 0, PauseResume = 1, EndWithout = 2, EndInactive = 3 };
+enum ShopwareStockPosition { SwIgnoreStock = 0, SwPauseResume = 1, SwEndWithout = 2, SwEndInactive = 3 };
 
-int stockPosition(int code)
+int shopwareStockPosition(int code)
 {
     switch (code) {
-    case 1: return PauseResume;
-    case 3: return EndWithout;
-    case 4: return EndInactive;
-    default: return IgnoreStock;
+    case 1: return SwPauseResume;
+    case 3: return SwEndWithout;
+    case 4: return SwEndInactive;
+    default: return SwIgnoreStock;
     }
 }
 
@@ -49,7 +49,7 @@ SetupShopware::SetupShopware(int id, QWidget *parent)
     ui->QuantityInfo->addItem(tr("Anzeigen ohne Bestand pausieren und bei Bestand fortsetzen"), 1);
     ui->QuantityInfo->addItem(tr("Anzeigen ohne Bestand beenden"), 3);
     ui->QuantityInfo->addItem(tr("Bestände ignorieren, Anzeigen bei inaktivem Status beenden"), 4);
-    ui->QuantityInfo->setCurrentIndex(IgnoreStock);
+    ui->QuantityInfo->setCurrentIndex(SwIgnoreStock);
 
     if (id > 0)
         load(id);
@@ -74,16 +74,17 @@ void SetupShopware::load(int id)
     ui->ExtapiUrl->setText(s.field(1));
     ui->ExtApiShopName->setText(s.name);
     ui->ExtapiUsername->setText(s.field(2));
-    ui->priceUpdate->setChecked(s.field(4) == QLatin1String("1"));
+    m_storedPriceFlag = s.field(4);
+    ui->priceUpdate->setChecked(m_storedPriceFlag == QLatin1String("1"));
     ui->OptionalText->setPlainText(s.field(5));
     ui->ExtapiToken->setText(s.field(3));
     ui->FixText->setPlainText(s.fixText);
     m_accounts->load(s.accounts);
     // A code the import reads as "ignore stock" (0 of older versions among
     // them) is shown as such and kept as it is by a save without a choice.
-    const int position = stockPosition(s.stockCode);
-    if (position == IgnoreStock)
-        ui->QuantityInfo->setItemData(IgnoreStock, s.stockCode);
+    const int position = shopwareStockPosition(s.stockCode);
+    if (position == SwIgnoreStock)
+        ui->QuantityInfo->setItemData(SwIgnoreStock, s.stockCode);
     ui->QuantityInfo->setCurrentIndex(position);
     m_type = s.type;
     interfaceId = id;
@@ -105,20 +106,32 @@ int SetupShopware::chosenStockCode() const
     return ui->QuantityInfo->currentData().toInt();
 }
 
+QString SetupShopware::chosenPriceFlag() const
+{
+    const bool checked = ui->priceUpdate->isChecked();
+    if (interfaceId > 0 && checked == (m_storedPriceFlag == QLatin1String("1")))
+        return m_storedPriceFlag;
+    return checked ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 bool SetupShopware::testConnection()
 {
     ShopSetup::warnPlainHttp(this, ui->ExtapiUrl->text());
-    QScopedValueRollback<bool> testing(m_testing, true);
-    BlockedInputs blocked(this);
-    QCoreApplication::processEvents();
-    // A worker object of this test alone; its request is bounded like every
-    // connection test of the interface dialogs.
-    Shopware worker;
-    worker.requestTimeoutMs = qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000);
-    if (worker.connectShopware(ui->ExtapiUrl->text(), ui->ExtapiUsername->text(), ui->ExtapiToken->text(),
-                               QStringLiteral("5")))
-        return true;
-    showMessage(this, tr("Das Konto scheint nicht gültig zu sein: %1").arg(worker.lastError), 2);
+    QString error;
+    {
+        QScopedValueRollback<bool> testing(m_testing, true);
+        BlockedInputs blocked(this);
+        QCoreApplication::processEvents();
+        // A worker object of this test alone; its request is bounded like
+        // every connection test of the interface dialogs.
+        Shopware worker;
+        worker.requestTimeoutMs = qMin(ShopRequest::timeoutMs(), ShopSetup::kTestSeconds * 1000);
+        if (worker.connectShopware(ui->ExtapiUrl->text(), ui->ExtapiUsername->text(), ui->ExtapiToken->text(),
+                                   QStringLiteral("5")))
+            return true;
+        error = worker.lastError;
+    }
+    showMessage(this, tr("Das Konto scheint nicht gültig zu sein: %1").arg(error), 2);
     return false;
 }
 
@@ -146,7 +159,7 @@ void SetupShopware::accept()
     s.setField(1, ui->ExtapiUrl->text());
     s.setField(2, ui->ExtapiUsername->text());
     s.setField(3, ui->ExtapiToken->text());
-    s.setField(4, ui->priceUpdate->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    s.setField(4, chosenPriceFlag());
     s.setField(5, ui->OptionalText->toPlainText());
     s.setField(6, QStringLiteral("5"));
     s.fixText = ui->FixText->toPlainText();

@@ -40,6 +40,7 @@ private:
     void load(int id);
     bool testConnection();
     int chosenStockCode() const;
+    QString chosenPriceFlag() const;
     void resetChangeDates(const ShopInterface &before);
 
     Ui::SetupShopware *ui;
@@ -47,5 +48,7 @@ private:
     // The row being edited; 0 until one was loaded (then OK inserts).
     int interfaceId = 0;
     QString m_type;
+    // The stored price flag: kept as it was while the box shows it.
+    QString m_storedPriceFlag;
     bool m_testing = false;
 };
