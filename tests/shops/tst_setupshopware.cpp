@@ -166,23 +166,28 @@ private slots:
     // interface's own ads.
     void changeDateReset_data()
     {
+        QTest::addColumn<QString>("engine");
         QTest::addColumn<bool>("priceFlag");
         QTest::addColumn<bool>("editOptional");
         QTest::addColumn<bool>("editFixText");
         QTest::addColumn<bool>("reset");
-        QTest::newRow("untouched, flag set") << true << false << false << false;
-        QTest::newRow("added text, no flag") << false << true << false << false;
-        QTest::newRow("added text with flag") << true << true << false << true;
-        QTest::newRow("correction text, no flag") << false << false << true << true;
+        QTest::newRow("untouched, flag set") << "sqlite" << true << false << false << false;
+        QTest::newRow("added text, no flag") << "sqlite" << false << true << false << false;
+        QTest::newRow("added text with flag") << "sqlite" << true << true << false << true;
+        QTest::newRow("correction text, no flag") << "sqlite" << false << false << true << true;
+        QTest::newRow("correction text, mysql") << "mysql" << false << false << true << true;
     }
 
     void changeDateReset()
     {
+        QFETCH(QString, engine);
+        if (engine == QStringLiteral("mysql"))
+            KV_REQUIRE_MARIADB();
         QFETCH(bool, priceFlag);
         QFETCH(bool, editOptional);
         QFETCH(bool, editFixText);
         QFETCH(bool, reset);
-        ShopSetupTestFixture f;
+        ShopSetupTestFixture f(engine);
         QVERIFY(f.isValid());
         FakeShopware shop;
         const int id = storeRow(f, shop, shop.address(), 2);
