@@ -183,6 +183,7 @@ private slots:
         QCOMPARE(d.result(), 0);
         QVERIFY(f.boxes.last().text.startsWith(existing ? QStringLiteral("Schnittstelle konnte nicht aktualisiert werden: ")
                                                         : QStringLiteral("Schnittstelle konnte nicht angelegt werden: ")));
+        QCOMPARE(f.boxes.last().text.count(QStringLiteral("konnte nicht")), 1);
         QCOMPARE(child<QLineEdit>(&d, "ExtApiShopName")->text(), QStringLiteral("Behalten"));
         QVERIFY(child<QLineEdit>(&d, "ExtApiShopName")->isEnabled());
         QVERIFY(buttons(d)->button(QDialogButtonBox::Ok)->isEnabled());

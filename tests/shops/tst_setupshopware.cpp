@@ -264,6 +264,7 @@ private slots:
         QCOMPARE(d.result(), 0);
         QVERIFY(f.boxes.last().text.startsWith(existing ? QStringLiteral("Schnittstelle konnte nicht aktualisiert werden: ")
                                                         : QStringLiteral("Schnittstelle konnte nicht angelegt werden: ")));
+        QCOMPARE(f.boxes.last().text.count(QStringLiteral("konnte nicht")), 1);
         QCOMPARE(child<QLineEdit>(&d, "ExtApiShopName")->text(), QStringLiteral("Behalten"));
         QVERIFY(child<QLineEdit>(&d, "ExtApiShopName")->isEnabled());
         QVERIFY(d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
@@ -327,6 +328,23 @@ private slots:
 
     // No target account: the message, nothing tested; a stored account that
     // was deleted shows the placeholder and, alone, refuses the save.
+    // A second interface on the same address would share the first one's
+    // ads and folders: refused, the dialog stays open.
+    void sameAddressTwice()
+    {
+        ShopSetupTestFixture f;
+        QVERIFY(f.isValid());
+        FakeShopware shop;
+        QVERIFY(storeRow(f, shop, shop.address(), 2) > 0);
+        SetupShopware d(0, nullptr);
+        fill(d, shop);
+        child<QComboBox>(&d, "accountEbayBox")->setCurrentIndex(1);
+        d.accept();
+        QCOMPARE(d.result(), 0);
+        QVERIFY(f.boxes.last().text.startsWith(QStringLiteral("Schnittstelle konnte nicht angelegt werden: Eine Schnittstelle")));
+        QCOMPARE(f.rowCount(), 1);
+    }
+
     void targetAccounts()
     {
         ShopSetupTestFixture f;
