@@ -282,9 +282,15 @@ bool ShopInterface::resetChangeDates(Dbfunc &db, const QString &uid, int rowId, 
 {
     if (uid.isEmpty())
         return false; // an empty prefix would reach every imported ad
+    // The interface's own ads only: their external ids are the uid, "_" and
+    // the article id; "_" and "%" of the pattern are taken literally.
+    QString prefix = uid;
+    prefix.replace(QLatin1Char('!'), QStringLiteral("!!"))
+        .replace(QLatin1Char('%'), QStringLiteral("!%"))
+        .replace(QLatin1Char('_'), QStringLiteral("!_"));
     bool ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change = '2001-01-01 14:00:00' "
-                                                         "WHERE externalid LIKE ?"),
-                                     { QString(uid).replace(QLatin1Char('%'), QString()) + QLatin1Char('%') })
+                                                         "WHERE externalid LIKE ? ESCAPE '!'"),
+                                     { prefix + QStringLiteral("!_%") })
         >= 0;
     if (resetRefresh)
         ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01' WHERE id=?"),

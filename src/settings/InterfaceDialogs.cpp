@@ -3,6 +3,9 @@
 #include "InterfaceSetupDialog.h"
 #include "SetupEbay.h"
 
+#include "shops/setup/SetupMagento.h"
+#include "shops/setup/SetupShopware.h"
+
 namespace InterfaceDialogs {
 
 namespace {
@@ -21,6 +24,10 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
         return factorySlot()(request, parent);
     if (request.type.compare(QLatin1String("ebay"), Qt::CaseInsensitive) == 0)
         return new SetupEbay(request.id, parent);
+    if (request.type.compare(QLatin1String("shopware"), Qt::CaseInsensitive) == 0)
+        return new SetupShopware(request.id, parent);
+    if (request.type.compare(QLatin1String("magento"), Qt::CaseInsensitive) == 0)
+        return new SetupMagento(request.id, parent);
     return new InterfaceSetupDialog(request, parent);
 }
 

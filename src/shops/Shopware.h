@@ -47,6 +47,8 @@ public:
     bool runNow = false;
     // The network access manager of the REST importers; made by the cycle.
     QNetworkAccessManager *networkManager = nullptr;
+    // The time-out of each Shopware request in ms; 0 takes ShopRequest's.
+    int requestTimeoutMs = 0;
     // The interface being imported.
     CurrentShopInterface current;
 

@@ -40,7 +40,7 @@ QString MagentoClient::apiGet(const QString &path)
         { "User-Agent", "Kalvento" },
         { "Accept", "application/json" },
     };
-    const ApiReply reply = ShopRequest::get(*m_manager, url, headers);
+    const ApiReply reply = ShopRequest::get(*m_manager, url, headers, m_timeoutMs);
     if (!reply.ok) {
         lastError = reply.errorText;
         return QString();

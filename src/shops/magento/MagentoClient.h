@@ -38,6 +38,9 @@ public:
 
     QString lastError;
 
+    // The time-out of each request in ms; 0 (the start) takes ShopRequest's.
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+
     bool readBaseMediaUrl();
     QString baseMediaUrl() const { return m_mediaUrl; }
 
@@ -72,4 +75,5 @@ private:
     QString m_token;
     QString m_mediaUrl;
     QHash<QString, QString> m_definitions;
+    int m_timeoutMs = 0;
 };

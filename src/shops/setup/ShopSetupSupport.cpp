@@ -20,11 +20,13 @@ bool saveInterface(QWidget *dialog, Dbfunc &db, ShopInterface &record, int messa
     QString error;
     if (record.save(db, &error))
         return true;
-    showMessage(dialog,
-                (isNew ? QCoreApplication::translate("ShopSetup", "Schnittstelle konnte nicht angelegt werden: %1")
+    // The record's text is already the whole message ("Schnittstelle konnte
+    // nicht … werden: <reason>"); it is not prefixed a second time.
+    if (error.isEmpty())
+        error = (isNew ? QCoreApplication::translate("ShopSetup", "Schnittstelle konnte nicht angelegt werden: %1")
                        : QCoreApplication::translate("ShopSetup", "Schnittstelle konnte nicht aktualisiert werden: %1"))
-                    .arg(error),
-                messageKind);
+                    .arg(db.lastError);
+    showMessage(dialog, error, messageKind);
     return false;
 }
 

@@ -53,7 +53,8 @@ QString Shopware::shopwareGet(const QString &path)
     const ApiReply reply = ShopRequest::get(*networkManager, url,
                                             { { "Authorization", "Basic " + credentials },
                                               { "Content-Type", "application/x-www-form-urlencoded" },
-                                              { "Accept", "*/*" } });
+                                              { "Accept", "*/*" } },
+                                            requestTimeoutMs);
     if (!reply.ok) {
         lastError = reply.errorText + QLatin1Char(' ') + QString::fromUtf8(reply.rawBody);
         return QString();
