@@ -2,6 +2,7 @@
 
 #include "InterfaceSetupDialog.h"
 #include "SetupEbay.h"
+#include "shops/setup/SetupAfterbuy.h"
 
 namespace InterfaceDialogs {
 
@@ -21,6 +22,8 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
         return factorySlot()(request, parent);
     if (request.type.compare(QLatin1String("ebay"), Qt::CaseInsensitive) == 0)
         return new SetupEbay(request.id, parent);
+    if (request.type.compare(QLatin1String("afterbuy"), Qt::CaseInsensitive) == 0)
+        return new SetupAfterbuy(request.id, parent);
     return new InterfaceSetupDialog(request, parent);
 }
 
