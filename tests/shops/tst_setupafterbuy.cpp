@@ -531,29 +531,35 @@ private slots:
     // Reset deletes only the interface's own articles in user folders.
     void reset_data()
     {
+        QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("remaining");
         const QStringList all{ "k70_4", "k7_1", "k7_2", "k7x_3", "other_5" };
-        QTest::newRow("new interface") << "new"
+        const QString done = QStringLiteral("Alle Artikel der Schnittstelle wurden gelöscht, bitte starte das "
+                                            "Programm neu und warte den nächsten Sync ab");
+        const QStringList afterReset{ "k70_4", "k7_2", "k7x_3", "other_5" };
+        QTest::newRow("new interface") << "sqlite" << "new"
                                        << "Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar"
                                        << all;
-        QTest::newRow("empty uid") << "empty uid"
+        QTest::newRow("empty uid") << "sqlite" << "empty uid"
                                    << "Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar" << all;
-        QTest::newRow("declined") << "declined" << "" << all;
-        QTest::newRow("confirmed") << "confirmed"
-                                   << "Alle Artikel der Schnittstelle wurden gelöscht, bitte starte das Programm neu "
-                                      "und warte den nächsten Sync ab"
-                                   << QStringList{ "k70_4", "k7_2", "k7x_3", "other_5" };
-        QTest::newRow("delete fails") << "fails" << "Die Artikel der Schnittstelle konnten nicht gelöscht werden: "
-                                      << all;
+        QTest::newRow("declined") << "sqlite" << "declined" << "" << all;
+        QTest::newRow("confirmed") << "sqlite" << "confirmed" << done << afterReset;
+        QTest::newRow("mysql: confirmed") << "mysql" << "confirmed" << done << afterReset;
+        QTest::newRow("delete fails") << "sqlite" << "fails"
+                                      << "Die Artikel der Schnittstelle konnten nicht gelöscht werden: " << all;
     }
     void reset()
     {
+        QFETCH(QString, engine);
         QFETCH(QString, situation);
         QFETCH(QString, message);
         QFETCH(QStringList, remaining);
-        Env e;
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        Env e(engine);
+        QVERIFY2(e.env.isValid() && e.db, "could not prepare the test database");
         const int id = situation == QLatin1String("new") ? 0
             : e.stored(situation == QLatin1String("empty uid") ? QString(QLatin1String("")) : QStringLiteral("k7"));
         // k7_2 is online (a virtual folder) and stays.
@@ -585,8 +591,9 @@ private slots:
             QCOMPARE(e.boxes.last().kind, 2);
         }
         QStringList left;
-        for (const DbRow &r : e.db->selectRows(QStringLiteral("SELECT externalid FROM items ORDER BY externalid")))
+        for (const DbRow &r : e.db->selectRows(QStringLiteral("SELECT externalid FROM items")))
             left << r.value("externalid").toString();
+        left.sort();
         QCOMPARE(left, remaining);
         QCOMPARE(d.result(), int(QDialog::Rejected));
         // Only a carried-out reset closes the dialog; it never saves the form.
