@@ -2,6 +2,7 @@
 
 #include "InterfaceSetupDialog.h"
 #include "SetupEbay.h"
+#include "shops/setup/SetupAfterbuy.h"
 
 #include "shops/setup/SetupMagento.h"
 #include "shops/setup/SetupShopware.h"
@@ -28,6 +29,8 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
         return new SetupShopware(request.id, parent);
     if (request.type.compare(QLatin1String("magento"), Qt::CaseInsensitive) == 0)
         return new SetupMagento(request.id, parent);
+    if (request.type.compare(QLatin1String("afterbuy"), Qt::CaseInsensitive) == 0)
+        return new SetupAfterbuy(request.id, parent);
     return new InterfaceSetupDialog(request, parent);
 }
 

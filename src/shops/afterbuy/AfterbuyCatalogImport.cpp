@@ -80,16 +80,9 @@ bool AfterbuyCatalogImport::run()
     m_worker.lastError.clear();
     m_worker.ensureRootFolder(m_db, QStringLiteral("afterbuy"));
 
-    QString refusal;
-    const QString reply =
-        AfterbuyRequest::send(AfterbuyRequest::catalogsDocument(AfterbuyRequest::credentialsOf(m_worker.current)),
-                              false, &refusal);
-    if (!AfterbuyReplies::succeeded(reply)) {
-        m_worker.lastError = refusal.isEmpty() ? AfterbuyReplies::afterbuyErrorText(reply) : refusal;
-        if (m_worker.lastError.isEmpty())
-            m_worker.lastError = tr("Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).");
+    QString reply;
+    if (!AfterbuyRequest::fetchCatalogs(AfterbuyRequest::credentialsOf(m_worker.current), &reply, &m_worker.lastError))
         return false;
-    }
     ensureNoCatalogFolder();
 
     bool complete = true;

@@ -6,6 +6,7 @@
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "platforms/XmlText.h"
+#include "shops/afterbuy/AfterbuyReplies.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -73,4 +74,21 @@ QString AfterbuyRequest::send(const QString &document, bool retryEmpty, QString 
             reply = httpJsonRequest(address, document, headers, seconds);
     }
     return reply;
+}
+
+bool AfterbuyRequest::fetchCatalogs(const Credentials &credentials, QString *reply, QString *error)
+{
+    QString refusal;
+    const QString body = send(catalogsDocument(credentials), false, &refusal);
+    if (reply)
+        *reply = body;
+    if (AfterbuyReplies::succeeded(body))
+        return true;
+    if (error) {
+        *error = refusal.isEmpty() ? AfterbuyReplies::afterbuyErrorText(body) : refusal;
+        if (error->isEmpty())
+            *error = QCoreApplication::translate(
+                "Shopware", "Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).");
+    }
+    return false;
 }

@@ -37,6 +37,11 @@ public:
     // German reason when the endpoint may not carry the credentials.
     static QString send(const QString &document, bool retryEmpty, QString *refusal = nullptr);
 
+    // One "GetShopCatalogs" call. True when Afterbuy reports success (reply
+    // in *reply); otherwise *error gets a German reason: the reply's error
+    // descriptions, the refusal, or that Afterbuy did not answer.
+    static bool fetchCatalogs(const Credentials &credentials, QString *reply, QString *error);
+
 private:
     static QString document(const Credentials &credentials, const QString &callName, const QString &callPieces);
 };
