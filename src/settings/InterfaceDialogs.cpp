@@ -3,6 +3,8 @@
 #include "InterfaceSetupDialog.h"
 #include "SetupEbay.h"
 
+#include "shops/setup/SetupWooCommerce.h"
+
 namespace InterfaceDialogs {
 
 namespace {
@@ -21,6 +23,12 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
         return factorySlot()(request, parent);
     if (request.type.compare(QLatin1String("ebay"), Qt::CaseInsensitive) == 0)
         return new SetupEbay(request.id, parent);
+    if (request.type == QLatin1String("woocommerce") || request.type == QLatin1String("individual")) {
+        auto *dialog = new SetupWooCommerce(request.id, parent, request.type, request.shopKind, request.needsUrl);
+        // A plug-in's help page as the relay's list names it.
+        dialog->setProperty("HELP_URL", request.helpUrl);
+        return dialog;
+    }
     return new InterfaceSetupDialog(request, parent);
 }
 

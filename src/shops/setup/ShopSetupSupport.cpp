@@ -20,11 +20,13 @@ bool saveInterface(QWidget *dialog, Dbfunc &db, ShopInterface &record, int messa
     QString error;
     if (record.save(db, &error))
         return true;
-    showMessage(dialog,
-                (isNew ? QCoreApplication::translate("ShopSetup", "Schnittstelle konnte nicht angelegt werden: %1")
+    // The record's text already names what failed ("Schnittstelle konnte
+    // nicht angelegt werden: …" with the database's text).
+    if (error.isEmpty())
+        error = (isNew ? QCoreApplication::translate("ShopSetup", "Schnittstelle konnte nicht angelegt werden: %1")
                        : QCoreApplication::translate("ShopSetup", "Schnittstelle konnte nicht aktualisiert werden: %1"))
-                    .arg(error),
-                messageKind);
+                    .arg(db.lastError);
+    showMessage(dialog, error, messageKind);
     return false;
 }
 
