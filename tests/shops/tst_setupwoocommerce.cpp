@@ -676,7 +676,10 @@ private slots:
         stall.neverFinish = true;
         e.woo.products().pageReplies.insert(1, stall);
         fillNew(d, e.woo.address(), e.woo.consumerKey, e.woo.consumerSecret);
-        QTimer::singleShot(300, [&] { disabledMeanwhile = !inputsEnabled(d); });
+        QTimer::singleShot(300, [&] {
+            disabledMeanwhile = !inputsEnabled(d);
+            d.reject(); // Escape meanwhile: the test runs on
+        });
         QElapsedTimer clock;
         clock.start();
         d.accept();

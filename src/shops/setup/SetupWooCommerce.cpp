@@ -14,6 +14,7 @@
 #include "widgets/WidgetHelpers.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QUrl>
 
 namespace {
@@ -250,6 +251,21 @@ void SetupWooCommerce::accept()
     done(QDialog::Accepted);
 }
 
+void SetupWooCommerce::reject()
+{
+    if (!m_testRunning)
+        QDialog::reject();
+}
+
+void SetupWooCommerce::closeEvent(QCloseEvent *event)
+{
+    if (m_testRunning) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
 bool SetupWooCommerce::runConnectionTest()
 {
     WooCommerceConnectionTest::Input input;
@@ -273,8 +289,10 @@ bool SetupWooCommerce::runConnectionTest()
     QString reply;
     {
         BlockedInputs blocked(this);
+        m_testRunning = true;
         QCoreApplication::processEvents();
         reply = WooCommerceConnectionTest::send(request, WooCommerceConnectionTest::timeoutSeconds());
+        m_testRunning = false;
     }
     switch (WooCommerceConnectionTest::judge(request, reply)) {
     case WooCommerceConnectionTest::Verdict::Passed:

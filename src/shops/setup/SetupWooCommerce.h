@@ -32,6 +32,11 @@ public:
 
 public slots:
     void accept() override;
+    // Ignored while the connection test runs: accept goes on to save then.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_buttonBox_helpRequested();
@@ -69,4 +74,5 @@ private:
     std::unique_ptr<Dbfunc> db;
     std::unique_ptr<TargetAccountBoxes> m_accounts;
     Loaded m_loaded;
+    bool m_testRunning = false;
 };
