@@ -799,6 +799,51 @@ private slots:
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
     }
 
+    // The reset takes the uid literally, then "_": wildcards in it match
+    // only themselves, a longer uid is another interface.
+    void resetTouchesOnlyTheInterface()
+    {
+        Env e;
+        QVERIFY(e.db);
+        const QString old = QStringLiteral("x");
+        for (const char *ext : { "k_7%_1", "k_7%x_1", "kx7%_1", "k_7xx_1", "k_7%" })
+            e.db->insertRecord({ { "title", "Sofa" }, { "externalid", ext }, { "external_change", old } },
+                               QStringLiteral("items"));
+        QVERIFY(ShopInterface::resetChangeDates(*e.db, QStringLiteral("k_7%"), 0, false));
+        QCOMPARE(e.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE external_change<>'x'")),
+                 QStringLiteral("k_7%_1"));
+        QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE external_change<>'x'")),
+                 QStringLiteral("1"));
+    }
+
+    // An empty address is no check of its own: the tests that need it fail.
+    void emptyAddress_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("woocommerce") << "woocommerce" << "" << false;
+        QTest::newRow("own script") << "individual" << "" << false;
+        QTest::newRow("gambio sends an empty url") << "individual" << "Gambio" << true;
+    }
+
+    void emptyAddress()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(bool, passes);
+        Env e;
+        QVERIFY(e.db);
+        SetupWooCommerce d(0, nullptr, type, kind, true);
+        fillNew(d, QString(), e.bridge.user, e.bridge.password);
+        d.accept();
+        QCOMPARE(d.result(), passes ? int(QDialog::Accepted) : 0);
+        if (passes)
+            QCOMPARE(e.bridge.calls.first().form.value("url"), QString());
+        else
+            QVERIFY(e.boxes.last().text.startsWith(QLatin1String("Die Zugangsdaten scheinen")));
+    }
+
     // Loading: the kind suffix dropped, an open bracket kept, the stored
     // choices shown.
     void loading()
