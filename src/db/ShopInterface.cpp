@@ -2,6 +2,7 @@
 
 #include "Dbfunc.h"
 #include "FolderSql.h"
+#include "InterfaceRemoval.h"
 
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
@@ -282,15 +283,12 @@ bool ShopInterface::resetChangeDates(Dbfunc &db, const QString &uid, int rowId, 
 {
     if (uid.isEmpty())
         return false; // an empty prefix would reach every imported ad
-    // The interface's own ads only: their external ids are the uid, "_" and
-    // the article id; "_" and "%" of the pattern are taken literally.
-    QString prefix = uid;
-    prefix.replace(QLatin1Char('!'), QStringLiteral("!!"))
-        .replace(QLatin1Char('%'), QStringLiteral("!%"))
-        .replace(QLatin1Char('_'), QStringLiteral("!_"));
+    // The interface's own ads only: the uid taken literally and followed by
+    // "_", so "k7" leaves the ads of "k70" alone.
     bool ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change = '2001-01-01 14:00:00' "
-                                                         "WHERE externalid LIKE ? ESCAPE '!'"),
-                                     { prefix + QStringLiteral("!_%") })
+                                                         "WHERE ")
+                                              + InterfaceRemoval::matchesUid(QStringLiteral("externalid"), uid, false),
+                                     {})
         >= 0;
     if (resetRefresh)
         ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01' WHERE id=?"),

@@ -7,6 +7,8 @@
 #include "shops/setup/SetupMagento.h"
 #include "shops/setup/SetupShopware.h"
 
+#include "shops/setup/SetupWooCommerce.h"
+
 namespace InterfaceDialogs {
 
 namespace {
@@ -31,6 +33,12 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
         return new SetupMagento(request.id, parent);
     if (request.type.compare(QLatin1String("afterbuy"), Qt::CaseInsensitive) == 0)
         return new SetupAfterbuy(request.id, parent);
+    if (request.type == QLatin1String("woocommerce") || request.type == QLatin1String("individual")) {
+        auto *dialog = new SetupWooCommerce(request.id, parent, request.type, request.shopKind, request.needsUrl);
+        // A plug-in's help page as the relay's list names it.
+        dialog->setProperty("HELP_URL", request.helpUrl);
+        return dialog;
+    }
     return new InterfaceSetupDialog(request, parent);
 }
 

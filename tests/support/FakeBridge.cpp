@@ -19,6 +19,14 @@ FakeHttpServer::Reply json(const QByteArray &body, int status = 200)
     return reply;
 }
 
+bool hasHeader(const FakeHttpServer::Request &request, const QByteArray &name)
+{
+    for (const auto &header : request.headers)
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 FakeHttpServer::Reply bridgeError(const QString &text)
 {
     return json(QJsonDocument(QJsonObject{ { QStringLiteral("error"), text } }).toJson(QJsonDocument::Compact));
@@ -57,9 +65,14 @@ QList<FakeBridge::Call> FakeBridge::callsTo(const QString &script) const
 
 bool FakeBridge::headersAuthorised(const FakeHttpServer::Request &request) const
 {
+    // The Basic authorisation always; the X-API headers when they are sent
+    // (the interface dialog's connection test sends the Basic one alone).
     const QByteArray basic = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
-    return request.header("Authorization") == basic && request.header("X-API-USERNAME") == user.toUtf8()
-        && request.header("X-API-PASSWORD") == password.toUtf8();
+    auto matches = [&request](const QByteArray &name, const QString &value) {
+        return !hasHeader(request, name) || request.header(name) == value.toUtf8();
+    };
+    return request.header("Authorization") == basic && matches("X-API-USERNAME", user)
+        && matches("X-API-PASSWORD", password);
 }
 
 FakeHttpServer::Reply FakeBridge::answer(const QString &script, const FakeHttpServer::Request &request)
@@ -80,8 +93,12 @@ FakeHttpServer::Reply FakeBridge::answer(const QString &script, const FakeHttpSe
             return bridgeError(QStringLiteral("Falscher Inhaltstyp"));
         if (script == QLatin1String("interface/api.php") && !headersAuthorised(request))
             return bridgeError(QStringLiteral("Anmeldung fehlgeschlagen"));
-        if (form.value(QStringLiteral("username")) != user
-            || form.value(QStringLiteral("password")) != password)
+        // PrestaShop's web service key and tricoma's token stand alone: their
+        // password is checked only when one is sent.
+        const bool keyAlone = script == QLatin1String("api_prestashop.php") || script == QLatin1String("api_tricoma.php");
+        const bool passwordOk = form.value(QStringLiteral("password")) == password
+            || (keyAlone && !form.contains(QStringLiteral("password")));
+        if (form.value(QStringLiteral("username")) != user || !passwordOk)
             return bridgeError(QStringLiteral("Zugangsdaten falsch"));
     }
     const QString modul = form.value(QStringLiteral("modul"));
@@ -89,6 +106,14 @@ FakeHttpServer::Reply FakeBridge::answer(const QString &script, const FakeHttpSe
         if (categoryReplySet)
             return categoryReply;
         return json(QJsonDocument(categories).toJson(QJsonDocument::Compact));
+    }
+    if (modul == QLatin1String("articles") && script == QLatin1String("api_shopify.php")
+        && form.value(QStringLiteral("test")) == QLatin1String("1")) {
+        // The test call: the first products under "products".
+        QJsonArray first;
+        for (int i = 0; i < articles.size() && i < pageSize; ++i)
+            first.append(articles.at(i));
+        return json(QJsonDocument(QJsonObject{ { QStringLiteral("products"), first } }).toJson(QJsonDocument::Compact));
     }
     if (modul == QLatin1String("articles"))
         return articlePage(script, form);

@@ -21,9 +21,12 @@
 // Relay scripts take a form POST ("application/x-www-form-urlencoded",
 // read as PHP reads it: "+" is a space, so a plus sign must come as
 // "%2B"), check the shop's user and password in the form (the app script
-// also the Basic authentication and the X-API headers) and answer
-// {"error": text} otherwise. The own script takes a GET with modul and
-// page in its query and checks the headers only (401 otherwise).
+// also the Basic authentication and, when sent, the X-API headers;
+// PrestaShop and tricoma take the key alone, a password only when one is
+// sent) and answer {"error": text} otherwise. The own script takes a GET
+// with modul and page in its query and checks the headers only (401
+// otherwise). Shopify's test call ("test" = "1") answers the first page as
+// {"products": [...]}.
 //
 // Articles come pageSize a page by page number (Shopify: after the
 // "org_id" named in page, "0" for the start); past the end "[]" or the

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// The connection test of a WooCommerce or bridge shop interface: one
+// request with the typed credentials, passed when the reply holds the
+// marker word of the kind (case-sensitive) or is exactly "[]".
+//
+// WooCommerce (type "woocommerce") is asked directly for one product, the
+// key and secret as encoded query values of the address the import uses.
+// Every other type goes by its kind: the relay's bridge scripts and the
+// plug-in interface below "kvapiurl" get a form POST (every name and value
+// percent-encoded, so a "+" arrives as "%2B"); the shop's own script
+// "kalvento_api.php" a GET with the Basic authorisation only.
+class WooCommerceConnectionTest
+{
+public:
+    struct Input
+    {
+        QString type;        // "woocommerce" or "individual"
+        QString kind;        // shop kind of an individual interface, as the caller wrote it
+        QString shopUrl;     // without a trailing "/"
+        QString user;        // consumer key, user name or key of the kind
+        QString password;    // consumer secret or password
+        QString apiVersion;  // "v1", "v2", "v3"
+        QString relay;       // base address of the relay scripts
+    };
+
+    struct Request
+    {
+        QString url;
+        QByteArray body;                  // empty: GET
+        QMap<QString, QString> headers;   // extra header fields
+        QString marker;                   // the word a passing reply holds
+        bool logReply = false;            // a failed reply goes to the log
+        bool gambio = false;              // a "403: " reply is Gambio's own message
+    };
+
+    enum class Verdict { Passed, Failed, GambioMessage };
+
+    static Request build(const Input &input);
+    // Sends the request, bounded by timeoutSeconds; the reply text, empty
+    // when none came.
+    static QString send(const Request &request, int timeoutSeconds);
+    static Verdict judge(const Request &request, const QString &reply);
+
+    // The bound of one test in seconds: ShopSetup::kTestSeconds unless the
+    // time-outs of ServiceEndpoints name "shopsetuptest" (ms, rounded up).
+    static int timeoutSeconds();
+};
