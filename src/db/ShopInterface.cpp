@@ -282,9 +282,15 @@ bool ShopInterface::resetChangeDates(Dbfunc &db, const QString &uid, int rowId, 
 {
     if (uid.isEmpty())
         return false; // an empty prefix would reach every imported ad
+    // Only the interface's own ads: the uid followed by "_", with LIKE's
+    // wildcards in the uid taken literally.
+    QString pattern = uid;
+    pattern.replace(QLatin1Char('!'), QStringLiteral("!!"))
+        .replace(QLatin1Char('%'), QStringLiteral("!%"))
+        .replace(QLatin1Char('_'), QStringLiteral("!_"));
     bool ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change = '2001-01-01 14:00:00' "
-                                                         "WHERE externalid LIKE ?"),
-                                     { QString(uid).replace(QLatin1Char('%'), QString()) + QLatin1Char('%') })
+                                                         "WHERE externalid LIKE ? ESCAPE '!'"),
+                                     { pattern + QStringLiteral("!_%") })
         >= 0;
     if (resetRefresh)
         ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01' WHERE id=?"),

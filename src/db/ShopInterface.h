@@ -80,8 +80,10 @@ public:
     // folders. False with a German text in errorText.
     bool save(Dbfunc &db, QString *errorText = nullptr);
 
-    // Marks the interface's ads as changed so that the next import rewrites
-    // them; with resetRefresh also sets extapis_lastrefresh to "1981-01-01".
+    // Marks the interface's ads (external id: the uid, "_" and the article)
+    // as changed so that the next import rewrites them; with resetRefresh
+    // also sets extapis_lastrefresh to "1981-01-01". An empty uid changes
+    // nothing and returns false.
     static bool resetChangeDates(Dbfunc &db, const QString &uid, int rowId, bool resetRefresh);
 
     // Writes fields of one row (field number to plain value) in one
