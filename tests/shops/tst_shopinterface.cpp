@@ -178,6 +178,10 @@ private slots:
         const int id = db->insertRecord({ { "extapis_type", "jtl" }, { "extapis_uid", "u_1" } }, QStringLiteral("extapis"));
         db->insertRecord({ { "externalid", "u_1_5" }, { "external_change", "x" } }, QStringLiteral("items"));
         db->insertRecord({ { "externalid", "other_5" }, { "external_change", "x" } }, QStringLiteral("items"));
+        // Only the uid followed by "_": not a longer uid, not one where the
+        // uid's "_" stands for another character.
+        db->insertRecord({ { "externalid", "u_15" }, { "external_change", "x" } }, QStringLiteral("items"));
+        db->insertRecord({ { "externalid", "uX1_5" }, { "external_change", "x" } }, QStringLiteral("items"));
         QVERIFY(ShopInterface::resetChangeDates(*db, QStringLiteral("u_1"), id, true));
         QCOMPARE(db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE external_change='2001-01-01 14:00:00'")),
                  QStringLiteral("1"));
