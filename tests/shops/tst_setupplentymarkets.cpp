@@ -464,6 +464,55 @@ private slots:
         QCOMPARE(child<QLineEdit>(&d, "Token")->text(), QStringLiteral("access-0"));
     }
 
+    // A log-in answer without "expiresIn" gives the current time; a shop
+    // without clients leaves the box and the two tabs closed.
+    void loginWithoutExpiryNorClients()
+    {
+        Env e;
+        QVERIFY(e.valid());
+        FakePlentymarkets bare;
+        bare.server().on("POST", QStringLiteral("/rest/login"), 200, QByteArray("{\"accessToken\":\"access-0\"}"),
+                         "application/json");
+        SetupPlentymarkets d(0, nullptr);
+        child<QLineEdit>(&d, "DomainName")->setText(bare.address());
+        child<QLineEdit>(&d, "Username")->setText(QStringLiteral("u"));
+        child<QLineEdit>(&d, "Password")->setText(QStringLiteral("p"));
+        // Typing touches neither token, expiry nor client.
+        QCOMPARE(child<QLineEdit>(&d, "Token")->text(), QString());
+        child<QPushButton>(&d, "GetTokenButton")->click();
+        QCOMPARE(e.boxes.count(), 0);
+        QCOMPARE(child<QLineEdit>(&d, "TokenExp")->text(), QStringLiteral("2026-03-01 12:00:00"));
+        QVERIFY(child<QLabel>(&d, "ErrorLabel")->isHidden());
+        QCOMPARE(child<QComboBox>(&d, "Mandant")->count(), 0);
+        QVERIFY(!child<QComboBox>(&d, "Mandant")->isEnabled());
+        QVERIFY(!child<QTabWidget>(&d, "tabWidget")->isTabEnabled(1));
+        QVERIFY(!child<QTabWidget>(&d, "tabWidget")->isTabEnabled(2));
+        QVERIFY(okButton(d)->isEnabled());
+        child<QLineEdit>(&d, "InterfaceName")->setText(QStringLiteral("Ohne Mandant"));
+    }
+
+    // The tabs that load from the shop need an address and a token.
+    void loadsNeedAToken_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("categories") << "CatTab"
+                                    << "Für die Kategorienauswahl wird ein aktiver Account benötigt. Fordere zuerst einen Token an";
+        QTest::newRow("options") << "OptTab"
+                                 << "Für die Optionsauswahl wird ein aktiver Account benötigt. Fordere zuerst einen Token an";
+    }
+    void loadsNeedAToken()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, message);
+        Env e;
+        QVERIFY(e.valid());
+        SetupPlentymarkets d(0, nullptr);
+        openTab(d, qPrintable(tab));
+        QCOMPARE(e.boxes.last().text, message);
+        QCOMPARE(e.shop.restRequests(), 0);
+    }
+
     // A stored token the shop no longer takes: the error label, the tabs
     // stay closed, OK stays usable.
     void storedTokenRefused()
@@ -556,6 +605,10 @@ private slots:
         tree->setCurrentItem(moebel->child(0));
         d.accept();
         QCOMPARE(e.row(id).value("extapis_field2").toString(), QStringLiteral("12"));
+        // The root entry stands for all categories.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        d.accept();
+        QCOMPARE(e.row(id).value("extapis_field2").toString(), QString());
         // Opening the tab again loads nothing.
         const int requests = e.shop.restRequests();
         openTab(d, "tab");
