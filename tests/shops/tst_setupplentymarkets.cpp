@@ -145,6 +145,41 @@ private:
         tabs->setCurrentWidget(child<QWidget>(&d, name));
     }
 
+    static void checkRoundTrip(Env &e, QVariantMap columns)
+    {
+        const int id = e.storeRow(columns.value(QStringLiteral("login"), QStringLiteral("rest-user|||pw")).toString());
+        columns.remove(QStringLiteral("login"));
+        columns.insert(QStringLiteral("extapis_lastrefresh"), QStringLiteral("2025-05-01 10:00:00"));
+        QVERIFY(e.db->updateRecord(columns, QStringLiteral("extapis"), QStringLiteral("id=%1").arg(id)));
+        const DbRow before = e.row(id);
+        ShopInterface plainBefore;
+        QVERIFY(ShopInterface::load(*e.db, id, plainBefore));
+
+        SetupPlentymarkets d(id, nullptr);
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+
+        const DbRow after = e.row(id);
+        ShopInterface plainAfter;
+        QVERIFY(ShopInterface::load(*e.db, id, plainAfter));
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const QString column = it.key();
+            if (column == QLatin1String("extapis_lastrefresh")) {
+                QCOMPARE(after.value(column).toString(), QString());
+                continue;
+            }
+            const int n = column.startsWith(QLatin1String("extapis_field")) ? column.mid(13).toInt() : 0;
+            if (ShopInterface::isCredentialField(QStringLiteral("plentymarkets"), n)) {
+                // Enciphered anew on every save: compared in the clear.
+                QCOMPARE(plainAfter.field(n), plainBefore.field(n));
+                continue;
+            }
+            QVERIFY2(after.value(column).toString() == it.value().toString(),
+                     qPrintable(column + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" -> ")
+                                + after.value(column).toString()));
+        }
+    }
+
 private slots:
     void init()
     {
@@ -337,37 +372,24 @@ private slots:
         QFETCH(QVariantMap, columns);
         Env e;
         QVERIFY(e.valid());
-        const int id = e.storeRow(columns.value(QStringLiteral("login"), QStringLiteral("rest-user|||pw")).toString());
-        columns.remove(QStringLiteral("login"));
-        columns.insert(QStringLiteral("extapis_lastrefresh"), QStringLiteral("2025-05-01 10:00:00"));
-        QVERIFY(e.db->updateRecord(columns, QStringLiteral("extapis"), QStringLiteral("id=%1").arg(id)));
-        const DbRow before = e.row(id);
-        ShopInterface plainBefore;
-        QVERIFY(ShopInterface::load(*e.db, id, plainBefore));
+        checkRoundTrip(e, columns);
+    }
 
-        SetupPlentymarkets d(id, nullptr);
-        d.accept();
-        QCOMPARE(d.result(), int(QDialog::Accepted));
-
-        const DbRow after = e.row(id);
-        ShopInterface plainAfter;
-        QVERIFY(ShopInterface::load(*e.db, id, plainAfter));
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const QString column = it.key();
-            if (column == QLatin1String("extapis_lastrefresh")) {
-                QCOMPARE(after.value(column).toString(), QString());
-                continue;
-            }
-            const int n = column.startsWith(QLatin1String("extapis_field")) ? column.mid(13).toInt() : 0;
-            if (ShopInterface::isCredentialField(QStringLiteral("plentymarkets"), n)) {
-                // Enciphered anew on every save: compared in the clear.
-                QCOMPARE(plainAfter.field(n), plainBefore.field(n));
-                continue;
-            }
-            QVERIFY2(after.value(column).toString() == it.value().toString(),
-                     qPrintable(column + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" -> ")
-                                + after.value(column).toString()));
-        }
+    // The same on both engines, with the odd values of one row.
+    void roundTripOnBothEngines_data() { DbTestEngine::addRows(); }
+    void roundTripOnBothEngines()
+    {
+        KV_DB_ENGINE(env0);
+        Q_UNUSED(env0)
+        Env e(engine);
+        QVERIFY(e.valid());
+        checkRoundTrip(e, QVariantMap{ { "extapis_field8", "77" },
+                                       { "extapis_field9", "" },
+                                       { "extapis_field12", "99" },
+                                       { "extapis_nostockaction", 0 },
+                                       { "extapis_fixtext", "ä\r\n'\"\\" },
+                                       { "extapis_field14", "x" },
+                                       { "login", "u|||p|||q" } });
     }
 
     // A failed statement keeps the dialog open with its input and the
