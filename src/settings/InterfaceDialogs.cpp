@@ -9,6 +9,8 @@
 
 #include "shops/setup/SetupWooCommerce.h"
 
+#include "shops/setup/SetupPlentymarkets.h"
+
 namespace InterfaceDialogs {
 
 namespace {
@@ -39,6 +41,8 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
         dialog->setProperty("HELP_URL", request.helpUrl);
         return dialog;
     }
+    if (request.type.compare(QLatin1String("plentymarkets"), Qt::CaseInsensitive) == 0)
+        return new SetupPlentymarkets(request.id, parent);
     return new InterfaceSetupDialog(request, parent);
 }
 

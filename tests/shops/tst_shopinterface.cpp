@@ -181,6 +181,9 @@ private slots:
         // Another interface whose uid begins with this one, and one that
         // matches only when "_" is read as a wildcard.
         db->insertRecord({ { "externalid", "u_10_5" }, { "external_change", "x" } }, QStringLiteral("items"));
+        // Only the uid followed by "_": not a longer uid, not one where the
+        // uid's "_" stands for another character.
+        db->insertRecord({ { "externalid", "u_15" }, { "external_change", "x" } }, QStringLiteral("items"));
         db->insertRecord({ { "externalid", "uX1_5" }, { "external_change", "x" } }, QStringLiteral("items"));
         QVERIFY(ShopInterface::resetChangeDates(*db, QStringLiteral("u_1"), id, true));
         QCOMPARE(db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE external_change='2001-01-01 14:00:00'")),

@@ -53,6 +53,29 @@ void FakePlentymarkets::setAttributeName(qint64 attributeId, const QString &name
     m_attributeNames.insert(attributeId, name);
 }
 
+void FakePlentymarkets::addWebstore(qint64 storeIdentifier, const QString &name)
+{
+    m_webstores.append(QJsonObject{ { QStringLiteral("id"), double(m_webstores.size() + 1) },
+                                    { QStringLiteral("type"), QStringLiteral("plentymarkets") },
+                                    { QStringLiteral("storeIdentifier"), double(storeIdentifier) },
+                                    { QStringLiteral("name"), name },
+                                    { QStringLiteral("configuration"), QJsonObject{ { QStringLiteral("name"), name } } } });
+}
+
+void FakePlentymarkets::addSalesPrice(qint64 id, const QJsonArray &names)
+{
+    m_salesPrices.append(QJsonObject{ { QStringLiteral("id"), double(id) }, { QStringLiteral("position"), 0 },
+                                      { QStringLiteral("type"), QStringLiteral("default") } });
+    m_salesPriceNames.insert(id, names);
+}
+
+QJsonObject FakePlentymarkets::salesPriceName(qint64 id, const QString &lang, const QString &name)
+{
+    return QJsonObject{ { QStringLiteral("salesPriceId"), double(id) }, { QStringLiteral("lang"), lang },
+                        { QStringLiteral("nameInternal"), name + QStringLiteral(" intern") },
+                        { QStringLiteral("nameExternal"), name } };
+}
+
 QStringList FakePlentymarkets::requestLines() const
 {
     QStringList lines;
@@ -142,6 +165,10 @@ FakeHttpServer::Reply FakePlentymarkets::answer(const FakeHttpServer::Request &r
         reply = json("{\"error\":\"method\"}", 405);
     } else if (path == QLatin1String("/rest/categories")) {
         reply = page(path, m_categories, request, 50);
+    } else if (path == QLatin1String("/rest/webstores")) {
+        reply = json(QJsonDocument(m_webstores).toJson(QJsonDocument::Compact));
+    } else if (path == QLatin1String("/rest/items/sales_prices")) {
+        reply = page(path, m_salesPrices, request, 50);
     } else if (path == QLatin1String("/rest/items")) {
         reply = page(path, m_items, request, 50);
     } else if (path == QLatin1String("/rest/stockmanagement/stock")) {
@@ -161,9 +188,13 @@ FakeHttpServer::Reply FakePlentymarkets::answer(const FakeHttpServer::Request &r
     } else {
         static const QRegularExpression valueNames(QStringLiteral("^/rest/items/attribute_values/(\\d+)/names$"));
         static const QRegularExpression attributeName(QStringLiteral("^/rest/items/attributes/(\\d+)/names/de$"));
+        static const QRegularExpression priceNames(QStringLiteral("^/rest/items/sales_prices/(\\d+)/names$"));
+        const QRegularExpressionMatch price = priceNames.match(path);
         const QRegularExpressionMatch value = valueNames.match(path);
         const QRegularExpressionMatch attribute = attributeName.match(path);
-        if (value.hasMatch()) {
+        if (price.hasMatch() && m_salesPriceNames.contains(price.captured(1).toLongLong())) {
+            reply = json(QJsonDocument(m_salesPriceNames.value(price.captured(1).toLongLong())).toJson(QJsonDocument::Compact));
+        } else if (value.hasMatch()) {
             reply = json(QJsonDocument(m_valueNames.value(value.captured(1).toLongLong())).toJson(QJsonDocument::Compact));
         } else if (attribute.hasMatch() && m_attributeNames.contains(attribute.captured(1).toLongLong())) {
             const qint64 id = attribute.captured(1).toLongLong();

@@ -20,7 +20,8 @@
 // last handed out only (401 with {"error":…} otherwise), the paged lists
 // of item categories, items and stock entries ({"page", "totalsCount",
 // "isLastPage", "entries"}, "itemsPerPage" honoured), each item's
-// variations, the names of attribute values and attributes. Every reply
+// variations, the names of attribute values and attributes, the shop's
+// clients (webstores) and its sales prices with their names. Every reply
 // below "/rest" but the log-in carries the three call-limit headers the
 // shop sends (callLimits decides their values per request).
 class FakePlentymarkets : public QObject
@@ -60,6 +61,14 @@ public:
     void addStock(qint64 item, qint64 variation, const QJsonObject &amounts);
     void setValueNames(qint64 valueId, const QJsonArray &names);
     void setAttributeName(qint64 attributeId, const QString &name);
+    // A client of the shop ("/rest/webstores": an array of stores with
+    // "storeIdentifier" and "configuration" -> "name").
+    void addWebstore(qint64 storeIdentifier, const QString &name);
+    // A sales price: listed by "/rest/items/sales_prices" (paged, {"id"}),
+    // its names ({"salesPriceId", "lang", "nameInternal", "nameExternal"})
+    // by "/rest/items/sales_prices/<id>/names".
+    void addSalesPrice(qint64 id, const QJsonArray &names);
+    static QJsonObject salesPriceName(qint64 id, const QString &lang, const QString &name);
 
     // Paths ("/rest/items", "/rest/categories", "/rest/stockmanagement/stock")
     // whose pages leave out "isLastPage".
@@ -91,5 +100,8 @@ private:
     QHash<qint64, QJsonArray> m_variations;
     QHash<qint64, QJsonArray> m_valueNames;
     QHash<qint64, QString> m_attributeNames;
+    QJsonArray m_webstores;
+    QJsonArray m_salesPrices;
+    QHash<qint64, QJsonArray> m_salesPriceNames;
     int m_restRequests = 0;
 };

@@ -171,16 +171,13 @@ bool PlentyClient::storeTokens(Dbfunc &db, const QString &access, const QString 
     return false;
 }
 
-bool PlentyClient::login(Dbfunc &db)
+bool PlentyClient::requestTokens(const QString &user, const QString &password, Tokens &tokens, bool *readable)
 {
-    const QStringList parts = m_worker.current.loginData.split(QStringLiteral("|||"));
-    if (parts.size() < 2) {
-        m_worker.lastError = tr("Keine Zugangsdaten hinterlegt");
-        return false;
-    }
+    if (readable)
+        *readable = false;
     QJsonObject body;
-    body.insert(QStringLiteral("username"), parts.at(0));
-    body.insert(QStringLiteral("password"), parts.at(1));
+    body.insert(QStringLiteral("username"), user);
+    body.insert(QStringLiteral("password"), password);
     const QString reply = postJson(QStringLiteral("/rest/login"), QJsonDocument(body).toJson(QJsonDocument::Compact),
                                    false);
     QJsonParseError parseError;
@@ -191,14 +188,31 @@ bool PlentyClient::login(Dbfunc &db)
             : tr("Die Rückgabe ist kein gültiges Objekt");
         return false;
     }
+    if (readable)
+        *readable = true;
     const QJsonObject object = document.object();
     const QJsonValue access = object.value(QStringLiteral("accessToken"));
     if (access.isUndefined() || access.isNull()) {
         m_worker.lastError = tr("Der Token wurde nicht zurückgegeben");
         return false;
     }
-    storeTokens(db, access.toString(), object.value(QStringLiteral("refreshToken")).toString(),
-                object.value(QStringLiteral("expiresIn")).toVariant().toLongLong());
+    tokens.access = access.toString();
+    tokens.refresh = object.value(QStringLiteral("refreshToken")).toString();
+    tokens.expiresIn = object.value(QStringLiteral("expiresIn")).toVariant().toLongLong();
+    return true;
+}
+
+bool PlentyClient::login(Dbfunc &db)
+{
+    const QStringList parts = m_worker.current.loginData.split(QStringLiteral("|||"));
+    if (parts.size() < 2) {
+        m_worker.lastError = tr("Keine Zugangsdaten hinterlegt");
+        return false;
+    }
+    Tokens tokens;
+    if (!requestTokens(parts.at(0), parts.at(1), tokens))
+        return false;
+    storeTokens(db, tokens.access, tokens.refresh, tokens.expiresIn);
     return true;
 }
 

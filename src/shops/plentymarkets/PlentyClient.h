@@ -34,7 +34,21 @@ public:
     // Longest pause a decay header may ask of the category import.
     static constexpr int kMaxDecaySeconds = 600;
 
+    // The tokens one log-in hands out.
+    struct Tokens
+    {
+        QString access;
+        QString refresh;
+        qint64 expiresIn = 0;
+    };
+
     explicit PlentyClient(Shopware &worker);
+
+    // The log-in alone (POST "/rest/login" with user name and password),
+    // storing nothing. False with lastError; *readable tells whether the
+    // answer was a JSON object at all (false also after a time-out or a
+    // refused address).
+    bool requestTokens(const QString &user, const QString &password, Tokens &tokens, bool *readable = nullptr);
 
     // Log-in with user "|||" password of the interface: the new tokens and
     // their expiry into the row and the worker. False with lastError.
