@@ -146,6 +146,64 @@ private slots:
         QCOMPARE(name, QByteArray("Setup"));
     }
 
+    // The settings' interface tab: each add button opens its kind's own
+    // dialog on top of the settings.
+    void shopInterfaceDialogs_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QByteArray>("dialog");
+        QTest::newRow("woocommerce") << QByteArray("AddExtApi_WooCommerce") << QByteArray("SetupWooCommerce");
+        QTest::newRow("gambio") << QByteArray("AddExtApi_Gambio") << QByteArray("SetupWooCommerce");
+        QTest::newRow("shopware") << QByteArray("AddExtApi_Shopware") << QByteArray("SetupShopware");
+        QTest::newRow("magento") << QByteArray("AddExtApi_Magento") << QByteArray("SetupMagento");
+        QTest::newRow("jtl") << QByteArray("AddExtApi_Jtl") << QByteArray("SetupJtl");
+        QTest::newRow("plentymarkets") << QByteArray("AddExtApi_Plenty") << QByteArray("SetupPlentymarkets");
+        QTest::newRow("afterbuy") << QByteArray("AddExtApi_Afterbuy") << QByteArray("SetupAfterbuy");
+        QTest::newRow("ebay") << QByteArray("AddExtApi_Ebay") << QByteArray("SetupEbay");
+    }
+
+    void shopInterfaceDialogs()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QByteArray, dialog);
+        QAction *entry = action("actionEinstellungen");
+        QVERIFY(entry);
+        QByteArray name;
+        QByteArray inner;
+        openDialog(entry, [&](QDialog *setup) {
+            auto *add = setup->findChild<QPushButton *>(QLatin1String(button));
+            QVERIFY(add);
+            auto *tabs = setup->findChild<QTabWidget *>();
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(add))
+                    tabs->setCurrentIndex(i);
+            }
+            QVERIFY(add->isVisible());
+            QTimer poll;
+            poll.setInterval(50);
+            connect(&poll, &QTimer::timeout, this, [&] {
+                auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!d || d == setup || !d->isVisible())
+                    return;
+                poll.stop();
+                inner = d->metaObject()->className();
+                auto *pages = d->findChild<QTabWidget *>();
+                for (int i = 0; pages && i < pages->count(); ++i) {
+                    pages->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                    shoot(d, QStringLiteral("tour-09-%1-%2").arg(QString::fromLatin1(dialog)).arg(i));
+                }
+                if (!pages)
+                    shoot(d, QStringLiteral("tour-09-%1").arg(QString::fromLatin1(dialog)));
+                d->reject();
+            });
+            poll.start();
+            add->click();
+        }, name);
+        QCOMPARE(name, QByteArray("Setup"));
+        QCOMPARE(inner, dialog);
+    }
+
     void importStatisticsBackup_data()
     {
         QTest::addColumn<QByteArray>("entry");
