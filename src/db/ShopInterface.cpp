@@ -282,9 +282,12 @@ bool ShopInterface::resetChangeDates(Dbfunc &db, const QString &uid, int rowId, 
 {
     if (uid.isEmpty())
         return false; // an empty prefix would reach every imported ad
+    // The interface's ads carry the uid and "_" in front of the article id;
+    // compared as a prefix, so neither "_" nor "%" acts as a LIKE wildcard.
+    const QString prefix = uid + QLatin1Char('_');
     bool ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change = '2001-01-01 14:00:00' "
-                                                         "WHERE externalid LIKE ?"),
-                                     { QString(uid).replace(QLatin1Char('%'), QString()) + QLatin1Char('%') })
+                                                         "WHERE substr(externalid, 1, ?) = ?"),
+                                     { prefix.size(), prefix })
         >= 0;
     if (resetRefresh)
         ok = FolderSql::execCounted(&db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = '1981-01-01' WHERE id=?"),

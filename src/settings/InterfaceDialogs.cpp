@@ -3,6 +3,8 @@
 #include "InterfaceSetupDialog.h"
 #include "SetupEbay.h"
 
+#include "shops/setup/SetupJtl.h"
+
 namespace InterfaceDialogs {
 
 namespace {
@@ -21,6 +23,8 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
         return factorySlot()(request, parent);
     if (request.type.compare(QLatin1String("ebay"), Qt::CaseInsensitive) == 0)
         return new SetupEbay(request.id, parent);
+    if (request.type.compare(QLatin1String("jtl"), Qt::CaseInsensitive) == 0)
+        return new SetupJtl(request.id, parent);
     return new InterfaceSetupDialog(request, parent);
 }
 
