@@ -76,8 +76,8 @@ class TstSetupJtl : public QObject
 
     struct Env
     {
-        Env()
-            : engine(QStringLiteral("sqlite"))
+        explicit Env(const QString &engineName = QStringLiteral("sqlite"))
+            : engine(engineName)
             , wawi(wawiDir())
         {
             qApp->setProperty("currentDataPath", engine.dataDir());
@@ -178,6 +178,31 @@ class TstSetupJtl : public QObject
         int shpock = 0;
     };
 
+    static void addRoundTripRows(const QString &engine)
+    {
+        auto row = [&engine](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QLatin1String(name) + ' ' + engine)); };
+
+        row("built, database entries")
+            << Fields{ { 2, "1444" }, { 4, " sa " }, { 5, " p;w{d} " }, { 8, "500003" }, { 9, "13" },
+                                   { 10, "3" }, { 11, "1" }, { 12, "Kopf\nzeile" }, { 13, "30" }, { 14, "7" },
+                                   { 15, "0" }, { 16, "12" } }
+            << -9 << false << "Gruppe: Händler" << engine;
+        row("windows account, shop pictures")
+            << Fields{ { 6, "0" }, { 8, "-7" }, { 9, "-10001" }, { 13, "2" }, { 14, "4" } } << -8 << false
+            << "Amazon Standard Preis" << engine;
+        row("values the lists lack")
+            << Fields{ { 8, "4711" }, { 9, "4712" }, { 16, "4713" }, { 13, "99" }, { 14, "3" } } << -7
+            << false << "Unbekanntes Feld" << engine;
+        row("picture account the database lacks")
+            << Fields{ { 13, "30" }, { 14, "8" } } << -10 << false << "Standard Endkundenpreis" << engine;
+        row("connection failed at opening, then tested")
+            << Fields{ { 8, "500003" }, { 9, "12" }, { 16, "13" }, { 13, "30" }, { 14, "7" }, { 10, "2" } }
+            << -9 << true << "Gruppe: Händler" << engine;
+        row("manual connection text")
+            << Fields{ { 7, "DRIVER={SQL Server};DATABASE=" + Env::wawiDir() + "/jtlwawi.sqlite;Pwd=x;" },
+                                   { 1, "alt" }, { 6, "1" }, { 8, "20" } }
+            << -10 << false << "Aktionspreis" << engine;
+    }
     QTemporaryDir m_odbcDir;
 
 private slots:
@@ -363,27 +388,10 @@ private slots:
         QTest::addColumn<int>("stock");
         QTest::addColumn<bool>("unreachableAtOpening");
         QTest::addColumn<QString>("priceText");
-
-        QTest::newRow("built, database entries")
-            << Fields{ { 2, "1444" }, { 4, " sa " }, { 5, " p;w{d} " }, { 8, "500003" }, { 9, "13" },
-                                   { 10, "3" }, { 11, "1" }, { 12, "Kopf\nzeile" }, { 13, "30" }, { 14, "7" },
-                                   { 15, "0" }, { 16, "12" } }
-            << -9 << false << "Gruppe: Händler";
-        QTest::newRow("windows account, shop pictures")
-            << Fields{ { 6, "0" }, { 8, "-7" }, { 9, "-10001" }, { 13, "2" }, { 14, "4" } } << -8 << false
-            << "Amazon Standard Preis";
-        QTest::newRow("values the lists lack")
-            << Fields{ { 8, "4711" }, { 9, "4712" }, { 16, "4713" }, { 13, "99" }, { 14, "3" } } << -7
-            << false << "Unbekanntes Feld";
-        QTest::newRow("picture account the database lacks")
-            << Fields{ { 13, "30" }, { 14, "8" } } << -10 << false << "Standard Endkundenpreis";
-        QTest::newRow("connection failed at opening, then tested")
-            << Fields{ { 8, "500003" }, { 9, "12" }, { 16, "13" }, { 13, "30" }, { 14, "7" }, { 10, "2" } }
-            << -9 << true << "Gruppe: Händler";
-        QTest::newRow("manual connection text")
-            << Fields{ { 7, "DRIVER={SQL Server};DATABASE=" + Env::wawiDir() + "/jtlwawi.sqlite;Pwd=x;" },
-                                   { 1, "alt" }, { 6, "1" }, { 8, "20" } }
-            << -10 << false << "Aktionspreis";
+        QTest::addColumn<QString>("engine");
+        // Each row on both engines (MySQL keeps extapis_field1 to 3 as text).
+        for (const char *engine : { "sqlite", "mysql" })
+            addRoundTripRows(QLatin1String(engine));
     }
     void roundTrip()
     {
@@ -391,7 +399,11 @@ private slots:
         QFETCH(int, stock);
         QFETCH(bool, unreachableAtOpening);
         QFETCH(QString, priceText);
-        Env e;
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        Env e(engine);
+        QVERIFY(e.engine.isValid() && e.db && e.db->isOpen());
         const int id = e.storeRow(fields, stock, 0, QStringLiteral("REPLACE[alt|neu]"));
         QVERIFY(id > 0);
         e.db->insertRecord({ { "externalid", e.uidOf(id) + "_1" }, { "external_change", "2024-01-01 00:00:00" } },
@@ -431,9 +443,14 @@ private slots:
     }
 
     // A new interface with the defaults, then the same row edited.
+    void savesNewAndEdited_data() { DbTestEngine::addRows(); }
     void savesNewAndEdited()
     {
-        Env e;
+        QFETCH(QString, engine);
+        if (engine == QLatin1String("mysql"))
+            KV_REQUIRE_MARIADB();
+        Env e(engine);
+        QVERIFY(e.engine.isValid() && e.db && e.db->isOpen());
         int id = 0;
         {
             SetupJtl d(0, nullptr);

@@ -180,8 +180,8 @@ void SetupJtl::readConnectionFields(ShopInterface &s) const
 
 void SetupJtl::setDatabaseTabsEnabled(bool enabled)
 {
-    ui->tabCat->setEnabled(enabled);
-    ui->tab_2->setEnabled(enabled);
+    ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(ui->tabCat), enabled);
+    ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(ui->tab_2), enabled);
 }
 
 void SetupJtl::testConnection(bool announce)
@@ -221,7 +221,7 @@ void SetupJtl::testConnection(bool announce)
 void SetupJtl::on_ConnectionTestButton_clicked()
 {
     testConnection(true);
-    ui->tabCat->setEnabled(connectionOk);
+    ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(ui->tabCat), connectionOk);
 }
 
 void SetupJtl::on_buttonBox_helpRequested()
@@ -281,7 +281,8 @@ void SetupJtl::on_ImagesFromAccount_currentIndexChanged(int index)
 
 void SetupJtl::on_tabWidget_currentChanged(int index)
 {
-    if (index == ui->tabWidget->indexOf(ui->tabCat) && ui->CatTree->topLevelItemCount() == 0 && !busy)
+    // Read only after a connection that opened (the tab is enabled only then).
+    if (index == ui->tabWidget->indexOf(ui->tabCat) && ui->CatTree->topLevelItemCount() == 0 && connectionOk && !busy)
         loadCategoryTree(categoryId);
     ui->CatTree->setFocus();
 }
