@@ -5,6 +5,7 @@
 
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
+#include "shops/setup/JtlSetupCategories.h"
 #include "shops/setup/SetupJtl.h"
 
 #include <QApplication>
@@ -118,6 +119,16 @@ KV_BENCH("setupjtl")
     BenchRegistry::report(QStringLiteral("setupjtl category tab of %1 categories through QODBC, time to shown").arg(categories),
                           shown, QStringLiteral("ms"));
     BenchRegistry::report(QStringLiteral("setupjtl longest gap between paints while loading"), paints.longest / 1e6,
+                          QStringLiteral("ms"));
+    // The two steps apart: the read on its thread, the fill on the GUI thread.
+    clock.restart();
+    const JtlSetupCategories::Result read = JtlSetupCategories::read(wawi->odbcText());
+    const double readMs = clock.nsecsElapsed() / 1e6;
+    QTreeWidget other;
+    clock.restart();
+    JtlSetupCategories::fill(&other, read.categories, categories);
+    BenchRegistry::report(QStringLiteral("setupjtl category read (own thread)"), readMs, QStringLiteral("ms"));
+    BenchRegistry::report(QStringLiteral("setupjtl category fill (GUI thread)"), clock.nsecsElapsed() / 1e6,
                           QStringLiteral("ms"));
     dialog->removeEventFilter(&paints);
     tabs->removeEventFilter(&paints);

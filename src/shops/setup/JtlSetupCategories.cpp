@@ -58,8 +58,6 @@ struct TreeBuild
             parent->addChild(child);
             addChildren(child, c.id);
         }
-        if (parent->childCount() > 0)
-            parent->setExpanded(true);
     }
 };
 
@@ -102,9 +100,12 @@ void JtlSetupCategories::fill(QTreeWidget *tree, const QList<ShopCategory> &cate
         build.added.insert(c.id);
         top << build.item(c);
     }
-    tree->addTopLevelItems(top);
+    // The whole tree is built before it enters the widget, which then lays
+    // it out once; every item with children is shown open.
     for (QTreeWidgetItem *it : top)
         build.addChildren(it, it->data(0, Qt::UserRole).toLongLong());
+    tree->addTopLevelItems(top);
+    tree->expandAll();
     tree->setCurrentItem(build.selected ? build.selected : all);
     tree->clearSelection();
     (build.selected ? build.selected : all)->setSelected(true);
