@@ -251,6 +251,28 @@ private slots:
         QCOMPARE(d.buildConnectionString(), expected);
     }
 
+    // The keyboard passes the inputs in the order of the tabs' rows.
+    void tabOrder()
+    {
+        Env e;
+        SetupJtl d(0, nullptr);
+        const QStringList order{ "ConnectionType_1", "InstanceName", "Hostname", "Port", "Databasename", "AuthType",
+                                 "Username", "Password", "ConnectionType_2", "ConnectionString",
+                                 "ConnectionTestButton", "accountEbayBox", "accountMarktBox", "accountQuokaBox",
+                                 "accountShpockBox", "accountWillhabenBox", "PriceField", "ImagesFrom",
+                                 "ImagesFromAccount", "TitleField", "DescField", "AutoHeaderText", "StockField",
+                                 "AutoRoundDown", "Overwrite", "AddNewAuto", "NoVariants", "CatTree", "FixText" };
+        QStringList seen;
+        // From the tab bar on, as the keyboard goes.
+        QWidget *w = child<QWidget>(&d, "tabWidget");
+        for (int i = 0; i < 5000 && seen.size() < order.size(); ++i) {
+            w = w->nextInFocusChain();
+            if (order.contains(w->objectName()) && !seen.contains(w->objectName()))
+                seen << w->objectName();
+        }
+        QCOMPARE(seen, order);
+    }
+
     void connectionKindSwitchesTheFields()
     {
         Env e;
