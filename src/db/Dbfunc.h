@@ -83,8 +83,10 @@ public:
     int insertRecordOn(const QVariantMap &record, const QString &table, QSqlDatabase connection);
     DbRows selectRowsOn(const QString &statement, QSqlDatabase connection);
     // Opens an ODBC connection into odbcDatabase (name "DefaultConnection"
-    // when empty); false with the driver's text in odbcError.
-    bool openOdbc(const QString &connectionString, const QString &connectionName = QString());
+    // when empty); false with the driver's text in odbcError. options are
+    // QODBC connect options (e.g. "SQL_ATTR_LOGIN_TIMEOUT=30").
+    bool openOdbc(const QString &connectionString, const QString &connectionName = QString(),
+                  const QString &options = QString());
     // Closes and forgets the ODBC connection openOdbc made.
     void closeOdbc();
 

@@ -61,7 +61,7 @@ DbRows Dbfunc::selectRowsOn(const QString &statement, QSqlDatabase connection)
     return {};
 }
 
-bool Dbfunc::openOdbc(const QString &connectionString, const QString &name)
+bool Dbfunc::openOdbc(const QString &connectionString, const QString &name, const QString &options)
 {
     odbcError.clear();
     const QString connection = name.isEmpty() ? QStringLiteral("DefaultConnection") : name;
@@ -72,6 +72,8 @@ bool Dbfunc::openOdbc(const QString &connectionString, const QString &name)
         QSqlDatabase::removeDatabase(connection);
     odbcDatabase = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection);
     odbcDatabase.setDatabaseName(connectionString);
+    if (!options.isEmpty())
+        odbcDatabase.setConnectOptions(options);
     if (!odbcDatabase.open()) {
         odbcError = odbcDatabase.lastError().text();
         return false;

@@ -1,15 +1,12 @@
 #include "InterfaceDialogs.h"
 
-#include "InterfaceSetupDialog.h"
 #include "SetupEbay.h"
 #include "shops/setup/SetupAfterbuy.h"
-
+#include "shops/setup/SetupJtl.h"
 #include "shops/setup/SetupMagento.h"
-#include "shops/setup/SetupShopware.h"
-
-#include "shops/setup/SetupWooCommerce.h"
-
 #include "shops/setup/SetupPlentymarkets.h"
+#include "shops/setup/SetupShopware.h"
+#include "shops/setup/SetupWooCommerce.h"
 
 namespace InterfaceDialogs {
 
@@ -27,13 +24,18 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
 {
     if (factorySlot())
         return factorySlot()(request, parent);
-    if (request.type.compare(QLatin1String("ebay"), Qt::CaseInsensitive) == 0)
+    const QString kind = request.type.toLower();
+    if (kind == QLatin1String("ebay"))
         return new SetupEbay(request.id, parent);
-    if (request.type.compare(QLatin1String("shopware"), Qt::CaseInsensitive) == 0)
+    if (kind == QLatin1String("shopware"))
         return new SetupShopware(request.id, parent);
-    if (request.type.compare(QLatin1String("magento"), Qt::CaseInsensitive) == 0)
+    if (kind == QLatin1String("magento"))
         return new SetupMagento(request.id, parent);
-    if (request.type.compare(QLatin1String("afterbuy"), Qt::CaseInsensitive) == 0)
+    if (kind == QLatin1String("jtl"))
+        return new SetupJtl(request.id, parent);
+    if (kind == QLatin1String("plentymarkets"))
+        return new SetupPlentymarkets(request.id, parent);
+    if (kind == QLatin1String("afterbuy"))
         return new SetupAfterbuy(request.id, parent);
     if (request.type == QLatin1String("woocommerce") || request.type == QLatin1String("individual")) {
         auto *dialog = new SetupWooCommerce(request.id, parent, request.type, request.shopKind, request.needsUrl);
@@ -41,9 +43,7 @@ QDialog *create(const InterfaceDialogRequest &request, QWidget *parent)
         dialog->setProperty("HELP_URL", request.helpUrl);
         return dialog;
     }
-    if (request.type.compare(QLatin1String("plentymarkets"), Qt::CaseInsensitive) == 0)
-        return new SetupPlentymarkets(request.id, parent);
-    return new InterfaceSetupDialog(request, parent);
+    return nullptr;
 }
 
 void setFactory(Factory factory)

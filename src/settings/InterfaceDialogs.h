@@ -21,9 +21,10 @@ struct InterfaceDialogRequest
     QString helpUrl;
 };
 
-// The one door to the interface setup dialogs. The dialog it returns stores
-// its row before exec() returns Accepted. Tests script it with setFactory;
-// an empty function restores the built-in dialog.
+// The one door to the interface setup dialogs: each kind opens its own
+// dialog (null for a kind without one). The dialog it returns stores its row
+// before exec() returns Accepted. Tests script it with setFactory; an empty
+// function restores the kinds' own dialogs.
 namespace InterfaceDialogs {
 
 using Factory = std::function<QDialog *(const InterfaceDialogRequest &request, QWidget *parent)>;

@@ -1,5 +1,7 @@
 #include "JtlConnection.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString build(const ShopInterface &shop, const QString &password)
@@ -37,4 +39,21 @@ QString JtlConnection::forLog(const ShopInterface &shop)
     if (!shop.field(7).trimmed().isEmpty())
         return QStringLiteral("(own connection text)");
     return build(shop, QStringLiteral("***"));
+}
+
+QString JtlConnection::masked(const QString &text)
+{
+    static const QRegularExpression pwd(QStringLiteral("((?:^|;)\\s*(?:pwd|password)\\s*=\\s*)(\\{(?:[^}]|\\}\\})*\\}?|[^;]*)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.replace(pwd, QStringLiteral("\\1***"));
+    return out;
+}
+
+QString JtlConnection::normalised(const QString &text)
+{
+    QString out = text.trimmed();
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    return out;
 }

@@ -12,4 +12,10 @@ namespace JtlConnection {
 QString text(const ShopInterface &shop);
 QString forLog(const ShopInterface &shop);
 QString quoted(const QString &value);
+// A connection text as it may be shown: the value of every Pwd (or Password) key (any
+// letter case, braced or not) replaced by asterisks.
+QString masked(const QString &text);
+// A connection text without its ends' blanks and without line breaks, as
+// typed text is stored and tried.
+QString normalised(const QString &text);
 } // namespace JtlConnection
