@@ -6349,39 +6349,6 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
 </context>
 <context>
-    <name>InterfaceSetupDialog</name>
-    <message>
-        <location filename="../../settings/InterfaceSetupDialog.ui" line="+6"/>
-        <source>Schnittstelle einrichten</source>
-        <translation>Set up interface</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Bezeichnung</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Shop-Adresse</source>
-        <translation>Shop address</translation>
-    </message>
-    <message>
-        <location filename="../../settings/InterfaceSetupDialog.cpp" line="+23"/>
-        <source>%1 Schnittstelle einrichten</source>
-        <translation>Set up %1 interface</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Bitte eine Bezeichnung für die Schnittstelle angeben</source>
-        <translation>Please enter a name for the interface</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Die Schnittstelle konnte nicht gespeichert werden: %1</source>
-        <translation>The interface could not be stored: %1</translation>
-    </message>
-</context>
-<context>
     <name>ItemListControls</name>
     <message>
         <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
@@ -8668,7 +8635,7 @@ Please move or delete them first</translation>
 <context>
     <name>PriceHelpers</name>
     <message>
-        <location filename="../../common/PriceHelpers.cpp" line="+102"/>
+        <location filename="../../common/PriceHelpers.cpp" line="+103"/>
         <source> VB</source>
         <translation> or best offer</translation>
     </message>
@@ -10494,6 +10461,179 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>SetupAfterbuy</name>
+    <message>
+        <location filename="../../shops/setup/SetupAfterbuy.ui" line="+7"/>
+        <source>Afterbuy Schnittstelle</source>
+        <translation>Afterbuy interface</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Schnittstellenname</source>
+        <translation>Interface name</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Partner ID</source>
+        <translation>Partner ID</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Partner-Passwort</source>
+        <translation>Partner password</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Afterbuy - Benutzername</source>
+        <translation>Afterbuy - user name</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Afterbuy - Passwort</source>
+        <translation>Afterbuy - password</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Welchem Standardkonto sollen neue Artikel zugewiesen werden</source>
+        <translation>Which default account should new items be assigned to</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Weitere Einstellungen für die Synchronisierung</source>
+        <translation>Further synchronisation settings</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Beschreibung aus</source>
+        <translation>Description from</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nicht auf Lager</source>
+        <translation>Out of stock</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bestand aus</source>
+        <translation>Stock from</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Preis aus</source>
+        <translation>Price from</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+73"/>
+        <source>Kurzbeschreibung</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignore stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Pause or resume depending on stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>End ads without stock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lagerbestand</source>
+        <translation>Warehouse stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auktionsbestand</source>
+        <translation>Auction stock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verkaufspreis</source>
+        <translation>Selling price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Händlerpreis</source>
+        <translation>Dealer price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einkaufspreis</source>
+        <translation>Purchase price</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unbekanntes Feld</source>
+        <translation>Unknown field</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>You must set at least one target account under &quot;Target accounts and data sources&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation>Please give your interface a name</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
+        <translation>This function is only available for interfaces that have already been saved</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zurücksetzen aller Artikel</source>
+        <translation>Reset all items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achtung! Willst Du wirklich alle bereits eingelesenen Artikel dieser Schnittstelle löschen?</source>
+        <translation>Attention! Do you really want to delete all items already imported through this interface?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1</source>
+        <translation>The interface&apos;s items could not be deleted: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alle Artikel der Schnittstelle wurden gelöscht, bitte starte das Programm neu und warte den nächsten Sync ab</source>
+        <translation>All items of the interface have been deleted; please restart the program and wait for the next sync</translation>
+    </message>
+</context>
+<context>
     <name>SetupEbay</name>
     <message>
         <location filename="../../settings/SetupEbay.ui" line="+7"/>
@@ -10616,12 +10756,7 @@ Please move or delete them first</translation>
         <translation>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>If you are interested, feel free to contact me.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>- Bitte auswählen -</source>
-        <translation>- Please select -</translation>
-    </message>
-    <message>
-        <location line="+53"/>
+        <location line="+43"/>
         <source>Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück und klicke auf - Generierten Token abholen -</source>
         <translation>I am now opening the browser; log in to eBay and click - Agree -, then come back and click - Fetch generated token -</translation>
     </message>
@@ -10632,12 +10767,12 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+51"/>
+        <location line="+44"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation>You must enter an eBay name</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-26"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation>The token&apos;s eBay account could not be checked: %1</translation>
     </message>
@@ -10652,7 +10787,7 @@ Please move or delete them first</translation>
         <translation>Done! Now click target accounts and data sources for fine-tuning</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
         <translation>You must choose at least one target account under &quot;Target accounts and data sources&quot;</translation>
     </message>
@@ -10661,15 +10796,496 @@ Please move or delete them first</translation>
         <source>Du hast noch keinen Token angefordert</source>
         <translation>You have not requested a token yet</translation>
     </message>
+</context>
+<context>
+    <name>SetupJtl</name>
     <message>
-        <location line="+30"/>
-        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
-        <translation>Interface could not be updated: %1</translation>
+        <location filename="../../shops/setup/SetupJtl.ui" line="+7"/>
+        <source>JTL Wawi Schnittstelle</source>
+        <translation>JTL-Wawi interface</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbindungsdaten angeben</source>
+        <translation>Enter connection details</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schnittstellenname</source>
+        <translation>Interface name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eine beliebige Bezeichnung für diese Schnittstelle</source>
+        <translation>Any name for this interface</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Host / Instanz</source>
+        <translation>Host / instance</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>z.B. SERVERNAME\INSTANZNAME</source>
+        <translation>e.g. SERVERNAME\INSTANCENAME</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Datenbankname</source>
+        <translation>Database name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>z.B. eazybusiness</source>
+        <translation>e.g. eazybusiness</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zugang</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbindungszeichenfolge manuell angeben</source>
+        <translation>Enter connection string manually</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>oder Datenquellenname aus den ODBC Verbindungen</source>
+        <translation>or a data source name from the ODBC connections</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbindungstest durchführen</source>
+        <translation>Test connection</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
-        <translation>Interface could not be created: %1</translation>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Target accounts and data sources</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zielplattformen für neue Artikel</source>
+        <translation>Target platforms for new articles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zuweisung von eigenen Feldern</source>
+        <translation>Assignment of own fields</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilderset</source>
+        <translation>Picture set</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilderset Konto</source>
+        <translation>Picture set account</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anzeigentitel aus</source>
+        <translation>Ad title from</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Beschreibungsfeld</source>
+        <translation>Description field</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text über der Beschreibung einfügen</source>
+        <translation>Insert text above the description</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bestände verwalten</source>
+        <translation>Manage stock</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zusätzliche Optionen</source>
+        <translation>Additional options</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preise grundsätzlich abrunden (ansonsten wird &gt;= ,50 aufgerunden)</source>
+        <translation>Always round prices down (otherwise &gt;= .50 is rounded up)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Titel, Beschreibung, Preis und Bilder überschreiben</source>
+        <translation>Overwrite title, description, price and pictures</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neue Artikel bei vorhandener Kategorie automatisch in den Ausgang</source>
+        <translation>Move new articles of an existing category to the outbox automatically</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Varianten nicht einzeln einlesen, Auflistung zum Vater-Artikel hinzufügen</source>
+        <translation>Do not read variants one by one, add a list to the parent article</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorie einschränken</source>
+        <translation>Restrict category</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wenn Du viele Artikel hast, macht es Sinn, nur eine bestimmte Kategorie und deren Unterordner zu synchronisieren. Wähle ggf. die gewünschte Kategorie hier aus</source>
+        <translation>If you have many articles, it makes sense to synchronise only one category and its subfolders. Choose that category here if needed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Korrekturen</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/JtlSetupCategories.cpp" line="+90"/>
+        <source>Alle Kategorien synchronisieren</source>
+        <translation>Synchronise all categories</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/JtlSetupLists.cpp" line="+49"/>
+        <source>Standard Endkundenpreis</source>
+        <translation>Standard retail price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UVP</source>
+        <translation>RRP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBay Standard Preis</source>
+        <translation>eBay standard price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amazon Standard Preis</source>
+        <translation>Amazon standard price</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kurzbeschreibung</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Langbeschreibung</source>
+        <translation>Long description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBay Kurzbeschreibung</source>
+        <translation>eBay short description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBay Langbeschreibung</source>
+        <translation>eBay long description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amazon Kurzbeschreibung</source>
+        <translation>Amazon short description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amazon Langbeschreibung</source>
+        <translation>Amazon long description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken/Mailen/Faxen Kurzbeschreibung</source>
+        <translation>Print/mail/fax short description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken/Mailen/Faxen Langbeschreibung</source>
+        <translation>Print/mail/fax long description</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Standard Titel</source>
+        <translation>Standard title</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignore stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Pause or resume depending on stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>End ads without stock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Bilder</source>
+        <translation>All pictures</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Unbekanntes Feld</source>
+        <translation>Unknown field</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
+        <source>Windows Benutzerkonto verwenden</source>
+        <translation>Use Windows user account</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Benutzername und Passwort angeben</source>
+        <translation>Enter user name and password</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)</source>
+        <translation>Could not connect to the SQL database: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Die Verbindung zur SQL Datenbank wurde erfolgreich hergestellt</source>
+        <translation>The connection to the SQL database was established successfully</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Alle Konten</source>
+        <translation>All accounts</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Unbekannter Eintrag</source>
+        <translation>Unknown entry</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Du musst eine Schnittstellenbezeichnung angeben</source>
+        <translation>You must enter a name for the interface</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>You must choose at least one target account under &quot;Target accounts and data sources&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vor dem speichern muss ein erfolgreicher Verbindungstest durchgeführt werden</source>
+        <translation>A successful connection test is needed before saving</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
+        <translation>I am resetting the change date of the ads so that their contents are read in again. The changes will be visible after the next synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>SetupMagento</name>
+    <message>
+        <location filename="../../shops/setup/SetupMagento.ui" line="+6"/>
+        <source>Magento Schnittstelle einrichten</source>
+        <translation>Set up Magento interface</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Url zum Shop</source>
+        <translation>Shop URL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reine URL, kein / am Ende, keine index.php oder ähnliches</source>
+        <translation>Plain URL, no / at the end, no index.php or the like</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Access Token</source>
+        <translation>Access token</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Klicke auf Hilfe, um zu erfahren, wie Du einen Token in Deinem Magento Shop generierst.</source>
+        <translation>Click Help to learn how to generate a token in your Magento shop.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hinweis: Wir unterstützen derzeit noch keine Multishops. Sollte sich mehr als ein Shop in Deiner Konfiguration befinden, so wende Dich bitte an unseren Support.</source>
+        <translation>Note: we do not support multishops yet. If your configuration contains more than one shop, please contact our support.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Target accounts and data sources</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welchem Standardkonto sollen neue Artikel zugewiesen werden</source>
+        <translation>Which default account should new articles be assigned to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>willhaben.at</source>
+        <translation>willhaben.at</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bestände verwalten</source>
+        <translation>Manage stock</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kurzbeschreibung einlesen</source>
+        <translation>Read the short description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Langbeschreibung einlesen</source>
+        <translation>Read the long description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Individuelle Beschreibung</source>
+        <translation>Own description</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Korrekturen</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupMagento.cpp" line="+45"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignore stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Pause or resume depending on stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>End ads without stock</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Unbekanntes Feld</source>
+        <translation>Unknown field</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation>The account does not seem to be valid: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>You must choose at least one target account under &quot;Target accounts and data sources&quot;</translation>
     </message>
 </context>
 <context>
@@ -10717,6 +11333,471 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>SetupPlentymarkets</name>
+    <message>
+        <location filename="../../shops/setup/SetupPlentymarkets.ui" line="+20"/>
+        <source>Schnittstelle zu plentymarkets</source>
+        <translation>plentymarkets interface</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Anzeigename der Schnittstelle</source>
+        <translation>Display name of the interface</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>z.B. Meinplenty</source>
+        <translation>e.g. Myplenty</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Deine plentymarkets Domain (ohne /plenty/....)</source>
+        <translation>Your plentymarkets domain (without /plenty/....)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>z.B. https://www.mein-laden.de</source>
+        <translation>e.g. https://www.my-shop.com</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Login - Benutzername</source>
+        <translation>Login - user name</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Login - Passwort</source>
+        <translation>Login - password</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Token generieren</source>
+        <translation>Generate token</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Abgerufener Nutzertoken</source>
+        <translation>Retrieved user token</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nächste Tokenerneuerung  (automatisch)</source>
+        <translation>Next token renewal  (automatic)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Mandant</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Target accounts and data sources</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welchen Standardkonten sollen neue Artikel zugewiesen werden&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Which default accounts should new articles be assigned to&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Einstellungen zur Synchronisierung</source>
+        <translation>Synchronisation settings</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Beschreibung aus</source>
+        <translation>Description from</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Preis aus</source>
+        <translation>Price from</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anzeige als Verhandlungsbasis</source>
+        <translation>Ad as negotiable</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Artikelname aus</source>
+        <translation>Article name from</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Überschrift Attribute</source>
+        <translation>Attribute heading</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bestände verwalten</source>
+        <translation>Manage stock</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bei Änderungen Anzeigen überschreiben und aktualisieren</source>
+        <translation>Overwrite and update ads on changes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Inaktive Artikel mit aktiven Varianten einlesen</source>
+        <translation>Read inactive articles with active variants</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Einschränken</source>
+        <translation>Restrict</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wenn Du viele Artikel hast, macht es Sinn, nur eine bestimmte Kategorie und deren Unterordner zu synchronisieren. Wähle ggf. die gewünschte Kategorie hier aus</source>
+        <translation>If you have many articles, it makes sense to synchronise only one category and its subfolders. Choose the category here if needed</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Nur Artikel mit folgenden Markern (mehrere durch Komma trennen)</source>
+        <translation>Only articles with these markers (separate several with commas)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marker 1</source>
+        <translation>Marker 1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marker 2</source>
+        <translation>Marker 2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Korrekturen</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Here you can give instructions to correct descriptions before they are read in. Click Help for more on how to write them</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+89"/>
+        <source>Alle Kategorien synchronisieren</source>
+        <translation>Synchronise all categories</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+242"/>
+        <source>JSON error: %1</source>
+        <translation>JSON error: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+2"/>
+        <source>Die Rückgabe ist kein Objekt</source>
+        <translation>The reply is not an object</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+10"/>
+        <source>Du hast die max. Anzahl an plentymarkets API Calls für heute überschritten</source>
+        <translation>You have exceeded the maximum number of plentymarkets API calls for today</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+17"/>
+        <source>Preistypen konnte nicht abgerufen werden, Token gültig?</source>
+        <translation>The price types could not be retrieved, is the token valid?</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-150"/>
+        <source>Standard Endkundenpreis</source>
+        <translation>Standard retail price</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kurzbeschreibung</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard-Beschreibung</source>
+        <translation>Standard description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Technische Daten</source>
+        <translation>Technical data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kombination Beschreibung und technische Daten</source>
+        <translation>Description and technical data combined</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name 1</source>
+        <translation>Name 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name 3</source>
+        <translation>Name 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignore stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Pause or resume depending on stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Artikel ohne Bestand beenden</source>
+        <translation>End articles without stock</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Merkmale:</source>
+        <translation>Features:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unbekanntes Feld</source>
+        <translation>Unknown field</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Unbekannter Mandant</source>
+        <translation>Unknown client</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
+        <translation>The check failed, please check your details</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Token wurde nicht zurückgegeben</source>
+        <translation>The token was not returned</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Die Rückgabe ist keine Liste</source>
+        <translation>The reply is not a list</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der hinterlegte Token ist nicht mehr gültig. Autorisiere das Konto neu</source>
+        <translation>The stored token is no longer valid. Authorise the account again</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Für die Kategorienauswahl wird ein aktiver Account benötigt. Fordere zuerst einen Token an</source>
+        <translation>Choosing a category needs an active account. Request a token first</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Für die Optionsauswahl wird ein aktiver Account benötigt. Fordere zuerst einen Token an</source>
+        <translation>Choosing the options needs an active account. Request a token first</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>You must set at least one target account under &quot;Target accounts and data sources&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation>Please give your interface a name</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
+        <translation>I am resetting the change date of the ads so that their content is read again. The changes will be visible after the next synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>SetupShopware</name>
+    <message>
+        <location filename="../../shops/setup/SetupShopware.ui" line="+7"/>
+        <source>Shopware</source>
+        <translation>Shopware</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schnittstellenname</source>
+        <translation>Interface name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shop URL</source>
+        <translation>Shop URL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vollständige URL inkl. https://</source>
+        <translation>full URL including https://</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Benutzername</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Target accounts and data sources</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welchem Standardkonto sollen neue Artikel zugewiesen werden</source>
+        <translation>Which default account should new articles be assigned to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Optionalen Text unter die Beschreibung einfügen</source>
+        <translation>Add optional text below the description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du kannst hier Text und Kürzel einfügen. Kürzel z.B. für Deine Attribute, die beim Artikel hinterlegt sind. Beispiel: [attr1]</source>
+        <translation>You can insert text and shortcuts here. Shortcuts e.g. for your attributes stored with the article. Example: [attr1]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weitere Einstellungen für die Synchronisierung</source>
+        <translation>Further synchronisation settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht auf Lager</source>
+        <translation>Out of stock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preis und Beschreibung dauerhaft überschreiben</source>
+        <translation>Always overwrite price and description</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Korrekturen</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupShopware.cpp" line="+48"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignore stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand pausieren und bei Bestand fortsetzen</source>
+        <translation>Pause ads without stock and resume them when in stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>End ads without stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestände ignorieren, Anzeigen bei inaktivem Status beenden</source>
+        <translation>Ignore stock, end ads when the status is inactive</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation>The account does not seem to be valid: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Du musst mindestens ein Zielkonto festlegen</source>
+        <translation>You must choose at least one target account</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
+        <translation>I am resetting the change date of the ads so that their contents are read in again. The changes will be visible after the next synchronisation</translation>
+    </message>
+</context>
+<context>
     <name>SetupShortCuts</name>
     <message>
         <location filename="../../settings/SetupShortCuts.ui" line="+6"/>
@@ -10740,9 +11821,274 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>SetupWooCommerce</name>
+    <message>
+        <location filename="../../shops/setup/SetupWooCommerce.ui" line="+6"/>
+        <source>WooCommerce Schnittstelle einrichten</source>
+        <translation>Set up WooCommerce interface</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schnittstellenname</source>
+        <translation>Interface name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shop URL</source>
+        <translation>Shop URL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(URL zur Hauptseite ohne / am ende)</source>
+        <translation>(URL of the home page without / at the end)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verbraucherschlüssel (Consumer Key)</source>
+        <translation>Consumer key</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verbraucher-Geheimcode (Consumer Secret)</source>
+        <translation>Consumer secret</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>API Version</source>
+        <translation>API version</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Target accounts and data sources</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welchem Standardkonto sollen neue Artikel zugewiesen werden</source>
+        <translation>Which default account should new articles be assigned to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Weitere Einstellungen für die Synchronisierung</source>
+        <translation>Further synchronisation settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung aus</source>
+        <translation>Description from</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nicht auf Lager</source>
+        <translation>Out of stock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Titel, Beschreibung, Preis und Bilder dauerhaft überschreiben</source>
+        <translation>Always overwrite title, description, price and pictures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Artikeleigenschaften unter die Beschreibung setzen</source>
+        <translation>Put article properties below the description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entwürfe und gelöschte Artikel einlesen</source>
+        <translation>Read drafts and deleted articles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Artikel bei vorhandener Kategorie automatisch in den Ausgang</source>
+        <translation>Move new articles of an existing category to the outbox automatically</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Korrekturen</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Here you can give various instructions to correct descriptions before they are read in. Click Help for more information on how to write them</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+55"/>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V2</source>
+        <translation>V2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V3</source>
+        <translation>V3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Kurzbeschreibung</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignore stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Pause or resume depending on stock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>End ads without stock</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Benutzername:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+76"/>
+        <source>Passwort:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <source>Eigene Schnittstelle einrichten</source>
+        <translation>Set up your own interface</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Schnittstelle einrichten</source>
+        <translation>Set up %1 interface</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Webservice Schlüssel *</source>
+        <translation>Web service key *</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+19"/>
+        <source>API-Schlüssel:</source>
+        <translation>API key:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Token *</source>
+        <translation>Token *</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shop-URL</source>
+        <translation>Shop URL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zugangs-ID:</source>
+        <translation>Access ID:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sicherheitsschlüssel:</source>
+        <translation>Security key:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EuroStocks Schnittstelle einrichten</source>
+        <translation>Set up EuroStocks interface</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>You must set at least one target account under &quot;Target accounts and data sources&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation>Please give your interface a name</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Änderungsabgleich</source>
+        <translation>Change synchronisation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Meldung von Gambio: %1</source>
+        <translation>Message from Gambio: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
+        <translation>The credentials seem to be wrong, please check them and try again</translation>
+    </message>
+</context>
+<context>
     <name>ShopInterface</name>
     <message>
-        <location filename="../../db/ShopInterface.cpp" line="+255"/>
+        <location filename="../../db/ShopInterface.cpp" line="+256"/>
         <location line="+10"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation>The interface could not be created: %1</translation>
@@ -10777,6 +12123,24 @@ Please move or delete them first</translation>
             <numerusform>The operation was completed successfully, %n item was updated</numerusform>
             <numerusform>The operation was completed successfully, %n items were updated</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShopSetup</name>
+    <message>
+        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+26"/>
+        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
+        <translation>The interface could not be created: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
+        <translation>The interface could not be updated: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Adresse beginnt mit http://. Die Zugangsdaten werden damit unverschlüsselt übertragen; verwende nach Möglichkeit https://.</source>
+        <translation>The address begins with http://. The credentials are then sent unencrypted; use https:// where possible.</translation>
     </message>
 </context>
 <context>
@@ -10899,7 +12263,7 @@ Please move or delete them first</translation>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+258"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
         <source>Der Artikel wurde neu eingelesen</source>
@@ -10936,7 +12300,7 @@ Please move or delete them first</translation>
         <location line="+64"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-163"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
@@ -10994,24 +12358,24 @@ Please move or delete them first</translation>
         <translation>The new token of the interface %1 could not be saved, please generate it again in the settings.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+42"/>
         <source>Keine Zugangsdaten hinterlegt</source>
         <translation>No credentials stored</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-21"/>
         <location filename="../../shops/ShopJson.cpp" line="+31"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>The reply is not a valid object</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Der Token wurde nicht zurückgegeben</source>
         <translation>The token was not returned</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+27"/>
         <source>Der Token für die Schnittstelle %1 konnte nicht erneuert werden, bitte in den Einstellungen generieren.</source>
         <translation>The token for the interface %1 could not be renewed, please generate it in the settings.</translation>
     </message>
@@ -11246,13 +12610,13 @@ Please move or delete them first</translation>
         <translation>@No category</translation>
     </message>
     <message>
-        <location line="+33"/>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-90"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation>Afterbuy does not answer (no connection or time-out).</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+61"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-28"/>
         <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
         <translation>The Afterbuy address is not encrypted (https); the credentials are not sent.</translation>
     </message>
@@ -11632,6 +12996,14 @@ Please move or delete them first</translation>
         <location line="+2"/>
         <source>Ich nutze MySQL als Datenbank</source>
         <translation>I use MySQL as my database</translation>
+    </message>
+</context>
+<context>
+    <name>TargetAccountBoxes</name>
+    <message>
+        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+36"/>
+        <source>- Bitte auswählen -</source>
+        <translation>- Please choose -</translation>
     </message>
 </context>
 <context>

@@ -6349,39 +6349,6 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
 </context>
 <context>
-    <name>InterfaceSetupDialog</name>
-    <message>
-        <location filename="../../settings/InterfaceSetupDialog.ui" line="+6"/>
-        <source>Schnittstelle einrichten</source>
-        <translation>Configura interfaccia</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Bezeichnung</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Shop-Adresse</source>
-        <translation>Indirizzo del negozio</translation>
-    </message>
-    <message>
-        <location filename="../../settings/InterfaceSetupDialog.cpp" line="+23"/>
-        <source>%1 Schnittstelle einrichten</source>
-        <translation>Configura interfaccia %1</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Bitte eine Bezeichnung für die Schnittstelle angeben</source>
-        <translation>Indica un nome per l&apos;interfaccia</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Die Schnittstelle konnte nicht gespeichert werden: %1</source>
-        <translation>Non è stato possibile salvare l&apos;interfaccia: %1</translation>
-    </message>
-</context>
-<context>
     <name>ItemListControls</name>
     <message>
         <location filename="../../adlist/ItemListControls.cpp" line="+27"/>
@@ -8668,7 +8635,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>PriceHelpers</name>
     <message>
-        <location filename="../../common/PriceHelpers.cpp" line="+102"/>
+        <location filename="../../common/PriceHelpers.cpp" line="+103"/>
         <source> VB</source>
         <translation> trattabile</translation>
     </message>
@@ -10494,6 +10461,179 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>SetupAfterbuy</name>
+    <message>
+        <location filename="../../shops/setup/SetupAfterbuy.ui" line="+7"/>
+        <source>Afterbuy Schnittstelle</source>
+        <translation>Interfaccia Afterbuy</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Schnittstellenname</source>
+        <translation>Nome dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Partner ID</source>
+        <translation>ID partner</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Partner-Passwort</source>
+        <translation>Password partner</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Afterbuy - Benutzername</source>
+        <translation>Afterbuy - nome utente</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Afterbuy - Passwort</source>
+        <translation>Afterbuy - password</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Welchem Standardkonto sollen neue Artikel zugewiesen werden</source>
+        <translation>A quale account predefinito assegnare i nuovi articoli</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Weitere Einstellungen für die Synchronisierung</source>
+        <translation>Altre impostazioni per la sincronizzazione</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Beschreibung aus</source>
+        <translation>Descrizione da</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nicht auf Lager</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bestand aus</source>
+        <translation>Giacenza da</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Preis aus</source>
+        <translation>Prezzo da</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupAfterbuy.cpp" line="+73"/>
+        <source>Kurzbeschreibung</source>
+        <translation>Descrizione breve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignora le giacenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Metti in pausa o riprendi in base alla giacenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>Termina gli annunci senza giacenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lagerbestand</source>
+        <translation>Giacenza di magazzino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auktionsbestand</source>
+        <translation>Giacenza per aste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verkaufspreis</source>
+        <translation>Prezzo di vendita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Händlerpreis</source>
+        <translation>Prezzo rivenditore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einkaufspreis</source>
+        <translation>Prezzo d&apos;acquisto</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unbekanntes Feld</source>
+        <translation>Campo sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation>Dai un nome alla tua interfaccia</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
+        <translation>Questa funzione è disponibile solo per le interfacce già salvate</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zurücksetzen aller Artikel</source>
+        <translation>Ripristino di tutti gli articoli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achtung! Willst Du wirklich alle bereits eingelesenen Artikel dieser Schnittstelle löschen?</source>
+        <translation>Attenzione! Vuoi davvero eliminare tutti gli articoli già importati da questa interfaccia?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1</source>
+        <translation>Non è stato possibile eliminare gli articoli dell&apos;interfaccia: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alle Artikel der Schnittstelle wurden gelöscht, bitte starte das Programm neu und warte den nächsten Sync ab</source>
+        <translation>Tutti gli articoli dell&apos;interfaccia sono stati eliminati; riavvia il programma e attendi la prossima sincronizzazione</translation>
+    </message>
+</context>
+<context>
     <name>SetupEbay</name>
     <message>
         <location filename="../../settings/SetupEbay.ui" line="+7"/>
@@ -10616,12 +10756,7 @@ Spostali o eliminali prima</translation>
         <translation>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Se sei interessato, puoi contattarmi.</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>- Bitte auswählen -</source>
-        <translation>- Seleziona -</translation>
-    </message>
-    <message>
-        <location line="+53"/>
+        <location line="+43"/>
         <source>Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück und klicke auf - Generierten Token abholen -</source>
         <translation>Ora apro il browser: accedi a eBay e fai clic su - Accetto -, poi torna qui e fai clic su - Recupera il token generato -</translation>
     </message>
@@ -10632,12 +10767,12 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+51"/>
+        <location line="+44"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation>Devi indicare un nome eBay</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-26"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation>Impossibile verificare l&apos;account eBay del token: %1</translation>
     </message>
@@ -10652,7 +10787,7 @@ Spostali o eliminali prima</translation>
         <translation>Fatto! Ora fai clic su account di destinazione e fonti dati per la messa a punto</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
         <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
     </message>
@@ -10661,15 +10796,496 @@ Spostali o eliminali prima</translation>
         <source>Du hast noch keinen Token angefordert</source>
         <translation>Non hai ancora richiesto un token</translation>
     </message>
+</context>
+<context>
+    <name>SetupJtl</name>
     <message>
-        <location line="+30"/>
-        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
-        <translation>Impossibile aggiornare l&apos;interfaccia: %1</translation>
+        <location filename="../../shops/setup/SetupJtl.ui" line="+7"/>
+        <source>JTL Wawi Schnittstelle</source>
+        <translation>Interfaccia JTL-Wawi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbindungsdaten angeben</source>
+        <translation>Inserisci i dati di connessione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schnittstellenname</source>
+        <translation>Nome interfaccia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eine beliebige Bezeichnung für diese Schnittstelle</source>
+        <translation>Un nome qualsiasi per questa interfaccia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Host / Instanz</source>
+        <translation>Host / istanza</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>z.B. SERVERNAME\INSTANZNAME</source>
+        <translation>ad es. NOMESERVER\NOMEISTANZA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Datenbankname</source>
+        <translation>Nome database</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>z.B. eazybusiness</source>
+        <translation>ad es. eazybusiness</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zugang</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benutzername</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbindungszeichenfolge manuell angeben</source>
+        <translation>Inserisci manualmente la stringa di connessione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>oder Datenquellenname aus den ODBC Verbindungen</source>
+        <translation>oppure un nome di origine dati dalle connessioni ODBC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verbindungstest durchführen</source>
+        <translation>Verifica connessione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
-        <translation>Impossibile creare l&apos;interfaccia: %1</translation>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Account di destinazione e fonti dati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zielplattformen für neue Artikel</source>
+        <translation>Piattaforme di destinazione per nuovi articoli</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zuweisung von eigenen Feldern</source>
+        <translation>Assegnazione dei campi propri</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preis</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilderset</source>
+        <translation>Set di immagini</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilderset Konto</source>
+        <translation>Account del set di immagini</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anzeigentitel aus</source>
+        <translation>Titolo dell&apos;annuncio da</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Beschreibungsfeld</source>
+        <translation>Campo descrizione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text über der Beschreibung einfügen</source>
+        <translation>Inserisci testo sopra la descrizione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bestände verwalten</source>
+        <translation>Gestisci giacenze</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zusätzliche Optionen</source>
+        <translation>Opzioni aggiuntive</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preise grundsätzlich abrunden (ansonsten wird &gt;= ,50 aufgerunden)</source>
+        <translation>Arrotonda sempre i prezzi per difetto (altrimenti &gt;= ,50 viene arrotondato per eccesso)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Titel, Beschreibung, Preis und Bilder überschreiben</source>
+        <translation>Sovrascrivi titolo, descrizione, prezzo e immagini</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neue Artikel bei vorhandener Kategorie automatisch in den Ausgang</source>
+        <translation>Sposta automaticamente nella posta in uscita i nuovi articoli di una categoria esistente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Varianten nicht einzeln einlesen, Auflistung zum Vater-Artikel hinzufügen</source>
+        <translation>Non leggere le varianti singolarmente, aggiungi un elenco all&apos;articolo padre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kategorie einschränken</source>
+        <translation>Limita categoria</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wenn Du viele Artikel hast, macht es Sinn, nur eine bestimmte Kategorie und deren Unterordner zu synchronisieren. Wähle ggf. die gewünschte Kategorie hier aus</source>
+        <translation>Se hai molti articoli, conviene sincronizzare solo una determinata categoria e le sue sottocartelle. Se necessario, scegli qui la categoria desiderata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Korrekturen</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Qui puoi dare diverse istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per ulteriori informazioni sulla formulazione</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/JtlSetupCategories.cpp" line="+90"/>
+        <source>Alle Kategorien synchronisieren</source>
+        <translation>Sincronizza tutte le categorie</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/JtlSetupLists.cpp" line="+49"/>
+        <source>Standard Endkundenpreis</source>
+        <translation>Prezzo al dettaglio standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UVP</source>
+        <translation>Prezzo consigliato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBay Standard Preis</source>
+        <translation>Prezzo standard eBay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amazon Standard Preis</source>
+        <translation>Prezzo standard Amazon</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kurzbeschreibung</source>
+        <translation>Descrizione breve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Langbeschreibung</source>
+        <translation>Descrizione lunga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBay Kurzbeschreibung</source>
+        <translation>Descrizione breve eBay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eBay Langbeschreibung</source>
+        <translation>Descrizione lunga eBay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amazon Kurzbeschreibung</source>
+        <translation>Descrizione breve Amazon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amazon Langbeschreibung</source>
+        <translation>Descrizione lunga Amazon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken/Mailen/Faxen Kurzbeschreibung</source>
+        <translation>Descrizione breve stampa/e-mail/fax</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken/Mailen/Faxen Langbeschreibung</source>
+        <translation>Descrizione lunga stampa/e-mail/fax</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Standard Titel</source>
+        <translation>Titolo standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignora giacenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Metti in pausa o riprendi in base alla giacenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>Termina gli annunci senza giacenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Bilder</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Unbekanntes Feld</source>
+        <translation>Campo sconosciuto</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupJtl.cpp" line="+61"/>
+        <source>Windows Benutzerkonto verwenden</source>
+        <translation>Usa l&apos;account utente di Windows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Benutzername und Passwort angeben</source>
+        <translation>Inserisci nome utente e password</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: %1 (%2)</source>
+        <translation>Impossibile connettersi al database SQL: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Die Verbindung zur SQL Datenbank wurde erfolgreich hergestellt</source>
+        <translation>La connessione al database SQL è stata stabilita correttamente</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Alle Konten</source>
+        <translation>Tutti gli account</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Unbekannter Eintrag</source>
+        <translation>Voce sconosciuta</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Du musst eine Schnittstellenbezeichnung angeben</source>
+        <translation>Devi indicare un nome per l&apos;interfaccia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>Devi scegliere almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vor dem speichern muss ein erfolgreicher Verbindungstest durchgeführt werden</source>
+        <translation>Prima di salvare è necessario un test di connessione riuscito</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
+        <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano riletti. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
+    </message>
+</context>
+<context>
+    <name>SetupMagento</name>
+    <message>
+        <location filename="../../shops/setup/SetupMagento.ui" line="+6"/>
+        <source>Magento Schnittstelle einrichten</source>
+        <translation>Configura interfaccia Magento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bezeichnung</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Url zum Shop</source>
+        <translation>URL del negozio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reine URL, kein / am Ende, keine index.php oder ähnliches</source>
+        <translation>Solo l&apos;URL, senza / finale, senza index.php o simili</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Access Token</source>
+        <translation>Token di accesso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Klicke auf Hilfe, um zu erfahren, wie Du einen Token in Deinem Magento Shop generierst.</source>
+        <translation>Fai clic su Aiuto per sapere come generare un token nel tuo negozio Magento.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hinweis: Wir unterstützen derzeit noch keine Multishops. Sollte sich mehr als ein Shop in Deiner Konfiguration befinden, so wende Dich bitte an unseren Support.</source>
+        <translation>Nota: al momento non supportiamo ancora i multishop. Se la tua configurazione contiene più di un negozio, contatta il nostro supporto.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Account di destinazione e fonti dati</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welchem Standardkonto sollen neue Artikel zugewiesen werden</source>
+        <translation>A quale account predefinito assegnare i nuovi articoli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>willhaben.at</source>
+        <translation>willhaben.at</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bestände verwalten</source>
+        <translation>Gestisci giacenze</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Beschreibung</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kurzbeschreibung einlesen</source>
+        <translation>Importa la descrizione breve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Langbeschreibung einlesen</source>
+        <translation>Importa la descrizione lunga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Individuelle Beschreibung</source>
+        <translation>Descrizione personalizzata</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Korrekturen</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Qui puoi dare varie istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per maggiori informazioni su come scriverle</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupMagento.cpp" line="+45"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignora le giacenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Sospendi o riprendi in base alla giacenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>Termina gli annunci senza giacenza</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Unbekanntes Feld</source>
+        <translation>Campo sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation>L&apos;account non sembra essere valido: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>Devi scegliere almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
     </message>
 </context>
 <context>
@@ -10717,6 +11333,471 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>SetupPlentymarkets</name>
+    <message>
+        <location filename="../../shops/setup/SetupPlentymarkets.ui" line="+20"/>
+        <source>Schnittstelle zu plentymarkets</source>
+        <translation>Interfaccia con plentymarkets</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Anzeigename der Schnittstelle</source>
+        <translation>Nome visualizzato dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>z.B. Meinplenty</source>
+        <translation>ad es. Mioplenty</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Deine plentymarkets Domain (ohne /plenty/....)</source>
+        <translation>Il tuo dominio plentymarkets (senza /plenty/....)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>z.B. https://www.mein-laden.de</source>
+        <translation>ad es. https://www.il-mio-negozio.it</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Login - Benutzername</source>
+        <translation>Login - nome utente</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Login - Passwort</source>
+        <translation>Login - password</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Token generieren</source>
+        <translation>Genera token</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Abgerufener Nutzertoken</source>
+        <translation>Token utente ottenuto</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nächste Tokenerneuerung  (automatisch)</source>
+        <translation>Prossimo rinnovo del token  (automatico)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Mandant</source>
+        <translation>Mandante</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Account di destinazione e fonti dati</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welchen Standardkonten sollen neue Artikel zugewiesen werden&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A quali account predefiniti assegnare i nuovi articoli&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Einstellungen zur Synchronisierung</source>
+        <translation>Impostazioni di sincronizzazione</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Beschreibung aus</source>
+        <translation>Descrizione da</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Preis aus</source>
+        <translation>Prezzo da</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anzeige als Verhandlungsbasis</source>
+        <translation>Annuncio trattabile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Artikelname aus</source>
+        <translation>Nome articolo da</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Überschrift Attribute</source>
+        <translation>Titolo degli attributi</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bestände verwalten</source>
+        <translation>Gestisci le giacenze</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bei Änderungen Anzeigen überschreiben und aktualisieren</source>
+        <translation>In caso di modifiche sovrascrivi e aggiorna gli annunci</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Inaktive Artikel mit aktiven Varianten einlesen</source>
+        <translation>Leggi articoli inattivi con varianti attive</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Einschränken</source>
+        <translation>Limita</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wenn Du viele Artikel hast, macht es Sinn, nur eine bestimmte Kategorie und deren Unterordner zu synchronisieren. Wähle ggf. die gewünschte Kategorie hier aus</source>
+        <translation>Se hai molti articoli, conviene sincronizzare solo una categoria e le sue sottocartelle. Se necessario scegli qui la categoria</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Nur Artikel mit folgenden Markern (mehrere durch Komma trennen)</source>
+        <translation>Solo articoli con questi marcatori (separane più di uno con la virgola)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marker 1</source>
+        <translation>Marcatore 1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Marker 2</source>
+        <translation>Marcatore 2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Korrekturen</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Qui puoi dare istruzioni per correggere le descrizioni prima dell&apos;importazione. Clicca su Aiuto per maggiori informazioni</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/PlentySetupCategories.cpp" line="+89"/>
+        <source>Alle Kategorien synchronisieren</source>
+        <translation>Sincronizza tutte le categorie</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+242"/>
+        <source>JSON error: %1</source>
+        <translation>Errore JSON: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+2"/>
+        <source>Die Rückgabe ist kein Objekt</source>
+        <translation>La risposta non è un oggetto</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+10"/>
+        <source>Du hast die max. Anzahl an plentymarkets API Calls für heute überschritten</source>
+        <translation>Hai superato il numero massimo di chiamate API plentymarkets per oggi</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+17"/>
+        <source>Preistypen konnte nicht abgerufen werden, Token gültig?</source>
+        <translation>Impossibile ottenere i tipi di prezzo, il token è valido?</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-150"/>
+        <source>Standard Endkundenpreis</source>
+        <translation>Prezzo al dettaglio standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kurzbeschreibung</source>
+        <translation>Descrizione breve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard-Beschreibung</source>
+        <translation>Descrizione standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Technische Daten</source>
+        <translation>Dati tecnici</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kombination Beschreibung und technische Daten</source>
+        <translation>Descrizione e dati tecnici combinati</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name 1</source>
+        <translation>Nome 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name 2</source>
+        <translation>Nome 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name 3</source>
+        <translation>Nome 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignora le giacenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Sospendi o riprendi in base alle giacenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Artikel ohne Bestand beenden</source>
+        <translation>Termina gli articoli senza giacenza</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Merkmale:</source>
+        <translation>Caratteristiche:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unbekanntes Feld</source>
+        <translation>Campo sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Unbekannter Mandant</source>
+        <translation>Mandante sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
+        <translation>Verifica non riuscita, controlla i dati</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der Token wurde nicht zurückgegeben</source>
+        <translation>Il token non è stato restituito</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Die Rückgabe ist keine Liste</source>
+        <translation>La risposta non è un elenco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der hinterlegte Token ist nicht mehr gültig. Autorisiere das Konto neu</source>
+        <translation>Il token salvato non è più valido. Autorizza di nuovo l&apos;account</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Für die Kategorienauswahl wird ein aktiver Account benötigt. Fordere zuerst einen Token an</source>
+        <translation>Per scegliere la categoria serve un account attivo. Richiedi prima un token</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Für die Optionsauswahl wird ein aktiver Account benötigt. Fordere zuerst einen Token an</source>
+        <translation>Per scegliere le opzioni serve un account attivo. Richiedi prima un token</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation>Dai un nome alla tua interfaccia</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
+        <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano riletti. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
+    </message>
+</context>
+<context>
+    <name>SetupShopware</name>
+    <message>
+        <location filename="../../shops/setup/SetupShopware.ui" line="+7"/>
+        <source>Shopware</source>
+        <translation>Shopware</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schnittstellenname</source>
+        <translation>Nome dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shop URL</source>
+        <translation>URL del negozio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vollständige URL inkl. https://</source>
+        <translation>URL completo incluso https://</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Benutzername</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Account di destinazione e fonti dati</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welchem Standardkonto sollen neue Artikel zugewiesen werden</source>
+        <translation>A quale account predefinito assegnare i nuovi articoli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Optionalen Text unter die Beschreibung einfügen</source>
+        <translation>Aggiungi un testo facoltativo sotto la descrizione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Du kannst hier Text und Kürzel einfügen. Kürzel z.B. für Deine Attribute, die beim Artikel hinterlegt sind. Beispiel: [attr1]</source>
+        <translation>Qui puoi inserire testo e abbreviazioni. Abbreviazioni ad es. per i tuoi attributi salvati nell&apos;articolo. Esempio: [attr1]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weitere Einstellungen für die Synchronisierung</source>
+        <translation>Altre impostazioni di sincronizzazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicht auf Lager</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preis und Beschreibung dauerhaft überschreiben</source>
+        <translation>Sovrascrivi sempre prezzo e descrizione</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Korrekturen</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Qui puoi dare varie istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per maggiori informazioni su come scriverle</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupShopware.cpp" line="+48"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignora le giacenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand pausieren und bei Bestand fortsetzen</source>
+        <translation>Sospendi gli annunci senza giacenza e riprendili quando disponibili</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>Termina gli annunci senza giacenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bestände ignorieren, Anzeigen bei inaktivem Status beenden</source>
+        <translation>Ignora le giacenze, termina gli annunci con stato inattivo</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Das Konto scheint nicht gültig zu sein: %1</source>
+        <translation>L&apos;account non sembra essere valido: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Du musst mindestens ein Zielkonto festlegen</source>
+        <translation>Devi scegliere almeno un account di destinazione</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
+        <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano reimportati. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
+    </message>
+</context>
+<context>
     <name>SetupShortCuts</name>
     <message>
         <location filename="../../settings/SetupShortCuts.ui" line="+6"/>
@@ -10740,9 +11821,274 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>SetupWooCommerce</name>
+    <message>
+        <location filename="../../shops/setup/SetupWooCommerce.ui" line="+6"/>
+        <source>WooCommerce Schnittstelle einrichten</source>
+        <translation>Configura interfaccia WooCommerce</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schnittstellenname</source>
+        <translation>Nome interfaccia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shop URL</source>
+        <translation>URL del negozio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(URL zur Hauptseite ohne / am ende)</source>
+        <translation>(URL della pagina principale senza / alla fine)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verbraucherschlüssel (Consumer Key)</source>
+        <translation>Chiave consumatore (Consumer Key)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verbraucher-Geheimcode (Consumer Secret)</source>
+        <translation>Segreto consumatore (Consumer Secret)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>API Version</source>
+        <translation>Versione API</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zielkonten und Datenquellen</source>
+        <translation>Account di destinazione e fonti dati</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Welchem Standardkonto sollen neue Artikel zugewiesen werden</source>
+        <translation>A quale account predefinito assegnare i nuovi articoli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kleinanzeigen</source>
+        <translation>kleinanzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>markt.de</source>
+        <translation>markt.de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quoka</source>
+        <translation>Quoka</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shpock</source>
+        <translation>shpock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>willhaben</source>
+        <translation>willhaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Weitere Einstellungen für die Synchronisierung</source>
+        <translation>Altre impostazioni per la sincronizzazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung aus</source>
+        <translation>Descrizione da</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nicht auf Lager</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Titel, Beschreibung, Preis und Bilder dauerhaft überschreiben</source>
+        <translation>Sovrascrivi sempre titolo, descrizione, prezzo e immagini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Artikeleigenschaften unter die Beschreibung setzen</source>
+        <translation>Inserisci le proprietà dell&apos;articolo sotto la descrizione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entwürfe und gelöschte Artikel einlesen</source>
+        <translation>Leggi bozze e articoli eliminati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Artikel bei vorhandener Kategorie automatisch in den Ausgang</source>
+        <translation>Sposta automaticamente nella posta in uscita i nuovi articoli di una categoria esistente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Korrekturen</source>
+        <translation>Correzioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hier kannst Du verschiedene Anweisungen geben, um Beschreibungen vor dem einlesen zu korrigieren. Klicke auf Hilfe für weitere Informationen zur Gestaltung</source>
+        <translation>Qui puoi dare diverse istruzioni per correggere le descrizioni prima dell&apos;importazione. Fai clic su Aiuto per ulteriori informazioni sulla formulazione</translation>
+    </message>
+    <message>
+        <location filename="../../shops/setup/SetupWooCommerce.cpp" line="+55"/>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V2</source>
+        <translation>V2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V3</source>
+        <translation>V3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Kurzbeschreibung</source>
+        <translation>Descrizione breve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beschreibung</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bestände ignorieren</source>
+        <translation>Ignora le giacenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abhängig vom Bestand pausieren oder fortsetzen</source>
+        <translation>Sospendi o riprendi in base alle scorte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzeigen ohne Bestand beenden</source>
+        <translation>Termina gli annunci senza scorte</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Benutzername:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+76"/>
+        <source>Passwort:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <source>Eigene Schnittstelle einrichten</source>
+        <translation>Configura la tua interfaccia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Schnittstelle einrichten</source>
+        <translation>Configura interfaccia %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Webservice Schlüssel *</source>
+        <translation>Chiave del servizio web *</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+19"/>
+        <source>API-Schlüssel:</source>
+        <translation>Chiave API:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Token *</source>
+        <translation>Token *</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shop-URL</source>
+        <translation>URL del negozio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zugangs-ID:</source>
+        <translation>ID di accesso:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sicherheitsschlüssel:</source>
+        <translation>Chiave di sicurezza:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EuroStocks Schnittstelle einrichten</source>
+        <translation>Configura l&apos;interfaccia EuroStocks</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation>Dai un nome alla tua interfaccia</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Änderungsabgleich</source>
+        <translation>Sincronizzazione delle modifiche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Meldung von Gambio: %1</source>
+        <translation>Messaggio da Gambio: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
+        <translation>Le credenziali sembrano errate, controllale e riprova</translation>
+    </message>
+</context>
+<context>
     <name>ShopInterface</name>
     <message>
-        <location filename="../../db/ShopInterface.cpp" line="+255"/>
+        <location filename="../../db/ShopInterface.cpp" line="+256"/>
         <location line="+10"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation>Impossibile creare l&apos;interfaccia: %1</translation>
@@ -10777,6 +12123,24 @@ Spostali o eliminali prima</translation>
             <numerusform>L&apos;operazione è stata completata con successo, %n annuncio è stato aggiornato</numerusform>
             <numerusform>L&apos;operazione è stata completata con successo, %n annunci sono stati aggiornati</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShopSetup</name>
+    <message>
+        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+26"/>
+        <source>Schnittstelle konnte nicht angelegt werden: %1</source>
+        <translation>Non è stato possibile creare l&apos;interfaccia: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnittstelle konnte nicht aktualisiert werden: %1</source>
+        <translation>Non è stato possibile aggiornare l&apos;interfaccia: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Die Adresse beginnt mit http://. Die Zugangsdaten werden damit unverschlüsselt übertragen; verwende nach Möglichkeit https://.</source>
+        <translation>L&apos;indirizzo inizia con http://. Le credenziali vengono così trasmesse senza cifratura; usa https:// se possibile.</translation>
     </message>
 </context>
 <context>
@@ -10899,7 +12263,7 @@ Spostali o eliminali prima</translation>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+258"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
         <source>Der Artikel wurde neu eingelesen</source>
@@ -10936,7 +12300,7 @@ Spostali o eliminali prima</translation>
         <location line="+64"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-163"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
@@ -10994,24 +12358,24 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile salvare il nuovo token dell&apos;interfaccia %1, generalo di nuovo nelle impostazioni.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+42"/>
         <source>Keine Zugangsdaten hinterlegt</source>
         <translation>Nessuna credenziale memorizzata</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-21"/>
         <location filename="../../shops/ShopJson.cpp" line="+31"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+65"/>
         <source>Die Rückgabe ist kein gültiges Objekt</source>
         <translation>La risposta non è un oggetto valido</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Der Token wurde nicht zurückgegeben</source>
         <translation>Il token non è stato restituito</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+27"/>
         <source>Der Token für die Schnittstelle %1 konnte nicht erneuert werden, bitte in den Einstellungen generieren.</source>
         <translation>Non è stato possibile rinnovare il token dell&apos;interfaccia %1, generalo nelle impostazioni.</translation>
     </message>
@@ -11246,13 +12610,13 @@ Spostali o eliminali prima</translation>
         <translation>@Senza categoria</translation>
     </message>
     <message>
-        <location line="+33"/>
         <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-90"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation>Afterbuy non risponde (nessuna connessione o timeout).</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+61"/>
+        <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="-28"/>
         <source>Die Afterbuy-Adresse ist nicht verschlüsselt (https), die Zugangsdaten werden nicht gesendet.</source>
         <translation>L&apos;indirizzo Afterbuy non è cifrato (https); le credenziali non vengono inviate.</translation>
     </message>
@@ -11632,6 +12996,14 @@ Spostali o eliminali prima</translation>
         <location line="+2"/>
         <source>Ich nutze MySQL als Datenbank</source>
         <translation>Uso MySQL come database</translation>
+    </message>
+</context>
+<context>
+    <name>TargetAccountBoxes</name>
+    <message>
+        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+36"/>
+        <source>- Bitte auswählen -</source>
+        <translation>- Seleziona -</translation>
     </message>
 </context>
 <context>
