@@ -124,10 +124,8 @@ void SetupEbay::on_buttonBox_helpRequested()
 
 void SetupEbay::accept()
 {
-    if (!m_accounts->anySelected()) {
-        showMessage(this, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
+    if (!m_accounts->requireOne(this))
         return;
-    }
     if (ui->Ebayname->text().isEmpty()) {
         showMessage(this, tr("Du musst einen eBaynamen angeben"), 1);
         return;

@@ -183,15 +183,10 @@ void SetupAfterbuy::accept()
 {
     if (testing)
         return;
-    if (!accounts->anySelected()) {
-        showMessage(this, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
+    if (!accounts->requireOne(this))
         return;
-    }
-    if (ui->InterfaceName->text().isEmpty()) {
-        showMessage(this, tr("Bitte gebe Deiner Schnittstelle eine Bezeichnung"), 0);
-        ui->InterfaceName->setFocus();
+    if (!ShopSetup::requireName(this, ui->InterfaceName))
         return;
-    }
     if (!testCredentials()) {
         showMessage(this, testError, 1);
         return;

@@ -341,10 +341,8 @@ void SetupJtl::accept()
         ui->InstanceName->setFocus();
         return;
     }
-    if (!m_accounts->anySelected()) {
-        showMessage(this, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
+    if (!m_accounts->requireOne(this))
         return;
-    }
     if (!connectionOk) {
         showMessage(this, tr("Vor dem speichern muss ein erfolgreicher Verbindungstest durchgeführt werden"), 1);
         return;

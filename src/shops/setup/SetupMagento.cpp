@@ -172,10 +172,8 @@ void SetupMagento::accept()
 {
     if (m_testing)
         return;
-    if (!m_accounts->anySelected()) {
-        showMessage(this, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
+    if (!m_accounts->requireOne(this))
         return;
-    }
     if (!testConnection())
         return;
 

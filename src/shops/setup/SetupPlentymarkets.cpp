@@ -348,15 +348,10 @@ PlentySetupRecord::Columns SetupPlentymarkets::formColumns() const
 
 void SetupPlentymarkets::accept()
 {
-    if (!m_accounts->anySelected()) {
-        showMessage(this, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
+    if (!m_accounts->requireOne(this))
         return;
-    }
-    if (ui->InterfaceName->text().isEmpty()) {
-        showMessage(this, tr("Bitte gebe Deiner Schnittstelle eine Bezeichnung"), 0);
-        ui->InterfaceName->setFocus();
+    if (!ShopSetup::requireName(this, ui->InterfaceName))
         return;
-    }
     ShopInterface before;
     const bool update = m_rowId >= 1;
     const bool hadRow = update && ShopInterface::load(*m_db, m_rowId, before);

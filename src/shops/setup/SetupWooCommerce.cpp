@@ -217,15 +217,10 @@ QString SetupWooCommerce::relayBase() const
 
 void SetupWooCommerce::accept()
 {
-    if (!m_accounts->anySelected()) {
-        showMessage(this, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
+    if (!m_accounts->requireOne(this))
         return;
-    }
-    if (ui->InterfaceName->text().isEmpty()) {
-        showMessage(this, tr("Bitte gebe Deiner Schnittstelle eine Bezeichnung"), 0);
-        ui->InterfaceName->setFocus();
+    if (!ShopSetup::requireName(this, ui->InterfaceName))
         return;
-    }
     QString address = ui->ShopUrl->text();
     if (address.endsWith(QLatin1Char('/'))) {
         address.chop(1);

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QUrl>
 
 namespace ShopSetup {
@@ -27,6 +28,15 @@ bool saveInterface(QWidget *dialog, Dbfunc &db, ShopInterface &record, int messa
                        : QCoreApplication::translate("ShopSetup", "Schnittstelle konnte nicht aktualisiert werden: %1"))
                     .arg(db.lastError);
     showMessage(dialog, error, messageKind);
+    return false;
+}
+
+bool requireName(QWidget *dialog, QLineEdit *name)
+{
+    if (!name->text().isEmpty())
+        return true;
+    showMessage(dialog, QCoreApplication::translate("ShopSetup", "Bitte gebe Deiner Schnittstelle eine Bezeichnung"), 0);
+    name->setFocus();
     return false;
 }
 

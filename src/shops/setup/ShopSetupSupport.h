@@ -5,6 +5,7 @@
 
 class Dbfunc;
 class QComboBox;
+class QLineEdit;
 class QWidget;
 class ShopInterface;
 
@@ -15,6 +16,10 @@ namespace ShopSetup {
 // werden: %1" (new row) or "… aktualisiert werden: %1" with the database's
 // text and returns false, so the dialog stays open with the input.
 bool saveInterface(QWidget *dialog, Dbfunc &db, ShopInterface &record, int messageKind = 2);
+
+// False (with "Bitte gebe Deiner Schnittstelle eine Bezeichnung" and the
+// focus on the field) when the interface has no name.
+bool requireName(QWidget *dialog, QLineEdit *name);
 
 // Opens a page of the online help (address from ServiceEndpoints "helpurl",
 // or the application's "helpurl" property when set) in the browser.

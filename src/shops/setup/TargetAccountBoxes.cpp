@@ -2,6 +2,7 @@
 
 #include "common/AccountItem.h"
 #include "db/AccountDatabase.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
 
@@ -65,6 +66,14 @@ bool TargetAccountBoxes::anySelected() const
         if (b.box->currentIndex() > 0)
             return true;
     }
+    return false;
+}
+
+bool TargetAccountBoxes::requireOne(QWidget *dialog) const
+{
+    if (anySelected())
+        return true;
+    showMessage(dialog, tr("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"), 0);
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 class AccountDatabase;
 class QComboBox;
+class QWidget;
 
 // The target-account boxes of an interface dialog: one box per marketplace,
 // each starting with "- Bitte auswählen -" (data 0) and listing the accounts
@@ -46,6 +47,9 @@ public:
     void store(ShopTargetAccounts &accounts) const;
     // False when every box stands on its first entry.
     bool anySelected() const;
+    // anySelected(); when none is, tells the user so ("Du musst unter
+    // "Zielkonten und Datenquellen" mindestens ein Zielkonto festlegen").
+    bool requireOne(QWidget *dialog) const;
 
     // Makes the entry with that data current, else the first entry.
     static void selectData(QComboBox *box, int id);
