@@ -5,6 +5,7 @@
 #include "SettingsPassword.h"
 
 #include "common/AppFlags.h"
+#include "common/BrowserOpener.h"
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"

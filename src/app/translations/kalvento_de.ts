@@ -9536,7 +9536,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../settings/Setup.cpp" line="+84"/>
+        <location filename="../../settings/Setup.cpp" line="+85"/>
         <source>Hilfe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10558,17 +10558,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+113"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10727,12 +10717,12 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-24"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10747,12 +10737,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <source>Du hast noch keinen Token angefordert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11090,12 +11075,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Vor dem speichern muss ein erfolgreicher Verbindungstest durchgeführt werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11240,11 +11220,6 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+73"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11599,17 +11574,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+36"/>
+        <location line="+109"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12015,17 +11980,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+60"/>
         <source>Änderungsabgleich</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12088,7 +12043,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>ShopSetup</name>
     <message>
-        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+26"/>
+        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12098,7 +12053,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Die Adresse beginnt mit http://. Die Zugangsdaten werden damit unverschlüsselt übertragen; verwende nach Möglichkeit https://.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12961,8 +12921,13 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>TargetAccountBoxes</name>
     <message>
-        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+36"/>
+        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+37"/>
         <source>- Bitte auswählen -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

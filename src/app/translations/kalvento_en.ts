@@ -9576,7 +9576,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../settings/Setup.cpp" line="+84"/>
+        <location filename="../../settings/Setup.cpp" line="+85"/>
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
@@ -10598,17 +10598,7 @@ Please move or delete them first</translation>
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>You must set at least one target account under &quot;Target accounts and data sources&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation>Please give your interface a name</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+113"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation>This function is only available for interfaces that have already been saved</translation>
     </message>
@@ -10767,12 +10757,12 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation>You must enter an eBay name</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-24"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation>The token&apos;s eBay account could not be checked: %1</translation>
     </message>
@@ -10787,12 +10777,7 @@ Please move or delete them first</translation>
         <translation>Done! Now click target accounts and data sources for fine-tuning</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>You must choose at least one target account under &quot;Target accounts and data sources&quot;</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <source>Du hast noch keinen Token angefordert</source>
         <translation>You have not requested a token yet</translation>
     </message>
@@ -11130,12 +11115,7 @@ Please move or delete them first</translation>
         <translation>You must enter a name for the interface</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>You must choose at least one target account under &quot;Target accounts and data sources&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Vor dem speichern muss ein erfolgreicher Verbindungstest durchgeführt werden</source>
         <translation>A successful connection test is needed before saving</translation>
     </message>
@@ -11281,11 +11261,6 @@ Please move or delete them first</translation>
         <location line="+73"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>The account does not seem to be valid: %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>You must choose at least one target account under &quot;Target accounts and data sources&quot;</translation>
     </message>
 </context>
 <context>
@@ -11639,17 +11614,7 @@ Please move or delete them first</translation>
         <translation>Choosing the options needs an active account. Request a token first</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>You must set at least one target account under &quot;Target accounts and data sources&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation>Please give your interface a name</translation>
-    </message>
-    <message>
-        <location line="+36"/>
+        <location line="+109"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>I am resetting the change date of the ads so that their content is read again. The changes will be visible after the next synchronisation</translation>
     </message>
@@ -12055,17 +12020,7 @@ Please move or delete them first</translation>
         <translation>Set up EuroStocks interface</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>You must set at least one target account under &quot;Target accounts and data sources&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation>Please give your interface a name</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+60"/>
         <source>Änderungsabgleich</source>
         <translation>Change synchronisation</translation>
     </message>
@@ -12128,7 +12083,7 @@ Please move or delete them first</translation>
 <context>
     <name>ShopSetup</name>
     <message>
-        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+26"/>
+        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation>The interface could not be created: %1</translation>
     </message>
@@ -12138,7 +12093,12 @@ Please move or delete them first</translation>
         <translation>The interface could not be updated: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation>Please give your interface a name</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Die Adresse beginnt mit http://. Die Zugangsdaten werden damit unverschlüsselt übertragen; verwende nach Möglichkeit https://.</source>
         <translation>The address begins with http://. The credentials are then sent unencrypted; use https:// where possible.</translation>
     </message>
@@ -13001,9 +12961,14 @@ Please move or delete them first</translation>
 <context>
     <name>TargetAccountBoxes</name>
     <message>
-        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+36"/>
+        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+37"/>
         <source>- Bitte auswählen -</source>
         <translation>- Please choose -</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>You must set at least one target account under &quot;Target accounts and data sources&quot;</translation>
     </message>
 </context>
 <context>

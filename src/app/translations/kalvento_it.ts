@@ -9576,7 +9576,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../settings/Setup.cpp" line="+84"/>
+        <location filename="../../settings/Setup.cpp" line="+85"/>
         <source>Hilfe</source>
         <translation>Aiuto</translation>
     </message>
@@ -10598,17 +10598,7 @@ Spostali o eliminali prima</translation>
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation>Dai un nome alla tua interfaccia</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+113"/>
         <source>Diese Funktion ist nur für bereits gespeicherte Schnittstellen verfügbar</source>
         <translation>Questa funzione è disponibile solo per le interfacce già salvate</translation>
     </message>
@@ -10767,12 +10757,12 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation>Devi indicare un nome eBay</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-24"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation>Impossibile verificare l&apos;account eBay del token: %1</translation>
     </message>
@@ -10787,12 +10777,7 @@ Spostali o eliminali prima</translation>
         <translation>Fatto! Ora fai clic su account di destinazione e fonti dati per la messa a punto</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <source>Du hast noch keinen Token angefordert</source>
         <translation>Non hai ancora richiesto un token</translation>
     </message>
@@ -11130,12 +11115,7 @@ Spostali o eliminali prima</translation>
         <translation>Devi indicare un nome per l&apos;interfaccia</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>Devi scegliere almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Vor dem speichern muss ein erfolgreicher Verbindungstest durchgeführt werden</source>
         <translation>Prima di salvare è necessario un test di connessione riuscito</translation>
     </message>
@@ -11281,11 +11261,6 @@ Spostali o eliminali prima</translation>
         <location line="+73"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>L&apos;account non sembra essere valido: %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>Devi scegliere almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
     </message>
 </context>
 <context>
@@ -11639,17 +11614,7 @@ Spostali o eliminali prima</translation>
         <translation>Per scegliere le opzioni serve un account attivo. Richiedi prima un token</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation>Dai un nome alla tua interfaccia</translation>
-    </message>
-    <message>
-        <location line="+36"/>
+        <location line="+109"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano riletti. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
     </message>
@@ -12055,17 +12020,7 @@ Spostali o eliminali prima</translation>
         <translation>Configura l&apos;interfaccia EuroStocks</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
-        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
-        <translation>Dai un nome alla tua interfaccia</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+60"/>
         <source>Änderungsabgleich</source>
         <translation>Sincronizzazione delle modifiche</translation>
     </message>
@@ -12128,7 +12083,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>ShopSetup</name>
     <message>
-        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+26"/>
+        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation>Non è stato possibile creare l&apos;interfaccia: %1</translation>
     </message>
@@ -12138,7 +12093,12 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile aggiornare l&apos;interfaccia: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <source>Bitte gebe Deiner Schnittstelle eine Bezeichnung</source>
+        <translation>Dai un nome alla tua interfaccia</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Die Adresse beginnt mit http://. Die Zugangsdaten werden damit unverschlüsselt übertragen; verwende nach Möglichkeit https://.</source>
         <translation>L&apos;indirizzo inizia con http://. Le credenziali vengono così trasmesse senza cifratura; usa https:// se possibile.</translation>
     </message>
@@ -13001,9 +12961,14 @@ Spostali o eliminali prima</translation>
 <context>
     <name>TargetAccountBoxes</name>
     <message>
-        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+36"/>
+        <location filename="../../shops/setup/TargetAccountBoxes.cpp" line="+37"/>
         <source>- Bitte auswählen -</source>
         <translation>- Seleziona -</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Du musst unter &quot;Zielkonten und Datenquellen&quot; mindestens ein Zielkonto festlegen</source>
+        <translation>Devi impostare almeno un account di destinazione in &quot;Account di destinazione e fonti dati&quot;</translation>
     </message>
 </context>
 <context>
