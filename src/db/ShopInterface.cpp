@@ -112,7 +112,7 @@ bool ShopInterface::isCredentialField(const QString &kind, int n)
     if (k == QLatin1String("shopware") || k == QLatin1String("magento"))
         return n == 3;
     if (k == QLatin1String("jtl"))
-        return n == 5;
+        return n == 5 || n == 7; // the SQL password; a typed connection text may carry one too
     if (k == QLatin1String("plentymarkets"))
         return n == 3 || n == 4 || n == 5;
     if (k == QLatin1String("afterbuy"))

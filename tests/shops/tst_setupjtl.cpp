@@ -523,8 +523,11 @@ private slots:
         const DbRow edited = storedRow(*e.db, id);
         QCOMPARE(edited.value(QStringLiteral("extapis_uid")).toString(), uid);
         QCOMPARE(edited.value(QStringLiteral("extapis_name")).toString(), QStringLiteral("Lager 2"));
-        QCOMPARE(edited.value(QStringLiteral("extapis_field7")).toString(),
-                 QStringLiteral("DRIVER={SQL Server};DATABASE=") + e.wawi.path() + QLatin1Char(';'));
+        // The typed connection text may hold a password: stored enciphered.
+        QVERIFY(!edited.value(QStringLiteral("extapis_field7")).toString().contains(QLatin1String("DATABASE=")));
+        ShopInterface editedRecord;
+        QVERIFY(ShopInterface::load(*e.db, id, editedRecord));
+        QCOMPARE(editedRecord.field(7), QStringLiteral("DRIVER={SQL Server};DATABASE=") + e.wawi.path() + QLatin1Char(';'));
         QCOMPARE(edited.value(QStringLiteral("extapis_field8")).toString(), QStringLiteral("500003"));
         // The price source changed with Overwrite ticked: the ads are read anew.
         QCOMPARE(e.boxes.count(), 1);

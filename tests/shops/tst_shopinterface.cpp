@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<int>("kind");
         const QList<QPair<QString, QList<int>>> kinds{ { "woocommerce", { 2, 3 } }, { "individual", { 2, 3 } },
                                                        { "shopware", { 3 } },        { "magento", { 3 } },
-                                                       { "jtl", { 5 } },             { "plentymarkets", { 3, 4, 5 } },
+                                                       { "jtl", { 5, 7 } },          { "plentymarkets", { 3, 4, 5 } },
                                                        { "afterbuy", { 2, 4 } },     { "eBay", { 1 } } };
         for (const char *engine : { "sqlite", "mysql" })
             for (const auto &k : kinds)
