@@ -454,13 +454,15 @@ private slots:
 
         const DbRow after = storedRow(*e.db, id);
         for (const QString &column : extapisColumns(*e.db)) {
-            if (column == QLatin1String("extapis_field5"))
+            if (column == QLatin1String("extapis_field5") || column == QLatin1String("extapis_field7"))
                 continue; // enciphered anew on every save: compared in the clear below
             QCOMPARE(column + '=' + after.value(column).toString(), column + '=' + before.value(column).toString());
         }
         ShopInterface reread;
         QVERIFY(ShopInterface::load(*e.db, id, reread));
         QCOMPARE(reread.field(5), fields.value(5, QStringLiteral("geheim")));
+        ShopInterface stored = ShopInterface::fromRow(before);
+        QCOMPARE(reread.field(7), stored.field(7));
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT external_change FROM items")), QStringLiteral("2024-01-01 00:00:00"));
     }
 
