@@ -102,6 +102,10 @@ function(kv_unity_batches name)
 endfunction()
 
 set(KV_TEST_ENDPOINTS "KALVENTO_ENDPOINTS=${PROJECT_SOURCE_DIR}/tests/support/endpoints-loopback.ini")
+# Tests that read the source tree (scripts, resource paths named in sources)
+# find it through the environment, not a compiled-in path, so their objects
+# are the same in every checkout.
+set(KV_TEST_SOURCE_DIR "KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 
 # kv_add_test(<name> SOURCES <file> LIBS <targets...> [XVFB])
 # Registers one Qt Test class with CTest on the offscreen platform (or under
@@ -122,7 +126,7 @@ function(kv_add_test name)
   cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS;QT" ${ARGN})
   set(_home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
   set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
-  set(_env "${KV_TEST_ENDPOINTS};XDG_CONFIG_HOME=${_home}/config;XDG_DATA_HOME=${_home}/data;XDG_CACHE_HOME=${_home}/cache")
+  set(_env "${KV_TEST_ENDPOINTS};${KV_TEST_SOURCE_DIR};XDG_CONFIG_HOME=${_home}/config;XDG_DATA_HOME=${_home}/data;XDG_CACHE_HOME=${_home}/cache")
   list(APPEND _env ${KV_SANITIZER_ENV})
 
   file(STRINGS ${ARG_SOURCES} _qtest_main REGEX "^QTEST_(GUILESS_|APPLESS_)?MAIN")

@@ -43,9 +43,12 @@ private slots:
         static const QRegularExpression named(
             QStringLiteral("(?<![A-Za-z])(?:qrc)?:/[A-Za-z0-9_./-]+\\.(?:png|jpg|jpeg|ico|gif|svg)(?![A-Za-z0-9_])"));
         QMap<QString, QString> paths;
-        QDirIterator files(QStringLiteral(KV_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
-                                                                  QStringLiteral("*.ui")},
-                           QDir::Files, QDirIterator::Subdirectories);
+        // The checkout, named by CTest's environment for the test.
+        const QString source = qEnvironmentVariable("KV_SOURCE_DIR");
+        QVERIFY2(!source.isEmpty(), "KV_SOURCE_DIR does not name the checkout");
+        QDirIterator files(source + QStringLiteral("/src"),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")}, QDir::Files,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             QVERIFY(file.open(QIODevice::ReadOnly));

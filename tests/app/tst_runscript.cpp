@@ -10,6 +10,7 @@ class TestRunScript : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_report;
+    QString m_source;
 
     QStringList run(const QStringList &args)
     {
@@ -22,7 +23,7 @@ private:
         env.insert(QStringLiteral("KV_RUN_REPORT"), m_report);
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KV_SOURCE_DIR "/scripts/run.sh"), args);
+        p.start(m_source + QStringLiteral("/scripts/run.sh"), args);
         if (!p.waitForFinished(20000) || p.exitCode() != 0) {
             qWarning() << p.readAllStandardError();
             return {};
@@ -36,6 +37,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // The checkout, named by CTest's environment for the test.
+        m_source = qEnvironmentVariable("KV_SOURCE_DIR");
+        QVERIFY2(!m_source.isEmpty(), "KV_SOURCE_DIR does not name the checkout");
         QVERIFY(m_dir.isValid());
         m_report = m_dir.filePath(QStringLiteral("report.txt"));
         QFile program(m_dir.filePath(QStringLiteral("program.sh")));
