@@ -7,6 +7,9 @@ export CCACHE_BASEDIR="$ROOT"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_NOHASHDIR=1
+# clang's precompiled headers: hash the checksum beside them, not their
+# bytes (see cmake/ccache-launcher.sh).
+export CCACHE_PCH_EXTSUM=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 if [ ! -f "$BUILD/build.ninja" ]; then
   # KV_CMAKE_ARGS: further options for the first configure (the sanitizer

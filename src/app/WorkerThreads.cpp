@@ -82,11 +82,23 @@ bool WorkerThreads::stopAll(int timeoutMs)
 
     QElapsedTimer clock;
     clock.start();
+    // One timer for the whole wait. Once the application was told to quit
+    // (the usual way here), a nested event loop returns at once: then the
+    // posted events are delivered directly and the threads get a moment,
+    // rather than spinning and leaving a new single-shot timer behind on
+    // every pass.
+    QEventLoop pause;
+    QTimer tick;
+    tick.setSingleShot(true);
+    connect(&tick, &QTimer::timeout, &pause, &QEventLoop::quit);
     while (runningCount() > 0 && clock.elapsed() < timeoutMs) {
-        QEventLoop pause;
-        QTimer::singleShot(20, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
+        tick.start(20);
+        if (pause.exec(QEventLoop::ExcludeUserInputEvents) != 0) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(20);
+        }
     }
+    tick.stop();
 
     bool allEnded = true;
     for (const Entry &e : qAsConst(m_entries)) {

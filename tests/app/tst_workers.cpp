@@ -12,6 +12,7 @@
 
 #include <QtTest>
 
+#include <ctime>
 #include <type_traits>
 
 // The six long-lived workers run their loops on threads of their own, serve
@@ -83,6 +84,45 @@ private slots:
         QCOMPARE(adsFinished.count(), 1);
         QVERIFY(ads.isNull()); // deleted through its finished() signal
         QVERIFY(isAppDown());
+    }
+
+    // At shutdown the application has usually been told to quit, so a
+    // nested event loop returns at once: the wait must still serve a worker
+    // that sits in a blocking-queued call towards the GUI thread, end soon
+    // after it, and neither spin nor pile up timers meanwhile.
+    void stopAfterQuitServesBlockingCalls()
+    {
+        QObject gui;
+        bool served = false;
+        auto *worker = new QObject;
+        QThread *thread = QThread::create([&gui, &served] {
+            QThread::msleep(100);
+            QMetaObject::invokeMethod(&gui, [&served] { served = true; }, Qt::BlockingQueuedConnection);
+        });
+        WorkerThreads threads;
+        threads.adopt(worker, thread);
+        WorkerThreads::start(thread);
+        QTRY_COMPARE(threads.runningCount(), 1);
+
+        QCoreApplication::exit(0);
+        QElapsedTimer clock;
+        clock.start();
+        const std::clock_t cpu = std::clock();
+        const bool ended = threads.stopAll(5000);
+        const double cpuMs = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        const qint64 wallMs = clock.elapsed();
+        // An event loop of the application's own lets the next tests' loops run again.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+
+        QVERIFY(ended);
+        QVERIFY(served);
+        QVERIFY2(wallMs < 2000, qPrintable(QString::number(wallMs)));
+        QVERIFY2(cpuMs < 0.5 * double(wallMs) + 20, qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(cpuMs).arg(wallMs)));
+        QElapsedTimer after;
+        after.start();
+        QCoreApplication::processEvents();
+        QVERIFY(after.elapsed() < 200);
     }
 
     // Result pictures are queued and deleted by the next working pass;
