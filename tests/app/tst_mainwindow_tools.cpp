@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QFile>
 #include <QSettings>
@@ -141,16 +142,26 @@ private slots:
         selectAll();
         QAction *stats = action("actionStatistik");
         QVERIFY(stats->isEnabled());
+        // The dialog is closed once it runs as the modal window, however
+        // long it takes to load on a busy machine (it exists before it runs).
         bool seen = false;
-        QTimer::singleShot(200, this, [&] {
+        QTimer poll;
+        QElapsedTimer clock;
+        connect(&poll, &QTimer::timeout, this, [&] {
             Statistics *dialog = nullptr;
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *found = qobject_cast<Statistics *>(top))
                     dialog = found;
-            seen = dialog && qApp->property("windowIsOpen").toInt() == 1;
+            const bool late = clock.elapsed() > 20000;
+            if (!late && !(dialog && dialog->isVisible()))
+                return;
+            poll.stop();
+            seen = !late && qApp->property("windowIsOpen").toInt() == 1;
             if (dialog)
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
+        clock.start();
+        poll.start(20);
         stats->trigger();
         QVERIFY(seen);
         QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
