@@ -8,7 +8,7 @@
 # printing its log when it ends. The benchmarks (in CI, or with
 # KV_RUN_BENCH=1) run beside the tests on two processors of their own, the
 # tests on the others, so neither disturbs the other's figures or time-outs;
-# with fewer than six processors everything runs one after the other.
+# with fewer than six processors the benchmarks run first, alone.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${KV_BUILD_DIR:-$ROOT/build}"
@@ -33,8 +33,8 @@ mapfile -t CPUS < <(cpu_list)
 run_bench=0
 case "${KV_RUN_BENCH:-${CI:-false}}" in 1|true) run_bench=1 ;; esac
 
-# Both builds at once: the tail of one (links, the last large sources) fills
-# the processors the other leaves idle.
+# Both builds at once: on a filled ccache each is mostly steps that use one
+# processor (moc, links), which then run side by side.
 set +e
 "$ROOT/scripts/build.sh" >"$LOGS/build.log" 2>&1 &
 build_pid=$!

@@ -98,7 +98,6 @@ bool WorkerThreads::stopAll(int timeoutMs)
             QThread::msleep(20);
         }
     }
-    tick.stop();
 
     bool allEnded = true;
     for (const Entry &e : qAsConst(m_entries)) {
