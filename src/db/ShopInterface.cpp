@@ -240,18 +240,33 @@ bool ShopInterface::save(Dbfunc &db, QString *errorText)
     ShopTargetAccounts targets = accounts;
     for (int i = 0; i < 7; ++i)
         all.insert(QLatin1String(kAccountColumns[i]), *accountSlot(targets, i));
-    for (int n = 1; n <= kFieldCount; ++n)
-        all.insert(fieldColumn(n), isCredentialField(k, n) ? writeCredential(field(n), cipher) : field(n));
+    const QStringList owned = ownedColumns(k);
+    for (int n = 1; n <= kFieldCount; ++n) {
+        if (!isCredentialField(k, n)) {
+            all.insert(fieldColumn(n), field(n));
+            continue;
+        }
+        const QString written = writeCredential(field(n), cipher);
+        // Without a key to encipher with, a credential would be stored as
+        // "" and lost for every workstation sharing the database.
+        if (written.isEmpty() && !field(n).isEmpty() && owned.contains(fieldColumn(n))) {
+            if (errorText)
+                *errorText = tr("Die Zugangsdaten können nicht gespeichert werden, weil kein Schlüssel zum "
+                                "Verschlüsseln eingerichtet ist. Es wurde nichts geändert.");
+            return false;
+        }
+        all.insert(fieldColumn(n), written);
+    }
 
     QVariantMap record;
-    for (const QString &column : ownedColumns(k))
+    for (const QString &column : owned)
         record.insert(column, all.value(column));
 
     if (id < 1) {
         const QString newKey = newUid(QDateTime::currentDateTime());
-        const QString taken = db.selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis WHERE extapis_uid='")
-                                             + Dbfunc::escapeSql(newKey) + QLatin1Char('\''));
-        if (taken.toInt() > 0) {
+        const QList<QVariantMap> taken = FolderSql::selectBound(
+            &db, QStringLiteral("SELECT COUNT(*) AS n FROM extapis WHERE extapis_uid=?"), { newKey });
+        if (!taken.isEmpty() && taken.first().value(QStringLiteral("n")).toInt() > 0) {
             if (errorText)
                 *errorText = tr("Schnittstelle konnte nicht angelegt werden: %1")
                                  .arg(tr("Eine Schnittstelle mit dieser Adresse oder diesem Namen ist bereits "

@@ -36,6 +36,8 @@ SetupEbay::SetupEbay(int rowId, QWidget *parent)
     ui->tabWidget->setCurrentIndex(0);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!ui->TokenData->text().isEmpty());
     ui->Ebayname->setFocus();
+    // As large as every tab's texts need (the form's own size is a floor).
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 SetupEbay::~SetupEbay()
@@ -113,6 +115,9 @@ void SetupEbay::on_GetNewToken_clicked()
                                  ? result.expiration.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                  : QString());
     ui->TokenData->setText(result.token);
+    m_signedName = userName;
+    ui->Ebayname->setText(userName);
+    ui->Ebayname->setReadOnly(true);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
     showMessage(this, tr("Geschafft! Klicke nun auf Zielkonten und Datenquellen für das Finetuning"), 0);
 }
@@ -126,8 +131,16 @@ void SetupEbay::accept()
 {
     if (!m_accounts->requireOne(this))
         return;
-    if (ui->Ebayname->text().isEmpty()) {
+    const QString name = ui->Ebayname->text().trimmed();
+    if (name.isEmpty()) {
         showMessage(this, tr("Du musst einen eBaynamen angeben"), 1);
+        return;
+    }
+    if (!m_signedName.isEmpty() && name.compare(m_signedName, Qt::CaseInsensitive) != 0) {
+        showMessage(this,
+                    tr("Der Token gehört zum eBay-Konto %1, nicht zu %2. Führe für %2 beide Schritte erneut aus.")
+                        .arg(m_signedName, name),
+                    1);
         return;
     }
     if (ui->TokenData->text().isEmpty()) {
@@ -145,7 +158,7 @@ void SetupEbay::accept()
         ShopInterface::load(db, m_rowId, s);
     s.id = m_rowId > 0 ? m_rowId : 0;
     s.type = QStringLiteral("eBay");
-    s.name = ui->Ebayname->text();
+    s.name = name;
     s.setField(1, ui->TokenData->text());
     s.setField(2, ui->TokenExpire->text());
     s.setField(3, ui->inFolder->isChecked() ? QString() : QStringLiteral("false"));

@@ -38,6 +38,9 @@ private:
 
     int m_rowId = 0;
     QString secretId;
+    // The eBay account step 2 signed in (trimmed); the name stays fixed to
+    // it from then on, since the token belongs to that account.
+    QString m_signedName;
     Ui::SetupEbay *ui;
     std::unique_ptr<TargetAccountBoxes> m_accounts;
 };

@@ -26,6 +26,12 @@ const char *const kEndDone = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige wurde au
 const char *const kPauseFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht pausiert werden");
 const char *const kResumeFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht fortgesetzt werden");
 const char *const kEndFail = QT_TRANSLATE_NOOP("Shopware", "Die Anzeige konnte auf %1 nicht beendet werden");
+const char *const kPauseNotOffered =
+    QT_TRANSLATE_NOOP("Shopware", "Die Anzeige kann auf %1 nicht automatisch pausiert werden");
+const char *const kResumeNotOffered =
+    QT_TRANSLATE_NOOP("Shopware", "Die Anzeige kann auf %1 nicht automatisch fortgesetzt werden");
+const char *const kEndNotOffered =
+    QT_TRANSLATE_NOOP("Shopware", "Die Anzeige kann auf %1 nicht automatisch beendet werden");
 const char *const kNoAccount = QT_TRANSLATE_NOOP("Shopware", "Das Konto zur Anzeige ist nicht mehr vorhanden");
 const char *const kNoItem = QT_TRANSLATE_NOOP("Shopware", "Die gesuchte Anzeige konnte nicht gefunden werden");
 
@@ -34,16 +40,20 @@ struct Source
     const char *account;
     const char *active;
     const char *adId;
+    const char *state;
     bool kalaydo;
 };
 
 const Source kItemSources[] = {
-    { "account", "ebay_active", "itemid", false },
-    { "account_marktde", "marktde_active", "marktdeid", false },
-    { "account_kalaydo", "kalaydo_active", "kalaydoid", true },
-    { "account_quoka", "quoka_active", "quokaid", false },
-    { "ip_account", "ip_active", "ip_itemid", false },
+    { "account", "ebay_active", "itemid", "state", false },
+    { "account_marktde", "marktde_active", "marktdeid", "marktdestate", false },
+    { "account_kalaydo", "kalaydo_active", "kalaydoid", "kalaydostate", true },
+    { "account_quoka", "quoka_active", "quokaid", "quokastate", false },
+    { "ip_account", "ip_active", "ip_itemid", "ip_state", false },
 };
+
+const QString kItemWithPlatforms = QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON "
+                                                  "items.id = ip_items_platforms.ip_parentid WHERE items.id=?");
 
 int cellInt(const DbRow &row, const char *column)
 {
@@ -128,25 +138,25 @@ bool StockAction::apply(int action, const QString &itemId)
     }
 
     ApiOperation operation = ApiOperation::Pause;
-    const char *logText = nullptr, *doneText = nullptr, *failText = nullptr;
+    const char *logText = nullptr, *doneText = nullptr, *failText = nullptr, *notOffered = nullptr;
     QString word;
     int targetFolder = 0;
     switch (action) {
     case Pause:
         operation = ApiOperation::Pause;
-        logText = kPauseLog, doneText = kPauseDone, failText = kPauseFail;
+        logText = kPauseLog, doneText = kPauseDone, failText = kPauseFail, notOffered = kPauseNotOffered;
         word = QStringLiteral("pause");
         targetFolder = -7;
         break;
     case Resume:
         operation = ApiOperation::Resume;
-        logText = kResumeLog, doneText = kResumeDone, failText = kResumeFail;
+        logText = kResumeLog, doneText = kResumeDone, failText = kResumeFail, notOffered = kResumeNotOffered;
         word = QStringLiteral("resume");
         targetFolder = -9;
         break;
     case End:
         operation = ApiOperation::End;
-        logText = kEndLog, doneText = kEndDone, failText = kEndFail;
+        logText = kEndLog, doneText = kEndDone, failText = kEndFail, notOffered = kEndNotOffered;
         word = QStringLiteral("end");
         targetFolder = -8;
         break;
@@ -209,9 +219,14 @@ bool StockAction::apply(int action, const QString &itemId)
                 continue;
             }
             // An operation the platform does not carry out is no success:
-            // the ad stays as it is, and a later cycle meets it again.
+            // the ad stays as it is and its history says so (once, though
+            // every later cycle meets it again).
             if (!api->supports(operation)) {
                 qInfo() << "Stock action" << word << "not offered by" << platform << "- ad left as it is";
+                const QString kind = word + QStringLiteral("fail");
+                const QString reason = text(notOffered, platform);
+                if (!alreadyNoted(kind, reason, itemText))
+                    pending.history(kind, cell(row, "title"), reason, itemText);
                 continue;
             }
             ++m_operations;
@@ -278,6 +293,34 @@ bool StockAction::apply(int action, const QString &itemId)
         m_hooks.changeFolderCount(ShopOutbox::countedFolder(targetFolder, folderActive), +1);
     }
     return true;
+}
+
+bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
+{
+    bool numeric = false;
+    const qlonglong id = itemId.trimmed().toLongLong(&numeric);
+    if (!numeric)
+        return false;
+    const QList<QVariantMap> rows = FolderSql::selectBound(&db, kItemWithPlatforms, { id });
+    for (const QVariantMap &row : rows) {
+        for (const Source &s : kItemSources) {
+            if (row.value(QLatin1String(s.account)).toString().trimmed().toInt() >= 1
+                && row.value(QLatin1String(s.active)).toString().trimmed().toInt() == 1
+                && !row.value(QLatin1String(s.adId)).toString().isEmpty()
+                && row.value(QLatin1String(s.state)).toString() != QLatin1String("DELETED"))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool StockAction::alreadyNoted(const QString &kind, const QString &text, const QString &itemText)
+{
+    return !FolderSql::selectBound(&m_db,
+                                   QStringLiteral("SELECT id FROM itemshistory WHERE infotype=? AND textinfo=? AND "
+                                                  "platform=? LIMIT 1"),
+                                   { kind, text, itemText })
+                .isEmpty();
 }
 
 void StockAction::Pending::write(std::function<void()> step)

@@ -21,8 +21,9 @@ class Dbfunc;
 //
 // Rules that keep stock sync from losing or double-counting:
 // - an operation the adapter does not carry out (IApi::supports() false)
-//   is no success: the target keeps its state, id and folder, and nothing
-//   is counted;
+//   is no success: the target keeps its state, id and folder, nothing is
+//   counted, and the item's history gets a failure entry naming the
+//   platform (once);
 // - states, ids and the folder change only after a confirmed success;
 //   one item's writes go into one transaction once its requests are made;
 // - a move changes each folder count once (-1 where the item was counted,
@@ -71,6 +72,12 @@ public:
     // False only when the item does not exist.
     bool apply(int action, const QString &itemId);
 
+    // True while the item has an ad on any marketplace, in its own columns
+    // (eBay Kleinanzeigen, markt.de, kalaydo, Quoka) or its platform rows
+    // (Shpock, willhaben): switched on, with an id, not ended. An item is
+    // let go of its shop only when this is false.
+    static bool onlineSomewhere(Dbfunc &db, const QString &itemId);
+
     // Requests made through the adapters of this object (benchmarks).
     int operationsRun() const { return m_operations; }
 
@@ -91,6 +98,8 @@ private:
     void store(const Pending &pending);
     IApi *adapterFor(int accountId, const QString &platform, const DbRow &account);
     QString text(const char *source, const QString &platform) const;
+    // True when the item's history already holds this entry.
+    bool alreadyNoted(const QString &kind, const QString &text, const QString &itemText);
 
     Dbfunc &m_db;
     Options m_options;

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -38,6 +39,7 @@ class TestWindowTour : public QObject
 
     ProgramHome m_home;
     QString m_shots;
+    QSet<QString> m_shotNames;   // the pictures' names so far
     MainWindow *w = nullptr;
 
     void shoot(QWidget *widget, const QString &name)
@@ -170,6 +172,7 @@ private slots:
         QVERIFY(entry);
         QByteArray name;
         QByteArray inner;
+        QStringList shots;
         openDialog(entry, [&](QDialog *setup) {
             auto *add = setup->findChild<QPushButton *>(QLatin1String(button));
             QVERIFY(add);
@@ -187,14 +190,19 @@ private slots:
                     return;
                 poll.stop();
                 inner = d->metaObject()->className();
+                // Named after the row: WooCommerce and Gambio share a dialog.
+                const QString shot = QStringLiteral("tour-09-") + QString::fromLatin1(QTest::currentDataTag());
                 auto *pages = d->findChild<QTabWidget *>();
                 for (int i = 0; pages && i < pages->count(); ++i) {
                     pages->setCurrentIndex(i);
                     QCoreApplication::processEvents();
-                    shoot(d, QStringLiteral("tour-09-%1-%2").arg(QString::fromLatin1(dialog)).arg(i));
+                    shoot(d, shot + QStringLiteral("-%1").arg(i));
+                    shots << shot + QStringLiteral("-%1").arg(i);
                 }
-                if (!pages)
-                    shoot(d, QStringLiteral("tour-09-%1").arg(QString::fromLatin1(dialog)));
+                if (!pages) {
+                    shoot(d, shot);
+                    shots << shot;
+                }
                 d->reject();
             });
             poll.start();
@@ -202,6 +210,11 @@ private slots:
         }, name);
         QCOMPARE(name, QByteArray("Setup"));
         QCOMPARE(inner, dialog);
+        // Every stop leaves a picture of its own.
+        for (const QString &shot : qAsConst(shots)) {
+            QVERIFY2(!m_shotNames.contains(shot), qPrintable(shot));
+            m_shotNames.insert(shot);
+        }
     }
 
     void importStatisticsBackup_data()

@@ -14,9 +14,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
@@ -154,6 +156,52 @@ private slots:
         child<QLineEdit>(&again, "Ebayname")->setText(QStringLiteral("neuer name"));
         again.accept();
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT extapis_uid FROM extapis")), md5Hex(QStringLiteral("moebelhaus")));
+    }
+
+    // The name step 2 signed in is the interface's, trimmed: the field is
+    // fixed afterwards, and a name changed anyway is refused by OK.
+    void nameFixedOnceSignedIn()
+    {
+        Env e;
+        SetupEbay d(0, nullptr);
+        QVERIFY(e.fetch(d, QStringLiteral("  moebelhaus ")));
+        auto *name = child<QLineEdit>(&d, "Ebayname");
+        QVERIFY(name->isReadOnly());
+        QCOMPARE(name->text(), QStringLiteral("moebelhaus"));
+        child<QComboBox>(&d, "accountEbayBox")->setCurrentIndex(1);
+        name->setText(QStringLiteral("zweitkonto"));
+        d.accept();
+        QCOMPARE(d.result(), 0);
+        QCOMPARE(e.boxes.last().kind, 1);
+        QVERIFY2(e.boxes.last().text.contains(QLatin1String("moebelhaus")), qPrintable(e.boxes.last().text));
+        QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
+        name->setText(QStringLiteral(" Moebelhaus  "));
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(e.db->selectValue(QStringLiteral("SELECT extapis_name FROM extapis")), QStringLiteral("Moebelhaus"));
+    }
+
+    // Every text of every tab is shown whole at the dialog's size.
+    void textsNotClipped()
+    {
+        Env e;
+        SetupEbay d(0, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *tabs = child<QTabWidget>(&d, "tabWidget");
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (QWidget *w : tabs->widget(i)->findChildren<QWidget *>()) {
+                auto *label = qobject_cast<QLabel *>(w);
+                const bool text = qobject_cast<QAbstractButton *>(w) || (label && !label->wordWrap());
+                if (!w->isVisible() || !text)
+                    continue;
+                QVERIFY2(w->width() >= w->sizeHint().width(),
+                         qPrintable(QStringLiteral("%1 on tab %2: %3 < %4")
+                                        .arg(w->objectName()).arg(i).arg(w->width()).arg(w->sizeHint().width())));
+            }
+        }
     }
 
     // A token of another eBay account than the typed name is refused.

@@ -423,6 +423,52 @@ private slots:
         QVERIFY(s.f.counts.contains(qMakePair(-2, -1)));
     }
 
+    // An ad also online on a marketplace kept in the item's own columns
+    // stays linked until every one of its ads ended: the first end moves it
+    // to the ended folder, a later failure must not let it go.
+    void vanishedAdsOnSeveralMarketplaces_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("unlinked");
+        QTest::newRow("markt.de ended too") << "markt.de" << "marktde" << "" << true;
+        QTest::newRow("markt.de failed") << "markt.de" << "marktde" << "fail" << false;
+        QTest::newRow("Quoka cannot end") << "quoka" << "quoka" << "unsupported" << false;
+        QTest::newRow("kalaydo failed") << "kalaydo" << "kalaydo" << "fail" << false;
+    }
+
+    void vanishedAdsOnSeveralMarketplaces()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, prefix);
+        QFETCH(QString, fault);
+        ScriptedApiFactory api;
+        if (fault == QLatin1String("fail"))
+            api.script().fail(QStringLiteral("endAd"), QStringLiteral("Server nicht erreichbar"), platform);
+        if (fault == QLatin1String("unsupported"))
+            api.script().setUnsupported(ApiOperation::End, platform);
+        BridgeTestShop s;
+        categories(s);
+        s.fake.addArticle(article(1));
+        const int account = ebayAccount(s);
+        const int second = s.f.account(platform, "m", "p");
+        QVERIFY(s.categories());
+        const QString ext = s.uid() + "_9";
+        const int ad = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "account", account },
+                                  { "ebay_active", 1 }, { "itemid", "555" }, { "state", "ACTIVE" },
+                                  { "account_" + prefix, second }, { prefix + "_active", 1 }, { prefix + "id", "m-7" },
+                                  { prefix + "state", "ACTIVE" } });
+        QVERIFY(s.articles());
+        QCOMPARE(s.f.value(ad, "itemid"), QString());          // eBay Kleinanzeigen ended
+        QCOMPARE(s.f.value(ad, "folder"), QStringLiteral("-8"));
+        QFETCH(bool, unlinked);
+        QCOMPARE(s.f.value(ad, qPrintable(prefix + "id")), unlinked ? QString() : QStringLiteral("m-7"));
+        // Still online somewhere: still the shop's, still following its stock.
+        QCOMPARE(s.f.value(ad, "externalid"), unlinked ? QString() : ext);
+        QCOMPARE(s.f.value(ad, "quantity"), unlinked ? QStringLiteral("0") : QStringLiteral("3"));
+    }
+
     // Through the cycle with the registered importer: an error entry for a
     // failed import, and "catreset" emptied after the interface.
     void cycle()

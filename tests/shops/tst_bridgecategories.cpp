@@ -138,6 +138,35 @@ private slots:
         QCOMPARE(s.folder(QStringLiteral("9")).isEmpty(), false);
     }
 
+    // A list without one record keeps every folder and its items where
+    // they are, so their category presets stay.
+    void emptyListRemovesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::newRow("no record that makes a folder") << QByteArray("[{\"id\":0,\"parent\":0,\"name\":\"Null\"}]");
+    }
+
+    void emptyListRemovesNothing()
+    {
+        QFETCH(QByteArray, body);
+        BridgeTestShop s;
+        s.fake.addCategory(7, 0, QStringLiteral("Möbel"));
+        s.fake.addCategory(9, 7, QStringLiteral("Sofas"));
+        QVERIFY(s.categories());
+        const QString seven = s.folder(QStringLiteral("7"));
+        const QString nine = s.folder(QStringLiteral("9"));
+        const int item = s.f.item({ { "externalid", s.uid() + "_1" }, { "folder", nine.toInt() } });
+        s.fake.categoryReplySet = true;
+        s.fake.categoryReply.body = body;
+        QVERIFY2(s.categories(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(s.folder(QStringLiteral("7")), seven);
+        QCOMPARE(s.folder(QStringLiteral("9")), nine);
+        QCOMPARE(parentOf(s, QStringLiteral("9")), seven);
+        QCOMPARE(s.f.value(item, "folder"), nine);
+        QVERIFY(!s.f.counts.contains(qMakePair(nine.toInt(), -1)));
+    }
+
     // A list that could not be read removes nothing.
     void failures_data()
     {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 // The data feeds and the willhaben feeds against the fake feed server and
@@ -67,6 +68,26 @@ class TstFeeds : public QObject
                              { "ip_active", active }, { "ip_catid", category }, { "ip_catattr", attributes } },
                            QStringLiteral("ip_items_platforms"));
         return item;
+    }
+
+    // The reader's complaint about the feed, empty when it is well-formed
+    // XML; *attributes gets the elements below ATTRIBUTES as name=text.
+    static QString readFeed(const QByteArray &file, QStringList *attributes = nullptr)
+    {
+        QXmlStreamReader reader(file);
+        int depthInAttributes = 0;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement()) {
+                if (depthInAttributes > 0 && attributes)
+                    *attributes << reader.name().toString() + QLatin1Char('=') + reader.readElementText();
+                else if (reader.name() == QLatin1String("ATTRIBUTES"))
+                    ++depthInAttributes;
+            } else if (reader.isEndElement() && reader.name() == QLatin1String("ATTRIBUTES")) {
+                --depthInAttributes;
+            }
+        }
+        return reader.hasError() ? reader.errorString() : QString();
     }
 
 private slots:
@@ -147,6 +168,7 @@ private slots:
         QVERIFY(file.startsWith("\xEF\xBB\xBF"));
         QVERIFY2(file.mid(3).startsWith(expected), file.constData());
         QVERIFY(file.endsWith("\t</ITEM>\n</FEED>"));
+        QCOMPARE(readFeed(file), QString());
         QCOMPARE(file.count("<ITEM>"), 2);
         QCOMPARE(feeds->feeds.value(key), file.mid(3));
         // Only the missing picture was uploaded, "+" travelling raw.
@@ -359,12 +381,46 @@ private slots:
             "\t\t</ADMIN>\n\t\t<XYZFELD/>\n\t</ITEM>\n\t<ITEM>\n\t\t<ID>" + QByteArray::number(own) + "</ID>\n";
         QVERIFY2(file.startsWith(first), file.constData());
         QVERIFY(file.endsWith("\t\t<XYZFELD><![CDATA[n]]></XYZFELD>\n\t</ITEM>\n</SHOP>"));
+        QCOMPARE(readFeed(file), QString());
         QCOMPARE(file.count("<ITEM>"), 2);
         QCOMPARE(feeds->feeds.value(key), file.mid(3));
         QCOMPARE(tree->requests(QStringLiteral("31")), 1);
         QCOMPARE(f.value(user, "external_change"), QStringLiteral("2024-05-01T11:30:00Z"));
         QCOMPARE(entries(f, QStringLiteral("info")),
                  QStringList{ "Datenfeed willhaben: Ein neuer Datenfeed wurde erstellt und steht online zum Abruf bereit" });
+    }
+
+    // Every attribute of an ad becomes an element with a valid XML name, or
+    // none: one bad name would make the whole account's feed unreadable.
+    void willhabenAttributeElementNames_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QStringList>("elements");
+        QTest::newRow("blanks") << "Art des Angebots=Verkauf" << QStringList{ "ART_DES_ANGEBOTS=Verkauf" };
+        QTest::newRow("umlaut and brackets") << "Größe (cm)=80" << QStringList{ "GROESSE_CM=80" };
+        QTest::newRow("plain") << "Marke=Ikea" << QStringList{ "MARKE=Ikea" };
+        QTest::newRow("leading digit") << "2 Sitzer=ja|Farbe=rot" << QStringList{ "FARBE=rot" };
+        QTest::newRow("leading hyphen") << "-Rabatt=5" << QStringList();
+        QTest::newRow("nothing left") << "(?)=x" << QStringList();
+    }
+
+    void willhabenAttributeElementNames()
+    {
+        QFETCH(QString, attributes);
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        tree->setPath(QStringLiteral("31"), R"([{"treeId": 31, "treeAttributes": [
+                          {"name": "x y", "code": "bad code", "possibleValues": [{"treeId": 5, "code": "v"}]}]}])");
+        const int account = shopAccount(f, QStringLiteral("namen"));
+        willhabenAd(f, account, { { "title", "Sofa" }, { "folder", -9 } }, QStringLiteral("31"),
+                    attributes + QStringLiteral("|5=1"));
+        f.worker.exportWillhabenFeeds(*f.db);
+        const QByteArray file = fileBytes(f.db->dataPath() + md5Hex(QStringLiteral("namen")) + QStringLiteral(".xml"));
+        QVERIFY(file.contains("<ITEM>"));
+        QStringList found;
+        QCOMPARE(readFeed(file, &found), QString());
+        QTEST(found, "elements");
+        QCOMPARE(feeds->feeds.value(md5Hex(QStringLiteral("namen"))), file.mid(3));
     }
 
     // Where the category comes from: the first linked shop folder with a

@@ -229,11 +229,18 @@ private slots:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<int>("folderAfter");
         QTest::addColumn<QString>("adState");
-        QTest::newRow("pause without stock") << -9 << 0 << "ACTIVE" << -9 << "0" << -7 << "PAUSED";
-        QTest::newRow("resume with stock") << -9 << 5 << "PAUSED" << -7 << "5" << -9 << "ACTIVE";
-        QTest::newRow("end without stock") << -8 << 0 << "PAUSED" << -7 << "0" << -8 << "DELETED";
-        QTest::newRow("ignore stock") << -10 << 0 << "ACTIVE" << -9 << "0" << -9 << "ACTIVE";
-        QTest::newRow("stock unreadable") << -9 << -1 << "ACTIVE" << -9 << "2" << -9 << "ACTIVE";
+        QTest::addColumn<int>("stored"); // the items' quantity before the run
+        QTest::newRow("pause without stock") << -9 << 0 << "ACTIVE" << -9 << "0" << -7 << "PAUSED" << 2;
+        QTest::newRow("resume with stock") << -9 << 5 << "PAUSED" << -7 << "5" << -9 << "ACTIVE" << 2;
+        QTest::newRow("end without stock") << -8 << 0 << "PAUSED" << -7 << "0" << -8 << "DELETED" << 2;
+        QTest::newRow("ignore stock") << -10 << 0 << "ACTIVE" << -9 << "0" << -9 << "ACTIVE" << 2;
+        QTest::newRow("stock unreadable") << -9 << -1 << "ACTIVE" << -9 << "2" << -9 << "ACTIVE" << 2;
+        // Nothing new about the stock: a paused ad at 0 is left alone by the
+        // end rule (an unrelated change lists the product again), and the
+        // pause and resume rules still catch up with the folder.
+        QTest::newRow("end rule, still 0") << -8 << 0 << "PAUSED" << -7 << "0" << -7 << "PAUSED" << 0;
+        QTest::newRow("end rule, still 0, online") << -8 << 0 << "ACTIVE" << -9 << "0" << -9 << "ACTIVE" << 0;
+        QTest::newRow("pause rule, still 0") << -9 << 0 << "ACTIVE" << -9 << "0" << -7 << "PAUSED" << 0;
     }
 
     void knownProducts()
@@ -254,8 +261,9 @@ private slots:
         s.fake.addProduct(7, QStringLiteral("SO-7"), QStringLiteral("Sofa"), 0, 2, categories({ "12" }));
         if (stock >= 0)
             s.fake.setStock(QStringLiteral("SO-7"), stock, stock > 0);
-        const int offline = s.f.item({ { "externalid", s.ext(7) }, { "folder", 12 }, { "quantity", 2 }, { "price", 24 } });
-        const int online = s.f.item({ { "externalid", s.ext(7) }, { "folder", folder }, { "quantity", 2 },
+        QFETCH(int, stored);
+        const int offline = s.f.item({ { "externalid", s.ext(7) }, { "folder", 12 }, { "quantity", stored }, { "price", 24 } });
+        const int online = s.f.item({ { "externalid", s.ext(7) }, { "folder", folder }, { "quantity", stored },
                                       { "price", 24 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
                                       { "state", state } });
         QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));

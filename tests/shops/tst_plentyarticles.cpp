@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -425,6 +426,97 @@ private slots:
         QVERIFY(p.item(QStringLiteral("2"), "desc").startsWith(QLatin1String("Eigenschaften\n\nFarbe: Rot\n\n\nGut")));
         QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/items/attribute_values/30/names")), 1);
         QCOMPARE(p.shop.requestCount(QStringLiteral("/rest/items/attributes/3/names/de")), 1);
+    }
+
+    // A variations or name reply that is not a 2xx answer with its data
+    // (the shop's call-limit refusal, a server error, both with a JSON
+    // body) fails the run: the live ad keeps its title and stays where it
+    // is, the refresh date stays, and the next run reads the article again.
+    void refusedRepliesAreNoData_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray limit = "{\"error\":{\"code\":429,\"message\":\"Too Many Requests\"}}";
+        QTest::newRow("variations 429") << "variations" << 429 << limit;
+        QTest::newRow("variations 500") << "variations" << 500 << QByteArray("{\"error\":\"server\"}");
+        QTest::newRow("variations without entries") << "variations" << 200 << QByteArray("{\"page\":1}");
+        QTest::newRow("value names 429") << "/rest/items/attribute_values/30/names" << 429 << limit;
+        QTest::newRow("value names unreadable") << "/rest/items/attribute_values/30/names" << 200 << QByteArray("{\"a\":");
+        QTest::newRow("attribute name 500") << "/rest/items/attributes/3/names/de" << 500 << QByteArray("{\"error\":1}");
+    }
+
+    void refusedRepliesAreNoData()
+    {
+        QFETCH(QString, path);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_overwrite_all"), 1);
+        p.setColumn(QStringLiteral("extapis_nostockaction"), 0);   // ignore stock
+        p.setColumn(QStringLiteral("extapis_field7"), QStringLiteral("Eigenschaften"));
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("2026-12-01"));
+        p.folder(7);
+        p.shop.setAttributeName(3, QStringLiteral("Farbe"));
+        p.shop.setValueNames(30, QJsonArray{ QJsonObject{ { "lang", "de" }, { "name", "Blau" } } });
+        QJsonObject v = PlentyTestFixture::variation(50, true, 30, 2, { 7 });
+        v.insert(QStringLiteral("variationAttributeValues"),
+                 QJsonArray{ QJsonObject{ { "attributeId", 3 }, { "valueId", 30 } } });
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Stuhl")), { v });
+        const int online = p.f.item({ { "externalid", p.uid() + QStringLiteral("_5") }, { "folder", -9 },
+                                      { "title", "Stuhl Blau" }, { "price", 25 }, { "quantity", 2 } });
+        FakeHttpServer::Reply refusal;
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        refusal.status = status;
+        refusal.body = body;
+        refusal.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/json"));
+        if (path == QLatin1String("variations"))
+            p.shop.variationReplies.insert(5, refusal);
+        else
+            p.shop.pathReplies.insert(path, refusal);
+
+        QVERIFY(!import(p));
+        QVERIFY2(p.f.worker.lastError.contains(QStringLiteral("konnten nicht von plentymarkets gelesen werden")),
+                 qPrintable(p.f.worker.lastError));
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-01"));
+        QCOMPARE(p.f.value(online, "title"), QStringLiteral("Stuhl Blau"));
+        QCOMPARE(p.f.value(online, "price"), QStringLiteral("25"));
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-9"));
+
+        // The shop answers again: the same article comes in whole.
+        p.shop.variationReplies.clear();
+        p.shop.pathReplies.clear();
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QCOMPARE(p.f.value(online, "title"), QStringLiteral("Stuhl Blau"));
+        QCOMPARE(p.f.value(online, "price"), QStringLiteral("30"));
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-16"));
+    }
+
+    // The variation list is the ad's text, German whatever the program's
+    // language: a translator that marks every text it is asked for leaves
+    // the ad untouched.
+    void variationListIsNeverTranslated()
+    {
+        class MarkingTranslator : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QStringLiteral("EN ") + QString::fromUtf8(source);
+            }
+        } marking;
+        QCoreApplication::installTranslator(&marking);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_nostockaction"), 0);
+        sofa(p);
+        const bool imported = import(p);
+        QCoreApplication::removeTranslator(&marking);
+        QVERIFY(imported);
+        const QString description = p.item(QStringLiteral("5"), "desc");
+        QVERIFY2(description.contains(QStringLiteral("\n\nVerfügbare Variationen:\n\nSofa: 15€")), qPrintable(description));
+        QVERIFY2(!description.contains(QStringLiteral("EN ")), qPrintable(description));
+        QCOMPARE(p.item(QStringLiteral("5"), "title"), QStringLiteral("Sofa ab 15€*"));
     }
 
     // Picture names come from the shop; they stay inside the picture folder.

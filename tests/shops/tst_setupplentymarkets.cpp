@@ -12,6 +12,7 @@
 #include "shops/setup/SetupPlentymarkets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -731,6 +733,86 @@ private slots:
 
     // A stored price type the shop no longer lists stays as "Unbekanntes
     // Feld"; once the shop lists it, its name takes the place.
+    // An untouched OK keeps the tokens the row holds now: the import
+    // renews them while the dialog is open and has spent the refresh token
+    // the dialog loaded. Only a log-in in the dialog writes its own.
+    void okKeepsTokensRenewedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("logIn");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("logged in here") << true;
+    }
+
+    void okKeepsTokensRenewedMeanwhile()
+    {
+        QFETCH(bool, logIn);
+        Env e;
+        QVERIFY(e.valid());
+        const int id = e.storeRow(QStringLiteral("rest-user|||") + e.shop.password);
+        SetupPlentymarkets d(id, nullptr);
+        QVERIFY(ShopInterface::storeFields(*e.db, QStringLiteral("plentymarkets"), e.uid,
+                                           { { 4, QStringLiteral("access-import") },
+                                             { 5, QStringLiteral("refresh-import") },
+                                             { 6, QStringLiteral("2026-03-02 11:00:00") } }));
+        if (logIn) {
+            QVERIFY(child<QPushButton>(&d, "GetTokenButton")->isEnabled());
+            child<QPushButton>(&d, "GetTokenButton")->click();
+            QCOMPARE(child<QLineEdit>(&d, "Token")->text(), QStringLiteral("access-1"));
+        }
+        child<QLineEdit>(&d, "InterfaceName")->setText(QStringLiteral("Umbenannt"));
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        ShopInterface after;
+        QVERIFY(ShopInterface::load(*e.db, id, after));
+        QCOMPARE(after.name, QStringLiteral("Umbenannt"));
+        QCOMPARE(after.field(4), logIn ? QStringLiteral("access-1") : QStringLiteral("access-import"));
+        QCOMPARE(after.field(5), logIn ? QStringLiteral("refresh-1") : QStringLiteral("refresh-import"));
+        QCOMPARE(after.field(6), logIn ? QStringLiteral("2026-03-02 12:00:00") : QStringLiteral("2026-03-02 11:00:00"));
+    }
+
+    // Escape and the close button wait while the dialog waits for the
+    // shop (log-in, client list, sales prices); afterwards they work.
+    void escapeWaitsForTheShop_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("log-in") << "/rest/login";
+        QTest::newRow("client list") << "/rest/webstores";
+        QTest::newRow("sales prices") << "/rest/items/sales_prices";
+    }
+
+    void escapeWaitsForTheShop()
+    {
+        QFETCH(QString, path);
+        Env e;
+        QVERIFY(e.valid());
+        const int id = e.storeRow(QStringLiteral("rest-user|||") + e.shop.password);
+        SetupPlentymarkets d(id, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        e.shop.delays.insert(path, 600);
+        bool escapeIgnored = false;
+        bool closeIgnored = false;
+        QTimer::singleShot(200, &d, [&] {
+            QTest::keyClick(&d, Qt::Key_Escape);
+            escapeIgnored = d.isVisible();
+            QCloseEvent close;
+            QApplication::sendEvent(&d, &close);
+            closeIgnored = !close.isAccepted() && d.isVisible();
+        });
+        QSignalSpy finished(&d, &QDialog::finished);
+        if (path == QLatin1String("/rest/items/sales_prices"))
+            openTab(d, "OptTab");
+        else
+            child<QPushButton>(&d, "GetTokenButton")->click();
+        QVERIFY(escapeIgnored);
+        QVERIFY(closeIgnored);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(d.isVisible());
+        QCOMPARE(child<QComboBox>(&d, "Mandant")->count(), 2);
+        d.reject();
+        QCOMPARE(finished.count(), 1);
+    }
+
     void priceTypes()
     {
         Env e;

@@ -664,6 +664,100 @@ private slots:
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
     }
 
+    // Only a 2xx answer passes: a refusal, a themed error page or a
+    // gateway's page holding the marker word is no success and saves
+    // nothing.
+    void errorStatusIsNoPass_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("own script refuses") << "individual" << "" << 401
+                                            << QByteArray("{\"error\":\"Benutzername oder Passwort falsch\"}");
+        QTest::newRow("own script, themed 404") << "individual" << "" << 404
+                                                << QByteArray("<html><meta name=\"theme\">Seite fehlt</html>");
+        QTest::newRow("own script, 502") << "individual" << "" << 502
+                                         << QByteArray("<html><meta name=\"gw\">Bad Gateway</html>");
+        QTest::newRow("gambio relay, 500 with the marker") << "individual" << "Gambio" << 500
+                                                           << QByteArray("{\"description\":\"Fehler\"}");
+        QTest::newRow("gambio relay, 500 with []") << "individual" << "Gambio" << 500 << QByteArray("[]");
+        QTest::newRow("woocommerce, 503 with the marker") << "woocommerce" << "" << 503
+                                                          << QByteArray("<p>permalink</p>");
+    }
+
+    void errorStatusIsNoPass()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        Env e;
+        QVERIFY(e.db);
+        FakeHttpServer::Reply r;
+        r.status = status;
+        r.body = reply;
+        const bool woo = type == QLatin1String("woocommerce");
+        if (woo)
+            e.woo.products().pageReplies.insert(1, r);
+        else
+            e.bridge.pageReplies.insert(1, r);
+        SetupWooCommerce d(0, nullptr, type, kind, true);
+        if (woo)
+            fillNew(d, e.woo.address(), e.woo.consumerKey, e.woo.consumerSecret);
+        else
+            fillNew(d, kind.isEmpty() ? e.bridge.ownScriptBase() : QStringLiteral("https://laden.example"),
+                    e.bridge.user, e.bridge.password);
+        d.accept();
+        QCOMPARE(d.result(), 0);
+        QCOMPARE(e.boxes.last().text,
+                 QStringLiteral("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren"));
+        QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
+        // The same answer with a 2xx status passes.
+        if (!reply.startsWith('<') || woo) {
+            r.status = 200;
+            if (woo)
+                e.woo.products().pageReplies.insert(1, r);
+            else
+                e.bridge.pageReplies.insert(1, r);
+            d.accept();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+    }
+
+    // An address the import would refuse to send the credentials to
+    // (plain http to another machine) is refused by the test with the
+    // import's text: nothing is sent, nothing saved.
+    void plainHttpTheImportRefuses_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("woocommerce") << "woocommerce" << "";
+        QTest::newRow("own script") << "individual" << "";
+    }
+
+    void plainHttpTheImportRefuses()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        Env e;
+        QVERIFY(e.db);
+        SetupWooCommerce d(0, nullptr, type, kind, true);
+        fillNew(d, QStringLiteral("http://laden.example"), e.bridge.user, e.bridge.password);
+        d.accept();
+        QCOMPARE(d.result(), 0);
+        QCOMPARE(e.boxes.count(), 1);
+        QVERIFY2(e.boxes.last().text.startsWith(QLatin1String("Die Adresse http://laden.example")),
+                 qPrintable(e.boxes.last().text));
+        QVERIFY2(e.boxes.last().text.endsWith(QLatin1String(
+                     "ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet")),
+                 qPrintable(e.boxes.last().text));
+        QVERIFY(inputsEnabled(d));
+        QVERIFY(e.bridge.server().requests().isEmpty());
+        QVERIFY(e.woo.server().requests().isEmpty());
+        QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
+    }
+
     // A shop that never answers: the test ends at its bound (shortened
     // here), the inputs are disabled meanwhile and enabled afterwards.
     void stalledShopIsBounded()

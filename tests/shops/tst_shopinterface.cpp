@@ -2,6 +2,7 @@
 
 #include "common/CredentialCipher.h"
 #include "common/HttpHelpers.h"
+#include "common/ServiceEndpoints.h"
 #include "db/ShopInterface.h"
 
 #include <QtTest>
@@ -120,6 +121,60 @@ private slots:
         ShopInterface back;
         QVERIFY(ShopInterface::load(*db, s.id, back));
         QCOMPARE(back.field(field), secret);
+    }
+
+    // Without a key to encipher with, a save that would store a typed
+    // credential as "" is refused with the reason, new or edited; the row
+    // keeps what it held. An empty credential still saves.
+    void noKeyRefusesToEmptyCredentials_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("kind");
+        const QList<QPair<QString, int>> kinds{ { "woocommerce", 3 }, { "individual", 2 }, { "magento", 3 },
+                                                { "plentymarkets", 4 }, { "afterbuy", 2 } };
+        for (const auto &k : kinds)
+            QTest::addRow("%s field%d", qPrintable(k.first), k.second)
+                << k.first << k.second
+                << int(k.first == QLatin1String("afterbuy") ? CredentialCipher::Kind::Settings
+                                                            : CredentialCipher::Kind::Shops);
+    }
+    void noKeyRefusesToEmptyCredentials()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, field);
+        QFETCH(int, kind);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        QVERIFY(env.isValid());
+        auto db = env.openMain();
+        ShopInterface s = make(type, QStringLiteral("N"), QStringLiteral("https://k.example"));
+        s.setField(field, QStringLiteral("alt"));
+        QVERIFY(s.save(*db));
+        const QString before = stored(*db, s.id, field);
+
+        const QString name = CredentialCipher::secretName(CredentialCipher::Kind(kind));
+        const QString key = ServiceEndpoints::instance().secret(name);
+        ServiceEndpoints::instance().setSecret(name, QStringLiteral("kein schlüssel"));
+        QString error;
+        s.name = QStringLiteral("N2");
+        s.setField(field, QStringLiteral("neu"));
+        const bool edited = s.save(*db, &error);
+        const QString editError = error;
+        ShopInterface fresh = make(type, QStringLiteral("Neu"), QStringLiteral("https://neu.example"));
+        fresh.setField(field, QStringLiteral("neu"));
+        const bool created = fresh.save(*db, &error);
+        ShopInterface without = make(type, QStringLiteral("Ohne"), QStringLiteral("https://ohne.example"));
+        const bool withoutCredential = without.save(*db);
+        ServiceEndpoints::instance().setSecret(name, key);
+
+        QVERIFY(!edited);
+        QVERIFY(editError.contains(QStringLiteral("kein Schlüssel")));
+        QCOMPARE(stored(*db, s.id, field), before);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT extapis_name FROM extapis WHERE id=%1").arg(s.id)),
+                 QStringLiteral("N"));
+        QVERIFY(!created);
+        QVERIFY(withoutCredential);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("2"));
     }
 
     // Plain values of earlier versions are read as they are and enciphered

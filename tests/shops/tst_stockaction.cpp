@@ -221,7 +221,8 @@ private slots:
     }
 
     // An operation a platform does not carry out is no success, whatever
-    // the platform: nothing changes, so the next cycle tries again.
+    // the platform: nothing changes, so the next cycle tries again; the
+    // ad's history says why, once.
     void unsupportedOperationIsNoSuccess()
     {
         ShopTestFixture f;
@@ -235,8 +236,14 @@ private slots:
         QVERIFY(scripted.script().calls().isEmpty());
         QCOMPARE(f.value(item, "marktdeid"), QStringLiteral("m1"));
         QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
-        QVERIFY(f.news.isEmpty());
+        QCOMPARE(f.newsKinds(), QStringList{ "endfail" });
+        QCOMPARE(f.news.first().textinfo, QStringLiteral("Die Anzeige kann auf markt.de nicht automatisch beendet werden"));
+        QCOMPARE(f.news.first().platform, QString::number(item));
         QVERIFY(f.counts.isEmpty());
+        // The next cycle meets the ad again and notes nothing new.
+        QVERIFY(f.worker.applyStockAction(*f.db, 3, QString::number(item)));
+        QCOMPARE(f.newsKinds(), QStringList{ "endfail" });
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory")), QStringLiteral("1"));
     }
 
     void missingItemAndAccount()

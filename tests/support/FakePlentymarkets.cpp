@@ -142,6 +142,13 @@ FakeHttpServer::Reply FakePlentymarkets::page(const QString &path, const QJsonAr
 
 FakeHttpServer::Reply FakePlentymarkets::answer(const FakeHttpServer::Request &request)
 {
+    FakeHttpServer::Reply reply = respond(request);
+    reply.delayMs = qMax(reply.delayMs, delays.value(request.path));
+    return reply;
+}
+
+FakeHttpServer::Reply FakePlentymarkets::respond(const FakeHttpServer::Request &request)
+{
     const QString path = request.path;
     if (!path.startsWith(QLatin1String("/rest/")))
         return json("{\"error\":\"not found\"}", 404);
@@ -163,6 +170,8 @@ FakeHttpServer::Reply FakePlentymarkets::answer(const FakeHttpServer::Request &r
         reply = json("{\"error\":\"Unauthenticated.\"}", 401);
     } else if (request.method != "GET") {
         reply = json("{\"error\":\"method\"}", 405);
+    } else if (pathReplies.contains(path)) {
+        reply = pathReplies.value(path);
     } else if (path == QLatin1String("/rest/categories")) {
         reply = page(path, m_categories, request, 50);
     } else if (path == QLatin1String("/rest/webstores")) {

@@ -77,6 +77,12 @@ public:
     QHash<QString, QHash<int, FakeHttpServer::Reply>> pageReplies;
     // An item id whose variations reply is replaced.
     QHash<qint64, FakeHttpServer::Reply> variationReplies;
+    // A path (the name requests, "/rest/items/attribute_values/<id>/names"
+    // and "/rest/items/attributes/<id>/names/de") whose reply is replaced.
+    QHash<QString, FakeHttpServer::Reply> pathReplies;
+
+    // A path whose every answer waits this many milliseconds.
+    QHash<QString, int> delays;
 
     // The request lines ("GET /rest/items?…") in order, as sent.
     QStringList requestLines() const;
@@ -88,6 +94,7 @@ public:
 
 private:
     FakeHttpServer::Reply answer(const FakeHttpServer::Request &request);
+    FakeHttpServer::Reply respond(const FakeHttpServer::Request &request);
     FakeHttpServer::Reply json(const QByteArray &body, int status = 200);
     FakeHttpServer::Reply page(const QString &path, const QJsonArray &items, const FakeHttpServer::Request &request,
                                int defaultSize);

@@ -5,6 +5,7 @@
 
 #include "shops/InterfaceFolders.h"
 #include "shops/ShopPaging.h"
+#include "shops/StockAction.h"
 #include "shops/Shopware.h"
 
 #include "common/WorkerWait.h"
@@ -168,14 +169,12 @@ bool BridgeArticleImport::removeVanished(const QSet<QString> &seen)
                 continue;
             const QList<QVariantMap> after =
                 FolderSql::selectBound(&m_db, QStringLiteral("SELECT folder FROM items WHERE id=?"), { id });
-            // Ended means in the ended folder with no platform row still
-            // online.
-            const QList<QVariantMap> stillOnline = FolderSql::selectBound(
-                &m_db,
-                QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid=? AND ip_active=1 AND "
-                               "ip_itemid<>'' AND ip_state<>'DELETED'"),
-                { id });
-            if (after.isEmpty() || after.first().value(QStringLiteral("folder")).toInt() != -8 || !stillOnline.isEmpty()) {
+            // Ended means in the ended folder with no ad left online on any
+            // marketplace: the first end moves the item, a later one may
+            // still fail (markt.de, Quoka and kalaydo live in the item's
+            // own columns, Shpock and willhaben in its platform rows).
+            if (after.isEmpty() || after.first().value(QStringLiteral("folder")).toInt() != -8
+                || StockAction::onlineSomewhere(m_db, id)) {
                 qWarning().noquote() << "Item" << id << "of a vanished shop article could not be ended; it stays linked";
                 continue;
             }

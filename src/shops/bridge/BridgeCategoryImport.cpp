@@ -139,6 +139,13 @@ bool BridgeCategoryImport::run()
         emit m_worker.CheckAndAddInterfaceFolderItem(id, externalId, parentExternal, category.name);
     }
 
+    // A list without one record removes nothing: a shop that lists no
+    // category is more likely broken than empty, and a removed folder
+    // takes the marketplace category presets of its items with it.
+    if (categories.isEmpty()) {
+        qWarning().noquote() << "The shop listed no category; no folder removed";
+        return true;
+    }
     for (const QString &externalId : ownFolders()) {
         if (!seen.contains(externalId))
             removeFolder(externalId);

@@ -197,7 +197,11 @@ WillhabenAttributeElements WillhabenFeedCategories::attributeElements(const QStr
         element.replace(QStringLiteral("Ü"), QStringLiteral("UE"));
         element.replace(QStringLiteral("ß"), QStringLiteral("SS"));
         element.remove(strip);
-        if (element.isEmpty() || element.at(0).isDigit())
+        // A blank ends an element name: "Art des Angebots" is written as
+        // ART_DES_ANGEBOTS. What still is no element name (a leading digit
+        // or hyphen) is left out, as the codes are.
+        element.replace(QLatin1Char(' '), QLatin1Char('_'));
+        if (element.isEmpty() || element.at(0).isDigit() || !isWillhabenElementName(element))
             continue;
         const QString found = willhabenValueLabel(node, value, [&name](const QJsonObject &attribute) {
             return attribute.value(QStringLiteral("name")).toString() == name

@@ -128,14 +128,17 @@ void MagentoArticleImport::refreshKnown(MagentoClient &client, AdItem &product, 
     // each online item follows the stock rule by its own folder (an item in
     // a user folder found first must not keep its online copy from pausing).
     const int q = product.quantity;
+    // The first item found decides whether the stock is news at all.
+    const QVariant stored = item.value(QStringLiteral("quantity"));
+    const bool changed = stored.isNull() || stored.toString().trimmed().isEmpty() || stored.toInt() != q;
     FolderSql::execCounted(&m_db,
                            QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
                                           "(quantity IS NULL OR quantity<>?)"),
                            { q, externalId, q });
-    applyStockRule(externalId, q);
+    applyStockRule(externalId, q, changed);
 }
 
-void MagentoArticleImport::applyStockRule(const QString &externalId, int quantity)
+void MagentoArticleImport::applyStockRule(const QString &externalId, int quantity, bool changed)
 {
     const int rule = m_worker.current.stockAction;
     if (rule != -9 && rule != -8)
@@ -150,8 +153,8 @@ void MagentoArticleImport::applyStockRule(const QString &externalId, int quantit
             action = 1;
         else if (quantity > 0 && rule == -9 && folder == -7)
             action = 2;
-        else if (quantity <= 0 && rule == -8)
-            action = 3;
+        else if (quantity <= 0 && rule == -8 && changed)
+            action = 3; // only when the stock went down now, not at every listing of the product
         if (action != 0)
             m_worker.applyStockAction(m_db, action, row.value(QStringLiteral("id")).toString());
     }

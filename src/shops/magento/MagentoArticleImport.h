@@ -40,8 +40,9 @@ private:
     void takeProduct(MagentoClient &client, AdItem &product, int total);
     void refreshKnown(MagentoClient &client, AdItem &product, const QString &externalId, const QVariantMap &item);
     // Pause (-9, no stock, active), resume (-9, stock, paused) or end (-8,
-    // no stock) each online item of the product.
-    void applyStockRule(const QString &externalId, int quantity);
+    // no stock, and only when the stock changed in this run) each online
+    // item of the product.
+    void applyStockRule(const QString &externalId, int quantity, bool changed);
 
     Shopware &m_worker;
     Dbfunc &m_db;

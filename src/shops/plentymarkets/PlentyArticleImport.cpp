@@ -177,14 +177,21 @@ bool PlentyArticleImport::names(const QString &key, const QString &path, QString
     }
     PlentyClient::Headers own;
     PlentyClient::Headers &headers = m_headers ? *m_headers : own;
-    *reply = m_client.get(path, PlentyClient::requestTimeoutMs(), &headers);
+    bool accepted = false;
+    *reply = m_client.get(path, PlentyClient::requestTimeoutMs(), &headers, &accepted);
     m_client.countRequest();
     bool waited = false;
     if (!m_client.checkCalls(headers, &waited))
         return false;
     if (waited) {
-        *reply = m_client.get(path, PlentyClient::requestTimeoutMs(), &headers);
+        *reply = m_client.get(path, PlentyClient::requestTimeoutMs(), &headers, &accepted);
         m_client.countRequest();
+    }
+    // A refusal (call limit, server error) would cut the names out of the
+    // titles: the run fails and nothing of it is kept.
+    if (!accepted) {
+        m_worker.lastError = tr("Die Namen %1 konnten nicht von plentymarkets gelesen werden").arg(key);
+        return false;
     }
     m_names.insert(key, *reply);
     return true;
@@ -212,11 +219,12 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
     }
 
     PlentyClient::Headers &headers = *m_headers;
+    bool accepted = false;
     const QString reply = m_client.get(
         QStringLiteral("/rest/items/variations?with=variationSalesPrices,variationCategories,variationAttributeValues,"
                        "variationSkus,images,stock,variationWarehouses&lang=de&itemId=")
             + PlentyClient::queryValue(id),
-        PlentyClient::variationsTimeoutMs(), &headers);
+        PlentyClient::variationsTimeoutMs(), &headers, &accepted);
     m_client.countRequest();
     bool waited = false;
     if (!m_client.checkCalls(headers, &waited))
@@ -227,6 +235,12 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
     const QJsonObject variations = m_worker.parseJsonObject(reply);
     if (!m_worker.lastError.isEmpty())
         return false;
+    // Only a 2xx answer with its entries is the article's variations; a
+    // refusal read as "no main variation" would skip the article for good.
+    if (!accepted || !variations.value(QStringLiteral("entries")).isArray()) {
+        m_worker.lastError = tr("Die Variationen des Artikels %1 konnten nicht von plentymarkets gelesen werden").arg(id);
+        return false;
+    }
 
     PlentyVariationContent::Article a;
     a.id = id;
@@ -251,8 +265,11 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
         if (!variation.value(QStringLiteral("isActive")).toBool(false))
             continue;
         PlentyVariationContent::Result result;
-        if (!content.compose(a, variation, price, result))
+        if (!content.compose(a, variation, price, result)) {
+            if (!content.error().isEmpty())
+                m_worker.lastError = content.error();
             return false;
+        }
         if (!records.write(result, variation, article) && m_failure.isEmpty())
             m_failure = m_worker.lastError;
     }

@@ -96,8 +96,10 @@ QNetworkAccessManager *PlentyClient::managerFor(const QUrl &url, std::unique_ptr
     return own.get();
 }
 
-QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *headers)
+QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *headers, bool *accepted)
 {
+    if (accepted)
+        *accepted = false;
     const QUrl url = address(pathAndQuery);
     std::unique_ptr<QNetworkAccessManager> own;
     QNetworkAccessManager *manager = managerFor(url, own);
@@ -108,6 +110,10 @@ QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *h
                                             timeoutMs);
     if (headers)
         *headers = headerMap(reply, headers);
+    if (accepted)
+        *accepted = reply.ok;
+    if (!reply.ok && reply.httpStatus > 0)
+        qWarning().noquote() << "plentymarkets answered" << reply.httpStatus << "to" << ShopRequest::addressForLog(url);
     return replyText(reply);
 }
 

@@ -60,8 +60,10 @@ public:
 
     // GET of base address + pathAndQuery with the bearer token. The body
     // (also of an HTTP error status); empty after a time-out, a failed
-    // transfer or a refused address. The reply's headers go into headers.
-    QString get(const QString &pathAndQuery, int timeoutMs, Headers *headers = nullptr);
+    // transfer or a refused address. The reply's headers go into headers;
+    // *accepted is true only for a 2xx answer (a 429 or 500 carries a JSON
+    // error body, which is no data).
+    QString get(const QString &pathAndQuery, int timeoutMs, Headers *headers = nullptr, bool *accepted = nullptr);
     // The same for one page of a list; the reply (also an empty one) is
     // kept as logFile in the log folder, replacing an older copy.
     QString getPage(Dbfunc &db, const QString &pathAndQuery, int timeoutMs, Headers *headers, const QString &logFile);

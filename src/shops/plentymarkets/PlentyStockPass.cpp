@@ -81,13 +81,14 @@ bool PlentyStockPass::countStock(const QMap<QString, QSet<QString>> &changed, QM
             return false;
         }
         PlentyClient::Headers headers;
+        bool accepted = false;
         const QString reply = m_client.get(
             QStringLiteral("/rest/items/variations?with=stock&lang=de&itemId=") + PlentyClient::queryValue(it.key()),
-            PlentyClient::requestTimeoutMs(), &headers);
+            PlentyClient::requestTimeoutMs(), &headers, &accepted);
         if (!m_client.checkCalls(headers))
             return false;
         const QJsonObject object = m_worker.parseJsonObject(reply);
-        if (!m_worker.lastError.isEmpty() || !object.value(QStringLiteral("entries")).isArray()) {
+        if (!m_worker.lastError.isEmpty() || !accepted || !object.value(QStringLiteral("entries")).isArray()) {
             if (m_worker.lastError.isEmpty())
                 m_worker.lastError = tr("Der Bestand des Artikels %1 konnte nicht gelesen werden").arg(it.key());
             return false;

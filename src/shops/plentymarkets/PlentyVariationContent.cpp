@@ -53,6 +53,10 @@ bool PlentyVariationContent::valueNames(const QJsonObject &entry, QStringList &n
         return false;
     QString error;
     const QJsonArray values = ShopJson::parseArray(reply, &error);
+    if (!error.isEmpty()) {
+        m_error = tr("Die Namen %1 konnten nicht von plentymarkets gelesen werden").arg(valueId + QStringLiteral("/names"));
+        return false;
+    }
     for (const QJsonValue &value : values) {
         const QJsonObject name = value.toObject();
         if (name.value(QStringLiteral("lang")).toString() == QLatin1String("de"))
@@ -66,12 +70,19 @@ bool PlentyVariationContent::valueNames(const QJsonObject &entry, QStringList &n
                      + QStringLiteral("/names/de"),
                  &reply))
         return false;
-    *attributeName = ShopJson::parseObject(reply, &error).value(QStringLiteral("name")).toString();
+    const QJsonObject attribute = ShopJson::parseObject(reply, &error);
+    if (!error.isEmpty()) {
+        m_error = tr("Die Namen %1 konnten nicht von plentymarkets gelesen werden")
+                      .arg(attributeId + QStringLiteral("/names/de"));
+        return false;
+    }
+    *attributeName = attribute.value(QStringLiteral("name")).toString();
     return true;
 }
 
 bool PlentyVariationContent::compose(const Article &article, const QJsonObject &variation, int &price, Result &out)
 {
+    m_error.clear();
     const QString &rules = m_shop.fixText;
     const bool removeHtml = rules.contains(QLatin1String("REMOVEHTML[]"));
     out.quantity = PlentyReplies::variationQuantity(variation);
@@ -128,7 +139,7 @@ bool PlentyVariationContent::compose(const Article &article, const QJsonObject &
                 offers << label + QStringLiteral(": ") + QString::number(otherPrice) + QStringLiteral("€");
         }
         if (!offers.isEmpty()) {
-            QString list = QStringLiteral("\n\n") + tr("Verfügbare Variationen:") + QStringLiteral("\n\n")
+            QString list = QStringLiteral("\n\nVerfügbare Variationen:\n\n")
                 + offers.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
             withBreaks(list, removeHtml);
             if (!rules.contains(QLatin1String("SKIPVARINDESC[]")))

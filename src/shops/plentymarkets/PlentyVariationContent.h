@@ -20,7 +20,8 @@ class PlentyVariationContent
 
 public:
     // Fetches a name reply (cache key, REST path) into *reply (empty when
-    // it could not be had); false when no call is left (the import stops).
+    // it could not be had); false when no call is left or the shop refused
+    // the request (the import stops, the source has set the reason).
     using NameSource = std::function<bool(const QString &key, const QString &path, QString *reply)>;
 
     struct Article
@@ -52,6 +53,9 @@ public:
     // from one variation to the next. False when a name request found no
     // call left.
     bool compose(const Article &article, const QJsonObject &variation, int &price, Result &out);
+    // Why the last compose failed on a name reply it could not read (empty
+    // when the name source itself refused).
+    QString error() const { return m_error; }
 
 private:
     // The German value names of one attribute value entry and, when wanted,
@@ -60,4 +64,5 @@ private:
 
     const CurrentShopInterface &m_shop;
     NameSource m_names;
+    QString m_error;
 };

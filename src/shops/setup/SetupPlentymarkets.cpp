@@ -14,6 +14,7 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
+#include <QCloseEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +25,23 @@
 namespace {
 
 const QString kPlentyKind = QStringLiteral("plentymarkets");
+
+// Marks the dialog busy for one request to the shop.
+class PlentyBusy
+{
+public:
+    explicit PlentyBusy(bool &flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~PlentyBusy() { m_flag = false; }
+    PlentyBusy(const PlentyBusy &) = delete;
+    PlentyBusy &operator=(const PlentyBusy &) = delete;
+
+private:
+    bool &m_flag;
+};
 constexpr int kPlentyOptTab = 1;
 constexpr int kPlentyCatTab = 2;
 
@@ -205,6 +223,7 @@ void SetupPlentymarkets::on_GetTokenButton_clicked()
     bool ok = false;
     {
         BlockedInputs blocked(this);
+        PlentyBusy busy(m_busy);
         ok = session().login(ui->Username->text(), ui->Password->text(), tokens, &readable);
     }
     if (!readable) {
@@ -217,6 +236,7 @@ void SetupPlentymarkets::on_GetTokenButton_clicked()
     }
     ui->Token->setText(tokens.access);
     m_refreshToken = tokens.refresh;
+    m_loggedIn = true;
     ui->TokenExp->setText(Clock::now().addSecs(tokens.expiresIn).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     setOkEnabled(true);
     for (QWidget *w : { static_cast<QWidget *>(ui->DomainName), static_cast<QWidget *>(ui->Username),
@@ -234,6 +254,7 @@ void SetupPlentymarkets::loadWebstores()
     QString reply;
     {
         BlockedInputs blocked(this);
+        PlentyBusy busy(m_busy);
         reply = session().get(QStringLiteral("/rest/webstores"));
     }
     QJsonParseError error;
@@ -304,6 +325,7 @@ void SetupPlentymarkets::loadSalesPrices()
     bool ok = false;
     {
         BlockedInputs blocked(this);
+        PlentyBusy busy(m_busy);
         ok = PlentySetupPrices::load(this, session(), ui->PriceField, m_priceTypeId);
     }
     m_priceTypesLoaded = ok;
@@ -363,6 +385,12 @@ void SetupPlentymarkets::accept()
     if (ui->FixText->document()->isModified())
         shown.remove(QStringLiteral("fixtext"));
     PlentySetupRecord::apply(record, formColumns(), shown, m_loaded);
+    // The import renews the tokens while the dialog is open (and spends the
+    // refresh token it had): without a log-in here the row's own stay.
+    if (!m_loggedIn && hadRow) {
+        for (int n : { 4, 5, 6 })
+            record.setField(n, before.field(n));
+    }
     m_accounts->store(record.accounts);
     if (!ShopSetup::saveInterface(this, *m_db, record, 0))
         return;
@@ -392,7 +420,18 @@ void SetupPlentymarkets::resetChangeDates(const ShopInterface &before)
 
 void SetupPlentymarkets::reject()
 {
+    if (m_busy)
+        return; // the request ends at its time-out; the dialog must outlive it
     // Ends a category load that is running (it waits in its own loop).
     m_cancelled = true;
     QDialog::reject();
+}
+
+void SetupPlentymarkets::closeEvent(QCloseEvent *event)
+{
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

@@ -11,6 +11,7 @@
 
 class Dbfunc;
 class PlentySetupSession;
+class QCloseEvent;
 class QComboBox;
 class QTreeWidgetItem;
 class TargetAccountBoxes;
@@ -25,7 +26,8 @@ class SetupPlentymarkets;
 // ("Mandant"), the target accounts and source fields with the shop's sales
 // prices, the category restriction from the shop's category tree, and the
 // correction rules. Only OK writes the row, through ShopInterface (which
-// enciphers the credentials); the token is never renewed here.
+// enciphers the credentials); the token is never renewed here, and the
+// tokens are written only after a log-in in this dialog.
 class SetupPlentymarkets : public QDialog
 {
     Q_OBJECT
@@ -46,6 +48,9 @@ private slots:
 public slots:
     void accept() override;
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_buttonBox_helpRequested();
@@ -80,5 +85,11 @@ private:
     PlentySetupRecord::Columns m_shown;
     bool m_loading = false;
     bool m_cancelled = false;
+    // A log-in, the client list or the price load is waiting for the shop:
+    // Escape and closing wait for its end (it is bounded by its time-out).
+    bool m_busy = false;
+    // The tokens come from a log-in in this dialog; without one a save
+    // keeps the tokens the row holds then (the import renews them).
+    bool m_loggedIn = false;
     QString m_lastCategoryKey;
 };

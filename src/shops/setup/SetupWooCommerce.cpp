@@ -273,23 +273,28 @@ bool SetupWooCommerce::runConnectionTest()
     input.relay = relayBase();
     const WooCommerceConnectionTest::Request request = WooCommerceConnectionTest::build(input);
 
-    // The credentials go to the request's address, and through a relay
+    // The credentials go to the request's address, which the import
+    // refuses unless it is https or this machine, and through a relay
     // script on to the shop (EuroStocks: the address field holds the user
-    // name).
-    const bool warned = isPlainHttp(request.url) && ShopSetup::warnPlainHttp(this, request.url);
-    if (!warned && !request.body.isEmpty() && shopKind.toLower() != QLatin1String("eurostocks")
-        && isPlainHttp(input.shopUrl))
+    // name), which only gets the warning.
+    QString refusal;
+    if (!WooCommerceConnectionTest::mayRun(request, &refusal)) {
+        showMessage(this, refusal, 1);
+        return false;
+    }
+    if (!request.body.isEmpty() && shopKind.toLower() != QLatin1String("eurostocks") && isPlainHttp(input.shopUrl))
         ShopSetup::warnPlainHttp(this, input.shopUrl);
 
     QString reply;
+    int status = 0;
     {
         BlockedInputs blocked(this);
         m_testRunning = true;
         QCoreApplication::processEvents();
-        reply = WooCommerceConnectionTest::send(request, WooCommerceConnectionTest::timeoutSeconds());
+        reply = WooCommerceConnectionTest::send(request, WooCommerceConnectionTest::timeoutSeconds(), &status);
         m_testRunning = false;
     }
-    switch (WooCommerceConnectionTest::judge(request, reply)) {
+    switch (WooCommerceConnectionTest::judge(request, reply, status)) {
     case WooCommerceConnectionTest::Verdict::Passed:
         return true;
     case WooCommerceConnectionTest::Verdict::GambioMessage:

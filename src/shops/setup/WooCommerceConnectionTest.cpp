@@ -124,16 +124,30 @@ WooCommerceConnectionTest::Request WooCommerceConnectionTest::build(const Input 
     return r;
 }
 
-QString WooCommerceConnectionTest::send(const Request &request, int timeoutSeconds)
+bool WooCommerceConnectionTest::mayRun(const Request &request, QString *refusal)
+{
+    // The rule of the import's requests (WooCommerce and the bridges).
+    QString text;
+    if (ApiRequest::mayCarryCredentials(QUrl(request.url), text))
+        return true;
+    if (refusal)
+        *refusal = text;
+    return false;
+}
+
+QString WooCommerceConnectionTest::send(const Request &request, int timeoutSeconds, int *status)
 {
     // httpJsonRequest logs addresses without their query, which may carry
     // the WooCommerce key and secret.
-    return httpJsonRequest(request.url, QString::fromLatin1(request.body), request.headers, timeoutSeconds);
+    return httpJsonRequest(request.url, QString::fromLatin1(request.body), request.headers, timeoutSeconds, nullptr,
+                           status);
 }
 
-WooCommerceConnectionTest::Verdict WooCommerceConnectionTest::judge(const Request &request, const QString &reply)
+WooCommerceConnectionTest::Verdict WooCommerceConnectionTest::judge(const Request &request, const QString &reply,
+                                                                    int status)
 {
-    if (reply == QLatin1String("[]") || (!reply.isEmpty() && reply.contains(request.marker)))
+    const bool answered = status >= 200 && status < 300;
+    if (answered && (reply == QLatin1String("[]") || (!reply.isEmpty() && reply.contains(request.marker))))
         return Verdict::Passed;
     if (request.logReply)
         qInfo().noquote() << "Shop interface test answered:" << reply.left(4000);

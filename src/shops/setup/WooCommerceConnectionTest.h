@@ -5,8 +5,9 @@
 #include <QString>
 
 // The connection test of a WooCommerce or bridge shop interface: one
-// request with the typed credentials, passed when the reply holds the
-// marker word of the kind (case-sensitive) or is exactly "[]".
+// request with the typed credentials, passed when a 2xx answer holds the
+// marker word of the kind (case-sensitive) or is exactly "[]". A refusal,
+// a themed error page or a gateway's page holding the word is no pass.
 //
 // WooCommerce (type "woocommerce") is asked directly for one product, the
 // key and secret as encoded query values of the address the import uses.
@@ -41,10 +42,15 @@ public:
     enum class Verdict { Passed, Failed, GambioMessage };
 
     static Request build(const Input &input);
-    // Sends the request, bounded by timeoutSeconds; the reply text, empty
-    // when none came.
-    static QString send(const Request &request, int timeoutSeconds);
-    static Verdict judge(const Request &request, const QString &reply);
+    // False, with the import's own refusal, when the request's address may
+    // not carry the credentials (plain http to another machine): the
+    // import would refuse that address at every run.
+    static bool mayRun(const Request &request, QString *refusal);
+    // Sends the request, bounded by timeoutSeconds; the reply text (also
+    // of an error status), empty when none came. *status gets the HTTP
+    // status, 0 without an answer.
+    static QString send(const Request &request, int timeoutSeconds, int *status = nullptr);
+    static Verdict judge(const Request &request, const QString &reply, int status);
 
     // The bound of one test in seconds: ShopSetup::kTestSeconds unless the
     // time-outs of ServiceEndpoints name "shopsetuptest" (ms, rounded up).
