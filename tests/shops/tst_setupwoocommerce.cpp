@@ -713,8 +713,8 @@ private slots:
         QCOMPARE(e.boxes.last().text,
                  QStringLiteral("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren"));
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
-        // The same answer with a 2xx status passes.
-        if (!reply.startsWith('<') || woo) {
+        // The relay's and the shop's own answer with a 2xx status passes.
+        if (!kind.isEmpty() || woo) {
             r.status = 200;
             if (woo)
                 e.woo.products().pageReplies.insert(1, r);

@@ -10586,7 +10586,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>SetupEbay</name>
     <message>
-        <location filename="../../settings/SetupEbay.ui" line="+7"/>
+        <location filename="../../settings/SetupEbay.ui" line="+6"/>
         <source>eBay Schnittstelle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10706,7 +10706,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück und klicke auf - Generierten Token abholen -</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10717,12 +10717,12 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10732,12 +10732,17 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Geschafft! Klicke nun auf Zielkonten und Datenquellen für das Finetuning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
+        <source>Der Token gehört zum eBay-Konto %1, nicht zu %2. Führe für %2 beide Schritte erneut aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Du hast noch keinen Token angefordert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11452,7 +11457,7 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+242"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+263"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11474,7 +11479,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-150"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-153"/>
         <source>Standard Endkundenpreis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11544,7 +11549,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11554,7 +11559,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11574,7 +11579,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+116"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11990,7 +11995,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Meldung von Gambio: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12003,7 +12008,12 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>ShopInterface</name>
     <message>
-        <location filename="../../db/ShopInterface.cpp" line="+256"/>
+        <location filename="../../db/ShopInterface.cpp" line="+254"/>
+        <source>Die Zugangsdaten können nicht gespeichert werden, weil kein Schlüssel zum Verschlüsseln eingerichtet ist. Es wurde nichts geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location line="+10"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation type="unfinished"></translation>
@@ -12118,6 +12128,21 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch pausiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch fortgesetzt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch beendet werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12273,7 +12298,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+167"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+173"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12435,7 +12460,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+56"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+57"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation type="unfinished"></translation>
@@ -12519,9 +12544,21 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+100"/>
+        <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
+        <location line="+18"/>
+        <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
         <source>%1 Artikel (%2/%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Die Variationen des Artikels %1 konnten nicht von plentymarkets gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12647,18 +12684,13 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Der Bestand des Artikels %1 konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1 Mengen aktualisieren (%2/%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+131"/>
-        <source>Verfügbare Variationen:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10626,7 +10626,7 @@ Please move or delete them first</translation>
 <context>
     <name>SetupEbay</name>
     <message>
-        <location filename="../../settings/SetupEbay.ui" line="+7"/>
+        <location filename="../../settings/SetupEbay.ui" line="+6"/>
         <source>eBay Schnittstelle</source>
         <translation>eBay interface</translation>
     </message>
@@ -10746,7 +10746,7 @@ Please move or delete them first</translation>
         <translation>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>If you are interested, feel free to contact me.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück und klicke auf - Generierten Token abholen -</source>
         <translation>I am now opening the browser; log in to eBay and click - Agree -, then come back and click - Fetch generated token -</translation>
     </message>
@@ -10757,12 +10757,12 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation>You must enter an eBay name</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation>The token&apos;s eBay account could not be checked: %1</translation>
     </message>
@@ -10772,12 +10772,17 @@ Please move or delete them first</translation>
         <translation>The token belongs to the eBay account %1, not to %2. Log in to eBay as %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Geschafft! Klicke nun auf Zielkonten und Datenquellen für das Finetuning</source>
         <translation>Done! Now click target accounts and data sources for fine-tuning</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
+        <source>Der Token gehört zum eBay-Konto %1, nicht zu %2. Führe für %2 beide Schritte erneut aus.</source>
+        <translation>The token belongs to the eBay account %1, not to %2. Run both steps again for %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Du hast noch keinen Token angefordert</source>
         <translation>You have not requested a token yet</translation>
     </message>
@@ -11492,7 +11497,7 @@ Please move or delete them first</translation>
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+242"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+263"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -11514,7 +11519,7 @@ Please move or delete them first</translation>
         <translation>The price types could not be retrieved, is the token valid?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-150"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-153"/>
         <source>Standard Endkundenpreis</source>
         <translation>Standard retail price</translation>
     </message>
@@ -11584,7 +11589,7 @@ Please move or delete them first</translation>
         <translation>Unknown client</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>The check failed, please check your details</translation>
     </message>
@@ -11594,7 +11599,7 @@ Please move or delete them first</translation>
         <translation>The token was not returned</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -11614,7 +11619,7 @@ Please move or delete them first</translation>
         <translation>Choosing the options needs an active account. Request a token first</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+116"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>I am resetting the change date of the ads so that their content is read again. The changes will be visible after the next synchronisation</translation>
     </message>
@@ -12030,7 +12035,7 @@ Please move or delete them first</translation>
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Meldung von Gambio: %1</source>
         <translation>Message from Gambio: %1</translation>
     </message>
@@ -12043,7 +12048,12 @@ Please move or delete them first</translation>
 <context>
     <name>ShopInterface</name>
     <message>
-        <location filename="../../db/ShopInterface.cpp" line="+256"/>
+        <location filename="../../db/ShopInterface.cpp" line="+254"/>
+        <source>Die Zugangsdaten können nicht gespeichert werden, weil kein Schlüssel zum Verschlüsseln eingerichtet ist. Es wurde nichts geändert.</source>
+        <translation>The credentials cannot be saved because no encryption key is set up. Nothing was changed.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location line="+10"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation>The interface could not be created: %1</translation>
@@ -12159,6 +12169,21 @@ Please move or delete them first</translation>
         <location line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
         <translation>The ad could not be ended on %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch pausiert werden</source>
+        <translation>The ad cannot be paused automatically on %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch fortgesetzt werden</source>
+        <translation>The ad cannot be resumed automatically on %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch beendet werden</source>
+        <translation>The ad cannot be ended automatically on %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -12313,7 +12338,7 @@ Please move or delete them first</translation>
         <translation>The reply could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+167"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+173"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation>The new token of the interface %1 could not be saved, please generate it again in the settings.</translation>
     </message>
@@ -12475,7 +12500,7 @@ Please move or delete them first</translation>
         <translation>The article variants could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+56"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+57"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Interface synchronisation</translation>
@@ -12559,10 +12584,22 @@ Please move or delete them first</translation>
         <translation>Article page %1 from plentymarkets is incomplete</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+100"/>
+        <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
+        <location line="+18"/>
+        <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
+        <translation>The names %1 could not be read from plentymarkets</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Die Variationen des Artikels %1 konnten nicht von plentymarkets gelesen werden</source>
+        <translation>The variations of article %1 could not be read from plentymarkets</translation>
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyCatalogImport.cpp" line="+57"/>
@@ -12687,7 +12724,7 @@ Please move or delete them first</translation>
         <translation>%1 quantities (%2/%3)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Der Bestand des Artikels %1 konnte nicht gelesen werden</source>
         <translation>The stock of article %1 could not be read</translation>
     </message>
@@ -12695,11 +12732,6 @@ Please move or delete them first</translation>
         <location line="+25"/>
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation>%1 updating quantities (%2/%3)</translation>
-    </message>
-    <message>
-        <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+131"/>
-        <source>Verfügbare Variationen:</source>
-        <translation>Available variations:</translation>
     </message>
 </context>
 <context>

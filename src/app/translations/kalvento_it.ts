@@ -10626,7 +10626,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>SetupEbay</name>
     <message>
-        <location filename="../../settings/SetupEbay.ui" line="+7"/>
+        <location filename="../../settings/SetupEbay.ui" line="+6"/>
         <source>eBay Schnittstelle</source>
         <translation>Interfaccia eBay</translation>
     </message>
@@ -10746,7 +10746,7 @@ Spostali o eliminali prima</translation>
         <translation>$title$<byte value="xd"/><byte value="xd"/>[ItemSpecifics]<byte value="xd"/><byte value="xd"/>Se sei interessato, puoi contattarmi.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Ich öffne nun den Browser, logge Dich bei eBay ein und klicke auf - Zustimmen -, komm dann zurück und klicke auf - Generierten Token abholen -</source>
         <translation>Ora apro il browser: accedi a eBay e fai clic su - Accetto -, poi torna qui e fai clic su - Recupera il token generato -</translation>
     </message>
@@ -10757,12 +10757,12 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Du musst einen eBaynamen angeben</source>
         <translation>Devi indicare un nome eBay</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Das eBay-Konto des Tokens konnte nicht geprüft werden: %1</source>
         <translation>Impossibile verificare l&apos;account eBay del token: %1</translation>
     </message>
@@ -10772,12 +10772,17 @@ Spostali o eliminali prima</translation>
         <translation>Il token appartiene all&apos;account eBay %1, non a %2. Accedi a eBay con %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Geschafft! Klicke nun auf Zielkonten und Datenquellen für das Finetuning</source>
         <translation>Fatto! Ora fai clic su account di destinazione e fonti dati per la messa a punto</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
+        <source>Der Token gehört zum eBay-Konto %1, nicht zu %2. Führe für %2 beide Schritte erneut aus.</source>
+        <translation>Il token appartiene all&apos;account eBay %1, non a %2. Esegui di nuovo entrambi i passaggi per %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Du hast noch keinen Token angefordert</source>
         <translation>Non hai ancora richiesto un token</translation>
     </message>
@@ -11492,7 +11497,7 @@ Spostali o eliminali prima</translation>
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+242"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+263"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -11514,7 +11519,7 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile ottenere i tipi di prezzo, il token è valido?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-150"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-153"/>
         <source>Standard Endkundenpreis</source>
         <translation>Prezzo al dettaglio standard</translation>
     </message>
@@ -11584,7 +11589,7 @@ Spostali o eliminali prima</translation>
         <translation>Mandante sconosciuto</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>Verifica non riuscita, controlla i dati</translation>
     </message>
@@ -11594,7 +11599,7 @@ Spostali o eliminali prima</translation>
         <translation>Il token non è stato restituito</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -11614,7 +11619,7 @@ Spostali o eliminali prima</translation>
         <translation>Per scegliere le opzioni serve un account attivo. Richiedi prima un token</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+116"/>
         <source>Ich setze das Änderungsdatum der Anzeigen zurück damit deren Inhalte neu eingelesen werden. Die Änderungen sind nach der nächsten Synchronisierung sichtbar</source>
         <translation>Reimposto la data di modifica degli annunci affinché i loro contenuti vengano riletti. Le modifiche saranno visibili dopo la prossima sincronizzazione</translation>
     </message>
@@ -12030,7 +12035,7 @@ Spostali o eliminali prima</translation>
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>Meldung von Gambio: %1</source>
         <translation>Messaggio da Gambio: %1</translation>
     </message>
@@ -12043,7 +12048,12 @@ Spostali o eliminali prima</translation>
 <context>
     <name>ShopInterface</name>
     <message>
-        <location filename="../../db/ShopInterface.cpp" line="+256"/>
+        <location filename="../../db/ShopInterface.cpp" line="+254"/>
+        <source>Die Zugangsdaten können nicht gespeichert werden, weil kein Schlüssel zum Verschlüsseln eingerichtet ist. Es wurde nichts geändert.</source>
+        <translation>Le credenziali non possono essere salvate perché non è configurata alcuna chiave di cifratura. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location line="+10"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation>Impossibile creare l&apos;interfaccia: %1</translation>
@@ -12159,6 +12169,21 @@ Spostali o eliminali prima</translation>
         <location line="+1"/>
         <source>Die Anzeige konnte auf %1 nicht beendet werden</source>
         <translation>Impossibile terminare l&apos;annuncio su %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch pausiert werden</source>
+        <translation>L&apos;annuncio non può essere messo in pausa automaticamente su %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch fortgesetzt werden</source>
+        <translation>L&apos;annuncio non può essere ripreso automaticamente su %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Anzeige kann auf %1 nicht automatisch beendet werden</source>
+        <translation>L&apos;annuncio non può essere terminato automaticamente su %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -12313,7 +12338,7 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere la risposta: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+167"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+173"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation>Non è stato possibile salvare il nuovo token dell&apos;interfaccia %1, generalo di nuovo nelle impostazioni.</translation>
     </message>
@@ -12475,7 +12500,7 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere le varianti dell&apos;articolo: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+56"/>
+        <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+57"/>
         <location line="+58"/>
         <source>Schnittstellenabgleich</source>
         <translation>Sincronizzazione interfaccia</translation>
@@ -12559,10 +12584,22 @@ Spostali o eliminali prima</translation>
         <translation>La pagina articoli %1 di plentymarkets è incompleta</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+100"/>
+        <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
+        <location line="+18"/>
+        <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
+        <translation>Non è stato possibile leggere i nomi %1 da plentymarkets</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Die Variationen des Artikels %1 konnten nicht von plentymarkets gelesen werden</source>
+        <translation>Non è stato possibile leggere le varianti dell&apos;articolo %1 da plentymarkets</translation>
     </message>
     <message>
         <location filename="../../shops/afterbuy/AfterbuyCatalogImport.cpp" line="+57"/>
@@ -12687,7 +12724,7 @@ Spostali o eliminali prima</translation>
         <translation>%1 quantità (%2/%3)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Der Bestand des Artikels %1 konnte nicht gelesen werden</source>
         <translation>Non è stato possibile leggere la giacenza dell&apos;articolo %1</translation>
     </message>
@@ -12695,11 +12732,6 @@ Spostali o eliminali prima</translation>
         <location line="+25"/>
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation>%1 aggiornamento quantità (%2/%3)</translation>
-    </message>
-    <message>
-        <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+131"/>
-        <source>Verfügbare Variationen:</source>
-        <translation>Varianti disponibili:</translation>
     </message>
 </context>
 <context>
