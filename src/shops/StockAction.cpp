@@ -302,6 +302,8 @@ bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
     if (!numeric)
         return false;
     const QList<QVariantMap> rows = FolderSql::selectBound(&db, kItemWithPlatforms, { id });
+    if (rows.isEmpty())
+        return true; // not read: nothing is known to have ended
     for (const QVariantMap &row : rows) {
         for (const Source &s : kItemSources) {
             if (row.value(QLatin1String(s.account)).toString().trimmed().toInt() >= 1

@@ -74,8 +74,9 @@ public:
 
     // True while the item has an ad on any marketplace, in its own columns
     // (eBay Kleinanzeigen, markt.de, kalaydo, Quoka) or its platform rows
-    // (Shpock, willhaben): switched on, with an id, not ended. An item is
-    // let go of its shop only when this is false.
+    // (Shpock, willhaben): switched on, with an id, not ended; also when
+    // the item cannot be read. An item is let go of its shop only when
+    // this is false.
     static bool onlineSomewhere(Dbfunc &db, const QString &itemId);
 
     // Requests made through the adapters of this object (benchmarks).

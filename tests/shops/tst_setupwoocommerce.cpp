@@ -749,8 +749,8 @@ private slots:
         QCOMPARE(e.boxes.count(), 1);
         QVERIFY2(e.boxes.last().text.startsWith(QLatin1String("Die Adresse http://laden.example")),
                  qPrintable(e.boxes.last().text));
-        QVERIFY2(e.boxes.last().text.endsWith(QLatin1String(
-                     "ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet")),
+        QVERIFY2(e.boxes.last().text.endsWith(
+                     QStringLiteral("ist nicht verschlüsselt (https); die Zugangsdaten werden nicht gesendet")),
                  qPrintable(e.boxes.last().text));
         QVERIFY(inputsEnabled(d));
         QVERIFY(e.bridge.server().requests().isEmpty());

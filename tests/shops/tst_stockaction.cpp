@@ -77,9 +77,12 @@ private slots:
         const int shpockRow = f.platformRow(item, QStringLiteral("shpock"), sp, QStringLiteral("s-500"));
         const int willRow = f.platformRow(item, QStringLiteral("willhaben.at"), wh, QStringLiteral("w-400"));
 
-        // Pause: Quoka and Shpock carry out no pause, so they keep their state.
+        // Pause: Quoka and Shpock carry out no pause, so they keep their
+        // state and the ad's history says so.
         QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
-        QCOMPARE(f.newsKinds(), (QStringList{ "pause", "pause", "pause" }));
+        QCOMPARE(f.newsKinds(), (QStringList{ "pause", "pause", "pausefail", "pausefail", "pause" }));
+        QCOMPARE(f.news.at(2).textinfo, QStringLiteral("Die Anzeige kann auf quoka nicht automatisch pausiert werden"));
+        QCOMPARE(f.news.at(3).textinfo, QStringLiteral("Die Anzeige kann auf shpock nicht automatisch pausiert werden"));
         QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
         QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
         QCOMPARE(willhaben.states.value(QStringLiteral("w-400")), 51);
@@ -90,7 +93,6 @@ private slots:
         QCOMPARE(f.platformValue(willRow, "ip_state"), QStringLiteral("PAUSED"));
         QCOMPARE(f.value(item, "folder"), QStringLiteral("-7"));
         QCOMPARE(f.counts, (Counts{ { -9, -1 }, { -7, 1 } }));
-        QCOMPARE(f.newsKinds(), (QStringList{ "pause", "pause", "pause" }));
         QCOMPARE(f.news.first().platform, QString::number(item));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items_work WHERE theaction='pause'")),
                  QStringLiteral("3"));
@@ -127,7 +129,8 @@ private slots:
         QCOMPARE(f.value(item, "folder"), QStringLiteral("-8"));
         QCOMPARE(f.value(template_, "hasonline"), QStringLiteral("0"));
         QCOMPARE(f.counts, (Counts{ { -9, -1 }, { -8, 1 } }));
-        QCOMPARE(f.newsKinds(), (QStringList{ "end", "end", "end", "end" }));
+        QCOMPARE(f.newsKinds(), (QStringList{ "end", "end", "endfail", "end", "end" }));
+        QCOMPARE(f.news.at(2).textinfo, QStringLiteral("Die Anzeige kann auf quoka nicht automatisch beendet werden"));
         QVERIFY(quoka.server().requests().isEmpty());
     }
 

@@ -126,9 +126,11 @@ WooCommerceConnectionTest::Request WooCommerceConnectionTest::build(const Input 
 
 bool WooCommerceConnectionTest::mayRun(const Request &request, QString *refusal)
 {
-    // The rule of the import's requests (WooCommerce and the bridges).
+    // The rule of the import's requests (WooCommerce and the bridges). An
+    // address without a host is no address to refuse: its request fails.
+    const QUrl url(request.url);
     QString text;
-    if (ApiRequest::mayCarryCredentials(QUrl(request.url), text))
+    if (url.host().isEmpty() || ApiRequest::mayCarryCredentials(url, text))
         return true;
     if (refusal)
         *refusal = text;
