@@ -9,6 +9,7 @@
 #include "common/WorkerWait.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 // The WooCommerce product import (new items) against the WooCommerce fake.

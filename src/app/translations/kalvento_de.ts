@@ -12071,7 +12071,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+1"/>
+        <source>Keine Verbindung zum Shopware Account: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12184,15 +12189,15 @@ Bitte zuvor verschieben oder löschen</source>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+436"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+384"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+22"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12221,8 +12226,8 @@ Bitte zuvor verschieben oder löschen</source>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-103"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12373,9 +12378,15 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+66"/>
-        <location line="+31"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+67"/>
+        <location line="+38"/>
         <source>Lese Kategorien (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-251"/>
+        <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12390,7 +12401,8 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-4"/>
+        <location line="+4"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12405,7 +12417,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+55"/>
         <source>Eigenschaften</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12430,8 +12442,25 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
+        <source>eine Variante ohne Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+32"/>
         <source>Artikelvarianten können nicht eingelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>der Bestand einer Variante ist nicht lesbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>der Shop nennt keine Varianten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12452,7 +12481,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-194"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+49"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -12468,7 +12497,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-54"/>
+        <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12478,7 +12512,13 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-217"/>
+        <location line="+107"/>
+        <location line="+92"/>
+        <source>der Shop nennt keinen Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-265"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -12490,7 +12530,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12520,7 +12560,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+104"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+42"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>

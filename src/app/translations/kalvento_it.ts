@@ -12111,7 +12111,12 @@ Spostali o eliminali prima</translation>
         <translation>Nessuna connessione all&apos;account Shopware</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+1"/>
+        <source>Keine Verbindung zum Shopware Account: %1</source>
+        <translation>Nessuna connessione all&apos;account Shopware: %1</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
@@ -12224,15 +12229,15 @@ Spostali o eliminali prima</translation>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+436"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+384"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+22"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
     </message>
@@ -12261,8 +12266,8 @@ Spostali o eliminali prima</translation>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-103"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
@@ -12413,10 +12418,16 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile trovare o creare la categoria principale</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+66"/>
-        <location line="+31"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+67"/>
+        <location line="+38"/>
         <source>Lese Kategorien (%1/%2)</source>
         <translation>Lettura delle categorie (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-251"/>
+        <source>Die Rückgabe ist keine Liste</source>
+        <translation>La risposta non è un elenco</translation>
     </message>
     <message>
         <location filename="../../shops/plentymarkets/PlentyCategoryImport.cpp" line="+28"/>
@@ -12430,7 +12441,8 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-4"/>
+        <location line="+4"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -12445,7 +12457,7 @@ Spostali o eliminali prima</translation>
         <translation>Errore: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+55"/>
         <source>Eigenschaften</source>
         <translation>Caratteristiche</translation>
     </message>
@@ -12470,9 +12482,26 @@ Spostali o eliminali prima</translation>
         <translation>Altezza: </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
+        <source>eine Variante ohne Nummer</source>
+        <translation>una variante senza numero</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+32"/>
         <source>Artikelvarianten können nicht eingelesen werden: %1</source>
         <translation>Impossibile leggere le varianti dell&apos;articolo: %1</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>der Bestand einer Variante ist nicht lesbar</source>
+        <translation>la giacenza di una variante non è leggibile</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>der Shop nennt keine Varianten</source>
+        <translation>il negozio non indica varianti</translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+56"/>
@@ -12492,7 +12521,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-194"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+49"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation>Impossibile leggere gli articoli: %1</translation>
@@ -12508,7 +12537,12 @@ Spostali o eliminali prima</translation>
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-54"/>
+        <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
+        <translation>L&apos;articolo &quot;%1&quot; (n. %2) non viene ripreso: %3</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Lettura degli articoli (%1/%2)</translation>
     </message>
@@ -12518,7 +12552,13 @@ Spostali o eliminali prima</translation>
         <translation>L&apos;importazione è stata interrotta alla chiusura del programma</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-217"/>
+        <location line="+107"/>
+        <location line="+92"/>
+        <source>der Shop nennt keinen Preis</source>
+        <translation>il negozio non indica un prezzo</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-265"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
@@ -12530,7 +12570,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>La risposta non è andata a buon fine</translation>
     </message>
@@ -12560,7 +12600,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+104"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+42"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
