@@ -65,6 +65,15 @@ QJsonArray ShopJson::parseArray(const QString &reply, QString *error)
     return reason.isEmpty() ? document.array() : QJsonArray();
 }
 
+QString ShopJson::shopMessage(const QByteArray &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QJsonValue message = document.object().value(QStringLiteral("message"));
+    if (!document.isObject() || !message.isString())
+        return QString();
+    return message.toString().simplified().left(300);
+}
+
 int ShopJson::orderKey(const QJsonValue &element, const QString &member)
 {
     return JsonNumbers::wholeInt(element.toObject().value(member), 0);

@@ -17,6 +17,12 @@ QJsonObject parseObject(const QString &reply, QString *error);
 // The same for an array ("Die Rückgabe ist kein gültiges Array").
 QJsonArray parseArray(const QString &reply, QString *error);
 
+// The message an error reply of a shop carries as its "message" text
+// (Shopware {"success":false,"message":…}, WooCommerce {"code":…,
+// "message":…,"data":{"status":…}}), trimmed and cut to 300 characters;
+// empty when the body is no JSON object with such a text.
+QString shopMessage(const QByteArray &body);
+
 // The whole number a member of an element reads as for the orderings: 0
 // for an element that is no object, a missing member, null, a text, a
 // boolean, a fraction or a number outside 32 bits.

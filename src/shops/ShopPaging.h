@@ -35,6 +35,11 @@ public:
     // is the shop's page total when it names one (else 0 or less).
     bool accept(const QByteArray &body, bool endMark, int totalPages = 0);
 
+    // Passes over page() without taking it (a page that could not be read
+    // while the caller reads on); the page before stays the one a repeat
+    // is compared with.
+    void skip() { ++m_page; }
+
     bool complete() const { return m_complete; }
     bool failed() const { return m_failed; }
     // The German reason of a failure (context "Shopware").

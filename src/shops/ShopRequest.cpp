@@ -1,5 +1,7 @@
 #include "ShopRequest.h"
 
+#include "ShopJson.h"
+
 #include "common/ServiceEndpoints.h"
 
 #include <QDebug>
@@ -34,4 +36,14 @@ int ShopRequest::totalPages(const ApiReply &reply, const QByteArray &header)
             return qMax(0, h.second.trimmed().toInt());
     }
     return 0;
+}
+
+QString ShopRequest::failureText(const ApiReply &reply)
+{
+    const QString message = ShopJson::shopMessage(reply.rawBody);
+    if (message.isEmpty())
+        return reply.errorText;
+    if (reply.errorText.isEmpty())
+        return message;
+    return reply.errorText + QStringLiteral(": ") + message;
 }

@@ -29,6 +29,10 @@ public:
     // GET of url with the headers; timeoutMs 0 takes timeoutMs().
     static ApiReply get(QNetworkAccessManager &manager, const QUrl &url, const Headers &headers = {},
                         int timeoutMs = 0);
+    // The German reason of a failed reply, with the shop's own message
+    // when its body is an error object that carries one
+    // ("… HTTP 401 …: Invalid or missing auth").
+    static QString failureText(const ApiReply &reply);
     // The page total a shop names in a reply header (e.g.
     // "X-WP-TotalPages", any case); 0 when the reply names none.
     static int totalPages(const ApiReply &reply, const QByteArray &header);

@@ -143,7 +143,10 @@ void Shopware::importInterface(Dbfunc &db, const ShopInterface &shop)
     const bool shopware = kind == QLatin1String("shopware");
     lastError.clear();
     if (!importer->open(*this, db, shop)) {
-        logInterfaceError(shopware ? tr("Keine Verbindung zum Shopware Account") : lastError, db);
+        logInterfaceError(shopware ? (lastError.isEmpty() ? tr("Keine Verbindung zum Shopware Account")
+                                                          : tr("Keine Verbindung zum Shopware Account: %1").arg(lastError))
+                                   : lastError,
+                          db);
         return;
     }
     lastError.clear();

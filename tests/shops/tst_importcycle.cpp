@@ -70,7 +70,8 @@ private slots:
         QTest::newRow("articles") << "woocommerce" << "articles" << QStringList{ "S articles kaputt" }
                                   << QStringList{ "open", "categories", "articles", "close" };
         QTest::newRow("shopware without connection")
-            << "shopware" << "open" << QStringList{ "Keine Verbindung zum Shopware Account" } << QStringList{ "open" };
+            << "shopware" << "open" << QStringList{ "Keine Verbindung zum Shopware Account: S open kaputt" }
+            << QStringList{ "open" };
         QTest::newRow("shopware failures are its own")
             << "shopware" << "categories" << QStringList() << QStringList{ "open", "categories", "articles", "close" };
     }

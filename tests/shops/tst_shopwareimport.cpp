@@ -46,6 +46,15 @@ class TstShopwareImport : public QObject
         QVERIFY(f.worker.connectShopware(shop.address(), shop.user, shop.key, QStringLiteral("5")));
     }
 
+    // Connected under the stock rule, categories imported, past the relink run.
+    static void withCategories(ShopTestFixture &f, FakeShopware &shop, int rule)
+    {
+        connectTo(f, shop);
+        f.worker.current.stockAction = rule;
+        QVERIFY(f.worker.importShopwareCategories(*f.db));
+        f.db->setOption(QStringLiteral("k7_catref"), QStringLiteral("true"));
+    }
+
     static void threeLevels(FakeShopware &shop)
     {
         shop.addCategory(3, 1, QStringLiteral("Möbel"));
@@ -390,16 +399,20 @@ private slots:
         QTest::addColumn<QString>("optional");
         QTest::addColumn<QString>("expected");
         QTest::newRow("html to text with properties")
-            << "<p>Ein <b>Sofa</b> Doveraz</p>" << "" << "" << "Ein Sofa EIGENSCHAFTEN\n\nMaße\n\nBreite: 2 m\n7: rot\n";
+            << "<p>Ein <b>Sofa</b> Doveraz</p>" << "" << "" << "Ein Sofa EIGENSCHAFTEN\n\nMaße\n\nBreite: 2 m\nrot\n";
         QTest::newRow("short one keeps its html, no properties")
             << "" << "SKIPPROPERTIES[]" << "" << "<i>kurz</i>";
         QTest::newRow("skipped description, block first")
-            << "" << "SKIPDESCRIPTION[]" << "" << "\n\nMaße\n\nBreite: 2 m\n7: rot\n";
+            << "" << "SKIPDESCRIPTION[]" << "" << "\n\nMaße\n\nBreite: 2 m\nrot\n";
         QTest::newRow("optional text with attributes")
             << "Text [farbe]" << "SKIPPROPERTIES[]" << "Farbe [farbe], leer [leer], [number]"
             << "Text blau\r\nFarbe blau, leer 0, SW-1";
         QTest::newRow("no optional text, placeholders stay")
             << "Text [farbe]" << "SKIPPROPERTIES[]" << "" << "Text [farbe]";
+        // Attributes the shop did not send are left out, never shown as
+        // their placeholders; the number comes with the details.
+        QTest::newRow("attributes not sent")
+            << "" << "SKIPPROPERTIES[]SKIPDESCRIPTION[]" << "[attr1]|[attr12]|[number]|[sonst]" << "\r\n||SW-1|[sonst]";
     }
 
     // The description builder against small articles.
@@ -652,10 +665,7 @@ private slots:
         sofa(shop, active, stock, changed);
         ShopTestFixture f;
         QVERIFY(f.isValid());
-        connectTo(f, shop);
-        f.worker.current.stockAction = rule;
-        QVERIFY(f.worker.importShopwareCategories(*f.db));
-        f.db->setOption(QStringLiteral("k7_catref"), QStringLiteral("true"));
+        withCategories(f, shop, rule);
         EbayKlFixture relay;
         const int eb = activeAd(f, relay);
         const int folder = folderOf(f, QStringLiteral("k7_5"), "id").toInt();
@@ -863,6 +873,228 @@ private slots:
         QCOMPARE(f.db->getOption(QStringLiteral("k7_catref")), QStringLiteral("true"));
     }
 
+    // A Shopware 5 shop answering as its REST documentation shows: list
+    // entries without a main detail, the stock, number and attributes in
+    // the article resource, categories keyed by id, pictures by relative
+    // path and by full address, property values without their options.
+    // Under stock rule 1 the article becomes an item with what the details
+    // say, through the cycle; the next run adds nothing.
+    void documentedShopThroughTheCycle()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.server().on("GET", QStringLiteral("/media/image/ab/cd/sofa-front.jpg"), 200, plainJpeg(30, 20, Qt::red),
+                         "image/jpeg");
+        shop.server().on("GET", QStringLiteral("/media/image/ef/sofa-back.jpg"), 200, plainJpeg(20, 30, Qt::blue),
+                         "image/jpeg");
+        shop.setMedia(31, QStringLiteral("media/image/ab/cd/sofa-front.jpg"));        // relative to the shop
+        shop.setMedia(32, shop.url(QStringLiteral("/media/image/ef/sofa-back.jpg")));  // a full address
+        shop.propertyGroups = QJsonArray { QJsonObject {
+            { "id", 3 }, { "name", "Maße" },
+            { "options", QJsonArray { QJsonObject { { "id", 5 }, { "name", "Farbe" } } } } } };
+        FakeShopware::DocumentedArticle sofa;
+        sofa.id = 17;
+        sofa.name = QStringLiteral("Sofa");
+        sofa.number = QStringLiteral("SW10017");
+        sofa.inStock = 4;
+        sofa.netPrice = 10;
+        sofa.categories = { 4, 5 };
+        sofa.images = { { 31, QStringLiteral("sofa-front"), QStringLiteral("jpg"), 1 },
+                        { 32, QStringLiteral("sofa-back"), QStringLiteral("jpg"), 2 } };
+        sofa.attribute = QJsonObject { { "attr1", "Leder" }, { "attr2", "" } };
+        sofa.propertyGroup = QJsonObject { { "id", 3 }, { "name", "Maße" } };
+        sofa.propertyValues = QJsonArray { QJsonObject { { "id", 90 }, { "value", "rot" }, { "optionId", 5 } },
+                                           QJsonObject { { "id", 91 }, { "value", "Holz" }, { "optionId", 6 } } };
+        sofa.descriptionLong = QStringLiteral("<p>Bequem</p>");
+        shop.addDocumented(sofa);
+        QVERIFY(!FakeShopware::documentedEntry(sofa).contains(QStringLiteral("mainDetail")));
+
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ShopwareImporter::install();
+        ShopInterface shopIf = shop.interfaceRecord(QStringLiteral("Mein Shop"));
+        shopIf.stockCode = 1;
+        shopIf.setField(5, QStringLiteral("Bezug [attr1][attr2][attr3], Nr. [number]"));
+        QString error;
+        QVERIFY2(shopIf.save(*f.db, &error), qPrintable(error));
+        const QString uid = ShopInterface::loadActive(*f.db, QStringLiteral("shopware")).first().uid;
+
+        f.worker.runCycle(*f.db);
+        QVERIFY2(!f.newsKinds().contains(QStringLiteral("xfail")), qPrintable(f.newsKinds().join(',')));
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("newshopware") });
+        const int item = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid='%1_17'").arg(uid)).toInt();
+        QVERIFY(item > 0);
+        QCOMPARE(f.value(item, "quantity"), QStringLiteral("4"));
+        QCOMPARE(f.value(item, "sku"), QStringLiteral("SW10017"));
+        QCOMPARE(f.value(item, "price"), QStringLiteral("12"));
+        // The main category is the first by id; the other one is linked.
+        QCOMPARE(f.value(item, "folder"), folderOf(f, uid + QStringLiteral("_4"), "id"));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id='%1_17'").arg(uid)),
+                 uid + QStringLiteral("_5"));
+        const QString desc = f.value(item, "desc");
+        QVERIFY2(desc.contains(QLatin1String("Farbe: rot\n")) && desc.contains(QLatin1String("\nHolz\n")), qPrintable(desc));
+        QVERIFY2(desc.contains(QLatin1String("Bezug Leder, Nr. SW10017")), qPrintable(desc));
+        QVERIFY2(!desc.contains(QLatin1String("[attr")) && !desc.contains(QLatin1String("[number]")), qPrintable(desc));
+        QVERIFY2(!desc.contains(QLatin1String(": 6")) && !desc.contains(QLatin1String("6: ")), qPrintable(desc));
+        // Both pictures, the main one first.
+        QVERIFY2(f.value(item, "image").contains(QLatin1String("sofa-front")), qPrintable(f.value(item, "image")));
+        QVERIFY2(f.value(item, "image2").contains(QLatin1String("sofa-back")), qPrintable(f.value(item, "image2")));
+        QVERIFY(QFile::exists(QDir(f.db->adImagesPath()).filePath(f.value(item, "image"))));
+
+        f.news.clear();
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.newsKinds(), QStringList());
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
+        QCOMPARE(f.value(item, "quantity"), QStringLiteral("4"));
+    }
+
+    void unreadableFactsActOnNothing_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QByteArray>("active");    // the list entry's "active", empty: missing
+        QTest::addColumn<QByteArray>("inStock");   // the details' "inStock", empty: missing
+        QTest::addColumn<QString>("adFolder");     // the online ad's folder afterwards
+        QTest::addColumn<QString>("quantity");     // the category folder's item afterwards
+        QTest::newRow("rule 4, active missing") << 4 << QByteArray() << QByteArray("2") << "-9" << "2";
+        QTest::newRow("rule 4, active as text") << 4 << QByteArray("\"0\"") << QByteArray("2") << "-9" << "2";
+        QTest::newRow("rule 4, active as number") << 4 << QByteArray("0") << QByteArray("2") << "-9" << "2";
+        QTest::newRow("rule 4, inactive") << 4 << QByteArray("false") << QByteArray("2") << "-8" << "2";
+        QTest::newRow("rule 1, stock missing") << 1 << QByteArray("true") << QByteArray() << "-9" << "2";
+        QTest::newRow("rule 1, stock null") << 1 << QByteArray("true") << QByteArray("null") << "-9" << "2";
+        QTest::newRow("rule 1, stock as word") << 1 << QByteArray("true") << QByteArray("\"viele\"") << "-9" << "2";
+        QTest::newRow("rule 1, no stock") << 1 << QByteArray("true") << QByteArray("0") << "-7" << "0";
+        QTest::newRow("rule 3, stock missing") << 3 << QByteArray("true") << QByteArray() << "-9" << "2";
+        QTest::newRow("rule 3, stock fraction") << 3 << QByteArray("true") << QByteArray("1.5") << "-9" << "2";
+        QTest::newRow("rule 3, no stock") << 3 << QByteArray("true") << QByteArray("0") << "-8" << "0";
+    }
+
+    // A documented list entry (no main detail) whose flag or stock cannot
+    // be read: no ad is paused or ended and no quantity written on it,
+    // through the real eBay Kleinanzeigen adapter against the relay fake;
+    // the values the shop does name act as before.
+    void unreadableFactsActOnNothing()
+    {
+        QFETCH(int, rule);
+        QFETCH(QByteArray, active);
+        QFETCH(QByteArray, inStock);
+        FakeShopware shop;
+        threeLevels(shop);
+        const auto value = [](const QByteArray &json) {
+            return QJsonDocument::fromJson("[" + json + "]").array().at(0);
+        };
+        QJsonObject entry { { "id", 17 }, { "changed", "alt" } };
+        if (!active.isEmpty())
+            entry.insert(QStringLiteral("active"), value(active));
+        shop.addArticle(entry);
+        QJsonObject mainDetail { { "number", "SW-17" } };
+        if (!inStock.isEmpty())
+            mainDetail.insert(QStringLiteral("inStock"), value(inStock));
+        QJsonObject details { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
+                              { "mainDetail", mainDetail } };
+        if (!active.isEmpty())
+            details.insert(QStringLiteral("active"), value(active));
+        shop.setDetails(17, details);
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        withCategories(f, shop, rule);
+        EbayKlFixture relay;
+        const int eb = activeAd(f, relay);
+        const int folder = folderOf(f, QStringLiteral("k7_5"), "id").toInt();
+        const int item = f.item({ { "externalid", "k7_17" }, { "folder", folder }, { "quantity", 2 },
+                                  { "external_change", "alt" } });
+        const int online = f.item({ { "externalid", "k7_17" }, { "folder", -9 }, { "quantity", 2 }, { "account", eb },
+                                    { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" },
+                                    { "external_change", "alt" } });
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QTEST(f.value(online, "folder"), "adFolder");
+        QTEST(f.value(item, "quantity"), "quantity");
+        QFETCH(QString, adFolder);
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state == QLatin1String("ACTIVE"), adFolder == QLatin1String("-9"));
+        QVERIFY(!f.newsKinds().contains(QStringLiteral("endfail")));
+        QVERIFY(!f.newsKinds().contains(QStringLiteral("pausefail")));
+    }
+
+    void listPaging_data()
+    {
+        QTest::addColumn<int>("articles");
+        QTest::addColumn<QByteArray>("total");   // the "total" every list reply names, empty: the true one
+        QTest::addColumn<QList<int>>("pages");   // the list pages asked for after "limit=1"
+        QTest::newRow("three articles") << 3 << QByteArray() << QList<int> { 1 };
+        QTest::newRow("two full pages") << 100 << QByteArray() << QList<int> { 1, 2 };
+        QTest::newRow("bogus total") << 3 << QByteArray("99999999") << QList<int> { 1, 2 };
+        QTest::newRow("no total") << 3 << QByteArray("null") << QList<int> { 1, 2 };
+        QTest::newRow("total too small") << 60 << QByteArray("10") << QList<int> { 1 };
+    }
+
+    // The article list ends at its total or at an empty page, whichever
+    // comes first: a total no shop can mean asks for no page beyond the
+    // list's end.
+    void listPaging()
+    {
+        QFETCH(int, articles);
+        QFETCH(QByteArray, total);
+        FakeShopware shop;
+        threeLevels(shop);
+        for (int id = 1; id <= articles; ++id)
+            shop.addArticle(QJsonObject { { "id", id }, { "active", false }, { "changed", "c" },
+                                          { "mainDetail", QJsonObject { { "inStock", 1 } } } });
+        if (!total.isEmpty()) {
+            FakePagedJson::List &list = shop.list(QStringLiteral("/api/articles"));
+            list.wrap = [total](const QJsonArray &page, int) {
+                return "{\"success\":true,\"total\":" + total + ",\"data\":"
+                    + QJsonDocument(page).toJson(QJsonDocument::Compact) + "}";
+            };
+        }
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
+        QTEST(shop.pagesAsked(QStringLiteral("/api/articles")).mid(1), "pages");
+    }
+
+    void shopMessages_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("atConnect");   // the connection test fails, else the article list
+        QTest::addColumn<QString>("lead");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("401 at the connection test")
+            << 401 << QByteArray("{\"success\":false,\"message\":\"Invalid or missing auth\"}") << true
+            << "Keine Verbindung zum Shopware Account: " << "Invalid or missing auth";
+        QTest::newRow("404 of the article list")
+            << 404 << QByteArray("{\"success\":false,\"message\":\"Resource not found\"}") << false
+            << "Die Artikelliste konnte nicht gelesen werden: " << "Resource not found";
+    }
+
+    // The shop's own message reaches the German activity entry of the
+    // cycle.
+    void shopMessages()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, atConnect);
+        FakeShopware shop;
+        threeLevels(shop);
+        if (atConnect)
+            shop.setCategoriesReply(status, body);
+        else
+            shop.list(QStringLiteral("/api/articles")).pageReplies.insert(1, FakeHttpServer::Reply { status, {}, body });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ShopwareImporter::install();
+        QString error;
+        ShopInterface shopIf = shop.interfaceRecord(QStringLiteral("Mein Shop"));
+        QVERIFY2(shopIf.save(*f.db, &error), qPrintable(error));
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        const QString text = f.news.first().textinfo;
+        QFETCH(QString, lead);
+        QFETCH(QString, message);
+        QVERIFY2(text.startsWith(lead) && text.contains(message), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("{\"success\"")), qPrintable(text));
+    }
+
     // The real importer in the worker's cycle, with the key stored
     // enciphered by the interface record.
     void cycleImportsTheShop()
@@ -889,7 +1121,9 @@ private slots:
         f.folders.clear();
         f.worker.runCycle(*f.db);
         QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
-        QCOMPARE(f.news.first().textinfo, QStringLiteral("Keine Verbindung zum Shopware Account"));
+        QVERIFY2(f.news.first().textinfo.startsWith(QLatin1String("Keine Verbindung zum Shopware Account: "))
+                     && f.news.first().textinfo.contains(QLatin1String("Invalid or missing auth")),
+                 qPrintable(f.news.first().textinfo));
         QCOMPARE(f.folders, QStringList());
     }
 };

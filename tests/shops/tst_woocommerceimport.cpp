@@ -130,6 +130,15 @@ private slots:
                                       << QByteArray("{\"code\":\"internal_server_error\",\"message\":\"Fehler\"}")
                                       << false << "500";
         QTest::newRow("object instead of array") << 2 << 200 << QByteArray("{\"code\":\"x\"}") << false << "JSON error: ";
+        QTest::newRow("error object with its message")
+            << 2 << 200
+            << QByteArray("{\"code\":\"woocommerce_rest_cannot_view\",\"message\":\"Keine Berechtigung\","
+                          "\"data\":{\"status\":403}}")
+            << false << "Keine Berechtigung";
+        QTest::newRow("404 rest_no_route")
+            << 1 << 404
+            << QByteArray("{\"code\":\"rest_no_route\",\"message\":\"Keine Route\",\"data\":{\"status\":404}}")
+            << false << "Keine Route";
     }
 
     void failures()

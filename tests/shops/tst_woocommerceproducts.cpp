@@ -9,6 +9,7 @@
 #include "common/WorkerWait.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 // The WooCommerce product import (new items) against the WooCommerce fake.
@@ -350,6 +351,219 @@ private slots:
         QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT quantity FROM items WHERE externalid='%1_2'").arg(s.uid())),
                  QStringLiteral("2"));
         QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("120"));
+    }
+
+    // A v3 shop as its REST documentation shows it, through the cycle:
+    // page totals in lower-case headers beside a "Link" header, a child
+    // category listed before its parent, a simple product that does not
+    // manage its stock ("stock_quantity" null) and a variable product
+    // whose variations are not published ("variations" [], "price" ""),
+    // which is held with one entry naming it instead of becoming a 0 ad.
+    void documentedV3Shop()
+    {
+        FakeWooCommerce fake;
+        fake.documentedHeaders();
+        fake.addCategory(9, 7, QStringLiteral("Stühle"));
+        fake.addCategory(7, 0, QStringLiteral("Möbel"));
+        fake.addProduct(FakeWooCommerce::v3Product(1, QStringLiteral("Stuhl"), QStringLiteral("49.90"), { 9 }));
+        fake.addProduct(FakeWooCommerce::v3VariableProduct(2, QStringLiteral("Tisch variabel"), { 9 }));
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        QStringList status;
+        connect(&f.worker, &Shopware::getStatus, [&status](const QString &text, int, int) { status << text; });
+        ShopInterface woo = fake.interfaceRecord(QStringLiteral("Laden"));
+        QVERIFY(woo.save(*f.db));
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+        f.worker.runCycle(*f.db);
+        const QString uid = f.db->selectValue(QStringLiteral("SELECT extapis_uid FROM extapis"));
+        auto folder = [&](int category) {
+            return f.db->selectValue(QStringLiteral("SELECT id FROM folders WHERE externalid='%1_%2'").arg(uid).arg(category));
+        };
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT folderparentid FROM folders WHERE id=%1").arg(folder(9))),
+                 folder(7));
+        QVERIFY2(status.contains(QStringLiteral("Lese Artikel (1/1)")), qPrintable(status.join('|')));
+        const DbRow chair = f.db->selectRows(QStringLiteral("SELECT * FROM items WHERE externalid='%1_1'").arg(uid)).value(0);
+        QCOMPARE(chair.value("quantity").toString(), QStringLiteral("1"));
+        QCOMPARE(chair.value("price").toString(), QStringLiteral("50"));
+        QCOMPARE(chair.value("folder").toString(), folder(9));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='%1_2'").arg(uid)),
+                 QStringLiteral("0"));
+        QCOMPARE(f.newsKinds(), (QStringList { "newwoocommerce", "xfail" }));
+        const QString held = f.news.at(1).textinfo;
+        QVERIFY2(held.contains(QLatin1String("\"Tisch variabel\"")) && held.contains(QLatin1String("keinen Preis")),
+                 qPrintable(held));
+
+        // Held on every run, told once a day.
+        f.news.clear();
+        f.worker.runCycle(*f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QCOMPARE(f.newsKinds(), QStringList());
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
+    }
+
+    // A v1 shop embeds its variations whole and has no resource for a
+    // single one: their stock is taken as it stands, without a request;
+    // a variation whose stock cannot be read holds its product.
+    void documentedV1Shop()
+    {
+        FakeWooCommerce fake(QStringLiteral("v1"));
+        fake.addCategory(7, 0, QStringLiteral("Möbel"));
+        fake.addProduct(FakeWooCommerce::v1Product(
+            3, QStringLiteral("Sessel"), QStringLiteral("120.00"),
+            QJsonArray { FakeWooCommerce::v1Variation(31, QStringLiteral("120.00"), 2),
+                         FakeWooCommerce::v1Variation(32, QStringLiteral("130.00"), 3) },
+            { 7 }));
+        fake.addProduct(FakeWooCommerce::v1Product(
+            4, QStringLiteral("Hocker"), QStringLiteral("20.00"),
+            QJsonArray { FakeWooCommerce::v1Variation(41, QStringLiteral("20.00"), QJsonValue::Null) }, { 7 }));
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ShopInterface woo = fake.interfaceRecord(QStringLiteral("Laden"));
+        QVERIFY(woo.save(*f.db));
+        f.worker.loadInterface(ShopInterface::loadActive(*f.db, QStringLiteral("woocommerce")).first());
+        QVERIFY(f.worker.importWooCommerceCategories(*f.db));
+        QVERIFY2(WooCommerceProductImport(f.worker, *f.db).run(), qPrintable(f.worker.lastError));
+        const QString uid = f.db->selectValue(QStringLiteral("SELECT extapis_uid FROM extapis"));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT quantity FROM items WHERE externalid='%1_3'").arg(uid)),
+                 QStringLiteral("5"));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='%1_4'").arg(uid)),
+                 QStringLiteral("0"));
+        for (const auto &request : fake.server().requests())
+            QVERIFY2(!request.path.contains(QLatin1String("/variations")), qPrintable(request.path));
+        QCOMPARE(f.newsKinds(), (QStringList { "newwoocommerce", "xfail" }));
+        QVERIFY2(f.news.at(1).textinfo.contains(QLatin1String("\"Hocker\"")), qPrintable(f.news.at(1).textinfo));
+    }
+
+    void unreadableStockActsOnNothing_data()
+    {
+        QTest::addColumn<QByteArray>("stock");      // "stock_quantity" of a product that manages its stock
+        QTest::addColumn<QString>("quantity");      // the online item's quantity afterwards
+        QTest::addColumn<int>("folderAfter");
+        QTest::newRow("null") << QByteArray("null") << "2" << -9;
+        QTest::newRow("word") << QByteArray("\"viele\"") << "2" << -9;
+        QTest::newRow("fraction") << QByteArray("2.5") << "2" << -9;
+        QTest::newRow("missing") << QByteArray() << "2" << -9;
+        QTest::newRow("number as text") << QByteArray("\"5\"") << "5" << -9;
+        QTest::newRow("none left") << QByteArray("0") << "0" << -8;
+    }
+
+    // Under the rule "end without stock" a stock the shop did not name
+    // ends nothing and is not written as 0; through the real eBay
+    // Kleinanzeigen adapter against the relay fake.
+    void unreadableStockActsOnNothing()
+    {
+        QFETCH(QByteArray, stock);
+        Shop s;
+        EbayKlFixture relay;
+        FakeRelay::Ad ad { QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = QStringLiteral("ACTIVE");
+        relay.relay.addAd(ad);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        QJsonObject p = product(1);
+        p.remove(QStringLiteral("stock_quantity"));
+        if (!stock.isEmpty())
+            p.insert(QStringLiteral("stock_quantity"), QJsonDocument::fromJson("[" + stock + "]").array().at(0));
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=2"));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 } });
+        const int online = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 2 }, { "account", eb },
+                                      { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" } });
+        QVERIFY(s.run());
+        QTEST(s.f.value(online, "quantity"), "quantity");
+        QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
+        QFETCH(int, folderAfter);
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state == QLatin1String("ACTIVE"), folderAfter == -9);
+    }
+
+    void errorObjects_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("401 of the categories") << "secret" << "Ungültige Signatur";
+        QTest::newRow("404 rest_no_route") << "version" << "Es wurde keine Route gefunden";
+        QTest::newRow("error object as a product page") << "page" << "Zu viele Anfragen";
+    }
+
+    // The message of WooCommerce's error object reaches the activity
+    // entry of the cycle, never "no error occurred".
+    void errorObjects()
+    {
+        QFETCH(QString, where);
+        Shop s;
+        s.fake.addProduct(product(1));
+        if (where == QLatin1String("version"))
+            s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_field4='v2'"));
+        if (where == QLatin1String("page"))
+            s.fake.products().pageReplies.insert(
+                1, FakeWooCommerce::errorReply(200, QStringLiteral("too_many"), QStringLiteral("Zu viele Anfragen")));
+        if (where == QLatin1String("secret")) {
+            // The secret is stored enciphered: set it through the record.
+            ShopInterface woo = ShopInterface::loadActive(*s.f.db, QStringLiteral("woocommerce")).first();
+            woo.setField(3, QStringLiteral("falsch"));
+            QVERIFY(woo.save(*s.f.db));
+        }
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+        s.f.worker.runCycle(*s.f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        const QString text = s.f.news.first().textinfo;
+        QFETCH(QString, message);
+        QVERIFY2(text.contains(message), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("no error occurred")), qPrintable(text));
+        QCOMPARE(s.items(QStringLiteral("1")), 0);
+    }
+
+    // A variation request that fails holds a new product and tells the
+    // seller which product and why; an existing item keeps its quantity
+    // and gets the same trace.
+    void failedVariationRequestIsReported()
+    {
+        Shop s;
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("type"), QStringLiteral("variable"));
+        p.insert(QStringLiteral("variations"), QJsonArray { 55 });
+        s.fake.addProduct(p);
+        s.fake.addVariation(1, 55,
+                            FakeWooCommerce::errorReply(500, QStringLiteral("internal"), QStringLiteral("Datenbankfehler")).body,
+                            500);
+        QVERIFY(s.run());
+        QCOMPARE(s.items(QStringLiteral("1")), 0);
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        const QString text = s.f.news.first().textinfo;
+        QVERIFY2(text.contains(QLatin1String("\"Sofa 1\"")) && text.contains(QLatin1String("Datenbankfehler")),
+                 qPrintable(text));
+
+        s.f.news.clear();
+        s.f.db->execSql(QStringLiteral("DELETE FROM itemshistory"));
+        const int item = s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", 12 }, { "quantity", 2 } });
+        QVERIFY(s.run());
+        QCOMPARE(s.f.value(item, "quantity"), QStringLiteral("2"));
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QVERIFY(s.f.news.first().textinfo.contains(QLatin1String("Datenbankfehler")));
+    }
+
+    // A new item is written whole or not at all: a failure at its last
+    // write (the activity entry) leaves neither the item nor its links,
+    // and the next run makes it.
+    void newItemInOneTransaction()
+    {
+        Shop s;
+        QVERIFY(s.f.isValid());
+        s.fake.addProduct(product(1, { QJsonObject { { "id", 9 } }, QJsonObject { { "id", 7 } } }));
+        QVERIFY(s.f.db->execSql(QStringLiteral(
+            "CREATE TRIGGER nohistory BEFORE INSERT ON itemshistory WHEN NEW.infotype='newwoocommerce' "
+            "BEGIN SELECT RAISE(ROLLBACK, 'voll'); END")));
+        s.run();
+        QCOMPARE(s.items(QStringLiteral("1")), 0);
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders")), QStringLiteral("0"));
+        QVERIFY(s.f.db->execSql(QStringLiteral("DROP TRIGGER nohistory")));
+        QVERIFY(s.run());
+        QCOMPARE(s.items(QStringLiteral("1")), 1);
+        QCOMPARE(s.f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemstofolders")), QStringLiteral("1"));
     }
 
     // The real importer through the worker's cycle: folders and new items.

@@ -1,6 +1,8 @@
 #include "FakePagedJson.h"
 
 #include <QJsonDocument>
+#include <QUrl>
+#include <QUrlQuery>
 
 FakePagedJson::FakePagedJson(QObject *parent)
     : QObject(parent)
@@ -61,6 +63,21 @@ FakeHttpServer::Reply FakePagedJson::answer(const QString &path, const FakeHttpS
         reply.headers << qMakePair(list.totalPagesHeader, QByteArray::number(pages));
     if (!list.totalHeader.isEmpty())
         reply.headers << qMakePair(list.totalHeader, QByteArray::number(list.items.size()));
+    if (list.linkHeader) {
+        auto pageUrl = [&](int n) {
+            QUrlQuery query(request.query);
+            query.removeAllQueryItems(list.pageItem);
+            query.addQueryItem(list.pageItem, QString::number(n));
+            QUrl address(m_server.url(path));
+            address.setQuery(query);
+            return address.toEncoded();
+        };
+        QByteArray link;
+        if (page < pages)
+            link += '<' + pageUrl(page + 1) + ">; rel=\"next\", ";
+        link += '<' + pageUrl(qMax(1, pages)) + ">; rel=\"last\"";
+        reply.headers << qMakePair(QByteArray("Link"), link);
+    }
     reply.gzip = list.gzip;
     if (page > pages) {
         switch (list.afterLast) {

@@ -36,6 +36,9 @@ public:
         AfterLast afterLast = AfterLast::EmptyPage;
         QByteArray totalPagesHeader;                    // e.g. "X-WP-TotalPages"
         QByteArray totalHeader;                         // e.g. "X-WP-Total"
+        // A "Link" header with the rel="next" (while pages follow) and
+        // rel="last" addresses, as the WordPress REST API sends it.
+        bool linkHeader = false;
         bool gzip = false;
         // The body of one page (its items, the list's total); the array
         // itself unless set (Shopware: {"success":true,"total":n,"data":[...]}).

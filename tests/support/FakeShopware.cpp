@@ -166,3 +166,49 @@ ShopInterface FakeShopware::interfaceRecord(const QString &name) const
     shop.setField(6, QStringLiteral("5"));
     return shop;
 }
+
+QJsonObject FakeShopware::documentedEntry(const DocumentedArticle &article)
+{
+    return QJsonObject { { "id", double(article.id) }, { "mainDetailId", double(article.id * 10) },
+                         { "supplierId", 1 }, { "taxId", 1 }, { "name", article.name },
+                         { "description", "" }, { "active", article.active }, { "pseudoSales", 0 },
+                         { "highlight", false }, { "changed", article.changed },
+                         { "added", "2012-08-20T00:00:00+0200" } };
+}
+
+QJsonObject FakeShopware::documentedDetails(const DocumentedArticle &article)
+{
+    QJsonObject mainDetail { { "id", double(article.id * 10) }, { "articleId", double(article.id) },
+                             { "number", article.number }, { "active", 1 }, { "kind", 1 },
+                             { "prices", QJsonArray { QJsonObject { { "id", 1 }, { "customerGroupKey", "EK" },
+                                                                    { "from", 1 }, { "to", "beliebig" },
+                                                                    { "price", article.netPrice },
+                                                                    { "pseudoPrice", 0 }, { "percent", 0 } } } } };
+    if (!article.inStock.isUndefined())
+        mainDetail.insert("inStock", article.inStock);
+    if (!article.attribute.isEmpty())
+        mainDetail.insert("attribute", article.attribute);
+    QJsonObject categories;
+    for (const qint64 id : article.categories)
+        categories.insert(QString::number(id), QJsonObject { { "id", double(id) }, { "name", QStringLiteral("Kategorie %1").arg(id) } });
+    QJsonArray images;
+    for (const Image &image : article.images)
+        images.append(QJsonObject { { "id", double(image.mediaId + 1000) }, { "articleId", double(article.id) },
+                                    { "mediaId", double(image.mediaId) }, { "path", image.path },
+                                    { "extension", image.extension }, { "main", image.main }, { "position", 1 } });
+    QJsonObject details { { "id", double(article.id) }, { "name", article.name }, { "active", article.active },
+                          { "changed", article.changed }, { "descriptionLong", article.descriptionLong },
+                          { "description", "" }, { "supplierId", 1 },
+                          { "tax", QJsonObject { { "id", 1 }, { "tax", article.tax }, { "name", "19%" } } },
+                          { "mainDetail", mainDetail }, { "categories", categories }, { "images", images },
+                          { "propertyValues", article.propertyValues } };
+    if (!article.propertyGroup.isEmpty())
+        details.insert("propertyGroup", article.propertyGroup);
+    return details;
+}
+
+void FakeShopware::addDocumented(const DocumentedArticle &article)
+{
+    addArticle(documentedEntry(article));
+    setDetails(article.id, documentedDetails(article));
+}

@@ -1,5 +1,6 @@
 #include "FakeWooCommerce.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 
 FakeWooCommerce::FakeWooCommerce(const QString &version, QObject *parent)
@@ -23,6 +24,89 @@ FakeWooCommerce::FakeWooCommerce(const QString &version, QObject *parent)
     products.path = path(QStringLiteral("products"));
     products.pageSize = 50;
     serve(products);
+
+    server().setFallback([](const FakeHttpServer::Request &) {
+        return errorReply(404, QStringLiteral("rest_no_route"),
+                          QStringLiteral("Es wurde keine Route gefunden, die mit der URL und der Request-Methode "
+                                         "identisch ist."));
+    });
+}
+
+void FakeWooCommerce::documentedHeaders()
+{
+    for (List *list : { &categories(), &products() }) {
+        list->totalPagesHeader = "x-wp-totalpages";
+        list->totalHeader = "x-wp-total";
+        list->linkHeader = true;
+    }
+}
+
+namespace {
+
+QJsonArray categoryRefs(const QList<qint64> &categories)
+{
+    QJsonArray out;
+    for (const qint64 id : categories)
+        out.append(QJsonObject { { QStringLiteral("id"), double(id) },
+                                 { QStringLiteral("name"), QStringLiteral("Kategorie %1").arg(id) },
+                                 { QStringLiteral("slug"), QStringLiteral("kategorie-%1").arg(id) } });
+    return out;
+}
+
+} // namespace
+
+QJsonObject FakeWooCommerce::v3Product(qint64 id, const QString &name, const QString &price,
+                                       const QList<qint64> &categories)
+{
+    return QJsonObject {
+        { "id", double(id) }, { "name", name }, { "slug", name.toLower() },
+        { "permalink", QStringLiteral("https://example.com/product/%1/").arg(id) },
+        { "date_modified", "2017-03-23T17:01:14" }, { "type", "simple" }, { "status", "publish" },
+        { "description", QStringLiteral("<p>%1</p>").arg(name) }, { "short_description", QStringLiteral("<p>%1</p>").arg(name) },
+        { "sku", QStringLiteral("WC-%1").arg(id) }, { "price", price }, { "regular_price", price }, { "sale_price", "" },
+        { "manage_stock", false }, { "stock_quantity", QJsonValue::Null }, { "stock_status", "instock" },
+        { "weight", "" }, { "dimensions", QJsonObject { { "length", "" }, { "width", "" }, { "height", "" } } },
+        { "categories", categoryRefs(categories) }, { "images", QJsonArray() }, { "attributes", QJsonArray() },
+        { "variations", QJsonArray() },
+    };
+}
+
+QJsonObject FakeWooCommerce::v3VariableProduct(qint64 id, const QString &name, const QList<qint64> &categories)
+{
+    QJsonObject product = v3Product(id, name, QString(), categories);
+    product.insert("type", "variable");
+    product.insert("regular_price", "");
+    return product;
+}
+
+QJsonObject FakeWooCommerce::v1Variation(qint64 id, const QString &price, const QJsonValue &stockQuantity,
+                                         bool manageStock)
+{
+    return QJsonObject { { "id", double(id) }, { "sku", QStringLiteral("V-%1").arg(id) }, { "price", price },
+                         { "regular_price", price }, { "managing_stock", manageStock }, { "manage_stock", manageStock },
+                         { "stock_quantity", stockQuantity }, { "in_stock", true }, { "attributes", QJsonArray() } };
+}
+
+QJsonObject FakeWooCommerce::v1Product(qint64 id, const QString &name, const QString &price,
+                                       const QJsonArray &variations, const QList<qint64> &categories)
+{
+    QJsonObject product = v3Product(id, name, price, categories);
+    product.remove("stock_status");
+    product.insert("in_stock", true);
+    product.insert("type", variations.isEmpty() ? "simple" : "variable");
+    product.insert("variations", variations);
+    return product;
+}
+
+FakeHttpServer::Reply FakeWooCommerce::errorReply(int status, const QString &code, const QString &message)
+{
+    FakeHttpServer::Reply reply;
+    reply.status = status;
+    reply.body = QJsonDocument(QJsonObject { { "code", code }, { "message", message },
+                                             { "data", QJsonObject { { "status", status } } } })
+                     .toJson(QJsonDocument::Compact);
+    reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=UTF-8"));
+    return reply;
 }
 
 void FakeWooCommerce::addProduct(const QJsonObject &product)

@@ -5,13 +5,20 @@
 #include "shops/Shopware.h"
 
 #include "common/JsonNumbers.h"
+#include "common/JsonOptional.h"
 #include "common/TextBetween.h"
 #include "common/TextRules.h"
 #include "common/WorkerWait.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+#include <vector>
 
 #include <cmath>
 
@@ -54,7 +61,9 @@ ShopwareArticleContent::ShopwareArticleContent(Shopware &worker, const QJsonObje
 
 double ShopwareArticleContent::taxFactor() const
 {
-    const double rate = m_details.value(QStringLiteral("tax")).toObject().value(QStringLiteral("tax")).toString().toDouble();
+    // "19.00" as Shopware sends it, or a number; none reads as no tax.
+    const double rate =
+        JsonOptional::amount(m_details.value(QStringLiteral("tax")).toObject().value(QStringLiteral("tax"))).value_or(0.0);
     return (100.0 + rate) / 100.0;
 }
 
@@ -74,15 +83,19 @@ qint64 ShopwareArticleContent::price() const
     const QJsonArray prices = m_details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("prices")).toArray();
     for (const QJsonValue &value : prices) {
         const QJsonObject entry = value.toObject();
-        const double net = entry.value(QStringLiteral("price")).toDouble();
+        // A price the shop did not name is no price of 0.
+        const std::optional<double> read = JsonOptional::amount(entry.value(QStringLiteral("price")));
+        if (!read)
+            continue;
+        const double net = *read;
         const QString key = entry.value(QStringLiteral("customerGroupKey")).toString();
         if (first || key == QLatin1String("EK"))
             price = wholePrice(net * factor);
         first = false;
         if (byGroup && key == group) {
             price = wholePrice(net * factor);
-            const double discount =
-                entry.value(QStringLiteral("customerGroup")).toObject().value(QStringLiteral("discount")).toDouble();
+            const double discount = JsonOptional::amount(
+                entry.value(QStringLiteral("customerGroup")).toObject().value(QStringLiteral("discount"))).value_or(0.0);
             if (discount > 0)
                 price = wholePrice((net - discount * net / 100.0) * factor);
             break;
@@ -152,35 +165,50 @@ void ShopwareArticleContent::buildDescription(QString &text, const QJsonObject &
         const QJsonObject group = details.value(QStringLiteral("propertyGroup")).toObject();
         if (!values.isEmpty())
             text += QStringLiteral("\n\n") + group.value(QStringLiteral("name")).toString() + QStringLiteral("\n\n");
-        const int groupId = group.value(QStringLiteral("id")).toInt();
+        const QString groupId = JsonNumbers::idText(group.value(QStringLiteral("id")));
+        // The option names of the article's group, from the run's group
+        // list (the article's own group comes without its options).
+        QHash<QString, QString> optionNames;
+        for (const QJsonValue &g : propertyGroups.value(QStringLiteral("data")).toArray()) {
+            const QJsonObject known = g.toObject();
+            if (JsonNumbers::idText(known.value(QStringLiteral("id"))) != groupId)
+                continue;
+            for (const QJsonValue &o : known.value(QStringLiteral("options")).toArray())
+                optionNames.insert(JsonNumbers::idText(o.toObject().value(QStringLiteral("id"))),
+                                   o.toObject().value(QStringLiteral("name")).toString());
+        }
+        for (const QJsonValue &value : group.value(QStringLiteral("options")).toArray())
+            optionNames.insert(JsonNumbers::idText(value.toObject().value(QStringLiteral("id"))),
+                               value.toObject().value(QStringLiteral("name")).toString());
         for (const QJsonValue &value : values) {
             const QJsonObject property = value.toObject();
-            const int optionId = property.value(QStringLiteral("optionId")).toInt();
-            QString optionName = QString::number(optionId);
-            for (const QJsonValue &g : propertyGroups.value(QStringLiteral("data")).toArray()) {
-                const QJsonObject known = g.toObject();
-                if (known.value(QStringLiteral("id")).toInt() != groupId || !known.value(QStringLiteral("options")).isArray())
-                    continue;
-                for (const QJsonValue &o : known.value(QStringLiteral("options")).toArray()) {
-                    if (o.toObject().value(QStringLiteral("id")).toInt() == optionId)
-                        optionName = o.toObject().value(QStringLiteral("name")).toString();
-                }
-            }
-            text += optionName + QStringLiteral(": ") + property.value(QStringLiteral("value")).toString()
-                + QLatin1Char('\n');
+            const QString optionName =
+                optionNames.value(JsonNumbers::idText(property.value(QStringLiteral("optionId")))).trimmed();
+            // Without its option's name the value stands alone, never an id.
+            const QString shown = property.value(QStringLiteral("value")).toString();
+            text += (optionName.isEmpty() ? shown : optionName + QStringLiteral(": ") + shown) + QLatin1Char('\n');
         }
     }
     text.replace(QStringLiteral("Doveraz"), QStringLiteral("EIGENSCHAFTEN"));
 
-    const QJsonObject mainDetail = entry.value(QStringLiteral("mainDetail")).toObject();
+    // The list entry's main detail, completed by the details' one (a
+    // Shopware 5 list names none).
+    QJsonObject mainDetail = entry.value(QStringLiteral("mainDetail")).toObject();
+    const QJsonObject detailed = details.value(QStringLiteral("mainDetail")).toObject();
+    for (auto it = detailed.begin(); it != detailed.end(); ++it) {
+        if (!mainDetail.contains(it.key()))
+            mainDetail.insert(it.key(), it.value());
+    }
     if (!optionalText.isEmpty()) {
         text += QStringLiteral("\r\n") + optionalText;
-        if (mainDetail.contains(QStringLiteral("attribute"))) {
-            const QJsonObject attributes = mainDetail.value(QStringLiteral("attribute")).toObject();
-            for (auto it = attributes.begin(); it != attributes.end(); ++it)
-                text.replace(QLatin1Char('[') + it.key() + QLatin1Char(']'), attributeText(it.value()));
-            text.replace(QStringLiteral("[number]"), mainDetail.value(QStringLiteral("number")).toString());
-        }
+        const QJsonObject attributes = mainDetail.value(QStringLiteral("attribute")).toObject();
+        for (auto it = attributes.begin(); it != attributes.end(); ++it)
+            text.replace(QLatin1Char('[') + it.key() + QLatin1Char(']'), attributeText(it.value()));
+        text.replace(QStringLiteral("[number]"), mainDetail.value(QStringLiteral("number")).toString());
+        // A free attribute the shop did not send is left out, not shown
+        // as its placeholder.
+        static const QRegularExpression unfilled(QStringLiteral("\\[attr\\d+\\]"));
+        text.remove(unfilled);
     }
     applyTextRules(text, details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("number")).toString(),
                    rules);
@@ -198,6 +226,46 @@ QString ShopwareArticleContent::searchAddress() const
     return address.replace(QStringLiteral("/api/"), QStringLiteral("/"));
 }
 
+QJsonArray ShopwareArticleContent::categories(const QJsonObject &details)
+{
+    const QJsonValue value = details.value(QStringLiteral("categories"));
+    if (value.isArray())
+        return value.toArray();
+    const QJsonObject keyed = value.toObject();
+    std::vector<std::pair<qint64, QJsonValue>> ordered;
+    for (auto it = keyed.begin(); it != keyed.end(); ++it) {
+        QJsonObject category = it.value().toObject();
+        if (!category.contains(QStringLiteral("id")))
+            category.insert(QStringLiteral("id"), it.key());
+        ordered.emplace_back(JsonNumbers::toInt64OrText(category.value(QStringLiteral("id")), 0), category);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const std::pair<qint64, QJsonValue> &a, const std::pair<qint64, QJsonValue> &b) {
+                         return a.first < b.first;
+                     });
+    QJsonArray out;
+    for (const auto &entry : ordered)
+        out.append(entry.second);
+    return out;
+}
+
+QString ShopwareArticleContent::pictureAddress(const QString &shopUrl, const QString &path)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(QLatin1String("://")))
+        return trimmed;
+    QString base = shopUrl.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    for (const QString &suffix : { QStringLiteral("/api"), QStringLiteral("/store-api") }) {
+        if (base.endsWith(suffix)) {
+            base.chop(suffix.size());
+            break;
+        }
+    }
+    return QUrl(base + QLatin1Char('/')).resolved(QUrl(trimmed)).toString();
+}
+
 QStringList ShopwareArticleContent::pictures(const QString &articleId, const QString &folder) const
 {
     QStringList names;
@@ -209,8 +277,9 @@ QStringList ShopwareArticleContent::pictures(const QString &articleId, const QSt
             qInfo().noquote() << m_worker.lastError;
             continue;
         }
-        const QString address =
-            m_worker.parseJsonObject(reply).value(QStringLiteral("data")).toObject().value(QStringLiteral("path")).toString();
+        const QString address = pictureAddress(
+            m_worker.current.shopUrl,
+            m_worker.parseJsonObject(reply).value(QStringLiteral("data")).toObject().value(QStringLiteral("path")).toString());
         const QString name = ShopPicture::fileName({ m_worker.current.interfaceUid, articleId,
                                                      image.value(QStringLiteral("path")).toString() },
                                                    image.value(QStringLiteral("extension")).toString());

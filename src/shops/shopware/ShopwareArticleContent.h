@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,16 @@ public:
     // the free attributes, the correction rules.
     static void buildDescription(QString &text, const QJsonObject &entry, const QJsonObject &details,
                                  const QJsonObject &propertyGroups, const QString &rules, const QString &optionalText);
+
+    // The article's categories in order, the main one first: "categories"
+    // as an array, or as an object keyed by category id (Shopware 5's
+    // article resource), then ordered by id.
+    static QJsonArray categories(const QJsonObject &details);
+    // A picture address of "media/<id>" as it can be fetched: a full
+    // address as it stands, a path relative to the shop ("media/image/…",
+    // "/media/image/…") joined with the shop's address (shopUrl without
+    // its "/api" suffix).
+    static QString pictureAddress(const QString &shopUrl, const QString &path);
 
     // Up to 20 pictures fetched through "media/<id>" and stored in folder
     // (a file already there is kept), the main one first, "MAINIMAGE[n]"

@@ -4,9 +4,11 @@
 
 #include "shops/ShopNewItem.h"
 #include "shops/ShopOutbox.h"
+#include "shops/ShopPaging.h"
 #include "shops/Shopware.h"
 
 #include "common/JsonNumbers.h"
+#include "common/JsonOptional.h"
 #include "common/TextFiles.h"
 #include "common/Thumbnails.h"
 #include "common/WorkerWait.h"
@@ -19,6 +21,7 @@
 #include <QJsonArray>
 #include <QSet>
 
+#include <climits>
 #include <exception>
 
 namespace {
@@ -27,8 +30,7 @@ constexpr int kPageSize = 50;
 
 bool succeeded(const QJsonObject &reply)
 {
-    const QJsonValue success = reply.value(QStringLiteral("success"));
-    return success.isBool() && success.toBool();
+    return JsonOptional::isSet(reply.value(QStringLiteral("success")));
 }
 
 } // namespace
@@ -73,12 +75,15 @@ bool ShopwareArticleImport::run()
         return listFailed(m_worker.lastError);
     }
     const int total = JsonNumbers::wholeInt(first.value(QStringLiteral("total")), 0);
-    const int pages = total / kPageSize + 1;
     int count = 0;
     // The first page that could not be read: the run is no success even
     // when later pages are, and the user learns which page it was.
     QString pageFailure;
-    for (int page = 1; page <= pages && !isAppDown(); ++page) {
+    // The list ends at an empty page or after the pages its total names,
+    // whatever comes first; a total no shop can mean ends at the cap.
+    ShopPaging paging;
+    while (!isAppDown() && paging.next()) {
+        const int page = paging.page();
         m_worker.lastError.clear();
         const QString body = m_worker.shopwareGet(QStringLiteral("articles?limit=%1&start=%2")
                                                       .arg(kPageSize)
@@ -99,9 +104,15 @@ bool ShopwareArticleImport::run()
         if (!reason.isEmpty()) {
             if (pageFailure.isEmpty())
                 pageFailure = tr("Seite %1 der Artikelliste konnte nicht gelesen werden: %2").arg(page).arg(reason);
+            paging.skip();
             continue;
         }
-        for (const QJsonValue &entry : object.value(QStringLiteral("data")).toArray()) {
+        const QJsonArray data = object.value(QStringLiteral("data")).toArray();
+        const qint64 pageTotal = JsonNumbers::wholeInt(object.value(QStringLiteral("total")), total);
+        const int pages = pageTotal > 0 ? int(qMin<qint64>((pageTotal + kPageSize - 1) / kPageSize, INT_MAX)) : 0;
+        if (!paging.accept(body.toUtf8(), data.isEmpty(), pages))
+            break;
+        for (const QJsonValue &entry : data) {
             if (isAppDown())
                 break;
             try {
@@ -111,6 +122,8 @@ bool ShopwareArticleImport::run()
             }
         }
     }
+    if (paging.failed() && pageFailure.isEmpty())
+        pageFailure = paging.error();
     if (!pageFailure.isEmpty()) {
         m_worker.lastError = pageFailure;
         return listFailed(pageFailure);
@@ -133,11 +146,11 @@ void ShopwareArticleImport::takeArticle(const QJsonObject &entry, int count, int
 {
     const CurrentShopInterface &c = m_worker.current;
     emit m_worker.getStatus(tr("%1 Artikel (%2/%3)").arg(c.interfaceName).arg(count).arg(total), total, count);
-    const QString articleId = QString::number(JsonNumbers::toInt64(entry.value(QStringLiteral("id"))));
-    const bool active = entry.value(QStringLiteral("active")).toBool();
-    const int stock =
-        JsonNumbers::wholeInt(entry.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")), 0);
-    const QString externalId = c.interfaceUid + QLatin1Char('_') + articleId;
+    Article article;
+    article.id = QString::number(JsonNumbers::toInt64(entry.value(QStringLiteral("id"))));
+    article.entry = entry;
+    readFacts(article);
+    const QString externalId = c.interfaceUid + QLatin1Char('_') + article.id;
     const QList<QVariantMap> own = FolderSql::selectBound(
         &m_db,
         QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder>0 OR folder=-3 OR "
@@ -146,26 +159,60 @@ void ShopwareArticleImport::takeArticle(const QJsonObject &entry, int count, int
     const bool stockMatters = c.stockAction == 1 || c.stockAction == 3;
     QString itemId = own.isEmpty() ? QString() : own.first().value(QStringLiteral("id")).toString();
     bool created = false;
-    if (own.isEmpty() && active && (!stockMatters || stock > 0)) {
+    // Only an article the shop calls active, and under the rules 1 and 3
+    // one with stock it has named, becomes a new item.
+    if (own.isEmpty() && article.active == true && (!stockMatters || (article.stock && *article.stock > 0))) {
         bool leave = false;
-        itemId = createItem(entry, articleId, &leave);
+        itemId = createItem(article, &leave);
         if (leave)
             return;
         created = true;
     }
-    refresh(entry, articleId, itemId, created);
+    refresh(article, itemId, created);
 }
 
-QJsonObject ShopwareArticleImport::fetchDetails(const QString &articleId, bool *fetched)
+bool ShopwareArticleImport::ensureDetails(Article &article)
 {
-    const QString reply = m_worker.shopwareGet(QStringLiteral("articles/") + articleId);
-    *fetched = !reply.isEmpty();
-    if (reply.isEmpty()) {
-        qWarning().noquote() << m_worker.lastError;
-        return {};
+    if (!article.detailsAsked) {
+        article.detailsAsked = true;
+        const QString reply = m_worker.shopwareGet(QStringLiteral("articles/") + article.id);
+        article.detailsCame = !reply.isEmpty();
+        if (reply.isEmpty()) {
+            qWarning().noquote() << "Shopware article" << article.id << m_worker.lastError;
+        } else {
+            const QJsonObject object = m_worker.parseJsonObject(reply);
+            if (succeeded(object))
+                article.details = object.value(QStringLiteral("data")).toObject();
+            else
+                qWarning().noquote() << "Shopware article" << article.id << "no success" << m_worker.lastError;
+        }
     }
-    const QJsonObject object = m_worker.parseJsonObject(reply);
-    return succeeded(object) ? object.value(QStringLiteral("data")).toObject() : QJsonObject();
+    return !article.details.isEmpty();
+}
+
+void ShopwareArticleImport::readFacts(Article &article)
+{
+    const QString mainKey = QStringLiteral("mainDetail");
+    const QString stockKey = QStringLiteral("inStock");
+    QJsonObject mainDetail = article.entry.value(mainKey).toObject();
+    article.active = JsonOptional::flag(article.entry.value(QStringLiteral("active")));
+    article.stock = JsonOptional::wholeNumber(mainDetail.value(stockKey));
+    if (article.active && article.stock)
+        return;
+    // The list of a Shopware 5 shop names no main detail: stock (and for
+    // the texts number and free attributes) come with the details.
+    if (!ensureDetails(article))
+        return;
+    const QJsonObject detailed = article.details.value(mainKey).toObject();
+    for (auto it = detailed.begin(); it != detailed.end(); ++it) {
+        if (!mainDetail.contains(it.key()))
+            mainDetail.insert(it.key(), it.value());
+    }
+    article.entry.insert(mainKey, mainDetail);
+    if (!article.active)
+        article.active = JsonOptional::flag(article.details.value(QStringLiteral("active")));
+    if (!article.stock)
+        article.stock = JsonOptional::wholeNumber(mainDetail.value(stockKey));
 }
 
 void ShopwareArticleImport::relink(const QJsonObject &details, const QString &externalId)
@@ -177,7 +224,7 @@ void ShopwareArticleImport::relink(const QJsonObject &details, const QString &ex
              &m_db, QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=?"), { externalId }))
         linked.insert(row.value(QStringLiteral("folder_id")).toString());
     FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
-    const QJsonArray categories = details.value(QStringLiteral("categories")).toArray();
+    const QJsonArray categories = ShopwareArticleContent::categories(details);
     for (int i = 1; i < categories.size(); ++i) {
         const QString category = prefix + JsonNumbers::idText(categories.at(i).toObject().value(QStringLiteral("id")));
         FolderSql::execCounted(&m_db, QStringLiteral("INSERT INTO itemstofolders (item_id, folder_id) VALUES (?, ?)"),
@@ -189,31 +236,30 @@ void ShopwareArticleImport::relink(const QJsonObject &details, const QString &ex
     }
 }
 
-void ShopwareArticleImport::refresh(const QJsonObject &entry, const QString &articleId, const QString &itemId,
-                                    bool created)
+void ShopwareArticleImport::refresh(Article &article, const QString &itemId, bool created)
 {
     const CurrentShopInterface &c = m_worker.current;
-    const QString externalId = c.interfaceUid + QLatin1Char('_') + articleId;
-    const QString changed = entry.value(QStringLiteral("changed")).toString();
-    const int listStock =
-        JsonNumbers::wholeInt(entry.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")), 0);
+    const QString externalId = c.interfaceUid + QLatin1Char('_') + article.id;
+    const QString changed = article.entry.value(QStringLiteral("changed")).toString();
+    const std::optional<int> listStock = article.stock;
     const int rule = c.stockAction;
 
     // A new item's links are fresh: relinking it would count its folders twice.
     if (m_relinkRun && !itemId.isEmpty() && !created) {
-        bool fetched = false;
-        const QJsonObject details = fetchDetails(articleId, &fetched);
-        if (!fetched)
+        ensureDetails(article);
+        if (!article.detailsCame)
             return;
-        if (!details.isEmpty())
-            relink(details, externalId);
+        if (!article.details.isEmpty())
+            relink(article.details, externalId);
     }
     auto online = [this, &externalId](const QString &folders) {
         return FolderSql::selectBound(
             &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND folder IN (%1) ORDER BY id").arg(folders),
             { externalId });
     };
-    if (rule == 4 && !entry.value(QStringLiteral("active")).toBool()) {
+    // Only an article the shop names inactive ends its ads; an active flag
+    // that could not be read ends nothing.
+    if (rule == 4 && article.active == false) {
         for (const QVariantMap &row : online(QStringLiteral("-9,-7")))
             m_worker.applyStockAction(m_db, 3, row.value(QStringLiteral("id")).toString());
         return;
@@ -225,7 +271,6 @@ void ShopwareArticleImport::refresh(const QJsonObject &entry, const QString &art
                        "ORDER BY id"),
         { externalId });
     const bool overwrite = c.priceUpdate == QLatin1String("1");
-    QJsonObject details;
     bool markedOnline = false;
     auto count = [this](int folder, int change) { emit m_worker.ChangeFolderCount(folder, change, false); };
     for (const QVariantMap &row : rows) {
@@ -233,22 +278,26 @@ void ShopwareArticleImport::refresh(const QJsonObject &entry, const QString &art
         const bool isOnline = folder == -9 || folder == -7;
         const bool rowChanged = row.value(QStringLiteral("external_change")).toString() != changed;
         const QVariant quantity = row.value(QStringLiteral("quantity"));
-        if (!rowChanged && !quantity.isNull() && quantity.toInt() == listStock && !(rule == 3 && isOnline && listStock <= 0))
+        // A stock the shop did not name leaves the row as it is unless the
+        // article changed.
+        const bool stockSame =
+            !listStock || (!quantity.isNull() && quantity.toInt() == *listStock && !(rule == 3 && isOnline && *listStock <= 0));
+        if (!rowChanged && stockSame)
             continue;
-        if (details.isEmpty()) {
-            bool fetched = false;
-            details = fetchDetails(articleId, &fetched);
-            if (details.isEmpty())
-                continue;
-        }
-        ShopwareArticleContent content(m_worker, entry, details, m_manufacturers, m_propertyGroups);
+        if (!ensureDetails(article))
+            continue;
+        const QJsonObject &details = article.details;
+        ShopwareArticleContent content(m_worker, article.entry, details, m_manufacturers, m_propertyGroups);
         const qint64 price = content.price();
-        const int stock =
-            JsonNumbers::wholeInt(details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")), 0);
+        std::optional<int> stock =
+            JsonOptional::wholeNumber(details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")));
+        if (!stock)
+            stock = listStock;
         const qint64 id = row.value(QStringLiteral("id")).toLongLong();
         QVariantMap columns { { QStringLiteral("shopurl"), content.searchAddress() },
-                              { QStringLiteral("quantity"), stock },
                               { QStringLiteral("external_change"), changed } };
+        if (stock)
+            columns.insert(QStringLiteral("quantity"), *stock);
         if (overwrite) {
             columns.insert(QStringLiteral("title"), content.title());
             columns.insert(QStringLiteral("desc"), content.description());
@@ -264,13 +313,14 @@ void ShopwareArticleImport::refresh(const QJsonObject &entry, const QString &art
                                        { row.value(QStringLiteral("starttime")), externalId });
                 markedOnline = true;
             }
-            if (rule == 1 && stock <= 0 && folder == -9)
+            // No pause, resume or end on a stock the shop did not name.
+            if (stock && rule == 1 && *stock <= 0 && folder == -9)
                 for (const QVariantMap &ad : online(QStringLiteral("-9")))
                     m_worker.applyStockAction(m_db, 1, ad.value(QStringLiteral("id")).toString());
-            if (rule == 1 && stock > 0 && folder == -7)
+            if (stock && rule == 1 && *stock > 0 && folder == -7)
                 for (const QVariantMap &ad : online(QStringLiteral("-7")))
                     m_worker.applyStockAction(m_db, 2, ad.value(QStringLiteral("id")).toString());
-            if (rule == 3 && stock <= 0) {
+            if (stock && rule == 3 && *stock <= 0) {
                 const QList<QVariantMap> ads = online(QStringLiteral("-9,-7"));
                 for (const QVariantMap &ad : ads)
                     m_worker.applyStockAction(m_db, 3, ad.value(QStringLiteral("id")).toString());
@@ -289,22 +339,20 @@ void ShopwareArticleImport::refresh(const QJsonObject &entry, const QString &art
     }
 }
 
-QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QString &articleId, bool *leave)
+QString ShopwareArticleImport::createItem(Article &article, bool *leave)
 {
     const CurrentShopInterface &c = m_worker.current;
-    const QString reply = m_worker.shopwareGet(QStringLiteral("articles/") + articleId);
-    if (reply.isEmpty()) {
-        qWarning().noquote() << m_worker.lastError;
+    const QString &articleId = article.id;
+    const QJsonObject &entry = article.entry;
+    ensureDetails(article);
+    if (!article.detailsCame) {
         *leave = true;
         return QString();
     }
-    const QJsonObject object = m_worker.parseJsonObject(reply);
-    if (!succeeded(object)) {
-        qWarning().noquote() << m_worker.lastError;
+    if (article.details.isEmpty())
         return QString();
-    }
-    const QJsonObject details = object.value(QStringLiteral("data")).toObject();
-    const QJsonArray categories = details.value(QStringLiteral("categories")).toArray();
+    const QJsonObject &details = article.details;
+    const QJsonArray categories = ShopwareArticleContent::categories(details);
     if (categories.isEmpty()) {
         *leave = true;
         return QString();
@@ -375,8 +423,13 @@ QString ShopwareArticleImport::createItem(const QJsonObject &entry, const QStrin
     if (!pictures.isEmpty())
         update.insert(QStringLiteral("image_thumb"),
                       loadImageWithThumbnail(QDir(m_db.adImagesPath()).filePath(pictures.first()), m_db.thumbnailsPath()));
-    update.insert(QStringLiteral("quantity"),
-                  JsonNumbers::wholeInt(details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")), 0));
+    // A stock the shop did not name is not written as 0.
+    std::optional<int> stock =
+        JsonOptional::wholeNumber(details.value(QStringLiteral("mainDetail")).toObject().value(QStringLiteral("inStock")));
+    if (!stock)
+        stock = article.stock;
+    if (stock)
+        update.insert(QStringLiteral("quantity"), *stock);
     ShopNewItem::applyTargets(m_db, itemId, m_targets, mainFolder, update);
     const int history = m_worker.storeHistory(m_db, QStringLiteral("newshopware"),
                                               details.value(QStringLiteral("name")).toString(),

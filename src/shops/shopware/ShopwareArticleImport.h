@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 class Dbfunc;
 class Shopware;
 struct ShopTargetAccounts;
@@ -30,20 +32,39 @@ public:
     bool run();
 
 private:
+    // One article of the list as the run knows it: the list entry, its
+    // details once fetched, and the values the stock rules act on, each
+    // unknown until the shop has said it (a list entry without
+    // "mainDetail" takes them from the details).
+    struct Article
+    {
+        QString id;
+        QJsonObject entry;          // completed with the details' "mainDetail" where it lacks one
+        QJsonObject details;        // the "data" of "articles/<id>", empty until fetched
+        bool detailsAsked = false;
+        bool detailsCame = false;   // a reply came (it may still be no success)
+        std::optional<bool> active;
+        std::optional<int> stock;
+    };
+
     bool listFailed(const QString &text);
     void takeArticle(const QJsonObject &entry, int count, int total);
+    // Fetches the details once per article; true when they are there.
+    bool ensureDetails(Article &article);
+    // Reads active flag and stock, from the details where the list entry
+    // has none.
+    void readFacts(Article &article);
     // The new item's id ("0" when its insert failed), or empty when none was
     // made; *leave when the article is to be left without its refresh.
-    QString createItem(const QJsonObject &entry, const QString &articleId, bool *leave);
+    QString createItem(Article &article, bool *leave);
     // The article's items brought in line with the shop: in the relink run
     // the further folder links; under stock rule 4 an inactive article's
     // ads ended; a row whose change text or stock differs takes the new
     // address, stock and change text (with field4 "1" also title,
     // description and price), its online copies paused, resumed or ended
     // by the stock rule and queued for update when the article changed.
-    void refresh(const QJsonObject &entry, const QString &articleId, const QString &itemId, bool created);
+    void refresh(Article &article, const QString &itemId, bool created);
     void relink(const QJsonObject &details, const QString &externalId);
-    QJsonObject fetchDetails(const QString &articleId, bool *fetched);
     QString folderIdOf(const QString &externalId);
 
     Shopware &m_worker;

@@ -56,7 +56,12 @@ QString Shopware::shopwareGet(const QString &path)
                                               { "Accept", "*/*" } },
                                             requestTimeoutMs);
     if (!reply.ok) {
-        lastError = reply.errorText + QLatin1Char(' ') + QString::fromUtf8(reply.rawBody);
+        // The shop's own message when it sends an error object
+        // ({"success":false,"message":"Invalid or missing auth"}), else the
+        // body as it came.
+        lastError = ShopJson::shopMessage(reply.rawBody).isEmpty()
+            ? reply.errorText + QLatin1Char(' ') + QString::fromUtf8(reply.rawBody.left(2000))
+            : ShopRequest::failureText(reply);
         return QString();
     }
     return reply.body;

@@ -2,6 +2,7 @@
 
 #include "shops/Shopware.h"
 
+#include "shops/ShopJson.h"
 #include "shops/ShopPaging.h"
 #include "shops/ShopRequest.h"
 
@@ -72,13 +73,20 @@ bool Shopware::importWooCommerceCategories(Dbfunc &db)
         const ApiReply reply = wooCommerceGet(url, wooCategoryTimeoutMs());
         // A page that did not come is no empty shop: nothing is built.
         if (!reply.ok) {
-            lastError = reply.errorText;
+            lastError = ShopRequest::failureText(reply);
             return false;
         }
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(reply.rawBody, &parseError);
         if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
-            lastError = tr("JSON error: %1").arg(parseError.errorString());
+            // A shop's error object speaks for itself.
+            const QString message = ShopJson::shopMessage(reply.rawBody);
+            if (parseError.error != QJsonParseError::NoError)
+                lastError = tr("JSON error: %1").arg(parseError.errorString());
+            else if (!message.isEmpty())
+                lastError = message;
+            else
+                lastError = tr("JSON error: %1").arg(tr("Die Rückgabe ist keine Liste"));
             return false;
         }
         const int pages = ShopRequest::totalPages(reply, "X-WP-TotalPages");

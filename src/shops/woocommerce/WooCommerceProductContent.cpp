@@ -6,6 +6,7 @@
 
 #include "common/HttpHelpers.h"
 #include "common/JsonNumbers.h"
+#include "common/JsonOptional.h"
 #include "common/PriceHelpers.h"
 #include "common/TextBetween.h"
 #include "common/TextRules.h"
@@ -18,14 +19,11 @@
 #include <QUrl>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const int kMaxWooPictures = 20;
-
-bool isTrue(const QJsonValue &value)
-{
-    return value.isBool() && value.toBool();
-}
 
 } // namespace
 
@@ -57,7 +55,7 @@ QString WooCommerceProductContent::description() const
             description += separator + tr("Eigenschaften");
         for (const QJsonValue &value : attributes) {
             const QJsonObject attribute = value.toObject();
-            if (!isTrue(attribute.value(QStringLiteral("visible"))))
+            if (!JsonOptional::isSet(attribute.value(QStringLiteral("visible"))))
                 continue;
             QStringList options;
             for (const QJsonValue &option : attribute.value(QStringLiteral("options")).toArray())
@@ -96,36 +94,93 @@ QString WooCommerceProductContent::price() const
     return parsePriceText(text("price"), true, false);
 }
 
+bool WooCommerceProductContent::hasPrice() const
+{
+    const QJsonValue value = m_product.value(QStringLiteral("price"));
+    if (value.isDouble())
+        return JsonOptional::amount(value).has_value();
+    const QString text = value.toString();
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+std::optional<int> WooCommerceProductContent::managedQuantity(bool *managed) const
+{
+    *managed = JsonOptional::isSet(m_product.value(QStringLiteral("manage_stock")));
+    if (!*managed)
+        return std::nullopt;
+    return JsonOptional::wholeNumber(m_product.value(QStringLiteral("stock_quantity")));
+}
+
+bool WooCommerceProductContent::addVariation(const QJsonValue &variation, bool *managed, int *sum)
+{
+    QJsonObject object;
+    if (variation.isObject()) {
+        // A v1 shop lists its variations whole; it has no resource for one.
+        object = variation.toObject();
+    } else {
+        const QString id = JsonNumbers::idText(variation);
+        QString error;
+        if (id.isEmpty()) {
+            error = tr("eine Variante ohne Nummer");
+        } else {
+            const QString path = QStringLiteral("products/") + ApiRequest::pathSegment(productId())
+                + QStringLiteral("/variations/") + ApiRequest::pathSegment(id);
+            const ApiReply reply = m_worker.wooCommerceGet(m_worker.wooCommerceUrl(path, {}), 0);
+            QJsonParseError parseError;
+            const QJsonDocument document = QJsonDocument::fromJson(reply.rawBody, &parseError);
+            if (!reply.ok)
+                error = ShopRequest::failureText(reply);
+            else if (parseError.error != QJsonParseError::NoError)
+                error = parseError.errorString();
+            // JSON that is no object reads as a variation without stock management.
+            object = document.object();
+        }
+        if (!error.isEmpty()) {
+            m_variationProblem = tr("Artikelvarianten können nicht eingelesen werden: %1").arg(error);
+            return false;
+        }
+    }
+    if (!JsonOptional::isSet(object.value(QStringLiteral("manage_stock"))))
+        return true;
+    const std::optional<int> quantity = JsonOptional::wholeNumber(object.value(QStringLiteral("stock_quantity")));
+    if (!quantity) {
+        m_variationProblem = tr("Artikelvarianten können nicht eingelesen werden: %1")
+                                 .arg(tr("der Bestand einer Variante ist nicht lesbar"));
+        return false;
+    }
+    *managed = true;
+    *sum += *quantity;
+    return true;
+}
+
 std::optional<int> WooCommerceProductContent::stock()
 {
-    const QJsonArray variations = m_product.value(QStringLiteral("variations")).toArray();
+    m_variationProblem.clear();
+    const QJsonValue list = m_product.value(QStringLiteral("variations"));
+    const QJsonArray variations = list.toArray();
     bool managed = false;
     int sum = 0;
     for (const QJsonValue &variation : variations) {
-        const QString path = QStringLiteral("products/") + ApiRequest::pathSegment(productId())
-            + QStringLiteral("/variations/") + ApiRequest::pathSegment(JsonNumbers::idText(variation));
-        const ApiReply reply = m_worker.wooCommerceGet(m_worker.wooCommerceUrl(path, {}), 0);
-        QString error = reply.ok ? QString() : reply.errorText;
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(reply.rawBody, &parseError);
-        if (error.isEmpty() && parseError.error != QJsonParseError::NoError)
-            error = parseError.errorString();
-        // JSON that is no object reads as a variation without stock management.
-        const QJsonObject object = document.object();
-        if (!error.isEmpty()) {
-            m_worker.lastError = tr("Artikelvarianten können nicht eingelesen werden: %1").arg(error);
-            qWarning().noquote() << m_worker.lastError;
+        if (!addVariation(variation, &managed, &sum)) {
+            m_worker.lastError = m_variationProblem;
+            qWarning().noquote() << "Product" << productId() << m_variationProblem;
             return std::nullopt;
-        }
-        if (isTrue(object.value(QStringLiteral("manage_stock")))) {
-            managed = true;
-            sum += JsonNumbers::wholeInt(object.value(QStringLiteral("stock_quantity")), 0);
         }
     }
     if (managed)
         return sum;
-    if (isTrue(m_product.value(QStringLiteral("manage_stock"))))
-        return JsonNumbers::wholeInt(m_product.value(QStringLiteral("stock_quantity")), 0);
+    bool own = false;
+    const std::optional<int> quantity = managedQuantity(&own);
+    if (own)
+        return quantity;
+    // A variable product whose variations the reply does not list has a
+    // stock no one named.
+    if (text("type") == QLatin1String("variable") && variations.isEmpty()) {
+        m_variationProblem = tr("Artikelvarianten können nicht eingelesen werden: %1")
+                                 .arg(tr("der Shop nennt keine Varianten"));
+        m_worker.lastError = m_variationProblem;
+        return std::nullopt;
+    }
     return 1;
 }
 

@@ -4,12 +4,15 @@
 
 #include "shops/InterfaceFolders.h"
 #include "shops/ShopNewItem.h"
+#include "shops/ShopNotice.h"
 #include "shops/ShopOutbox.h"
+#include "shops/ShopJson.h"
 #include "shops/ShopPaging.h"
 #include "shops/ShopRequest.h"
 #include "shops/Shopware.h"
 
 #include "common/JsonNumbers.h"
+#include "common/JsonOptional.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "common/TextFiles.h"
@@ -36,6 +39,21 @@ int wooProductTimeoutMs()
 }
 
 } // namespace
+
+QString WooCommerceProductImport::notAList(const ApiReply &reply, const QJsonParseError &parseError)
+{
+    if (parseError.error != QJsonParseError::NoError)
+        return parseError.errorString();
+    // A shop's error object: its message, not "no error occurred".
+    const QString message = ShopJson::shopMessage(reply.rawBody);
+    return message.isEmpty() ? tr("Die Rückgabe ist keine Liste") : message;
+}
+
+QString WooCommerceProductImport::heldText(const QJsonObject &product, const QString &productId, const QString &reason)
+{
+    return tr("Der Artikel \"%1\" (Nr. %2) wird nicht übernommen: %3")
+        .arg(product.value(QStringLiteral("name")).toString().simplified().left(200), productId, reason);
+}
 
 WooCommerceProductImport::WooCommerceProductImport(Shopware &worker, Dbfunc &db)
     : m_worker(worker)
@@ -77,7 +95,7 @@ bool WooCommerceProductImport::run()
             writeTextFile(logs + QStringLiteral("woocommerce_products_%1.log").arg(paging.page()),
                           QString::fromUtf8(reply.rawBody));
         if (!reply.ok) {
-            m_worker.lastError = tr("Artikel können nicht eingelesen werden: %1").arg(reply.errorText);
+            m_worker.lastError = tr("Artikel können nicht eingelesen werden: %1").arg(ShopRequest::failureText(reply));
             return false;
         }
         const int pages = ShopRequest::totalPages(reply, "X-WP-TotalPages");
@@ -87,7 +105,7 @@ bool WooCommerceProductImport::run()
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(reply.rawBody, &parseError);
         if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
-            m_worker.lastError = tr("Artikel können nicht eingelesen werden: %1").arg(parseError.errorString());
+            m_worker.lastError = tr("Artikel können nicht eingelesen werden: %1").arg(notAList(reply, parseError));
             return false;
         }
         const QJsonArray products = document.array();
@@ -164,6 +182,8 @@ void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QS
 {
     WooCommerceProductContent content(m_worker, product);
     const std::optional<int> stock = content.stock();
+    if (!content.variationProblem().isEmpty() && !isAppDown())
+        ShopNotice::held(m_worker, m_db, heldText(product, content.productId(), content.variationProblem()));
     if (!stock)
         return; // unknown: no quantity, no stock action on a guess
     // Only items whose quantity differs are written.
@@ -171,21 +191,22 @@ void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QS
                            QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
                                           "(quantity IS NULL OR quantity<>?)"),
                            { *stock, externalId, *stock });
-    if (!product.value(QStringLiteral("manage_stock")).toBool())
+    bool managed = false;
+    const std::optional<int> quantity = content.managedQuantity(&managed);
+    if (!managed || !quantity)
         return;
     const int rule = m_worker.current.stockAction;
-    const int quantity = JsonNumbers::wholeInt(product.value(QStringLiteral("stock_quantity")), 0);
     const QList<QVariantMap> online = FolderSql::selectBound(
         &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
         { externalId });
     for (const QVariantMap &item : online) {
         const int folder = item.value(QStringLiteral("folder")).toInt();
         const QString id = item.value(QStringLiteral("id")).toString();
-        if (rule == 1 && quantity <= 0 && folder == -9)
+        if (rule == 1 && *quantity <= 0 && folder == -9)
             m_worker.applyStockAction(m_db, 1, id);
-        if (rule == 1 && quantity > 0 && folder == -7)
+        if (rule == 1 && *quantity > 0 && folder == -7)
             m_worker.applyStockAction(m_db, 2, id);
-        if (rule == 2 && quantity <= 0 && (folder == -9 || folder == -7))
+        if (rule == 2 && *quantity <= 0 && (folder == -9 || folder == -7))
             m_worker.applyStockAction(m_db, 3, id);
     }
 }
@@ -201,6 +222,11 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
         return;
     const QVariantMap &item = rows.first();
     WooCommerceProductContent content(m_worker, product);
+    // No price named: the items keep theirs rather than 0.
+    if (!content.hasPrice()) {
+        ShopNotice::held(m_worker, m_db, heldText(product, content.productId(), tr("der Shop nennt keinen Preis")));
+        return;
+    }
     const QString price = content.price();
     const QString modified = product.value(QStringLiteral("date_modified")).toString();
     if (item.value(QStringLiteral("external_change")).toString() == modified
@@ -286,9 +312,23 @@ void WooCommerceProductImport::createItem(const QJsonObject &product, const QStr
     const QString externalId = prefix + productId;
 
     WooCommerceProductContent content(m_worker, product);
-    const QString description = content.description();
+    // Never an ad at 0: a product without a price (a variable product whose
+    // variations the shop does not publish) or whose variations did not
+    // come waits, with an entry naming it.
+    if (!content.hasPrice()) {
+        ShopNotice::held(m_worker, m_db, heldText(product, productId, tr("der Shop nennt keinen Preis")));
+        return;
+    }
     // A stock that could not be read is not written.
     const std::optional<int> stock = content.stock();
+    // A request the shutdown cut off is no fault of the shop.
+    if (isAppDown())
+        return;
+    if (!content.variationProblem().isEmpty()) {
+        ShopNotice::held(m_worker, m_db, heldText(product, productId, content.variationProblem()));
+        return;
+    }
+    const QString description = content.description();
     const QString pictureFolder = m_db.adImagesPath();
     const WooCommerceProductContent::Pictures pictures = content.pictures(pictureFolder);
     // A shutdown cuts the variation and picture requests off: the product
@@ -296,14 +336,23 @@ void WooCommerceProductImport::createItem(const QJsonObject &product, const QStr
     if (isAppDown())
         return;
 
-    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
-    QStringList further;
-    QString mainFolder = linkCategories(product, externalId, further);
-    // Never folder 0, which no node shows: the interface's root folder.
+    // Never folder 0, which no node shows: the interface's root folder
+    // (made before the item's transaction, the folder tree hears of it).
+    const QJsonArray categories = product.value(QStringLiteral("categories")).toArray();
+    QString mainFolder = categories.isEmpty()
+        ? QString()
+        : folderIdOf(prefix + JsonNumbers::idText(categories.first().toObject().value(QStringLiteral("id"))));
     if (mainFolder.isEmpty())
         mainFolder = folderIdOf(InterfaceFolders::rootExternalId(c.interfaceUid));
     if (mainFolder.isEmpty())
         mainFolder = QString::number(m_worker.ensureRootFolder(m_db, QStringLiteral("woocommerce")));
+
+    // The item with its links, targets, presets and history in one
+    // transaction: all of it or nothing.
+    FolderTransaction transaction(&m_db);
+    FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
+    QStringList further;
+    linkCategories(product, externalId, further);
 
     QVariantMap record;
     record.insert(QStringLiteral("title"), content.title());
@@ -330,17 +379,24 @@ void WooCommerceProductImport::createItem(const QJsonObject &product, const QStr
     if (!pictures.firstPath.isEmpty())
         update.insert(QStringLiteral("image_thumb"), loadImageWithThumbnail(pictures.firstPath, m_db.thumbnailsPath()));
     ShopNewItem::applyTargets(m_db, itemId, ShopInterface::fromRow(m_interface).accounts, mainFolder, update);
+    const int history = m_worker.storeHistory(m_db, QStringLiteral("newwoocommerce"),
+                                              product.value(QStringLiteral("name")).toString(),
+                                              tr("Der Artikel wurde neu eingelesen"), QString(), itemText);
+    if (transaction.isOpen() && !transaction.commit()) {
+        qWarning().noquote() << "WooCommerce product" << productId << transaction.error();
+        return;
+    }
 
     emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
     for (const QString &folder : qAsConst(further))
         emit m_worker.ChangeFolderCount(folder.toInt(), 1, false);
-    m_worker.announceHistory(m_db, m_worker.storeHistory(m_db, QStringLiteral("newwoocommerce"),
-                                                         product.value(QStringLiteral("name")).toString(),
-                                                         tr("Der Artikel wurde neu eingelesen"), QString(), itemText));
+    m_worker.announceHistory(m_db, history);
 
-    const bool managed = product.value(QStringLiteral("manage_stock")).toBool();
-    const bool heldBack = (c.stockAction == 1 || c.stockAction == 2) && managed
-        && JsonNumbers::wholeInt(product.value(QStringLiteral("stock_quantity")), 0) <= 0;
+    // Held back from the outbox by the stock rule also when the product's
+    // own stock could not be read.
+    bool managed = false;
+    const std::optional<int> quantity = content.managedQuantity(&managed);
+    const bool heldBack = (c.stockAction == 1 || c.stockAction == 2) && managed && (!quantity || *quantity <= 0);
     if (heldBack || !c.addNewAuto)
         return;
     const QList<QVariantMap> category =

@@ -9,6 +9,8 @@
 
 class Dbfunc;
 class Shopware;
+struct ApiReply;
+struct QJsonParseError;
 
 // The products of one WooCommerce shop as items: every page of the product
 // list (50 a page, through ShopPaging), and for a product without an
@@ -41,6 +43,11 @@ private:
     // price, pictures, folders) and queues its online copies for update.
     void rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem);
     QString folderIdOf(const QString &externalId);
+    // Why a product page is no list: the parser's text, or the message of
+    // the shop's error object.
+    static QString notAList(const ApiReply &reply, const QJsonParseError &parseError);
+    // The activity text of a product the import holds back.
+    static QString heldText(const QJsonObject &product, const QString &productId, const QString &reason);
     // Links the item to the folders of the product's further categories
     // (their folder ids into further) and returns the folder id of its
     // first category (empty when it has none).

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class Dbfunc;
+class Shopware;
+
+// An activity entry for a shop record the import holds back (a product
+// without a price, variations that did not come): an interface error entry
+// ("xfail") of the current interface, written at most once a day with the
+// same text, so that a record held on every cycle does not fill the
+// activity list. True when the entry was written now.
+namespace ShopNotice {
+
+bool held(Shopware &worker, Dbfunc &db, const QString &text);
+
+} // namespace ShopNotice
