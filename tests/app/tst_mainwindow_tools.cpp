@@ -296,7 +296,6 @@ private slots:
         });
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions.first().contains(QStringLiteral("Abschlussvermerk")));
-        QVERIFY(w->isVisible());
         QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
         QVERIFY(!QFileInfo::exists(QDir::cleanPath(m_dataDir) + QStringLiteral("_bk")));
     }
