@@ -280,6 +280,13 @@ public:
     // False when the program must end (the data directory could not be
     // put back after a failed swap).
     bool completePendingRestore();
+    // Closes every connection and opens the main one on dataPath as a start
+    // does.
+    void reopenMainConnection(const QString &dataPath);
+    // After the swap with MySQL: the tables and shared pictures of the
+    // restored data directory back into place; false (with a message) when
+    // not all of them could be.
+    bool restoreMySqlTables(const QString &dataPath, const QString &oldFolder);
     void InitComThread();
     // The community list's worker and the private chats, for tests.
     class CommunityThread *communityWorker() const { return m_communityWorker; }

@@ -5,13 +5,16 @@
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "common/AppProperties.h"
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
+#include "tools/BackupArchiveReader.h"
 #include "tools/BackupTarget.h"
 #include "tools/FileOperations.h"
 #include "tools/FolderCompressor.h"
 #include "tools/ImageCleaner.h"
 #include "tools/JobThread.h"
+#include "tools/MySqlTableRestore.h"
 #include "tools/PendingRestore.h"
 #include "tools/RestoreSwap.h"
 #include "tools/Statistics.h"
@@ -36,10 +39,26 @@ void MainWindow::on_actionDatenbank_sichern_triggered()
     showMessage(this, tr("Das Backup wird im Hintergrund erstellt, Du erhälst eine Nachricht, sobald der Vorgang "
                          "abgeschlossen wurde."),
                 0);
+    // One backup at a time: a second one would choose the same free name.
+    holdAction(ui->actionDatenbank_sichern);
     ui->StatusFrame->hide();
     auto *job = new FolderCompressor(db->dataPath(), archive);
     connect(job, &FolderCompressor::sendNotification, this, &MainWindow::sendNotification);
     connect(job, &FolderCompressor::getStatus, this, &MainWindow::updateStatusBar);
+    connect(job, &FolderCompressor::backupDone, this,
+            [this](bool ok, const QString &file, qint64 bytes, const QString &why) {
+                // Also without a tray: the activity list keeps the outcome.
+                if (ok)
+                    AddFullNews(QStringLiteral("backup"), tr("Backup wurde erstellt"),
+                                tr("Das Backup wurde hier erstellt: %1 (%2)").arg(file, Dbfunc::formatFileSize(bytes)),
+                                QString());
+                else
+                    AddFullNews(QStringLiteral("backupfail"), tr("Backup fehlgeschlagen"),
+                                tr("Das Backup konnte nicht erstellt werden: %1").arg(why), QString());
+                ui->StatusFrame->hide();
+                releaseAction(ui->actionDatenbank_sichern);
+                showItemTotals();
+            });
     JobThread::start(job, SLOT(work()));
 }
 
@@ -50,9 +69,19 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
     const QString archive = BackupTarget::chooseArchive(this, BackupTarget::backupPath(*db));
     if (archive.isEmpty())
         return;
+    const bool withoutEnd =
+        BackupArchiveReader::completenessOf(archive) == BackupArchiveReader::Completeness::WithoutEndRecord;
+    if (withoutEnd
+        && !askQuestion(this, tr("Wiederherstellung"),
+                        tr("Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder "
+                           "wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr "
+                           "fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, "
+                           "dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?")))
+        return;
     const QString target = BackupTarget::restoreFolder(db->dataPath());
     auto *job = new FolderCompressor(archive, target);
     job->setExpectTableDumps(db->isMySql);
+    job->setAcceptWithoutEndRecord(withoutEnd);
     QEventLoop loop;
     bool restored = false;
     connect(job, &FolderCompressor::sendNotification, this, &MainWindow::sendNotification);
@@ -72,6 +101,55 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
     QCoreApplication::quit();
 }
 
+void MainWindow::reopenMainConnection(const QString &dataPath)
+{
+    Dbfunc::removeAllConnections();
+    delete db;
+    // As at a normal start: the schema is brought up to date, portable mode
+    // and the MySQL setup are decided afresh.
+    db = new Dbfunc(dataPath, nullptr);
+}
+
+bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &oldFolder)
+{
+    const QString dumps = dataPath + QStringLiteral("mysqldump");
+    QList<MySqlTableRestore::Table> tables;
+    QString why;
+    QStringList failed;
+    if (!db->isMySql)
+        why = tr("die wiederhergestellten Einstellungen verbinden nicht mit MySQL");
+    else if (MySqlTableRestore::check(dumps, &tables, &why))
+        failed = MySqlTableRestore::restore(db->database, tables, {}, &why);
+    const bool tablesOk = db->isMySql && !tables.isEmpty() && failed.isEmpty();
+    QStringList pictureFailures;
+    const QString pictures = dataPath + FolderCompressor::sharedPicturesRecordFolder();
+    const bool picturesOk = RestoreSwap::putSharedPictures(pictures, AppProperties::text("mysqlimagepath"),
+                                                          &pictureFailures);
+    if (tablesOk)
+        QDir(dumps).removeRecursively();
+    if (picturesOk)
+        QDir(pictures).removeRecursively();
+    // The restored rows get the upgrades of this version.
+    reopenMainConnection(dataPath);
+    if (tablesOk && picturesOk)
+        return true;
+    QString text;
+    if (!tablesOk)
+        text = tr("Die Tabellen der MySQL Datenbank wurden nicht vollständig wiederhergestellt (%1). Nicht "
+                  "wiederhergestellt: %2. Diese Tabellen haben ihren bisherigen Inhalt behalten; die Sicherung der "
+                  "Tabellen liegt in %3. Bitte wiederhole die Wiederherstellung oder wende Dich an den Support.")
+                   .arg(why, failed.isEmpty() ? tr("alle Tabellen") : failed.join(QStringLiteral(", ")), dumps);
+    if (!picturesOk)
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n"))
+              + tr("Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie "
+                   "liegen in %3.")
+                    .arg(AppProperties::text("mysqlimagepath"), pictureFailures.mid(0, 10).join(QStringLiteral(", ")),
+                         pictures);
+    showMessage(nullptr, text + QStringLiteral("\n\n") + tr("Die bisherigen Daten des Datenordners liegen in %1.").arg(oldFolder),
+                2);
+    return false;
+}
+
 bool MainWindow::completePendingRestore()
 {
     if (!askQuestion(nullptr, tr("Wiederherstellung"), tr("Ich stelle nun die Daten wieder her, kann ich beginnen?"))) {
@@ -87,15 +165,34 @@ bool MainWindow::completePendingRestore()
                     2);
         return true;
     }
+    // With MySQL every table dump must read back completely before anything
+    // is touched.
+    const bool mysql = db->isMySql;
+    if (mysql) {
+        QString why;
+        if (!MySqlTableRestore::check(restoreFolder + QStringLiteral("/mysqldump"), nullptr, &why)) {
+            showMessage(nullptr, tr("Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts "
+                                    "wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine "
+                                    "vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.")
+                                     .arg(why, restoreFolder),
+                        2);
+            return true;
+        }
+    }
     Dbfunc::removeAllConnections();
     delete db;
     db = nullptr;
     QString oldFolder;
     const RestoreSwap::Outcome outcome =
         RestoreSwap::swap(restoreFolder, dataPath, FileOperations::instance(), &oldFolder);
-    db = new Dbfunc(QStringLiteral("MainWindow"));
+    if (outcome == RestoreSwap::Outcome::Stranded)
+        db = new Dbfunc(QStringLiteral("MainWindow"));   // no data directory to open; the program ends
+    else
+        reopenMainConnection(dataPath);
     switch (outcome) {
     case RestoreSwap::Outcome::Swapped:
+        if (mysql && !restoreMySqlTables(dataPath, oldFolder))
+            break;
         showMessage(nullptr, tr("Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben")
                                  .arg(oldFolder),
                     0);

@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -156,11 +158,18 @@ void AdDataJobs::copyTemplateCategories()
         emit m_worker.getStatus(tr("Korrigiere..."), ads.size(), j);
         const DbRow &ad = ads.at(j);
         const QVariant category = ad.value(QStringLiteral("pcategory"));
-        db.execSql(QStringLiteral("UPDATE items SET categoryid = %1, attribute = %2, do_update_ebay = 1, is_edit = 0, "
-                                  "folderold = folder, folder = -2 WHERE id = %3")
-                       .arg(category.isNull() ? QStringLiteral("NULL") : Dbfunc::quoteSql(category.toString()),
-                            Dbfunc::quoteSql(ad.value(QStringLiteral("pattribute")).toString()),
-                            idText(ad, QStringLiteral("id"))));
+        QString attribute = ad.value(QStringLiteral("pattribute")).toString();
+        if (attribute.isNull())
+            attribute = QLatin1String("");
+        QSqlQuery update(db.database);
+        update.prepare(QStringLiteral("UPDATE items SET categoryid = ?, attribute = ?, do_update_ebay = 1, is_edit = 0, "
+                                      "folderold = folder, folder = -2 WHERE id = ?"));
+        update.addBindValue(category.isNull() ? QVariant(QVariant::String) : QVariant(category.toString()));
+        update.addBindValue(attribute);
+        update.addBindValue(idText(ad, QStringLiteral("id")));
+        if (!update.exec())
+            qWarning() << "Template categories not taken over for ad" << idText(ad, QStringLiteral("id"))
+                       << update.lastError().text();
     }
     emit m_worker.getStatus(tr("Suche beendet"), 100, 100);
 }

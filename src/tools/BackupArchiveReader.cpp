@@ -1,5 +1,7 @@
 #include "BackupArchiveReader.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
 
@@ -131,6 +133,80 @@ bool BackupArchiveReader::extract(QIODevice *out)
         m_error = QStringLiteral("content smaller than stated");
     }
     return ok;
+}
+
+bool BackupArchiveReader::skip()
+{
+    if (!m_pending) {
+        m_error = QStringLiteral("no record");
+        return false;
+    }
+    m_pending = false;
+    if (m_contentLeft == 0)
+        return true;
+    if (m_in->isSequential() || !m_in->seek(m_in->pos() + m_contentLeft)) {
+        m_error = QStringLiteral("record cut short in its content");
+        return false;
+    }
+    return true;
+}
+
+QString BackupArchiveReader::endRecordPath()
+{
+    return QStringLiteral("/.kalvento-backup-end");
+}
+
+QByteArray BackupArchiveReader::endRecordContent(int records, qint64 offset)
+{
+    return QByteArray("records=") + QByteArray::number(records) + "\noffset=" + QByteArray::number(offset) + '\n';
+}
+
+BackupArchiveReader::Completeness BackupArchiveReader::completeness(QIODevice *in, QString *why)
+{
+    const auto result = [&](Completeness c, const QString &text) {
+        if (why)
+            *why = text;
+        in->seek(0);
+        return c;
+    };
+    if (!in->seek(0))
+        return result(Completeness::Damaged, QStringLiteral("not seekable"));
+    BackupArchiveReader reader(in);
+    int records = 0;
+    for (;;) {
+        const qint64 offset = in->pos();
+        const Next next = reader.next();
+        if (next == Next::End)
+            return result(Completeness::WithoutEndRecord, QString());
+        if (next == Next::Damaged)
+            return result(Completeness::Damaged, reader.error());
+        if (reader.path() == endRecordPath() && reader.statedSize() <= 256) {
+            QByteArray content;
+            QBuffer buffer(&content);
+            buffer.open(QIODevice::WriteOnly);
+            if (!reader.extract(&buffer))
+                return result(Completeness::Damaged, reader.error());
+            if (in->atEnd()) {
+                if (content == endRecordContent(records, offset))
+                    return result(Completeness::Complete, QString());
+                return result(Completeness::Damaged, QStringLiteral("end record does not match the archive"));
+            }
+        } else if (!reader.skip()) {
+            return result(Completeness::Damaged, reader.error());
+        }
+        ++records;
+    }
+}
+
+BackupArchiveReader::Completeness BackupArchiveReader::completenessOf(const QString &archiveFile, QString *why)
+{
+    QFile file(archiveFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = file.errorString();
+        return Completeness::Damaged;
+    }
+    return completeness(&file, why);
 }
 
 bool BackupArchiveReader::isSafePath(const QString &path)

@@ -23,7 +23,26 @@ public:
     quint32 statedSize() const { return m_statedSize; }
     // Inflates the current record's content into out (null: skip it).
     bool extract(QIODevice *out);
+    // Passes over the current record's content without inflating it.
+    bool skip();
     QString error() const { return m_error; }
+
+    // The last record of an archive: the number of records before it and
+    // the archive offset it begins at, so a restore can tell a complete
+    // archive from one that ended early. Archives of older versions have
+    // none. Its name is hidden, so no packed file can carry it.
+    static QString endRecordPath();
+    static QByteArray endRecordContent(int records, qint64 offset);
+
+    enum class Completeness { Complete, WithoutEndRecord, Damaged };
+    // Walks the record headers of in from its start (contents are passed
+    // over, not inflated) and leaves in at its start again. Complete: the
+    // last record is the end record and its counts match; WithoutEndRecord:
+    // well-formed records up to the end of the file, but no end record (an
+    // older archive, or one cut off between two records); Damaged (with a
+    // text in why): anything else.
+    static Completeness completeness(QIODevice *in, QString *why = nullptr);
+    static Completeness completenessOf(const QString &archiveFile, QString *why = nullptr);
 
     // A record path the restore may write: begins with "/", has no ".."
     // part (split on "/" and "\"), no ":" (drive letters, streams), no UNC

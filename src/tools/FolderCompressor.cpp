@@ -4,12 +4,17 @@
 #include "BackupArchiveWriter.h"
 #include "MySqlTableDump.h"
 
+#include "MySqlTableRestore.h"
+
+#include "common/AppProperties.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -64,44 +69,96 @@ FolderCompressor::~FolderCompressor() = default;
 
 void FolderCompressor::work()
 {
-    QString title = tr("Backup wurde erstellt");
-    bool ok = false;
-    if (QFileInfo(m_first).isDir()) {
-        m_archive.setFileName(m_second);
-        if (m_archive.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            m_stream.setDevice(&m_archive);
-            ok = packFolder(m_first, QString());
-            m_archive.close();
-            ok = ok && m_archive.error() == QFileDevice::NoError;
-        }
-    }
-    QString body = tr("Das Backup wurde hier erstellt: %1").arg(m_second);
-    if (!ok) {
-        body = tr("Das Backup konnte nicht erstellt werden");
-        title = tr("Backup fehlgeschlagen");
-    }
+    m_why.clear();
+    const bool ok = runBackup();
+    const qint64 bytes = ok ? QFileInfo(m_second).size() : 0;
+    if (m_db && m_db->isMySql)   // the table dumps live only in the archive
+        QDir(QDir(m_first).filePath(QStringLiteral("mysqldump"))).removeRecursively();
     m_db.reset();
+    m_scratch.reset();
+    QString title = tr("Backup wurde erstellt");
+    QString body = tr("Das Backup wurde hier erstellt: %1 (%2)").arg(m_second, Dbfunc::formatFileSize(bytes));
+    if (!ok) {
+        title = tr("Backup fehlgeschlagen");
+        body = tr("Das Backup konnte nicht erstellt werden: %1").arg(m_why);
+    }
     emit sendNotification(title + QStringLiteral("§§§") + body);
     emit getStatus(tr("Backup beendet"), 100, 100);
+    emit backupDone(ok, m_second, bytes, m_why);
     emit jobDone(ok);
     emit finished();
+}
+
+bool FolderCompressor::fail(const QString &why)
+{
+    if (m_why.isEmpty())
+        m_why = why;
+    return false;
+}
+
+bool FolderCompressor::runBackup()
+{
+    if (!QFileInfo(m_first).isDir())
+        return fail(tr("Der Datenordner %1 ist nicht vorhanden").arg(m_first));
+    emit getStatus(tr("Beginne Backup..."), 0, 100);
+    // The database before any picture: an ad saved while the pictures are
+    // packed is then missing as a whole, never restored without its pictures.
+    if (!takeDatabaseSnapshot())
+        return false;
+    QSaveFile archive(m_second);
+    if (!archive.open(QIODevice::WriteOnly))
+        return fail(tr("Die Datei %1 kann nicht angelegt werden: %2").arg(m_second, archive.errorString()));
+    m_out = &archive;
+    m_records = 0;
+    bool ok = packFolder(m_first, QString()) && packSharedPictures();
+    if (ok) {
+        const qint64 offset = archive.pos();
+        QByteArray content = BackupArchiveReader::endRecordContent(m_records, offset);
+        QBuffer end(&content);
+        end.open(QIODevice::ReadOnly);
+        BackupArchiveWriter writer(&archive);
+        ok = writer.addFile(BackupArchiveReader::endRecordPath(), end)
+          || fail(tr("Das Archiv konnte nicht geschrieben werden: %1").arg(writer.error()));
+    }
+    m_out = nullptr;
+    if (!ok) {
+        archive.cancelWriting();
+        return false;
+    }
+    if (!archive.commit())
+        return fail(tr("Das Archiv konnte nicht geschrieben werden: %1").arg(archive.errorString()));
+    return true;
+}
+
+bool FolderCompressor::takeDatabaseSnapshot()
+{
+    m_db = std::make_unique<Dbfunc>(QStringLiteral("backup"));
+    if (!m_db->isOpen())
+        return fail(tr("Die Datenbank ist nicht erreichbar: %1").arg(m_db->lastError));
+    if (m_db->isMySql) {
+        MySqlTableDump dump(*m_db, QDir(m_first).filePath(QStringLiteral("mysqldump")),
+                            [this](const QString &t, int a, int b) { emit getStatus(t, a, b); });
+        if (!dump.writeAll())
+            return fail(tr("Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden"));
+        return true;
+    }
+    m_scratch = std::make_unique<QTemporaryDir>();
+    if (!m_scratch->isValid())
+        return fail(tr("Für die Kopie der Datenbank fehlt ein temporärer Ordner"));
+    m_snapshot = m_scratch->filePath(Dbfunc::databaseFileName());
+    if (!m_db->execSql(QStringLiteral("VACUUM INTO ") + Dbfunc::quoteSql(m_snapshot))) {
+        qWarning() << "Backup: no consistent copy of the database" << m_db->lastError;
+        return fail(tr("Die Datenbank konnte nicht kopiert werden: %1").arg(m_db->lastError));
+    }
+    return true;
 }
 
 bool FolderCompressor::packFolder(const QString &folder, const QString &prefix)
 {
     emit getStatus(tr("Beginne Backup..."), 0, 100);
     if (!QFileInfo(folder).isDir())
-        return false;
+        return fail(tr("Der Ordner %1 ist nicht vorhanden").arg(folder));
     const bool top = prefix.isEmpty();
-    if (top) {
-        m_db = std::make_unique<Dbfunc>(QStringLiteral("backup"));
-        if (m_db->isMySql) {
-            MySqlTableDump dump(*m_db, QDir(folder).filePath(QStringLiteral("mysqldump")),
-                                [this](const QString &t, int a, int b) { emit getStatus(t, a, b); });
-            if (!dump.writeAll())
-                return false;
-        }
-    }
     emit getStatus(tr("Beginne Backup..."), 0, 100);
     const QStringList folders = entriesOf(folder, QDir::Dirs);
     emit getStatus(tr("Beginne Backup..."), folders.size(), 0);
@@ -119,11 +176,12 @@ bool FolderCompressor::packFolder(const QString &folder, const QString &prefix)
         const QString &name = files.at(i);
         const QString recordPath = prefix + QLatin1Char('/') + name;
         if (isAppDown())
-            ok = false;
+            ok = fail(tr("Das Programm wurde beendet"));
         else if (mysql && name.contains(QLatin1String("kalventov2.sqlite")))
             ;
         else if (top && !mysql && name == Dbfunc::databaseFileName())
-            ok = packDatabaseSnapshot(recordPath);
+            ok = !m_snapshot.isEmpty() ? packFile(m_snapshot, recordPath)
+                                       : fail(tr("Die Datenbank konnte nicht kopiert werden: %1").arg(name));
         else if (top && !mysql && isSqliteCompanion(name))
             ;
         else
@@ -135,32 +193,43 @@ bool FolderCompressor::packFolder(const QString &folder, const QString &prefix)
     return ok;
 }
 
+bool FolderCompressor::packSharedPictures()
+{
+    if (!m_db || !m_db->isMySql)
+        return true;
+    const QString shared = AppProperties::text("mysqlimagepath");
+    const QString base = QFileInfo(shared).canonicalFilePath();
+    if (shared.isEmpty() || base.isEmpty() || !QFileInfo(base).isDir()
+        || base == QFileInfo(m_first).canonicalFilePath())
+        return true;
+    const QString prefix = QLatin1Char('/') + sharedPicturesRecordFolder();
+    for (const QString &name : sharedPictureFolders()) {
+        const QString folder = base + QLatin1Char('/') + name;
+        if (QFileInfo(folder).isDir() && !packFolder(folder, prefix + QLatin1Char('/') + name))
+            return false;
+    }
+    return true;
+}
+
+QStringList FolderCompressor::sharedPictureFolders()
+{
+    return { QStringLiteral("adimages"), QStringLiteral("agentimages"), QStringLiteral("messagesimages") };
+}
+
 bool FolderCompressor::packFile(const QString &filePath, const QString &recordPath)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "Backup: cannot read" << filePath << file.errorString();
-        return false;
+        return fail(tr("%1 konnte nicht gelesen werden: %2").arg(filePath, file.errorString()));
     }
-    BackupArchiveWriter writer(&m_archive);
+    BackupArchiveWriter writer(m_out);
     if (!writer.addFile(recordPath, file)) {
         qWarning() << "Backup: cannot pack" << filePath << writer.error();
-        return false;
+        return fail(tr("%1 konnte nicht gesichert werden: %2").arg(filePath, writer.error()));
     }
+    ++m_records;
     return true;
-}
-
-bool FolderCompressor::packDatabaseSnapshot(const QString &recordPath)
-{
-    QTemporaryDir scratch;
-    if (!scratch.isValid() || !m_db || !m_db->isOpen())
-        return false;
-    const QString copy = scratch.filePath(Dbfunc::databaseFileName());
-    if (!m_db->execSql(QStringLiteral("VACUUM INTO ") + Dbfunc::quoteSql(copy))) {
-        qWarning() << "Backup: no consistent copy of the database" << m_db->lastError;
-        return false;
-    }
-    return packFile(copy, recordPath);
 }
 
 void FolderCompressor::workdecomp()
@@ -190,6 +259,15 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
         return false;
     const qint64 size = m_archive.size();
     emit getStatus(tr("Wiederherstellung..."), 0, clamp32(size));
+    // Nothing is unpacked from an archive that ended early.
+    QString why;
+    const BackupArchiveReader::Completeness complete = BackupArchiveReader::completeness(&m_archive, &why);
+    if (complete == BackupArchiveReader::Completeness::Damaged
+        || (complete == BackupArchiveReader::Completeness::WithoutEndRecord && !m_acceptWithoutEnd)) {
+        qWarning() << "Restore: incomplete archive" << archiveFile << why;
+        m_archive.close();
+        return false;
+    }
     BackupArchiveReader reader(&m_archive);
     bool ok = true;
     bool haveDatabase = false;
@@ -209,6 +287,13 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
             qWarning() << "Restore: refused record path" << path;
             ok = false;
             break;
+        }
+        if (path == BackupArchiveReader::endRecordPath()) {
+            if (!reader.skip()) {
+                ok = false;
+                break;
+            }
+            continue;
         }
         const QString relative = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
         const QString target = root + QLatin1Char('/') + relative;
@@ -245,6 +330,13 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
     if (ok && (records == 0 || (m_expectDumps ? !haveDumps : !haveDatabase))) {
         qWarning() << "Restore: the archive holds no database" << archiveFile;
         ok = false;
+    }
+    if (ok && m_expectDumps) {
+        QString dumpError;
+        if (!MySqlTableRestore::check(root + QStringLiteral("/mysqldump"), nullptr, &dumpError)) {
+            qWarning() << "Restore: the table dumps do not read back" << dumpError;
+            ok = false;
+        }
     }
     return ok;
 }

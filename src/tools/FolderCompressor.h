@@ -1,29 +1,36 @@
 #pragma once
 
-#include <QDataStream>
 #include <QFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class Dbfunc;
+class QTemporaryDir;
 
 // The backup and restore job, one per run, on a thread of its own
 // (JobThread). work() packs a folder (the data directory) into a ".backup"
 // archive; workdecomp() unpacks an archive into a new folder. Every file is
 // streamed through in chunks (BackupArchiveWriter/Reader).
 //
-// Backup: the SQLite database is packed from a copy made by "VACUUM INTO"
-// on the job's own connection, never from the live file (nor its journal),
-// so it is consistent while workers write; with MySQL the tables are
-// written as XML under "mysqldump" first (MySqlTableDump) and no database
-// file is packed. A file that cannot be read, at any depth, fails the job.
+// Backup: the database is saved first, before any picture is packed, so
+// the archive never holds an ad whose pictures came too late: with SQLite a
+// copy made by "VACUUM INTO" on the job's own connection (never the live
+// file nor its journal), with MySQL the tables as XML under "mysqldump"
+// (MySqlTableDump); the shared MySQL picture folder is packed under
+// "/sharedimages". The archive is written under a temporary name and takes
+// its own name only once complete, closed by the end record; a failed or
+// interrupted backup leaves no archive. A file that cannot be read, at any
+// depth, fails the job.
 //
-// Restore: every record path is checked (BackupArchiveReader::isSafePath)
-// and its target must lie inside the restore folder; a damaged record, an
-// empty archive or one without the database (with MySQL: without table
-// dumps) fails the restore.
+// Restore: the archive must be complete (its end record) before anything is
+// unpacked; an archive without one (older versions) only when allowed.
+// Every record path is checked (BackupArchiveReader::isSafePath) and its
+// target must lie inside the restore folder; a damaged record, an empty
+// archive or one without the database (with MySQL: without table dumps that
+// read back completely) fails the restore.
 class FolderCompressor : public QObject
 {
     Q_OBJECT
@@ -34,6 +41,13 @@ public:
     // The restore expects the table dumps of a MySQL setup instead of the
     // SQLite database file.
     void setExpectTableDumps(bool mysql) { m_expectDumps = mysql; }
+    // The restore takes an archive without an end record (the user agreed).
+    void setAcceptWithoutEndRecord(bool accept) { m_acceptWithoutEnd = accept; }
+
+    // The record folder of the shared MySQL picture folder.
+    static QString sharedPicturesRecordFolder() { return QStringLiteral("sharedimages"); }
+    // The folders of the shared picture folder that are packed.
+    static QStringList sharedPictureFolders();
 
     bool packFolder(const QString &folder, const QString &prefix);
     bool unpackArchive(const QString &archiveFile, const QString &targetFolder);
@@ -43,6 +57,8 @@ signals:
     void sendNotification(QString noti);
     // The job's outcome, just before finished().
     void jobDone(bool ok);
+    // The end of a backup: the archive and its size, or why it failed.
+    void backupDone(bool ok, QString archive, qint64 bytes, QString why);
     void finished();
 
 public slots:
@@ -50,13 +66,21 @@ public slots:
     void workdecomp();
 
 private:
+    bool runBackup();
+    bool takeDatabaseSnapshot();
+    bool packSharedPictures();
     bool packFile(const QString &filePath, const QString &recordPath);
-    bool packDatabaseSnapshot(const QString &recordPath);
+    bool fail(const QString &why);
 
     QString m_first;
     QString m_second;
     QFile m_archive;
-    QDataStream m_stream;
+    QIODevice *m_out = nullptr;
+    int m_records = 0;
+    QString m_snapshot;   // the SQLite copy to pack in place of the live file
+    QString m_why;
     bool m_expectDumps = false;
+    bool m_acceptWithoutEnd = false;
     std::unique_ptr<Dbfunc> m_db;
+    std::unique_ptr<QTemporaryDir> m_scratch;
 };

@@ -19,6 +19,16 @@ MySqlTableDump::MySqlTableDump(Dbfunc &db, QString folder, Status status)
 {
 }
 
+bool MySqlTableDump::needsBase64(const QString &value)
+{
+    for (const QChar ch : value) {
+        const ushort u = ch.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n') || u == 0xfffe || u == 0xffff || ch.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 QByteArray MySqlTableDump::cdata(const QString &value)
 {
     QByteArray text = value.toUtf8();
@@ -107,6 +117,8 @@ bool MySqlTableDump::writeTable(const QString &table, int, int)
                 const QByteArray c = column.toUtf8();
                 if (v.isNull())
                     buffer += "\t\t<" + c + " null=\"1\"/>" + eol;
+                else if (needsBase64(v.toString()))
+                    buffer += "\t\t<" + c + " base64=\"1\">" + v.toString().toUtf8().toBase64() + "</" + c + ">" + eol;
                 else
                     buffer += "\t\t<" + c + ">" + cdata(v.toString()) + "</" + c + ">" + eol;
             }

@@ -17,7 +17,10 @@ class QIODevice;
 // query, so paging neither skips nor repeats rows while others write. A
 // "]]>" inside a value is split across two CDATA sections; an SQL NULL is
 // written as an empty element with the attribute null="1", which an empty
-// text (an empty CDATA section) never is.
+// text (an empty CDATA section) never is. A value that XML cannot carry
+// unchanged (a carriage return, which XML readers turn into a line feed,
+// other control characters, lone surrogates) is written in Base64 of its
+// UTF-8 with the attribute base64="1".
 class MySqlTableDump
 {
 public:
@@ -28,6 +31,7 @@ public:
     bool writeAll();
 
     static QByteArray cdata(const QString &value);
+    static bool needsBase64(const QString &value);
     static QString quoteName(const QString &name);
 
 private:

@@ -132,10 +132,8 @@ void OnlineAdCheck::run(const QString &argument)
             break;
         case Verdict::Online:
             db.execSql(QStringLiteral("UPDATE items SET state = 'ACTIVE'") + where);
-            db.execSql(QStringLiteral("UPDATE items SET pricetype = %1, price = %2")
-                           .arg(result.priceType)
-                           .arg(Dbfunc::quoteSql(result.price))
-                       + where);
+            db.updateRecord({ { QStringLiteral("pricetype"), result.priceType }, { QStringLiteral("price"), result.price } },
+                            QStringLiteral("items"), where.mid(int(qstrlen(" WHERE "))));
             emit m_worker.setAdIsOk(true, adId, result.price);
             break;
         }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
 
@@ -20,6 +21,26 @@ namespace {
 // A file this much older than the job's start counts as written before it
 // (file times are coarse on some file systems).
 constexpr int kTimeSlackSeconds = 2;
+// Names checked by one query right before their moves (placeholders: this
+// times the picture columns, below SQLite's oldest bound of 999).
+constexpr int kNamesPerCheck = 20;
+
+PictureCleanupJobs::BeforeMove &beforeMoveHook()
+{
+    static PictureCleanupJobs::BeforeMove hook;
+    return hook;
+}
+
+QStringList pictureColumns(Dbfunc &db)
+{
+    static const QRegularExpression pictureColumn(QStringLiteral("^image(\\d+|_thumb)?$"));
+    QStringList columns;
+    const QSqlRecord record = db.database.record(QStringLiteral("items"));
+    for (int i = 0; i < record.count(); ++i)
+        if (pictureColumn.match(record.fieldName(i)).hasMatch())
+            columns << record.fieldName(i);
+    return columns;
+}
 
 } // namespace
 
@@ -37,14 +58,52 @@ QString PictureCleanupJobs::trashFolder()
     return desktop + QStringLiteral("Kalvento_Trash");
 }
 
+void PictureCleanupJobs::setBeforeMove(BeforeMove hook)
+{
+    beforeMoveHook() = std::move(hook);
+}
+
+bool PictureCleanupJobs::referencedNow(Dbfunc &db, const QStringList &names, QSet<QString> &referenced)
+{
+    const QStringList columns = pictureColumns(db);
+    if (columns.isEmpty())
+        return false;
+    if (names.isEmpty())
+        return true;
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString list = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    QStringList conditions;
+    for (const QString &column : columns)
+        conditions << column + QStringLiteral(" IN ") + list;
+    const auto run = [&](const QString &statement, const QStringList &read, int lists) {
+        QSqlQuery query(db.database);
+        if (!query.prepare(statement))
+            return false;
+        for (int l = 0; l < lists; ++l)
+            for (const QString &name : names)
+                query.addBindValue(name);
+        if (!query.exec())
+            return false;
+        while (query.next())
+            for (int i = 0; i < read.size(); ++i) {
+                const QString value = query.value(i).toString();
+                if (names.contains(value))
+                    referenced.insert(value);
+            }
+        return true;
+    };
+    return run(QStringLiteral("SELECT ") + columns.join(QLatin1String(", ")) + QStringLiteral(" FROM items WHERE ")
+                   + conditions.join(QStringLiteral(" OR ")),
+               columns, columns.size())
+        && run(QStringLiteral("SELECT adimage FROM conversationsx WHERE adimage IN ") + list,
+               { QStringLiteral("adimage") }, 1);
+}
+
 bool PictureCleanupJobs::usedNames(Dbfunc &db, QSet<QString> &names)
 {
-    static const QRegularExpression pictureColumn(QStringLiteral("^image(\\d+|_thumb)?$"));
-    QStringList columns;
-    const QSqlRecord record = db.database.record(QStringLiteral("items"));
-    for (int i = 0; i < record.count(); ++i)
-        if (pictureColumn.match(record.fieldName(i)).hasMatch())
-            columns << record.fieldName(i);
+    const QStringList columns = pictureColumns(db);
     if (columns.isEmpty())
         return false;
     const DbRows items = db.selectRows(QStringLiteral("SELECT ") + columns.join(QLatin1String(", "))
@@ -119,6 +178,30 @@ void PictureCleanupJobs::cleanUp()
                 + tr("Die Bildnamen konnten nicht aus der Datenbank gelesen werden, es wurde nichts verschoben"));
             return;
         }
+        // Candidates go in small groups: each group is asked about again
+        // right before its files move.
+        QStringList candidates;
+        const auto moveCandidates = [&]() {
+            if (candidates.isEmpty())
+                return;
+            if (beforeMoveHook())
+                beforeMoveHook()(candidates);
+            QSet<QString> referenced;
+            if (!referencedNow(db, candidates, referenced)) {
+                qWarning() << "Clean-up: picture names not readable, kept" << candidates.size() << db.lastError;
+                candidates.clear();
+                return;
+            }
+            for (const QString &name : qAsConst(candidates)) {
+                if (referenced.contains(name))
+                    continue;
+                if (QFile::rename(folder.path + name, trash + QLatin1Char('/') + name))
+                    ++moved;
+                else
+                    qWarning() << "Can't move unused image" << folder.path + name;
+            }
+            candidates.clear();
+        };
         for (int i = 0; i < files.size(); ++i) {
             if (isAppDown())
                 break;
@@ -126,14 +209,14 @@ void PictureCleanupJobs::cleanUp()
             const QString name = file.fileName();
             const bool keep = used.contains(name) || name.contains(todaysLog)
                            || QFileInfo(file.absoluteFilePath()).lastModified() >= started;
-            if (!keep) {
-                if (QFile::rename(file.absoluteFilePath(), trash + QLatin1Char('/') + name))
-                    ++moved;
-                else
-                    qWarning() << "Can't move unused image" << file.absoluteFilePath();
-            }
+            if (!keep)
+                candidates << name;
+            if (candidates.size() >= kNamesPerCheck)
+                moveCandidates();
             emit m_worker.getStatus(tr("Prüfe %1...").arg(name), files.size(), i);
         }
+        if (!isAppDown())
+            moveCandidates();
     }
     emit m_worker.getStatus(tr("Aufräumen beendet"), 100, 100);
     emit m_worker.sendNotification(tr("Aufräumen") + QStringLiteral("§§§")

@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class Dbfunc;
 class ImageCleaner;
@@ -15,9 +18,11 @@ class ImageCleaner;
 // file is missing.
 //
 // The clean-up moves nothing when the picture names cannot be read (a
-// failed read is not an empty table), leaves files written since the job
-// began (a picture saved meanwhile is not yet in the database) and never
-// replaces a file in the trash folder.
+// failed read is not an empty table) and never replaces a file in the trash
+// folder. Right before a file is moved, the database is asked again whether
+// a row names it (a picture copied in while the job runs keeps the time of
+// its source on some systems, so its time tells nothing); a file written
+// since the job began stays as well.
 class PictureCleanupJobs
 {
     Q_DECLARE_TR_FUNCTIONS(ImageCleaner)
@@ -31,6 +36,12 @@ public:
     static QString trashFolder();
     // The names the database refers to; false when a read failed.
     static bool usedNames(Dbfunc &db, QSet<QString> &names);
+    // Those of names the database refers to now; false when a read failed.
+    static bool referencedNow(Dbfunc &db, const QStringList &names, QSet<QString> &referenced);
+
+    // Tests: called with the names about to be checked and moved.
+    using BeforeMove = std::function<void(const QStringList &names)>;
+    static void setBeforeMove(BeforeMove hook);
 
 private:
     ImageCleaner &m_worker;

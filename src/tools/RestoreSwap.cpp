@@ -2,6 +2,11 @@
 
 #include "FileOperations.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 QString withoutSlash(QString path)
@@ -35,4 +40,36 @@ RestoreSwap::Outcome RestoreSwap::swap(const QString &restoreFolder, const QStri
     if (ops.rename(restoreFolder, data))
         return Outcome::Swapped;
     return ops.rename(old, data) ? Outcome::RolledBack : Outcome::Stranded;
+}
+
+bool RestoreSwap::putSharedPictures(const QString &from, const QString &sharedBase, QStringList *failed)
+{
+    if (!QFileInfo(from).isDir())
+        return true;
+    const QString base = withoutSlash(sharedBase);
+    if (base.isEmpty() || !QFileInfo(base).isDir()) {
+        if (failed)
+            *failed << from;
+        return false;
+    }
+    const QDir source(from);
+    bool ok = true;
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = base + QLatin1Char('/') + source.relativeFilePath(file);
+        const QString beside = target + QStringLiteral(".restoring");
+        QFile::remove(beside);
+        const bool copied = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(file, beside);
+        const bool put =
+            copied && (!QFileInfo::exists(target) || QFile::remove(target)) && QFile::rename(beside, target);
+        if (!put) {
+            if (!copied)
+                QFile::remove(beside);
+            ok = false;
+            if (failed)
+                *failed << source.relativeFilePath(file);
+        }
+    }
+    return ok;
 }

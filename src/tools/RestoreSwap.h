@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class FileOperations;
 
@@ -22,6 +23,12 @@ public:
     // dataDir may end in "/".
     static Outcome swap(const QString &restoreFolder, const QString &dataDir, FileOperations &ops,
                         QString *oldFolder = nullptr);
+    // Puts the pictures restored into from (a folder per picture folder,
+    // as the backup packed the shared MySQL picture folder) into sharedBase,
+    // each file replacing the one of its name through a copy beside it, so
+    // a failed copy leaves the picture there as it was. True when from does
+    // not exist; the files that could not be put are listed in failed.
+    static bool putSharedPictures(const QString &from, const QString &sharedBase, QStringList *failed);
     // "<base>" + suffix, with one more suffix while that path exists.
     static QString freeSibling(const QString &base, const QString &suffix, const FileOperations &ops);
 };

@@ -67,11 +67,15 @@ void UpdateCheck::announce(const QString &release)
         return;
     const QString text = tr("Version %1 ist verfügbar, Deine ist %2, klick mich doppelt für mehr Infos.").arg(release, own);
     const QString title = tr("Ein neues Update ist verfügbar");
-    const int id = m_db->execInsert(
-        QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, infotype, itemid) "
-                       "VALUES (0, 0, '%1', '%2', '%3', '', 'update', '')")
-            .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), Dbfunc::escapeSql(text),
-                 Dbfunc::escapeSql(title)));
+    const int id = m_db->insertRecord({ { QStringLiteral("price"), 0 },
+                                        { QStringLiteral("pricetype"), 0 },
+                                        { QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
+                                        { QStringLiteral("textinfo"), text },
+                                        { QStringLiteral("title"), title },
+                                        { QStringLiteral("platform"), QString(QLatin1String("")) },
+                                        { QStringLiteral("infotype"), QStringLiteral("update") },
+                                        { QStringLiteral("itemid"), QString(QLatin1String("")) } },
+                                      QStringLiteral("itemshistory"));
     if (id <= 0)
         return;
     const QList<NewsItem> items = m_db->loadItemHistory(QStringLiteral("id=") + QString::number(id));

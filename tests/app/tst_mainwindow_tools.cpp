@@ -8,6 +8,7 @@
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
 #include "settings/Setup.h"
+#include "tools/BackupArchiveReader.h"
 #include "tools/BackupTarget.h"
 #include "tools/JobThread.h"
 #include "tools/Statistics.h"
@@ -18,8 +19,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QDataStream>
 #include <QFile>
 #include <QSettings>
+#include <QSqlQuery>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -188,12 +192,28 @@ private slots:
     void backupRestoreAndNextStart()
     {
         shown.clear();
-        action("actionDatenbank_sichern")->trigger();
+        auto *bar = w->findChild<QStatusBar *>(QStringLiteral("statusBar"));
+        QVERIFY(bar);
+        const QString totals = bar->currentMessage();
+        QAction *backup = action("actionDatenbank_sichern");
+        backup->trigger();
+        // One backup at a time.
+        QVERIFY(!backup->isEnabled());
         const QString archive = BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate())
                               + QStringLiteral("Kalvento.backup");
         QTRY_COMPARE(JobThread::running(), 0);
+        QTRY_VERIFY(backup->isEnabled());
         QVERIFY(QFileInfo(archive).size() > 0);
         QVERIFY(shown.first().startsWith(QStringLiteral("Das Backup wird im Hintergrund erstellt")));
+        // The outcome in the activity list (a desktop may have no tray),
+        // with the archive's path and size; the ad count is back.
+        const DbRows news = w->db->selectRows(QStringLiteral("SELECT title, textinfo FROM itemshistory WHERE infotype = 'backup'"));
+        QCOMPARE(news.size(), 1);
+        QCOMPARE(news.first().value(QStringLiteral("textinfo")).toString(),
+                 QStringLiteral("Das Backup wurde hier erstellt: ") + archive + QStringLiteral(" (")
+                     + Dbfunc::formatFileSize(QFileInfo(archive).size()) + QLatin1Char(')'));
+        QCOMPARE(bar->currentMessage(), totals);
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("StatusFrame"))->isVisible());
         // Changed after the backup: the restore brings the old value back.
         w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("geändert"));
 
@@ -207,17 +227,77 @@ private slots:
         delete w;
         w = nullptr;
         Dbfunc::removeAllConnections();
+        // The restored database as an older version left it: a table missing.
+        {
+            QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            old.setDatabaseName(restoreFolder + QStringLiteral("/kalventov2.sqlite"));
+            QVERIFY(old.open());
+            QVERIFY(QSqlQuery(old).exec(QStringLiteral("DROP TABLE textshortcuts")));
+            old.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
 
         w = new MainWindow;
         QVERIFY(!w->startupFailed());
         QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("bleibt"));
         QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM items")), 3);
+        // The session runs on the main connection with the schema brought
+        // up to date, as after a normal start.
+        QCOMPARE(w->db->connectionName, QStringLiteral("mainconnection"));
+        QVERIFY(w->db->database.tables().contains(QStringLiteral("textshortcuts")));
         QFile pic(m_dataDir + QStringLiteral("adimages/rad0.jpg"));
         QVERIFY(pic.open(QIODevice::ReadOnly));
         QCOMPARE(pic.readAll(), picture());
         QVERIFY(QFileInfo(QDir::cleanPath(m_dataDir) + QStringLiteral("_old")).isDir());
         QVERIFY(!QFileInfo::exists(restoreFolder));
+    }
+
+    // An archive without an end record (an older version's) is restored
+    // only after an explicit question; answered no, nothing happens.
+    void archiveWithoutEndRecordAsks()
+    {
+        const QString archive = BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate())
+                              + QStringLiteral("Kalvento.backup");
+        const QString older = m_home.filePath(QStringLiteral("aelter.backup"));
+        {
+            // The same records without the last one.
+            QFile in(archive);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QDataStream stream(&in);
+            QByteArray kept;
+            for (;;) {
+                const qint64 at = in.pos();
+                QString path;
+                QByteArray content;
+                stream >> path >> content;
+                if (path == BackupArchiveReader::endRecordPath()) {
+                    in.seek(0);
+                    kept = in.read(at);
+                    break;
+                }
+                QVERIFY(!in.atEnd());
+            }
+            QFile out(older);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(kept);
+        }
+        QStringList questions;
+        setMessageBoxHandler([&](const MessageBoxRequest &r) {
+            if (r.type == MessageBoxRequest::Question)
+                questions << r.text;
+            return false;
+        });
+        BackupTarget::setChooser([older](const QString &) { return older; });
+        action("actionDatenbank_wiederherstellen")->trigger();
+        setMessageBoxHandler([this](const MessageBoxRequest &r) {
+            shown << r.text;
+            return true;
+        });
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions.first().contains(QStringLiteral("Abschlussvermerk")));
+        QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
+        QVERIFY(!QFileInfo::exists(QDir::cleanPath(m_dataDir) + QStringLiteral("_bk")));
     }
 };
 

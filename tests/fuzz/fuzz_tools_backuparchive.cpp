@@ -1,6 +1,7 @@
 // The reader of ".backup" archives: any byte sequence. Besides not crashing:
 // every record it hands out has a content that inflates to exactly the size
-// it states, no more; a path it passes as safe never leaves its folder.
+// it states, no more; a path it passes as safe never leaves its folder; the
+// completeness walk leaves the archive at its start.
 #include "FuzzSupport.h"
 
 #include "tools/BackupArchiveReader.h"
@@ -12,6 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray in = fuzzBytes(data, size);
     QBuffer archive(&in);
     archive.open(QIODevice::ReadOnly);
+    // The walk over the record headers that a restore makes first, and the
+    // stream back at its start afterwards.
+    BackupArchiveReader::completeness(&archive);
+    if (archive.pos() != 0)
+        __builtin_trap();
     BackupArchiveReader reader(&archive);
     for (int records = 0; records < 10000; ++records) {
         const BackupArchiveReader::Next next = reader.next();

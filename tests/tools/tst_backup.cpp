@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "TestFiles.h"
 
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
@@ -12,24 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestFiles::readAll;
+using TestFiles::writeFile;
 
 // The records of an archive as Qt itself reads them: path -> qUncompress'd bytes.
 QList<QPair<QString, QByteArray>> qtRecords(const QString &archive)
@@ -64,6 +55,40 @@ QByteArray record(const QString &path, const QByteArray &content)
     return bytes;
 }
 
+// The first column of every row of statement on the SQLite file.
+QStringList sqliteValues(const QString &file, const QString &statement)
+{
+    QStringList values;
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        check.setDatabaseName(file);
+        if (check.open()) {
+            QSqlQuery q(check);
+            if (q.exec(statement))
+                while (q.next())
+                    values << q.value(0).toString();
+            else
+                values << QStringLiteral("<failed>");
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return values;
+}
+
+// records closed by the end record that counts them.
+QByteArray closed(const QByteArray &records, int count)
+{
+    return records
+         + record(BackupArchiveReader::endRecordPath(),
+                  qCompress(BackupArchiveReader::endRecordContent(count, records.size())));
+}
+
+// The files of a folder, by name.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
 bool runBackup(const QString &folder, const QString &archive)
 {
     FolderCompressor job(folder, archive);
@@ -72,10 +97,11 @@ bool runBackup(const QString &folder, const QString &archive)
     return done.size() == 1 && done.first().first().toBool();
 }
 
-bool runRestore(const QString &archive, const QString &folder, bool mysql = false)
+bool runRestore(const QString &archive, const QString &folder, bool mysql = false, bool withoutEnd = false)
 {
     FolderCompressor job(archive, folder);
     job.setExpectTableDumps(mysql);
+    job.setAcceptWithoutEndRecord(withoutEnd);
     QSignalSpy done(&job, &FolderCompressor::jobDone);
     job.workdecomp();
     return done.size() == 1 && done.first().first().toBool();
@@ -147,6 +173,7 @@ private slots:
         const auto records = qtRecords(archive);
         QStringList got = paths(records);
         got.removeAll(QStringLiteral("/local.setup"));
+        QCOMPARE(got.takeLast(), BackupArchiveReader::endRecordPath());
         QCOMPARE(got, QStringList({ QStringLiteral("/adimages/A.jpg"), QStringLiteral("/adimages/b.jpg"),
                                     QStringLiteral("/alpha/keep.txt"), QStringLiteral("/old.ZIP/a.txt"),
                                     QStringLiteral("/Zeta/x.txt"),
@@ -177,19 +204,11 @@ private slots:
 
         const QString restored = out.filePath(QStringLiteral("restored"));
         QVERIFY(runRestore(archive, restored));
-        {
-            QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            check.setDatabaseName(restored + QStringLiteral("/kalventov2.sqlite"));
-            QVERIFY(check.open());
-            QSqlQuery q(check);
-            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
-            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
-            QVERIFY(q.exec(QStringLiteral("SELECT title FROM items")) && q.next());
-            QCOMPARE(q.value(0).toString(), QStringLiteral("Erste"));
-            QVERIFY(q.exec(QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'CommunityName'")) && q.next());
-            QCOMPARE(q.value(0).toString(), QStringLiteral("Erika"));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        const QString file = restored + QStringLiteral("/kalventov2.sqlite");
+        QCOMPARE(sqliteValues(file, QStringLiteral("PRAGMA integrity_check")), QStringList{ QStringLiteral("ok") });
+        QCOMPARE(sqliteValues(file, QStringLiteral("SELECT title FROM items")), QStringList{ QStringLiteral("Erste") });
+        QCOMPARE(sqliteValues(file, QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'CommunityName'")),
+                 QStringList{ QStringLiteral("Erika") });
     }
 
     // A file that cannot be read fails the job, also deep in a subfolder.
@@ -210,10 +229,17 @@ private slots:
         FolderCompressor job(env.dataDir(), out.filePath(QStringLiteral("k.backup")));
         QSignalSpy note(&job, &FolderCompressor::sendNotification);
         QSignalSpy done(&job, &FolderCompressor::jobDone);
+        QSignalSpy backupDone(&job, &FolderCompressor::backupDone);
         job.work();
         QCOMPARE(done.first().first().toBool(), false);
-        QCOMPARE(note.first().first().toString(),
-                 QStringLiteral("Backup fehlgeschlagen§§§Das Backup konnte nicht erstellt werden"));
+        // The failure says why, and no archive is left behind under any name.
+        const QString text = note.first().first().toString();
+        QVERIFY2(text.startsWith(QStringLiteral("Backup fehlgeschlagen§§§Das Backup konnte nicht erstellt werden: ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("x.jpg")), qPrintable(text));
+        QCOMPARE(backupDone.first().at(0).toBool(), false);
+        QVERIFY(backupDone.first().at(3).toString().contains(QStringLiteral("x.jpg")));
+        QCOMPARE(filesIn(out.path()), QStringList());
     }
 
     void backupStatusAndNotification()
@@ -226,9 +252,14 @@ private slots:
         QSignalSpy status(&job, &FolderCompressor::getStatus);
         QSignalSpy note(&job, &FolderCompressor::sendNotification);
         QSignalSpy finished(&job, &FolderCompressor::finished);
+        QSignalSpy done(&job, &FolderCompressor::backupDone);
         job.work();
-        QCOMPARE(note.first().first().toString(),
-                 QStringLiteral("Backup wurde erstellt§§§Das Backup wurde hier erstellt: ") + archive);
+        const qint64 size = QFileInfo(archive).size();
+        QVERIFY(size > 0);
+        QCOMPARE(note.first().first().toString(), QStringLiteral("Backup wurde erstellt§§§Das Backup wurde hier erstellt: ")
+                                                      + archive + QStringLiteral(" (")
+                                                      + Dbfunc::formatFileSize(size) + QLatin1Char(')'));
+        QCOMPARE(done.first(), QVariantList({ true, archive, size, QString() }));
         QCOMPARE(status.first(), QVariantList({ QStringLiteral("Beginne Backup..."), 0, 100 }));
         QCOMPARE(status.last(), QVariantList({ QStringLiteral("Backup beendet"), 100, 100 }));
         QCOMPARE(finished.size(), 1);
@@ -268,7 +299,7 @@ private slots:
         writeFile(archive, record(QStringLiteral("/kalventov2.sqlite"), qCompress("db"))
                                + record(path, qCompress("inhalt")));
         const QString target = dir.filePath(QStringLiteral("ziel/data_bk"));
-        QCOMPARE(runRestore(archive, target), safe);
+        QCOMPARE(runRestore(archive, target, false, true), safe);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.txt"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ziel/x.txt"))));
     }
@@ -281,7 +312,11 @@ private slots:
         QTest::addColumn<bool>("mysql");
         QTest::addColumn<bool>("ok");
         const QByteArray db = record(QStringLiteral("/kalventov2.sqlite"), qCompress("SQLite format 3"));
-        const QByteArray dump = record(QStringLiteral("/mysqldump/items.xml"), qCompress("<datasets>"));
+        const QByteArray dump = record(QStringLiteral("/mysqldump/items.xml"),
+                                       qCompress("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<datasets>\n"
+                                                 "\t<dataset>\n\t\t<id><![CDATA[1]]></id>\n\t</dataset>\n</datasets>"));
+        const QByteArray cutDump = record(QStringLiteral("/mysqldump/items.xml"),
+                                          qCompress("<datasets>\n\t<dataset>\n\t\t<id><![CDATA[1]]></id>\n"));
         QByteArray lying = qCompress("abc");
         lying[3] = 2;   // states 2 bytes, holds 3
         QByteArray garbage = QByteArray("\0\0\0\x10", 4) + "not a zlib strm!";
@@ -289,6 +324,7 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << false << false;
         QTest::newRow("without database") << record(QStringLiteral("/a.txt"), qCompress("a")) << false << false;
         QTest::newRow("mysql with dumps") << dump << true << true;
+        QTest::newRow("mysql with a dump cut short") << cutDump << true << false;
         QTest::newRow("mysql without dumps") << db << true << false;
         QTest::newRow("cut in the content") << db.left(db.size() - 3) << false << false;
         QTest::newRow("cut in the path") << db + QByteArray("\0\0\0\x20\0/", 6) << false << false;
@@ -308,6 +344,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("a.backup")), archive);
         FolderCompressor job(dir.filePath(QStringLiteral("a.backup")), dir.filePath(QStringLiteral("r")));
         job.setExpectTableDumps(mysql);
+        job.setAcceptWithoutEndRecord(true);   // the damage itself must be found
         QSignalSpy note(&job, &FolderCompressor::sendNotification);
         QSignalSpy done(&job, &FolderCompressor::jobDone);
         job.workdecomp();
@@ -367,6 +404,86 @@ private slots:
         QTemporaryDir out;
         QVERIFY(!runBackup(env.dataDir(), out.filePath(QStringLiteral("k.backup"))));
         setAppDown(false);
+        QCOMPARE(filesIn(out.path()), QStringList());
+    }
+
+    // The archive is closed by its end record; the restore checks it before
+    // it unpacks anything. An archive without one (an older version's, or
+    // one cut off between two records) is restored only when the user
+    // agreed; one cut anywhere else, or whose counts do not match, never.
+    void endRecord_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<int>("completeness");
+        QTest::addColumn<bool>("restored");
+        QTest::addColumn<bool>("restoredWhenAgreed");
+        const QByteArray db = record(QStringLiteral("/kalventov2.sqlite"), qCompress("SQLite format 3"));
+        const QByteArray pic = record(QStringLiteral("/adimages/a.jpg"), qCompress("jpg"));
+        const QByteArray two = db + pic;
+        const int complete = int(BackupArchiveReader::Completeness::Complete);
+        const int without = int(BackupArchiveReader::Completeness::WithoutEndRecord);
+        const int damaged = int(BackupArchiveReader::Completeness::Damaged);
+        const QByteArray good = closed(two, 2);
+        QTest::newRow("complete") << good << complete << true << true;
+        QTest::newRow("older archive") << two << without << false << true;
+        QTest::newRow("cut between records") << db << without << false << true;
+        QTest::newRow("cut in the end record") << good.left(good.size() - 2) << damaged << false << false;
+        QTest::newRow("cut in a picture") << two.left(two.size() - 3) << damaged << false << false;
+        QTest::newRow("count too small") << closed(two, 1) << damaged << false << false;
+        QTest::newRow("record appended")
+            << good + record(QStringLiteral("/x.txt"), qCompress("x")) << without << false << true;
+        QTest::newRow("record lost in the middle")
+            << closed(db, 1).left(db.size()) + pic + closed(db, 1).mid(db.size()) << damaged << false << false;
+        QTest::newRow("empty") << QByteArray() << without << false << false;
+    }
+    void endRecord()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(int, completeness);
+        QFETCH(bool, restored);
+        QFETCH(bool, restoredWhenAgreed);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("a.backup"));
+        writeFile(file, archive);
+        QCOMPARE(int(BackupArchiveReader::completenessOf(file)), completeness);
+        QCOMPARE(runRestore(file, dir.filePath(QStringLiteral("r"))), restored);
+        if (!restored)   // nothing unpacked
+            QCOMPARE(QDir(dir.filePath(QStringLiteral("r"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList());
+        QCOMPARE(runRestore(file, dir.filePath(QStringLiteral("r2")), false, true), restoredWhenAgreed);
+        // The end record is never unpacked as a file.
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("r2")) + BackupArchiveReader::endRecordPath()));
+    }
+
+    // The database is saved before the pictures are packed: an ad saved
+    // while the backup runs is not in the restored database (its pictures
+    // may be missing from the archive).
+    void databaseBeforeThePictures()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (title, folder) VALUES ('Vorher', -9)")));
+        writeFile(db->adImagesPath() + QStringLiteral("a.jpg"), "a");
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("k.backup"));
+        FolderCompressor job(env.dataDir(), archive);
+        bool written = false;
+        connect(&job, &FolderCompressor::getStatus, this, [&](const QString &text) {
+            if (written || !text.startsWith(QStringLiteral("Sichere ")))
+                return;
+            written = true;
+            Dbfunc writer(QStringLiteral("writer"));
+            writer.execSql(QStringLiteral("INSERT INTO items (title, folder, image) VALUES ('Währenddessen', -9, 'b.jpg')"));
+        }, Qt::DirectConnection);
+        QSignalSpy done(&job, &FolderCompressor::jobDone);
+        job.work();
+        QVERIFY(written);
+        QCOMPARE(done.first().first().toBool(), true);
+        const QString restored = out.filePath(QStringLiteral("r"));
+        QVERIFY(runRestore(archive, restored));
+        QCOMPARE(sqliteValues(restored + QStringLiteral("/kalventov2.sqlite"),
+                              QStringLiteral("SELECT title FROM items ORDER BY id")),
+                 QStringList{ QStringLiteral("Vorher") });
     }
 };
 

@@ -129,6 +129,40 @@ private slots:
             QVERIFY2(QFile::exists(trash + QLatin1Char('/') + QLatin1String(moved)), moved);
     }
 
+    // A picture copied in while the job runs keeps its source's old time; a
+    // row naming it is written after the job read the names. It is asked
+    // about again right before its move and stays; its neighbour, still
+    // named by nothing, goes. On both engines.
+    void cleanUpAsksRightBeforeTheMove_data() { DbTestEngine::addRows(); }
+    void cleanUpAsksRightBeforeTheMove()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QVERIFY(db->lastError.isEmpty());
+        const QString pics = db->adImagesPath();
+        for (const char *name : { "kopiert.jpg", "kopiert2.jpg", "frei.jpg", "chat.png" })
+            oldFile(pics + QLatin1String(name));
+        QStringList asked;
+        PictureCleanupJobs::setBeforeMove([&](const QStringList &names) {
+            asked << names;
+            Dbfunc writer(QStringLiteral("writer"));
+            writer.insertRecord({ { QStringLiteral("title"), QStringLiteral("Neu") }, { QStringLiteral("folder"), -9 },
+                                  { QStringLiteral("image"), QStringLiteral("kopiert.jpg") },
+                                  { QStringLiteral("image7"), QStringLiteral("kopiert2.jpg") } },
+                                QStringLiteral("items"));
+            writer.execSql(QStringLiteral("INSERT INTO conversationsx (adimage) VALUES ('chat.png')"));
+        });
+        ImageCleaner job(ImageCleaner::CleanUpPictures, QString());
+        const QStringList texts = notifications(job);
+        PictureCleanupJobs::setBeforeMove({});
+        QVERIFY(asked.contains(QStringLiteral("kopiert.jpg")));
+        QCOMPARE(texts, QStringList{ QStringLiteral(
+                            "Aufräumen§§§1 unnötige Daten wurden in Kalvento_Trash auf Deinem Desktop verschoben") });
+        for (const char *kept : { "kopiert.jpg", "kopiert2.jpg", "chat.png" })
+            QVERIFY2(QFile::exists(pics + QLatin1String(kept)), kept);
+        QVERIFY(QFile::exists(PictureCleanupJobs::trashFolder() + QStringLiteral("/frei.jpg")));
+    }
+
     // A failed read of the picture names is no empty table: nothing moves.
     void cleanUpWithoutNamesMovesNothing()
     {

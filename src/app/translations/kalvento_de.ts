@@ -5860,46 +5860,104 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+67"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+79"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Das Backup wurde hier erstellt: %1</source>
+        <location line="+1"/>
+        <source>Das Backup wurde hier erstellt: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Das Backup konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Backup fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>Das Backup konnte nicht erstellt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Backup beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Der Datenordner %1 ist nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+55"/>
+        <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
         <source>Beginne Backup...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+18"/>
+        <location line="-63"/>
+        <source>Die Datei %1 kann nicht angelegt werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+8"/>
+        <source>Das Archiv konnte nicht geschrieben werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datenbank ist nicht erreichbar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+33"/>
+        <source>Die Datenbank konnte nicht kopiert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Der Ordner %1 ist nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+19"/>
         <source>Sichere %1...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-10"/>
+        <source>Das Programm wurde beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 konnte nicht gesichert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5925,12 +5983,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+16"/>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Wiederherstellung...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+63"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+73"/>
         <source>Sichere Tabelle %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6148,7 +6206,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+23"/>
         <location line="+93"/>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="+164"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6222,34 +6280,34 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="-87"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-111"/>
         <location line="+30"/>
         <location line="+11"/>
-        <location line="+21"/>
+        <location line="+45"/>
         <source>Aufräumen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Der Ordner Kalvento_Trash auf Deinem Desktop kann nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+31"/>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Räume auf...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-64"/>
         <location line="+10"/>
-        <location line="+22"/>
+        <location line="+46"/>
         <source>Aufräumen beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-54"/>
         <source>Das Verzeichnis konnte nicht gefunden werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6259,12 +6317,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+38"/>
         <source>Prüfe %1...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 unnötige Daten wurden in Kalvento_Trash auf Deinem Desktop verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7882,7 +7940,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+32"/>
+        <location filename="../MainWindowTools.cpp" line="+35"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7892,17 +7950,68 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+56"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-20"/>
+        <location line="+80"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-103"/>
+        <source>Backup wurde erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Backup wurde hier erstellt: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backup fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Backup konnte nicht erstellt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht vollständig wiederhergestellt (%1). Nicht wiederhergestellt: %2. Diese Tabellen haben ihren bisherigen Inhalt behalten; die Sicherung der Tabellen liegt in %3. Bitte wiederhole die Wiederherstellung oder wende Dich an den Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>alle Tabellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7912,7 +8021,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
+        <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8228,6 +8342,49 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+35"/>
         <source>Geantwortet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MySqlTableRestore</name>
+    <message>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <source>%1 ist nicht lesbar: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 ist keine Tabellensicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: Zeile %2 konnte nicht übernommen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 ist unvollständig oder beschädigt (Zeile %2: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Die Tabelle %1 fehlt in der Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Spalte %1 fehlt in der Tabelle %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stelle Tabelle %1 wieder her</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5882,46 +5882,104 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+67"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+79"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Das Backup wurde hier erstellt: %1</source>
-        <translation>The backup was created here: %1</translation>
+        <location line="+1"/>
+        <source>Das Backup wurde hier erstellt: %1 (%2)</source>
+        <translation>The backup was created here: %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Das Backup konnte nicht erstellt werden</source>
-        <translation>The backup could not be created</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Backup fehlgeschlagen</source>
         <translation>Backup failed</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>Das Backup konnte nicht erstellt werden: %1</source>
+        <translation>The backup could not be created: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Backup beendet</source>
         <translation>Backup finished</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Der Datenordner %1 ist nicht vorhanden</source>
+        <translation>The data folder %1 does not exist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+55"/>
+        <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
         <source>Beginne Backup...</source>
         <translation>Starting backup...</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+18"/>
+        <location line="-63"/>
+        <source>Die Datei %1 kann nicht angelegt werden: %2</source>
+        <translation>The file %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+8"/>
+        <source>Das Archiv konnte nicht geschrieben werden: %1</source>
+        <translation>The archive could not be written: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datenbank ist nicht erreichbar: %1</source>
+        <translation>The database cannot be reached: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden</source>
+        <translation>The tables of the MySQL database could not be read completely</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
+        <translation>There is no temporary folder for the copy of the database</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+33"/>
+        <source>Die Datenbank konnte nicht kopiert werden: %1</source>
+        <translation>The database could not be copied: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Der Ordner %1 ist nicht vorhanden</source>
+        <translation>The folder %1 does not exist</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+19"/>
         <source>Sichere %1...</source>
         <translation>Backing up %1...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-10"/>
+        <source>Das Programm wurde beendet</source>
+        <translation>The program was closed</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 konnte nicht gesichert werden: %2</source>
+        <translation>%1 could not be backed up: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
@@ -5947,12 +6005,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+16"/>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Wiederherstellung...</source>
         <translation>Restoring...</translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+63"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+73"/>
         <source>Sichere Tabelle %1</source>
         <translation>Backing up table %1</translation>
     </message>
@@ -6170,7 +6228,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location line="+23"/>
         <location line="+93"/>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="+164"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation>Search finished</translation>
     </message>
@@ -6244,34 +6302,34 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>All selected ads were checked for being up to date</translation>
     </message>
     <message>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="-87"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-111"/>
         <location line="+30"/>
         <location line="+11"/>
-        <location line="+21"/>
+        <location line="+45"/>
         <source>Aufräumen</source>
         <translation>Clean-up</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Der Ordner Kalvento_Trash auf Deinem Desktop kann nicht angelegt werden</source>
         <translation>The folder Kalvento_Trash on your desktop cannot be created</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+31"/>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Räume auf...</source>
         <translation>Cleaning up...</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-64"/>
         <location line="+10"/>
-        <location line="+22"/>
+        <location line="+46"/>
         <source>Aufräumen beendet</source>
         <translation>Clean-up finished</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-54"/>
         <source>Das Verzeichnis konnte nicht gefunden werden</source>
         <translation>The folder could not be found</translation>
     </message>
@@ -6281,12 +6339,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The picture names could not be read from the database, nothing was moved</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+38"/>
         <source>Prüfe %1...</source>
         <translation>Checking %1...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 unnötige Daten wurden in Kalvento_Trash auf Deinem Desktop verschoben</source>
         <translation>%1 unneeded files were moved to Kalvento_Trash on your desktop</translation>
     </message>
@@ -7909,7 +7967,7 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+32"/>
+        <location filename="../MainWindowTools.cpp" line="+35"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
@@ -7919,17 +7977,68 @@ Please move or delete them first</translation>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+56"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-20"/>
+        <location line="+80"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-103"/>
+        <source>Backup wurde erstellt</source>
+        <translation>Backup created</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Backup wurde hier erstellt: %1 (%2)</source>
+        <translation>The backup was created here: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backup fehlgeschlagen</source>
+        <translation>Backup failed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Backup konnte nicht erstellt werden: %1</source>
+        <translation>The backup could not be created: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
+        <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
+        <translation>the restored settings do not connect to MySQL</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht vollständig wiederhergestellt (%1). Nicht wiederhergestellt: %2. Diese Tabellen haben ihren bisherigen Inhalt behalten; die Sicherung der Tabellen liegt in %3. Bitte wiederhole die Wiederherstellung oder wende Dich an den Support.</source>
+        <translation>The tables of the MySQL database were not restored completely (%1). Not restored: %2. These tables kept their previous content; the backup of the tables is in %3. Please repeat the restore or contact support.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>alle Tabellen</source>
+        <translation>all tables</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
+        <translation>These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
+        <translation>The previous data of the data folder are in %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
@@ -7939,7 +8048,12 @@ Please move or delete them first</translation>
         <translation>The restored data seem to be gone, I will go on as normal; please repeat the restore</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
+        <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
+        <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -8256,6 +8370,49 @@ Please move or delete them first</translation>
         <location line="+35"/>
         <source>Geantwortet: %1</source>
         <translation>Replied: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MySqlTableRestore</name>
+    <message>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <source>%1 ist nicht lesbar: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 ist keine Tabellensicherung</source>
+        <translation>%1 is not a table backup</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: Zeile %2 konnte nicht übernommen werden</source>
+        <translation>%1: row %2 could not be taken over</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 ist unvollständig oder beschädigt (Zeile %2: %3)</source>
+        <translation>%1 is incomplete or damaged (line %2: %3)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
+        <translation>The backup holds no tables of the MySQL database</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Die Tabelle %1 fehlt in der Datenbank</source>
+        <translation>The table %1 is missing from the database</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Spalte %1 fehlt in der Tabelle %2</source>
+        <translation>The column %1 is missing from the table %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stelle Tabelle %1 wieder her</source>
+        <translation>Restoring table %1</translation>
     </message>
 </context>
 <context>

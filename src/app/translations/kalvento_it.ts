@@ -5882,46 +5882,104 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+67"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+79"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Das Backup wurde hier erstellt: %1</source>
-        <translation>Il backup è stato creato qui: %1</translation>
+        <location line="+1"/>
+        <source>Das Backup wurde hier erstellt: %1 (%2)</source>
+        <translation>Il backup è stato creato qui: %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Das Backup konnte nicht erstellt werden</source>
-        <translation>Impossibile creare il backup</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Backup fehlgeschlagen</source>
         <translation>Backup non riuscito</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>Das Backup konnte nicht erstellt werden: %1</source>
+        <translation>Non è stato possibile creare il backup: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Backup beendet</source>
         <translation>Backup terminato</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Der Datenordner %1 ist nicht vorhanden</source>
+        <translation>La cartella dei dati %1 non esiste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+55"/>
+        <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
         <source>Beginne Backup...</source>
         <translation>Avvio del backup...</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+18"/>
+        <location line="-63"/>
+        <source>Die Datei %1 kann nicht angelegt werden: %2</source>
+        <translation>Impossibile creare il file %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+8"/>
+        <source>Das Archiv konnte nicht geschrieben werden: %1</source>
+        <translation>Non è stato possibile scrivere l&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datenbank ist nicht erreichbar: %1</source>
+        <translation>Il database non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden</source>
+        <translation>Non è stato possibile leggere completamente le tabelle del database MySQL</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
+        <translation>Manca una cartella temporanea per la copia del database</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+33"/>
+        <source>Die Datenbank konnte nicht kopiert werden: %1</source>
+        <translation>Non è stato possibile copiare il database: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Der Ordner %1 ist nicht vorhanden</source>
+        <translation>La cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+19"/>
         <source>Sichere %1...</source>
         <translation>Salvataggio di %1...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-10"/>
+        <source>Das Programm wurde beendet</source>
+        <translation>Il programma è stato chiuso</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>Non è stato possibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 konnte nicht gesichert werden: %2</source>
+        <translation>Non è stato possibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
@@ -5947,12 +6005,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+16"/>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Wiederherstellung...</source>
         <translation>Ripristino in corso...</translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+63"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+73"/>
         <source>Sichere Tabelle %1</source>
         <translation>Salvataggio della tabella %1</translation>
     </message>
@@ -6170,7 +6228,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="+23"/>
         <location line="+93"/>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="+164"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
@@ -6244,34 +6302,34 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Tutti gli annunci selezionati sono stati controllati</translation>
     </message>
     <message>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="-87"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-111"/>
         <location line="+30"/>
         <location line="+11"/>
-        <location line="+21"/>
+        <location line="+45"/>
         <source>Aufräumen</source>
         <translation>Pulizia</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-85"/>
         <source>Der Ordner Kalvento_Trash auf Deinem Desktop kann nicht angelegt werden</source>
         <translation>Impossibile creare la cartella Kalvento_Trash sul desktop</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+31"/>
-        <location line="+34"/>
+        <location line="+58"/>
         <source>Räume auf...</source>
         <translation>Pulizia in corso...</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-64"/>
         <location line="+10"/>
-        <location line="+22"/>
+        <location line="+46"/>
         <source>Aufräumen beendet</source>
         <translation>Pulizia terminata</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-54"/>
         <source>Das Verzeichnis konnte nicht gefunden werden</source>
         <translation>Impossibile trovare la cartella</translation>
     </message>
@@ -6281,12 +6339,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Impossibile leggere i nomi delle immagini dal database, non è stato spostato nulla</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+38"/>
         <source>Prüfe %1...</source>
         <translation>Controllo di %1...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 unnötige Daten wurden in Kalvento_Trash auf Deinem Desktop verschoben</source>
         <translation>%1 file non necessari sono stati spostati in Kalvento_Trash sul desktop</translation>
     </message>
@@ -7909,7 +7967,7 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+32"/>
+        <location filename="../MainWindowTools.cpp" line="+35"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
@@ -7919,17 +7977,68 @@ Spostali o eliminali prima</translation>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+56"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-20"/>
+        <location line="+80"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-103"/>
+        <source>Backup wurde erstellt</source>
+        <translation>Backup creato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Backup wurde hier erstellt: %1 (%2)</source>
+        <translation>Il backup è stato creato qui: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backup fehlgeschlagen</source>
+        <translation>Backup non riuscito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Backup konnte nicht erstellt werden: %1</source>
+        <translation>Non è stato possibile creare il backup: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
+        <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
+        <translation>le impostazioni ripristinate non si collegano a MySQL</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht vollständig wiederhergestellt (%1). Nicht wiederhergestellt: %2. Diese Tabellen haben ihren bisherigen Inhalt behalten; die Sicherung der Tabellen liegt in %3. Bitte wiederhole die Wiederherstellung oder wende Dich an den Support.</source>
+        <translation>Le tabelle del database MySQL non sono state ripristinate completamente (%1). Non ripristinate: %2. Queste tabelle hanno mantenuto il contenuto precedente; il backup delle tabelle si trova in %3. Ripeti il ripristino o contatta il supporto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>alle Tabellen</source>
+        <translation>tutte le tabelle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
+        <translation>Queste immagini non sono state rimesse nella cartella condivisa delle immagini %1: %2. Si trovano in %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
+        <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
@@ -7939,7 +8048,12 @@ Spostali o eliminali prima</translation>
         <translation>I dati ripristinati sembrano non esserci più, continuo normalmente; ripeti il ripristino</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
+        <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
+        <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -8256,6 +8370,49 @@ Spostali o eliminali prima</translation>
         <location line="+35"/>
         <source>Geantwortet: %1</source>
         <translation>Risposto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MySqlTableRestore</name>
+    <message>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <source>%1 ist nicht lesbar: %2</source>
+        <translation>%1 non è leggibile: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 ist keine Tabellensicherung</source>
+        <translation>%1 non è un backup di tabella</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1: Zeile %2 konnte nicht übernommen werden</source>
+        <translation>%1: non è stato possibile acquisire la riga %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 ist unvollständig oder beschädigt (Zeile %2: %3)</source>
+        <translation>%1 è incompleto o danneggiato (riga %2: %3)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
+        <translation>Il backup non contiene tabelle del database MySQL</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Die Tabelle %1 fehlt in der Datenbank</source>
+        <translation>La tabella %1 manca nel database</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Spalte %1 fehlt in der Tabelle %2</source>
+        <translation>La colonna %1 manca nella tabella %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stelle Tabelle %1 wieder her</source>
+        <translation>Ripristino della tabella %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,266 @@
+#include "DbTestEngine.h"
+#include "TestFiles.h"
+
+#include "common/WorkerWait.h"
+#include "db/Dbfunc.h"
+#include "tools/FolderCompressor.h"
+#include "tools/MySqlTableDump.h"
+#include "tools/MySqlTableRestore.h"
+#include "tools/RestoreSwap.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using TestFiles::readAll;
+using TestFiles::writeFile;
+
+// Every table's rows as sorted texts (NULL distinct from ''), but the
+// statistics, which a backup leaves out.
+QMap<QString, QStringList> allTables(Dbfunc &db)
+{
+    QMap<QString, QStringList> tables;
+    for (const QString &table : db.database.tables()) {
+        if (table == QLatin1String("items_stats"))
+            continue;
+        QSqlQuery q(db.database);
+        if (!q.exec(QStringLiteral("SELECT * FROM ") + MySqlTableDump::quoteName(table))) {
+            tables[table] << QStringLiteral("<unreadable>");
+            continue;
+        }
+        QStringList rows;
+        while (q.next()) {
+            QStringList cells;
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                cells << r.fieldName(i) + QLatin1Char('=')
+                             + (q.value(i).isNull() ? QStringLiteral("<NULL>")
+                                                    : QLatin1Char('[') + q.value(i).toString() + QLatin1Char(']'));
+            rows << cells.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        tables.insert(table, rows);
+    }
+    return tables;
+}
+
+QStringList archivePaths(const QString &archive)
+{
+    QStringList paths;
+    QFile f(archive);
+    if (!f.open(QIODevice::ReadOnly))
+        return paths;
+    QDataStream in(&f);
+    while (!in.atEnd()) {
+        QString path;
+        QByteArray content;
+        in >> path >> content;
+        paths << path;
+    }
+    return paths;
+}
+
+} // namespace
+
+class TestMySqlRestore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setAppDown(false); }
+
+    // A dump reads back only when complete: CDATA split at "]]>" joins
+    // again, null="1" is NULL and an empty section the empty text; a dump
+    // cut anywhere before "</datasets>" fails.
+    void readDump_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("rows");
+        const QByteArray head = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<datasets>\n";
+        const QByteArray row1 = "\t<dataset>\n\t\t<a><![CDATA[x]]]]><![CDATA[>y]]></a>\n\t\t<b null=\"1\"/>\n"
+                                "\t\t<c><![CDATA[]]></c>\n\t\t<d><![CDATA[Grüße <b>&amp;]]></d>\n\t</dataset>\n";
+        const QByteArray row2 = "\t<dataset>\r\n\t\t<a><![CDATA[2]]></a>\r\n\t</dataset>\r\n";
+        const QStringList both{ QStringLiteral("a=[x]]>y] b=NULL c=[] d=[Grüße <b>&amp;]"), QStringLiteral("a=[2]") };
+        QTest::newRow("complete") << head + row1 + row2 + "</datasets>" << true << both;
+        QTest::newRow("base64") << head + "\t<dataset>\n\t\t<a base64=\"1\">" + QByteArray("a\r\n\x0b\xc3\xa4").toBase64()
+                                       + "</a>\n\t</dataset>\n</datasets>"
+                                << true << QStringList{ QStringLiteral("a=[a\r\n\x0b\u00e4]") };
+        QTest::newRow("bad base64") << head + "\t<dataset>\n\t\t<a base64=\"1\">**</a>\n\t</dataset>\n</datasets>"
+                                    << false << QStringList();
+        QTest::newRow("empty table") << head + "</datasets>" << true << QStringList();
+        QTest::newRow("line end after the end") << head + row1 + row2 + "</datasets>\r\n" << true << both;
+        QTest::newRow("cut before the end") << head + row1 + row2 << false << QStringList();
+        QTest::newRow("cut in a row") << head + row1 + row2.left(20) << false << QStringList();
+        QTest::newRow("cut in a value") << head + row1.left(30) << false << QStringList();
+        QTest::newRow("not a dump") << QByteArray("<html></html>") << false << QStringList();
+        QTest::newRow("empty file") << QByteArray() << false << QStringList();
+        QTest::newRow("stray element") << head + "<x/>" + row2 + "</datasets>" << false << QStringList();
+    }
+    void readDump()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, rows);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("items.xml")), xml);
+        QStringList got;
+        QString why;
+        const bool read = MySqlTableRestore::readDump(
+            dir.filePath(QStringLiteral("items.xml")),
+            [&got](const QStringList &columns, const QVector<QVariant> &values) {
+                QStringList cells;
+                for (int i = 0; i < columns.size(); ++i)
+                    cells << columns.at(i) + QLatin1Char('=')
+                                 + (values.at(i).isNull() ? QStringLiteral("NULL")
+                                                          : QLatin1Char('[') + values.at(i).toString() + QLatin1Char(']'));
+                got << cells.join(QLatin1Char(' '));
+                return true;
+            },
+            &why);
+        QCOMPARE(read, ok);
+        if (ok)
+            QCOMPARE(got, rows);
+        else
+            QVERIFY(why.contains(QStringLiteral("items.xml")));
+        // The folder check refuses the same dumps.
+        QCOMPARE(MySqlTableRestore::check(dir.path(), nullptr, nullptr), ok);
+    }
+
+    // A whole backup on MariaDB: the tables and the shared picture folder
+    // are packed; rows changed, deleted and added afterwards and a picture
+    // overwritten and one deleted are all as they were after the restore,
+    // every table compared row by row.
+    void roundTrip()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        auto db = env.openMain();
+        QVERIFY2(db->lastError.isEmpty() && db->isMySql, qPrintable(db->lastError));
+        QTemporaryDir shared;
+        qApp->setProperty("mysqlimagepath", shared.path());
+        QVERIFY(db->adImagesPath().startsWith(shared.path()));
+
+        QList<int> ids;
+        for (int i = 0; i < 130; ++i)
+            ids << db->insertRecord({ { "title", QStringLiteral("Rad %1 ]]> Grüße <&>").arg(i) },
+                                      { "folder", -9 },
+                                      { "price", i * 10 },
+                                      { "sku", i % 3 ? QStringLiteral("SKU-%1").arg(i) : QString(QLatin1String("")) },
+                                      { "image", QStringLiteral("rad%1.jpg").arg(i) },
+                                      { "notes", QStringLiteral("Zeile 1\nZeile 2\r\n\tEnde '\"\\ \x0b\r") } },
+                                    QStringLiteral("items"));
+        QVERIFY(ids.last() > 0);
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET notes = NULL WHERE id = %1").arg(ids.at(3))));
+        QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("bleibt")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO conversationsx (adimage) VALUES ('c.png')")));
+        writeFile(db->adImagesPath() + QStringLiteral("rad0.jpg"), "Bild 0");
+        writeFile(db->adImagesPath() + QStringLiteral("rad1.jpg"), "Bild 1");
+        writeFile(db->agentImagesPath() + QStringLiteral("s.jpg"), "Suche");
+        const QMap<QString, QStringList> before = allTables(*db);
+        QVERIFY(before.value(QStringLiteral("items")).size() == 130);
+
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("Kalvento.backup"));
+        {
+            FolderCompressor job(env.dataDir(), archive);
+            QSignalSpy done(&job, &FolderCompressor::jobDone);
+            job.work();
+            QCOMPARE(done.first().first().toBool(), true);
+        }
+        const QStringList packed = archivePaths(archive);
+        QVERIFY(packed.contains(QStringLiteral("/mysqldump/items.xml")));
+        QVERIFY(packed.contains(QStringLiteral("/sharedimages/adimages/rad0.jpg")));
+        QVERIFY(packed.contains(QStringLiteral("/sharedimages/agentimages/s.jpg")));
+        QVERIFY(!packed.contains(QStringLiteral("/mysqldump/items_stats.xml")));
+        QVERIFY(!QFileInfo::exists(env.dataDir() + QStringLiteral("mysqldump")));
+
+        // Changed after the backup.
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = 'geändert', sku = 'neu' WHERE id <= %1")
+                                .arg(ids.at(60))));
+        QVERIFY(db->execSql(QStringLiteral("DELETE FROM items WHERE id > %1").arg(ids.at(100))));
+        QVERIFY(db->insertRecord({ { "title", QStringLiteral("Später") }, { "folder", -9 } }, QStringLiteral("items")) > 0);
+        QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("geändert")));
+        QVERIFY(db->execSql(QStringLiteral("DELETE FROM conversationsx")));
+        writeFile(db->adImagesPath() + QStringLiteral("rad0.jpg"), "überschrieben");
+        QVERIFY(QFile::remove(db->adImagesPath() + QStringLiteral("rad1.jpg")));
+        QVERIFY(allTables(*db) != before);
+
+        const QString restored = out.filePath(QStringLiteral("data_bk"));
+        {
+            FolderCompressor job(archive, restored);
+            job.setExpectTableDumps(true);
+            QSignalSpy done(&job, &FolderCompressor::jobDone);
+            job.workdecomp();
+            QCOMPARE(done.first().first().toBool(), true);
+        }
+        QList<MySqlTableRestore::Table> tables;
+        QString why;
+        QVERIFY2(MySqlTableRestore::check(restored + QStringLiteral("/mysqldump"), &tables, &why), qPrintable(why));
+        QCOMPARE(MySqlTableRestore::restore(db->database, tables, {}, &why), QStringList());
+        QStringList failedPictures;
+        QVERIFY(RestoreSwap::putSharedPictures(restored + QStringLiteral("/sharedimages"), shared.path(),
+                                               &failedPictures));
+
+        const QMap<QString, QStringList> after = allTables(*db);
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+            QCOMPARE(after.value(it.key()), it.value());
+        QCOMPARE(readAll(db->adImagesPath() + QStringLiteral("rad0.jpg")), QByteArray("Bild 0"));
+        QCOMPARE(readAll(db->adImagesPath() + QStringLiteral("rad1.jpg")), QByteArray("Bild 1"));
+        // The triggers are back in place.
+        QSqlQuery triggers(db->database);
+        QVERIFY(triggers.exec(QStringLiteral("SHOW TRIGGERS")));
+        QVERIFY(triggers.next());
+        qApp->setProperty("mysqlimagepath", QVariant());
+    }
+
+    // A dump the database cannot take (a column it lacks) leaves every table
+    // as it was; a table whose rows are refused is rolled back alone.
+    void refusedDumpsTouchNothing()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        auto db = env.openMain();
+        QVERIFY(db->isMySql);
+        QVERIFY(db->insertRecord({ { "title", QStringLiteral("Bleibt") }, { "folder", -9 } }, QStringLiteral("items")) > 0);
+        QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("bleibt")));
+        const QMap<QString, QStringList> before = allTables(*db);
+        QTemporaryDir dir;
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<datasets>\n";
+        writeFile(dir.filePath(QStringLiteral("options.xml")),
+                  head + "\t<dataset>\n\t\t<optionname><![CDATA[x]]></optionname>\n\t</dataset>\n</datasets>");
+        writeFile(dir.filePath(QStringLiteral("items.xml")),
+                  head + "\t<dataset>\n\t\t<gibtsnicht><![CDATA[1]]></gibtsnicht>\n\t</dataset>\n</datasets>");
+        QList<MySqlTableRestore::Table> tables;
+        QVERIFY(MySqlTableRestore::check(dir.path(), &tables, nullptr));
+        QString why;
+        QCOMPARE(MySqlTableRestore::restore(db->database, tables, {}, &why),
+                 QStringList({ QStringLiteral("items"), QStringLiteral("options") }));
+        QVERIFY(why.contains(QStringLiteral("gibtsnicht")));
+        QCOMPARE(allTables(*db), before);
+
+        // Two rows of the same key: the second is refused, the table keeps
+        // its rows; the other table is restored.
+        writeFile(dir.filePath(QStringLiteral("items.xml")),
+                  head + "\t<dataset>\n\t\t<id><![CDATA[7]]></id>\n\t</dataset>\n"
+                         "\t<dataset>\n\t\t<id><![CDATA[7]]></id>\n\t</dataset>\n</datasets>");
+        QVERIFY(MySqlTableRestore::check(dir.path(), &tables, nullptr));
+        QCOMPARE(MySqlTableRestore::restore(db->database, tables, {}, &why), QStringList{ QStringLiteral("items") });
+        const QMap<QString, QStringList> after = allTables(*db);
+        QCOMPARE(after.value(QStringLiteral("items")), before.value(QStringLiteral("items")));
+        QCOMPARE(after.value(QStringLiteral("options")).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMySqlRestore)
+#include "tst_mysqlrestore.moc"
