@@ -124,6 +124,9 @@ bool Ebay::importInterface(const QString &token, const QString &uid, bool useCat
     seenIds.clear();
     runningPages = 0;
     completePages = 0;
+    startPages = 0;
+    startEntries = -1;
+    totalsAgree = true;
 
     const DbRows rows = m_db->selectRows(QStringLiteral("SELECT externalid FROM items WHERE externalid LIKE '")
                                          + Dbfunc::escapeSql(uid) + QStringLiteral("!_%' ESCAPE '!'"));
@@ -145,10 +148,12 @@ bool Ebay::importInterface(const QString &token, const QString &uid, bool useCat
     const int pageCount = api.getMyeBaySellingPageCount(siteId, time1, time2);
     qInfo() << "we read" << pageCount << "pages";
     if (!api.lastError().isEmpty()) {
-        writeErrorEntry(api.lastError());
+        writeErrorEntry(tr("Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1").arg(api.lastError()));
         qWarning().noquote() << "eBay GetArticles" << api.lastError();
         return false;
     }
+    startPages = pageCount;
+    startEntries = api.listingCount();
 
     for (int page = 1; page <= pageCount && !isAppDown(); ++page) {
         auto *worker = new Api_Ebay(token, false);
@@ -162,6 +167,7 @@ bool Ebay::importInterface(const QString &token, const QString &uid, bool useCat
         connect(worker, &Api_Ebay::sendSkipped, this, &Ebay::getSkipped);
         connect(worker, &Api_Ebay::pageComplete, this, &Ebay::pageComplete);
         connect(worker, &Api_Ebay::sendAnError, this, &Ebay::sendAnError);
+        connect(worker, &Api_Ebay::sendNotice, this, &Ebay::getNotice);
         connect(worker, &Api_Ebay::rdone, this, &Ebay::RedThCount);
         connect(worker, &Api_Ebay::finished, thread, &QThread::quit);
         connect(worker, &Api_Ebay::finished, worker, &QObject::deleteLater);
@@ -178,9 +184,13 @@ bool Ebay::importInterface(const QString &token, const QString &uid, bool useCat
         qInfo() << "shutdown during the eBay import, skip remove";
         return true;
     }
-    const bool complete = !errorReported && completePages == pageCount;
+    // With no listing at all there is no page to tell its totals.
+    const bool totalsKnown = startEntries >= 0 && (pageCount == 0 ? startEntries == 0 : totalsAgree);
+    const bool complete = !errorReported && completePages == pageCount && totalsKnown;
     if (complete && stopSoldAds) {
         vanishedSearch(uid);
+    } else if (!errorReported && !totalsKnown && stopSoldAds) {
+        qInfo() << "eBay listing totals unknown or changed during the run, skip remove";
     } else {
         qInfo().noquote() << "Sorry, we have an error:" << errorText << "skip remove";
     }
@@ -213,16 +223,27 @@ void Ebay::RedThCount()
         m_pageWait->quit();
 }
 
-void Ebay::pageComplete(int pageNumber)
+void Ebay::pageComplete(int pageNumber, int totalPages, int totalEntries)
 {
-    Q_UNUSED(pageNumber)
     ++completePages;
+    if (totalPages != startPages || totalEntries != startEntries || totalEntries < 0) {
+        if (totalsAgree)
+            qInfo() << "eBay page" << pageNumber << "tells" << totalEntries << "listings on" << totalPages
+                    << "pages, the run started with" << startEntries << "on" << startPages;
+        totalsAgree = false;
+    }
 }
 
 void Ebay::sendAnError(QString info)
 {
     errorReported = true;
     errorText = info;
+    writeErrorEntry(info);
+}
+
+void Ebay::getNotice(QString text)
+{
+    writeErrorEntry(text);
 }
 
 void Ebay::getSkipped(QStringList externalIds, QString externalid)

@@ -25,7 +25,10 @@ class StockAction;
 //
 // Nothing is ended, detached or deleted on incomplete data: the vanished
 // search runs only when the page count was read, every page arrived
-// complete and well-formed, no call failed and no shutdown came.
+// complete and well-formed with its own PaginationResult totals equal to
+// those the run started with (a listing added or ended during the run
+// shifts the pages), no call failed and no shutdown came. A sold listing
+// whose stock the sold list does not tell is left as it is.
 class Ebay : public QObject
 {
     Q_OBJECT
@@ -59,7 +62,8 @@ public slots:
     void getAdItems(QList<AdItem> articles, QString externalid);
     void getQuantityOnly(QList<AdItem> articles, QString externalid);
     void getSkipped(QStringList externalIds, QString externalid);
-    void pageComplete(int pageNumber);
+    void pageComplete(int pageNumber, int totalPages, int totalEntries);
+    void getNotice(QString text);
     void RedThCount();
     void sendAnError(QString info);
 
@@ -89,6 +93,9 @@ private:
     QSet<QString> seenIds;
     int runningPages = 0;
     int completePages = 0;
+    int startPages = 0;      // page count the run started with
+    int startEntries = -1;   // listing count the run started with, -1 unknown
+    bool totalsAgree = true; // every page's own totals equal the start's
     bool useCategoryFolders = true;
     Dbfunc *m_db = nullptr;
     std::unique_ptr<Dbfunc> m_ownDb;

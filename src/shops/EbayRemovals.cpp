@@ -26,7 +26,8 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
 {
     const QString today = Clock::now().date().toString(QStringLiteral("yyyy-MM-dd"));
     const int days = m_db->getOption(soldDateOption(uid), QString()) == today ? 2 : 30;
-    const QStringList soldIds = api.getSoldItemIds(days);
+    QStringList unknownIds;
+    const QStringList soldIds = api.getSoldItemIds(days, &unknownIds);
     if (!api.lastError().isEmpty()) {
         writeErrorEntry(api.lastError());
         qWarning().noquote() << "eBay GetSoldArticles" << api.lastError();
@@ -46,6 +47,9 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
         sold << item;
     }
     getQuantityOnly(sold, uid);
+    // Sold, but with the stock left untold: still there as far as we know.
+    for (const QString &id : unknownIds)
+        seenIds.insert(uid + QLatin1Char('_') + id);
     if (!stopSoldAds)
         return true;
     for (const QString &id : soldIds) {

@@ -4,6 +4,7 @@
 
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -113,11 +114,17 @@ void Shopware::buildPlentyFolderTree(const QList<ShopCategory> &categories, qint
 
 void Shopware::RefreshArticles(QString extid)
 {
-    // The article is read again by the next cycle, which starts at once.
+    // All articles of the interface are read again, by the next cycle on
+    // the worker's own thread and connection, which starts at once: an
+    // import of its own here would run beside the cycle's import of the
+    // same interface.
+    const QString uid = extid.section(QLatin1Char('_'), 0, 0);
+    if (uid.isEmpty())
+        return;
     Dbfunc db(QStringLiteral("extid"));
-    if (!extid.isEmpty())
-        db.updateRecord({ { QStringLiteral("external_change"), QStringLiteral("2001-01-01 00:00:00") } },
-                        QStringLiteral("items"),
-                        QStringLiteral("externalid='") + Dbfunc::escapeSql(extid) + QLatin1Char('\''));
+    if (FolderSql::selectBound(&db, QStringLiteral("SELECT extapis_uid FROM extapis WHERE extapis_uid=?"), { uid }).isEmpty())
+        return;
+    FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change='2001-01-01 00:00:00' WHERE externalid LIKE ? ESCAPE '!'"),
+                           { uid + QStringLiteral("!_%") });
     runNow = true;
 }

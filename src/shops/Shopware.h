@@ -116,6 +116,9 @@ public:
 
 public slots:
     void ExecuteAll();
+    // Marks every item of the interface the external id names (its uid is
+    // the part before the first "_") for reading again and starts the next
+    // cycle at once; nothing when no interface has that uid.
     void RefreshArticles(QString extid);
     void DoShopwareNow();
 
@@ -130,7 +133,9 @@ signals:
     void setIsInSyncState(bool running);
 
 private:
-    void importInterface(Dbfunc &db, const ShopInterface &shop);
+    // True when the interface was reached: opened, and its categories and
+    // articles read to their end.
+    bool importInterface(Dbfunc &db, const ShopInterface &shop);
     void writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                       const QString &platform, const QString &itemId);
 

@@ -8,6 +8,7 @@
 #include "common/AppFlags.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -129,17 +130,18 @@ void Shopware::loadInterface(const ShopInterface &shop)
     }
 }
 
-void Shopware::importInterface(Dbfunc &db, const ShopInterface &shop)
+bool Shopware::importInterface(Dbfunc &db, const ShopInterface &shop)
 {
     const QString kind = shop.kind();
     if (db.getOption(QStringLiteral("syncfull")) == QLatin1String("1") && !shop.uid.isEmpty())
-        db.execSql(QStringLiteral("UPDATE items SET external_change = '2001-01-01 00:00:00' WHERE externalid LIKE '")
-                   + Dbfunc::escapeSql(shop.uid) + QStringLiteral("%'"));
+        FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change = '2001-01-01 00:00:00' WHERE "
+                                                   "externalid LIKE ?"),
+                               { shop.uid + QLatin1Char('%') });
     loadInterface(shop);
 
     const std::unique_ptr<ShopImporter> importer = ShopImporter::create(kind);
     if (!importer)
-        return;
+        return true; // a kind without importer has nothing to reach
     const bool shopware = kind == QLatin1String("shopware");
     lastError.clear();
     if (!importer->open(*this, db, shop)) {
@@ -147,37 +149,47 @@ void Shopware::importInterface(Dbfunc &db, const ShopInterface &shop)
                                                           : tr("Keine Verbindung zum Shopware Account: %1").arg(lastError))
                                    : lastError,
                           db);
-        return;
+        return false;
     }
     lastError.clear();
     const bool categories = importer->importCategories(*this, db);
+    bool articles = false;
     if (!categories && !shopware)
         logInterfaceError(lastError, db);
     if (categories || shopware) {
         lastError.clear();
+        articles = importer->importArticles(*this, db, shop.accounts);
         // A run cut off by the shutdown is no fault of the interface.
-        if (!importer->importArticles(*this, db, shop.accounts) && !shopware && !isAppDown())
+        if (!articles && !shopware && !isAppDown())
             logInterfaceError(lastError, db);
     }
     importer->close(*this, db);
     if (kind == QLatin1String("individual"))
         db.setOption(QStringLiteral("catreset"), QString());
+    return categories && articles && !isAppDown();
 }
 
 void Shopware::runCycle(Dbfunc &db)
 {
     emit setIsInSyncState(true);
+    // "syncfull" asks every interface for all of its articles: it is
+    // cleared only by a cycle that reached every one of them.
+    bool everyReached = true;
     for (const char *kind : kKinds) {
         const QList<ShopInterface> rows = ShopInterface::loadActive(db, QLatin1String(kind));
         if (!rows.isEmpty())
             emit CheckAndAddInterfaceFolder();
         for (const ShopInterface &shop : rows) {
-            if (isAppDown())
+            if (isAppDown()) {
+                everyReached = false;
                 break;
+            }
             const bool guarded = shop.kind() == QLatin1String("shopware") || shop.kind() == QLatin1String("afterbuy");
             try {
-                importInterface(db, shop);
+                if (!importInterface(db, shop))
+                    everyReached = false;
             } catch (const std::invalid_argument &e) {
+                everyReached = false;
                 if (!guarded)
                     throw;
                 const QString what = QString::fromUtf8(e.what());
@@ -191,7 +203,8 @@ void Shopware::runCycle(Dbfunc &db)
     if (!isAppDown() && db.getOption(QStringLiteral("createfeed"), QStringLiteral("0")) == QLatin1String("1"))
         exportDataFeeds(db);
     emit setIsInSyncState(false);
-    db.setOption(QStringLiteral("syncfull"), QString());
+    if (everyReached && !isAppDown())
+        db.setOption(QStringLiteral("syncfull"), QString());
     // The marketplace adapters of this cycle's stock actions end with it.
     m_stock.reset();
     m_stockDb = nullptr;

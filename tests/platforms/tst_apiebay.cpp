@@ -137,6 +137,8 @@ private slots:
         QTest::newRow("two parts") << "DISCOUNT[5|0]" << 50.0 << 99;
         QTest::newRow("last decides") << "DISCOUNT[5|0|100]DISCOUNT[10|0|100]" << 50.0 << 40;
         QTest::newRow("rounded up") << "DISCOUNT[10%|0|100]" << 19.99 << 18;
+        QTest::newRow("below zero keeps its sign") << "DISCOUNT[25|0|100]" << 20.0 << -5;
+        QTest::newRow("negative raises") << "DISCOUNT[-5|0|100]" << 20.0 << 25;
     }
     void discounts()
     {
@@ -183,7 +185,7 @@ private slots:
         QCOMPARE(imported.at(0).quantity, 3);
         QCOMPARE(imported.at(0).starttime.daysTo(imported.at(0).endtime), 30);
         QCOMPARE(imported.at(1).starttime.daysTo(imported.at(1).endtime), 7);
-        QCOMPARE(imported.at(0).categoryname, QStringLiteral("...") + QString(50, QLatin1Char('x')));
+        QCOMPARE(imported.at(0).categoryname, QString(60, QLatin1Char('x'))); // whole, for the folder name
         QCOMPARE(imported.at(0).specifics.value(QStringLiteral("ItemSpecifics")), QStringLiteral("Farbe: rot\rMarke: K"));
         QCOMPARE(imported.at(0).specifics.value(QStringLiteral("Title")), QStringLiteral("T1"));
         const QList<AdItem> quantities = known.first().at(0).value<QList<AdItem>>();
@@ -257,6 +259,87 @@ private slots:
         fake.countWithoutTotal = true;
         QCOMPARE(api.getMyeBaySellingPageCount(QStringLiteral("77"), QString(), QString()), 0);
         QVERIFY(!api.lastError().isEmpty());
+    }
+
+    // What a failed reply says, as eBay wrote it.
+    void errorTexts_data()
+    {
+        QTest::addColumn<QString>("errors");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("escaped markup") << "<ShortMessage>kurz</ShortMessage><LongMessage>Feld &lt;Item.Currency&gt; &amp; "
+                                           "mehr</LongMessage><ErrorCode>1</ErrorCode>"
+                                        << "Feld <Item.Currency> & mehr";
+        QTest::newRow("short only") << "<ShortMessage>Ung&#252;ltig</ShortMessage><ErrorCode>2</ErrorCode>" << "Ungültig";
+        QTest::newRow("code only") << "<ErrorCode>21916</ErrorCode>" << "eBay meldet den Fehler 21916";
+        QTest::newRow("nothing") << "" << "";
+    }
+    void errorTexts()
+    {
+        QFETCH(QString, errors);
+        QFETCH(QString, text);
+        QCOMPARE(EbayTradingReplies::errorText(QStringLiteral("<GetItemResponse xmlns=\"urn:ebay:apis:eBLBaseComponents\">"
+                                                              "<Ack>Failure</Ack><Errors>")
+                                               + errors + QStringLiteral("</Errors></GetItemResponse>")),
+                 text);
+    }
+
+    void htmlEntities_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("named") << "Sch&ouml;n&nbsp;&amp;&quot;gut&quot;&hellip;" << "Sch\u00f6n\u00a0&\"gut\"\u2026";
+        QTest::newRow("numbers") << "&#8364; &#x20AC; &#xe9;" << "\u20ac \u20ac \u00e9";
+        QTest::newRow("once only") << "&amp;ouml;" << "&ouml;";
+        QTest::newRow("unknown and control stay") << "&foo; &#0; &#1;" << "&foo; &#0; &#1;";
+        QTest::newRow("markup kept") << "&lt;b&gt;fett&lt;/b&gt; <i>x</i>" << "<b>fett</b> <i>x</i>";
+    }
+    void htmlEntities()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(EbayTradingReplies::decodeHtmlEntities(html), text);
+    }
+
+    // Transactions that tell the stock left, and one that does not.
+    void soldListQuantities()
+    {
+        FakeEbayTrading fake;
+        fake.install();
+        FakeEbayTrading::Sale purchased{ QStringLiteral("2"), 0, 1 };
+        purchased.purchasedOnly = true;
+        fake.sales << FakeEbayTrading::Sale{ QStringLiteral("1"), 2, 2 } << purchased;
+        Api_Ebay api(QStringLiteral("tok"), true);
+        QStringList unknown;
+        QCOMPARE(api.getSoldItemIds(30, &unknown), QStringList{ QStringLiteral("1") });
+        QCOMPARE(unknown, QStringList{ QStringLiteral("2") });
+    }
+
+    // A page's own totals, and the count's number of listings.
+    void pageTotals()
+    {
+        FakeEbayTrading fake;
+        fake.install();
+        for (int i = 0; i < 3; ++i) {
+            FakeEbayTrading::Listing l;
+            l.itemId = QString::number(20 + i);
+            fake.listings << l;
+        }
+        Api_Ebay api(QStringLiteral("tok"), true);
+        QCOMPARE(api.getMyeBaySellingPageCount(QStringLiteral("77"), QString(), QString()), 1);
+        QCOMPARE(api.listingCount(), 3);
+        Api_Ebay page(QStringLiteral("tok"), false);
+        page.setParameters(1, QStringLiteral("uid"), {}, false, QStringLiteral("77"), QString(), QString(), {}, {});
+        QSignalSpy complete(&page, &Api_Ebay::pageComplete);
+        page.getMyeBaySelling();
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(complete.first().at(1).toInt(), 1);
+        QCOMPARE(complete.first().at(2).toInt(), 3);
+        fake.pagesWithoutTotals = true;
+        Api_Ebay again(QStringLiteral("tok"), false);
+        again.setParameters(1, QStringLiteral("uid"), {}, false, QStringLiteral("77"), QString(), QString(), {}, {});
+        QSignalSpy completeAgain(&again, &Api_Ebay::pageComplete);
+        again.getMyeBaySelling();
+        QCOMPARE(completeAgain.first().at(2).toInt(), -1);
     }
 
     void readersOnGarbage_data()

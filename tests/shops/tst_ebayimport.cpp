@@ -104,6 +104,8 @@ private slots:
         QTest::newRow("stalled GetItem") << "stall";
         QTest::newRow("shutdown during the run") << "shutdown";
         QTest::newRow("failed end on the marketplace") << "endfails";
+        QTest::newRow("pages without PaginationResult") << "nototals";
+        QTest::newRow("failed GetItem, ShortMessage only") << "shortonly";
     }
     void nothingRemovedOnIncompleteData()
     {
@@ -127,6 +129,10 @@ private slots:
             f.trading.failingPages << 1;
         else if (scenario == QLatin1String("faileditem"))
             f.trading.failingItems << QStringLiteral("2003");
+        else if (scenario == QLatin1String("nototals"))
+            f.trading.pagesWithoutTotals = true;
+        else if (scenario == QLatin1String("shortonly"))
+            f.trading.failingShort.insert(QStringLiteral("GetItem"), QStringLiteral("Artikel fehlt"));
         else if (scenario == QLatin1String("endfails"))
             f.relay.relay.overrideScript(QStringLiteral("/ad_end.php"), FakeHttpServer::Reply{ 200, {}, "ERROR" });
         if (scenario == QLatin1String("stall")) {
@@ -155,6 +161,163 @@ private slots:
         QVERIFY(f.newsKinds().count(QStringLiteral("removeitem")) == 0);
         if (scenario == QLatin1String("count"))
             QVERIFY(f.newsKinds().contains(QStringLiteral("newaderror")));
+    }
+
+    // A listing put on eBay while the pages are read shifts every later
+    // listing by one: the known listing at the end of the last page slips
+    // off it. The pages' own totals tell, so nothing is ended.
+    void listingAddedDuringRunEndsNothing()
+    {
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"));
+        for (int i = 0; i < 49; ++i)
+            f.trading.listings << f.listing(QString::number(4000 + i));
+        const int ad = f.onlineAd(uid, QStringLiteral("7"));
+        f.trading.listings << f.listing(QStringLiteral("7"));
+        f.trading.addedAfterCount << f.listing(QStringLiteral("3999"));
+        f.worker.runCycle();
+
+        QCOMPARE(f.trading.calls(QStringLiteral("GetSellerList")), 2); // the count said one page
+        QVERIFY(f.endedOnRelay().isEmpty());
+        QCOMPARE(f.value(ad, "externalid"), uid + QStringLiteral("_7"));
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-9"));
+        QCOMPARE(f.itemCount(uid), 51);
+
+        // The next run reads both pages with stable totals and keeps it.
+        f.worker.runCycle();
+        QVERIFY(f.endedOnRelay().isEmpty());
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-9"));
+    }
+
+    // A sold-list transaction that carries only QuantityPurchased does not
+    // tell what is left: the ad keeps its quantity, nothing is ended or
+    // deleted, also when the listing is on no page any more.
+    void soldWithoutQuantitiesKeepsTheAd_data()
+    {
+        QTest::addColumn<int>("folder");
+        QTest::newRow("online") << -9;
+        QTest::newRow("in its folder") << 5;
+    }
+    void soldWithoutQuantitiesKeepsTheAd()
+    {
+        QFETCH(int, folder);
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"));
+        const int ad = f.onlineAd(uid, QStringLiteral("8"), folder);
+        FakeEbayTrading::Sale sale{ QStringLiteral("8"), 0, 1 };
+        sale.purchasedOnly = true;
+        f.trading.sales << sale;
+        f.worker.runCycle();
+
+        QVERIFY(f.endedOnRelay().isEmpty());
+        QCOMPARE(f.value(ad, "quantity"), QStringLiteral("3"));
+        QCOMPARE(f.value(ad, "folder"), QString::number(folder));
+        QCOMPARE(f.value(ad, "externalid"), uid + QStringLiteral("_8"));
+        QCOMPARE(f.value(ad, "external_change"), QString());
+    }
+
+    // eBay's documented listing shapes through the import: a listing priced
+    // only in dollars (no StartPrice, CurrentPrice in USD, site US) is left
+    // out with an entry; escaped HTML with entities becomes its characters;
+    // a NameValueList with two values keeps both; a long category path
+    // names its folder whole; a DISCOUNT that leaves nothing above 0 € is
+    // refused with an entry, a negative one raises the price.
+    void documentedListingShapes()
+    {
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"), true,
+                                           QStringLiteral("DISCOUNT[25|15|25]DISCOUNT[-5|26|40]"));
+        FakeEbayTrading::Listing dollars = f.listing(QStringLiteral("601"));
+        dollars.startPrice.clear();
+        dollars.currency = QStringLiteral("USD");
+        dollars.currentPriceOnPage = true;
+        dollars.site = QStringLiteral("US");
+        FakeEbayTrading::Listing dollarsOnItem = f.listing(QStringLiteral("602"));
+        dollarsOnItem.startPrice.clear();
+        dollarsOnItem.currency = QStringLiteral("USD");
+        FakeEbayTrading::Listing rich = f.listing(QStringLiteral("603"), QStringLiteral("300"));
+        rich.description = QStringLiteral("<p>Sch&ouml;ner&nbsp;Stuhl &quot;Lisa&quot; in [Farbe] &#8211; &euro; 5</p>");
+        rich.multiSpecifics = { { QStringLiteral("Farbe"), { QStringLiteral("rot"), QStringLiteral("blau") } } };
+        rich.categoryName = QStringLiteral("Möbel, Wohnen & Garten:Wohnzimmer:Sofas & Couches:Ecksofas & Wohnlandschaften");
+        FakeEbayTrading::Listing tooCheap = f.listing(QStringLiteral("604"));
+        tooCheap.startPrice = QStringLiteral("20.00");
+        FakeEbayTrading::Listing raised = f.listing(QStringLiteral("605"));
+        raised.startPrice = QStringLiteral("30.00");
+        f.trading.listings << dollars << dollarsOnItem << rich << tooCheap << raised;
+        f.worker.runCycle();
+
+        auto adOf = [&](const QString &id) {
+            return f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE externalid='%1_%2'").arg(uid, id)).toInt();
+        };
+        QCOMPARE(adOf(QStringLiteral("601")), 0);
+        QCOMPARE(adOf(QStringLiteral("602")), 0);
+        QCOMPARE(adOf(QStringLiteral("604")), 0);
+        const int richAd = adOf(QStringLiteral("603"));
+        QVERIFY(richAd > 0);
+        QCOMPARE(f.value(richAd, "desc"),
+                 QStringLiteral("<p>Sch\u00f6ner\u00a0Stuhl \"Lisa\" in rot, blau \u2013 \u20ac 5</p>"));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT foldername FROM folders WHERE externalid='%1_300'").arg(uid)),
+                 QStringLiteral("Möbel, Wohnen & Garten / Wohnzimmer / Sofas & Couches / Ecksofas & Wohnlandschaften"));
+        QCOMPARE(f.value(adOf(QStringLiteral("605")), "price"), QStringLiteral("35"));
+
+        QStringList texts;
+        for (const NewsItem &n : f.news)
+            if (n.infotype == QLatin1String("newaderror"))
+                texts << n.textinfo;
+        QCOMPARE(texts.size(), 3);
+        QVERIFY2(texts.filter(QStringLiteral("601")).size() == 1 && texts.filter(QStringLiteral("601")).first().contains(QLatin1String("USD")),
+                 qPrintable(texts.join(QLatin1Char('\n'))));
+        QCOMPARE(texts.filter(QStringLiteral("602")).size(), 1);
+        QVERIFY(texts.filter(QStringLiteral("604")).first().contains(QLatin1String("-5")));
+        // They are on eBay: the vanished search takes none of them as gone.
+        QVERIFY(f.newsKinds().count(QStringLiteral("removeitem")) == 0);
+    }
+
+    // Every failed call leaves a German entry with eBay's own message, its
+    // markup unescaped; without a LongMessage the ShortMessage, without
+    // both the error code.
+    void failuresLeaveEntries_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("GetItem, markup") << "GetItem" << "long" << "<Item.Currency> fehlt & ist Pflicht";
+        QTest::newRow("GetItem, short only") << "GetItem" << "short" << "Ungültige Währung";
+        QTest::newRow("GetItem, code only") << "GetItem" << "code" << "21916";
+        QTest::newRow("page, markup") << "page" << "long" << "Seite 1 nicht verfügbar";
+        QTest::newRow("page count, markup") << "GetSellerList" << "long" << "<EndTimeTo> ungültig";
+        QTest::newRow("page count, short only") << "GetSellerList" << "short" << "Zeitraum ungültig";
+    }
+    void failuresLeaveEntries()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, shape);
+        QFETCH(QString, expected);
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        f.addInterface(QStringLiteral("Möbelhaus"));
+        f.trading.listings << f.listing(QStringLiteral("701"));
+        if (call == QLatin1String("page"))
+            f.trading.failingPages << 1;
+        else if (shape == QLatin1String("long"))
+            f.trading.failing.insert(call, expected);
+        else if (shape == QLatin1String("short"))
+            f.trading.failingShort.insert(call, expected);
+        else
+            f.trading.failingCodeOnly << call;
+        f.worker.runCycle();
+
+        QStringList texts;
+        for (const NewsItem &n : f.news)
+            if (n.infotype == QLatin1String("newaderror"))
+                texts << n.textinfo;
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(expected), qPrintable(texts.first()));
+        QVERIFY2(!texts.first().contains(QLatin1String("&lt;")) && !texts.first().contains(QLatin1String("&amp;")),
+                 qPrintable(texts.first()));
     }
 
     // The sold pass asks 30 days on the first run of a day, 2 on later ones,

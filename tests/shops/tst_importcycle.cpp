@@ -141,6 +141,54 @@ private slots:
         QCOMPARE(f.db->getOption(QStringLiteral("syncfull")), QString());
     }
 
+    // A cycle that did not reach every interface keeps "syncfull": the
+    // interface it missed still owes all of its articles.
+    void syncFullStaysUntilEveryInterfaceReached_data()
+    {
+        QTest::addColumn<QString>("fail");
+        QTest::newRow("no connection") << "open";
+        QTest::newRow("categories failed") << "categories";
+        QTest::newRow("articles failed") << "articles";
+    }
+    void syncFullStaysUntilEveryInterfaceReached()
+    {
+        QFETCH(QString, fail);
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ImporterScript script;
+        script.failing << QStringLiteral("B ") + fail;
+        ScriptedImporter::Installed installed(script);
+        f.addInterface(QStringLiteral("woocommerce"), QStringLiteral("A"), QStringLiteral("ua"));
+        f.addInterface(QStringLiteral("woocommerce"), QStringLiteral("B"), QStringLiteral("ub"));
+        const int item = f.item({ { "externalid", "ub_1" }, { "external_change", "2024-01-01" } });
+        f.db->setOption(QStringLiteral("syncfull"), QStringLiteral("1"));
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.db->getOption(QStringLiteral("syncfull")), QStringLiteral("1"));
+        QCOMPARE(f.value(item, "external_change"), QStringLiteral("2001-01-01 00:00:00"));
+
+        script.failing.clear();
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.db->getOption(QStringLiteral("syncfull")), QString());
+    }
+
+    // RefreshArticles marks every item of the named interface for the next
+    // cycle and wakes it; an unknown uid changes nothing.
+    void refreshArticlesMarksTheInterface()
+    {
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        f.addInterface(QStringLiteral("woocommerce"), QStringLiteral("A"), QStringLiteral("ua"));
+        const int first = f.item({ { "externalid", "ua_1" }, { "external_change", "2024-01-01" } });
+        const int second = f.item({ { "externalid", "ua_2" }, { "external_change", "2024-01-01" } });
+        const int foreign = f.item({ { "externalid", "uab_1" }, { "external_change", "2024-01-01" } });
+        f.worker.RefreshArticles(QStringLiteral("nouid_1"));
+        QCOMPARE(f.value(first, "external_change"), QStringLiteral("2024-01-01"));
+        f.worker.RefreshArticles(QStringLiteral("ua_1"));
+        QCOMPARE(f.value(first, "external_change"), QStringLiteral("2001-01-01 00:00:00"));
+        QCOMPARE(f.value(second, "external_change"), QStringLiteral("2001-01-01 00:00:00"));
+        QCOMPARE(f.value(foreign, "external_change"), QStringLiteral("2024-01-01"));
+    }
+
     void individualEmptiesCatReset()
     {
         ShopTestFixture f;

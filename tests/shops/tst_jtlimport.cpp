@@ -1,4 +1,5 @@
 #include "EbayKlFixture.h"
+#include "FakeHttpServer.h"
 #include "JpegFixture.h"
 #include "JtlFixture.h"
 #include "JtlTestDb.h"
@@ -6,6 +7,7 @@
 #include "ShopTestFixture.h"
 
 #include "common/Clock.h"
+#include "common/WorkerWait.h"
 #include "shops/jtl/JtlArticleImport.h"
 #include "shops/jtl/JtlArticleReader.h"
 #include "shops/jtl/JtlImporter.h"
@@ -101,10 +103,14 @@ private slots:
         QCOMPARE(a.pictureFiles.size(), 19);
         QVERIFY(!QFile::exists(folder + a.pictureFiles.first()));
 
+        // Picture data that does not decode is not written.
+        f.exec(QStringLiteral("INSERT INTO tBild (kBild, cQuelle, bBild) VALUES (202, 'kaputt.jpg', X'FFD8FF00112233')"));
+        f.exec(QStringLiteral("INSERT INTO tArtikelbildPlattform (kBild, kArtikel, kPlattform, nNr) VALUES (202, 2, 1, 2)"));
         JtlArticle empty;
         pictures.addPictures(2, empty, QStringLiteral("uj"), 1, 0);
-        QCOMPARE(empty.pictureFiles.size(), 1);
-        QCOMPARE(QFileInfo(folder + empty.pictureFiles.first()).size(), 0);
+        QVERIFY(empty.pictureFiles.isEmpty());
+        QVERIFY(!QFile::exists(folder + JtlPictures::fileName(QStringLiteral("uj"), 2, 201, QStringLiteral("e.png"))));
+        QVERIFY(!QFile::exists(folder + JtlPictures::fileName(QStringLiteral("uj"), 2, 202, QStringLiteral("kaputt.jpg"))));
 
         JtlArticle ebay;
         pictures.addPictures(3, ebay, QStringLiteral("uj"), 30, 8);
@@ -211,6 +217,159 @@ private slots:
         QCOMPARE(s.value(item, "quantity").toInt(), stock);
         QCOMPARE(s.value(other, "quantity"), QStringLiteral("1")); // no stock entry: left alone
         QCOMPARE(s.newsKinds(), kinds);
+    }
+
+    // Shutdown ends both passes at the next item.
+    void shutdownEndsPassesPerItem_data()
+    {
+        QTest::addColumn<bool>("repair");
+        QTest::newRow("reconcile") << false;
+        QTest::newRow("category repair") << true;
+    }
+    void shutdownEndsPassesPerItem()
+    {
+        QFETCH(bool, repair);
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.link(10, 2);
+        f.link(11, 2);
+        JtlTestDb db(f, false);
+        const int b = s.db->insertRecord({ { "foldername", "B" }, { "externalid", "uj_2" }, { "modul", -33 } }, QStringLiteral("folders"));
+        const int c = s.db->insertRecord({ { "foldername", "C" }, { "externalid", "uj_3" }, { "modul", -33 } }, QStringLiteral("folders"));
+        const int first = s.item({ { "folder", c }, { "externalid", "uj_10" }, { "quantity", 1 } });
+        const int second = s.item({ { "folder", c }, { "externalid", "uj_11" }, { "quantity", 1 } });
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        QObject::connect(&s.worker, &Shopware::getStatus, [](const QString &, int, int) { setAppDown(true); });
+        if (repair)
+            JtlStockSync(s.worker, *s.db, *db.jtl).repairCategories();
+        else
+            JtlStockSync(s.worker, *s.db, *db.jtl).reconcile({ { 10, 5 }, { 11, 5 } });
+        setAppDown(false);
+        const char *column = repair ? "folder" : "quantity";
+        const QString changed = repair ? QString::number(b) : QStringLiteral("5");
+        const QString kept = repair ? QString::number(c) : QStringLiteral("1");
+        QCOMPARE(s.value(first, column), changed);
+        QCOMPARE(s.value(second, column), kept);
+    }
+
+    // A statement that fails for one article (here its tax rate) skips
+    // that article: no new item, nothing written into its known items, no
+    // queueing; the others are imported and the date stays, so the next
+    // run reads it again.
+    void failedStatementSkipsTheArticle()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.exec(QStringLiteral("DROP TABLE tSteuersatz"));
+        f.exec(QStringLiteral("CREATE TABLE tSteuersatzWerte (kSteuerklasse INTEGER, fSteuersatz REAL)"));
+        f.exec(QStringLiteral("INSERT INTO tSteuersatzWerte VALUES (1, 19), (9, 19)"));
+        // Class 9 overflows abs(): the statement fails for its articles only.
+        f.exec(QStringLiteral("CREATE VIEW tSteuersatz AS SELECT kSteuerklasse, CASE WHEN kSteuerklasse = 9 THEN "
+                              "abs(-9223372036854775807 - (kSteuerklasse - 8)) ELSE fSteuersatz END AS fSteuersatz "
+                              "FROM tSteuersatzWerte"));
+        f.article(10, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Stuhl"));
+        f.article(11, { { "dMod", "2024-03-01 08:00:00" }, { "kSteuerklasse", 9 } }, QStringLiteral("Tisch neu"));
+        f.article(12, { { "dMod", "2024-03-01 08:00:00" }, { "kSteuerklasse", 9 } }, QStringLiteral("Bank"));
+        for (const int a : { 10, 11, 12 }) {
+            f.link(a, 1);
+            f.stock(a, 4);
+        }
+        const int folder = s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } },
+                                              QStringLiteral("folders"));
+        const int known = s.item({ { "folder", -9 }, { "externalid", "uj_11" }, { "external_change", "2024-01-01 00:00:00" },
+                                   { "quantity", 4 }, { "price", 50 }, { "title", "Tisch" }, { "ebay_active", 1 } });
+        s.db->insertRecord({ { "extapis_type", "jtl" }, { "extapis_name", "Wawi" }, { "extapis_uid", "uj" },
+                             { "extapis_lastrefresh", "2000-01-01" } },
+                           QStringLiteral("extapis"));
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        s.worker.current.overwriteAll = 1;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        QVERIFY(!JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        QVERIFY2(s.worker.lastError.contains(QLatin1String("11")) && s.worker.lastError.contains(QLatin1String("12")),
+                 qPrintable(s.worker.lastError));
+        QCOMPARE(s.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE externalid='uj_10'")).toInt(), folder);
+        QCOMPARE(s.db->countRows(QStringLiteral("SELECT * FROM items WHERE externalid='uj_12'")), 0);
+        QCOMPARE(s.value(known, "title"), QStringLiteral("Tisch"));
+        QCOMPARE(s.value(known, "price"), QStringLiteral("50"));
+        QCOMPARE(s.value(known, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.value(known, "external_change"), QStringLiteral("2024-01-01 00:00:00"));
+        QCOMPARE(s.db->selectValue(QStringLiteral("SELECT extapis_lastrefresh FROM extapis WHERE extapis_uid='uj'")),
+                 QStringLiteral("2000-01-01"));
+    }
+
+    // A changed article whose online item ran out of stock: the stock rule
+    // pauses its ads before the item is queued for its update (queued, it
+    // is no longer where the reconciliation looks).
+    void changedOnlineItemTakesItsStockActionFirst()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        ScriptedApiFactory scripted;
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Neuer Titel"));
+        f.link(10, 1);
+        f.stock(10, 0);
+        const int folder = s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } },
+                                              QStringLiteral("folders"));
+        s.item({ { "folder", folder }, { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" }, { "quantity", 4 } });
+        const int account = s.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        const int online = s.item({ { "folder", -9 }, { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" },
+                                    { "quantity", 4 }, { "account", account }, { "ebay_active", 1 }, { "itemid", "100" },
+                                    { "state", "ACTIVE" } });
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -9;
+        s.worker.current.overwriteAll = 1;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        QVERIFY(JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        QCOMPARE(s.newsKinds(), QStringList{ QStringLiteral("pause") });
+        QCOMPARE(s.value(online, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(s.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.value(online, "folderold"), QStringLiteral("-7"));
+        QCOMPARE(s.value(online, "quantity"), QStringLiteral("0"));
+    }
+
+    // Pictures from the network are fetched before the item's write
+    // transaction: the database is free while the download runs.
+    void picturesFetchedOutsideTheTransaction()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10, {}, QStringLiteral("Stuhl"));
+        f.link(10, 1);
+        f.stock(10, 2);
+        s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } }, QStringLiteral("folders"));
+        FakeHttpServer web;
+        QStringList freeDuringDownload;
+        web.on("GET", QStringLiteral("/bild.jpg"), [&](const FakeHttpServer::Request &) {
+            // BEGIN fails inside an open transaction.
+            const bool free = s.db->execSql(QStringLiteral("BEGIN"));
+            if (free)
+                s.db->execSql(QStringLiteral("COMMIT"));
+            freeDuringDownload << (free ? QStringLiteral("free") : QStringLiteral("locked"));
+            FakeHttpServer::Reply reply;
+            reply.body = jpeg();
+            reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("image/jpeg"));
+            return reply;
+        });
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        s.worker.current.fixText = QStringLiteral("ADDIMAGE[") + web.url(QStringLiteral("/bild.jpg")) + QLatin1Char(']');
+        QVERIFY(JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        QCOMPARE(freeDuringDownload, QStringList{ QStringLiteral("free") });
+        QVERIFY(!s.db->selectValue(QStringLiteral("SELECT image FROM items WHERE externalid='uj_10'")).isEmpty());
     }
 
     void categoryRepair()

@@ -6,6 +6,7 @@
 #include "shops/jtl/JtlLookups.h"
 #include "shops/jtl/JtlSqlDatabase.h"
 
+#include <QSqlError>
 #include <QtTest>
 
 // The read-only layer over a JTL-Wawi database and its small queries, on a
@@ -68,15 +69,29 @@ private slots:
         QCOMPARE(JtlSqlDatabase::isLinkFailure(error), link);
     }
 
+    // The dialect follows the database the driver reached, not the words of
+    // the connection text: a server or database named "sqlite…" on SQL
+    // Server stays SQL Server; an SQLite copy reached through ODBC gets
+    // SQLite's form.
     void dialectOfConnection()
     {
         QSqlDatabase odbc = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("dialect_probe"));
-        odbc.setDatabaseName(QStringLiteral("DRIVER={SQL Server};SERVER=wawi;DATABASE=eazybusiness"));
+        odbc.setDatabaseName(QStringLiteral("DRIVER={SQL Server};SERVER=sqlite-archiv;DATABASE=eazybusiness_sqlite"));
         QCOMPARE(JtlSqlDatabase::dialectOf(odbc), JtlSqlDatabase::Dialect::SqlServer);
-        odbc.setDatabaseName(QStringLiteral("DRIVER=SQLite3;Database=/tmp/x.sqlite"));
-        QCOMPARE(JtlSqlDatabase::dialectOf(odbc), JtlSqlDatabase::Dialect::Sqlite);
         odbc = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("dialect_probe"));
+
+        if (!JtlFixture::odbcAvailable())
+            QSKIP("no ODBC driver manager");
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(5, {}, QStringLiteral("Lampe"));
+        // The SQLite copy through the ODBC driver: its database answers as SQLite.
+        JtlTestDb db(f, true);
+        QCOMPARE(JtlSqlDatabase::dialectOf(db.connection), JtlSqlDatabase::Dialect::Sqlite);
+        const JtlResult r = db.jtl->select(QStringLiteral("SELECT TOP 1 kArtikel FROM tArtikel"));
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.firstInt(QStringLiteral("kArtikel")), 5);
     }
 
     void lookupsOrderedByNumber_data() { JtlTestDb::addDrivers(); }

@@ -42,6 +42,27 @@ QByteArray failure(const QString &call, const QString &message)
                     + "</LongMessage><ErrorCode>931</ErrorCode><SeverityCode>Error</SeverityCode></Errors>");
 }
 
+QByteArray failureWithout(const QString &call, const QString &shortMessage)
+{
+    return wrap(call, "Failure",
+                (shortMessage.isEmpty() ? QByteArray() : "<ShortMessage>" + esc(shortMessage) + "</ShortMessage>")
+                    + "<ErrorCode>21916</ErrorCode><SeverityCode>Error</SeverityCode>");
+}
+
+// The OutputSelectors of a request; eBay returns only what they name (all
+// when there is none).
+bool selected(const QByteArray &body, const QString &field)
+{
+    const QRegularExpression re(QStringLiteral("<OutputSelector>(.*?)</OutputSelector>"));
+    QRegularExpressionMatchIterator it = re.globalMatch(QString::fromUtf8(body));
+    if (!it.hasNext())
+        return true;
+    while (it.hasNext())
+        if (it.next().captured(1).startsWith(field))
+            return true;
+    return false;
+}
+
 QByteArray smallJpeg()
 {
     return plainJpeg(32, 20, Qt::darkCyan, 80);
@@ -95,6 +116,10 @@ FakeHttpServer::Reply FakeEbayTrading::answer(const FakeHttpServer::Request &req
         reply.body = failure(call, failing.value(call));
         return reply;
     }
+    if (failingShort.contains(call) || failingCodeOnly.contains(call)) {
+        reply.body = failureWithout(call, failingShort.value(call));
+        return reply;
+    }
     if (call == QLatin1String("FetchToken"))
         reply.body = token(request.body);
     else if (call == QLatin1String("GetUser"))
@@ -145,11 +170,17 @@ QByteArray FakeEbayTrading::sellerList(const QByteArray &body, bool countOnly, i
     const int perPage = qMax(1, tag(body, "EntriesPerPage").toInt());
     const int page = qMax(1, tag(body, "PageNumber").toInt());
     const int pages = (listings.size() + perPage - 1) / perPage;
-    const QByteArray pagination = "<PaginationResult>"
+    QByteArray pagination = "<PaginationResult>"
         + (countWithoutTotal && countOnly ? QByteArray() : "<TotalNumberOfPages>" + QByteArray::number(pages) + "</TotalNumberOfPages>")
         + "<TotalNumberOfEntries>" + QByteArray::number(listings.size()) + "</TotalNumberOfEntries></PaginationResult>";
-    if (countOnly)
-        return wrap(QStringLiteral("GetSellerList"), "Success", pagination);
+    if (!selected(body, QStringLiteral("PaginationResult")) || (pagesWithoutTotals && !countOnly))
+        pagination.clear();
+    if (countOnly) {
+        const QByteArray reply = wrap(QStringLiteral("GetSellerList"), "Success", pagination);
+        listings = addedAfterCount + listings;
+        addedAfterCount.clear();
+        return reply;
+    }
     *delay = pageDelayMs;
     if (failingPages.contains(page))
         return failure(QStringLiteral("GetSellerList"), QStringLiteral("Seite %1 nicht verfügbar").arg(page));
@@ -161,7 +192,13 @@ QByteArray FakeEbayTrading::sellerList(const QByteArray &body, bool countOnly, i
             + "<PrimaryCategory><CategoryID>" + esc(l.categoryId) + "</CategoryID></PrimaryCategory><Quantity>"
             + QByteArray::number(l.quantity) + "</Quantity><SellingStatus><QuantitySold>"
             + QByteArray::number(l.quantitySold) + "</QuantitySold></SellingStatus><Site>" + esc(l.site)
-            + "</Site><StartPrice currencyID=\"EUR\">" + esc(l.startPrice) + "</StartPrice></Item>";
+            + "</Site>"
+            + (l.startPrice.isEmpty() ? QByteArray()
+                                      : "<StartPrice currencyID=\"" + esc(l.currency) + "\">" + esc(l.startPrice) + "</StartPrice>")
+            + (l.currentPriceOnPage ? "<SellingStatus><CurrentPrice currencyID=\"" + esc(l.currency) + "\">" + esc(l.price)
+                       + "</CurrentPrice></SellingStatus>"
+                                    : QByteArray())
+            + "</Item>";
     }
     QByteArray reply = wrap(QStringLiteral("GetSellerList"), "Success",
                             pagination + "<ItemArray>" + items + "</ItemArray>");
@@ -187,11 +224,19 @@ QByteArray FakeEbayTrading::item(const QByteArray &body)
         for (const auto &s : l.specifics)
             specifics += "<NameValueList><Name>" + esc(s.first) + "</Name><Value>" + esc(s.second)
                 + "</Value></NameValueList>";
+        for (const auto &s : l.multiSpecifics) {
+            specifics += "<NameValueList><Name>" + esc(s.first) + "</Name>";
+            for (const QString &v : s.second)
+                specifics += "<Value>" + esc(v) + "</Value>";
+            specifics += "<Source>ItemSpecific</Source></NameValueList>";
+        }
         return wrap(QStringLiteral("GetItem"), "Success",
                     "<Item><Description>" + esc(l.description) + "</Description><ItemID>" + esc(l.itemId)
                         + "</ItemID><PrimaryCategory><CategoryID>" + esc(l.categoryId) + "</CategoryID><CategoryName>"
                         + esc(l.categoryName) + "</CategoryName></PrimaryCategory><SellingStatus>"
-                        + "<CurrentPrice currencyID=\"EUR\">" + esc(l.price) + "</CurrentPrice></SellingStatus><Title>"
+                        + "<CurrentPrice currencyID=\"" + esc(l.currency) + "\">" + esc(l.price)
+                        + "</CurrentPrice><ListingStatus>Active</ListingStatus></SellingStatus><Site>" + esc(l.site)
+                        + "</Site><Title>"
                         + esc(l.title) + "</Title><SKU>" + esc(l.sku) + "</SKU><PictureDetails>" + pictures
                         + "</PictureDetails><ItemSpecifics>" + specifics + "</ItemSpecifics><ConditionDisplayName>"
                         + esc(l.condition) + "</ConditionDisplayName><ProductListingDetails><EAN>" + esc(l.ean)
@@ -207,6 +252,12 @@ QByteArray FakeEbayTrading::soldList(const QByteArray &body)
     QByteArray transactions;
     for (int i = (page - 1) * soldPageSize; i < qMin(sales.size(), page * soldPageSize); ++i) {
         const Sale &s = sales.at(i);
+        if (s.purchasedOnly) {
+            transactions += "<OrderTransaction><Transaction><Item><ItemID>" + esc(s.itemId)
+                + "</ItemID></Item><QuantityPurchased>" + QByteArray::number(s.quantitySold)
+                + "</QuantityPurchased></Transaction></OrderTransaction>";
+            continue;
+        }
         transactions += "<OrderTransaction><Transaction><Item><ItemID>" + esc(s.itemId) + "</ItemID><Quantity>"
             + QByteArray::number(s.quantity) + "</Quantity><SellingStatus><QuantitySold>"
             + QByteArray::number(s.quantitySold) + "</QuantitySold></SellingStatus></Item></Transaction>"

@@ -12,7 +12,13 @@
 // the page count and for pages of 50, GetItem, GetMyeBaySelling), answering
 // with an unprefixed <Ack> of Success, Warning or Failure (with a
 // LongMessage). Scenario switches give failed calls, a count without
-// TotalNumberOfPages, truncated or garbled pages and stalls. Pictures are
+// TotalNumberOfPages, truncated or garbled pages and stalls. Beside these,
+// the shapes of eBay's documented replies: PaginationResult only when an
+// OutputSelector names it (or never, pagesWithoutTotals), a listing priced
+// only by SellingStatus/CurrentPrice in another currency, sold-list
+// transactions that carry QuantityPurchased alone, Failures whose Errors
+// hold escaped markup, only a ShortMessage or only an ErrorCode, a
+// NameValueList with several Values. Pictures are
 // served below "/pics/". install() points "ebaytradingapi" and "ebaysignin"
 // of ServiceEndpoints here and sets dummy registration secrets.
 class FakeEbayTrading : public QObject
@@ -26,7 +32,9 @@ public:
         QString title;
         QString description;
         QString price = QStringLiteral("10.00");     // CurrentPrice of GetItem
-        QString startPrice = QStringLiteral("10.00"); // StartPrice of GetSellerList
+        QString startPrice = QStringLiteral("10.00"); // StartPrice of GetSellerList; empty: none
+        QString currency = QStringLiteral("EUR");     // currencyID of both prices
+        bool currentPriceOnPage = false;              // SellingStatus/CurrentPrice on the page too
         int quantity = 1;
         int quantitySold = 0;
         QString site = QStringLiteral("Germany");
@@ -39,12 +47,14 @@ public:
         QString startTime = QStringLiteral("2024-05-01T10:00:00.000Z");
         QStringList pictures;                       // full addresses
         QList<QPair<QString, QString>> specifics;
+        QList<QPair<QString, QStringList>> multiSpecifics; // one NameValueList, several Values
     };
     struct Sale
     {
         QString itemId;
         int quantity = 1;
         int quantitySold = 1;
+        bool purchasedOnly = false; // QuantityPurchased only, no Quantity or SellingStatus
     };
     struct Account
     {
@@ -70,8 +80,17 @@ public:
     QList<Sale> sales;
     int soldPageSize = 200;
 
-    // Scenarios. A call name in failing answers Ack Failure with the text.
+    // Scenarios. A call name in failing answers Ack Failure with the text
+    // (escaped as XML, so markup arrives as "&lt;…&gt;"); in failingShort
+    // with a ShortMessage and no LongMessage; in failingCodeOnly with an
+    // ErrorCode alone.
     QMap<QString, QString> failing;
+    QMap<QString, QString> failingShort;
+    QSet<QString> failingCodeOnly;
+    bool pagesWithoutTotals = false; // pages carry no PaginationResult at all
+    // Listed by the seller right after the page count was answered: they
+    // come first on the pages read afterwards.
+    QList<Listing> addedAfterCount;
     QSet<QString> failingItems;      // GetItem of these ids fails
     QSet<int> truncatedPages;        // GetSellerList pages cut off mid-listing
     QSet<int> failingPages;          // GetSellerList pages with Ack Failure

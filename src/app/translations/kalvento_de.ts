@@ -1138,39 +1138,61 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+87"/>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+92"/>
         <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+109"/>
+        <location line="+7"/>
+        <location line="+137"/>
+        <location line="+13"/>
         <location line="+30"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-144"/>
         <source>eBay-Seite %1 konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>eBay-Seite %1 ist unvollständig: %2</source>
+        <location line="+1"/>
+        <source>eBay-Seite %1 konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>Artikel %1 konnte nicht von eBay gelesen werden</source>
+        <location line="+37"/>
+        <location line="+8"/>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: sein Preis ist in %2, nicht in Euro.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Artikel %1: Antwort von eBay unvollständig: %2</source>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen Preis über 0 € (%2 €).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+17"/>
+        <source>eBay-Seite %1 ist unvollständig: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Lese verkaufte eBay Artikel %1/%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4947,12 +4969,17 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+171"/>
+        <location filename="../../shops/Ebay.cpp" line="+151"/>
+        <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>eBay: %1 von %2 Seiten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+81"/>
         <source>eBay Schnittstelle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4967,7 +4994,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+101"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+105"/>
         <source>Suche nach gelöschten Artikeln (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5455,6 +5482,14 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+4"/>
         <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EbayTradingReplies</name>
+    <message>
+        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+143"/>
+        <source>eBay meldet den Fehler %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12233,12 +12268,12 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>Shopware</name>
     <message>
-        <location filename="../../shops/ShopwareCycle.cpp" line="+146"/>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+148"/>
         <source>Keine Verbindung zum Shopware Account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+83"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12334,6 +12369,11 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>Diese Artikel konnten nicht vollständig aus JTL-Wawi gelesen werden und wurden übersprungen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
         <location line="+24"/>
         <source>Datenfeed</source>
@@ -12351,7 +12391,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+36"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+13"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+11"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12363,7 +12403,7 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+38"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
@@ -12401,7 +12441,7 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+64"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
@@ -12414,12 +12454,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+30"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1142,39 +1142,61 @@ Continue?</translation>
         <translation>eBay&apos;s reply could not be read</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+87"/>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+92"/>
         <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
         <translation>eBay did not report the number of pages</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+109"/>
+        <location line="+7"/>
+        <location line="+137"/>
+        <location line="+13"/>
         <location line="+30"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation>eBay refused the request</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-144"/>
         <source>eBay-Seite %1 konnte nicht gelesen werden</source>
         <translation>eBay page %1 could not be read</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+1"/>
+        <source>eBay-Seite %1 konnte nicht gelesen werden: %2</source>
+        <translation>eBay page %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+8"/>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: sein Preis ist in %2, nicht in Euro.</source>
+        <translation>The eBay listing %1 was not imported: its price is in %2, not in euros.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen Preis über 0 € (%2 €).</source>
+        <translation>The eBay listing %1 was not imported: the discount leaves no price above 0 € (%2 €).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>eBay-Seite %1 ist unvollständig: %2</source>
         <translation>eBay page %1 is incomplete: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>Artikel %1 konnte nicht von eBay gelesen werden</source>
-        <translation>Item %1 could not be read from eBay</translation>
+        <location line="+26"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden</source>
+        <translation>The eBay listing %1 could not be read</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Artikel %1: Antwort von eBay unvollständig: %2</source>
-        <translation>Item %1: eBay&apos;s reply is incomplete: %2</translation>
+        <location line="+1"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
+        <translation>The eBay listing %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+10"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
+        <translation>The eBay listing %1 could not be read: the reply is incomplete (%2)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Lese verkaufte eBay Artikel %1/%2</source>
         <translation>Reading sold eBay items %1/%2</translation>
     </message>
@@ -4961,12 +4983,17 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+171"/>
+        <location filename="../../shops/Ebay.cpp" line="+151"/>
+        <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
+        <translation>The number of eBay pages could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>eBay: %1 von %2 Seiten</source>
         <translation>eBay: %1 of %2 pages</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+81"/>
         <source>eBay Schnittstelle</source>
         <translation>eBay interface</translation>
     </message>
@@ -4981,7 +5008,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The item was imported</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+101"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+105"/>
         <source>Suche nach gelöschten Artikeln (%1/%2)</source>
         <translation>Searching for deleted items (%1/%2)</translation>
     </message>
@@ -5470,6 +5497,14 @@ If you cancel, they are put back into their original folder and not listed again
         <location line="+4"/>
         <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
         <translation>Several new search results were found</translation>
+    </message>
+</context>
+<context>
+    <name>EbayTradingReplies</name>
+    <message>
+        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+143"/>
+        <source>eBay meldet den Fehler %1</source>
+        <translation>eBay reports error %1</translation>
     </message>
 </context>
 <context>
@@ -12273,12 +12308,12 @@ Please move or delete them first</translation>
 <context>
     <name>Shopware</name>
     <message>
-        <location filename="../../shops/ShopwareCycle.cpp" line="+146"/>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+148"/>
         <source>Keine Verbindung zum Shopware Account</source>
         <translation>No connection to the Shopware account</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+83"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Unknown error while synchronising</translation>
     </message>
@@ -12374,6 +12409,11 @@ Please move or delete them first</translation>
         <translation>The articles could not be read from JTL-Wawi: %1</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>Diese Artikel konnten nicht vollständig aus JTL-Wawi gelesen werden und wurden übersprungen: %1</source>
+        <translation>These articles could not be read completely from JTL-Wawi and were skipped: %1</translation>
+    </message>
+    <message>
         <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
         <location line="+24"/>
         <source>Datenfeed</source>
@@ -12391,7 +12431,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+36"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+13"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+11"/>
         <source>Fertig</source>
         <translation>Finished</translation>
     </message>
@@ -12403,7 +12443,7 @@ Please move or delete them first</translation>
     <message>
         <location line="+38"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
@@ -12441,7 +12481,7 @@ Please move or delete them first</translation>
     <message>
         <location line="+64"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
@@ -12454,12 +12494,12 @@ Please move or delete them first</translation>
         <translation>The categories could not be read from JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+30"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation>JTL stock levels (%1/%2)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correcting categories (%1/%2)</translation>
     </message>

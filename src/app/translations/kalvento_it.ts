@@ -1142,39 +1142,61 @@ Continuare?</translation>
         <translation>Impossibile leggere la risposta di eBay</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+87"/>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+92"/>
         <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
         <translation>eBay non ha comunicato il numero di pagine</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+109"/>
+        <location line="+7"/>
+        <location line="+137"/>
+        <location line="+13"/>
         <location line="+30"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation>eBay ha rifiutato la richiesta</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-144"/>
         <source>eBay-Seite %1 konnte nicht gelesen werden</source>
         <translation>Impossibile leggere la pagina eBay %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+1"/>
+        <source>eBay-Seite %1 konnte nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere la pagina eBay %1: %2</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+8"/>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: sein Preis ist in %2, nicht in Euro.</source>
+        <translation>L'inserzione eBay %1 non è stata importata: il suo prezzo è in %2, non in euro.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen Preis über 0 € (%2 €).</source>
+        <translation>L'inserzione eBay %1 non è stata importata: lo sconto non lascia un prezzo superiore a 0 € (%2 €).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>eBay-Seite %1 ist unvollständig: %2</source>
         <translation>La pagina eBay %1 è incompleta: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>Artikel %1 konnte nicht von eBay gelesen werden</source>
-        <translation>Impossibile leggere l&apos;articolo %1 da eBay</translation>
+        <location line="+26"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden</source>
+        <translation>Impossibile leggere l'inserzione eBay %1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Artikel %1: Antwort von eBay unvollständig: %2</source>
-        <translation>Articolo %1: risposta di eBay incompleta: %2</translation>
+        <location line="+1"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere l'inserzione eBay %1: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+10"/>
+        <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
+        <translation>Impossibile leggere l'inserzione eBay %1: la risposta è incompleta (%2)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Lese verkaufte eBay Artikel %1/%2</source>
         <translation>Lettura degli articoli eBay venduti %1/%2</translation>
     </message>
@@ -4961,12 +4983,17 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+171"/>
+        <location filename="../../shops/Ebay.cpp" line="+151"/>
+        <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere il numero di pagine eBay: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>eBay: %1 von %2 Seiten</source>
         <translation>eBay: %1 di %2 pagine</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+81"/>
         <source>eBay Schnittstelle</source>
         <translation>Interfaccia eBay</translation>
     </message>
@@ -4981,7 +5008,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;articolo è stato importato</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+101"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+105"/>
         <source>Suche nach gelöschten Artikeln (%1/%2)</source>
         <translation>Ricerca di articoli eliminati (%1/%2)</translation>
     </message>
@@ -5470,6 +5497,14 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <location line="+4"/>
         <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
         <translation>Sono stati trovati diversi nuovi risultati di ricerca</translation>
+    </message>
+</context>
+<context>
+    <name>EbayTradingReplies</name>
+    <message>
+        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+143"/>
+        <source>eBay meldet den Fehler %1</source>
+        <translation>eBay segnala l'errore %1</translation>
     </message>
 </context>
 <context>
@@ -12273,12 +12308,12 @@ Spostali o eliminali prima</translation>
 <context>
     <name>Shopware</name>
     <message>
-        <location filename="../../shops/ShopwareCycle.cpp" line="+146"/>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+148"/>
         <source>Keine Verbindung zum Shopware Account</source>
         <translation>Nessuna connessione all&apos;account Shopware</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+83"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
@@ -12374,6 +12409,11 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere gli articoli da JTL-Wawi: %1</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>Diese Artikel konnten nicht vollständig aus JTL-Wawi gelesen werden und wurden übersprungen: %1</source>
+        <translation>Questi articoli non sono stati letti completamente da JTL-Wawi e sono stati saltati: %1</translation>
+    </message>
+    <message>
         <location filename="../../shops/feeds/DataFeedExport.cpp" line="+70"/>
         <location line="+24"/>
         <source>Datenfeed</source>
@@ -12391,7 +12431,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+36"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+13"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+11"/>
         <source>Fertig</source>
         <translation>Finito</translation>
     </message>
@@ -12403,7 +12443,7 @@ Spostali o eliminali prima</translation>
     <message>
         <location line="+38"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+122"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
@@ -12441,7 +12481,7 @@ Spostali o eliminali prima</translation>
     <message>
         <location line="+64"/>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+57"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
@@ -12454,12 +12494,12 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere le categorie da JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+27"/>
+        <location filename="../../shops/jtl/JtlStockSync.cpp" line="+30"/>
         <source>Bestände JTL (%1/%2)</source>
         <translation>Giacenze JTL (%1/%2)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correzione delle categorie (%1/%2)</translation>
     </message>

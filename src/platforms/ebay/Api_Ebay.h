@@ -56,14 +56,18 @@ public:
 
     // GetItem for the item id in item (page workers, with the page's manager).
     bool getItem(AdItem &item, QNetworkAccessManager *manager);
-    // Ids of listings sold in the last days with nothing left to sell.
-    QStringList getSoldItemIds(int days);
+    // Ids of listings sold in the last days with nothing left to sell;
+    // unknownIds gets those whose transactions did not tell the stock left.
+    QStringList getSoldItemIds(int days, QStringList *unknownIds = nullptr);
+    // TotalNumberOfEntries of the last page count; -1 when eBay left it out.
+    int listingCount() const { return m_listingCount; }
 
     // Whether a new listing at this start price passes the MINPRICE and
     // MAXPRICE markers of the correction text.
     static bool passesPriceMarkers(const QString &fixText, double startPrice);
     // The price after the DISCOUNT markers (the last matching one decides);
-    // price when none matches.
+    // price when none matches. A negative value raises the price; a result
+    // below 0 stays negative (it is no price, the caller refuses it).
     static int discountedPrice(const QString &fixText, double startPrice, int price);
 
 signals:
@@ -73,8 +77,11 @@ signals:
     // External ids of listings a page left out on purpose (skipped
     // categories): they still exist on eBay.
     void sendSkipped(QStringList externalIds, QString interfaceUid);
-    // The page was read completely and its lists were sent.
-    void pageComplete(int pageNumber);
+    // The page was read completely and its lists were sent; its own
+    // PaginationResult totals, -1 where the reply had none.
+    void pageComplete(int pageNumber, int totalPages, int totalEntries);
+    // A German activity text about a listing left out (not an error).
+    void sendNotice(QString text);
     void finished();
     void rdone();
     void sendAnError(QString errorMessage);
@@ -102,6 +109,8 @@ private:
     QSet<QString> knownIds;
     bool onlyGermany = false;
     QString m_lastError;
+    int m_listingCount = -1;
+    double m_itemPrice = 0; // CurrentPrice of the last GetItem
     MyNetworkAccessManager *m_manager = nullptr;
     QString token;
 };

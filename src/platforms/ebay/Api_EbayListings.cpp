@@ -12,6 +12,7 @@
 
 #include <QDebug>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -61,7 +62,9 @@ int Api_Ebay::discountedPrice(const QString &fixText, double startPrice, int pri
             const double highest = priceToNumber(parts.at(2));
             if (lowest <= startPrice && startPrice <= highest) {
                 const double next = percent ? startPrice / 100 * (100 - amount) : startPrice - amount;
-                price = parsePriceText(QString::number(next, 'g', 6), true, false).toInt();
+                // The rounding reads digits only: the sign is put back.
+                const int whole = parsePriceText(QString::number(std::fabs(next), 'g', 6), true, false).toInt();
+                price = next < 0 ? -whole : whole;
             }
         }
         rest = rest.mid(rest.indexOf(QLatin1String("DISCOUNT[")) + 9);
@@ -76,17 +79,21 @@ int Api_Ebay::getMyeBaySellingPageCount(const QString &siteId, const QString &ti
         QStringLiteral("<ErrorLanguage>de_DE</ErrorLanguage><IncludeWatchCount>false</IncludeWatchCount>")
             + element("EndTimeFrom", time1) + element("EndTimeTo", time2)
             + QStringLiteral("<Pagination><EntriesPerPage>50</EntriesPerPage><PageNumber>1</PageNumber></Pagination>")
-            + selectors({ "PaginationResult.TotalNumberOfPages", "ItemArray.Item.ItemID" }));
+            + selectors({ "PaginationResult.TotalNumberOfPages", "PaginationResult.TotalNumberOfEntries",
+                          "ItemArray.Item.ItemID" }));
+    m_listingCount = -1;
     if (EbayTradingReplies::ackFailure(reply))
-        m_lastError = EbayTradingReplies::longMessage(reply);
+        m_lastError = EbayTradingReplies::errorText(reply);
     if (m_lastError.isEmpty()) {
         const EbayTradingReplies::PageCountReply count = EbayTradingReplies::readPageCount(reply);
-        if (!count.readerError.isEmpty())
+        if (!count.readerError.isEmpty()) {
             m_lastError = count.readerError;
-        else if (!count.found)
+        } else if (!count.found) {
             m_lastError = tr("eBay hat die Anzahl der Seiten nicht gemeldet");
-        else
+        } else {
+            m_listingCount = count.entries;
             return count.pages;
+        }
     }
     if (m_lastError.isEmpty())
         m_lastError = tr("eBay hat die Anfrage abgelehnt");
@@ -119,40 +126,75 @@ void Api_Ebay::readSellerPage(QNetworkAccessManager &manager)
                           "ItemArray.Item.SellingStatus.QuantitySold", "ItemArray.Item.Quantity",
                           "ItemArray.Item.Site", "ItemArray.Item.PrimaryCategory.CategoryID" }));
     if (!EbayTradingReplies::ackSuccessOrWarning(reply)) {
-        const QString message = EbayTradingReplies::longMessage(reply);
+        const QString message = EbayTradingReplies::errorText(reply);
         if (!message.isEmpty())
             m_lastError = message;
         // A failed page is always reported: the run must not take the
         // listings it would have held as gone.
-        emit sendAnError(m_lastError.isEmpty() ? tr("eBay-Seite %1 konnte nicht gelesen werden").arg(pageNumber)
-                                               : m_lastError);
+        emit sendAnError(m_lastError.isEmpty()
+                             ? tr("eBay-Seite %1 konnte nicht gelesen werden").arg(pageNumber)
+                             : tr("eBay-Seite %1 konnte nicht gelesen werden: %2").arg(pageNumber).arg(m_lastError));
         return;
     }
 
     QString readerError;
-    const QList<EbayTradingReplies::SellerListing> listings = EbayTradingReplies::readSellerPage(reply, &readerError);
+    EbayTradingReplies::PageTotals totals;
+    const QList<EbayTradingReplies::SellerListing> listings =
+        EbayTradingReplies::readSellerPage(reply, &readerError, &totals);
     QList<AdItem> newItems, known;
     QStringList skipped;
+    const auto foreignCurrency = [](const QString &currency) {
+        return !currency.isEmpty() && currency != QLatin1String("EUR");
+    };
     for (const EbayTradingReplies::SellerListing &listing : listings) {
         const QString externalId = interfaceUid + QLatin1Char('_') + listing.itemId;
         if (skipCategories.contains(listing.categoryId)) {
             skipped << externalId;
         } else if (knownIds.contains(externalId)) {
-            AdItem entry;
-            entry.adid = listing.itemId;
-            entry.quantity = listing.quantity - listing.quantitySold;
-            known << entry;
-        } else if ((!onlyGermany || listing.site == QLatin1String("Germany"))
-                   && passesPriceMarkers(fixText, listing.startPrice)) {
+            if (listing.hasQuantity) {
+                AdItem entry;
+                entry.adid = listing.itemId;
+                entry.quantity = listing.quantity - listing.quantitySold;
+                known << entry;
+            } else {
+                // Still on eBay, its stock unknown: nothing is written.
+                skipped << externalId;
+            }
+        } else if (!onlyGermany || listing.site == QLatin1String("Germany")) {
             AdItem entry;
             entry.adid = listing.itemId;
             entry.starttime = isoToSqlTime(listing.startTime, Clock::now());
             entry.endtime = entry.starttime.addDays(listing.durationDays);
             entry.quantity = listing.quantity - listing.quantitySold;
-            if (getItem(entry, &manager)) {
-                if (fixText.contains(QLatin1String("DISCOUNT[")))
-                    entry.price = discountedPrice(fixText, listing.startPrice, entry.price);
-                newItems << entry;
+            if (!listing.hasQuantity) {
+                skipped << externalId;
+            } else if (foreignCurrency(listing.currency)) {
+                skipped << externalId;
+                emit sendNotice(tr("Der eBay-Artikel %1 wurde nicht eingelesen: sein Preis ist in %2, nicht in Euro.")
+                                    .arg(listing.itemId, listing.currency.left(8)));
+            } else if (listing.hasStartPrice && !passesPriceMarkers(fixText, listing.startPrice)) {
+                // left out by the price markers
+            } else if (getItem(entry, &manager)) {
+                const double startPrice = listing.hasStartPrice ? listing.startPrice : m_itemPrice;
+                if (foreignCurrency(entry.currency)) {
+                    skipped << externalId;
+                    emit sendNotice(tr("Der eBay-Artikel %1 wurde nicht eingelesen: sein Preis ist in %2, nicht in Euro.")
+                                        .arg(listing.itemId, entry.currency.left(8)));
+                } else if (!listing.hasStartPrice && !passesPriceMarkers(fixText, startPrice)) {
+                    // left out by the price markers, read on eBay's current price
+                } else {
+                    if (fixText.contains(QLatin1String("DISCOUNT[")))
+                        entry.price = discountedPrice(fixText, startPrice, entry.price);
+                    if (entry.price < 1 && fixText.contains(QLatin1String("DISCOUNT["))) {
+                        skipped << externalId;
+                        emit sendNotice(tr("Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen "
+                                           "Preis über 0 € (%2 €).")
+                                            .arg(listing.itemId)
+                                            .arg(entry.price));
+                    } else {
+                        newItems << entry;
+                    }
+                }
             }
         }
         if (isAppDown())
@@ -169,7 +211,7 @@ void Api_Ebay::readSellerPage(QNetworkAccessManager &manager)
     if (!skipped.isEmpty())
         emit sendSkipped(skipped, interfaceUid);
     if (readerError.isEmpty())
-        emit pageComplete(pageNumber);
+        emit pageComplete(pageNumber, totals.pages, totals.entries);
 }
 
 bool Api_Ebay::getItem(AdItem &item, QNetworkAccessManager *manager)
@@ -182,19 +224,25 @@ bool Api_Ebay::getItem(AdItem &item, QNetworkAccessManager *manager)
                           "Item.SellingStatus.CurrentPrice", "Item.PrimaryCategory", "Item.ItemSpecifics",
                           "Item.ConditionDisplayName", "Item.ProductListingDetails.EAN" })
             + QStringLiteral("<DetailLevel>ReturnAll</DetailLevel><IncludeItemSpecifics>true</IncludeItemSpecifics>"));
+    m_itemPrice = 0;
     if (!EbayTradingReplies::ackSuccessOrWarning(reply)) {
-        const QString message = EbayTradingReplies::longMessage(reply);
-        if (!message.isEmpty() || m_lastError.isEmpty())
-            m_lastError = message.isEmpty() ? tr("Artikel %1 konnte nicht von eBay gelesen werden").arg(item.adid)
-                                            : message;
-        emit sendAnError(m_lastError);
+        const QString message = EbayTradingReplies::errorText(reply);
+        if (!message.isEmpty())
+            m_lastError = message;
+        emit sendAnError(m_lastError.isEmpty()
+                             ? tr("Der eBay-Artikel %1 konnte nicht gelesen werden").arg(item.adid)
+                             : tr("Der eBay-Artikel %1 konnte nicht gelesen werden: %2").arg(item.adid, m_lastError));
+        if (m_lastError.isEmpty())
+            m_lastError = tr("eBay hat die Anfrage abgelehnt");
         return false;
     }
     const EbayTradingReplies::ItemReply read = EbayTradingReplies::readItem(reply, item);
+    m_itemPrice = read.currentPrice;
     if (!read.readerError.isEmpty()) {
         qWarning().noquote() << "eBay GetItem" << item.adid << read.readerDetails;
         m_lastError = read.readerError;
-        emit sendAnError(tr("Artikel %1: Antwort von eBay unvollständig: %2").arg(item.adid, read.readerError));
+        emit sendAnError(tr("Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)")
+                             .arg(item.adid, read.readerError));
         return false;
     }
     if (read.ack == QLatin1String("Failure"))
@@ -202,7 +250,7 @@ bool Api_Ebay::getItem(AdItem &item, QNetworkAccessManager *manager)
     return m_lastError.isEmpty();
 }
 
-QStringList Api_Ebay::getSoldItemIds(int days)
+QStringList Api_Ebay::getSoldItemIds(int days, QStringList *unknownIds)
 {
     QStringList ids;
     for (int page = 1;; ++page) {
@@ -226,7 +274,7 @@ QStringList Api_Ebay::getSoldItemIds(int days)
                               "QuantitySold",
                               "SoldList.OrderTransactionArray.OrderTransaction.Transaction.Item.Quantity" }));
         if (EbayTradingReplies::ackFailure(reply)) {
-            m_lastError = EbayTradingReplies::longMessage(reply);
+            m_lastError = EbayTradingReplies::errorText(reply);
             if (m_lastError.isEmpty())
                 m_lastError = tr("eBay hat die Anfrage abgelehnt");
         }
@@ -234,6 +282,8 @@ QStringList Api_Ebay::getSoldItemIds(int days)
             return ids;
         const EbayTradingReplies::SoldReply sold = EbayTradingReplies::readSoldPage(reply);
         ids << sold.soldOutIds;
+        if (unknownIds)
+            *unknownIds << sold.unknownIds;
         if (isAppDown())
             return ids;
         if (!sold.readerError.isEmpty()) {

@@ -4,6 +4,8 @@
 #include "common/TextBetween.h"
 #include "common/TimeHelpers.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -29,16 +31,69 @@ bool ackIs(const QString &reply, const QString &pattern)
     return re.match(reply).hasMatch();
 }
 
-QString decodeEntities(QString text)
+// The named entities of HTML 4 that sellers' descriptions carry: the
+// Latin-1 row from "&nbsp;" (160) on, then the markup and typographic ones.
+const QHash<QString, char32_t> &namedEntities()
 {
-    static const char *const kPairs[][2] = {
-        { "&quot;", "\"" }, { "&gt;", ">" },  { "&lt;", "<" },   { "&euro;", "\u20ac" },
-        { "&uuml;", "\u00fc" }, { "&Uuml;", "\u00dc" }, { "&auml;", "\u00e4" }, { "&Auml;", "\u00c4" },
-        { "&ouml;", "\u00f6" }, { "&Ouml;", "\u00d6" }, { "&szlig;", "\u00df" },
-    };
-    for (const auto &pair : kPairs)
-        text.replace(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
+    static const QHash<QString, char32_t> table = [] {
+        QHash<QString, char32_t> t;
+        const char *const latin1 =
+            "nbsp iexcl cent pound curren yen brvbar sect uml copy ordf laquo not shy reg macr deg plusmn sup2 sup3 "
+            "acute micro para middot cedil sup1 ordm raquo frac14 frac12 frac34 iquest Agrave Aacute Acirc Atilde Auml "
+            "Aring AElig Ccedil Egrave Eacute Ecirc Euml Igrave Iacute Icirc Iuml ETH Ntilde Ograve Oacute Ocirc Otilde "
+            "Ouml times Oslash Ugrave Uacute Ucirc Uuml Yacute THORN szlig agrave aacute acirc atilde auml aring aelig "
+            "ccedil egrave eacute ecirc euml igrave iacute icirc iuml eth ntilde ograve oacute ocirc otilde ouml divide "
+            "oslash ugrave uacute ucirc uuml yacute thorn yuml";
+        char32_t code = 160;
+        for (const QString &name : QString::fromLatin1(latin1).split(QLatin1Char(' ')))
+            t.insert(name, code++);
+        static const struct { const char *name; char32_t code; } kOthers[] = {
+            { "quot", 34 },      { "amp", 38 },       { "apos", 39 },      { "lt", 60 },        { "gt", 62 },
+            { "OElig", 338 },    { "oelig", 339 },    { "Scaron", 352 },   { "scaron", 353 },   { "Yuml", 376 },
+            { "ensp", 8194 },    { "emsp", 8195 },    { "thinsp", 8201 },  { "ndash", 8211 },   { "mdash", 8212 },
+            { "lsquo", 8216 },   { "rsquo", 8217 },   { "sbquo", 8218 },   { "ldquo", 8220 },   { "rdquo", 8221 },
+            { "bdquo", 8222 },   { "dagger", 8224 },  { "bull", 8226 },    { "hellip", 8230 },  { "permil", 8240 },
+            { "lsaquo", 8249 },  { "rsaquo", 8250 },  { "euro", 8364 },    { "trade", 8482 },   { "larr", 8592 },
+            { "rarr", 8594 },    { "hearts", 9829 },  { "check", 10003 },
+        };
+        for (const auto &o : kOthers)
+            t.insert(QLatin1String(o.name), o.code);
+        return t;
+    }();
+    return table;
+}
+
+// XML's own escapes (the five names and character references), for a
+// text taken from the reply without the XML reader.
+QString xmlUnescaped(QString text)
+{
+    static const QRegularExpression reference(QStringLiteral("&#(x[0-9a-fA-F]{1,6}|[0-9]{1,7});"));
+    QRegularExpressionMatch m;
+    int from = 0;
+    while ((m = reference.match(text, from)).hasMatch()) {
+        const QString body = m.captured(1);
+        bool ok = false;
+        const uint value = body.startsWith(QLatin1Char('x')) ? body.mid(1).toUInt(&ok, 16) : body.toUInt(&ok, 10);
+        const bool usable = ok && value >= 32 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+        const char32_t code = value;
+        const QString replacement = usable ? QString::fromUcs4(&code, 1) : m.captured(0);
+        text.replace(m.capturedStart(), m.capturedLength(), replacement);
+        from = m.capturedStart() + replacement.size();
+    }
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return text;
+}
+
+QString firstBetween(const QString &reply, const char *name)
+{
+    const QRegularExpression re(QStringLiteral("<(?:[A-Za-z0-9_]+:)?%1>(.*?)</(?:[A-Za-z0-9_]+:)?%1>").arg(QLatin1String(name)),
+                                QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = re.match(reply);
+    return m.hasMatch() ? xmlUnescaped(m.captured(1)).trimmed() : QString();
 }
 
 int wholePrice(const QString &text)
@@ -72,10 +127,55 @@ bool ackFailure(const QString &reply)
 
 QString longMessage(const QString &reply)
 {
-    const QRegularExpression re(QStringLiteral("<(?:[A-Za-z0-9_]+:)?LongMessage>(.*?)</(?:[A-Za-z0-9_]+:)?LongMessage>"),
-                                QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = re.match(reply);
-    return m.hasMatch() ? m.captured(1) : QString();
+    return firstBetween(reply, "LongMessage");
+}
+
+QString errorText(const QString &reply)
+{
+    const QString longText = firstBetween(reply, "LongMessage");
+    if (!longText.isEmpty())
+        return longText;
+    const QString shortText = firstBetween(reply, "ShortMessage");
+    if (!shortText.isEmpty())
+        return shortText;
+    const QString code = firstBetween(reply, "ErrorCode");
+    if (!code.isEmpty())
+        return QCoreApplication::translate("EbayTradingReplies", "eBay meldet den Fehler %1").arg(code.left(20));
+    return QString();
+}
+
+QString decodeHtmlEntities(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{1,7});"));
+    QString out;
+    out.reserve(text.size());
+    int from = 0;
+    QRegularExpressionMatchIterator it = entity.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.midRef(from, m.capturedStart() - from);
+        from = m.capturedEnd();
+        const QString body = m.captured(1);
+        char32_t code = 0;
+        if (body.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const bool hex = body.size() > 1 && (body.at(1) == QLatin1Char('x') || body.at(1) == QLatin1Char('X'));
+            const uint value = hex ? body.mid(2).toUInt(&ok, 16) : body.mid(1).toUInt(&ok, 10);
+            // No control characters, surrogates or values beyond Unicode.
+            if (ok && value >= 32 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF) && value != 0x7F)
+                code = value;
+        } else {
+            code = namedEntities().value(body, 0);
+        }
+        if (code == 0)
+            out += m.captured(0);
+        else
+            out += QString::fromUcs4(&code, 1);
+    }
+    out += text.midRef(from);
+    return out;
 }
 
 TokenReply readToken(const QString &reply, const QDateTime &fallbackExpiration)
@@ -125,6 +225,12 @@ PageCountReply readPageCount(const QString &reply)
 {
     PageCountReply out;
     out.readerError = forEachElement(reply, [&](QXmlStreamReader &xml, const QStringRef &name) {
+        if (name == QLatin1String("TotalNumberOfEntries")) {
+            bool ok = false;
+            const int entries = elementText(xml).trimmed().toInt(&ok);
+            out.entries = ok && entries >= 0 ? entries : -1;
+            return;
+        }
         if (name != QLatin1String("TotalNumberOfPages"))
             return;
         bool ok = false;
@@ -144,17 +250,25 @@ int durationDays(const QString &listingDuration)
     return text.trimmed().toInt();
 }
 
-QList<SellerListing> readSellerPage(const QString &reply, QString *readerError)
+QList<SellerListing> readSellerPage(const QString &reply, QString *readerError, PageTotals *totals)
 {
     QList<SellerListing> out;
     SellerListing current;
     int duration = 30;
     bool inItem = false;
+    bool hasSold = false;
+    PageTotals pageTotals;
+    const auto count = [](const QString &text) {
+        bool ok = false;
+        const int n = text.trimmed().toInt(&ok);
+        return ok && n >= 0 ? n : -1;
+    };
     QXmlStreamReader xml(reply);
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("Item") && inItem) {
             current.durationDays = duration;
+            current.hasQuantity = current.hasQuantity && hasSold;
             out << current;
             inItem = false;
             continue;
@@ -165,14 +279,26 @@ QList<SellerListing> readSellerPage(const QString &reply, QString *readerError)
         if (name == QLatin1String("Item")) {
             current = SellerListing();
             inItem = true;
+            hasSold = false;
         } else if (!inItem) {
+            if (name == QLatin1String("TotalNumberOfPages"))
+                pageTotals.pages = count(elementText(xml));
+            else if (name == QLatin1String("TotalNumberOfEntries"))
+                pageTotals.entries = count(elementText(xml));
             continue;
         } else if (name == QLatin1String("ItemID")) {
             current.itemId = elementText(xml).trimmed();
         } else if (name == QLatin1String("Quantity")) {
-            current.quantity = elementText(xml).trimmed().toInt();
+            const int n = count(elementText(xml));
+            current.hasQuantity = n >= 0;
+            current.quantity = qMax(n, 0);
         } else if (name == QLatin1String("QuantitySold")) {
-            current.quantitySold = elementText(xml).trimmed().toInt();
+            const int n = count(elementText(xml));
+            hasSold = n >= 0;
+            current.quantitySold = qMax(n, 0);
+        } else if (name == QLatin1String("CurrentPrice")) {
+            if (current.currency.isEmpty())
+                current.currency = xml.attributes().value(QLatin1String("currencyID")).toString().trimmed();
         } else if (name == QLatin1String("StartTime")) {
             current.startTime = elementText(xml).trimmed();
         } else if (name == QLatin1String("Site")) {
@@ -180,13 +306,20 @@ QList<SellerListing> readSellerPage(const QString &reply, QString *readerError)
         } else if (name == QLatin1String("CategoryID")) {
             current.categoryId = elementText(xml).trimmed();
         } else if (name == QLatin1String("StartPrice")) {
-            current.startPrice = elementText(xml).trimmed().toDouble();
+            current.currency = xml.attributes().value(QLatin1String("currencyID")).toString().trimmed();
+            bool ok = false;
+            current.startPrice = elementText(xml).trimmed().toDouble(&ok);
+            current.hasStartPrice = ok;
+            if (!ok)
+                current.startPrice = 0;
         } else if (name == QLatin1String("ListingDuration")) {
             duration = durationDays(elementText(xml));
         }
     }
     if (readerError)
         *readerError = readerErrorOf(xml);
+    if (totals)
+        *totals = pageTotals;
     return out;
 }
 
@@ -195,12 +328,24 @@ ItemReply readItem(const QString &reply, AdItem &item)
     ItemReply out;
     QStringList specifics;
     QString specificName;
+    QStringList specificValues;
     bool inSpecifics = false;
+    // A NameValueList may carry several values: all of them, joined.
+    const auto takeSpecific = [&] {
+        if (!specificValues.isEmpty()) {
+            const QString value = specificValues.join(QStringLiteral(", "));
+            item.specifics.insert(specificName, value);
+            specifics << specificName + QStringLiteral(": ") + value;
+        }
+        specificValues.clear();
+    };
     QXmlStreamReader xml(reply);
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("ItemSpecifics")) {
-            inSpecifics = false;
+        if (token == QXmlStreamReader::EndElement && inSpecifics
+            && (xml.name() == QLatin1String("ItemSpecifics") || xml.name() == QLatin1String("NameValueList"))) {
+            takeSpecific();
+            inSpecifics = xml.name() != QLatin1String("ItemSpecifics");
             continue;
         }
         if (token != QXmlStreamReader::StartElement)
@@ -209,17 +354,16 @@ ItemReply readItem(const QString &reply, AdItem &item)
         if (name == QLatin1String("ItemSpecifics")) {
             inSpecifics = true;
         } else if (inSpecifics && name == QLatin1String("Name")) {
+            takeSpecific();
             specificName = elementText(xml);
         } else if (inSpecifics && name == QLatin1String("Value")) {
-            const QString value = elementText(xml);
-            item.specifics.insert(specificName, value);
-            specifics << specificName + QStringLiteral(": ") + value;
+            specificValues << elementText(xml);
         } else if (name == QLatin1String("Ack")) {
             out.ack = elementText(xml);
         } else if (name == QLatin1String("LongMessage")) {
             out.longMessage = elementText(xml);
         } else if (name == QLatin1String("Description")) {
-            item.description = decodeEntities(elementText(xml));
+            item.description = decodeHtmlEntities(elementText(xml));
         } else if (name == QLatin1String("PictureURL")) {
             item.pictures << elementText(xml).trimmed();
         } else if (name == QLatin1String("SKU")) {
@@ -231,12 +375,19 @@ ItemReply readItem(const QString &reply, AdItem &item)
         } else if (name == QLatin1String("Title")) {
             item.title = elementText(xml);
         } else if (name == QLatin1String("CurrentPrice")) {
-            item.price = wholePrice(elementText(xml));
+            out.currency = xml.attributes().value(QLatin1String("currencyID")).toString().trimmed();
+            const QString price = elementText(xml).trimmed();
+            bool ok = false;
+            out.currentPrice = price.toDouble(&ok);
+            out.hasCurrentPrice = ok;
+            item.price = wholePrice(price);
+            item.currency = out.currency;
         } else if (name == QLatin1String("CategoryID")) {
             item.category = elementText(xml).trimmed();
         } else if (name == QLatin1String("CategoryName")) {
-            const QString category = elementText(xml);
-            item.categoryname = category.size() > 30 ? QStringLiteral("...") + category.right(50) : category;
+            // Whole: the folder name is made of it (and cut there when it
+            // grows too long for a folder).
+            item.categoryname = elementText(xml);
         }
     }
     if (xml.hasError()) {
@@ -261,13 +412,25 @@ SoldReply readSoldPage(const QString &reply)
     SoldReply out;
     QString id;
     int quantity = 0, sold = 0;
+    bool hasQuantity = false, hasSold = false;
     bool inItem = false;
+    const auto count = [](const QString &text, bool &ok) {
+        const int n = text.trimmed().toInt(&ok);
+        ok = ok && n >= 0;
+        return ok ? n : 0;
+    };
     QXmlStreamReader xml(reply);
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("Item") && inItem) {
-            if (quantity - sold < 1 && !id.isEmpty())
+            if (id.isEmpty()) {
+                // nothing to name
+            } else if (!hasQuantity || !hasSold) {
+                if (!out.unknownIds.contains(id))
+                    out.unknownIds << id;
+            } else if (quantity - sold < 1) {
                 out.soldOutIds << id;
+            }
             inItem = false;
             continue;
         }
@@ -277,6 +440,7 @@ SoldReply readSoldPage(const QString &reply)
         if (name == QLatin1String("Item")) {
             id.clear();
             quantity = sold = 0;
+            hasQuantity = hasSold = false;
             inItem = true;
         } else if (name == QLatin1String("TotalNumberOfPages")) {
             const int pages = elementText(xml).trimmed().toInt();
@@ -285,9 +449,9 @@ SoldReply readSoldPage(const QString &reply)
         } else if (inItem && name == QLatin1String("ItemID")) {
             id = elementText(xml).trimmed();
         } else if (inItem && name == QLatin1String("Quantity")) {
-            quantity = elementText(xml).trimmed().toInt();
+            quantity = count(elementText(xml), hasQuantity);
         } else if (inItem && name == QLatin1String("QuantitySold")) {
-            sold = elementText(xml).trimmed().toInt();
+            sold = count(elementText(xml), hasSold);
         }
     }
     out.readerError = readerErrorOf(xml);

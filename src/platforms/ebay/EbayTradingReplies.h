@@ -44,34 +44,50 @@ QString siteIdFor(const QString &site);
 bool ackSuccessOrWarning(const QString &reply);
 // "<Ack>Failure</Ack>" in the text (with or without a prefix).
 bool ackFailure(const QString &reply);
-// The text between the first LongMessage markers; empty when there is none.
+// The message of a failed reply, as eBay wrote it (XML escaping undone):
+// the first LongMessage, else the first ShortMessage, else the error code in
+// a German sentence; empty when the reply names no error at all.
+QString errorText(const QString &reply);
+// Kept for the readers' callers that only want the long text: errorText.
 QString longMessage(const QString &reply);
 
 // GetSellerList page count: the last TotalNumberOfPages. found is false
 // when the reply has none (an incomplete reply, not "no listings").
+// entries is TotalNumberOfEntries, -1 when the reply has none.
 struct PageCountReply
 {
     int pages = 0;
     bool found = false;
+    int entries = -1;
     QString readerError;
 };
 PageCountReply readPageCount(const QString &reply);
 
-// One listing of a GetSellerList page.
+// One listing of a GetSellerList page. A value the reply left out is
+// unknown: hasQuantity and hasStartPrice say whether it was read.
 struct SellerListing
 {
     QString itemId;
     int quantity = 0;
     int quantitySold = 0;
+    bool hasQuantity = false;
     QString startTime;
     QString site;
     QString categoryId;
     double startPrice = 0;
+    bool hasStartPrice = false;
+    QString currency; // currencyID of StartPrice or CurrentPrice
     int durationDays = 30;
+};
+// The PaginationResult of a page; -1 where the reply has none.
+struct PageTotals
+{
+    int pages = -1;
+    int entries = -1;
 };
 // The listings of a page, in reply order; a listing cut off by a reader
 // error is not returned.
-QList<SellerListing> readSellerPage(const QString &reply, QString *readerError);
+QList<SellerListing> readSellerPage(const QString &reply, QString *readerError, PageTotals *totals = nullptr);
 // Days of a ListingDuration text ("Days_7" 7, "GTC" 30); 0 when unreadable.
 int durationDays(const QString &listingDuration);
 
@@ -82,19 +98,31 @@ struct ItemReply
 {
     QString ack = QStringLiteral("Failure");
     QString longMessage;
+    QString currency;       // currencyID of CurrentPrice
+    double currentPrice = 0;
+    bool hasCurrentPrice = false;
     QString readerError;
     QString readerDetails; // code, position and element of a reader error
 };
 ItemReply readItem(const QString &reply, AdItem &item);
 
 // GetMyeBaySelling sold list page: ids with nothing left to sell (once per
-// transaction) and the number of pages (1 unless the reply says more).
+// transaction) and the number of pages (1 unless the reply says more). A
+// transaction without both Quantity and QuantitySold (eBay's documented
+// reply may carry only QuantityPurchased) leaves the listing's stock
+// unknown: its id goes to unknownIds, never to soldOutIds.
 struct SoldReply
 {
     QStringList soldOutIds;
+    QStringList unknownIds;
     int pages = 1;
     QString readerError;
 };
 SoldReply readSoldPage(const QString &reply);
+
+// A description's HTML entities (named ones such as "&ouml;" and "&nbsp;",
+// decimal and hexadecimal ones) as their characters, in one pass; an
+// unknown name stays as written.
+QString decodeHtmlEntities(const QString &text);
 
 } // namespace EbayTradingReplies

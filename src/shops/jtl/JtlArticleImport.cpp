@@ -142,6 +142,16 @@ bool JtlArticleImport::fullRun(const ShopTargetAccounts &targets)
 
     JtlStockSync sync(m_worker, m_db, m_jtl);
     sync.reconcile(stock);
+    if (isAppDown())
+        return true;
+    if (!state.failedArticles.isEmpty()) {
+        // The date stays, so the next run reads these articles again.
+        m_worker.lastError = Shopware::tr("Diese Artikel konnten nicht vollständig aus JTL-Wawi gelesen werden und "
+                                          "wurden übersprungen: %1")
+                                 .arg(state.failedArticles.mid(0, 20).join(QStringLiteral(", ")));
+        qWarning().noquote() << m_worker.lastError;
+        return false;
+    }
     m_db.execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh=") + q(Clock::now().toString(QStringLiteral("yyyy-MM-dd")))
                  + QStringLiteral(" WHERE extapis_uid=") + q(m_uid));
     if (skipStock)
@@ -224,6 +234,9 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
     int history = 0;
     QString itemId;
     QList<int> linked;
+    // Pictures come from the JTL-Wawi database and the network: fetched
+    // before the transaction, which holds only this database's writes.
+    addImages(a);
     const bool stored = inItemTransaction(m_db, [&] {
         id = m_db.execInsert(QStringLiteral("INSERT INTO items (external_change,title,quantity,sku,`desc`,externalid,folder,"
                                             "price,pricetype,ebay_active) VALUES (")
@@ -233,7 +246,6 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
                              + QString::number(a.price) + QStringLiteral(",0,0)"));
         if (id < 1)
             return false;
-        addImages(a);
         linked = replaceLinks(externalId, a.extraCategoryIds);
         const QString where = QStringLiteral(" WHERE id=") + QString::number(id);
         if (!a.pictureFiles.isEmpty())
@@ -346,7 +358,14 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
         addImages(a);
         if (!a.pictureFiles.isEmpty())
             m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, true) + QStringLiteral(" WHERE id=") + id);
-        const int folder = item.value(QStringLiteral("folder")).toInt();
+        int folder = item.value(QStringLiteral("folder")).toInt();
+        // The stock rule first: once queued, the item is no longer where the
+        // reconciliation looks for ads to pause or end.
+        const int action = JtlStockSync::actionFor(m_worker.current.stockAction, a.quantity, folder);
+        if (action != 0) {
+            m_worker.applyStockAction(m_db, action, id);
+            folder = m_db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id=") + id).toInt();
+        }
         if (folder == -9 || folder == -7) {
             // Online: the changes go out with the update of its ads.
             ShopOutbox::queueForUpdate(m_db, id.toLongLong(), Shopware::tr("Wird demnächst inseriert/aktualisiert..."),

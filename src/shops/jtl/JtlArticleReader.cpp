@@ -63,8 +63,16 @@ QList<JtlArticle> JtlArticleReader::page(const QList<int> &categories, JtlReadSt
     const QList<QList<int>> all = parts(categories);
     if (all.isEmpty())
         return out;
+    // Language and shipping classes go into every article: without them
+    // no article of the page is read.
+    const int failedBefore = m_db.failedCount();
     m_language = JtlLookups(m_db).defaultLanguage();
     m_shipping = m_db.select(QStringLiteral("SELECT * FROM tVersandklasse")).rows;
+    if (m_db.failedCount() != failedBefore) {
+        state.failed = true;
+        state.error = m_db.lastErrorText();
+        return out;
+    }
     for (const QList<int> &part : all)
         readPart(part, state, stamps, stock, out);
     return out;
@@ -120,6 +128,15 @@ void JtlArticleReader::readPart(const QList<int> &part, JtlReadState &state, con
         if (article > state.cursors.value(key))
             state.cursors.insert(key, article);
 
+        const int failedBefore = m_db.failedCount();
+        const auto failedNow = [&] {
+            if (m_db.failedCount() == failedBefore)
+                return false;
+            qWarning().noquote() << "JTL article" << id << "skipped, a statement failed:" << m_db.lastErrorText();
+            if (!state.failedArticles.contains(id))
+                state.failedArticles << id;
+            return true;
+        };
         int quantity = 0;
         if (stock.contains(article)) {
             quantity = stock.value(article);
@@ -133,6 +150,8 @@ void JtlArticleReader::readPart(const QList<int> &part, JtlReadState &state, con
                 quantity = qRound(sum) - qRound(row.value(QStringLiteral("nPuffer")).toDouble());
             }
         }
+        if (failedNow())
+            continue;
         const QString stamp = valueText(row.value(QStringLiteral("dMod")));
         if (stamps.contains(id)) {
             bool unchanged = true;
@@ -152,7 +171,9 @@ void JtlArticleReader::readPart(const QList<int> &part, JtlReadState &state, con
         a.articleId = id;
         a.sku = text(row, "cArtNr");
         a.changeStamp = stamp;
-        if (convert(row, part, stock, a))
+        const bool converted = convert(row, part, stock, a);
+        // Nothing of an article goes out when one of its reads failed.
+        if (!failedNow() && converted)
             out << a;
     }
 }

@@ -32,6 +32,9 @@ struct JtlReadState
     bool moreRows = false;      // the last page returned rows
     bool failed = false;        // a page statement failed; error holds the text
     QString error;
+    // Articles skipped because a statement of theirs failed: nothing of
+    // them was delivered, the next run reads them again.
+    QStringList failedArticles;
 };
 
 // Reads the active JTL-Wawi articles of a set of categories page by page

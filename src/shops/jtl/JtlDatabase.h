@@ -32,8 +32,12 @@ public:
     int statementCount() const { return m_statements; }
     // The driver's text of the last failed statement.
     QString lastErrorText() const { return m_lastError; }
+    // How many statements failed so far: a reader compares it before and
+    // after the statements of one article.
+    int failedCount() const { return m_failed; }
 
 protected:
     int m_statements = 0;
+    int m_failed = 0;
     QString m_lastError;
 };

@@ -6,12 +6,21 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 
 bool storePictureBytes(const QString &folder, const QString &name, const QByteArray &bytes)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return false;
+    // Only a picture that decodes is written; a file of that name from an
+    // earlier good run stays.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    if (bytes.isEmpty() || reader.read().isNull())
         return false;
     QSaveFile file(QDir(folder).filePath(name));
     if (!file.open(QIODevice::WriteOnly))

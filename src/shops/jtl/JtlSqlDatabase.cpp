@@ -3,6 +3,7 @@
 #include "JtlDialect.h"
 
 #include <QDebug>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,7 +18,22 @@ JtlSqlDatabase::Dialect JtlSqlDatabase::dialectOf(const QSqlDatabase &connection
 {
     if (connection.driverName() == QLatin1String("QSQLITE"))
         return Dialect::Sqlite;
-    if (connection.databaseName().contains(QLatin1String("sqlite"), Qt::CaseInsensitive))
+    const QSqlDriver *driver = connection.driver();
+    if (!driver || !connection.isOpen())
+        return Dialect::SqlServer;
+    switch (driver->dbmsType()) {
+    case QSqlDriver::SQLite:
+        return Dialect::Sqlite;
+    case QSqlDriver::MSSqlServer:
+    case QSqlDriver::Sybase:
+        return Dialect::SqlServer;
+    default:
+        break;
+    }
+    // Qt's ODBC driver names SQL Server by the DBMS the ODBC driver reports,
+    // but not SQLite: a function only SQLite knows tells it.
+    QSqlQuery probe(connection);
+    if (probe.exec(QStringLiteral("SELECT sqlite_version()")) && probe.next())
         return Dialect::Sqlite;
     return Dialect::SqlServer;
 }
@@ -35,6 +51,7 @@ JtlResult JtlSqlDatabase::select(const QString &statement, const QVariantList &v
         JtlResult refused;
         refused.error = QStringLiteral("only reading statements are allowed on a JTL-Wawi database");
         m_lastError = refused.error;
+        ++m_failed;
         qWarning().noquote() << "SQL Error: " << refused.error << " from query: " << statement;
         return refused;
     }
@@ -46,6 +63,7 @@ JtlResult JtlSqlDatabase::select(const QString &statement, const QVariantList &v
     }
     if (!result.ok) {
         m_lastError = result.error;
+        ++m_failed;
         qWarning().noquote() << "SQL Error: " << result.error << " from query: " << statement;
     }
     return result;

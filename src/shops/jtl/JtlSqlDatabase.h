@@ -18,8 +18,9 @@ class JtlSqlDatabase : public JtlDatabase
 public:
     enum class Dialect { SqlServer, Sqlite };
     JtlSqlDatabase(QSqlDatabase connection, Dialect dialect);
-    // The dialect a connection speaks: SQLite for QSQLITE and for an ODBC
-    // connection text that names an SQLite driver, else SQL Server.
+    // The dialect an open connection speaks, as its driver tells: SQLite for
+    // QSQLITE and for an ODBC connection whose database is SQLite (whatever
+    // its connection text says), else SQL Server (also before it is open).
     static Dialect dialectOf(const QSqlDatabase &connection);
     static bool isLinkFailure(const QString &error);
 

@@ -3,6 +3,7 @@
 #include "JtlLookups.h"
 #include "JtlTransaction.h"
 
+#include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "shops/Shopware.h"
 
@@ -23,6 +24,8 @@ void JtlStockSync::reconcile(const QMap<int, int> &stock)
                                          + Dbfunc::quoteSql(uid + QStringLiteral("_%")));
     const int rule = m_worker.current.stockAction;
     for (int i = 0; i < items.size(); ++i) {
+        if (isAppDown())
+            return;
         const DbRow &item = items.at(i);
         emit m_worker.getStatus(Shopware::tr("Bestände JTL (%1/%2)").arg(i).arg(items.size()), items.size(), i);
         const QStringList parts = item.value(QStringLiteral("externalid")).toString().split(QLatin1Char('_'));
@@ -35,14 +38,21 @@ void JtlStockSync::reconcile(const QMap<int, int> &stock)
         const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
         if (q != item.value(QStringLiteral("quantity")).toInt())
             m_db.execSql(QStringLiteral("UPDATE items SET quantity = ") + QString::number(q) + QStringLiteral(" WHERE id=") + id);
-        const int folder = item.value(QStringLiteral("folder")).toInt();
-        if (rule == -9 && q <= 0 && folder == -9)
-            m_worker.applyStockAction(m_db, 1, id);
-        else if (rule == -9 && q > 0 && folder == -7)
-            m_worker.applyStockAction(m_db, 2, id);
-        else if (rule == -8 && q <= 0 && (folder == -9 || folder == -7))
-            m_worker.applyStockAction(m_db, 3, id);
+        const int action = actionFor(rule, q, item.value(QStringLiteral("folder")).toInt());
+        if (action != 0)
+            m_worker.applyStockAction(m_db, action, id);
     }
+}
+
+int JtlStockSync::actionFor(int rule, int quantity, int folder)
+{
+    if (rule == -9 && quantity <= 0 && folder == -9)
+        return 1;
+    if (rule == -9 && quantity > 0 && folder == -7)
+        return 2;
+    if (rule == -8 && quantity <= 0 && (folder == -9 || folder == -7))
+        return 3;
+    return 0;
 }
 
 void JtlStockSync::repairCategories()
@@ -57,6 +67,8 @@ void JtlStockSync::repairCategories()
                                          + Dbfunc::quoteSql(uid + QStringLiteral("_%")) + QStringLiteral(" AND folder > 0"));
     JtlLookups lookups(m_jtl);
     for (int i = 0; i < items.size(); ++i) {
+        if (isAppDown())
+            return;
         const QString externalId = items.at(i).value(QStringLiteral("externalid")).toString();
         const QString id = QString::number(items.at(i).value(QStringLiteral("id")).toInt());
         const QStringList parts = externalId.split(QLatin1Char('_'));

@@ -9,6 +9,7 @@ class Shopware;
 // The two passes over all items of one JTL-Wawi interface:
 // - reconcile(): quantities from the JTL-Wawi stock, and by the interface's
 //   stock rule (-9 pause/resume, -8 end) the stock action on the items' ads;
+// Both end at the next item when the program shuts down.
 // - repairCategories(): every item's main folder and category links rebuilt
 //   from its JTL-Wawi categories, then the counts of all shop folders. An
 //   item whose categories cannot be read keeps its links and folder; the
@@ -19,6 +20,9 @@ public:
     JtlStockSync(Shopware &worker, Dbfunc &db, JtlDatabase &jtl);
 
     void reconcile(const QMap<int, int> &stock);
+    // The stock action (1 pause, 2 resume, 3 end; 0 none) the rule asks for
+    // an item at this quantity in this folder.
+    static int actionFor(int rule, int quantity, int folder);
     void repairCategories();
     // Sets the shown count of every shop folder: its items plus its links.
     void recountFolders();
