@@ -47,6 +47,9 @@ public:
     // after the end dialog, 4 open the end dialog (the installed
     // ConversationAdActions carry them out).
     void changeAdState(int action);
+    // True from a drawing until its side panel (profile, pages, figures)
+    // is filled.
+    bool sidePanelIsPending() const { return sidePanelPending; }
 
     const QString conversationId;
     QPointer<QDockWidget> dock;
@@ -101,6 +104,8 @@ public slots:
     void hasADrop(QString f);
     void noteLabelDoubleClicked(QString myid);
     void on_EditButton_clicked();
+    // The side panel's details, after the window is on screen.
+    void fillSidePanel();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,6 +126,9 @@ private:
     bool loading = false;
     bool loadAgain = false;
     bool busy = false;
+    bool sidePanelPending = false;
+    bool fillingSidePanel = false;
+    bool fillSidePanelAgain = false;
 };
 
 // The windows of the conversations opened in mainWindow, in opening order.
