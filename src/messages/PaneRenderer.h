@@ -106,8 +106,8 @@ private:
     enum class Part { WidgetAndPrint, PrintOnly, WidgetOnly };
     // The items a long conversation draws at once; the rest follow in
     // steps of kDeferredChunk.
-    static constexpr int kEagerItems = 30;
-    static constexpr int kDeferredChunk = 8;
+    static constexpr int kEagerItems = 12;
+    static constexpr int kDeferredChunk = 4;
     struct Deferred
     {
         PlanItem item;
