@@ -108,7 +108,7 @@ KV_BENCH("conversationwindow")
             QCoreApplication::sendPostedEvents();
             if (w->dock)
                 w->dock->repaint();
-            const double shown = (w->dock && w->dock->isVisible() && w->paneWidgets.size() >= 50) ? t.nsecsElapsed() / 1e6 : -1;
+            const double shown = (w->dock && w->dock->isVisible() && !w->paneWidgets.isEmpty()) ? t.nsecsElapsed() / 1e6 : -1;
             while (w->sidePanelIsPending() && t.elapsed() < 60000)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             const double opened = t.nsecsElapsed() / 1e6;

@@ -268,6 +268,12 @@ void ConversationPopUp::fillSidePanel()
     }
     if (!sidePanelPending)
         return;
+    // Not in the middle of an action of the window (its event processing
+    // must not start the network waits of the side panel).
+    if (busy) {
+        QTimer::singleShot(100, this, &ConversationPopUp::fillSidePanel);
+        return;
+    }
     fillingSidePanel = true;
     QPointer<ConversationPopUp> self(this);
     do {
