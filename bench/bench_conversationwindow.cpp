@@ -102,7 +102,12 @@ KV_BENCH("conversationwindow")
             // Shown: the window on screen with its messages, painted; the
             // side panel follows from the event loop.
             openConversationPopUp(db.get(), &main, ids.at(i));
-            ConversationPopUp *w = conversationPopUps(&main).last();
+            ConversationPopUp *w = nullptr;
+            for (ConversationPopUp *candidate : conversationPopUps(&main))
+                if (candidate->conversationId == ids.at(i))
+                    w = candidate;
+            if (!w)
+                continue;
             // What the event loop does first: the layout shows the new
             // widgets; then the paint (the side panel's timer comes after).
             QCoreApplication::sendPostedEvents();

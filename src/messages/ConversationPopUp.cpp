@@ -254,7 +254,15 @@ void ConversationPopUp::drawConversation(const QString &id)
     // panel may wait for the network and follows once the window is shown.
     ConversationSidePanel::fillAdButtons(this, row);
     sidePanelPending = true;
-    QTimer::singleShot(0, this, &ConversationPopUp::fillSidePanel);
+    // A timer of its own (not a queued call): it fires after the posted
+    // events, so the window shows and paints its messages first.
+    if (!sidePanelTimer) {
+        sidePanelTimer = new QTimer(this);
+        sidePanelTimer->setSingleShot(true);
+        sidePanelTimer->setInterval(0);
+        connect(sidePanelTimer, &QTimer::timeout, this, &ConversationPopUp::fillSidePanel);
+    }
+    sidePanelTimer->start();
     QTimer::singleShot(400, this, &ConversationPopUp::focusDown);
 }
 

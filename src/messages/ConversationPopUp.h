@@ -16,6 +16,7 @@ class PanePictures;
 class PaneRenderer;
 class QDockWidget;
 class QJsonObject;
+class QTimer;
 class QKeyEvent;
 class QShortcut;
 
@@ -126,6 +127,7 @@ private:
     bool loading = false;
     bool loadAgain = false;
     bool busy = false;
+    QTimer *sidePanelTimer = nullptr;
     bool sidePanelPending = false;
     bool fillingSidePanel = false;
     bool fillSidePanelAgain = false;

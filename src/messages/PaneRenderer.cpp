@@ -88,9 +88,16 @@ PaneRenderer::PaneRenderer(const PaneTarget &target, QObject *parent)
     // While the earlier part of a conversation is added above, what is on
     // screen stays where it is (the distance from the end is kept).
     QScrollBar *bar = t.scrollArea->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (!m_adjusting)
+            m_keepFromBottom = bar->maximum() - value;
+    });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
-        if (m_anchorBottom && !isComplete())
-            bar->setValue(max - m_keepFromBottom);
+        if (!m_anchorBottom)
+            return;
+        m_adjusting = true;
+        bar->setValue(max - m_keepFromBottom);
+        m_adjusting = false;
     });
 }
 
@@ -421,8 +428,6 @@ void PaneRenderer::drawDeferred(quint64 generation)
 {
     if (generation != m_generation || m_deferredNext >= m_deferred.size())
         return;
-    QScrollBar *bar = t.scrollArea->verticalScrollBar();
-    m_keepFromBottom = bar->maximum() - bar->value();
     t.contents->setUpdatesEnabled(false);
     const int placeAt = m_insertAt;
     m_insertAt = m_deferredAt;

@@ -153,5 +153,6 @@ private:
     QJsonArray m_deferMessages;
     QList<QVariantMap> m_deferNotes;
     bool m_anchorBottom = false;
-    int m_keepFromBottom = 0;
+    int m_keepFromBottom = 0;   // the distance from the end the user looks at
+    bool m_adjusting = false;
 };
