@@ -18,13 +18,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMainWindow>
-#include <QTimer>
 
 // Conversation windows opened in turn (50 messages each), every other one
 // about the own eBay Kleinanzeigen ad (public profile) and the others about
 // another user's ad (stock list and ad page), the fakes answering after
-// 100 ms. Figures: the time until a window shows its messages (before its
-// side panel waits for the network), the whole opening, and the heap per
+// 100 ms. Figures: the time until a window is on screen with its messages,
+// painted (its side panel fills afterwards from the event loop), the time
+// until the side panel is filled, and the heap per
 // hidden window after many were opened. KV_BENCH_CONVERSATIONWINDOW_FULL=1
 // opens 200 windows with latency and 500 for the memory; the default 20
 // and 50.
@@ -99,31 +99,32 @@ KV_BENCH("conversationwindow")
         for (int i = from; i < from + count; ++i) {
             QElapsedTimer t;
             t.start();
-            double shown = -1;
-            // The messages stand once the window's message area holds them,
-            // which the polling sees while the side panel waits.
-            QTimer poll;
-            poll.setInterval(1);
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                for (ConversationPopUp *w : main.findChildren<ConversationPopUp *>()) {
-                    if (w->conversationId == ids.at(i) && w->paneWidgets.size() >= 50 && shown < 0)
-                        shown = t.nsecsElapsed() / 1e6;
-                }
-            });
-            poll.start();
+            // Shown: the window on screen with its messages, painted; the
+            // side panel follows from the event loop.
             openConversationPopUp(db.get(), &main, ids.at(i));
-            poll.stop();
+            ConversationPopUp *w = nullptr;
+            for (ConversationPopUp *candidate : conversationPopUps(&main))
+                if (candidate->conversationId == ids.at(i))
+                    w = candidate;
+            if (!w)
+                continue;
+            // What the event loop does first: the layout shows the new
+            // widgets; then the paint (the side panel's timer comes after).
+            QCoreApplication::sendPostedEvents();
+            if (w->dock)
+                w->dock->repaint();
+            const double shown = (w->dock && w->dock->isVisible() && !w->paneWidgets.isEmpty()) ? t.nsecsElapsed() / 1e6 : -1;
+            while (w->sidePanelIsPending() && t.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             const double opened = t.nsecsElapsed() / 1e6;
-            if (shown < 0)
-                shown = opened;
+            const double seen = shown < 0 ? opened : shown;
             if (shownWorst)
-                *shownWorst = qMax(*shownWorst, shown);
+                *shownWorst = qMax(*shownWorst, seen);
             if (shownSum)
-                *shownSum += shown;
+                *shownSum += seen;
             if (openSum)
                 *openSum += opened;
             // The user reads it and closes it; it stays hidden in the list.
-            ConversationPopUp *w = conversationPopUps(&main).last();
             w->dock->hide();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -134,10 +135,10 @@ KV_BENCH("conversationwindow")
     pages->server().latencyMs = 100;
     double worst = 0, sum = 0, openSum = 0;
     openInTurn(0, timed, &worst, &sum, &openSum);
-    BenchRegistry::report(QStringLiteral("conversation window: messages shown (50 messages, side panel at 100 ms), mean of %1").arg(timed),
+    BenchRegistry::report(QStringLiteral("conversation window: shown and painted with its messages (50 messages, side panel at 100 ms), mean of %1").arg(timed),
                           sum / timed, "ms");
     BenchRegistry::report(QStringLiteral("conversation window: messages shown, slowest"), worst, "ms");
-    BenchRegistry::report(QStringLiteral("conversation window: whole opening with the side panel, mean"), openSum / timed, "ms");
+    BenchRegistry::report(QStringLiteral("conversation window: side panel filled, mean"), openSum / timed, "ms");
 
     profiles->server().latencyMs = 0;
     pages->server().latencyMs = 0;

@@ -71,6 +71,8 @@ SetupAccount::SetupAccount(const QString &platform, const QString &id, QWidget *
             .arg(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("makerweb")),
                                     QStringLiteral("/kalvento-v2/gewerbliche-kleinanzeigen/"))
                      .toHtmlEscaped()));
+    // Its link opens through the one web-address check.
+    connect(ui->label_2, &QLabel::linkActivated, this, [](const QString &link) { openUrlInBrowser(link); });
     styleSeparatorLine(ui->AccountLine);
     styleSeparatorLine(ui->StandOrtLine);
     QFont normal = ui->CompanyAccount->font();

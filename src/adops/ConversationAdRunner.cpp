@@ -3,7 +3,7 @@
 #include "AdActionFrame.h"
 #include "EndAction.h"
 #include "EndAd.h"
-#include "PauseAction.h"
+#include "ConversationPause.h"
 #include "Sale.h"
 
 #include "db/Dbfunc.h"
@@ -39,18 +39,11 @@ void ConversationAdRunner::changeAdState(ConversationPopUp *window, int action)
     }
     switch (action) {
     case 1:
-    case 2: {
-        AdActionFrame::SelectedAd ad;
-        ad.id = itemId;
-        ad.folder = action == 1 ? QStringLiteral("-9") : QStringLiteral("-7");
-        ad.title = rows.first().value(QStringLiteral("title")).toString();
-        const int before = rows.first().value(QStringLiteral("folder")).toInt();
-        PauseAction(h).runOn({ ad }, action == 1 ? -9 : -7);
+    case 2:
         // Drawn anew only when the ad moved: the buttons follow its folder.
-        if (h.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(itemId.toLongLong())).toInt() != before)
+        if (ConversationPause(h).run(window, itemId, action == 1))
             window->loadConversation(window->conversationId);
         return;
-    }
     case 4:
         openEndDialog(window, itemId);
         return;

@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 
 // The conversation window's actions on its own ad, done by the ad
-// operations the main window uses: pause and resume through PauseAction,
+// operations: pause and resume through ConversationPause (the window's own
+// texts, each platform's state checked first),
 // end and sale through the end dialog and EndAction (a sale goes onto the
 // ended ad filed in the sale folder or onto an offline copy, never onto a
 // live ad). The ad is the one in the window's buttons' "id".

@@ -59,7 +59,7 @@ QString urlRefusedText(const QString &url)
 {
     return QCoreApplication::translate("BrowserOpener",
                                        "Die Adresse \"%1\" ist kein gültiger Web-Link und wird nicht geöffnet.")
-        .arg(url.toHtmlEscaped());
+        .arg(url);
 }
 
 bool openUrlInBrowser(const QString &urlText, const QString &browserPath)

@@ -77,31 +77,36 @@ bool Community::checkAccount(const QString &userName, const QString &password, c
         // account: the caller must not take it for a good one.
         m_errorText = generic + QStringLiteral(": ") + parseError.errorString();
         qWarning() << "Community account check: reply is no JSON:" << body.left(500);
+        reportProblem(tr("Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es "
+                         "später erneut."));
         return false;
     }
     const QJsonObject reply = doc.object();
     if (reply.value(QStringLiteral("Ack")).toString() != QLatin1String("Success")) {
         m_errorText = reply.contains(QStringLiteral("Message")) ? reply.value(QStringLiteral("Message")).toString()
                                                                 : generic;
+        reportProblem(tr("Die Anmeldung am Chat wurde abgelehnt: %1").arg(m_errorText));
         return false;
     }
     qApp->setProperty("socketUserid", reply.value(QStringLiteral("UserId")).toString());
     qApp->setProperty("communityToken", reply.value(QStringLiteral("Token")).toString());
-    m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+    closeSocket();
     m_chatToken = reply.value(QStringLiteral("Token")).toString();
     m_mainChannelId = reply.value(QStringLiteral("MainChannelId")).toString();
     const QUrl chatUrl(ServiceEndpoints::instance().url(QStringLiteral("chatserver")));
-    if (chatUrl.scheme() == QLatin1String("ws") || chatUrl.scheme() == QLatin1String("wss"))
+    if (chatUrl.scheme() == QLatin1String("ws") || chatUrl.scheme() == QLatin1String("wss")) {
         m_socket.open(chatUrl);
-    else
+    } else {
         qWarning() << "Community chat server address is no ws/wss address";
+        reportProblem(tr("Der Chat-Server ist nicht erreichbar: seine Adresse ist ungültig."));
+    }
     return true;
 }
 
 bool Community::tryAReconnect()
 {
     qInfo() << "Try to reconnect with check account";
-    m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+    closeSocket();
     return checkAccount(m_userName, m_password, m_os);
 }
 
@@ -110,7 +115,7 @@ void Community::SendPing()
     const bool haveAccount = !m_userName.isEmpty() && !m_password.isEmpty();
     if (m_socket.state() == QAbstractSocket::UnconnectedState && haveAccount) {
         qInfo() << "Try to reconnect with check account";
-        m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+        closeSocket();
         checkAccount(m_userName, m_password, m_os);
         schedulePing(m_reconnectMs);
         return;
@@ -133,12 +138,34 @@ void Community::onConnected()
                           + QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))
                           + QStringLiteral("}");
     m_socket.sendTextMessage(frame);
+    m_connected = true;
+    m_ownClose = false;
+    m_connectionProblem.clear();
     emit weAreOnlineNow();
 }
 
 void Community::onDisConnected()
 {
     qInfo() << "we are disconnected";
+    const bool dropped = m_connected && !m_ownClose;
+    m_connected = false;
+    m_ownClose = false;
+    if (dropped)
+        reportProblem(tr("Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später "
+                         "erneut."));
+}
+
+void Community::closeSocket()
+{
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_ownClose = true;
+    m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+void Community::reportProblem(const QString &text)
+{
+    m_connectionProblem = text;
+    emit connectionLost(text);
 }
 
 void Community::onTextMessageReceived(QString message)
@@ -218,6 +245,9 @@ void Community::onStateChanged(QAbstractSocket::SocketState state)
 
 void Community::onError(QAbstractSocket::SocketError error)
 {
+    // A drop of a working connection is told by onDisConnected.
+    if (!m_connected)
+        reportProblem(tr("Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut."));
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
         qWarning() << "connection error" << "The connection was refused by the peer (or timed out)";

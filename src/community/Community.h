@@ -34,6 +34,9 @@ public:
     QString chatToken() const { return m_chatToken; }
     QString mainChannelId() const { return m_mainChannelId; }
     QAbstractSocket::SocketState socketState() const { return m_socket.state(); }
+    // Why the chat is not connected now, in German; empty while connected
+    // or before the first attempt.
+    QString connectionProblem() const { return m_connectionProblem; }
 
     // Keep-alive intervals (ms): after a ping and after a reconnect attempt.
     // Tests shorten them; the first run follows reconnectMs after this call.
@@ -48,6 +51,9 @@ signals:
     void editMessage(QString messageId, QString text);
     void userEdited(QString userId);
     void userOffline(QString userId);
+    // The chat server could not be reached, or the connection dropped;
+    // text says so in German. weAreOnlineNow follows a good reconnect.
+    void connectionLost(QString text);
 
 public slots:
     void SendPing();
@@ -63,6 +69,8 @@ public slots:
 private:
     void schedulePing(int ms);
     void handlePosted(const QJsonObject &data);
+    void closeSocket();
+    void reportProblem(const QString &text);
 
     QWebSocket m_socket;
     QString m_errorText;
@@ -73,5 +81,8 @@ private:
     QString m_os;
     int m_pingMs = 60000;
     int m_reconnectMs = 120000;
+    QString m_connectionProblem;
+    bool m_ownClose = false;   // the next disconnect is one we asked for
+    bool m_connected = false;
     int m_generation = 0;   // invalidates pending keep-alive runs when re-armed
 };

@@ -24,6 +24,7 @@
 #include "common/PaletteHelpers.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PlainText.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ CommunityWidget::CommunityWidget(Dbfunc *db, QWidget *parent, const QString &cha
 
     connect(ui->scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &CommunityWidget::moveScrollBarToBottom);
+    // The header shows the partner's nickname: plain text only.
+    makePlainTextLabel(ui->PrivateWidgetLabel);
     if (m_channelId.isEmpty())
         ui->PrivateWidget->hide();
     else
@@ -87,6 +90,11 @@ CommunityWidget::CommunityWidget(Dbfunc *db, QWidget *parent, const QString &cha
         connect(m_community, &Community::editMessage, this, &CommunityWidget::editMessageFromSocket);
         connect(m_community, &Community::userEdited, this, &CommunityWidget::userEditedFromSocket);
         connect(m_community, &Community::weAreOnlineNow, this, &CommunityWidget::refresh);
+        connect(m_community, &Community::weAreOnlineNow, this, [this] { showConnectionProblem(QString()); });
+        connect(m_community, &Community::connectionLost, this, &CommunityWidget::showConnectionProblem);
+        showConnectionProblem(m_community->socketState() == QAbstractSocket::ConnectedState
+                                  ? QString()
+                                  : m_community->connectionProblem());
     }
     ui->textEdit->show();
 }
@@ -126,6 +134,17 @@ void CommunityWidget::reloadMessages()
 void CommunityWidget::setOwnerWindow(QWidget *window)
 {
     m_owner = window;
+}
+
+void CommunityWidget::showConnectionProblem(const QString &text)
+{
+    setPlainText(ui->ConnectionLabel, text);
+    ui->ConnectionLabel->setVisible(!text.isEmpty());
+}
+
+QString CommunityWidget::connectionText() const
+{
+    return ui->ConnectionLabel->isHidden() ? QString() : ui->ConnectionLabel->text();
 }
 
 void CommunityWidget::setTitle(const QString &title)

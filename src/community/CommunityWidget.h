@@ -32,6 +32,9 @@ public:
     void setOwnerWindow(QWidget *window);
     QWidget *ownerWindow() const { return m_owner; }
     void setTitle(const QString &title);
+    // The German notice above the bubbles while the chat is not connected
+    // (empty when none is shown).
+    QString connectionText() const;
     void loadProfilePicture(QWidget *container, const QString &userId, bool prefetch);
 
     // The shown bubbles, in display order (their accessible name is the
@@ -52,6 +55,7 @@ public slots:
     void userEditedFromSocket(QString userId);
     void moveScrollBarToBottom(int min, int max);
     void on_textEdit_textChanged();
+    void showConnectionProblem(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

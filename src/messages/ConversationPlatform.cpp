@@ -139,7 +139,7 @@ ConversationPlatform::Outcome ConversationPlatform::run(Dbfunc *db, const QStrin
     Resolved r = resolveAll(db, conversationId, accountId, cid);
     if (!r.route)
         return r.outcome;
-    if (caller == Caller::Window && action == Action::Block && r.route->platform == PlatformMatch::Platform::Kalaydo)
+    if (caller == Caller::Window && r.route->platform == PlatformMatch::Platform::Kalaydo)
         return r.outcome;
     const Call call = action == Action::Archive ? r.route->archive : r.route->block;
     if (!call)

@@ -18,7 +18,8 @@ class ConversationPlatform
 
 public:
     enum class Action { Archive, Block };
-    // The conversation window blocks kalaydo partners locally only.
+    // The conversation window blocks and deletes kalaydo conversations
+    // locally only.
     enum class Caller { MessageCentre, Window };
 
     struct Outcome

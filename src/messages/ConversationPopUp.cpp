@@ -250,10 +250,52 @@ void ConversationPopUp::drawConversation(const QString &id)
     pictures->startQueued();
     ui->scrollAreaWidgetContents->setUpdatesEnabled(true);
 
-    // The messages stand before the side panel may wait for the network.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    ConversationSidePanel::fill(this, row);
+    // The messages and the ad's buttons stand at once; the rest of the side
+    // panel may wait for the network and follows once the window is shown.
+    ConversationSidePanel::fillAdButtons(this, row);
+    sidePanelPending = true;
+    // A timer of its own (not a queued call): it fires after the posted
+    // events, so the window shows and paints its messages first.
+    if (!sidePanelTimer) {
+        sidePanelTimer = new QTimer(this);
+        sidePanelTimer->setSingleShot(true);
+        sidePanelTimer->setInterval(0);
+        connect(sidePanelTimer, &QTimer::timeout, this, &ConversationPopUp::fillSidePanel);
+    }
+    sidePanelTimer->start();
     QTimer::singleShot(400, this, &ConversationPopUp::focusDown);
+}
+
+void ConversationPopUp::fillSidePanel()
+{
+    // A fill asked for while one waits for the network runs once afterwards,
+    // with the row as it is then.
+    if (fillingSidePanel) {
+        fillSidePanelAgain = true;
+        return;
+    }
+    if (!sidePanelPending)
+        return;
+    // Not in the middle of an action of the window (its event processing
+    // must not start the network waits of the side panel).
+    if (busy) {
+        QTimer::singleShot(100, this, &ConversationPopUp::fillSidePanel);
+        return;
+    }
+    fillingSidePanel = true;
+    QPointer<ConversationPopUp> self(this);
+    do {
+        fillSidePanelAgain = false;
+        const QList<QVariantMap> rows
+            = FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx WHERE id = ?"), { conversationId.toLongLong() });
+        if (rows.isEmpty() || (dock && dock->isHidden()))
+            break;
+        ConversationSidePanel::fill(this, rows.first());
+        if (!self)
+            return;
+    } while (fillSidePanelAgain);
+    fillingSidePanel = false;
+    sidePanelPending = false;
 }
 
 void ConversationPopUp::focusDown()
@@ -525,7 +567,8 @@ void ConversationPopUp::on_pushButton_2_clicked()
         }
         const ConversationPlatform::Outcome out
             = ConversationPlatform::run(db, conversationId, rows.first().value(QStringLiteral("account")).toString(),
-                                        rows.first().value(QStringLiteral("cid")).toString(), ConversationPlatform::Action::Archive);
+                                        rows.first().value(QStringLiteral("cid")).toString(), ConversationPlatform::Action::Archive,
+                                        false, ConversationPlatform::Caller::Window);
         if (out.called && out.ok)
             qInfo() << "Message" << conversationId << "deleted from popup";
         // The local delete goes on; the user learns that the platform kept it.

@@ -16,6 +16,7 @@ class PanePictures;
 class PaneRenderer;
 class QDockWidget;
 class QJsonObject;
+class QTimer;
 class QKeyEvent;
 class QShortcut;
 
@@ -47,6 +48,9 @@ public:
     // after the end dialog, 4 open the end dialog (the installed
     // ConversationAdActions carry them out).
     void changeAdState(int action);
+    // True from a drawing until its side panel (profile, pages, figures)
+    // is filled.
+    bool sidePanelIsPending() const { return sidePanelPending; }
 
     const QString conversationId;
     QPointer<QDockWidget> dock;
@@ -101,6 +105,8 @@ public slots:
     void hasADrop(QString f);
     void noteLabelDoubleClicked(QString myid);
     void on_EditButton_clicked();
+    // The side panel's details, after the window is on screen.
+    void fillSidePanel();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,6 +127,10 @@ private:
     bool loading = false;
     bool loadAgain = false;
     bool busy = false;
+    QTimer *sidePanelTimer = nullptr;
+    bool sidePanelPending = false;
+    bool fillingSidePanel = false;
+    bool fillSidePanelAgain = false;
 };
 
 // The windows of the conversations opened in mainWindow, in opening order.

@@ -88,15 +88,81 @@ QString profileLink(PlatformMatch::Platform p, const QString &colour, const QStr
     }
 }
 
-// The description of an ad page or a stored one, as the panel shows it.
-// Line breaks of a page stay line breaks; every other tag is shown as text.
-QString descriptionHtml(const QString &text)
+// One entity of a page, decoded; an unknown one stays as it is.
+QString decodedEntity(const QString &entity)
 {
-    QString t = text;
+    static const QHash<QString, QString> named = {
+        { QStringLiteral("amp"), QStringLiteral("&") },   { QStringLiteral("lt"), QStringLiteral("<") },
+        { QStringLiteral("gt"), QStringLiteral(">") },    { QStringLiteral("quot"), QStringLiteral("\"") },
+        { QStringLiteral("apos"), QStringLiteral("'") },  { QStringLiteral("nbsp"), QString(QChar(0xA0)) },
+        { QStringLiteral("euro"), QString(QChar(0x20AC)) }, { QStringLiteral("szlig"), QString(QChar(0xDF)) },
+        { QStringLiteral("auml"), QString(QChar(0xE4)) }, { QStringLiteral("ouml"), QString(QChar(0xF6)) },
+        { QStringLiteral("uuml"), QString(QChar(0xFC)) }, { QStringLiteral("Auml"), QString(QChar(0xC4)) },
+        { QStringLiteral("Ouml"), QString(QChar(0xD6)) }, { QStringLiteral("Uuml"), QString(QChar(0xDC)) },
+    };
+    const QString name = entity.mid(1, entity.size() - 2);
+    if (name.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const uint code = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'))
+                              ? name.mid(2).toUInt(&ok, 16)
+                              : name.mid(1).toUInt(&ok, 10);
+        if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return entity;
+        return QString::fromUcs4(&code, 1);
+    }
+    return named.value(name, entity);
+}
+
+// The description of an ad page as plain text: line breaks stay line
+// breaks, the entities are decoded once; any other tag stays as text.
+QString plainDescription(const QString &page)
+{
+    QString t = page;
     t.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption), QStringLiteral("\n"));
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z]{2,8});"));
+    QString out;
+    int from = 0;
+    for (auto it = entity.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += t.midRef(from, m.capturedStart() - from);
+        out += decodedEntity(m.captured());
+        from = m.capturedEnd();
+    }
+    out += t.midRef(from);
+    return out;
+}
+
+// Earlier versions stored the description as the panel's HTML (escaped,
+// "<br>" for line breaks, links as anchors); this gives its plain text.
+QString storedDescription(const QString &stored)
+{
+    // That form has no line break of its own, every "&" starts an entity
+    // and every "<" a "<br>" or a link; a plain text seldom looks so.
+    static const QRegularExpression html(QStringLiteral("<br>|<a [^>]*>|&(lt|gt|amp|quot|#[0-9]+);"));
+    static const QRegularExpression loose(QStringLiteral("&(?!(lt|gt|amp|quot|#[0-9]+);)|<(?!br>|a |/a>)"));
+    if (stored.contains(QLatin1Char('\n')) || !stored.contains(html) || stored.contains(loose))
+        return stored;
+    QString t = stored;
+    t.remove(QRegularExpression(QStringLiteral("<a [^>]*>|</a>")));
+    return plainDescription(t);
+}
+
+// A plain description as the panel shows it: escaped, addresses as links,
+// line breaks as "<br>".
+QString descriptionHtml(const QString &plain)
+{
+    QString t = plain;
     RemoveLinks(t, true);
     t.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return t;
+}
+
+bool anyValue(std::initializer_list<QString> values)
+{
+    for (const QString &v : values)
+        if (!v.trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -268,7 +334,9 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
                 s = sellerFigures().value(seller);
             } else {
                 Api_Ebay_Kleinanzeigen::getSellerInfo(seller, s.activeSince, s.ads, s.type, s.rating, s.replyTime, s.followers);
-                sellerFigures().insert(seller, s);
+                // A page that could not be read is asked for again next time.
+                if (anyValue({ s.activeSince, s.ads, s.rating, s.replyTime, s.followers }))
+                    sellerFigures().insert(seller, s);
             }
             ui->ActiveSince->setText(s.activeSince.trimmed().toHtmlEscaped());
             ui->AdsOnline->setText(usersAdsLink(colour, seller, s.ads.trimmed()));
@@ -286,13 +354,14 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
             lines << type.trimmed().toHtmlEscaped();
             if (!ads.trimmed().isEmpty())
                 lines << usersAdsLink(colour, seller, ads.trimmed());
-            const QString shown = description.isEmpty() ? QString() : descriptionHtml(description);
-            if (!description.isEmpty())
-                lines << QString() << shown;
+            // Stored as plain text, escaped only for showing.
+            const QString plain = plainDescription(description);
+            if (!plain.isEmpty())
+                lines << QString() << descriptionHtml(plain);
             FolderSql::execCounted(db,
                                    QStringLiteral("UPDATE conversationsx SET addescription = ?, usersince = ?, adstotal = ?, usertype = ? "
                                                   "WHERE id = ?"),
-                                   { shown, since, ads, type, w->conversationId.toLongLong() });
+                                   { plain, since, ads, type, w->conversationId.toLongLong() });
         } else {
             const QString since = col("usersince").trimmed();
             if (since != QLatin1String("-") && !since.isEmpty())
@@ -308,7 +377,7 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
                 const int end = text.indexOf(QLatin1String("</div>"));
                 if (end >= 0)
                     text = text.left(end);
-                lines << descriptionHtml(text);
+                lines << descriptionHtml(storedDescription(text));
             }
         }
     }
@@ -317,6 +386,17 @@ void ConversationSidePanel::fill(ConversationPopUp *w, const QVariantMap &row)
     if (lower != QLatin1String("ebay kleinanzeigen"))
         ui->InfoWid->hide();
     ui->InfoText->setText(lines.join(QStringLiteral("<br><br>")));
+}
+
+void ConversationSidePanel::fillAdButtons(ConversationPopUp *w, const QVariantMap &row)
+{
+    Ui::ConversationPopUp *ui = w->ui;
+    Dbfunc *db = w->db;
+    const QString platform = row.value(QStringLiteral("platform")).toString();
+    const QString lower = platform.toLower();
+    const QString adId = row.value(QStringLiteral("adid")).toString();
+    const QStringList parts = adId.split(QLatin1Char('|'));
+    const QString shownId = adId.contains(QLatin1Char('|')) && parts.size() > 1 ? parts.at(1) : adId;
 
     // 8 Ad buttons
     ui->PauseButton->hide();

@@ -25,7 +25,11 @@ public:
         QString rating = QStringLiteral("0");
     };
 
+    // Everything but the ad buttons; may wait for the network (with events
+    // served), so the window calls it after it is shown.
     static void fill(ConversationPopUp *window, const QVariantMap &row);
+    // The own ad's buttons, from the database alone.
+    static void fillAdButtons(ConversationPopUp *window, const QVariantMap &row);
     // The figures of a public profile reply; the defaults for a failed or
     // unreadable one.
     static Figures fromProfile(const QString &reply);

@@ -363,11 +363,13 @@ bool Conversations::fillList(const ConversationListQuery &query)
     ui->messagelist->setUpdatesEnabled(false);
     ui->messagelist->clear();
     const QStringList names = ok ? columnNames(rows) : QStringList();
+    picturesFolder = db->messagesImagesPath();
     while (ok && rows.next()) {
         auto *item = new QListWidgetItem;
         fillRow(item, recordOf(rows, names));
         ui->messagelist->addItem(item);
     }
+    picturesFolder.clear();
     ui->messagelist->setUpdatesEnabled(true);
     if (ui->messagelist->count() > 0) {
         ui->messagelist->setCurrentRow(0);
@@ -406,16 +408,27 @@ QString Conversations::accountLabel(const QString &accountName, const QString &u
     return (accountName.isEmpty() ? userName : accountName) + QStringLiteral(" - ") + number;
 }
 
+QString Conversations::picturePath(const QString &stored, const QString &folder)
+{
+    if (stored.trimmed().isEmpty())
+        return QString();
+    QString name = stored;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.section(QLatin1Char('/'), -1);
+    // Only a name inside the folder counts: "." and ".." name folders.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return folder + name;
+}
+
 void Conversations::fillRow(QListWidgetItem *item, const QVariantMap &row)
 {
     auto text = [&row](const char *column) { return row.value(QLatin1String(column)).toString(); };
     item->setData(Title, text("adtitle"));
-    QString picture = text("adimage");
-    if (!picture.trimmed().isEmpty())
-        resolveImagePath(picture, db, true, false);
-    else
-        picture.clear();
-    item->setData(PicturePath, picture);
+    // The picture's path in the folder, without asking the disk: a list of
+    // many thousand rows is filled at once, and the delegate finds out
+    // whether a painted row's file is there.
+    item->setData(PicturePath, picturePath(text("adimage"), picturesFolder.isEmpty() ? db->messagesImagesPath() : picturesFolder));
     item->setData(TextShort, text("textshort"));
     item->setData(BuyerName, text("platform") == QLatin1String("willhaben.at") ? text("sellername") : text("buyername"));
     item->setData(SellerName, text("sellername"));

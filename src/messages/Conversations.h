@@ -60,6 +60,8 @@ public:
     void reloadList(int folder, const ConversationFilter &filter);
     const ConversationFilter &adFilter() const { return m_adFilter; }
     void fillRow(QListWidgetItem *item, const QVariantMap &row);
+    // A row's picture: the stored name's last part in the folder, or empty.
+    static QString picturePath(const QString &stored, const QString &folder);
     void fillAccountBox();
     void refreshRow(const QString &id);
     void removeRow(const QString &id);
@@ -113,6 +115,9 @@ public slots:
     void on_PrintButton_clicked();
     void on_convActionTexte_neu_einlesen_triggered();
     void rebuildMessages();
+    // A new message of the shown conversation: its bubbles are added below
+    // the others (drawn anew only when the drawing cannot simply grow).
+    void appendArrivedMessages();
     void hasADrop(QString f);
     void handleFileSaveAsBeforeCloseSelected(QStringList fileNames);
     void fillTemplateBox(const QString &accountId);
@@ -197,8 +202,8 @@ private:
     bool readRow(const QString &id, QVariantMap *row);
     bool expandShortcut();
     int comboData(const class QComboBox *box) const;
-    void render(const BubbleView &view);
-    void renderPane(const BubbleView &view);
+    void render(const BubbleView &view, bool append = false);
+    void renderPane(const BubbleView &view, bool append = false);
     void applyAttachments();
 
     Ui::Conversations *ui;
@@ -221,4 +226,5 @@ private:
     QWidget *mainWindow;
     PanePictures *pictures;
     class PaneRenderer *renderer = nullptr;
+    QString picturesFolder;   // while a list is filled
 };

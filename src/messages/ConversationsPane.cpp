@@ -77,20 +77,27 @@ void Conversations::rebuildMessages()
     render(BubbleView::rebuild());
 }
 
-void Conversations::render(const BubbleView &view)
+void Conversations::appendArrivedMessages()
+{
+    render(BubbleView::rebuild(), true);
+}
+
+void Conversations::render(const BubbleView &view, bool append)
 {
     // One paint for the whole pane, not one per bubble.
     ui->scrollAreaWidgetContents->setUpdatesEnabled(false);
-    pictures->cancelPending();
-    renderPane(view);
+    if (!append)
+        pictures->cancelPending();
+    renderPane(view, append);
     pictures->startQueued();
     ui->scrollAreaWidgetContents->setUpdatesEnabled(true);
 }
 
-void Conversations::renderPane(const BubbleView &view)
+void Conversations::renderPane(const BubbleView &view, bool append)
 {
     // S1
-    renderer->reset();
+    if (!append)
+        renderer->reset();
     if (view.touchesReply)
         ui->frame_2->setEnabled(false);
 
@@ -146,8 +153,19 @@ void Conversations::renderPane(const BubbleView &view)
     const BubbleContext context = PaneRenderer::bubbleContext(db, row, ownBubbleColor, ownTextColor, accountNames,
                                                               ui->scrollArea->font().pointSize(), &accountExists);
 
-    // S9 to S16
-    const PaneRenderer::Outcome drawn = renderer->draw(row, context, view, accountExists);
+    // S9 to S16; a new message of the shown conversation only adds its
+    // bubbles when the drawing can simply grow.
+    PaneRenderer::Outcome drawn;
+    if (append)
+        drawn = renderer->append(row, context, view, accountExists);
+    if (!drawn.appended) {
+        if (append) {
+            pictures->cancelPending();
+            renderer->reset();
+            renderer->beginPrint(row, view);
+        }
+        drawn = renderer->draw(row, context, view, accountExists);
+    }
     if (drawn.drawn) {
         if (!drawn.flaggingText.isNull())
             ui->messageField->setPlainText(drawn.flaggingText);

@@ -124,12 +124,17 @@ void Conversations::messageArrived(const QString &id, bool moveToTop)
     const QList<QListWidgetItem *> selected = ui->messagelist->selectedItems();
     if (!selected.isEmpty() && selected.first()->data(Id).toString() == id) {
         fillRow(selected.first(), row);
-        rebuildMessages();
+        appendArrivedMessages();
     } else if (moveToTop) {
-        delete ui->messagelist->takeItem(found);
-        auto *fresh = new QListWidgetItem;
-        fillRow(fresh, row);
-        ui->messagelist->insertItem(0, fresh);
+        // The same item moves: its draft, attachments and a send under way
+        // (roles the row's columns do not hold) go with it.
+        QListWidgetItem *current = ui->messagelist->currentItem();
+        ui->messagelist->takeItem(found);
+        fillRow(item, row);
+        ui->messagelist->insertItem(0, item);
+        // The keyboard goes on from the row it was on.
+        if (current && current != item)
+            ui->messagelist->setCurrentItem(current, QItemSelectionModel::NoUpdate);
     } else {
         fillRow(item, row);
     }

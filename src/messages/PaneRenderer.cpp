@@ -17,6 +17,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QSet>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -83,6 +85,20 @@ PaneRenderer::PaneRenderer(const PaneTarget &target, QObject *parent)
     : QObject(parent)
     , t(target)
 {
+    // While the earlier part of a conversation is added above, what is on
+    // screen stays where it is (the distance from the end is kept).
+    QScrollBar *bar = t.scrollArea->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (!m_adjusting)
+            m_keepFromBottom = bar->maximum() - value;
+    });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        if (!m_anchorBottom)
+            return;
+        m_adjusting = true;
+        bar->setValue(max - m_keepFromBottom);
+        m_adjusting = false;
+    });
 }
 
 void PaneRenderer::reset()
@@ -101,6 +117,15 @@ void PaneRenderer::reset()
     t.menus->clear();
     t.widgets->clear();
     *t.lastOfferAmount = 0;
+    m_appendable = false;
+    m_printBody.clear();
+    ++m_generation;
+    m_deferred.clear();
+    m_deferredNext = 0;
+    m_deferredAt = 1;
+    m_insertAt = -1;
+    m_insertWidgetAt = 0;
+    m_anchorBottom = false;
 }
 
 void PaneRenderer::beginPrint(const QVariantMap &row, const BubbleView &view)
@@ -128,12 +153,25 @@ QLabel *PaneRenderer::label(const QString &html, const QString &styleSheet)
     auto *l = new QLabel(t.contents);
     setUpLabel(l, styleSheet);
     l->setText(html);
-    t.layout->addWidget(l);
-    *t.widgets << l;
+    place(l);
     return l;
 }
 
-void PaneRenderer::addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable)
+void PaneRenderer::place(QWidget *w)
+{
+    if (m_insertAt < 0) {
+        t.layout->addWidget(w);
+        *t.widgets << w;
+        return;
+    }
+    // Above what is drawn already (the earlier part of a long conversation).
+    t.layout->insertWidget(m_insertAt++, w);
+    t.widgets->insert(m_insertWidgetAt++, w);
+    ++m_tailStart;
+    ++m_tailWidgets;
+}
+
+void PaneRenderer::addPictures(const QJsonObject &message, const QString &styleSheet, bool logUnreadable, Part part)
 {
     const QString folder = t.db->messagesImagesPath();
     const int width = qMax(200, t.scrollArea->viewport()->width());
@@ -149,10 +187,15 @@ void PaneRenderer::addPictures(const QJsonObject &message, const QString &styleS
         QString error;
         const QSize size = image.isNull() ? PanePictures::scaledSize(file, width, &error) : image.size();
         if (!size.isValid()) {
-            if (logUnreadable)
+            if (logUnreadable && part != Part::WidgetOnly)
                 qWarning() << "Can't read image" << file << ", qr stopped with error" << error;
             continue;
         }
+        if (part != Part::WidgetOnly)
+            *t.printHtml += QStringLiteral("<div><img alt=\"\" src=\"") + QUrl::fromLocalFile(file).toString().toHtmlEscaped()
+                            + QStringLiteral("\" style=\"max-width: 80%; max-height: 800px\"></div>");
+        if (part == Part::PrintOnly)
+            continue;
         auto *picture = new AspectRatioPixmapLabel(t.contents);
         picture->setScaledContents(true);
         picture->setMargin(10);
@@ -176,10 +219,7 @@ void PaneRenderer::addPictures(const QJsonObject &message, const QString &styleS
         }
         picture->setStyleSheet(styleSheet);
         picture->setContextMenuPolicy(Qt::CustomContextMenu);
-        t.layout->addWidget(picture);
-        *t.widgets << picture;
-        *t.printHtml += QStringLiteral("<div><img alt=\"\" src=\"") + QUrl::fromLocalFile(file).toString().toHtmlEscaped()
-                        + QStringLiteral("\" style=\"max-width: 80%; max-height: 800px\"></div>");
+        place(picture);
         auto *menu = new SaveAsMenu;
         menu->sourceFile = file;
         menu->owner = picture;
@@ -189,7 +229,7 @@ void PaneRenderer::addPictures(const QJsonObject &message, const QString &styleS
     }
 }
 
-void PaneRenderer::addNote(const QVariantMap &note, const BubbleView &view, const BubbleContext &context)
+void PaneRenderer::addNote(const QVariantMap &note, const BubbleView &view, const BubbleContext &context, Part part)
 {
     const QString stored = note.value(QStringLiteral("note")).toString();
     const QString date = QDateTime::fromString(note.value(QStringLiteral("created")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
@@ -204,22 +244,23 @@ void PaneRenderer::addNote(const QVariantMap &note, const BubbleView &view, cons
         text = stored.toHtmlEscaped();
     }
     const QString html = MessageBubbles::layout(context.textSize, Conversations::tr("Deine Notiz"), text, date);
-    QString style;
-    if (view.clickableNotes) {
+    const QString style = (view.clickableNotes ? QStringLiteral(".ClickLabel { ") : QStringLiteral(".QLabel { "))
+                          + QLatin1String(kNoteStyle);
+    if (part == Part::PrintOnly) {
+    } else if (view.clickableNotes) {
         auto *click = new ClickLabel(t.contents);
-        style = QStringLiteral(".ClickLabel { ") + QLatin1String(kNoteStyle);
         setUpLabel(click, style);
         click->setText(html);
         click->setProperty("myid", note.value(QStringLiteral("id")).toString());
         click->setProperty("textonly", stored);
         click->setProperty("date", date);
         connect(click, &ClickLabel::doubleClicked, this, &PaneRenderer::noteDoubleClicked);
-        t.layout->addWidget(click);
-        *t.widgets << click;
+        place(click);
     } else {
-        style = QStringLiteral(".QLabel { ") + QLatin1String(kNoteStyle);
         label(html, style);
     }
+    if (part == Part::WidgetOnly)
+        return;
     const QString p = QStringLiteral("<p><b>") + Conversations::tr("Deine Notiz") + QLatin1Char(' ') + date
                       + QStringLiteral("</b><br/><br/>") + MessageBubbles::plainToHtml(stored) + QStringLiteral("</p>");
     *t.printHtml += MessageBubbles::printBlock(MessageBubbles::paperStyle(style), p);
@@ -281,10 +322,163 @@ void PaneRenderer::addTracking(const QString &id)
               QLatin1String(kTrackingStyle));
 }
 
+namespace {
+
+// Where each note and message of a record goes: a note older than a message
+// comes before it (at most one before each), the rest after the last one.
+QList<PaneRenderer::PlanItem> planOf(const QJsonArray &messages, const QList<QVariantMap> &notes)
+{
+    QList<PaneRenderer::PlanItem> plan;
+    QSet<int> shown;
+    for (int m = 0; m < messages.size(); ++m) {
+        const QJsonObject message = messages.at(m).toObject();
+        const QDateTime when = QDateTime::fromString(Dbfunc::fixDateTime(message.value(QStringLiteral("receivedDate")).toString()),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        for (int i = 0; i < notes.size(); ++i) {
+            if (shown.contains(i))
+                continue;
+            const QDateTime created
+                = QDateTime::fromString(notes.at(i).value(QStringLiteral("created")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (created.isValid() && when.isValid() && created < when) {
+                plan.append({ true, i });
+                shown.insert(i);
+                break;
+            }
+        }
+        plan.append({ false, m });
+    }
+    for (int i = 0; i < notes.size(); ++i) {
+        if (!shown.contains(i))
+            plan.append({ true, i });
+    }
+    return plan;
+}
+
+QList<QVariantMap> notesOf(Dbfunc *db, const QString &id)
+{
+    return FolderSql::selectBound(db, QStringLiteral("SELECT * FROM conversationsx_notes WHERE parentid = ? ORDER BY created ASC"),
+                                  { id.toLongLong() });
+}
+
+} // namespace
+
+void PaneRenderer::drawItems(const QList<PlanItem> &plan, int from, const QJsonArray &messages, const QList<QVariantMap> &notes,
+                             const BubbleContext &context, const BubbleView &view, bool accountExists, RenderState &state,
+                             const std::function<void(const QJsonObject &)> &beforeBubble)
+{
+    const int printStart = t.printHtml->size();
+    // A long conversation shows its end at once; the widgets of the earlier
+    // part follow from the event loop, a few at a time, above it (the print
+    // document and the offer state take every message at once).
+    const int eager = from == 0 && plan.size() > kEagerItems ? plan.size() - kEagerItems : from;
+    if (eager > from) {
+        m_deferred.clear();
+        m_deferredNext = 0;
+        m_deferView = view;
+        m_deferContext = context;
+        m_deferAccount = accountExists;
+        m_deferMessages = messages;
+        m_deferNotes = notes;
+    }
+    for (int k = from; k < plan.size(); ++k) {
+        const PlanItem &item = plan.at(k);
+        const Part part = k < eager ? Part::PrintOnly : Part::WidgetAndPrint;
+        if (part == Part::PrintOnly)
+            m_deferred.append({ item, Bubble() });
+        if (item.note) {
+            addNote(notes.at(item.index), view, context, part);
+            continue;
+        }
+        const QJsonObject message = messages.at(item.index).toObject();
+        if (beforeBubble)
+            beforeBubble(message);
+        const Bubble bubble = MessageBubbles::build(message, context, view, state);
+        const bool pictures = (accountExists || view.picturesWithoutAccount) && message.contains(QStringLiteral("attachments"));
+        if (part == Part::PrintOnly) {
+            m_deferred.last().bubble = bubble;
+            if (pictures)
+                addPictures(message, bubble.styleSheet, view.logUnreadable, Part::PrintOnly);
+            *t.printHtml += bubble.printBlock;
+            continue;
+        }
+        addBubble(bubble, view);
+        if (pictures)
+            addPictures(message, bubble.styleSheet, view.logUnreadable, Part::WidgetAndPrint);
+        *t.printHtml += bubble.printBlock;
+    }
+    m_printBody += t.printHtml->midRef(printStart);
+    if (eager > from) {
+        m_deferredAt = 1;   // below the stretch
+        m_insertWidgetAt = 0;
+        m_anchorBottom = true;
+        m_keepFromBottom = 0;
+        const quint64 generation = m_generation;
+        QTimer::singleShot(0, this, [this, generation] { drawDeferred(generation); });
+    }
+}
+
+void PaneRenderer::addBubble(const Bubble &bubble, const BubbleView &view)
+{
+    QLabel *bubbleLabel = label(bubble.labelHtml, bubble.styleSheet);
+    if (view.bubbleDate)
+        bubbleLabel->setProperty("datetime", bubble.receivedDate);
+}
+
+void PaneRenderer::drawDeferred(quint64 generation)
+{
+    if (generation != m_generation || m_deferredNext >= m_deferred.size())
+        return;
+    t.contents->setUpdatesEnabled(false);
+    const int placeAt = m_insertAt;
+    m_insertAt = m_deferredAt;
+    const int end = qMin(m_deferred.size(), m_deferredNext + kDeferredChunk);
+    for (; m_deferredNext < end; ++m_deferredNext) {
+        const Deferred &d = m_deferred.at(m_deferredNext);
+        if (d.item.note) {
+            addNote(m_deferNotes.at(d.item.index), m_deferView, m_deferContext, Part::WidgetOnly);
+            continue;
+        }
+        addBubble(d.bubble, m_deferView);
+        const QJsonObject message = m_deferMessages.at(d.item.index).toObject();
+        if ((m_deferAccount || m_deferView.picturesWithoutAccount) && message.contains(QStringLiteral("attachments")))
+            addPictures(message, d.bubble.styleSheet, m_deferView.logUnreadable, Part::WidgetOnly);
+    }
+    m_deferredAt = m_insertAt;
+    m_insertAt = placeAt;
+    t.contents->setUpdatesEnabled(true);
+    if (t.pictures)
+        t.pictures->startQueued();
+    if (m_deferredNext < m_deferred.size())
+        QTimer::singleShot(0, this, [this, generation] { drawDeferred(generation); });
+}
+
+bool PaneRenderer::isComplete() const
+{
+    return m_deferredNext >= m_deferred.size();
+}
+
+void PaneRenderer::drawTail(const QVariantMap &row, const QString &json, const BubbleView &view, Outcome &out)
+{
+    m_tailStart = t.layout->count();
+    m_tailWidgets = t.widgets->size();
+    const RenderState &state = out.state;
+    *t.lastOfferAmount = state.lastOfferAmount;
+    const QString id = row.value(QStringLiteral("id")).toString();
+    if (!view.buttonsAfterHints)
+        out.offerButtons = addOfferButtons(row, state);
+    addHint(row, json);
+    if (view.trackingAndSending)
+        addTracking(id);
+    if (view.buttonsAfterHints)
+        out.offerButtons = addOfferButtons(row, state);
+    out.hideReply = out.offerButtons || state.offerClosed;
+}
+
 PaneRenderer::Outcome PaneRenderer::draw(const QVariantMap &row, const BubbleContext &context, const BubbleView &view,
                                          bool accountExists, const std::function<void(const QJsonObject &)> &beforeBubble)
 {
     Outcome out;
+    m_appendable = false;
     const QString id = row.value(QStringLiteral("id")).toString();
 
     // The record, rebuilt from the older text table when blank.
@@ -301,60 +495,91 @@ PaneRenderer::Outcome PaneRenderer::draw(const QVariantMap &row, const BubbleCon
         return out;
     out.drawn = true;
 
-    const QList<QVariantMap> notes = FolderSql::selectBound(
-        t.db, QStringLiteral("SELECT * FROM conversationsx_notes WHERE parentid = ? ORDER BY created ASC"), { id.toLongLong() });
-    QSet<int> shown;
+    const QList<QVariantMap> notes = notesOf(t.db, id);
     RenderState &state = out.state;
+    QJsonArray messages;
     if (out.messages) {
-        const QJsonArray messages = record.value(QStringLiteral("messages")).toArray();
+        messages = record.value(QStringLiteral("messages")).toArray();
         if (view.paymentNotice && messages.isEmpty() && record.contains(QStringLiteral("paymentAnalyticsData"))) {
             addPaymentNotice(record, context);
             if (record.contains(QStringLiteral("flaggingDisabledDisplayMessage")))
                 out.flaggingText = record.value(QStringLiteral("flaggingDisabledDisplayMessage")).toString();
             state.offerClosed = true;
         }
+    }
+    const QList<PlanItem> plan = planOf(messages, notes);
+    m_printBody.clear();
+    drawItems(plan, 0, messages, notes, context, view, accountExists, state, beforeBubble);
+    drawTail(row, json, view, out);
 
-        for (const QJsonValue &value : messages) {
-            const QJsonObject message = value.toObject();
-            const QDateTime when = QDateTime::fromString(Dbfunc::fixDateTime(message.value(QStringLiteral("receivedDate")).toString()),
-                                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            // A note older than the message comes before it.
-            for (int i = 0; i < notes.size(); ++i) {
-                if (shown.contains(i))
-                    continue;
-                const QDateTime created
-                    = QDateTime::fromString(notes.at(i).value(QStringLiteral("created")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                if (created.isValid() && when.isValid() && created < when) {
-                    addNote(notes.at(i), view, context);
-                    shown.insert(i);
-                    break;
-                }
-            }
-            if (beforeBubble)
-                beforeBubble(message);
-            const Bubble bubble = MessageBubbles::build(message, context, view, state);
-            QLabel *bubbleLabel = label(bubble.labelHtml, bubble.styleSheet);
-            if (view.bubbleDate)
-                bubbleLabel->setProperty("datetime", bubble.receivedDate);
-            if ((accountExists || view.picturesWithoutAccount) && message.contains(QStringLiteral("attachments")))
-                addPictures(message, bubble.styleSheet, view.logUnreadable);
-            *t.printHtml += bubble.printBlock;
+    // What a later arrival needs to add only what is new.
+    m_appendable = out.messages && !messages.isEmpty() && !state.offerClosed;
+    m_id = id;
+    m_plan = plan;
+    m_messages = messages;
+    m_notes = notes;
+    m_state = state;
+    m_accountExists = accountExists;
+    return out;
+}
+
+PaneRenderer::Outcome PaneRenderer::append(const QVariantMap &row, const BubbleContext &context, const BubbleView &view,
+                                           bool accountExists)
+{
+    Outcome out;
+    const QString id = row.value(QStringLiteral("id")).toString();
+    const QString json = row.value(QStringLiteral("jsontextdata")).toString();
+    if (!m_appendable || id != m_id || accountExists != m_accountExists)
+        return out;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    const QJsonObject record = doc.object();
+    if (error.error != QJsonParseError::NoError || !record.contains(QStringLiteral("messages")))
+        return out;
+    const QJsonArray messages = record.value(QStringLiteral("messages")).toArray();
+    if (messages.size() < m_messages.size())
+        return out;
+    for (int i = 0; i < m_messages.size(); ++i) {
+        if (messages.at(i) != m_messages.at(i))
+            return out;
+    }
+    const QList<QVariantMap> notes = notesOf(t.db, id);
+    if (notes != m_notes)
+        return out;
+    // What is drawn must be the start of what a full drawing would show.
+    const QList<PlanItem> plan = planOf(messages, notes);
+    if (plan.size() < m_plan.size())
+        return out;
+    for (int k = 0; k < m_plan.size(); ++k) {
+        if (plan.at(k).note != m_plan.at(k).note || plan.at(k).index != m_plan.at(k).index)
+            return out;
+    }
+
+    // The tail (offer buttons, hint, tracking number, sending notice) is
+    // drawn anew below the new bubbles.
+    while (t.layout->count() > m_tailStart) {
+        QLayoutItem *item = t.layout->takeAt(t.layout->count() - 1);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
         }
+        delete item;
     }
-    for (int i = 0; i < notes.size(); ++i) {
-        if (!shown.contains(i))
-            addNote(notes.at(i), view, context);
-    }
-    *t.lastOfferAmount = state.lastOfferAmount;
+    while (t.widgets->size() > m_tailWidgets)
+        t.widgets->removeLast();
 
-    if (!view.buttonsAfterHints)
-        out.offerButtons = addOfferButtons(row, state);
-    addHint(row, json);
-    if (view.trackingAndSending)
-        addTracking(id);
-    if (view.buttonsAfterHints)
-        out.offerButtons = addOfferButtons(row, state);
-    out.hideReply = out.offerButtons || state.offerClosed;
+    out.readable = true;
+    out.messages = true;
+    out.drawn = true;
+    out.appended = true;
+    out.state = m_state;
+    *t.printHtml += m_printBody;
+    drawItems(plan, m_plan.size(), messages, notes, context, view, accountExists, out.state, {});
+    drawTail(row, json, view, out);
+    m_appendable = !out.state.offerClosed;
+    m_plan = plan;
+    m_messages = messages;
+    m_state = out.state;
     return out;
 }
 

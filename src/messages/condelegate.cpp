@@ -9,6 +9,7 @@
 #include "common/PriceHelpers.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -94,6 +95,31 @@ QString condelegate::cleanText(QString text)
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1String("  "), QLatin1String(" "));
     return text;
+}
+
+condelegate::Fonts::Fonts(const QFont &base)
+    : key(base)
+    , boldLarge(fontOf(base, (base.pointSize() > 0 ? base.pointSize() : 9) + 2, true))
+    , normal(fontOf(base, base.pointSize() > 0 ? base.pointSize() : 9, false))
+    , normalLarge(fontOf(base, (base.pointSize() > 0 ? base.pointSize() : 9) + 2, false))
+    , bold(fontOf(base, base.pointSize() > 0 ? base.pointSize() : 9, true))
+    , normalMetrics(normal)
+    , normalLargeMetrics(normalLarge)
+    , boldMetrics(bold)
+    , normalHeight(normalMetrics.height())
+    , normalLargeHeight(normalLargeMetrics.height())
+    , letterHeight(normalMetrics.boundingRect(QLatin1Char('D')).height())
+    , badgeBox(QFontMetrics(boldLarge).boundingRect(QStringLiteral("XX")))
+{
+}
+
+const condelegate::Fonts &condelegate::fonts() const
+{
+    // Made once per font of the list, not on every row painted.
+    const QFont base = m_list->font();
+    if (!m_fonts || !(m_fonts->key == base) || m_fonts->key.resolve() != base.resolve())
+        m_fonts.reset(new Fonts(base));
+    return *m_fonts;
 }
 
 bool condelegate::markerBand(int marker, QColor &top, QColor &bottom)
@@ -183,9 +209,12 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     QPixmap picture;
     if (!path.isEmpty()) {
         picture = ItemPictureCache::picture(path, box, ItemPictureCache::ShrinkOnly);
+        // The list names the file without asking the disk: a file that is
+        // not there shows as a row without picture.
         if (picture.isNull())
-            picture = ItemPictureCache::resource(QStringLiteral(":/image32/images32/no_photo_found.png"), box,
-                                                 ItemPictureCache::ShrinkOnly);
+            picture = ItemPictureCache::resource(QFileInfo::exists(path) ? QStringLiteral(":/image32/images32/no_photo_found.png")
+                                                                        : QStringLiteral(":/image32/images/no_photo.png"),
+                                                 box, ItemPictureCache::ShrinkOnly);
     } else {
         picture = ItemPictureCache::resource(QStringLiteral(":/image32/images/no_photo.png"), box,
                                              ItemPictureCache::ShrinkOnly);
@@ -211,12 +240,11 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
             painter->setOpacity(1);
     }
 
-    const QFont base = m_list->font();
-    const int P = base.pointSize() > 0 ? base.pointSize() : 9;
-    const QFont boldLarge = fontOf(base, P + 2, true);
-    const QFont normal = fontOf(base, P, false);
-    const QFont normalLarge = fontOf(base, P + 2, false);
-    const QFont bold = fontOf(base, P, true);
+    const Fonts &f = fonts();
+    const QFont &boldLarge = f.boldLarge;
+    const QFont &normal = f.normal;
+    const QFont &normalLarge = f.normalLarge;
+    const QFont &bold = f.bold;
 
     const QString message = cleanText(index.data(TextShort).toString());
     QString bottomText = cleanText(index.data(FixedNote).toString());
@@ -237,25 +265,23 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setFont(normal);
     painter->drawText(corners(L + 170, T + 5, Rr - 20, B - 79), Qt::AlignRight | Qt::AlignTop,
                       index.data(DateText).toString());
-    const int h1 = QFontMetrics(normal).height();
+    const int h1 = f.normalHeight;
     const QRect titleRect = corners(L + 170, T + h1 + 8, Rr - 50, B - 39);
     painter->setFont(normalLarge);
     painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop,
-                      QFontMetrics(normalLarge).elidedText(index.data(Title).toString(), Qt::ElideRight,
-                                                           titleRect.width()));
-    const int h2 = QFontMetrics(normalLarge).height();
+                      f.normalLargeMetrics.elidedText(index.data(Title).toString(), Qt::ElideRight, titleRect.width()));
+    const int h2 = f.normalLargeHeight;
     const QRect messageRect = corners(L + 170, T + 2 * h2 + 16, Rr - 50, B - 20);
     painter->setFont(normal);
     painter->drawText(messageRect, Qt::AlignLeft | Qt::TextWordWrap,
-                      QFontMetrics(normal).elidedText(message, Qt::ElideRight,
-                                                      static_cast<int>(1.75 * messageRect.width())));
+                      f.normalMetrics.elidedText(message, Qt::ElideRight, static_cast<int>(1.75 * messageRect.width())));
 
     // Platform badge.
     Badge badge;
     if (badgeOf(index.data(Platform).toString(), badge)) {
         painter->save();
         painter->setFont(boldLarge);
-        const QRect xx = QFontMetrics(boldLarge).boundingRect(QStringLiteral("XX"));
+        const QRect xx = f.badgeBox;
         const int s = static_cast<int>(1.5 * xx.width());
         const QRect square(Rr - 2 * xx.width(), T + xx.height() + 10, s, s);
         if (outbound) {
@@ -277,7 +303,7 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 
     // Bottom line.
     painter->setFont(normal);
-    const int hD = QFontMetrics(normal).boundingRect(QLatin1Char('D')).height();
+    const int hD = f.letterHeight;
     const int bandTop = B - hD - 16;
     const int bandBottom = bandTop + 19;
     if (!bottomText.isEmpty()) {
@@ -293,7 +319,7 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         painter->setFont(bold);
         const QRect line = corners(L + 170, bandTop, Rr - 80, bandBottom);
         painter->drawText(line, Qt::AlignLeft | Qt::AlignTop,
-                          QFontMetrics(bold).elidedText(bottomText, Qt::ElideRight, line.width()));
+                          f.boldMetrics.elidedText(bottomText, Qt::ElideRight, line.width()));
         painter->restore();
     } else {
         bool isNumber = false;
@@ -312,7 +338,7 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         if (!account.isEmpty()) {
             const QRect line = corners(L + 290, bandTop, Rr, bandBottom);
             painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                              QFontMetrics(normal).elidedText(account, Qt::ElideRight, line.width() - 60));
+                              f.normalMetrics.elidedText(account, Qt::ElideRight, line.width() - 60));
         }
     }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPixmap>
+
+#include <memory>
 
 class QWidget;
 
@@ -24,7 +28,20 @@ public:
     static bool markerBand(int marker, QColor &top, QColor &bottom);
 
 private:
+    // The fonts and measures of a row, for the list's font.
+    struct Fonts
+    {
+        explicit Fonts(const QFont &base);
+        QFont key;
+        QFont boldLarge, normal, normalLarge, bold;
+        QFontMetrics normalMetrics, normalLargeMetrics, boldMetrics;
+        int normalHeight, normalLargeHeight, letterHeight;
+        QRect badgeBox;
+    };
+    const Fonts &fonts() const;
+
     QWidget *m_list;
+    mutable std::unique_ptr<Fonts> m_fonts;
     int m_rowHeight;
     QPixmap m_viewsIcon;
     QPixmap m_watchersIcon;

@@ -1,5 +1,6 @@
 #include "ConfirmDialog.h"
 
+#include "PlainText.h"
 #include "ui_ConfirmDialog.h"
 
 #include <QPushButton>
@@ -24,9 +25,14 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
 {
     ui->setupUi(this);
     setWindowTitle(title);
-    ui->HeaderLabel->setText(QStringLiteral("<h3>") + title + QStringLiteral("</h3>"));
-    ui->ContentLabel->setTextFormat(Qt::AutoText);
-    ui->ContentLabel->setText(text);
+    // Titles and texts often carry outside words (names, a peer's error
+    // text): both are shown as plain text, never as markup or links.
+    QFont heading = ui->HeaderLabel->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.17);
+    ui->HeaderLabel->setFont(heading);
+    setPlainText(ui->HeaderLabel, title);
+    setPlainText(ui->ContentLabel, text);
     m_iconPath = QString::fromLatin1(kHelpIcon);
 
     if (okOnly) {
@@ -43,15 +49,15 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
 
     switch (kind) {
     case 0:
-        ui->HeaderLabel->setText(QStringLiteral("<h3>") + tr("Information") + QStringLiteral("</h3>"));
+        ui->HeaderLabel->setText(tr("Information"));
         setIcon(QStringLiteral(":/smallimages/images/Bulb32.png"));
         break;
     case 1:
-        ui->HeaderLabel->setText(QStringLiteral("<h3>") + tr("Warnung") + QStringLiteral("</h3>"));
+        ui->HeaderLabel->setText(tr("Warnung"));
         setIcon(QStringLiteral(":/image32/images32/Warning.png"));
         break;
     case 2:
-        ui->HeaderLabel->setText(QStringLiteral("<h3>") + tr("Fehlerhinweis") + QStringLiteral("</h3>"));
+        ui->HeaderLabel->setText(tr("Fehlerhinweis"));
         setIcon(QStringLiteral(":/image32/images32/delete-file.png"));
         break;
     default:

@@ -92,6 +92,41 @@ private slots:
         QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Pausieren"));
     }
 
+    // The window's texts say "pausiert"; each platform's state is looked
+    // at first, so an ad already paused there gets no second call, and
+    // Shpock, which cannot pause, is told instead of passed over.
+    void pauseAsksOnlyWhatIsNotThereYet()
+    {
+        Env env;
+        const int shpock = env.f.account(QStringLiteral("shpock"), QStringLiteral("privat@example.com"));
+        env.f.platformRow(env.ad, QStringLiteral("shpock"), shpock, QStringLiteral("S1"));
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.ad(QStringLiteral("1001")).state, QStringLiteral("PAUSED"));
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-7"));
+        QVERIFY(env.f.newsMessages().contains(QStringLiteral("Die Anzeige wurde auf eBay Kleinanzeigen pausiert")));
+        QVERIFY(!env.f.newsMessages().join(QLatin1Char('|')).contains(QStringLiteral("reserviert")));
+        QCOMPARE(env.boxes.count(), 1);
+        QVERIFY(env.boxes.last().text.contains(QStringLiteral("shpock")));
+        QVERIFY(env.boxes.last().text.contains(QStringLiteral("nicht pausieren")));
+        QCOMPARE(env.f.value(env.ad, "state"), QStringLiteral("PAUSED"));
+
+        // Resumed: eBay Kleinanzeigen only; Shpock stayed active, nothing is
+        // sent there and nothing is said.
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.ad(QStringLiteral("1001")).state, QStringLiteral("ACTIVE"));
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
+        QCOMPARE(env.boxes.count(), 1);
+
+        // Paused on the platform already, though filed as active: no call.
+        env.f.db->execSql(QStringLiteral("UPDATE items SET state = 'PAUSED' WHERE id = %1").arg(env.ad));
+        env.f.db->execSql(QStringLiteral("DELETE FROM ip_items_platforms"));
+        const int news = env.f.news.size();
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.ad(QStringLiteral("1001")).state, QStringLiteral("ACTIVE"));
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
+        QCOMPARE(env.f.news.size(), news);
+    }
+
     // A refused pause leaves the ad where it was and names the relay's text
     // in the activity entry.
     void refusedPauseKeepsTheAd()

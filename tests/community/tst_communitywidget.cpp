@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "FakeChatServer.h"
 #include "FakeCommunityRelay.h"
 #include "MessageBoxRecorder.h"
 
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -124,6 +126,52 @@ private slots:
         view.reloadMessages();
         QCOMPARE(ids(view), (QStringList{ "m0", "m1", "m2", "m3" }));
         QVERIFY(textLabel(view.bubbles().at(0))->text().contains(QLatin1String("anna")));
+    }
+
+    // A private chat's header names the partner as typed: plain text, from
+    // the history and from the opener's title alike.
+    void privateHeaderShowsTheNameLiterally()
+    {
+        Env env;
+        const QString hostile = QStringLiteral("<b>x</b><a href=\"file:///etc/passwd\">y</a><img src=\"file:///x\">");
+        env.relay.addHistory(QStringLiteral("chan"), QStringLiteral("p1"), QStringLiteral("uid2"), hostile, QStringLiteral("hi"));
+        CommunityWidget view(env.db.get(), nullptr, QStringLiteral("chan"), &env.client);
+        auto *header = view.findChild<QLabel *>(QStringLiteral("PrivateWidgetLabel"));
+        view.refresh();
+        QCOMPARE(header->text(), QStringLiteral("Chat mit ") + hostile);
+        QCOMPARE(header->textFormat(), Qt::PlainText);
+        QVERIFY(!header->openExternalLinks());
+        view.setTitle(hostile);
+        QCOMPARE(header->text(), hostile);
+        QCOMPARE(header->textFormat(), Qt::PlainText);
+    }
+
+    // A chat server that cannot be reached, and a connection that drops,
+    // are told in the dock; the notice goes once the chat is back.
+    void connectionProblemsAreTold()
+    {
+        Env env;   // its chat server address has no server
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        QTRY_VERIFY(view.connectionText().contains(QStringLiteral("nicht erreichbar")));
+        CommunityWidget late(env.db.get(), nullptr, QString(), &env.client);
+        QVERIFY(late.connectionText().contains(QStringLiteral("nicht erreichbar")));
+
+        FakeChatServer chat;
+        chat.acceptToken(env.token);
+        ServiceEndpoints::instance().setUrl(QStringLiteral("chatserver"), chat.url());
+        env.client.setKeepAliveIntervals(50, 100);
+        QVERIFY(env.client.checkAccount(QStringLiteral("me"), QStringLiteral("pw"), QStringLiteral("windows")));
+        QTRY_VERIFY(view.connectionText().isEmpty());
+        chat.dropConnections();
+        QTRY_VERIFY(view.connectionText().contains(QStringLiteral("unterbrochen")));
+        QTRY_VERIFY_WITH_TIMEOUT(view.connectionText().isEmpty(), 3000);
+
+        // Our own reconnect is no drop.
+        QSignalSpy lost(&env.client, &Community::connectionLost);
+        QVERIFY(env.client.tryAReconnect());
+        QTest::qWait(300);
+        QCOMPARE(lost.count(), 0);
+        QVERIFY(view.connectionText().isEmpty());
     }
 
     // Live events: doubled ids once, other channels not shown, edits and

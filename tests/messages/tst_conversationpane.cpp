@@ -22,8 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace ConversationListRole;
@@ -662,7 +664,8 @@ private slots:
         c.messageArrived(c.selectedConversationId(), true);
         const qint64 arrived = t.elapsed();
         qInfo("first shown %lld ms, two more selections %lld ms, arrival rebuild %lld ms", shown, again, arrived);
-        QCOMPARE(c.paneWidgets.size(), 330);
+        // The earlier part of a long conversation follows from the event loop.
+        QTRY_COMPARE(c.paneWidgets.size(), 330);
     }
 
     // A new message for the shown conversation redraws the pane and leaves
@@ -701,6 +704,138 @@ private slots:
         QCOMPARE(c.selectedConversationId(), QString::number(shown));
         c.messageArrived(QStringLiteral("999"), true);
         QCOMPARE(c.messageList()->count(), 2);
+    }
+
+    // A long conversation shows its end at once and the earlier bubbles
+    // follow, in order, above it; the print document is whole at once and
+    // the end stays on screen.
+    void longConversationShowsItsEndFirst()
+    {
+        Env env;
+        const int a = addAccount(env.db.get(), QStringLiteral("Laden"));
+        QList<QJsonObject> messages;
+        for (int i = 0; i < 80; ++i)
+            messages << message(QStringLiteral("Nachricht %1 Ende").arg(i), i % 2);
+        const int id = addConversation(env.db.get(), a, { { QStringLiteral("jsontextdata"), record(messages) } });
+        Conversations c;
+        c.resize(900, 700);
+        c.show();
+        c.reloadList(0, QString(), false);
+        select(c, id);
+        QVERIFY(c.paneWidgets.size() < 80);
+        QVERIFY(paneTexts(c).last().contains(QStringLiteral("Nachricht 79 Ende")));
+        QCOMPARE(c.printHtml.count(QStringLiteral(" Ende")), 80);
+        QTRY_COMPARE(c.paneWidgets.size(), 80);
+        const QStringList texts = paneTexts(c);
+        for (int i = 0; i < 80; ++i)
+            QVERIFY2(texts.at(i).contains(QStringLiteral("Nachricht %1 Ende").arg(i)), qPrintable(texts.at(i)));
+        auto *layout = c.findChild<QVBoxLayout *>(QStringLiteral("messageLayout"));
+        QCOMPARE(layout->indexOf(c.paneWidgets.first()), 1);   // below the stretch
+        QCOMPARE(layout->indexOf(c.paneWidgets.last()), 80);
+        QScrollBar *bar = c.messageArea()->verticalScrollBar();
+        QTRY_COMPARE(bar->value(), bar->maximum());
+
+        // A new message goes below the whole conversation.
+        messages << message(QStringLiteral("Nachricht 80 Ende"));
+        FolderSql::execCounted(env.db.get(), QStringLiteral("UPDATE conversationsx SET jsontextdata = ? WHERE id = ?"),
+                               { record(messages), id });
+        c.messageArrived(QString::number(id), true);
+        QVERIFY(paneTexts(c).last().contains(QStringLiteral("Nachricht 80 Ende")));
+        QTRY_COMPARE(c.paneWidgets.size(), 81);
+        QVERIFY(paneTexts(c).first().contains(QStringLiteral("Nachricht 0 Ende")));
+    }
+
+    // A new message of the shown conversation adds its bubble below the
+    // others, which stay as they are; an edited message, a new note or
+    // another record draws the pane anew, as a full drawing would show it.
+    void arrivalAppendsBubbles()
+    {
+        Env env;
+        const int a = addAccount(env.db.get(), QStringLiteral("Laden"));
+        QList<QJsonObject> messages = { message(QStringLiteral("eins")), message(QStringLiteral("zwei"), true) };
+        const int shown = addConversation(env.db.get(), a, { { QStringLiteral("jsontextdata"), record(messages) } });
+        Conversations c;
+        c.reloadList(0, QString(), false);
+        select(c, shown);
+        const QList<QWidget *> before = c.paneWidgets;
+        QCOMPARE(paneTexts(c).size(), 2);
+        auto update = [&](const QList<QJsonObject> &list) {
+            FolderSql::execCounted(env.db.get(), QStringLiteral("UPDATE conversationsx SET jsontextdata = ? WHERE id = ?"),
+                                   { record(list), shown });
+            c.messageArrived(QString::number(shown), true);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        messages << message(QStringLiteral("drei <b>fett</b>"));
+        update(messages);
+        QCOMPARE(c.paneWidgets.size(), 3);
+        QCOMPARE(c.paneWidgets.mid(0, 2), before);
+        QVERIFY(paneTexts(c).last().contains(QStringLiteral("drei &lt;b&gt;fett&lt;/b&gt;")));
+        QCOMPARE(c.printHtml.count(QStringLiteral("drei &lt;b&gt;fett")), 1);
+        QVERIFY(c.printHtml.contains(QStringLiteral("eins")));
+        QVERIFY(c.printHtml.endsWith(QStringLiteral("</body></html>")));
+
+        // Nothing new: nothing changes.
+        const QList<QWidget *> three = c.paneWidgets;
+        update(messages);
+        QCOMPARE(c.paneWidgets, three);
+
+        // An edited message: drawn anew.
+        messages[0] = message(QStringLiteral("eins, geändert"));
+        update(messages);
+        QCOMPARE(c.paneWidgets.size(), 3);
+        QVERIFY(!c.paneWidgets.contains(three.first()));
+        QVERIFY(paneTexts(c).first().contains(QStringLiteral("eins, geändert")));
+
+        // A new note: drawn anew with it.
+        env.db->insertRecord({ { QStringLiteral("parentid"), shown }, { QStringLiteral("note"), QStringLiteral("Notiz") },
+                               { QStringLiteral("created"), QStringLiteral("2030-01-01 12:00:00") } },
+                             QStringLiteral("conversationsx_notes"));
+        messages << message(QStringLiteral("vier"));
+        update(messages);
+        QCOMPARE(c.paneWidgets.size(), 5);
+        QVERIFY(paneTexts(c).join(QLatin1Char('|')).contains(QStringLiteral("Notiz")));
+        QVERIFY(paneTexts(c).join(QLatin1Char('|')).contains(QStringLiteral("vier")));
+    }
+
+    // A message for a conversation that is not shown moves its row to the
+    // top with what the seller had started there: the draft, its pictures
+    // and the mark of a send under way (which stops a second send).
+    void arrivalKeepsTheWorkOfAnotherRow()
+    {
+        Env env;
+        const int a = addAccount(env.db.get(), QStringLiteral("Laden"));
+        const int other = addConversation(env.db.get(), a, { { QStringLiteral("adtitle"), QStringLiteral("Zweite") } });
+        const int shown = addConversation(env.db.get(), a, { { QStringLiteral("jsontextdata"), record({ message(QStringLiteral("alt")) }) } });
+        Conversations c;
+        c.reloadList(0, QString(), false);
+        select(c, other);
+        auto *field = child<QPlainTextEdit>(c, "messageField");
+        field->setPlainText(QStringLiteral("halb geschrieben"));
+        c.handleFileSaveAsBeforeCloseSelected({ QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg") });
+        c.messageList()->currentItem()->setData(Sending, QStringLiteral("schon unterwegs"));
+        select(c, shown);
+        QCOMPARE(c.selectedConversationId(), QString::number(shown));
+        QVERIFY(c.messageList()->item(0)->data(Id).toInt() != other);
+
+        FolderSql::execCounted(env.db.get(), QStringLiteral("UPDATE conversationsx SET adtitle = ?, unread = 1 WHERE id = ?"),
+                               { QStringLiteral("Zweite, neu"), other });
+        c.messageArrived(QString::number(other), true);
+        QListWidgetItem *moved = c.messageList()->item(0);
+        QCOMPARE(moved->data(Id).toInt(), other);
+        QCOMPARE(moved->data(Title).toString(), QStringLiteral("Zweite, neu"));
+        QCOMPARE(moved->data(Draft).toString(), QStringLiteral("halb geschrieben"));
+        QCOMPARE(moved->data(Attachments).toString(), QStringLiteral("/a.jpg||/b.jpg"));
+        QCOMPARE(moved->data(Sending).toString(), QStringLiteral("schon unterwegs"));
+        QCOMPARE(c.messageList()->count(), 2);
+        QCOMPARE(c.selectedConversationId(), QString::number(shown));
+        QCOMPARE(c.messageList()->currentItem()->data(Id).toInt(), shown);
+
+        c.messageList()->setCurrentItem(moved, QItemSelectionModel::ClearAndSelect);   // as a click does
+        QCOMPARE(c.selectedConversationId(), QString::number(other));
+        QCOMPARE(field->toPlainText(), QStringLiteral("halb geschrieben"));
+        QCOMPARE(c.replyAttachments, QStringList({ QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg") }));
+        QVERIFY(!child<QWidget>(c, "frame_2")->isEnabled());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "FakeShpock.h"
 #include "FakeMobileApi.h"
 #include "FakePublicPages.h"
+#include "MarktDeFixture.h"
 #include "MessageBoxRecorder.h"
 #include "StoredAccount.h"
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,6 +100,16 @@ private:
             if (w->conversationId == QString::number(id))
                 return w;
         return nullptr;
+    }
+
+    // The side panel's details follow the drawing from a zero-delay timer.
+    static bool settled(ConversationPopUp &w)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (w.sidePanelIsPending() && t.elapsed() < 30000)
+            QTest::qWait(5);
+        return !w.sidePanelIsPending();
     }
 
     template <class T> static T *child(QWidget *w, const char *name)
@@ -327,6 +339,7 @@ private slots:
                                                 { QStringLiteral("sku"), QStringLiteral("S-<1>") }, { QStringLiteral("desc"), QStringLiteral("Gut") } },
                                               QStringLiteral("items"));
         ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        QVERIFY(settled(w));
         QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("12.06.2015"));
         QCOMPARE(child<QLabel>(&w, "FeedBack")->text(), QStringLiteral("TOP!"));
         QCOMPARE(child<QLabel>(&w, "AnswerRate")->text(), QStringLiteral("FAST"));
@@ -346,6 +359,7 @@ private slots:
         const int asked = api.server().requests().size();
         QVERIFY(asked >= 1);
         w.loadConversation(w.conversationId);
+        QVERIFY(settled(w));
         QCOMPARE(api.server().requests().size(), asked);
 
         // Paused: "Fortsetzen"; ended: no buttons.
@@ -368,6 +382,7 @@ private slots:
         api.install();
         const int id = addConversation(env.db.get(), 77);
         ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        QVERIFY(settled(w));
         QCOMPARE(api.server().requests().size(), 0);
         QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("-"));
     }
@@ -385,6 +400,7 @@ private slots:
         pages.setAdPage(QStringLiteral("1001"), ad);
         const int id = addConversation(env.db.get(), 0, { { QStringLiteral("role"), QStringLiteral("buyer") } });
         ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        QVERIFY(settled(w));
         const QString info = child<QLabel>(&w, "InfoText")->text();
         QVERIFY(info.contains(QStringLiteral("Verkäufer: ")));
         QVERIFY(info.contains(QStringLiteral("Aktiv seit: 12.05.2019")));
@@ -395,8 +411,96 @@ private slots:
         const int asked = pages.server().requests().size();
         QCOMPARE(asked, 2);
         w.loadConversation(w.conversationId);
+        QVERIFY(settled(w));
         QCOMPARE(pages.server().requests().size(), asked);
         QVERIFY(child<QLabel>(&w, "InfoText")->text().contains(QStringLiteral("Aktiv seit: 12.05.2019")));
+    }
+
+    // A new window stands with its messages and ad buttons at once; the
+    // side panel's pages, slow as they may be, follow once it is shown.
+    void windowIsShownBeforeTheSidePanelWaits()
+    {
+        Env env;
+        FakePublicPages pages;
+        pages.install();
+        pages.server().latencyMs = 700;
+        pages.setSellerPage(QStringLiteral("7"), FakePublicPages::sampleSellerPage());
+        pages.setAdPage(QStringLiteral("1001"), FakePublicPages::sampleAdPage());
+        const int id = addConversation(env.db.get(), 0, { { QStringLiteral("role"), QStringLiteral("buyer") } });
+        env.main.show();
+        QElapsedTimer t;
+        t.start();
+        openConversationPopUp(env.db.get(), &env.main, QString::number(id));
+        ConversationPopUp *w = window(&env.main, id);
+        QVERIFY(w);
+        QVERIFY(t.elapsed() < 600);
+        QVERIFY(w->dock->isVisible());
+        QVERIFY(areaText(w).contains(QStringLiteral("Noch da?")));
+        QVERIFY(w->sidePanelIsPending());
+        QVERIFY(settled(*w));
+        QVERIFY(t.elapsed() >= 700);
+        QCOMPARE(child<QLabel>(w, "ActiveSince")->text(), QStringLiteral("01.03.2015"));
+        env.main.hide();
+    }
+
+    // A seller page that could not be read is read again at the next
+    // load; one that was read is kept.
+    void failedSellerPageIsAskedAgain()
+    {
+        Env env;
+        FakePublicPages pages;
+        pages.install();
+        pages.setAdPage(QStringLiteral("1001"), FakePublicPages::sampleAdPage());
+        const int id = addConversation(env.db.get(), 0, { { QStringLiteral("role"), QStringLiteral("buyer") } });
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        QVERIFY(settled(w));
+        QVERIFY(!child<QLabel>(&w, "ActiveSince")->text().contains(QStringLiteral("2015")));
+        QCOMPARE(pages.server().requests().size(), 2);
+        pages.setSellerPage(QStringLiteral("7"), FakePublicPages::sampleSellerPage());
+        w.loadConversation(w.conversationId);
+        QVERIFY(settled(w));
+        QCOMPARE(pages.server().requests().size(), 3);
+        QCOMPARE(child<QLabel>(&w, "ActiveSince")->text(), QStringLiteral("01.03.2015"));
+        w.loadConversation(w.conversationId);
+        QVERIFY(settled(w));
+        QCOMPARE(pages.server().requests().size(), 3);
+    }
+
+    // The ad page's description is stored as plain text, its entities
+    // decoded once, and shown the same on every load; a description stored
+    // by an earlier version as HTML shows the same text.
+    void descriptionStoredPlainShownEscapedOnce()
+    {
+        Env env;
+        FakePublicPages pages;
+        pages.install();
+        pages.setSellerPage(QStringLiteral("7"), FakePublicPages::sampleSellerPage());
+        QByteArray ad = FakePublicPages::sampleAdPage();
+        ad.replace("Schönes Sofa", "Tom &amp; Jerry &lt;b&gt; &amp;lt;");
+        pages.setAdPage(QStringLiteral("1001"), ad);
+        const int id = addConversation(env.db.get(), 0, { { QStringLiteral("role"), QStringLiteral("buyer") } });
+        QString first;
+        {
+            ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+            QVERIFY(settled(w));
+            first = child<QLabel>(&w, "InfoText")->text();
+        }
+        QVERIFY2(first.contains(QStringLiteral("Tom &amp; Jerry &lt;b&gt; &amp;lt;<br>kaum benutzt")), qPrintable(first));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT addescription FROM conversationsx WHERE id = %1").arg(id)).trimmed(),
+                 QStringLiteral("Tom & Jerry <b> &lt;\nkaum benutzt"));
+        for (int i = 0; i < 2; ++i) {
+            ConversationPopUp again(env.db.get(), nullptr, QString::number(id), nullptr);
+            QVERIFY(settled(again));
+            const QString shown = child<QLabel>(&again, "InfoText")->text();
+            QVERIFY2(shown.contains(QStringLiteral("Tom &amp; Jerry &lt;b&gt; &amp;lt;<br>kaum benutzt")), qPrintable(shown));
+            QVERIFY(!shown.contains(QStringLiteral("&amp;amp;")));
+        }
+        QCOMPARE(pages.server().requests().size(), 2);   // each page once
+
+        env.db->execSql(QStringLiteral("UPDATE conversationsx SET addescription = 'Tom &amp; Jerry<br>kaum benutzt' WHERE id = %1").arg(id));
+        ConversationPopUp older(env.db.get(), nullptr, QString::number(id), nullptr);
+        QVERIFY(settled(older));
+        QVERIFY(child<QLabel>(&older, "InfoText")->text().contains(QStringLiteral("Tom &amp; Jerry<br>kaum benutzt")));
     }
 
     // A reply from the window reaches the relay through the real adapter;
@@ -518,6 +622,39 @@ private slots:
         QCOMPARE(f.relay.requests(QStringLiteral("/conversation_delete.php")).size(), 1);
     }
 
+    // The window blocks and deletes a kalaydo conversation here only: the
+    // kalaydo service gets no call, the local change happens.
+    void kalaydoIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::newRow("block") << true;
+        QTest::newRow("permanent delete") << false;
+    }
+    void kalaydoIsLeftAlone()
+    {
+        QFETCH(bool, block);
+        Env env;
+        MarktDeFixture kalaydo(FakeMarktDe::Site::Kalaydo);
+        const int account = env.db->insertRecord({ { QStringLiteral("username"), kalaydo.account.username },
+                                                   { QStringLiteral("password"), kalaydo.account.password },
+                                                   { QStringLiteral("platform"), QStringLiteral("kalaydo") } },
+                                                 QStringLiteral("accounts"));
+        const int id = addConversation(env.db.get(), account, { { QStringLiteral("platform"), QStringLiteral("kalaydo") } });
+        ConversationPopUp w(env.db.get(), nullptr, QString::number(id), nullptr);
+        const int before = kalaydo.fake.server().requests().size();
+        env.boxes.answerNext(true);
+        env.boxes.answerNext(true);
+        if (block)
+            w.on_ButtonBlock_clicked();
+        else
+            w.on_pushButton_2_clicked();
+        QCOMPARE(kalaydo.fake.server().requests().size(), before);
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT count(*) FROM conversationsx WHERE id = %1 AND folder = -50").arg(id)),
+                 block ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(env.db->selectValue(QStringLiteral("SELECT count(*) FROM conversationsx WHERE id = %1").arg(id)),
+                 block ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
     static QStringList offerButtons(QWidget *area)
     {
         QStringList texts;
@@ -566,6 +703,7 @@ private slots:
 
         openConversationPopUp(env.db.get(), &env.main, QString::number(id));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();   // the layout shows the new buttons
         const QStringList inWindow = offerButtons(w->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->widget());
         QCOMPARE(inWindow, QStringList{ QStringLiteral("Deal abbrechen! (aus)") });
         Conversations c;

@@ -343,7 +343,11 @@ private slots:
         QCOMPARE(row->data(SellerName).toString(), QStringLiteral("Verkäufer"));
         QCOMPARE(row->data(AccountLabel).toString(), QStringLiteral("Shop - 2"));
         QCOMPARE(row->data(Marker).toInt(), 3);
-        QCOMPARE(row->data(PicturePath).toString(), QString());
+        // Named without asking the disk; the delegate finds the file gone.
+        QCOMPARE(row->data(PicturePath).toString(), env.db->messagesImagesPath() + QStringLiteral("gone.jpg"));
+        QCOMPARE(Conversations::picturePath(QStringLiteral("C:\\x\\..\\b.jpg"), QStringLiteral("/f/")), QStringLiteral("/f/b.jpg"));
+        QCOMPARE(Conversations::picturePath(QStringLiteral("a/.."), QStringLiteral("/f/")), QString());
+        QCOMPARE(Conversations::picturePath(QStringLiteral("  "), QStringLiteral("/f/")), QString());
         QCOMPARE(c.selectedConversationId(), QString::number(id));
         c.messageList()->clearSelection();
         QCOMPARE(c.selectedConversationId(), QStringLiteral("0"));

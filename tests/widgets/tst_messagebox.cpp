@@ -1,4 +1,5 @@
 #include "MessageBoxRecorder.h"
+#include "ShownDialogs.h"
 #include "UrlRecorder.h"
 
 #include "widgets/ConfirmDialog.h"
@@ -32,10 +33,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("information") << 0 << "<h3>Information</h3>" << ":/smallimages/images/Bulb32.png";
-        QTest::newRow("warning") << 1 << "<h3>Warnung</h3>" << ":/image32/images32/Warning.png";
-        QTest::newRow("error") << 2 << "<h3>Fehlerhinweis</h3>" << ":/image32/images32/delete-file.png";
-        QTest::newRow("other") << 3 << "<h3></h3>" << ":/smallimages/images/help-file.ico";
+        QTest::newRow("information") << 0 << "Information" << ":/smallimages/images/Bulb32.png";
+        QTest::newRow("warning") << 1 << "Warnung" << ":/image32/images32/Warning.png";
+        QTest::newRow("error") << 2 << "Fehlerhinweis" << ":/image32/images32/delete-file.png";
+        QTest::newRow("other") << 3 << "" << ":/smallimages/images/help-file.ico";
     }
     void kinds()
     {
@@ -44,14 +45,14 @@ private slots:
         QTEST(dialog.headingText(), "heading");
         QTEST(dialog.iconPath(), "icon");
         QCOMPARE(buttons(dialog), (QSet<QDialogButtonBox::StandardButton>{ QDialogButtonBox::Ok }));
-        QVERIFY(dialog.findChild<QLabel *>("ContentLabel")->openExternalLinks());
+        QVERIFY(!dialog.findChild<QLabel *>("ContentLabel")->openExternalLinks());
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     }
 
     void buttonSets()
     {
         ConfirmDialog question(nullptr, "Löschen?", "Wirklich?", false, -1);
-        QCOMPARE(question.headingText(), QStringLiteral("<h3>Löschen?</h3>"));
+        QCOMPARE(question.headingText(), QStringLiteral("Löschen?"));
         QCOMPARE(question.windowTitle(), QStringLiteral("Löschen?"));
         QCOMPARE(buttons(question), (QSet<QDialogButtonBox::StandardButton>{ QDialogButtonBox::Yes, QDialogButtonBox::No }));
         ConfirmDialog retry(nullptr, "Ordner", "fehlt", false, -1, true);
@@ -59,6 +60,39 @@ private slots:
         ConfirmDialog both(nullptr, "Ordner", "fehlt", true, -1, true);
         QCOMPARE(buttons(both), (QSet<QDialogButtonBox::StandardButton>{ QDialogButtonBox::Ok, QDialogButtonBox::Retry,
                                                                          QDialogButtonBox::Abort }));
+    }
+
+    // Titles and texts carry outside words (names, a peer's error text):
+    // the real dialogs show them literally, never as markup or links.
+    void outsideTextIsShownLiterally_data()
+    {
+        QTest::addColumn<int>("call");   // 0 message, 1 question, 2 refused link
+        QTest::newRow("message") << 0;
+        QTest::newRow("question") << 1;
+        QTest::newRow("refused link") << 2;
+    }
+    void outsideTextIsShownLiterally()
+    {
+        QFETCH(int, call);
+        const QString hostile = QStringLiteral("<b>x</b><a href=\"file:///etc/passwd\">y</a><img src=\"file:///x\">");
+        UrlRecorder urls;
+        ShownDialogs dialogs;
+        if (call == 0) {
+            showMessage(nullptr, QStringLiteral("Fehler: ") + hostile, 2);
+        } else if (call == 1) {
+            QVERIFY(!askQuestion(nullptr, hostile, QStringLiteral("Blockade von ") + hostile + QStringLiteral(" aufheben?")));
+        } else {
+            installUrlRefusalMessage();
+            QVERIFY(!openUrlInBrowser(hostile, QString()));
+        }
+        QCOMPARE(dialogs.shown.size(), 1);
+        const ShownDialogs::Shown &d = dialogs.shown.first();
+        QVERIFY(d.text.literal());
+        QVERIFY(d.heading.literal());
+        QVERIFY2(d.text.text.contains(hostile), qPrintable(d.text.text));
+        if (call == 1)
+            QCOMPARE(d.heading.text, hostile);
+        QVERIFY(urls.launches.isEmpty());
     }
 
     void resultsFollowButtonRoles_data()

@@ -2302,8 +2302,33 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+8"/>
+        <source>Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es später erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anmeldung am Chat wurde abgelehnt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Der Chat-Server ist nicht erreichbar: seine Adresse ist ungültig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Privatchat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2318,17 +2343,17 @@ Weiter machen?</source>
 <context>
     <name>CommunityWidget</name>
     <message>
-        <location filename="../../community/CommunityWidget.ui" line="+58"/>
+        <location filename="../../community/CommunityWidget.ui" line="+68"/>
         <source>Nachricht verfassen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+79"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+82"/>
         <source>Privatchat, schreib was...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+141"/>
         <source>Chat mit %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2352,16 +2377,16 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+28"/>
-        <source>&lt;h3&gt;Löschen bestätigen&lt;/h3&gt;</source>
+        <source>Löschen bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Sollen die ausgewählten Anzeigen wirklich beendet werden? Diese Aktion kann nicht rückgängig gemacht werden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../widgets/ConfirmDialog.cpp" line="+46"/>
+        <location filename="../../widgets/ConfirmDialog.cpp" line="+52"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2384,13 +2409,61 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+65"/>
         <source>Der Verkauf wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConversationPause</name>
+    <message>
+        <location filename="../../adops/ConversationPause.cpp" line="+37"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>wurde auf %1 manuell pausiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wurde auf %1 manuell fortgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Auf %1 lassen sich Anzeigen nicht pausieren; die Anzeige bleibt dort online.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf %1 lassen sich Anzeigen nicht fortsetzen; dort ändert sich nichts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2410,7 +2483,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+179"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2485,7 +2558,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2588,7 +2661,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+345"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+425"/>
         <source>Pausieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2655,7 +2728,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-153"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-167"/>
         <source>Nummer: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2695,13 +2768,13 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+14"/>
+        <location line="+24"/>
+        <location line="+15"/>
         <source>Aktiv seit: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+61"/>
         <source>Fortsetzen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2957,7 +3030,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
@@ -2970,7 +3043,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+67"/>
         <source>Alle Konten anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2982,8 +3055,8 @@ Weiter machen?</source>
     <message>
         <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+206"/>
-        <location line="+17"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+239"/>
+        <location line="+18"/>
         <source>Deine Notiz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3003,12 +3076,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-132"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+454"/>
         <source>Du hast geschrieben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3018,7 +3091,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-302"/>
         <source>Deal bestätigen!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3048,7 +3121,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+157"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+175"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10409,7 +10482,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <location line="+5"/>
         <source>Bitte auswählen</source>
         <translation type="unfinished"></translation>
@@ -13308,7 +13381,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>condelegate</name>
     <message>
-        <location filename="../../messages/condelegate.cpp" line="+226"/>
+        <location filename="../../messages/condelegate.cpp" line="+254"/>
         <source>Antwort wird gerade gesendet...</source>
         <translation type="unfinished"></translation>
     </message>

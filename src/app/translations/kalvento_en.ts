@@ -2307,9 +2307,34 @@ Continue?</translation>
         <translation>The account cannot be checked, the service seems to have a problem</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+8"/>
+        <source>Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es später erneut.</source>
+        <translation>The chat cannot be reached: the service does not answer. Kalvento tries again later.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anmeldung am Chat wurde abgelehnt: %1</source>
+        <translation>The chat refused the sign-in: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Der Chat-Server ist nicht erreichbar: seine Adresse ist ungültig.</source>
+        <translation>The chat server cannot be reached: its address is not valid.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später erneut.</source>
+        <translation>The connection to the chat server was lost. Kalvento connects again later.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Privatchat</source>
         <translation>Private chat</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut.</source>
+        <translation>The chat server cannot be reached. Kalvento tries again later.</translation>
     </message>
 </context>
 <context>
@@ -2323,17 +2348,17 @@ Continue?</translation>
 <context>
     <name>CommunityWidget</name>
     <message>
-        <location filename="../../community/CommunityWidget.ui" line="+58"/>
+        <location filename="../../community/CommunityWidget.ui" line="+68"/>
         <source>Nachricht verfassen...</source>
         <translation>Write a message...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+79"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+82"/>
         <source>Privatchat, schreib was...</source>
         <translation>Private chat, write something...</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+141"/>
         <source>Chat mit %1</source>
         <translation>Chat with %1</translation>
     </message>
@@ -2357,16 +2382,16 @@ Continue?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <source>&lt;h3&gt;Löschen bestätigen&lt;/h3&gt;</source>
-        <translation>&lt;h3&gt;Confirm deletion&lt;/h3&gt;</translation>
+        <source>Löschen bestätigen</source>
+        <translation>Confirm deletion</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Sollen die ausgewählten Anzeigen wirklich beendet werden? Diese Aktion kann nicht rückgängig gemacht werden!</source>
         <translation>Do you really want to end the selected ads? This cannot be undone!</translation>
     </message>
     <message>
-        <location filename="../../widgets/ConfirmDialog.cpp" line="+46"/>
+        <location filename="../../widgets/ConfirmDialog.cpp" line="+52"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -2389,7 +2414,7 @@ Continue?</translation>
         <translation>The ad could not be found</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+65"/>
         <source>Der Verkauf wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%1).</source>
         <translation>The sale was not recorded: the copy of the ad for the sale folder could not be created (%1).</translation>
     </message>
@@ -2397,6 +2422,54 @@ Continue?</translation>
         <location line="+16"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation>Congratulations! The ad is now in the folder &quot;Auf Zahlung warten&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationPause</name>
+    <message>
+        <location filename="../../adops/ConversationPause.cpp" line="+37"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation>The ad&apos;s account no longer exists</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
+        <translation>The ad could not be paused on %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden: %2</source>
+        <translation>The ad could not be resumed on %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation>The ad was paused on %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation>The ad was resumed on %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>wurde auf %1 manuell pausiert</source>
+        <translation>was paused manually on %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wurde auf %1 manuell fortgesetzt</source>
+        <translation>was resumed manually on %1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Auf %1 lassen sich Anzeigen nicht pausieren; die Anzeige bleibt dort online.</source>
+        <translation>Ads cannot be paused on %1; the ad stays online there.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf %1 lassen sich Anzeigen nicht fortsetzen; dort ändert sich nichts.</source>
+        <translation>Ads cannot be resumed on %1; nothing changes there.</translation>
     </message>
 </context>
 <context>
@@ -2415,7 +2488,7 @@ Continue?</translation>
         <translation>Conversation with %1</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+179"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation>Please enter a message, it won&apos;t work without one</translation>
     </message>
@@ -2490,7 +2563,7 @@ Continue?</translation>
         <translation>Deleting permanently means both in Kalvento and on the platform. The conversation cannot be restored. Are you sure?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
         <translation>The conversation could not be deleted on the platform; it is deleted here only: %1</translation>
     </message>
@@ -2593,7 +2666,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+345"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+425"/>
         <source>Pausieren</source>
         <translation>Pause</translation>
     </message>
@@ -2660,7 +2733,7 @@ Continue?</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-153"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-167"/>
         <source>Nummer: %1</source>
         <translation>Number: %1</translation>
     </message>
@@ -2700,13 +2773,13 @@ Continue?</translation>
         <translation>Seller: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+14"/>
+        <location line="+24"/>
+        <location line="+15"/>
         <source>Aktiv seit: %1</source>
         <translation>Active since: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+61"/>
         <source>Fortsetzen</source>
         <translation>Resume</translation>
     </message>
@@ -2962,7 +3035,7 @@ Continue?</translation>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
@@ -2975,7 +3048,7 @@ Continue?</translation>
         <translation>Yesterday, %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+67"/>
         <source>Alle Konten anzeigen</source>
         <translation>Show all accounts</translation>
     </message>
@@ -2987,8 +3060,8 @@ Continue?</translation>
     <message>
         <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+206"/>
-        <location line="+17"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+239"/>
+        <location line="+18"/>
         <source>Deine Notiz</source>
         <translation>Your note</translation>
     </message>
@@ -3008,12 +3081,12 @@ Continue?</translation>
         <translation>The user wrote no message, but you received an offer of %1 EUR; this is not supported yet, so please look on eBay Kleinanzeigen directly</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-132"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation>Message history of&lt;br/&gt;&lt;small&gt;%1 (ad number: %2)&lt;/small&gt;</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+454"/>
         <source>Du hast geschrieben</source>
         <translation>You wrote</translation>
     </message>
@@ -3023,7 +3096,7 @@ Continue?</translation>
         <translation>You via &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-302"/>
         <source>Deal bestätigen!</source>
         <translation>Confirm deal!</translation>
     </message>
@@ -3053,7 +3126,7 @@ Continue?</translation>
         <translation>&lt;b&gt;Tracking number:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+157"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+175"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation>&lt;b&gt;Reply is being sent...&lt;/b&gt;</translation>
     </message>
@@ -10449,7 +10522,7 @@ Please move or delete them first</translation>
         <translation>Check whether you have to include the cancellation policy and terms and conditions in the legal details (&lt;a href=&quot;%1&quot;&gt;more online&lt;/a&gt;). Put ** at the start and end of a text to make it bold.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <location line="+5"/>
         <source>Bitte auswählen</source>
         <translation>Please choose</translation>
@@ -13352,7 +13425,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>condelegate</name>
     <message>
-        <location filename="../../messages/condelegate.cpp" line="+226"/>
+        <location filename="../../messages/condelegate.cpp" line="+254"/>
         <source>Antwort wird gerade gesendet...</source>
         <translation>Reply is being sent...</translation>
     </message>

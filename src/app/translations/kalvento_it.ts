@@ -2307,9 +2307,34 @@ Continuare?</translation>
         <translation>Impossibile verificare l&apos;account, il servizio sembra avere un problema</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+8"/>
+        <source>Der Chat ist nicht erreichbar: der Dienst antwortet nicht. Kalvento versucht es später erneut.</source>
+        <translation>La chat non è raggiungibile: il servizio non risponde. Kalvento riprova più tardi.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Anmeldung am Chat wurde abgelehnt: %1</source>
+        <translation>La chat ha rifiutato l&apos;accesso: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Der Chat-Server ist nicht erreichbar: seine Adresse ist ungültig.</source>
+        <translation>Il server della chat non è raggiungibile: il suo indirizzo non è valido.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Die Verbindung zum Chat-Server wurde unterbrochen. Kalvento verbindet sich später erneut.</source>
+        <translation>La connessione al server della chat si è interrotta. Kalvento si ricollega più tardi.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Privatchat</source>
         <translation>Chat privata</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut.</source>
+        <translation>Il server della chat non è raggiungibile. Kalvento riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -2323,17 +2348,17 @@ Continuare?</translation>
 <context>
     <name>CommunityWidget</name>
     <message>
-        <location filename="../../community/CommunityWidget.ui" line="+58"/>
+        <location filename="../../community/CommunityWidget.ui" line="+68"/>
         <source>Nachricht verfassen...</source>
         <translation>Scrivi un messaggio...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+79"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+82"/>
         <source>Privatchat, schreib was...</source>
         <translation>Chat privata, scrivi qualcosa...</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+141"/>
         <source>Chat mit %1</source>
         <translation>Chat con %1</translation>
     </message>
@@ -2357,16 +2382,16 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <source>&lt;h3&gt;Löschen bestätigen&lt;/h3&gt;</source>
-        <translation>&lt;h3&gt;Conferma eliminazione&lt;/h3&gt;</translation>
+        <source>Löschen bestätigen</source>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Sollen die ausgewählten Anzeigen wirklich beendet werden? Diese Aktion kann nicht rückgängig gemacht werden!</source>
         <translation>Vuoi davvero terminare gli annunci selezionati? L&apos;operazione non può essere annullata!</translation>
     </message>
     <message>
-        <location filename="../../widgets/ConfirmDialog.cpp" line="+46"/>
+        <location filename="../../widgets/ConfirmDialog.cpp" line="+52"/>
         <source>Information</source>
         <translation>Informazione</translation>
     </message>
@@ -2389,7 +2414,7 @@ Continuare?</translation>
         <translation>Non è stato possibile trovare l&apos;annuncio</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+65"/>
         <source>Der Verkauf wurde nicht eingetragen: die Kopie der Anzeige für den Verkaufsordner ließ sich nicht anlegen (%1).</source>
         <translation>La vendita non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella vendite (%1).</translation>
     </message>
@@ -2397,6 +2422,54 @@ Continuare?</translation>
         <location line="+16"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation>Congratulazioni! L&apos;annuncio si trova ora nella cartella &quot;Auf Zahlung warten&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationPause</name>
+    <message>
+        <location filename="../../adops/ConversationPause.cpp" line="+37"/>
+        <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
+        <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
+        <translation>Non è stato possibile mettere in pausa l&apos;annuncio su %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Anzeige konnte auf %1 nicht fortgesetzt werden: %2</source>
+        <translation>Non è stato possibile riprendere l&apos;annuncio su %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Anzeige wurde auf %1 pausiert</source>
+        <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige wurde auf %1 fortgesetzt</source>
+        <translation>L&apos;annuncio è stato ripreso su %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>wurde auf %1 manuell pausiert</source>
+        <translation>è stato messo in pausa manualmente su %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wurde auf %1 manuell fortgesetzt</source>
+        <translation>è stato ripreso manualmente su %1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Auf %1 lassen sich Anzeigen nicht pausieren; die Anzeige bleibt dort online.</source>
+        <translation>Su %1 gli annunci non si possono mettere in pausa; l&apos;annuncio resta online lì.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf %1 lassen sich Anzeigen nicht fortsetzen; dort ändert sich nichts.</source>
+        <translation>Su %1 gli annunci non si possono riprendere; lì non cambia nulla.</translation>
     </message>
 </context>
 <context>
@@ -2415,7 +2488,7 @@ Continuare?</translation>
         <translation>Conversazione con %1</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+179"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation>Inserisci un messaggio, senza non funziona</translation>
     </message>
@@ -2490,7 +2563,7 @@ Continuare?</translation>
         <translation>Eliminare definitivamente significa sia in Kalvento sia sulla piattaforma. La conversazione non potrà essere ripristinata, sei sicuro?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Die Konversation konnte auf der Plattform nicht gelöscht werden, sie wird nur hier gelöscht: %1</source>
         <translation>Non è stato possibile eliminare la conversazione sulla piattaforma; viene eliminata solo qui: %1</translation>
     </message>
@@ -2593,7 +2666,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="+345"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="+425"/>
         <source>Pausieren</source>
         <translation>Metti in pausa</translation>
     </message>
@@ -2660,7 +2733,7 @@ Continuare?</translation>
         <translation>TOP</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationSidePanel.cpp" line="-153"/>
+        <location filename="../../messages/ConversationSidePanel.cpp" line="-167"/>
         <source>Nummer: %1</source>
         <translation>Numero: %1</translation>
     </message>
@@ -2700,13 +2773,13 @@ Continuare?</translation>
         <translation>Venditore: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+14"/>
+        <location line="+24"/>
+        <location line="+15"/>
         <source>Aktiv seit: %1</source>
         <translation>Attivo dal: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+61"/>
         <source>Fortsetzen</source>
         <translation>Riprendi</translation>
     </message>
@@ -2962,7 +3035,7 @@ Continuare?</translation>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
         <location line="+4"/>
         <source>%1 Uhr</source>
@@ -2975,7 +3048,7 @@ Continuare?</translation>
         <translation>Ieri, %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+67"/>
         <source>Alle Konten anzeigen</source>
         <translation>Mostra tutti gli account</translation>
     </message>
@@ -2987,8 +3060,8 @@ Continuare?</translation>
     <message>
         <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+206"/>
-        <location line="+17"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+239"/>
+        <location line="+18"/>
         <source>Deine Notiz</source>
         <translation>La tua nota</translation>
     </message>
@@ -3008,12 +3081,12 @@ Continuare?</translation>
         <translation>L&apos;utente non ha scritto alcun messaggio, ma hai ricevuto un&apos;offerta di %1 EUR; non è ancora supportato, quindi guarda direttamente su eBay Kleinanzeigen</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-132"/>
         <source>Nachrichtenverlauf zu&lt;br/&gt;&lt;small&gt;%1 (Anzeigennummer: %2)&lt;/small&gt;</source>
         <translation>Cronologia messaggi di&lt;br/&gt;&lt;small&gt;%1 (numero annuncio: %2)&lt;/small&gt;</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+454"/>
         <source>Du hast geschrieben</source>
         <translation>Hai scritto</translation>
     </message>
@@ -3023,7 +3096,7 @@ Continuare?</translation>
         <translation>Tu tramite &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-302"/>
         <source>Deal bestätigen!</source>
         <translation>Conferma l&apos;accordo!</translation>
     </message>
@@ -3053,7 +3126,7 @@ Continuare?</translation>
         <translation>&lt;b&gt;Numero di tracciamento:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+157"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+175"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation>&lt;b&gt;Risposta in fase di invio...&lt;/b&gt;</translation>
     </message>
@@ -10449,7 +10522,7 @@ Spostali o eliminali prima</translation>
         <translation>Verifica se sei tenuto a inserire il diritto di recesso e le condizioni generali nelle note legali (&lt;a href=&quot;%1&quot;&gt;maggiori informazioni online&lt;/a&gt;). Aggiungi ** all&apos;inizio e alla fine del testo desiderato per metterlo in grassetto.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <location line="+5"/>
         <source>Bitte auswählen</source>
         <translation>Seleziona</translation>
@@ -13352,7 +13425,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>condelegate</name>
     <message>
-        <location filename="../../messages/condelegate.cpp" line="+226"/>
+        <location filename="../../messages/condelegate.cpp" line="+254"/>
         <source>Antwort wird gerade gesendet...</source>
         <translation>Risposta in invio...</translation>
     </message>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "AdActionHost.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class ConversationPopUp;
+
+// Pause and resume of the conversation window's own ad. Each platform's
+// state is read first: a pause reaches only platforms whose state is not
+// "PAUSED", a resume only those that are. A platform that cannot pause at
+// all (Shpock) is told in a message; kalaydo is left alone.
+class ConversationPause
+{
+    Q_DECLARE_TR_FUNCTIONS(ConversationPause)
+
+public:
+    explicit ConversationPause(const AdActionHost &host)
+        : h(host)
+    {
+    }
+
+    // True when the ad changed its folder (the window is drawn anew then).
+    bool run(ConversationPopUp *window, const QString &itemId, bool pause);
+
+private:
+    AdActionHost h;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+// Shows text in a label exactly as it is: no markup, no links, whatever the
+// text holds. Every label that shows outside text (names, messages, peers'
+// error texts, file contents) goes through this.
+void setPlainText(QLabel *label, const QString &text);
+
+// Makes a label show its texts as plain text from now on (for labels whose
+// text is set in several places).
+void makePlainTextLabel(QLabel *label);
