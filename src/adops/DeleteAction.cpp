@@ -87,7 +87,8 @@ QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, const QList<qlonglo
                                   QStringLiteral("SELECT id, pcname FROM items WHERE folder = -2 AND id IN (")
                                       + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
                                       + Outbox::heldCondition() + QStringLiteral(" OR ") + Outbox::checkingCondition()
-                                      + QStringLiteral(") AND pcname <> ? ORDER BY id"),
+                                      + QStringLiteral(") AND pcname IS NOT NULL AND pcname <> '' AND pcname <> ? "
+                                                       "ORDER BY id"),
                                   { db->workstationName() }))
             break;
         while (query.next())
