@@ -250,7 +250,8 @@ private slots:
         const QString refused = QStringLiteral("Es wird gerade geprüft, ob sie schon online sind");
         f.show(-2, { ad });
         UploadAction(f.host).run();
-        QVERIFY2(boxes.count() >= 1 && boxes.last().text.contains(refused), qPrintable(boxes.last().text));
+        QVERIFY(boxes.count() == 1);
+        QVERIFY2(boxes.last().text.contains(refused), qPrintable(boxes.last().text));
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
 
         f.show(-2, { ad });
