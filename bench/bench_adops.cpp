@@ -272,19 +272,22 @@ KV_BENCH("adops-delete")
                               QStringLiteral("rows"));
 }
 
-// Search and replace over the titles (every new value checked first, then
-// written in chunks with one history line per changed ad), while a
+namespace {
+
+// Search and replace over the titles of count ads in folder (every new value
+// checked first, then written in chunks with one history line per changed
+// ad; in "Aktiv" each changed ad goes to the outbox in its chunk), while a
 // worker-like connection writes.
-KV_BENCH("adops-searchreplace")
+void searchAndReplaceIn(int folder, const QString &name, int count)
 {
-    const int count = bulkSize(50000);
-    BulkAds bulk(count, -10, {});
+    BulkAds bulk(count, folder, {});
     QStringList ids;
     for (int id : qAsConst(bulk.ids))
         ids << QString::number(id);
     setMessageBoxHandler([](const MessageBoxRequest &) { return true; });
     QSettings().setValue(QStringLiteral("SearchAndReplace/lastsel"), QStringList{ QStringLiteral("Titel") });
     SearchAndReplace dialog(ids, &bulk.db);
+    dialog.setQueueOnlineAds(folder == -9);
     dialog.findChild<QPlainTextEdit *>(QStringLiteral("SearchTextField"))->setPlainText(QStringLiteral("Rotes"));
     dialog.findChild<QPlainTextEdit *>(QStringLiteral("ReplaceTextField"))->setPlainText(QStringLiteral("Blaues"));
     dialog.findChild<QCheckBox *>(QStringLiteral("IgnoreCaseCheckBox"))->setChecked(false);
@@ -294,13 +297,28 @@ KV_BENCH("adops-searchreplace")
     dialog.accept();
     const double ms = t.nsecsElapsed() / 1e6;
     worker.stop();
-    BenchRegistry::report(QStringLiteral("adops search and replace over %1 titles").arg(count), ms,
-                          QStringLiteral("ms"));
-    worker.report(QStringLiteral("adops search and replace"));
+    BenchRegistry::report(QStringLiteral("%1 over %2 titles").arg(name).arg(count), ms, QStringLiteral("ms"));
+    worker.report(name);
     setMessageBoxHandler({});
     if (dialog.changedIds().size() != count)
-        BenchRegistry::report(QStringLiteral("adops-searchreplace UNEXPECTED changed ads"), dialog.changedIds().size(),
+        BenchRegistry::report(name + QStringLiteral(" UNEXPECTED changed ads"), dialog.changedIds().size(),
                               QStringLiteral("ads"));
+    const int queued = bulk.db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = -2"));
+    if (queued != (folder == -9 ? count : 0))
+        BenchRegistry::report(name + QStringLiteral(" UNEXPECTED queued ads"), queued, QStringLiteral("ads"));
+}
+
+} // namespace
+
+KV_BENCH("adops-searchreplace")
+{
+    searchAndReplaceIn(-10, QStringLiteral("adops search and replace"), bulkSize(50000));
+}
+
+// The same in "Aktiv": the changed ads are queued for their update.
+KV_BENCH("adops-searchreplace-active")
+{
+    searchAndReplaceIn(-9, QStringLiteral("adops search and replace in Aktiv"), bulkSize(50000));
 }
 
 // Queueing templates for publishing as new listings.

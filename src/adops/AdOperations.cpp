@@ -240,50 +240,29 @@ void AdOperations::searchAndReplace()
     if (adActionRunning() || !h.db || !h.list || !h.state)
         return;
     auto *dialog = new SearchAndReplace(selectedIds(), h.db, h.window);
+    const int folder = h.state->currentFolder;
+    // Changed online ads go to the outbox inside the chunks that change
+    // them; the update flags make the worker change them on their
+    // marketplaces.
+    dialog->setQueueOnlineAds(folder == -9 || folder == -7);
     const bool accepted = runDialog(dialog) == QDialog::Accepted;
     const bool platformField = dialog->platformFieldChosen;
     const QStringList changed = dialog->changedIds();
+    const QList<SearchAndReplace::QueuedAd> queued = dialog->queuedAds();
     dialog->deleteLater();
     if (!accepted || !platformField || changed.isEmpty())
         return;
-    const int folder = h.state->currentFolder;
     if (folder != -9 && folder != -7) {
         refillRows(changed);
         return;
     }
-    // Changed online ads go to the outbox; the update flags make the worker
-    // change them on their marketplaces.
     AdActionFrame frame(h);
     frame.begin();
     QMap<int, int> counts;
-    {
-        FolderTransaction transaction(h.db);
-        QStringList moved;
-        for (const QString &id : transaction.isOpen() ? changed : QStringList()) {
-            const QVariantMap ad = AdSql::itemRow(h.db, id.toLongLong());
-            if (ad.isEmpty())
-                continue;
-            const int from = ad.value(QStringLiteral("folder")).toInt();
-            // Only an ad still online: one in the outbox may be with the
-            // publishing worker.
-            if ((from != -9 && from != -7)
-                || !AdSql::updateItem(h.db, id.toLongLong(),
-                                      QStringLiteral("UPDATE items SET folder = -2, pcname = ?, is_edit = 0, "
-                                                     "folderold = ? WHERE id = ? AND folder IN (-9, -7)"),
-                                      { localHostName(), from, id.toLongLong() }, QStringLiteral("folder = -2")))
-                continue;
-            moved << id;
-            const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
-            counts[from == -9 && folderActive >= 1 ? folderActive : from] -= 1;
-            counts[-2] += 1;
-        }
-        if (!transaction.commit()) {
-            moved.clear();
-            counts.clear();
-            showMessage(h.window, transaction.error(), 1);
-        }
-        for (const QString &id : qAsConst(moved))
-            frame.removeRow(id);
+    for (const SearchAndReplace::QueuedAd &ad : queued) {
+        frame.removeRow(ad.id);
+        counts[ad.countedFolder] -= 1;
+        counts[-2] += 1;
     }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         frame.folderCount(it.key(), it.value());

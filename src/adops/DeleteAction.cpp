@@ -17,7 +17,9 @@
 #include "widgets/WidgetHelpers.h"
 
 #include <QListWidget>
+#include <QMap>
 #include <QScrollBar>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -69,6 +71,29 @@ QList<qlonglong> unstoredAmong(Dbfunc *db, const QList<qlonglong> &ids)
                             + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ")
                             + Outbox::unstoredIdCondition() + QStringLiteral(" ORDER BY id")))
             found << row.value(QStringLiteral("id")).toLongLong();
+    }
+    return found;
+}
+
+// The ads among ids that another workstation took for publishing (or holds
+// for a check of a cut-off publication) and has not finished, by the
+// workstation's name.
+QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, const QList<qlonglong> &ids)
+{
+    QMap<QString, QList<qlonglong>> found;
+    QSqlQuery query(db->database);
+    for (int start = 0; start < ids.size(); start += 500) {
+        if (!FolderSql::execBound(db, query,
+                                  QStringLiteral("SELECT id, pcname FROM items WHERE folder = -2 AND id IN (")
+                                      + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
+                                      + Outbox::heldCondition() + QStringLiteral(" OR ") + Outbox::checkingCondition()
+                                      + QStringLiteral(") AND pcname IS NOT NULL AND pcname <> '' AND pcname <> ? "
+                                                       "ORDER BY id"),
+                                  { db->workstationName() }))
+            break;
+        while (query.next())
+            found[query.value(1).toString()] << query.value(0).toLongLong();
+        query.finish();
     }
     return found;
 }
@@ -127,10 +152,28 @@ void DeleteAction::run()
     // Ads the marketplace took although their id could not be stored are
     // released only when the seller says so once more.
     bool releaseUnstored = false;
+    // Ads another workstation took and never finished (its program ended
+    // there, or the workstation is gone) are released only when the seller
+    // says so, once per workstation.
+    QSet<qlonglong> releasedClaims;
     if (mode == Mode::CancelPublishing) {
         QStringList texts;
         for (const AdActionFrame::SelectedAd &row : selected)
             texts << row.id;
+        const QMap<QString, QList<qlonglong>> elsewhere = claimedElsewhere(db, AdSql::numericIds(texts));
+        for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it) {
+            QStringList titles;
+            for (qlonglong id : it.value())
+                titles << AdSql::itemRow(db, id).value(QStringLiteral("title")).toString();
+            if (askQuestion(h.window, tr("Inserieren abbrechen"),
+                            tr("Diese Anzeigen hat der Arbeitsplatz \"%1\" zum Inserieren übernommen und nicht "
+                               "abgeschlossen:\n\n%2\n\nBrich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe "
+                               "danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut "
+                               "inserierst. Trotzdem abbrechen?")
+                                .arg(it.key(), titles.join(QLatin1Char('\n')))))
+                for (qlonglong id : it.value())
+                    releasedClaims << id;
+        }
         const QList<qlonglong> unstored = unstoredAmong(db, AdSql::numericIds(texts));
         if (!unstored.isEmpty())
             releaseUnstored = askQuestion(
@@ -156,7 +199,7 @@ void DeleteAction::run()
         int withoutFolder = 0;
     };
     Work pending, done;
-    int held = 0, k = 0;
+    int held = 0, checking = 0, k = 0;
     QString lastInterface;
     ChunkedTransaction chunks(db, [&pending, &done] {
         for (auto it = pending.counts.cbegin(); it != pending.counts.cend(); ++it)
@@ -166,8 +209,17 @@ void DeleteAction::run()
         done.withoutFolder += pending.withoutFolder;
         pending = Work();
     });
-    const QString unlocked = releaseUnstored ? QStringLiteral("NOT ") + Outbox::heldCondition()
-                                             : QStringLiteral("NOT ") + Outbox::blockedCondition();
+    // What keeps an ad in the outbox, less what the seller released.
+    const auto unlockedFor = [&](qlonglong id) {
+        QStringList holds;
+        if (!releasedClaims.contains(id))
+            holds << Outbox::heldCondition() << Outbox::checkingCondition();
+        if (!releaseUnstored)
+            holds << Outbox::unstoredIdCondition();
+        if (holds.isEmpty())
+            return QStringLiteral("1 = 1");
+        return QStringLiteral("NOT (") + holds.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    };
     bool complete = chunks.begin();
     for (int i = 0; complete && i < n; ++i, complete = chunks.next()) {
         const AdActionFrame::SelectedAd &row = selected.at(i);
@@ -194,13 +246,17 @@ void DeleteAction::run()
         } else if (mode == Mode::CancelPublishing) {
             const int target = folderOld == -2 ? -10 : folderOld;
             // The publishing worker's ad stays with it until it is done.
+            const QString unlocked = unlockedFor(id);
             if (!AdSql::updateItem(db, id,
                                    QStringLiteral("UPDATE items SET planning = '', lasterror = '', is_edit = 0, "
                                                   "folder = ? WHERE id = ? AND ")
                                        + unlocked,
                                    { target, id }, unlocked)) {
-                if (Outbox::holdOf(db, id) == Outbox::Hold::Worker)
+                const Outbox::Hold hold = Outbox::holdOf(db, id);
+                if (hold == Outbox::Hold::Worker)
                     ++held;
+                else if (hold == Outbox::Hold::Checking)
+                    ++checking;
                 continue;
             }
             const int folderActive = ad.value(QStringLiteral("folderactive")).toInt();
@@ -299,6 +355,8 @@ void DeleteAction::run()
                     tr("%1 Anzeigen werden gerade inseriert, das Inserieren kann nicht mehr abgebrochen werden")
                         .arg(held),
                     1);
+    if (checking > 0)
+        showMessage(h.window, Outbox::checkingMessage(checking), 1);
 }
 
 void DeleteAction::reread(const QString &question)

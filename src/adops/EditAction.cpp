@@ -13,6 +13,24 @@
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
+QStringList EditAction::withoutCheckedAds(const QStringList &ids)
+{
+    // An ad whose cut-off publication is being checked is compared by its
+    // texts: a change now could make the check miss its listing.
+    QStringList left;
+    int checking = 0;
+    for (const QString &id : ids) {
+        const QList<qlonglong> numeric = AdSql::numericIds({ id });
+        if (!numeric.isEmpty() && Outbox::holdOf(h.db, numeric.first()) == Outbox::Hold::Checking)
+            ++checking;
+        else
+            left << id;
+    }
+    if (checking > 0)
+        showMessage(h.window, Outbox::checkingMessage(checking), 1);
+    return left;
+}
+
 void EditAction::run()
 {
     if (!h.db || !h.list || !h.state || !h.runEditor)
@@ -27,6 +45,9 @@ void EditAction::run()
     QStringList ids;
     for (QTreeWidgetItem *row : selected)
         ids << row->data(0, IdRole).toString();
+    ids = withoutCheckedAds(ids);
+    if (ids.isEmpty())
+        return;
     if (h.runEditor(ids))
         afterSave(ids);
 }
@@ -34,6 +55,8 @@ void EditAction::run()
 void EditAction::editAd(const QString &itemId)
 {
     if (!h.db || !h.runEditor || AdSql::numericIds({ itemId }).isEmpty())
+        return;
+    if (withoutCheckedAds({ itemId }).isEmpty())
         return;
     if (h.runEditor({ itemId }))
         afterSave({ itemId });
@@ -46,7 +69,7 @@ void EditAction::afterSave(const QStringList &ids)
     AdActionFrame frame(h);
     if (h.list)
         frame.begin();
-    int moved = 0, requeued = 0, held = 0;
+    int moved = 0, requeued = 0, held = 0, checking = 0;
     QStringList refresh, leaving, waitingRows;
     QList<qlonglong> unstored;
     QString failure;
@@ -94,6 +117,8 @@ void EditAction::afterSave(const QStringList &ids)
                     ++requeued;
                 } else if (Outbox::holdOf(db, id) == Outbox::Hold::UnstoredId) {
                     unstored << id;
+                } else if (Outbox::holdOf(db, id) == Outbox::Hold::Checking) {
+                    ++checking;
                 } else {
                     ++held;
                 }
@@ -102,7 +127,7 @@ void EditAction::afterSave(const QStringList &ids)
             }
         }
         if (!transaction.commit()) {
-            moved = requeued = held = 0;
+            moved = requeued = held = checking = 0;
             counts.clear();
             leaving.clear();
             waitingRows.clear();
@@ -139,6 +164,8 @@ void EditAction::afterSave(const QStringList &ids)
     if (held > 0)
         showMessage(h.window,
                     tr("%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt", nullptr, held), 1);
+    if (checking > 0)
+        showMessage(h.window, Outbox::checkingMessage(checking), 1);
     if (!unstored.isEmpty())
         showMessage(h.window,
                     tr("Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die "

@@ -24,6 +24,9 @@ public:
     void editAd(const QString &itemId);
 
 private:
+    // The ids without the ads being checked after a cut-off publication
+    // (the seller is told about those).
+    QStringList withoutCheckedAds(const QStringList &ids);
     // Decides and writes for the ads after the save; rows are looked up
     // again by id.
     void afterSave(const QStringList &ids);

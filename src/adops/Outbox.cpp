@@ -25,9 +25,22 @@ QString Outbox::unstoredIdCondition()
     return QStringLiteral("(is_edit = %1)").arg(ListerSql::kIdNotStored);
 }
 
+QString Outbox::checkingCondition()
+{
+    return QStringLiteral("(is_edit = %1)").arg(ListerSql::kBeingChecked);
+}
+
 QString Outbox::blockedCondition()
 {
-    return QLatin1Char('(') + heldCondition() + QStringLiteral(" OR ") + unstoredIdCondition() + QLatin1Char(')');
+    return QLatin1Char('(') + heldCondition() + QStringLiteral(" OR ") + unstoredIdCondition() + QStringLiteral(" OR ")
+        + checkingCondition() + QLatin1Char(')');
+}
+
+QString Outbox::checkingMessage(int count)
+{
+    return tr("Das Inserieren von %n Anzeige(n) wurde unterbrochen. Es wird gerade geprüft, ob sie schon online "
+              "sind; bis dahin werden sie weder erneut inseriert, gespeichert noch abgebrochen.",
+              nullptr, count);
 }
 
 Outbox::Hold Outbox::holdOf(Dbfunc *db, qlonglong id)
@@ -35,6 +48,8 @@ Outbox::Hold Outbox::holdOf(Dbfunc *db, qlonglong id)
     const QString ad = QStringLiteral("SELECT id FROM items WHERE id = %1 AND ").arg(id);
     if (db->countRows(ad + unstoredIdCondition()) > 0)
         return Hold::UnstoredId;
+    if (db->countRows(ad + checkingCondition()) > 0)
+        return Hold::Checking;
     if (db->countRows(ad + heldCondition()) > 0)
         return Hold::Worker;
     return Hold::None;

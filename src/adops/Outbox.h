@@ -24,6 +24,7 @@ public:
         None,
         Worker,       // the publishing worker works on it right now
         UnstoredId,   // online on a marketplace whose id could not be stored
+        Checking,     // its cut-off publication is being checked against the marketplace
     };
 
     // "WILLSEND" followed by the waiting text of the kind.
@@ -45,7 +46,11 @@ public:
     // id could not be stored (ListerSql::kIdNotStored): taking it again would
     // publish it twice; only the seller settles it.
     static QString unstoredIdCondition();
-    // Either of the two.
+    // The condition, on items, that a publication of the ad was cut off and
+    // the worker checks whether it reached the marketplace
+    // (ListerSql::kBeingChecked).
+    static QString checkingCondition();
+    // Any of the three.
     static QString blockedCondition();
     // Which hold keeps the ad (None also when it is gone).
     static Hold holdOf(Dbfunc *db, qlonglong id);
@@ -53,4 +58,7 @@ public:
     // One line per ad: its title and the worker's text, which names the
     // marketplace id it was taken under.
     static QString unstoredIdLines(Dbfunc *db, const QList<qlonglong> &ids);
+
+    // The seller's message for ads held with Hold::Checking (count of them).
+    static QString checkingMessage(int count);
 };

@@ -6,6 +6,7 @@
 #include "ChunkedTransaction.h"
 
 #include "common/BrowserOpener.h"
+#include "common/HttpHelpers.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "db/FolderSql.h"
@@ -173,6 +174,7 @@ void SearchAndReplace::accept()
 bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
 {
     m_changed.clear();
+    m_queued.clear();
     m_writeFailed = false;
     const QList<qlonglong> ids = AdSql::numericIds(m_ids);
     QStringList quoted;
@@ -185,13 +187,16 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         qlonglong id;
         QStringList columns;
         QVariantList values;
+        int folder;
+        int folderActive;
     };
     QList<Change> changes;
     ui->progressBar->setRange(0, qMax(1, ids.size()));
     ui->progressBar->setValue(0);
     static const QRegularExpression wholeNumber(QStringLiteral("^\\d{1,9}$"));
     for (int start = 0; start < ids.size(); start += kChunk) {
-        const DbRows rows = m_db->selectRows(QStringLiteral("SELECT id, ") + quoted.join(QStringLiteral(", "))
+        const DbRows rows = m_db->selectRows(QStringLiteral("SELECT id, folder AS kv_folder, folderactive AS kv_active, ")
+                                             + quoted.join(QStringLiteral(", "))
                                              + QStringLiteral(" FROM items WHERE id IN (")
                                              + AdSql::idList(ids.mid(start, kChunk)) + QStringLiteral(") ORDER BY id"));
         if (!m_db->lastError.isEmpty()) {
@@ -199,7 +204,8 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
             return false;
         }
         for (const DbRow &row : rows) {
-            Change change{ row.value(QStringLiteral("id")).toLongLong(), {}, {} };
+            Change change{ row.value(QStringLiteral("id")).toLongLong(), {}, {},
+                           row.value(QStringLiteral("kv_folder")).toInt(), row.value(QStringLiteral("kv_active")).toInt() };
             for (const QString &column : columns) {
                 QString value = row.value(column).toString();
                 if (!apply(rule, value))
@@ -227,10 +233,15 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
     // Written in chunks, each whole; what was committed counts even when a
     // later chunk fails.
     QList<qlonglong> changedIds, pendingIds;
-    ChunkedTransaction chunks(m_db, [&changedIds, &pendingIds] {
+    QList<QueuedAd> pendingQueued;
+    ChunkedTransaction chunks(m_db, [this, &changedIds, &pendingIds, &pendingQueued] {
         changedIds << pendingIds;
         pendingIds.clear();
+        m_queued << pendingQueued;
+        pendingQueued.clear();
     });
+    const bool queueOnline = m_queueOnline && platformFieldChosen;
+    const QString host = localHostName();
     const QString flags = platformFieldChosen ? QStringLiteral(", do_update_ebay = 1, do_update_marktde = 1, "
                                                                "do_update_quoka = 1, do_update_kalaydo = 1")
                                               : QString();
@@ -254,10 +265,24 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
                                                          "WHERE ip_parentid = ?"),
                                           { change.id })
                     >= 0);
+        // An online ad goes to the outbox with its change; one that left
+        // -9 and -7 meanwhile (it may be with the publishing worker) stays.
+        int queued = 0;
+        if (complete && queueOnline && (change.folder == -9 || change.folder == -7)) {
+            queued = FolderSql::execCounted(m_db,
+                                            QStringLiteral("UPDATE items SET folder = -2, pcname = ?, is_edit = 0, "
+                                                           "folderold = ? WHERE id = ? AND folder IN (-9, -7)"),
+                                            { host, change.folder, change.id });
+            complete = queued >= 0;
+        }
         if (!complete) {
             failure = m_db->lastError;
             break;
         }
+        if (queued > 0)
+            pendingQueued << QueuedAd{ QString::number(change.id),
+                                       change.folder == -9 && change.folderActive >= 1 ? change.folderActive
+                                                                                       : change.folder };
         for (const QString &column : change.columns)
             logItemAction(m_db, QString::number(change.id),
                           tr("wurde per Suchen und Ersetzen geändert, Feld %1").arg(column));

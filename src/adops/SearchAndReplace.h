@@ -28,6 +28,18 @@ public:
     // The ads whose fields changed (set by OK), in the order given.
     QStringList changedIds() const { return m_changed; }
 
+    // Online ads (in -9 or -7) whose shown fields change go to the outbox in
+    // the same chunk that changes them, so no ad is changed without being
+    // queued for its update. Set before OK.
+    void setQueueOnlineAds(bool queue) { m_queueOnline = queue; }
+    struct QueuedAd
+    {
+        QString id;
+        int countedFolder;   // the folder count it leaves (-9: its own active folder)
+    };
+    // The ads moved to the outbox (set by OK), in the order written.
+    QList<QueuedAd> queuedAds() const { return m_queued; }
+
     void fillFieldList();
     void saveWindowState();
 
@@ -66,6 +78,8 @@ private:
     Ui::SearchAndReplace *ui;
     QStringList m_ids;
     QStringList m_changed;
+    QList<QueuedAd> m_queued;
+    bool m_queueOnline = false;
     bool m_writeFailed = false;
     Dbfunc *m_db;
 };

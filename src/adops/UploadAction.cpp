@@ -206,7 +206,7 @@ void UploadAction::retries()
     AdActionFrame frame(h);
     const QList<AdActionFrame::SelectedAd> ads = frame.selection();
     frame.begin();
-    int held = 0;
+    int held = 0, checking = 0;
     QList<qlonglong> unstored;
     const QString waiting = Outbox::waitingState(Outbox::Kind::Retry);
     for (const AdActionFrame::SelectedAd &ad : ads) {
@@ -218,10 +218,12 @@ void UploadAction::retries()
             ++held;
         } else if (hold == Outbox::Hold::UnstoredId) {
             unstored << ad.id.toLongLong();
+        } else if (hold == Outbox::Hold::Checking) {
+            ++checking;
         }
     }
     frame.end();
-    if (h.trayMessage && held + unstored.size() < ads.size())
+    if (h.trayMessage && held + checking + unstored.size() < ads.size())
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst inseriert"));
     if (held == 1)
         showMessage(h.window, tr("Eine Anzeige wird gerade inseriert und kann erst danach erneut probiert werden"), 1);
@@ -229,6 +231,8 @@ void UploadAction::retries()
         showMessage(h.window,
                     tr("%1 Anzeigen werden gerade inseriert und können erst danach erneut probiert werden").arg(held),
                     1);
+    if (checking > 0)
+        showMessage(h.window, Outbox::checkingMessage(checking), 1);
     if (!unstored.isEmpty())
         showMessage(h.window,
                     tr("Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht "

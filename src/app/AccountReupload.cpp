@@ -22,7 +22,10 @@ QList<AccountReupload::MovedAd> AccountReupload::queue(Dbfunc *db, int accountId
     QList<MovedAd> moved;
     if (!db)
         return moved;
+    // Without a transaction each move would stand on its own.
     FolderTransaction transaction(db);
+    if (!transaction.isOpen())
+        return moved;
     QSqlQuery select(db->database);
     if (!FolderSql::execBound(db, select,
                               QStringLiteral("SELECT id, folderactive FROM items WHERE ") + QLatin1String(kOnlineAds),

@@ -3,12 +3,16 @@
 #include "adsync/EbayKlAdRecord.h"
 #include "adsync/MarktDeAdRecord.h"
 
+#include "common/JsonNumbers.h"
 #include "db/Dbfunc.h"
 #include "platforms/ApiFactory.h"
+#include "platforms/ListPageShape.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "platforms/marktde/Api_MarktDe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -49,10 +53,31 @@ AdItem OwnAdsReader::fromEbayKl(const EbayKlAdRecord &record, const QJsonObject 
     ad.postalcode = record.postalCode;
     // The record fills in the current time for a missing start; here a
     // missing start stays unknown.
-    const QString start =
-        json.value(QStringLiteral("start-date-time")).toObject().value(QStringLiteral("value")).toString();
-    ad.starttime = storedTime(start.left(19).replace(QLatin1Char('T'), QLatin1Char(' ')));
+    ad.starttime = listedStart(
+        json.value(QStringLiteral("start-date-time")).toObject().value(QStringLiteral("value")).toString());
     return ad;
+}
+
+QDateTime OwnAdsReader::listedStart(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d{4}-\\d\\d-\\d\\d)[T ](\\d\\d:\\d\\d:\\d\\d)(?:\\.\\d+)?(Z|[+-]\\d\\d:?\\d\\d)?$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return QDateTime();
+    QDateTime moment = storedTime(match.captured(1) + QLatin1Char(' ') + match.captured(2));
+    const QString zone = match.captured(3);
+    if (!moment.isValid() || zone.isEmpty())
+        return moment;   // without a zone: local time
+    int offset = 0;
+    if (zone != QLatin1String("Z")) {
+        const QString digits = zone.mid(1).remove(QLatin1Char(':'));
+        offset = digits.left(2).toInt() * 3600 + digits.mid(2, 2).toInt() * 60;
+        if (zone.startsWith(QLatin1Char('-')))
+            offset = -offset;
+    }
+    moment.setOffsetFromUtc(offset);
+    return moment.toLocalTime();
 }
 
 AdItem OwnAdsReader::fromMarktDe(const MarktDeAdRecord &record, const QJsonObject *details)
@@ -93,12 +118,11 @@ OwnAdsListing OwnAdsReader::readEbayKl(const AccountItem &account, Dbfunc *db)
     for (int page = 0; page < kMaxPages; ++page) {
         const QString reply = api->getAds(page);
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
-        const QJsonObject value =
-            doc.object().value(QStringLiteral("ads")).toObject().value(QStringLiteral("value")).toObject();
-        const QJsonValue list = value.value(QStringLiteral("ad"));
-        const int found = value.value(QStringLiteral("paging")).toObject().value(QStringLiteral("numFound")).toInt(-1);
-        if (!doc.isObject() || value.isEmpty() || !(list.isArray() || (list.isUndefined() && found == 0)))
+        // Every page, not only the first, must be a list page of the relay.
+        if (!doc.isObject() || !ListPageShape::matchesAny(Api_Ebay_Kleinanzeigen::adListPageShapes(), doc.object()))
             return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
+        const QJsonValue list = ListPageShape::at(doc.object(), { QStringLiteral("ads"), QStringLiteral("value"),
+                                                                  QStringLiteral("ad") });
         for (const QJsonValue &entry : list.toArray())
             listing.ads << fromEbayKl(EbayKlAdRecord::fromJson(entry.toObject()), entry.toObject());
         if (!reply.contains(QStringLiteral("ads.json?page=") + QString::number(page + 1))) {
@@ -126,8 +150,9 @@ OwnAdsListing OwnAdsReader::readMarktDe(const AccountItem &account, Dbfunc *db, 
         const QJsonDocument doc = QJsonDocument::fromJson(api->getMyAdverts(page).toUtf8());
         const QJsonObject result = doc.object().value(QStringLiteral("result")).toObject();
         const QJsonValue list = result.value(QStringLiteral("myAdverts"));
-        const int count = result.value(QStringLiteral("totalResultsCount")).toInt(-1);
-        if (!doc.object().value(QStringLiteral("result")).isObject() || !(list.isArray() || (list.isUndefined() && count == 0)))
+        // A page without its list and count (a whole number) ends nothing.
+        const int count = JsonNumbers::wholeInt(result.value(QStringLiteral("totalResultsCount")), -1);
+        if (!doc.isObject() || !ListPageShape::matchesAny(Api_MarktDe::myAdvertsPageShapes(), doc.object()) || count < 0)
             return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
         for (const QJsonValue &entry : list.toArray()) {
             const MarktDeAdRecord record = MarktDeAdRecord::fromListing(entry.toObject());

@@ -4,6 +4,7 @@
 #include "common/AdItem.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -39,6 +40,11 @@ public:
     static AdItem fromEbayKl(const EbayKlAdRecord &record, const QJsonObject &json = QJsonObject());
     // One ad of the markt.de list; details (of the detail reply) when read.
     static AdItem fromMarktDe(const MarktDeAdRecord &record, const QJsonObject *details = nullptr);
+
+    // A start time as the relay lists it ("2024-03-01T10:00:00.000+0100",
+    // with "Z", "+01:00" or no zone), in local time; invalid when it does
+    // not parse.
+    static QDateTime listedStart(const QString &text);
 
     // More pages than this leave a listing incomplete.
     static constexpr int kMaxPages = 500;

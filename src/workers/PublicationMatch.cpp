@@ -1,11 +1,20 @@
 #include "PublicationMatch.h"
 
+#include "publishing/ListerSql.h"
+
 #include "common/HtmlEntities.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
+#include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
+#include "platforms/marktde/Api_MarktDe.h"
+#include "platforms/shpock/Api_Shpock.h"
+#include "platforms/willhaben/Api_Willhaben.h"
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace PublicationMatch {
 
@@ -39,13 +48,27 @@ QString checkingText()
     return QCoreApplication::translate("EbayKl_Lister", "Veröffentlichung unterbrochen, wird geprüft");
 }
 
-bool matches(Dbfunc *db, const QVariantMap &item, const AdItem &listed)
+SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item)
 {
-    if (cleaned(expanded(db, item, "title")) != cleaned(listed.title))
+    if (platform == QLatin1String("eBay Kleinanzeigen"))
+        return Api_Ebay_Kleinanzeigen::sentText(item, db);
+    if (platform == QLatin1String("markt.de"))
+        return Api_MarktDe::sentText(item, db);
+    if (platform == QLatin1String("shpock"))
+        return Api_Shpock::sentText(item, db);
+    if (platform == QLatin1String("willhaben.at"))
+        return Api_Willhaben::sentText(item, db);
+    return SentAdText{ expanded(db, item, "title"), expanded(db, item, "desc") };
+}
+
+bool matches(Dbfunc *db, const QString &platform, const QVariantMap &item, const AdItem &listed)
+{
+    const SentAdText sent = sentText(db, platform, item);
+    if (cleaned(sent.title) != cleaned(listed.title))
         return false;
     if (qRound(item.value(QStringLiteral("price")).toDouble()) != listed.price)
         return false;
-    const QString description = cleaned(expanded(db, item, "desc"));
+    const QString description = cleaned(sent.description);
     const QString listedDescription = cleaned(listed.description);
     if (!listedDescription.isEmpty() && !listedDescription.startsWith(description))
         return false;
@@ -58,39 +81,50 @@ bool matches(Dbfunc *db, const QVariantMap &item, const AdItem &listed)
 
 QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account)
 {
-    QString statement = QStringLiteral("SELECT items.*, accounts.postalcode AS accountpostalcode FROM items ");
-    const QString claimed = QStringLiteral("items.folder = -2 AND items.is_edit = 1 AND (items.lasterror IS NULL OR "
-                                           "items.lasterror = '' OR items.lasterror = '%1')")
-                                .arg(Dbfunc::escapeSql(checkingText()));
-    const QString acc = QString::number(account);
+    // The account's columns the adapters read for the texts they send.
+    QString statement = QStringLiteral("SELECT items.*, accounts.postalcode AS accountpostalcode, "
+                                       "accounts.footer AS footer FROM items ");
+    const QString claimed = QStringLiteral("items.folder = -2 AND ((items.is_edit = 1 AND (items.lasterror IS NULL OR "
+                                           "items.lasterror = '')) OR items.is_edit = ?)");
+    QVariantList values{ ListerSql::kBeingChecked, account };
     if (platform == QLatin1String("eBay Kleinanzeigen")) {
-        statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account WHERE %1 AND items.account = %2 AND "
-                                    "items.ebay_active = 1 AND (items.itemid IS NULL OR items.itemid = '')")
-                         .arg(claimed, acc);
+        statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account WHERE ") + claimed
+            + QStringLiteral(" AND items.account = ? AND items.ebay_active = 1 AND (items.itemid IS NULL OR "
+                             "items.itemid = '')");
     } else if (platform == QLatin1String("markt.de")) {
-        statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account_marktde WHERE %1 AND "
-                                    "items.account_marktde = %2 AND items.marktde_active = 1 AND "
-                                    "(items.marktdeid IS NULL OR items.marktdeid = '')")
-                         .arg(claimed, acc);
+        statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account_marktde WHERE ") + claimed
+            + QStringLiteral(" AND items.account_marktde = ? AND items.marktde_active = 1 AND "
+                             "(items.marktdeid IS NULL OR items.marktdeid = '')");
     } else {
-        statement.replace(QStringLiteral(" FROM items "), QStringLiteral(", ip_items_platforms.ip_id AS ip_id FROM items "));
+        statement.replace(QStringLiteral(" FROM items "),
+                          QStringLiteral(", ip_items_platforms.ip_id AS ip_id, ip_items_platforms.ip_title AS ip_title "
+                                         "FROM items "));
         statement += QStringLiteral("JOIN ip_items_platforms ON ip_items_platforms.ip_parentid = items.id "
-                                    "LEFT JOIN accounts ON accounts.id = ip_items_platforms.ip_account WHERE %1 AND "
-                                    "ip_items_platforms.ip_platformtype = '%2' AND ip_items_platforms.ip_account = %3 AND "
-                                    "ip_items_platforms.ip_active = 1 AND (ip_items_platforms.ip_itemid IS NULL OR "
-                                    "ip_items_platforms.ip_itemid = '')")
-                         .arg(claimed, Dbfunc::escapeSql(platform), acc);
+                                    "LEFT JOIN accounts ON accounts.id = ip_items_platforms.ip_account WHERE ")
+            + claimed
+            + QStringLiteral(" AND ip_items_platforms.ip_account = ? AND ip_items_platforms.ip_platformtype = ? AND "
+                             "ip_items_platforms.ip_active = 1 AND (ip_items_platforms.ip_itemid IS NULL OR "
+                             "ip_items_platforms.ip_itemid = '')");
+        values << platform;
     }
     QList<QVariantMap> ads;
-    for (const DbRow &row : db->selectRows(statement))
-        ads << row.toMap();
+    QSqlQuery query(db->database);
+    if (!FolderSql::execBound(db, query, statement, values))
+        return ads;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), record.value(i));
+        ads << row;
+    }
     return ads;
 }
 
 bool pendingOrigin(Dbfunc *db, const QString &platform, qint64 account, const AdItem &listed)
 {
     for (const QVariantMap &item : claimedAds(db, platform, account)) {
-        if (matches(db, item, listed)) {
+        if (matches(db, platform, item, listed)) {
             qInfo() << "listing" << listed.adid << "on" << platform << "left to the recovery of ad"
                     << item.value(QStringLiteral("id")).toLongLong();
             return true;

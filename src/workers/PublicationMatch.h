@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AdItem.h"
+#include "platforms/SentAdText.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,19 +15,25 @@ class Dbfunc;
 // listing to its ad, and the ad synchronisation leaves it alone meanwhile,
 // so the seller never gets it twice - neither online nor as a second row.
 //
-// A listing matches when its title, price and description agree with the
-// ad's (placeholders filled in, entities and tags dropped, blanks folded,
-// letter case ignored; a listing without a description or postal code is
-// not compared on it; the platform may append the account's footer to the
-// description).
+// A listing matches when its title, price and description agree with what
+// the platform's adapter sends for the ad (SentAdText: placeholders filled
+// in, footer appended, cut to the platform's lengths), with entities and
+// tags dropped, blanks folded and letter case ignored; a listing without a
+// description or postal code is not compared on it; the listed description
+// may go on after the sent one.
 namespace PublicationMatch {
 
 // The platform codes: "eBay Kleinanzeigen", "markt.de", "shpock", "willhaben.at".
-bool matches(Dbfunc *db, const QVariantMap &item, const AdItem &listed);
+// item: the ad's row with the account's "footer" (and the platform row's
+// "ip_title"), as claimedAds() gives it.
+bool matches(Dbfunc *db, const QString &platform, const QVariantMap &item, const AdItem &listed);
+
+// The title and description the platform's adapter sends for the ad.
+SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item);
 
 // Outbox ads of the account on the platform that were claimed for a first
-// publication (items.is_edit 1 with no error, or held by the recovery) and
-// have no id there yet.
+// publication (items.is_edit 1 with no error, or held for the check,
+// ListerSql::kBeingChecked) and have no id there yet.
 QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account);
 
 // True when a claimed ad of the account could be the origin of the listing:

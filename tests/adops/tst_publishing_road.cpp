@@ -3,14 +3,18 @@
 #include "MessageBoxRecorder.h"
 
 #include "adops/DeleteAction.h"
+#include "adops/EditAction.h"
 #include "adops/PauseAction.h"
 #include "adops/UploadAction.h"
+#include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "editor/AddItem.h"
+#include "workers/adsync/EbayKl_Ads.h"
 #include "workers/publishing/EbayKl_Lister.h"
 #include "workers/publishing/ListerSql.h"
+#include "workers/publishing/PublicationClaim.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +30,36 @@
 class TstPublishingRoad : public QObject
 {
     Q_OBJECT
+
+    int relayAccount(AdOpsFixture &f, EbayKlFixture &relay)
+    {
+        const int account = f.db->insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "accountname", "Kl" },
+                                                 { "username", relay.account.username },
+                                                 { "password", relay.account.password }, { "currency", "EUR" },
+                                                 { "active", 1 } },
+                                               QStringLiteral("accounts"));
+        AccountDatabase::storeToken(*f.db, account, relay.account.token);
+        return account;
+    }
+    // An outbox ad that a publishing run took (is_edit 1) on the workstation.
+    int claimedAd(AdOpsFixture &f, int account, const QString &workstation)
+    {
+        return f.ad({ { "folder", -2 }, { "folderold", 5 }, { "pcname", workstation }, { "is_edit", 1 },
+                      { "lasterror", "" }, { "account", account }, { "ebay_active", 1 }, { "categoryid", "161" },
+                      { "postalcode", "10115 [3331]" }, { "title", "Lampe" }, { "price", 25 },
+                      { "desc", "Messing, 40 cm" } });
+    }
+    // The listing the relay made of it, its answer lost.
+    void listedOnRelay(EbayKlFixture &relay, const QString &id)
+    {
+        FakeRelay::Ad listed;
+        listed.id = id;
+        listed.title = QStringLiteral("Lampe");
+        listed.price = 25;
+        listed.description = QStringLiteral("Messing, 40 cm");
+        listed.start = QDateTime::currentDateTime();
+        relay.relay.addAd(listed);
+    }
 
 private slots:
     void initTestCase()
@@ -185,6 +219,111 @@ private slots:
         QCOMPARE(f.counts.value(5), 1);
         QCOMPARE(worker.runPass(), 30);
         QCOMPARE(f.script().count(QStringLiteral("postAd")), 1);
+    }
+
+    // A publication cut off by a hard end is held while the worker cannot
+    // read the account's listing: "Erneut probieren", the editor and
+    // "Inserieren abbrechen" refuse the ad with their German text, and the
+    // worker links the listing once it can read it. One listing.
+    void checkedAdIsRefusedByTheWindow()
+    {
+        AdOpsFixture f(QStringLiteral("sqlite"), false);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        EbayKlFixture relay;
+        const int account = relayAccount(f, relay);
+        const int ad = claimedAd(f, account, localHostName());
+        listedOnRelay(relay, QStringLiteral("3000000001"));
+        EbayKl_Lister worker;
+        worker.setDatabase(f.db.get());
+        PublicationClaim claim;
+        claim.itemId = ad;
+        claim.at = QDateTime::currentDateTime().addSecs(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        claim.targets << PublicationClaim::Target{ QStringLiteral("eBay Kleinanzeigen"), account };
+        QVERIFY(worker.noteClaim(claim.toJson()));
+        FakeHttpServer::Reply broken;
+        broken.body = "{}";
+        relay.relay.overrideScript(QStringLiteral("/ads.php"), broken);
+        worker.recoverInterruptedAds();
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+
+        const QString refused = QStringLiteral("Es wird gerade geprüft, ob sie schon online sind");
+        f.show(-2, { ad });
+        UploadAction(f.host).run();
+        QVERIFY(boxes.count() == 1);
+        QVERIFY2(boxes.last().text.contains(refused), qPrintable(boxes.last().text));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+
+        f.show(-2, { ad });
+        boxes.answerNext(true);
+        DeleteAction(f.host).run();
+        QVERIFY2(boxes.last().text.contains(refused), qPrintable(boxes.last().text));
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+
+        int edits = 0;
+        f.host.runEditor = [&edits](const QStringList &) {
+            ++edits;
+            return true;
+        };
+        EditAction(f.host).editAd(QString::number(ad));
+        QCOMPARE(edits, 0);
+        QVERIFY(boxes.last().text.contains(refused));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+
+        relay.relay.clearOverrides();
+        auto clock = qScopeGuard([] { Clock::reset(); });
+        relay.relay.setClock([] { return Clock::now(); });
+        Clock::setFixed(QDateTime::currentDateTime().addSecs(3600));
+        worker.runPass();
+        worker.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        QCOMPARE(relay.relay.adCount(), 1);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'")), 1);
+    }
+
+    // A claim left under another workstation's name (its program ended
+    // there, or the workstation is gone) keeps the ad "being published" and
+    // its listing out of the synchronisation. A cancel asks, naming the
+    // workstation; "Yes" gives the ad back to its folder and the listing is
+    // read in once.
+    void claimOfAnotherWorkstationIsReleasedOnRequest()
+    {
+        AdOpsFixture f(QStringLiteral("sqlite"), false);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        EbayKlFixture relay;
+        const int account = relayAccount(f, relay);
+        const int ad = claimedAd(f, account, QStringLiteral("alte-station"));
+        listedOnRelay(relay, QStringLiteral("41"));
+        const QString listed = QStringLiteral("SELECT id FROM items WHERE itemid = '41'");
+        {
+            EbayKl_Ads sync;
+            sync.RefreshAds(f.db.get());
+        }
+        QCOMPARE(f.db->countRows(listed), 0);
+
+        f.show(-2, { ad });
+        boxes.answerNext(true);
+        boxes.answerNext(false);
+        DeleteAction(f.host).run();
+        QVERIFY(boxes.count() >= 2);
+        QVERIFY2(boxes.shown.at(1).text.contains(QStringLiteral("\"alte-station\"")), qPrintable(boxes.shown.at(1).text));
+        QVERIFY(boxes.shown.at(1).text.contains(QStringLiteral("Lampe")));
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+
+        f.show(-2, { ad });
+        boxes.answerNext(true);
+        boxes.answerNext(true);
+        DeleteAction(f.host).run();
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("5"));
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.counts.value(-2), -1);
+        {
+            EbayKl_Ads sync;
+            sync.RefreshAds(f.db.get());
+        }
+        QCOMPARE(f.db->countRows(listed), 1);
+        QCOMPARE(relay.relay.adCount(), 1);
     }
 };
 

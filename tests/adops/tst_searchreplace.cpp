@@ -17,6 +17,14 @@ class TstSearchReplace : public QObject
 {
     Q_OBJECT
 
+    // The dialog as the seller fills it: "Rot" by "Blau" in the titles.
+    static int redToBlueInTitles(QDialog *dialog)
+    {
+        auto *search = qobject_cast<SearchAndReplace *>(dialog);
+        fill(*search, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
+        search->accept();
+        return search->result();
+    }
     static void tick(SearchAndReplace &dialog, const QStringList &names)
     {
         QListWidget *list = dialog.findChild<QListWidget *>(QStringLiteral("FieldSelectList"));
@@ -200,12 +208,7 @@ private slots:
         const int changed = f.ad({ { "folder", folder }, { "title", "Rotes Sofa" }, { "lasterror", "alt" } });
         const int same = f.ad({ { "folder", folder }, { "title", "Stuhl" } });
         f.show(folder, { changed, same }, folder == -10 ? -10 : -100);
-        f.host.runDialog = [](QDialog *dialog) {
-            auto *search = qobject_cast<SearchAndReplace *>(dialog);
-            fill(*search, { QStringLiteral("Titel") }, QStringLiteral("Rot"), QStringLiteral("Blau"));
-            search->accept();
-            return search->result();
-        };
+        f.host.runDialog = redToBlueInTitles;
         AdOperations(f.host).searchAndReplace();
         QCOMPARE(f.value(changed, "title"), QStringLiteral("Blaues Sofa"));
         QCOMPARE(f.value(changed, "folder"), moved ? QStringLiteral("-2") : QString::number(folder));
@@ -218,6 +221,36 @@ private slots:
             QCOMPARE(f.value(changed, "folderold"), QStringLiteral("-9"));
         else
             QCOMPARE(f.list->findRowById(QString::number(changed))->text(0), QStringLiteral("Blaues Sofa"));
+    }
+
+    // An active ad goes to the outbox in the chunk that changes it: when a
+    // chunk fails, its ads are neither changed nor queued, and every ad
+    // changed before is queued for its update.
+    void activeAdsAreQueuedWithTheirChunk()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        QList<int> ids;
+        QVERIFY(f.db->database.transaction());
+        for (int i = 0; i < 600; ++i)
+            ids << f.ad({ { "folder", -9 }, { "title", QStringLiteral("Rotes Sofa %1").arg(i) } });
+        QVERIFY(f.db->database.commit());
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF folder ON items WHEN NEW.folder = -2 "
+                                             "AND NEW.title = 'Blaues Sofa 300' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+        f.show(-9, ids);
+        f.host.runDialog = redToBlueInTitles;
+        AdOperations(f.host).searchAndReplace();
+        const int changed = f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%'"));
+        QVERIFY2(changed > 0 && changed <= 300, qPrintable(QString::number(changed)));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE title LIKE 'Blaues%' AND folder = -2 AND "
+                                       "folderold = -9 AND do_update_ebay = 1")),
+                 changed);
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM items WHERE folder = -9")), 600 - changed);
+        QCOMPARE(f.counts.value(-2), changed);
+        QCOMPARE(f.counts.value(-9), -changed);
+        QCOMPARE(f.list->topLevelItemCount(), 600 - changed);
+        QVERIFY(boxes.count() >= 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("gesperrt")));
     }
 };
 

@@ -237,9 +237,16 @@ FakeHttpServer::Reply FakeRelay::adsPage(const FakeHttpServer::Request &req)
         if (!ad.postalCode.isEmpty())
             entry.insert(QStringLiteral("ad-address"),
                          QJsonObject{ { QStringLiteral("zip-code"), valueObject(ad.postalCode) } });
-        if (ad.start.isValid())
+        if (ad.start.isValid()) {
+            // The relay names the moment with its offset from UTC.
+            const int offset = ad.start.offsetFromUtc();
+            const QString zone = QStringLiteral("%1%2%3")
+                                     .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                                     .arg(qAbs(offset) / 3600, 2, 10, QLatin1Char('0'))
+                                     .arg(qAbs(offset) % 3600 / 60, 2, 10, QLatin1Char('0'));
             entry.insert(QStringLiteral("start-date-time"),
-                         valueObject(ad.start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("+0100")));
+                         valueObject(ad.start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + zone));
+        }
         ads.append(entry);
     }
     QJsonArray links;

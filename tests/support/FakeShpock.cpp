@@ -288,9 +288,10 @@ QByteArray FakeShpock::answer(const Operation &op)
                                 { QStringLiteral("media"), media },
                                 { QStringLiteral("category"), QJsonArray::fromStringList(item.category) },
                                 { QStringLiteral("numLikes"), item.likes },
-                                { QStringLiteral("startDate"), double(item.startMs) },
                                 { QStringLiteral("user"), QJsonObject{ { QStringLiteral("id"), QLatin1String(kSessionUser) },
                                                                        { QStringLiteral("name"), QStringLiteral("Verkäufer") } } } };
+            if (item.startMs >= 0)
+                result.insert(QStringLiteral("startDate"), double(item.startMs));
             if (!item.questions.isEmpty())
                 result.insert(QStringLiteral("questions"), item.questions);
             return dataReply(QStringLiteral("item"), QJsonObject{ { QStringLiteral("result"), result } });

@@ -37,7 +37,7 @@ public:
         QStringList media;        // picture ids
         QStringList category;
         int likes = 0;
-        qint64 startMs = 1700000000000;
+        qint64 startMs = 1700000000000;   // negative: the item page names no start
         // Public questions with their answers, as the item page gives them
         // (objects with "id", "message", "user" and "answers").
         QJsonArray questions;

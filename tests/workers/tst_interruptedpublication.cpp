@@ -2,13 +2,18 @@
 #include "ListerFixture.h"
 #include "ListerPlatformFake.h"
 
+#include "FakeHttpServer.h"
+
+#include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "platforms/marktde/MarktDePrebookedAdverts.h"
 #include "workers/PublicationMatch.h"
 #include "workers/adsync/EbayKl_Ads.h"
 #include "workers/publishing/PublicationJournal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,7 +33,8 @@ struct HardEnd
 
     QStringList files() const
     {
-        return QDir(folder).entryList({ QStringLiteral("kalventov2.sqlite*"), PublicationJournal::fileName() + QLatin1Char('*') },
+        return QDir(folder).entryList({ QStringLiteral("kalventov2.sqlite*"), PublicationJournal::fileName() + QLatin1Char('*'),
+                                        MarktDePrebookedAdverts::fileName() + QLatin1Char('*') },
                                       QDir::Files);
     }
     void snapshot()
@@ -92,30 +98,47 @@ private slots:
     // made since the claim becomes the ad's publication, else the ad is
     // published once more. Either way one listing of the ad, one local ad
     // with its id; an older listing of the same text is never taken.
+    // The title goes out cut to 65 characters: the listing is matched by
+    // what was sent. An older listing whose start the relay names in
+    // another zone is older still.
     void relayPublicationCutOff_data()
     {
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("olderTwin");
-        QTest::newRow("listing made, answer lost") << false << false;
-        QTest::newRow("listing refused") << true << false;
-        QTest::newRow("refused, older listing of the same text") << true << true;
-        QTest::newRow("made, older listing of the same text") << false << true;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("olderZoneHours");   // 0: two days ago, local time
+        const QString lampe = QStringLiteral("Lampe");
+        QTest::newRow("listing made, answer lost") << false << false << lampe << 0;
+        QTest::newRow("listing refused") << true << false << lampe << 0;
+        QTest::newRow("refused, older listing of the same text") << true << true << lampe << 0;
+        QTest::newRow("made, older listing of the same text") << false << true << lampe << 0;
+        QTest::newRow("made, title longer than sent")
+            << false << false << QStringLiteral("Stehlampe aus Messing mit Schirm aus Leinen, 160 cm hoch, dimmbar, sehr gut")
+            << 0;
+        QTest::newRow("refused, older listing named at +14:00") << true << true << lampe << 14;
+        QTest::newRow("refused, older listing named at -11:00") << true << true << lampe << -11;
     }
     void relayPublicationCutOff()
     {
         QFETCH(bool, refused);
         QFETCH(bool, olderTwin);
+        QFETCH(QString, title);
+        QFETCH(int, olderZoneHours);
         ListerFixture f;
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
         const int ad = relayAd(f, ebay);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET title = '%1' WHERE id = %2").arg(title).arg(ad)));
         if (olderTwin) {
             FakeRelay::Ad older;
             older.id = kOlderId;
-            older.title = QStringLiteral("Lampe");
+            older.title = title;
             older.price = 25;
             older.description = QStringLiteral("Messing, 40 cm");
-            older.start = QDateTime::currentDateTime().addDays(-2);
+            // Three hours before the claim, written in a zone far off.
+            older.start = olderZoneHours == 0
+                ? QDateTime::currentDateTime().addDays(-2)
+                : QDateTime::currentDateTime().addSecs(-3 * 3600).toOffsetFromUtc(olderZoneHours * 3600);
             relay.relay.addAd(older);
         }
         if (refused)
@@ -148,7 +171,7 @@ private slots:
 
         QCOMPARE(relay.relay.adCount(), olderTwin ? 2 : 1);
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), refused ? 2 : 1);
-        QCOMPARE(relay.relay.ad(made).title, QStringLiteral("Lampe"));
+        QCOMPARE(relay.relay.ad(made).title, title.left(65));
         QCOMPARE(rowsWithId(f, made), 1);
         const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(ad)).toInt();
         QVERIFY(copy > 0);
@@ -171,24 +194,56 @@ private slots:
     // listing, or refused it). The synchronisation leaves the listing alone;
     // the fresh worker links the listing it finds, or publishes once when
     // there is none. One listing, one local ad carrying its id.
+    //
+    // Shpock sends the platform title when one is set, and at most 1 000
+    // characters of the description: the listing is matched by what was
+    // sent. The end may also come while the counter call after the answer
+    // waits (up to 30 s): the id is stored by then.
     void platformPublicationCutOff_data()
     {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("texts");   // "", "platform title", "long description"
+        QTest::addColumn<bool>("atCounter");
         for (const char *p : { "markt.de", "shpock", "willhaben.at" }) {
-            QTest::newRow(qPrintable(QLatin1String(p) + QStringLiteral(" listing made"))) << QString::fromLatin1(p) << false;
-            QTest::newRow(qPrintable(QLatin1String(p) + QStringLiteral(" listing refused"))) << QString::fromLatin1(p) << true;
+            const QString name = QString::fromLatin1(p);
+            QTest::newRow(qPrintable(name + QStringLiteral(" listing made"))) << name << false << QString() << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" listing refused"))) << name << true << QString() << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" ended at the counter call")))
+                << name << false << QString() << true;
         }
+        QTest::newRow("shpock listing made, platform title")
+            << QStringLiteral("shpock") << false << QStringLiteral("platform title") << false;
+        QTest::newRow("shpock listing made, long description")
+            << QStringLiteral("shpock") << false << QStringLiteral("long description") << false;
     }
     void platformPublicationCutOff()
     {
         QFETCH(QString, platform);
         QFETCH(bool, refused);
+        QFETCH(QString, texts);
+        QFETCH(bool, atCounter);
         ListerFixture f;
         PlatformFake fake(f, platform);
         if (refused)
             fake.refuse();
+        if (texts == QLatin1String("platform title"))
+            QVERIFY(f.db->execSql(
+                QStringLiteral("UPDATE ip_items_platforms SET ip_title = 'Kurzer Titel' WHERE ip_parentid = %1").arg(fake.ad)));
+        if (texts == QLatin1String("long description"))
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET desc = '%1' WHERE id = %2")
+                                      .arg(QStringLiteral("Gut erhalten, wenig benutzt. ").repeated(50))
+                                      .arg(fake.ad)));
         HardEnd end(f);
+        FakeHttpServer counter;
+        const QString counterUrl = ServiceEndpoints::instance().url(QStringLiteral("kvapiurl"));
+        if (atCounter) {
+            counter.on("GET", QStringLiteral("/v2/peek.php"), [&](const FakeHttpServer::Request &) {
+                end.snapshot();
+                return FakeHttpServer::Reply{};
+            });
+            ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), counter.url(QStringLiteral("/v2/")));
+        }
         // The files on disk stay as they are from the first request of the
         // publication to its answer: the snapshot is the hard end.
         int created = 0;
@@ -197,16 +252,17 @@ private slots:
                 if (action != QLatin1String("createAdvert"))
                     return;
                 ++created;
-                end.snapshot();
+                if (!atCounter)
+                    end.snapshot();
             };
         if (fake.shpock)
             fake.shpock->onOperation = [&](const QString &operation) {
-                if (operation.startsWith(QLatin1String("ListItem")))
+                if (operation.startsWith(QLatin1String("ListItem")) && !atCounter)
                     end.snapshot();
             };
         if (fake.willhaben)
             fake.willhaben->onRequest = [&](const FakeHttpServer::Request &request) {
-                if (request.path.startsWith(QLatin1String("/iad/anzeigenaufgabe")))
+                if (request.path.startsWith(QLatin1String("/iad/anzeigenaufgabe")) && !atCounter)
                     end.snapshot();
             };
         f.worker.publishAd(QString::number(fake.ad));
@@ -221,8 +277,10 @@ private slots:
             fake.willhaben->lastPayLocation = "/iad/adinput/bap/done?error=false";
         }
         end.restore();
+        ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), counterUrl);
         QCOMPARE(f.value(fake.ad, "is_edit"), QStringLiteral("1"));
-        QCOMPARE(fake.stored(fake.ad).section(QLatin1Char('/'), 0, 0), QString());
+        // At the counter call the id is in the ad's row already.
+        QCOMPARE(fake.stored(fake.ad).section(QLatin1Char('/'), 0, 0), atCounter ? fake.marketplaceId() : QString());
         const int rows = f.db->countRows(QStringLiteral("SELECT id FROM items"));
 
         EbayKl_Ads sync;
@@ -311,17 +369,217 @@ private slots:
         fresh.setDatabase(f.db.get());
         QCOMPARE(fresh.recoverInterruptedAds(), 0);
         QCOMPARE(f.value(ad, "lasterror"), QStringLiteral("Veröffentlichung unterbrochen, wird geprüft"));
-        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        const int reads = relay.relay.requests(QStringLiteral("/ads.php")).size();
+        QVERIFY(reads > 0);
         QCOMPARE(fresh.runPass(), 30);   // still held, nothing sent
         QCOMPARE(errors.size(), 1);
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+        // The listing is read again only after a minute, then after 5 more.
+        QCOMPARE(relay.relay.requests(QStringLiteral("/ads.php")).size(), reads);
+        auto clock = qScopeGuard([] { Clock::reset(); });
+        relay.relay.setClock([] { return Clock::now(); });
+        const QDateTime start = QDateTime::currentDateTime();
+        Clock::setFixed(start.addSecs(61));
+        fresh.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/ads.php")).size(), 2 * reads);
+        Clock::setFixed(start.addSecs(61 + 4 * 60));
+        fresh.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/ads.php")).size(), 2 * reads);
+        QCOMPARE(errors.size(), 1);
 
         relay.relay.clearOverrides();
+        Clock::setFixed(start.addSecs(61 + 5 * 60 + 1));
         fresh.runPass();
         QCOMPARE(relay.relay.adCount(), 1);
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
         const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(ad)).toInt();
         QCOMPARE(f.value(copy, "itemid"), QStringLiteral("3000000001"));
+    }
+
+    // The ad is held by a state of its own, not by its text: a language
+    // change or another text leaves the hold as it is, and neither a retry
+    // statement of the outbox nor the plain recovery takes the ad.
+    void heldAdStaysHeldWhateverItsText()
+    {
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, ebay);
+        HardEnd end(f);
+        relay.relay.onRequest = [&](const QString &script) {
+            if (script == QLatin1String("/listad.php"))
+                end.snapshot();
+        };
+        f.worker.publishAd(QString::number(ad));
+        relay.relay.onRequest = nullptr;
+        end.restore();
+        FakeHttpServer::Reply broken;
+        broken.body = "{}";
+        relay.relay.overrideScript(QStringLiteral("/ads.php"), broken);
+        {
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            fresh.recoverInterruptedAds();
+        }
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        // Shown in another language now.
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET lasterror = 'Publication interrupted, being checked' "
+                                             "WHERE id = %1").arg(ad)));
+        {
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            QCOMPARE(fresh.recoverInterruptedAds(), 0);
+            QCOMPARE(fresh.runPass(), 30);
+        }
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+        // While held, the synchronisation leaves its listing alone.
+        {
+            EbayKl_Ads sync;
+            sync.RefreshAds(f.db.get());
+        }
+        relay.relay.clearOverrides();
+        {
+            EbayKl_Ads sync;
+            sync.RefreshAds(f.db.get());
+        }
+        QCOMPARE(rowsWithId(f, QStringLiteral("3000000001")), 0);
+        EbayKl_Lister fresh;
+        fresh.setDatabase(f.db.get());
+        fresh.recoverInterruptedAds();
+        fresh.runPass();
+        QCOMPARE(relay.relay.adCount(), 1);
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+        QCOMPARE(rowsWithId(f, QStringLiteral("3000000001")), 1);
+    }
+
+    // markt.de lists 200 ads a page: the new listing of an account with 200
+    // ads is on page 2. A page without its count (a whole number) is no
+    // end of the list; the ad is held until the list can be read whole.
+    void marktDeListingOnTheSecondPage()
+    {
+        ListerFixture f;
+        PlatformFake fake(f, QStringLiteral("markt.de"));
+        fake.marktDe->addAds(200, 1000);
+        for (int i = 0; i < 200; ++i)
+            f.item({ { "folder", -9 }, { "title", QStringLiteral("Anzeige %1").arg(1000 + i) },
+                     { "marktdeid", QString::number(1000 + i) }, { "account_marktde", fake.account },
+                     { "marktde_active", 1 }, { "marktdestate", "ACTIVE" } });
+        HardEnd end(f);
+        int created = 0;
+        fake.marktDe->onAction = [&](const QString &action) {
+            if (action == QLatin1String("createAdvert")) {
+                ++created;
+                end.snapshot();
+            }
+        };
+        f.worker.publishAd(QString::number(fake.ad));
+        end.restore();
+        QCOMPARE(created, 1);
+        QCOMPARE(fake.marktDe->adCount(), 201);
+
+        for (const QByteArray &count : { QByteArray(), QByteArray("\"200\""), QByteArray("200.5") }) {
+            FakeHttpServer::Reply page;
+            page.headers = { { "Content-Type", "application/json" } };
+            page.body = "{\"result\":{\"myAdverts\":[]" + (count.isEmpty() ? QByteArray() : ",\"totalResultsCount\":" + count)
+                + "},\"fault\":null}";
+            fake.marktDe->overrideAction(QStringLiteral("getMyAdverts"), page);
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            fresh.recoverInterruptedAds();
+            fresh.runPass();
+            QCOMPARE(f.value(fake.ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+            QCOMPARE(created, 1);
+        }
+        fake.marktDe->clearOverrides();
+        EbayKl_Lister fresh;
+        fresh.setDatabase(f.db.get());
+        fresh.recoverInterruptedAds();
+        fresh.runPass();
+        QCOMPARE(created, 1);
+        QCOMPARE(fake.marktDe->adCount(), 201);
+        const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(fake.ad)).toInt();
+        QVERIFY2(copy > 0, qPrintable(f.value(fake.ad, "lasterror")));
+        QCOMPARE(f.value(copy, "marktdeid"), fake.marktDe->adIds().last());
+    }
+
+    // The program ends while markt.de activates the ad it created: the
+    // adapter kept the ad for a retry. Once the recovery takes the listing
+    // as the publication, a later publication of the same template makes a
+    // listing of its own instead of editing that one.
+    void foundMarktDeListingIsNotTakenOverLater()
+    {
+        ListerFixture f;
+        PlatformFake fake(f, QStringLiteral("markt.de"));
+        HardEnd end(f);
+        fake.marktDe->onAction = [&](const QString &action) {
+            if (action == QLatin1String("activateAdvert"))
+                end.snapshot();
+        };
+        f.worker.publishAd(QString::number(fake.ad));
+        fake.marktDe->onAction = nullptr;
+        end.restore();
+        const QString first = fake.marketplaceId();
+        {
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            fresh.recoverInterruptedAds();
+            fresh.runPass();
+        }
+        const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(fake.ad)).toInt();
+        QVERIFY2(copy > 0, qPrintable(f.value(fake.ad, "lasterror")));
+        QCOMPARE(f.value(copy, "marktdeid"), first);
+        QCOMPARE(f.value(fake.ad, "folder"), QStringLiteral("5"));
+
+        // The template, changed, once more into the outbox as a new listing.
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = -2, is_edit = 0, pcname = 'ws1', folderold = 5, "
+                                             "title = 'Fahrrad, 28 Zoll', lasterror = '%1' WHERE id = %2")
+                                  .arg(ListerSql::queuedText())
+                                  .arg(fake.ad)));
+        EbayKl_Lister fresh;
+        fresh.setDatabase(f.db.get());
+        fresh.runPass();
+        QCOMPARE(fake.marktDe->adIds().size(), 2);
+        QCOMPARE(fake.marktDe->ad(first).status, QStringLiteral("ACTIVE"));
+        QCOMPARE(fake.marktDe->ad(first).subject, QStringLiteral("Fahrrad"));
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE marktdeid = '%1'").arg(first)), 1);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE marktdeid <> ''")), 2);
+    }
+
+    // A Shpock listing whose page names no start cannot be told from an
+    // older one of the same text: it is not taken as the publication, the
+    // ad is held and not sent again.
+    void shpockListingWithoutStartIsNotTaken()
+    {
+        ListerFixture f;
+        PlatformFake fake(f, QStringLiteral("shpock"));
+        FakeShpock::Item older;
+        older.id = QStringLiteral("older-1");
+        older.title = QStringLiteral("Fahrrad");
+        older.description = QStringLiteral("Gut erhalten");
+        older.price = 50;
+        older.startMs = -1;
+        fake.shpock->items.append(older);
+        fake.refuse();
+        HardEnd end(f);
+        fake.shpock->onOperation = [&](const QString &operation) {
+            if (operation.startsWith(QLatin1String("ListItem")))
+                end.snapshot();
+        };
+        f.worker.publishAd(QString::number(fake.ad));
+        fake.shpock->onOperation = nullptr;
+        fake.shpock->clearOverrides();
+        end.restore();
+
+        EbayKl_Lister fresh;
+        fresh.setDatabase(f.db.get());
+        fresh.recoverInterruptedAds();
+        fresh.runPass();
+        QCOMPARE(fake.stored(fake.ad).section(QLatin1Char('/'), 0, 0), QString());
+        QCOMPARE(f.value(fake.ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        QCOMPARE(fake.shpock->operations(QStringLiteral("ListItemNEW")).size(), 1);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid = 'older-1'")), 0);
     }
 };
 

@@ -1091,6 +1091,38 @@ private slots:
         QCOMPARE(damaged.readAll(), QByteArray("{\"kind\":\"id\",\"item\":\nkaputt\n"));
     }
 
+    // The ids of a journal are written together with the ad's hold in one
+    // transaction; one that cannot be opened (the connection is inside one
+    // already) writes nothing, and the ids wait in the journal.
+    void journalIdsWaitForTheirTransaction()
+    {
+        ListerFixture f;
+        const int account = f.account(QStringLiteral("markt.de"));
+        const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", 1 }, { "lasterror", "" } });
+        PublishedId id;
+        id.itemId = ad;
+        id.platform = QStringLiteral("markt.de");
+        id.account = account;
+        id.adId = QStringLiteral("M-78");
+        const QString path = f.db->dataPath() + PublicationJournal::fileName();
+        QVERIFY(PublicationJournal(path).append(id.toJson()));
+
+        QVERIFY(f.db->database.transaction());
+        f.worker.settlePublishedIds();
+        // Read on the same connection: its own writes would show.
+        QCOMPARE(f.value(ad, "marktdeid"), QString());
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        QVERIFY(f.db->database.rollback());
+        QCOMPARE(f.errors.size(), 0);
+        QCOMPARE(f.worker.excludedFromPick(), QList<qint64>{ ad });
+        QCOMPARE(PublicationJournal(path).entries(QStringLiteral("id")).size(), 1);
+
+        f.worker.settlePublishedIds();
+        QCOMPARE(f.value(ad, "marktdeid"), QStringLiteral("M-78"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        QCOMPARE(PublicationJournal(path).entries(QStringLiteral("id")).size(), 0);
+    }
+
     // The account's free ads are used up, in the marketplace's wording
     // ("fallen Kosten an") or the relay's own ("Limit erreicht"): the
     // adapter's refusal holds back every new outbox ad of the account; ads

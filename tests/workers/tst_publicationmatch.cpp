@@ -46,7 +46,7 @@ private slots:
         listed.price = price;
         listed.description = description;
         listed.postalcode = postalCode;
-        QCOMPARE(PublicationMatch::matches(db.get(), item, listed), match);
+        QCOMPARE(PublicationMatch::matches(db.get(), QStringLiteral("eBay Kleinanzeigen"), item, listed), match);
     }
 
     // The title is compared as it went out: with its placeholders filled in.
@@ -59,7 +59,7 @@ private slots:
         AdItem listed;
         listed.title = QStringLiteral("Lampe Ikea");
         listed.price = 25;
-        QVERIFY(PublicationMatch::matches(db.get(), item, listed));
+        QVERIFY(PublicationMatch::matches(db.get(), QStringLiteral("eBay Kleinanzeigen"), item, listed));
     }
 };
 

@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+292"/>
+        <location filename="../../adops/AdOperations.cpp" line="+271"/>
         <source>Anzeigenupdate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1273,7 +1273,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+116"/>
         <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1379,7 +1379,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+202"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+219"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1624,8 +1624,8 @@ Weiter machen?</source>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+112"/>
-        <location line="+158"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+123"/>
+        <location line="+156"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1717,12 +1717,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-56"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-54"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,7 +1768,7 @@ Weiter machen?</source>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+149"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation type="unfinished"></translation>
@@ -4944,7 +4944,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+107"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+131"/>
         <source>Planung löschen bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4955,12 +4955,13 @@ Sie wird beim nächsten Start wiederholt.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+26"/>
+        <location line="+32"/>
+        <location line="+12"/>
         <source>Inserieren abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-43"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4975,7 +4976,16 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -4989,7 +4999,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+139"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5019,7 +5029,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5308,7 +5318,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5336,7 +5346,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+86"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+89"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -5369,7 +5379,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+161"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+192"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -5380,7 +5390,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-126"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-129"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5395,7 +5405,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5420,13 +5430,13 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+7"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+41"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+15"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+3"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-12"/>
         <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5532,7 +5542,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+39"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+48"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5569,7 +5579,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+130"/>
+        <location filename="../../adops/EditAction.cpp" line="+155"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5602,7 +5612,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
 
 %1
@@ -8689,18 +8699,26 @@ Bitte zuvor verschieben oder löschen</source>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>Das Inserieren von %n Anzeige(n) wurde unterbrochen. Es wird gerade geprüft, ob sie schon online sind; bis dahin werden sie weder erneut inseriert, gespeichert noch abgebrochen.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OwnAdsReader</name>
     <message>
-        <location filename="../../workers/OwnAdsReader.cpp" line="+91"/>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+116"/>
         <source>Das Konto ist nicht angemeldet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+7"/>
         <location line="+10"/>
-        <location line="+8"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+13"/>
         <location line="+8"/>
         <location line="+17"/>
@@ -9303,7 +9321,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+29"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+30"/>
         <source>Titel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9382,17 +9400,17 @@ Bitte zuvor verschieben oder löschen</source>
         </translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13285,12 +13303,12 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location filename="../../adops/UploadAction.cpp" line="+130"/>
         <location line="+71"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Anzeigen im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-96"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13320,7 +13338,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13335,7 +13353,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1

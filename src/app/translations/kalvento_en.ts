@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+292"/>
+        <location filename="../../adops/AdOperations.cpp" line="+271"/>
         <source>Anzeigenupdate</source>
         <translation>Ad update</translation>
     </message>
@@ -1277,7 +1277,7 @@ Continue?</translation>
         <translation>You have reached your limit of 50 ads in 30 days; every further ad is subject to a fee</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+116"/>
         <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
         <translation>The folder for the ad pictures cannot be created</translation>
     </message>
@@ -1383,7 +1383,7 @@ Continue?</translation>
         <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+202"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+219"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Ad could not be sent, invalid reply</translation>
     </message>
@@ -1628,8 +1628,8 @@ Continue?</translation>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+112"/>
-        <location line="+158"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+123"/>
+        <location line="+156"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Logging in to shpock failed</translation>
     </message>
@@ -1721,12 +1721,12 @@ Continue?</translation>
         <translation>Network error - %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-56"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-54"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation>The listing details could not be loaded, please try again later</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation>Enter your address in the account settings</translation>
     </message>
@@ -1772,7 +1772,7 @@ Continue?</translation>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+149"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
@@ -4954,7 +4954,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+107"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+131"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -4965,12 +4965,13 @@ It will be tried again at the next start.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+26"/>
+        <location line="+32"/>
+        <location line="+12"/>
         <source>Inserieren abbrechen</source>
         <translation>Cancel listing</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-43"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>The ads will be moved back to their original folders and not published. Shall I do that?</translation>
     </message>
@@ -4985,7 +4986,20 @@ It will be tried again at the next start.</translation>
         <translation>Do you really want to delete the selected ads for good?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
+        <translation>The workstation &quot;%1&quot; took these ads for publishing and did not finish:
+
+%2
+
+Only cancel if the program is no longer running there. Afterwards check on the platform whether the ad is already online before you publish it again. Cancel anyway?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5003,7 +5017,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Deleting...</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+139"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
@@ -5033,7 +5047,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>%1 ads are being published right now; publishing can no longer be cancelled</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>The ads will be removed from the database; active and reserved ads are read in again at the next sync. This cannot be undone. Continue?</translation>
     </message>
@@ -5322,7 +5336,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>The eBay Kl. account is deactivated. Check the status of the account in the settings.</translation>
     </message>
@@ -5350,7 +5364,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+86"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+89"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
@@ -5383,7 +5397,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+161"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+192"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -5394,7 +5408,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-126"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-129"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5409,7 +5423,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Login expired: edit the account in the settings and save it</translation>
     </message>
@@ -5434,13 +5448,13 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+7"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+41"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+15"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+3"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-12"/>
         <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
         <translation>was updated on %1 (ad no.: %2)</translation>
     </message>
@@ -5546,7 +5560,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (Cancel listing).</translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+39"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+48"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
     </message>
@@ -5583,7 +5597,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+130"/>
+        <location filename="../../adops/EditAction.cpp" line="+155"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -5616,7 +5630,7 @@ If you cancel, they are put back into their original folder and not listed again
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
 
 %1
@@ -8716,18 +8730,26 @@ Please move or delete them first</translation>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>Das Inserieren von %n Anzeige(n) wurde unterbrochen. Es wird gerade geprüft, ob sie schon online sind; bis dahin werden sie weder erneut inseriert, gespeichert noch abgebrochen.</source>
+        <translation>
+            <numerusform>Publishing %n ad was interrupted. It is being checked whether it is already online; until then it is neither published again, saved nor cancelled.</numerusform>
+            <numerusform>Publishing %n ads was interrupted. It is being checked whether they are already online; until then they are neither published again, saved nor cancelled.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OwnAdsReader</name>
     <message>
-        <location filename="../../workers/OwnAdsReader.cpp" line="+91"/>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+116"/>
         <source>Das Konto ist nicht angemeldet</source>
         <translation>The account is not logged in</translation>
     </message>
     <message>
+        <location line="+7"/>
         <location line="+10"/>
-        <location line="+8"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+13"/>
         <location line="+8"/>
         <location line="+17"/>
@@ -9343,7 +9365,7 @@ Please move or delete them first</translation>
         <translation>&lt;b&gt;Note:&lt;/b&gt; This cannot be undone! Back up your data.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+29"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+30"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -9422,17 +9444,17 @@ Please move or delete them first</translation>
         </translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
         <translation>The ads could not be read: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
@@ -13325,12 +13347,12 @@ Please move or delete them first</translation>
     <message>
         <location filename="../../adops/UploadAction.cpp" line="+130"/>
         <location line="+71"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Ads in the outbox</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-96"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
@@ -13360,7 +13382,7 @@ Please move or delete them first</translation>
         <translation>The selected ads will be updated shortly</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation>The selected ads will be published shortly</translation>
     </message>
@@ -13375,7 +13397,7 @@ Please move or delete them first</translation>
         <translation>%1 ads are being published right now and can only be tried again afterwards</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1

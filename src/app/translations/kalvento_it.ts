@@ -17,7 +17,7 @@
 <context>
     <name>AdOperations</name>
     <message>
-        <location filename="../../adops/AdOperations.cpp" line="+292"/>
+        <location filename="../../adops/AdOperations.cpp" line="+271"/>
         <source>Anzeigenupdate</source>
         <translation>Aggiornamento annunci</translation>
     </message>
@@ -1277,7 +1277,7 @@ Continuare?</translation>
         <translation>Hai raggiunto il limite di 50 annunci in 30 giorni, ogni ulteriore annuncio è a pagamento</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+116"/>
         <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
         <translation>Impossibile creare la cartella delle immagini dell&apos;annuncio</translation>
     </message>
@@ -1383,7 +1383,7 @@ Continuare?</translation>
         <translation>Impossibile leggere i messaggi della conversazione, risposta non valida</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+202"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+219"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Impossibile inviare l&apos;annuncio, risposta non valida</translation>
     </message>
@@ -1628,8 +1628,8 @@ Continuare?</translation>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+112"/>
-        <location line="+158"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+123"/>
+        <location line="+156"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Accesso a shpock non riuscito</translation>
     </message>
@@ -1721,12 +1721,12 @@ Continuare?</translation>
         <translation>Errore di rete - %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-56"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-54"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation>Impossibile caricare le informazioni dell&apos;inserzione, riprova più tardi</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation>Inserisci il tuo indirizzo nelle impostazioni dell&apos;account</translation>
     </message>
@@ -1772,7 +1772,7 @@ Continuare?</translation>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+135"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+149"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation>Errore sconosciuto</translation>
@@ -4954,7 +4954,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+107"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+131"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -4965,12 +4965,13 @@ Verrà ripetuto al prossimo avvio.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+26"/>
+        <location line="+32"/>
+        <location line="+12"/>
         <source>Inserieren abbrechen</source>
         <translation>Annulla pubblicazione</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-43"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>Gli annunci verranno riportati nelle cartelle di origine e non verranno pubblicati. Procedere?</translation>
     </message>
@@ -4985,7 +4986,20 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Eliminare definitivamente gli annunci selezionati?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
+        <source>Diese Anzeigen hat der Arbeitsplatz &quot;%1&quot; zum Inserieren übernommen und nicht abgeschlossen:
+
+%2
+
+Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Plattform, ob die Anzeige schon online ist, bevor Du sie erneut inserierst. Trotzdem abbrechen?</source>
+        <translation>La postazione &quot;%1&quot; ha preso questi annunci per pubblicarli e non ha finito:
+
+%2
+
+Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l'annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5003,7 +5017,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Eliminazione...</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+139"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
@@ -5033,7 +5047,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>%1 annunci sono in fase di pubblicazione, la pubblicazione non può più essere annullata</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Die Anzeigen werden aus der Datenbank entfernt, aktive und reservierte Anzeigen werden beim nächsten Sync neu eingelesen. Diese Aktion kann nicht rückgängig gemacht werden, fortfahren?</source>
         <translation>Gli annunci verranno rimossi dal database; gli annunci attivi e riservati verranno riletti alla prossima sincronizzazione. L&apos;operazione non può essere annullata, continuare?</translation>
     </message>
@@ -5322,7 +5336,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>L&apos;account eBay Kl. è disattivato. Controlla lo stato dell&apos;account nelle impostazioni.</translation>
     </message>
@@ -5350,7 +5364,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+86"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+89"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
@@ -5383,7 +5397,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+161"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+192"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -5394,7 +5408,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-126"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-129"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5409,7 +5423,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Accesso scaduto: modifica l&apos;account nelle impostazioni e salvalo</translation>
     </message>
@@ -5434,13 +5448,13 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+7"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+41"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+15"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+3"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-12"/>
         <source>wurde auf %1 aktualisiert (AnzNr: %2)</source>
         <translation>è stato aggiornato su %1 (n. annuncio: %2)</translation>
     </message>
@@ -5546,7 +5560,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (Annulla pubblicazione).</translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+39"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+48"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
@@ -5583,7 +5597,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+130"/>
+        <location filename="../../adops/EditAction.cpp" line="+155"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -5616,7 +5630,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Die Änderungen sind gespeichert, gehen aber nicht auf die Plattform: diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden, und sie werden nicht erneut inseriert, damit sie nicht doppelt online gehen:
 
 %1
@@ -8716,18 +8730,26 @@ Spostali o eliminali prima</translation>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>Das Inserieren von %n Anzeige(n) wurde unterbrochen. Es wird gerade geprüft, ob sie schon online sind; bis dahin werden sie weder erneut inseriert, gespeichert noch abgebrochen.</source>
+        <translation>
+            <numerusform>La pubblicazione di %n annuncio è stata interrotta. Si sta verificando se è già online; fino ad allora non viene né ripubblicato, né salvato, né annullato.</numerusform>
+            <numerusform>La pubblicazione di %n annunci è stata interrotta. Si sta verificando se sono già online; fino ad allora non vengono né ripubblicati, né salvati, né annullati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OwnAdsReader</name>
     <message>
-        <location filename="../../workers/OwnAdsReader.cpp" line="+91"/>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+116"/>
         <source>Das Konto ist nicht angemeldet</source>
         <translation>L&apos;account non ha effettuato l&apos;accesso</translation>
     </message>
     <message>
+        <location line="+7"/>
         <location line="+10"/>
-        <location line="+8"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+13"/>
         <location line="+8"/>
         <location line="+17"/>
@@ -9343,7 +9365,7 @@ Spostali o eliminali prima</translation>
         <translation>&lt;b&gt;Nota:&lt;/b&gt; questa operazione non può essere annullata! Fai un backup dei tuoi dati.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+29"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+30"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -9422,17 +9444,17 @@ Spostali o eliminali prima</translation>
         </translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Die Anzeigen konnten nicht gelesen werden: %1</source>
         <translation>Impossibile leggere gli annunci: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Der Preis der Anzeige %1 wäre danach keine ganze Zahl: %2</source>
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+94"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
@@ -13325,12 +13347,12 @@ Spostali o eliminali prima</translation>
     <message>
         <location filename="../../adops/UploadAction.cpp" line="+130"/>
         <location line="+71"/>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-96"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
@@ -13360,7 +13382,7 @@ Spostali o eliminali prima</translation>
         <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation>Gli annunci selezionati verranno pubblicati a breve</translation>
     </message>
@@ -13375,7 +13397,7 @@ Spostali o eliminali prima</translation>
         <translation>%1 annunci sono in fase di pubblicazione e potranno essere riprovati solo dopo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Die Plattform hat diese Anzeigen schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden. Damit sie nicht doppelt online gehen, werden sie nicht erneut inseriert:
 
 %1

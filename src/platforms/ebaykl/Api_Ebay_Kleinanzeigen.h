@@ -3,6 +3,7 @@
 #include "platforms/ApiRequest.h"
 #include "platforms/IApi.h"
 #include "platforms/ListPageShape.h"
+#include "platforms/SentAdText.h"
 
 #include <QList>
 #include <QMap>
@@ -64,6 +65,9 @@ public:
     static void buildAttributeXml(const QStringList &entries, QString &document);
     // Turns an HTML description into the plain text the marketplace takes.
     static void cleanDescription(QString &description);
+    // The title and description postAd() sends for the item (the title cut
+    // to the option "ebaymaxlegth", else 65 characters).
+    static SentAdText sentText(const QVariantMap &item, Dbfunc *db);
     // The ad document postAd() sends (without pictures: pictureXml is
     // inserted as it is). Public for the tests of the document's bytes.
     QString buildAdXml(const QVariantMap &item, const QString &locationId, const QString &pictureXml,

@@ -62,6 +62,27 @@ QString Api_Ebay_Kleinanzeigen::limitReachedText()
     return tr("Du hast Dein Limit von 50 Anzeigen in 30 Tagen erreicht, jede weitere ist kostenpflichtig");
 }
 
+SentAdText Api_Ebay_Kleinanzeigen::sentText(const QVariantMap &item, Dbfunc *db)
+{
+    SentAdText sent;
+    QString desc = text(item, "desc");
+    expandTextShortcuts(item, desc, db);
+    const QString footer = text(item, "footer");
+    if (!footer.isEmpty() && !desc.contains(footer)) {
+        desc += QStringLiteral("\r\n\r\n") + footer;
+        expandTextShortcuts(item, desc, db);
+    }
+    cleanDescription(desc);
+    sent.description = desc;
+
+    QString title = text(item, "title");
+    expandTextShortcuts(item, title, db);
+    bool limitSet = false;
+    const int limit = applicationInt("ebaymaxlegth", &limitSet);
+    sent.title = leftCharacters(title, limitSet ? limit : 65);
+    return sent;
+}
+
 QString Api_Ebay_Kleinanzeigen::buildAdXml(const QVariantMap &item, const QString &locationId,
                                            const QString &pictureXml, QString *description)
 {
@@ -69,23 +90,11 @@ QString Api_Ebay_Kleinanzeigen::buildAdXml(const QVariantMap &item, const QStrin
     const QString street = ownOrAccount(item, "street", "accountstreet", false);
     const QString phone = ownOrAccount(item, "myphone", "accountmyphone", true);
 
-    Dbfunc *dbf = database();
-    QString desc = text(item, "desc");
-    expandTextShortcuts(item, desc, dbf);
-    const QString footer = text(item, "footer");
-    if (!footer.isEmpty() && !desc.contains(footer)) {
-        desc += QStringLiteral("\r\n\r\n") + footer;
-        expandTextShortcuts(item, desc, dbf);
-    }
-    cleanDescription(desc);
+    const SentAdText sent = sentText(item, database());
+    const QString &desc = sent.description;
+    const QString &title = sent.title;
     if (description)
         *description = desc;
-
-    QString title = text(item, "title");
-    expandTextShortcuts(item, title, dbf);
-    bool limitSet = false;
-    const int limit = applicationInt("ebaymaxlegth", &limitSet);
-    title = leftCharacters(title, limitSet ? limit : 65);
 
     const int priceType = item.value(QStringLiteral("pricetype")).toInt();
     const qint64 price = item.value(QStringLiteral("price")).toLongLong();

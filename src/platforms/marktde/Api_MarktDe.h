@@ -4,6 +4,7 @@
 
 #include "platforms/IApi.h"
 #include "platforms/ListPageShape.h"
+#include "platforms/SentAdText.h"
 
 #include <QList>
 #include <QObject>
@@ -66,6 +67,12 @@ public:
     bool setAdvertImages(const QString &advertId, const QStringList &imageIds);
     // The form postAd() sends for the item (after the authentication pairs).
     FormPairs advertForm(const QVariantMap &item, bool edit);
+    // Drops what a cut-off publication of the item kept for its retry: the
+    // ad it created is the item's publication now (the recovery found it
+    // online), and a later publication must not take it over.
+    void forgetPrebooked(const QString &itemId);
+    // The subject (at most 255 characters) and body postAd() sends.
+    static SentAdText sentText(const QVariantMap &item, Dbfunc *db);
     // The description as markt.de takes it: HTML turned into plain text.
     static QString plainDescription(const QString &description);
 

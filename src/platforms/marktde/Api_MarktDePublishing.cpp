@@ -91,15 +91,20 @@ QString Api_MarktDe::plainDescription(const QString &description)
     return desc;
 }
 
-FormPairs Api_MarktDe::advertForm(const QVariantMap &item, bool edit)
+void Api_MarktDe::forgetPrebooked(const QString &itemId)
 {
-    FormPairs form;
-    if (edit)
-        form.append({ QStringLiteral("advertId"), text(item, "marktdeid") });
+    if (itemId.trimmed().isEmpty())
+        return;
+    MarktDePrebookedAdverts(dataFolder())
+        .forget(MarktDePrebookedAdverts::key(m_connection.baseUrl(), m_connection.userName(), itemId.trimmed()));
+}
 
+SentAdText Api_MarktDe::sentText(const QVariantMap &item, Dbfunc *db)
+{
+    SentAdText sent;
     QString title = text(item, "title");
     expandTextShortcuts(item, title, db);
-    form.append({ QStringLiteral("subject"), title.left(255) });
+    sent.title = title.left(255);
 
     QString body = plainDescription(text(item, "desc"));
     expandTextShortcuts(item, body, db);
@@ -107,7 +112,19 @@ FormPairs Api_MarktDe::advertForm(const QVariantMap &item, bool edit)
     if (!footer.isEmpty() && !body.contains(footer))
         body += QStringLiteral("\r\n\r\n") + footer;
     expandTextShortcuts(item, body, db);
-    form.append({ QStringLiteral("body"), body });
+    sent.description = body;
+    return sent;
+}
+
+FormPairs Api_MarktDe::advertForm(const QVariantMap &item, bool edit)
+{
+    FormPairs form;
+    if (edit)
+        form.append({ QStringLiteral("advertId"), text(item, "marktdeid") });
+
+    const SentAdText sent = sentText(item, db);
+    form.append({ QStringLiteral("subject"), sent.title });
+    form.append({ QStringLiteral("body"), sent.description });
 
     const int adType = item.value(QStringLiteral("adtype")).toInt();
     const bool commercial = text(item, "token").contains(kCommercialMark);

@@ -2,6 +2,7 @@
 
 #include "platforms/IApi.h"
 #include "platforms/ListPageShape.h"
+#include "platforms/SentAdText.h"
 
 #include "common/AdItem.h"
 
@@ -124,6 +125,9 @@ public:
     // The description sent: shortcuts expanded, the footer appended once,
     // at most 1000 characters.
     QString preparedDescription(const QVariantMap &item) const;
+    // The title (the platform title "ip_title" when set, at most 45
+    // characters) and the description postAd() sends.
+    static SentAdText sentText(const QVariantMap &item, Dbfunc *db);
 
     // --- Ad list ---------------------------------------------------------------
     // The account's items, page by page (WatchList, $OFFSET$ and $LIMIT$

@@ -109,7 +109,8 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
                     QDateTime startTime;
                     if (JsonNumbers::fitsInt64(start))
                         startTime = QDateTime::fromSecsSinceEpoch(JsonNumbers::toInt64(start) / 1000, Qt::UTC).toLocalTime();
-                    ad.starttime = startTime.isValid() ? startTime : QDateTime::currentDateTime();
+                    // Without a start the time stays unknown: it is no "now".
+                    ad.starttime = startTime;
                 }
             }
             result << ad;

@@ -93,13 +93,24 @@ QString Api_Shpock::serializedProperties(const QString &attributes)
 
 QString Api_Shpock::preparedDescription(const QVariantMap &item) const
 {
+    return sentText(item, db).description;
+}
+
+SentAdText Api_Shpock::sentText(const QVariantMap &item, Dbfunc *db)
+{
+    SentAdText sent;
     QString description = item.value(QStringLiteral("desc")).toString();
     expandTextShortcuts(item, description, db);
     const QString footer = item.value(QStringLiteral("footer")).toString();
     if (!footer.isEmpty() && !description.contains(footer))
         description += QStringLiteral("\r\n\r\n") + footer;
     expandTextShortcuts(item, description, db);
-    return description.left(kDescriptionLength);
+    sent.description = description.left(kDescriptionLength);
+    QString title = item.value(QStringLiteral("ip_title")).toString();
+    if (title.isEmpty())
+        title = item.value(QStringLiteral("title")).toString();
+    sent.title = title.left(kTitleLength);
+    return sent;
 }
 
 bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &locationId, const QString &unused)
@@ -123,15 +134,13 @@ bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &l
     }
     itemId = givenId;
 
-    QString title = item.value(QStringLiteral("ip_title")).toString();
-    if (title.isEmpty())
-        title = item.value(QStringLiteral("title")).toString();
+    const SentAdText sent = sentText(item, db);
     // The placeholders of the publishing templates.
     QJsonObject values;
-    values.insert(QStringLiteral("title"), title.left(kTitleLength));
+    values.insert(QStringLiteral("title"), sent.title);
     // The marketplace takes whole currency units.
     values.insert(QStringLiteral("price"), qint64(std::llround(item.value(QStringLiteral("price")).toDouble())));
-    values.insert(QStringLiteral("desc"), preparedDescription(item));
+    values.insert(QStringLiteral("desc"), sent.description);
     values.insert(QStringLiteral("category"), item.value(QStringLiteral("ip_catid")).toString());
     values.insert(QStringLiteral("itemid"), itemId);
     values.insert(QStringLiteral("currency"), item.value(QStringLiteral("accountcurrency")).toString());

@@ -4,6 +4,7 @@
 #include "platforms/FormEncoder.h"
 #include "platforms/IApi.h"
 #include "platforms/ListPageShape.h"
+#include "platforms/SentAdText.h"
 
 #include "common/AdItem.h"
 
@@ -118,6 +119,9 @@ public:
     bool uploadImage(const QString &adId, const QStringList &pictureNames);
     // The basic-data form of the publication and the edit.
     FormEncoder basicDataForm(const QVariantMap &item, bool publishing);
+    // The heading (line breaks and tabs taken out) and description the
+    // publication sends.
+    static SentAdText sentText(const QVariantMap &item, Dbfunc *db);
 
     // --- Pages ------------------------------------------------------------------------
     // The caller owns the items.
@@ -132,6 +136,7 @@ public:
     static QString treeAttributeIds(const QString &attributes);
     // The description as the forms send it.
     QString formDescription(const QVariantMap &item, bool publishing);
+    static QString formDescription(const QVariantMap &item, bool publishing, Dbfunc *db);
     // An ad-list date ("2024-03-01T10:00:00+0100"); invalid when it does not parse.
     static QDateTime parseListDate(const QString &text);
 

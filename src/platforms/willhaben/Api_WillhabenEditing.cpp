@@ -35,14 +35,30 @@ QString Api_Willhaben::treeAttributeIds(const QString &attributes)
 
 QString Api_Willhaben::formDescription(const QVariantMap &item, bool publishing)
 {
+    return formDescription(item, publishing, m_db);
+}
+
+SentAdText Api_Willhaben::sentText(const QVariantMap &item, Dbfunc *db)
+{
+    SentAdText sent;
+    sent.title = text(item, "title");
+    sent.title.remove(QLatin1Char('\n'));
+    sent.title.remove(QLatin1Char('\r'));
+    sent.title.remove(QLatin1Char('\t'));
+    sent.description = formDescription(item, true, db);
+    return sent;
+}
+
+QString Api_Willhaben::formDescription(const QVariantMap &item, bool publishing, Dbfunc *db)
+{
     QString description = text(item, "desc");
-    expandTextShortcuts(item, description, m_db);
+    expandTextShortcuts(item, description, db);
     if (publishing)
         description.replace(QStringLiteral("Doveraz"), QStringLiteral("Eigenschaften"));
     const QString footer = text(item, "footer");
     if (!footer.isEmpty() && !description.contains(footer))
         description += QStringLiteral("\r\n\r\n") + footer;
-    expandTextShortcuts(item, description, m_db);
+    expandTextShortcuts(item, description, db);
     description = umlautsToEntities(description);
     const QString lower = description.toLower();
     if (!lower.contains(QLatin1String("<br/>")) && !lower.contains(QLatin1String("<br>"))
@@ -66,10 +82,8 @@ QString Api_Willhaben::locationIdFor(const QString &country, const QString &post
 
 FormEncoder Api_Willhaben::basicDataForm(const QVariantMap &item, bool publishing)
 {
-    QString heading = text(item, "title");
-    heading.remove(QLatin1Char('\n'));
-    heading.remove(QLatin1Char('\r'));
-    heading.remove(QLatin1Char('\t'));
+    const SentAdText sent = sentText(item, m_db);
+    const QString &heading = sent.title;
 
     QString postcodeText = text(item, "postalcode");
     if (postcodeText.trimmed().isEmpty())
@@ -88,7 +102,7 @@ FormEncoder Api_Willhaben::basicDataForm(const QVariantMap &item, bool publishin
     FormEncoder form(FormEncoder::Charset::Latin1);
     form.add(QStringLiteral("price"), text(item, "price"))
         .add(QStringLiteral("heading"), heading)
-        .add(QStringLiteral("description"), formDescription(item, publishing))
+        .add(QStringLiteral("description"), publishing ? sent.description : formDescription(item, false))
         .add(QStringLiteral("categoryTreeId"), category)
         .add(QStringLiteral("treeAttributeIds"), treeAttributeIds(text(item, "ip_catattr")))
         .add(QStringLiteral("contactFullName"), ownOrAccount(item, "myname", "accountmyname"))

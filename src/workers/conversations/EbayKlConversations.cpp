@@ -211,10 +211,18 @@ bool EbayKlConversations::fullRead(const AccountItem &a, Api_Ebay_Kleinanzeigen 
             allRead = entry(a, api, v.toObject()) && allRead;
         }
         const QJsonObject meta = root.value(QStringLiteral("_meta")).toObject();
-        const qint64 pageSize = meta.value(QStringLiteral("pageSize")).toVariant().toLongLong();
-        const qint64 pageNum = meta.value(QStringLiteral("pageNum")).toVariant().toLongLong();
-        if (!meta.contains(QStringLiteral("pageNum")) || !wasRead || page >= kMaxPages
-            || pageSize * (pageNum + 1) >= meta.value(QStringLiteral("numFound")).toVariant().toLongLong()) {
+        if (!meta.contains(QStringLiteral("pageNum")) || !wasRead || page >= kMaxPages) {
+            *complete = allRead;
+            return true;
+        }
+        // The paging as the relay sends it, numbers or texts; paging that
+        // cannot be read ends the list unread to its end.
+        const qint64 pageSize = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("pageSize")), -1);
+        const qint64 pageNum = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("pageNum")), -1);
+        const qint64 numFound = JsonNumbers::wholeIntOrText(meta.value(QStringLiteral("numFound")), -1);
+        if (pageSize <= 0 || pageNum < 0 || numFound < 0)
+            return true;
+        if (pageSize * (pageNum + 1) >= numFound) {
             *complete = allRead;
             return true;
         }

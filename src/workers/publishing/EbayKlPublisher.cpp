@@ -151,8 +151,9 @@ void EbayKlPublisher::holdBackNewAdsOfAccount(const QVariantMap &row, const QStr
 {
     ListerSql::exec(db,
                     QStringLiteral("UPDATE items SET is_edit = 1, lasterror = ? WHERE folder = -2 AND account = ? AND "
-                                   "(itemid = '' OR itemid IS NULL) AND is_edit <> ?"),
-                    { reason, row.value(QStringLiteral("aid")).toLongLong(), ListerSql::kIdNotStored });
+                                   "(itemid = '' OR itemid IS NULL) AND is_edit NOT IN (?, ?)"),
+                    { reason, row.value(QStringLiteral("aid")).toLongLong(), ListerSql::kIdNotStored,
+                      ListerSql::kBeingChecked });
 }
 
 void EbayKlPublisher::run(PublishRun &run)

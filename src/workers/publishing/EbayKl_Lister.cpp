@@ -55,7 +55,7 @@ void EbayKl_Lister::settlePublishedIds()
 
 void EbayKl_Lister::settleInterruptedPublications()
 {
-    m_interrupted = InterruptedPublications(*this, m_db, journal()).settle();
+    m_interrupted = InterruptedPublications(*this, m_db, journal(), m_checkBackOffs).settle();
 }
 
 bool EbayKl_Lister::noteClaim(const QJsonObject &claim)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InterruptedPublications.h"
+
 #include "common/NewsItem.h"
 
 #include <QDateTime>
@@ -128,6 +130,8 @@ private:
     std::unique_ptr<PublicationJournal> m_journal;
     QSet<qint64> m_unsettled;
     QSet<qint64> m_interrupted;
+    // When each held claim is checked next.
+    InterruptedPublications::BackOffs m_checkBackOffs;
     Dbfunc *m_db = nullptr;
     bool m_wake = false;
     QHash<qint64, QDateTime> m_heldBack;

@@ -8,12 +8,17 @@
 #include "workers/OwnAdsReader.h"
 #include "workers/PublicationMatch.h"
 
+#include "common/Clock.h"
 #include "common/WorkerWait.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
+#include "platforms/ApiFactory.h"
+#include "platforms/marktde/Api_MarktDe.h"
 
 #include <QDebug>
+#include <QSqlQuery>
 
 namespace {
 
@@ -26,11 +31,20 @@ bool inPlatformRow(const QString &platform)
 
 } // namespace
 
-InterruptedPublications::InterruptedPublications(EbayKl_Lister &lister, Dbfunc *db, PublicationJournal &journal)
+InterruptedPublications::InterruptedPublications(EbayKl_Lister &lister, Dbfunc *db, PublicationJournal &journal,
+                                                 BackOffs &backOffs)
     : lister(lister)
     , db(db)
     , journal(journal)
+    , backOffs(backOffs)
 {
+}
+
+int InterruptedPublications::backOffSeconds(int attempts)
+{
+    static const int minutes[] = { 1, 5, 15, 30, 60 };
+    const int last = int(sizeof(minutes) / sizeof(minutes[0])) - 1;
+    return minutes[qBound(0, attempts, last)] * 60;
 }
 
 QSet<qint64> InterruptedPublications::settle()
@@ -48,10 +62,21 @@ QSet<qint64> InterruptedPublications::settle()
             qInfo() << "publication journal: claim without item, time or platforms left alone";
             continue;
         }
-        const Decision decision = settleClaim(claim);
-        if (decision == Decision::Hold)
+        // A held claim reads the account's whole listing: not at every pass.
+        const auto waiting = backOffs.constFind(claim.itemId);
+        if (waiting != backOffs.constEnd() && waiting->next > Clock::now()) {
             held << claim.itemId;
-        else if (decision != Decision::Keep)
+            continue;
+        }
+        const Decision decision = settleClaim(claim);
+        if (decision == Decision::Hold) {
+            held << claim.itemId;
+            BackOff &backOff = backOffs[claim.itemId];
+            backOff.next = Clock::now().addSecs(backOffSeconds(backOff.attempts++));
+            continue;
+        }
+        backOffs.remove(claim.itemId);
+        if (decision != Decision::Keep)
             gone << entry;
     }
     if (!gone.isEmpty())
@@ -67,10 +92,11 @@ InterruptedPublications::Decision InterruptedPublications::settleClaim(const Pub
         return Decision::Done;
     const DbRow &row = rows.first();
     const QString error = row.value(QStringLiteral("lasterror")).toString();
+    const int state = row.value(QStringLiteral("is_edit")).toInt();
+    const bool checking = state == ListerSql::kBeingChecked;
     // The ad moved on since (cancelled, queued again, held with an error):
     // the claim tells nothing any more.
-    if (row.value(QStringLiteral("folder")).toInt() != -2 || row.value(QStringLiteral("is_edit")).toInt() != 1
-        || !(error.isEmpty() || error == PublicationMatch::checkingText()))
+    if (row.value(QStringLiteral("folder")).toInt() != -2 || !(checking || (state == 1 && error.isEmpty())))
         return Decision::Done;
     // Claimed by another workstation (a data folder they share): its worker settles it.
     if (row.value(QStringLiteral("pcname")).toString() != db->workstationName())
@@ -87,13 +113,13 @@ InterruptedPublications::Decision InterruptedPublications::settleClaim(const Pub
         }
     }
     if (decision == Decision::Hold) {
-        if (error.isEmpty())
-            hold(claim.itemId, row.value(QStringLiteral("title")).toString(), PublicationMatch::checkingText());
+        if (!checking)
+            hold(claim.itemId, row.value(QStringLiteral("title")).toString());
         return Decision::Hold;
     }
     // Ids found are stored; the platforms without one are published anew.
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = 1"),
-                    { ListerSql::queuedText(), claim.itemId });
+    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit IN (1, ?)"),
+                    { ListerSql::queuedText(), claim.itemId, ListerSql::kBeingChecked });
     qInfo() << "interrupted publication of ad" << claim.itemId << "settled, queued again";
     return Decision::Queue;
 }
@@ -101,17 +127,22 @@ InterruptedPublications::Decision InterruptedPublications::settleClaim(const Pub
 QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &target)
 {
     QString statement;
-    if (target.platform == QLatin1String("eBay Kleinanzeigen"))
-        statement = QStringLiteral("SELECT itemid AS adid FROM items WHERE account = %1 AND itemid <> ''");
-    else if (target.platform == QLatin1String("markt.de"))
-        statement = QStringLiteral("SELECT marktdeid AS adid FROM items WHERE account_marktde = %1 AND marktdeid <> ''");
-    else
-        statement = QStringLiteral("SELECT ip_itemid AS adid FROM ip_items_platforms WHERE ip_account = %1 AND "
-                                   "ip_itemid <> '' AND ip_platformtype = '")
-            + Dbfunc::escapeSql(target.platform) + QLatin1Char('\'');
+    QVariantList values{ target.account };
+    if (target.platform == QLatin1String("eBay Kleinanzeigen")) {
+        statement = QStringLiteral("SELECT itemid FROM items WHERE account = ? AND itemid <> ''");
+    } else if (target.platform == QLatin1String("markt.de")) {
+        statement = QStringLiteral("SELECT marktdeid FROM items WHERE account_marktde = ? AND marktdeid <> ''");
+    } else {
+        statement = QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_account = ? AND "
+                                   "ip_itemid <> '' AND ip_platformtype = ?");
+        values << target.platform;
+    }
     QStringList ids;
-    for (const DbRow &row : db->selectRows(statement.arg(target.account)))
-        ids << row.value(QStringLiteral("adid")).toString();
+    QSqlQuery query(db->database);
+    if (FolderSql::execBound(db, query, statement, values)) {
+        while (query.next())
+            ids << query.value(0).toString();
+    }
     return ids;
 }
 
@@ -137,7 +168,7 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     const QDateTime since = QDateTime::fromString(claim.at, kDateFormat).addSecs(-PublicationMatch::kClockToleranceSeconds);
     const AdItem *taken = nullptr;
     for (const AdItem &ad : listing.ads) {
-        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::matches(db, item, ad))
+        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::matches(db, target.platform, item, ad))
             continue;
         if (!ad.starttime.isValid())
             return Decision::Hold;   // cannot tell it from an older listing
@@ -164,13 +195,24 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
                                 QString::number(claim.itemId), title);
         return Decision::Unstored;
     }
+    if (target.platform == QLatin1String("markt.de")) {
+        // The adapter kept the ad for a retry of the cut-off run; it is the
+        // ad's listing now and no later publication may take it over.
+        QString reason;
+        if (std::unique_ptr<Api_MarktDe> api =
+                ApiFactory::createAs<Api_MarktDe>(AccountDatabase::fromRow(accounts.first()), db, &reason))
+            api->forgetPrebooked(QString::number(claim.itemId));
+    }
     logItemAction(db, QString::number(claim.itemId),
                   tr("wurde auf %1 inseriert (AnzNr: %2)").arg(target.platform, taken->adid));
     qInfo() << "interrupted publication of ad" << claim.itemId << "found on" << target.platform << "as" << taken->adid;
     return Decision::Done;
 }
 
-void InterruptedPublications::hold(qint64 itemId, const QString &title, const QString &reason)
+void InterruptedPublications::hold(qint64 itemId, const QString &title)
 {
-    lister.reportError(reason, QString::number(itemId), title);
+    // The state holds the ad; the text only tells the seller why.
+    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ? AND is_edit = 1"),
+                    { ListerSql::kBeingChecked, itemId });
+    lister.reportError(PublicationMatch::checkingText(), QString::number(itemId), title);
 }

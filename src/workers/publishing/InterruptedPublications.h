@@ -3,6 +3,8 @@
 #include "PublicationClaim.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
@@ -18,17 +20,28 @@ class PublicationJournal;
 // matches the ad (PublicationMatch) is taken as its publication: its id is
 // stored as a successful publication stores it, and no second one goes out.
 // Only a complete listing without a match queues the ad again as new; a
-// listing that could not be read decides nothing: the ad is held with
-// PublicationMatch::checkingText() and checked again at the next pass.
+// listing that could not be read decides nothing: the ad is held
+// (items.is_edit ListerSql::kBeingChecked, PublicationMatch::checkingText()
+// for the seller) and checked again later.
 class InterruptedPublications
 {
     Q_DECLARE_TR_FUNCTIONS(EbayKl_Lister)
 
 public:
-    InterruptedPublications(EbayKl_Lister &lister, Dbfunc *db, PublicationJournal &journal);
+    // When a held claim is checked next: after 1, 5, 15, 30 and then every
+    // 60 minutes, counted per ad (the worker keeps these between passes).
+    struct BackOff
+    {
+        QDateTime next;
+        int attempts = 0;
+    };
+    using BackOffs = QHash<qint64, BackOff>;
+    static int backOffSeconds(int attempts);
 
-    // Settles every claim of the journal; returns the ads still held for a
-    // check (left out of the plain recovery).
+    InterruptedPublications(EbayKl_Lister &lister, Dbfunc *db, PublicationJournal &journal, BackOffs &backOffs);
+
+    // Settles every claim of the journal whose check is due; returns the ads
+    // still held for a check (left out of the plain recovery).
     QSet<qint64> settle();
 
 private:
@@ -40,9 +53,10 @@ private:
     // the complete listing holds no match, Hold when it cannot be told.
     Decision findPublication(const PublicationClaim &claim, const PublicationClaim::Target &target);
     QStringList storedIds(const PublicationClaim::Target &target);
-    void hold(qint64 itemId, const QString &title, const QString &reason);
+    void hold(qint64 itemId, const QString &title);
 
     EbayKl_Lister &lister;
     Dbfunc *db;
     PublicationJournal &journal;
+    BackOffs &backOffs;
 };

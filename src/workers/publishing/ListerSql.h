@@ -30,4 +30,10 @@ QString queuedText();
 // (it would be published a second time); only the seller settles it.
 constexpr int kIdNotStored = 2;
 
+// items.is_edit of an outbox ad whose publication was cut off and may have
+// reached the marketplace: it waits until the recovery has read the
+// account's listing (InterruptedPublications). Neither a retry, the editor
+// nor a cancel takes it meanwhile; lasterror only shows why.
+constexpr int kBeingChecked = 3;
+
 } // namespace ListerSql

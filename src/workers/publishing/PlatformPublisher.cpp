@@ -155,7 +155,10 @@ void PlatformPublisher::run(PublishRun &run)
                                 { state, row.value(QStringLiteral("ip_id")).toLongLong() });
             result.updated = true;
         } else {
+            // The id goes into the journal and the row before the counter
+            // call, which may take its time.
             storeFirstPublication(run, row, adId);
+            announceFirstPublication(row, adId);
         }
         return;
     }
@@ -247,17 +250,19 @@ bool PlatformPublisher::publish(const QVariantMap &row, QString &adId)
     adId = api->postedAdId().isEmpty() ? posted : api->postedAdId();
     api.reset();
 
-    const QString platform = row.value(QStringLiteral("platform")).toString();
-    if (existing.isEmpty()) {
-        const QString base = ServiceEndpoints::instance().url(QStringLiteral("kvapiurl"));
-        const QString counter = ApiRequest::joinUrl(base, QStringLiteral("/peek.php?p=")) + QLatin1String(c.counter);
-        if (isWebUrl(QUrl(counter)))
-            httpRequest(counter, 30, false);
+    if (!existing.isEmpty())
         logItemAction(db, row.value(QStringLiteral("id")).toString(),
-                      tr("wurde auf %1 inseriert (AnzNr: %2)").arg(platform, adId));
-    } else {
-        logItemAction(db, row.value(QStringLiteral("id")).toString(),
-                      tr("wurde auf %1 aktualisiert (AnzNr: %2)").arg(platform, existing));
-    }
+                      tr("wurde auf %1 aktualisiert (AnzNr: %2)")
+                          .arg(row.value(QStringLiteral("platform")).toString(), existing));
     return true;
+}
+
+void PlatformPublisher::announceFirstPublication(const QVariantMap &row, const QString &adId)
+{
+    const QString base = ServiceEndpoints::instance().url(QStringLiteral("kvapiurl"));
+    const QString counter = ApiRequest::joinUrl(base, QStringLiteral("/peek.php?p=")) + QLatin1String(columns().counter);
+    if (isWebUrl(QUrl(counter)))
+        httpRequest(counter, 30, false);
+    logItemAction(db, row.value(QStringLiteral("id")).toString(),
+                  tr("wurde auf %1 inseriert (AnzNr: %2)").arg(row.value(QStringLiteral("platform")).toString(), adId));
 }

@@ -36,6 +36,9 @@ private:
     QVariantMap readRow(const QString &itemId);
     bool isDuplicate(const QVariantMap &row);
     void storeFirstPublication(PublishRun &run, const QVariantMap &row, const QString &adId);
+    // After a first publication's id is stored: the counter call and the
+    // ad's log line.
+    void announceFirstPublication(const QVariantMap &row, const QString &adId);
     QString prefixed(const QString &text) const;
     PlatformOutcome &outcome(PublishRun &run) const;
 

@@ -142,7 +142,11 @@ PublishedIdStore::Stored PublishedIdStore::isStored(const PublishedId &id)
 
 bool PublishedIdStore::holdWithIds(qint64 itemId, const QList<PublishedId> &ids, QString &text)
 {
+    // Without a transaction each write would stand on its own: nothing is
+    // written, the ids stay in the journal for the next pass.
     FolderTransaction transaction(db);
+    if (!transaction.isOpen())
+        return false;
     QStringList texts;
     bool ok = true;
     for (const PublishedId &id : ids) {
