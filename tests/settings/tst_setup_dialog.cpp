@@ -308,7 +308,10 @@ private slots:
             QVERIFY(setup);
             SettingsDialogPeers peers;
             peers.templatesTab = true;
-            QVERIFY(raiseOpenSettingsDialog(true));
+            if (!raiseOpenSettingsDialog(true)) {
+                setup->reject();
+                QFAIL("the open dialog is not known");
+            }
             runSettingsDialog(nullptr, peers);
             dialogs = 0;
             for (QWidget *w : QApplication::topLevelWidgets())

@@ -567,7 +567,10 @@ private slots:
                 d->findChild<QLineEdit *>(QStringLiteral("messagename"))->setText(typed);
                 d->findChild<QPlainTextEdit *>(QStringLiteral("messagetext"))->setPlainText(typed);
                 d->accept();
-                QVERIFY(!d->isVisible());
+                const bool closed = !d->isVisible();
+                if (!closed)
+                    d->reject();
+                QVERIFY(closed);
             });
             child<QPushButton>(&setup, qPrintable(button))->click();
             QCOMPARE(db->selectValue(QStringLiteral("SELECT COUNT(*) FROM messagetemplates")), QStringLiteral("1"));
@@ -578,7 +581,10 @@ private slots:
                 d->findChild<QLineEdit *>(QStringLiteral("ShortCutName"))->setText(typed);
                 d->findChild<QPlainTextEdit *>(QStringLiteral("ShortCutText"))->setPlainText(typed);
                 d->accept();
-                QVERIFY(!d->isVisible());
+                const bool closed = !d->isVisible();
+                if (!closed)
+                    d->reject();
+                QVERIFY(closed);
             });
             child<QPushButton>(&setup, button.endsWith(QLatin1String("New")) ? "MakroNewButton" : "MakroEditButton")
                 ->click();
