@@ -94,7 +94,8 @@ private slots:
         QDir().mkpath(folder);
         LanguageLoader probe(QStringLiteral("xx_XX"));
         QFile::remove(folder + QStringLiteral("/qt_de.qm"));
-        QVERIFY(QFile::copy(LanguageLoader::programTranslationPath(QStringLiteral("de")),
+        // Any catalogue with texts will do as Qt's German file.
+        QVERIFY(QFile::copy(LanguageLoader::programTranslationPath(QStringLiteral("it")),
                             folder + QStringLiteral("/qt_de.qm")));
         LanguageLoader loader(locale);
         QDir(folder).removeRecursively();

@@ -552,8 +552,8 @@ void TestMainWindow::searchTextShownAsTyped()
     label->clear();
     list->reloadData();
     QTRY_VERIFY(!label->text().isEmpty());
-    QCOMPARE(label->text(), QStringLiteral("Die Ansicht gefiltert nach 50%1 Rabatt und ergab %1 Treffer")
-                                .arg(list->topLevelItemCount()));
+    QCOMPARE(label->text(), QStringLiteral("Die Ansicht gefiltert nach 50%1 Rabatt und ergab ")
+                                + QString::number(list->topLevelItemCount()) + QStringLiteral(" Treffer"));
     search->blockSignals(true);
     search->clear();
     search->blockSignals(false);
