@@ -6,6 +6,7 @@
 #include "WillhabenLoginDialog.h"
 
 #include "common/AccountCookieFile.h"
+#include "common/PlatformMatch.h"
 
 #include <memory>
 
@@ -58,6 +59,23 @@ QString cookiePrefix(BrowserLogin::Site site)
 QString BrowserLogin::cookieFileName(Site site, const QString &userName)
 {
     return AccountCookieFile::name(cookiePrefix(site), userName);
+}
+
+bool BrowserLogin::siteOfPlatform(const QString &platform, Site *site)
+{
+    switch (PlatformMatch::ofConversation(platform)) {
+    case PlatformMatch::Platform::EbayKleinanzeigen:
+        *site = Site::Ebay;
+        return true;
+    case PlatformMatch::Platform::Shpock:
+        *site = Site::Shpock;
+        return true;
+    case PlatformMatch::Platform::Willhaben:
+        *site = Site::Willhaben;
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString BrowserLogin::formerCookieFileName(Site site, const QString &userName, const QString &password)

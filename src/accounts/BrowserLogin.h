@@ -20,6 +20,9 @@ public:
     // the site and the user name (AccountCookieFile); a file under the former
     // name (made with the password) is renamed to it by run().
     static QString cookieFileName(Site site, const QString &userName);
+    // The site whose web log-in an account of the stored platform text uses;
+    // false for platforms without one.
+    static bool siteOfPlatform(const QString &platform, Site *site);
     static QString formerCookieFileName(Site site, const QString &userName, const QString &password);
 
     // Runs the site's log-in window, window-modal over parent, and returns

@@ -157,7 +157,7 @@ void WebLoginDialog::adjustTitle()
 {
     const QString title = m_view->title();
     if (m_progress > 0 && m_progress < 100)
-        setWindowTitle(QStringLiteral("%1 (%2%)").arg(title).arg(m_progress));
+        setWindowTitle(QStringLiteral("%1 (%2%)").arg(title, QString::number(m_progress)));
     else
         setWindowTitle(title);
 }

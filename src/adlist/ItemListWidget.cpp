@@ -444,8 +444,8 @@ void ItemListWidget::endReload()
     if (controls.searchEdit && !controls.searchEdit->text().isEmpty()) {
         if (controls.filterWidgetText)
             controls.filterWidgetText->setText(tr("Die Ansicht gefiltert nach %1 und ergab %2 Treffer")
-                                                   .arg(controls.searchEdit->text().trimmed())
-                                                   .arg(topLevelItemCount()));
+                                                   .arg(controls.searchEdit->text().trimmed(),
+                                                        QString::number(topLevelItemCount())));
         setVisibleIf(controls.filterWidget, true);
     } else {
         setVisibleIf(controls.filterWidget, false);

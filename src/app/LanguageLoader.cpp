@@ -34,13 +34,21 @@ LanguageLoader::LanguageLoader(const QString &localeName)
     QCoreApplication::translate("QPlatformTheme", "OK");
     QCoreApplication::translate("QPlatformTheme", "Help");
 
-    const QString language = languageOf(localeName);
+    QString language = languageOf(localeName);
 
     m_program = new QTranslator;
-    if (m_program->load(programTranslationPath(language)) && QCoreApplication::installTranslator(m_program)) {
-        m_programInstalled = true;
-        qInfo().noquote() << QStringLiteral("Translator for %1 installed").arg(localeName);
+    if (m_program->load(programTranslationPath(language))) {
+        if (QCoreApplication::installTranslator(m_program)) {
+            m_programInstalled = true;
+            qInfo().noquote() << QStringLiteral("Translator for %1 installed").arg(localeName);
+        }
+    } else {
+        // No catalogue of its own ("C", "POSIX", a language we do not
+        // ship): the program runs in German, its source language, and
+        // Qt's own buttons and dialogs follow in German too.
+        language = QStringLiteral("de");
     }
+    m_language = language;
 
     m_base = new QTranslator;
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations/");

@@ -6,8 +6,9 @@ class QTranslator;
 
 // Installs, once at start-up, the program's own translation (from the
 // resources) and Qt's base translation (from "translations" beside the
-// program) for one language. German is the source language, so a missing
-// file simply leaves the German texts. Lives until the process ends.
+// program) for one language. German is the source language: a language
+// without a catalogue of its own runs in German, with Qt's German base
+// translation. Lives until the process ends.
 class LanguageLoader
 {
 public:
@@ -19,10 +20,14 @@ public:
 
     bool programTranslationInstalled() const { return m_programInstalled; }
     bool baseTranslationInstalled() const { return m_baseInstalled; }
+    // The language the program runs in ("de" when the asked one has no
+    // catalogue).
+    QString language() const { return m_language; }
 
 private:
     QTranslator *m_program = nullptr;
     QTranslator *m_base = nullptr;
     bool m_programInstalled = false;
     bool m_baseInstalled = false;
+    QString m_language;
 };

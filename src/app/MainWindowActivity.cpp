@@ -202,11 +202,15 @@ void MainWindow::AddFullNews(QString typ, QString title, QString message, QStrin
     if (!db)
         return;
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const int newsId = db->execInsert(
-        QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, infotype, itemid) "
-                       "VALUES (0, 0, '%1', '%2', '%3', '%4', '%5', '')")
-            .arg(now, Dbfunc::escapeSql(message), Dbfunc::escapeSql(title), Dbfunc::escapeSql(id),
-                 Dbfunc::escapeSql(typ)));
+    const int newsId = db->insertRecord({ { QStringLiteral("price"), 0 },
+                                          { QStringLiteral("pricetype"), 0 },
+                                          { QStringLiteral("indate"), now },
+                                          { QStringLiteral("textinfo"), message },
+                                          { QStringLiteral("title"), title },
+                                          { QStringLiteral("platform"), id },
+                                          { QStringLiteral("infotype"), typ },
+                                          { QStringLiteral("itemid"), QString() } },
+                                        QStringLiteral("itemshistory"));
     if (newsId <= 0)
         return;
     const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(newsId));

@@ -619,6 +619,10 @@ void MainWindow::openSettings(bool templatesTab)
     // Also armed by a timer at start-up: nothing opens once the program goes down.
     if (isAppDown())
         return;
+    // One settings dialog at a time: a second one would take over the
+    // first one's connection and end its writes.
+    if (raiseOpenSettingsDialog(templatesTab))
+        return;
     const auto accountCount = [this] {
         return db ? db->selectValue(QStringLiteral("SELECT count(*) AS M FROM accounts")).toInt() : 0;
     };
@@ -646,6 +650,9 @@ void MainWindow::openSettings(bool templatesTab)
     if (db && (accountsAfter != accountsBefore
                || db->getOption(QStringLiteral("ShowAccountList"), QStringLiteral("1")) != accountListBefore))
         loadAccountList();
+    // The message centre's account filter lists the accounts as they are now.
+    if (conversations && (accountsAfter != accountsBefore || outcome.accountsChanged))
+        conversations->fillAccountBox();
 
     emit SendNewUsernameToComm(db->getOption(QStringLiteral("CommunityName"), QStringLiteral("??")));
     queueAccountReuploads();

@@ -22,6 +22,7 @@
 #include "common/HttpHelpers.h"
 #include "common/MessageText.h"
 #include "common/PaletteHelpers.h"
+#include "db/BrowserPath.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PlainText.h"
@@ -260,7 +261,7 @@ void CommunityWidget::addBubble(const Bubble &bubble, bool showPictures)
     // Links open only through the browser helper, which takes http and https.
     label->setOpenExternalLinks(false);
     connect(label, &QLabel::linkActivated, this, [this](const QString &link) {
-        openUrlInBrowser(link, m_db ? m_db->getOption(QStringLiteral("ownbrowserpath"), QString()) : QString());
+        openUrlInBrowser(link, ownBrowserPath(m_db));
     });
     if (bubble.fromHistory)
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);

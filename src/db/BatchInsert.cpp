@@ -5,16 +5,20 @@
 
 namespace {
 
-constexpr int kMaxRowsPerStatement = 100;
-// Keeps a statement well below the smallest max_allowed_packet in use.
-constexpr qint64 kMaxBytesPerStatement = 1024 * 1024;
+// The rows of a statement are sized by the bytes of their values: enough
+// that the round trip per statement stops counting, well below the
+// smallest max_allowed_packet in use (4 MB).
+constexpr qint64 kTargetBytesPerStatement = 512 * 1024;
+constexpr qint64 kMaxBytesPerStatement = 2 * 1024 * 1024;
+// The rows that decide the size of the statement.
+constexpr int kSampleRows = 32;
 
 qint64 boundSize(const QVariant &value)
 {
     if (value.type() == QVariant::ByteArray)
         return value.toByteArray().size();
     if (value.type() == QVariant::String)
-        return value.toString().size() * 2;
+        return value.toString().size() + 4;
     return 8;
 }
 
@@ -32,7 +36,7 @@ BatchInsert::BatchInsert(QSqlDatabase connection, const QString &quotedTable, co
     for (int i = 0; i < m_columns; ++i)
         marks << QStringLiteral("?");
     m_rowPlaceholders = QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')');
-    m_rowsPerStatement = qBound(1, maxPlaceholders / qMax(1, m_columns), kMaxRowsPerStatement);
+    m_maxRows = qMax(1, maxPlaceholders / qMax(1, m_columns));
 }
 
 int BatchInsert::placeholderLimit(const QSqlDatabase &connection)
@@ -69,6 +73,14 @@ bool BatchInsert::add(const QVector<QVariant> &values)
         m_queuedBytes += boundSize(value);
     }
     ++m_queuedRows;
+    if (m_rowsPerStatement == 0) {
+        // Decided once from the first rows, so that every full statement
+        // of this table and column set is the same prepared one.
+        if (m_queuedRows < kSampleRows && m_queuedRows < m_maxRows && m_queuedBytes < kTargetBytesPerStatement)
+            return true;
+        const qint64 perRow = qMax<qint64>(1, m_queuedBytes / m_queuedRows);
+        m_rowsPerStatement = int(qBound<qint64>(1, kTargetBytesPerStatement / perRow, m_maxRows));
+    }
     if (m_queuedRows < m_rowsPerStatement && m_queuedBytes < kMaxBytesPerStatement)
         return true;
     return runQueued();
@@ -82,8 +94,9 @@ bool BatchInsert::flush()
 bool BatchInsert::runQueued()
 {
     const int rows = m_queuedRows;
-    const QVector<QVariant> values = m_queued;
-    m_queued.clear();
+    QVector<QVariant> values;
+    values.swap(m_queued);
+    m_queued.reserve(values.size());
     m_queuedRows = 0;
     m_queuedBytes = 0;
 

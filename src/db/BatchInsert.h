@@ -11,9 +11,12 @@
 #include <memory>
 
 // Inserts rows of one column set into one table with many rows per
-// statement, each statement prepared once and its values bound. A statement
-// that fails is repeated row by row, so the caller hears of each row that
-// the database refused and decides whether to go on.
+// statement, its values bound. The rows per statement follow from the bytes
+// of the first rows (about half a megabyte a statement, within the engine's
+// bound of values), so the statement is prepared once; a run of unusually
+// large rows is sent earlier, at most about 2 MB. A statement that fails is
+// repeated row by row, so the caller hears of each row that the database
+// refused and decides whether to go on.
 class BatchInsert
 {
 public:
@@ -46,7 +49,8 @@ private:
     QString m_prefix;
     QString m_rowPlaceholders;
     int m_columns = 0;
-    int m_rowsPerStatement = 1;
+    int m_maxRows = 1;
+    int m_rowsPerStatement = 0;   // 0 until the first rows decided it
     RowFailed m_rowFailed;
     QVector<QVariant> m_queued;
     int m_queuedRows = 0;

@@ -45,5 +45,10 @@ bool setOwnBrowserPath(Dbfunc *db, const QString &path)
     else
         local.setValue(kKey, path.trimmed());
     local.sync();
-    return local.status() == QSettings::NoError;
+    bool ok = local.status() == QSettings::NoError;
+    // An older single-user database may still hold the option; it would
+    // come back as soon as this workstation's setting is cleared.
+    if (!db->isMySql && !db->getOption(kKey, QString()).isEmpty())
+        ok = db->setOption(kKey, QString()) && ok;
+    return ok;
 }

@@ -13,6 +13,7 @@ class Dbfunc;
 // value that is not an absolute path to an existing executable file is
 // ignored (logged) and the default browser is used.
 QString ownBrowserPath(Dbfunc *db);
-// Stores the path in "local.setup" (empty clears it); false when the file
-// could not be written.
+// Stores the path in "local.setup" (empty clears it) and clears an older
+// option of a single-user database, so that the stored path is the one in
+// effect; false when either could not be written.
 bool setOwnBrowserPath(Dbfunc *db, const QString &path);

@@ -105,9 +105,9 @@ bool encipherPasswords(Dbfunc &db)
             ok = false;
             continue;
         }
-        const QString condition = QStringLiteral("id = %1 AND password = '%2'")
-            .arg(row.value(QStringLiteral("id")).toInt()).arg(Dbfunc::escapeSql(stored));
-        ok = db.updateRecord({ { QStringLiteral("password"), enciphered } }, QStringLiteral("accounts"), condition) && ok;
+        ok = db.execSql(QStringLiteral("UPDATE accounts SET password = ? WHERE id = ? AND password = ?"),
+                        { enciphered, row.value(QStringLiteral("id")).toInt(), stored })
+            && ok;
     }
     return ok;
 }

@@ -283,6 +283,26 @@ bool Dbfunc::execSql(const QString &statement)
     return execSqlOn(statement, database);
 }
 
+bool Dbfunc::execSql(const QString &statement, const QVariantList &values)
+{
+    Recovery recovery;
+    recovery.logLockWait = false;
+    QSqlQuery query;
+    const bool ok = runWithRecovery(database, recovery, [&](QSqlQuery &q) {
+        if (!q.prepare(statement))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i).isNull() ? QVariant(QVariant::String) : values.at(i));
+        return q.exec();
+    }, query);
+    if (!ok) {
+        qWarning() << "SQL Error: " << lastError << " from query: " << loggableStatement(statement);
+        return false;
+    }
+    query.finish();
+    return true;
+}
+
 int Dbfunc::execInsert(const QString &statement)
 {
     QSqlQuery query;
@@ -392,6 +412,16 @@ DbRows Dbfunc::readRows(QSqlQuery &query)
 
 DbRows Dbfunc::selectRows(const QString &statement)
 {
+    return selectRowsWith(statement, nullptr);
+}
+
+DbRows Dbfunc::selectRows(const QString &statement, const QVariantList &values)
+{
+    return selectRowsWith(statement, &values);
+}
+
+DbRows Dbfunc::selectRowsWith(const QString &statement, const QVariantList *values)
+{
     lastError.clear();
     const QString text = isMySql
         ? rewriteDatetime(statement, { QStringLiteral("starttime"), QStringLiteral("planning") })
@@ -399,7 +429,13 @@ DbRows Dbfunc::selectRows(const QString &statement)
     QSqlQuery query;
     if (!runWithRecovery(database, Recovery(), [&](QSqlQuery &q) {
             q.setForwardOnly(true);
-            return q.exec(text);
+            if (!values)
+                return q.exec(text);
+            if (!q.prepare(text))
+                return false;
+            for (int i = 0; i < values->size(); ++i)
+                q.bindValue(i, values->at(i));
+            return q.exec();
         }, query)) {
         qDebug() << "SQL Error: " << lastError << "with code" << m_lastErrorCode << " from query: " << loggableStatement(text);
         return {};

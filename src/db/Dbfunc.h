@@ -23,8 +23,9 @@ struct NewsItem;
 // list or a null text, log the failure and keep the driver's text in
 // lastError. None of the query helpers shows a message box.
 //
-// Outside values enter statement texts only through escapeSql() inside single
-// quotes, as numbers, or as bound values of insertRecord()/updateRecord().
+// Outside values enter statements as bound values (insertRecord(),
+// updateRecord(), the execSql()/selectRows() forms with values), older code
+// also through escapeSql() inside single quotes, or as numbers.
 // escapeSql() is safe on both engines: MySQL sessions always run with
 // NO_BACKSLASH_ESCAPES, so a backslash is an ordinary character everywhere.
 class Dbfunc : public QObject
@@ -57,10 +58,14 @@ public:
     static QString quoteSql(const QString &text);
 
     bool execSql(const QString &statement);
+    // The same with positional values bound to its "?" marks: the way typed
+    // or outside text enters a statement (never through QString::arg).
+    bool execSql(const QString &statement, const QVariantList &values);
     int execInsert(const QString &statement);
     int insertRecord(const QVariantMap &record, const QString &table);
     bool updateRecord(const QVariantMap &record, const QString &table, const QString &condition);
     DbRows selectRows(const QString &statement);
+    DbRows selectRows(const QString &statement, const QVariantList &values);
     int countRows(const QString &statement);
     QString selectValue(const QString &statement);
 
@@ -206,6 +211,8 @@ protected:
     int insertRecordInto(QSqlDatabase &connection, const QVariantMap &record, const QString &table,
                          bool keepNulls);
     static DbRows readRows(QSqlQuery &query);
+    // selectRows, with the values bound when given.
+    DbRows selectRowsWith(const QString &statement, const QVariantList *values);
 
     // Sets up a fresh MySQL session (time-out, utf8mb4, autocommit,
     // NO_BACKSLASH_ESCAPES); run on every open and reopen.

@@ -29,11 +29,12 @@ void Dbfunc::notifyWorkstations(const QString &message)
 {
     if (!isMySql)
         return;
-    const DbRows running = selectRows(QStringLiteral("SELECT pcname FROM clients WHERE %1 AND pcname <> %2")
-                                          .arg(QLatin1String(kRunning), Dbfunc::quoteSql(workstationName())));
+    const DbRows running = selectRows(QStringLiteral("SELECT pcname FROM clients WHERE ") + QLatin1String(kRunning)
+                                          + QStringLiteral(" AND pcname <> ?"),
+                                      { workstationName() });
     for (const DbRow &row : running) {
-        execSql(QStringLiteral("INSERT INTO clients_info SET pcname = %1, action = %2")
-                    .arg(Dbfunc::quoteSql(row.value(QStringLiteral("pcname")).toString()), Dbfunc::quoteSql(message)));
+        execSql(QStringLiteral("INSERT INTO clients_info SET pcname = ?, action = ?"),
+                { row.value(QStringLiteral("pcname")).toString(), message });
     }
 }
 
@@ -45,10 +46,15 @@ void Dbfunc::addRemovedItemNews(int folderId, const QString &adId)
                              .arg(folderId)
                              .arg(adId);
     const QString title = QCoreApplication::translate("Dbfunc", "Gelöscht");
-    const int newsId = execInsert(
-        QStringLiteral("INSERT INTO itemshistory (price, pricetype, indate, textinfo, title, platform, infotype, itemid) "
-                       "VALUES (0, 0, '%1', %2, %3, '', 'removeitem', '0')")
-            .arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), Dbfunc::quoteSql(text), Dbfunc::quoteSql(title)));
+    const int newsId = insertRecord({ { QStringLiteral("price"), 0 },
+                                      { QStringLiteral("pricetype"), 0 },
+                                      { QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
+                                      { QStringLiteral("textinfo"), text },
+                                      { QStringLiteral("title"), title },
+                                      { QStringLiteral("platform"), QString() },
+                                      { QStringLiteral("infotype"), QStringLiteral("removeitem") },
+                                      { QStringLiteral("itemid"), QStringLiteral("0") } },
+                                    QStringLiteral("itemshistory"));
     // Only the other workstations hand the entry to the sync workstation.
     if (newsId > 0 && AppFlags::syncStation() == AppFlags::SyncStation::Other)
         execInsert(QStringLiteral("INSERT INTO clienttoserver SET newsid = %1").arg(newsId));
@@ -58,20 +64,20 @@ void Dbfunc::touchWorkstation()
 {
     if (!isMySql)
         return;
-    const QString name = Dbfunc::quoteSql(workstationName());
+    const QString name = workstationName();
     const QString now = QStringLiteral("DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s')");
-    if (selectRows(QStringLiteral("SELECT id FROM clients WHERE pcname = ") + name).isEmpty())
-        execSql(QStringLiteral("INSERT INTO clients SET lastupdate = %1, pcname = %2").arg(now, name));
+    if (selectRows(QStringLiteral("SELECT id FROM clients WHERE pcname = ?"), { name }).isEmpty())
+        execSql(QStringLiteral("INSERT INTO clients SET lastupdate = ") + now + QStringLiteral(", pcname = ?"), { name });
     else
-        execSql(QStringLiteral("UPDATE clients SET lastupdate = %1 WHERE pcname = %2").arg(now, name));
+        execSql(QStringLiteral("UPDATE clients SET lastupdate = ") + now + QStringLiteral(" WHERE pcname = ?"), { name });
 }
 
 DbRows Dbfunc::workstationMessages()
 {
     if (!isMySql)
         return {};
-    return selectRows(QStringLiteral("SELECT id, action FROM clients_info WHERE pcname = %1 ORDER BY id")
-                          .arg(Dbfunc::quoteSql(workstationName())));
+    return selectRows(QStringLiteral("SELECT id, action FROM clients_info WHERE pcname = ? ORDER BY id"),
+                      { workstationName() });
 }
 
 bool Dbfunc::deleteWorkstationMessage(int id)
@@ -85,5 +91,5 @@ void Dbfunc::clearWorkstationMessages()
 {
     if (!isMySql)
         return;
-    execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = ") + Dbfunc::quoteSql(workstationName()));
+    execSql(QStringLiteral("DELETE FROM clients_info WHERE pcname = ?"), { workstationName() });
 }

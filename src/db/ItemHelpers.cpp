@@ -42,8 +42,9 @@ void countDown(Dbfunc *db, const QString &table, const QString &keyColumn, const
         qWarning() << "state count-down skipped for" << table << column;
         return;
     }
-    db->execSql(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4 = %5")
-                    .arg(table, column, Dbfunc::escapeSql(state), keyColumn, QString::number(id)));
+    db->execSql(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column + QStringLiteral(" = ? WHERE ")
+                    + keyColumn + QStringLiteral(" = ?"),
+                { state, id });
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "common/AppFlags.h"
 #include "common/CredentialCipher.h"
+#include "common/ServiceEndpoints.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
 #include <QSettings>
 
@@ -24,8 +26,11 @@ MySqlSettings MySqlSettings::read(const QString &file)
     s.port = ini.value(QStringLiteral("port"), 3306).toInt();
     s.userName = ini.value(QStringLiteral("username")).toString();
     const QString stored = ini.value(QStringLiteral("password")).toString();
-    if (!stored.isEmpty())
-        s.password = CredentialCipher(CredentialCipher::Kind::Settings).decryptText(stored);
+    if (!stored.isEmpty()) {
+        CredentialCipher cipher(CredentialCipher::Kind::Settings);
+        const QString plain = cipher.decryptText(stored);
+        s.password = cipher.lastError() == CredentialCipher::ErrorNone ? plain : stored;
+    }
     s.databaseName = ini.value(QStringLiteral("database")).toString();
     s.active = ini.value(QStringLiteral("active"), false).toBool();
     s.syncWorkstation = ini.value(QStringLiteral("syncworkstation"), false).toBool();
@@ -49,7 +54,21 @@ bool MySqlSettings::write(const QString &file) const
     ini.setValue(QStringLiteral("tls"), tls);
     ini.setValue(QStringLiteral("tlsca"), tlsCaFile);
     ini.sync();
-    return ini.status() == QSettings::NoError;
+    if (ini.status() != QSettings::NoError)
+        return false;
+    // The file holds the database password: for this user's eyes only.
+    return QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString MySqlSettings::currentHostName(const QString &host)
+{
+    const ServiceEndpoints &endpoints = ServiceEndpoints::instance();
+    const QString trimmed = host.trimmed();
+    if (!trimmed.isEmpty()
+        && (trimmed == endpoints.url(QStringLiteral("mysqlhosted.former1"))
+            || trimmed == endpoints.url(QStringLiteral("mysqlhosted.former2"))))
+        return endpoints.url(QStringLiteral("mysqlhosted.current"));
+    return host;
 }
 
 bool MySqlSettings::isLocalHost() const

@@ -21,9 +21,16 @@ struct MySqlSettings
     bool tls = false;
     QString tlsCaFile;
 
+    // A stored password that does not decipher is taken as plain text (an
+    // older or hand-written file).
     static MySqlSettings read(const QString &file);
-    // Writes every key; returns false when the file could not be written.
+    // Writes every key and leaves the file readable by its owner only;
+    // returns false when the file could not be written or protected.
     bool write(const QString &file) const;
+
+    // The host name as it is to be used: a former address of the hosted
+    // service becomes its current one; any other host stays as it is.
+    static QString currentHostName(const QString &host);
 
     // True for localhost and loopback addresses.
     bool isLocalHost() const;

@@ -134,7 +134,7 @@ QString MySqlTransfer::warningText(Direction direction)
 
 QString MySqlTransfer::caption(const QString &table, int number, int tables) const
 {
-    return tr("Übertrage Tabelle - %1 - (%2/%3)").arg(table).arg(number).arg(tables);
+    return tr("Übertrage Tabelle - %1 - (%2/%3)").arg(table, QString::number(number), QString::number(tables));
 }
 
 bool MySqlTransfer::testConnection(MySqlSettings &settings, QString &error)
@@ -143,12 +143,7 @@ bool MySqlTransfer::testConnection(MySqlSettings &settings, QString &error)
         error = tr("Der Datenbankname darf nicht MySQL lauten, hierbei handelt es sich um eine Systemdatenbank. Lege eine eigene Datenbank an");
         return false;
     }
-    const ServiceEndpoints &endpoints = ServiceEndpoints::instance();
-    const QString host = settings.hostName.trimmed();
-    if (!host.isEmpty()
-        && (host == endpoints.url(QStringLiteral("mysqlhosted.former1"))
-            || host == endpoints.url(QStringLiteral("mysqlhosted.former2"))))
-        settings.hostName = endpoints.url(QStringLiteral("mysqlhosted.current"));
+    settings.hostName = MySqlSettings::currentHostName(settings.hostName);
 
     const QString name = QStringLiteral("connectionTest");
     if (QSqlDatabase::contains(name))
@@ -312,10 +307,13 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
             if (rowNumber % kCaptionEvery == 0) {
                 if (progress.caption)
                     progress.caption(tr("Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)")
-                                         .arg(table).arg(number).arg(count).arg(rowNumber).arg(qMax(total, rowNumber)));
-                if (sincePump.elapsed() >= kPumpEveryMs)
-                    pumpEvents();
+                                         .arg(table, QString::number(number), QString::number(count), QString::number(rowNumber),
+                                              QString::number(qMax(total, rowNumber))));
             }
+            // Checked at every row: a table of large rows reaches the next
+            // caption only after many statements.
+            if (sincePump.elapsed() >= kPumpEveryMs)
+                pumpEvents();
             values.clear();
             for (int c = 0; c < columns.size(); ++c) {
                 QVariant value;

@@ -300,7 +300,7 @@ bool AddItem::saveBulk()
         const QString ad = result.failedId == 0
             ? QString()
             : result.failedTitle.isEmpty() ? QString::number(result.failedId)
-                                           : QStringLiteral("%1 (%2)").arg(result.failedTitle).arg(result.failedId);
+                                           : QStringLiteral("%1 (%2)").arg(result.failedTitle, QString::number(result.failedId));
         showMessage(this,
                     ad.isEmpty() ? tr("Datensatz konnte nicht gespeichert werden: %1").arg(result.error)
                                  : tr("Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein "

@@ -31,8 +31,8 @@ void AddItem::on_postalcode_textChanged(const QString &text)
     if (text.length() != 5 || !db)
         return;
 
-    const DbRows cached = db->selectRows(QStringLiteral("SELECT zipname, zipid FROM ziplist WHERE zipcode = '%1'")
-                                             .arg(Dbfunc::escapeSql(text)));
+    const DbRows cached =
+        db->selectRows(QStringLiteral("SELECT zipname, zipid FROM ziplist WHERE zipcode = ?"), { text });
     if (!cached.isEmpty()) {
         for (const DbRow &row : cached)
             ui->city->addItem(row.value(QStringLiteral("zipname")).toString(),
@@ -88,10 +88,9 @@ void AddItem::listLookedUpPlaces(const QString &reply)
             const QString id = QString::number(place.value(QStringLiteral("id")).toVariant().toLongLong());
             ui->city->addItem(name, id);
             db->execSql(QStringLiteral("INSERT INTO ziplist (zipname, zipid, zipcode, ziplat, ziplng) "
-                                       "VALUES ('%1', %2, '%3', '%4', '%5')")
-                            .arg(Dbfunc::escapeSql(name), id, Dbfunc::escapeSql(code),
-                                 coordinate(place.value(QStringLiteral("lat"))),
-                                 coordinate(place.value(QStringLiteral("lng")))));
+                                       "VALUES (?, ?, ?, ?, ?)"),
+                        { name, id, code, coordinate(place.value(QStringLiteral("lat"))),
+                          coordinate(place.value(QStringLiteral("lng"))) });
         }
     }
     ui->city->setEnabled(ui->city->count() > 1);

@@ -8,9 +8,12 @@
 #include "common/WorkerWait.h"
 #include "platforms/ApiRequest.h"
 #include "platforms/FormEncoder.h"
+#include "platforms/ReplyTimeout.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 QString RelayPagePass::forLog(const QUrl &url)
 {
@@ -27,13 +30,51 @@ bool RelayPagePass::fetch(const QUrl &url, QString &page)
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
                                      "Chrome/120.0 Safari/537.36"));
-    const ApiReply reply = ApiRequest::get(manager, request, 30000);
-    if (reply.rawBody.size() > kMaxPageBytes) {
+    QNetworkReply *reply = manager.get(request);
+    // The page is taken in as it arrives and given up as soon as it is
+    // larger than allowed (or announced so), never held whole first.
+    QByteArray raw;
+    bool tooLarge = false;
+    QEventLoop loop;
+    const auto refuse = [&] {
+        if (tooLarge)
+            return;
+        tooLarge = true;
+        raw.clear();
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > kMaxPageBytes)
+            refuse();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (tooLarge)
+            return;
+        raw += reply->read(kMaxPageBytes + 1 - raw.size());
+        if (raw.size() > kMaxPageBytes)
+            refuse();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    ReplyTimeout::attach(reply, 30000);
+    if (reply->isRunning())
+        loop.exec();
+    if (!tooLarge && reply->isOpen()) {
+        raw += reply->read(kMaxPageBytes + 1 - raw.size());
+        tooLarge = raw.size() > kMaxPageBytes;
+    }
+    if (!tooLarge && reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b")) {
+        raw = gunzip(raw);
+        tooLarge = raw.size() > kMaxPageBytes;
+    }
+    if (tooLarge) {
         qWarning().noquote() << "Relay page too large, skipped:" << forLog(url);
         return false;
     }
     // A page that could not be read is posted back empty.
-    page = reply.ok ? reply.body : QString();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    page = ok ? QString::fromUtf8(raw) : QString();
     return true;
 }
 

@@ -33,21 +33,31 @@ QString safeName(const QString &adId)
     return plain.match(adId).hasMatch() ? adId : md5Hex(adId);
 }
 
-// The texts quoted and joined for "IN (...)", at most 500 a list.
-QStringList quotedLists(const QStringList &texts)
+// The texts in parts of at most 500, each bound to the marks of an
+// "IN (...)".
+QList<QVariantList> boundParts(const QStringList &texts)
 {
-    QStringList lists;
-    QStringList part;
+    QList<QVariantList> parts;
+    QVariantList part;
     for (const QString &text : texts) {
-        part << Dbfunc::quoteSql(text);
+        part << text;
         if (part.size() == 500) {
-            lists << part.join(QLatin1Char(','));
+            parts << part;
             part.clear();
         }
     }
     if (!part.isEmpty())
-        lists << part.join(QLatin1Char(','));
-    return lists;
+        parts << part;
+    return parts;
+}
+
+// "?,?,…" for a part.
+QString marks(const QVariantList &part)
+{
+    QStringList list;
+    for (int i = 0; i < part.size(); ++i)
+        list << QStringLiteral("?");
+    return list.join(QLatin1Char(','));
 }
 
 QString webOnly(const QString &address)
@@ -126,20 +136,26 @@ QString SearchResultFiler::mailEntry(const SearchAgentResult &result, bool withP
 
 bool SearchResultFiler::inTrash(const QString &itemId, int folder, bool anyFolder)
 {
-    QString statement = QStringLiteral("SELECT id FROM items_trash WHERE itemid = '%1'").arg(Dbfunc::escapeSql(itemId));
-    if (!anyFolder)
-        statement += QStringLiteral(" AND folder = %1").arg(folder);
-    return m_db.countRows(statement + QStringLiteral(" LIMIT 1")) > 0;
+    QString statement = QStringLiteral("SELECT id FROM items_trash WHERE itemid = ?");
+    QVariantList values{ itemId };
+    if (!anyFolder) {
+        statement += QStringLiteral(" AND folder = ?");
+        values << folder;
+    }
+    return !m_db.selectRows(statement + QStringLiteral(" LIMIT 1"), values).isEmpty();
 }
 
 QHash<QString, DbRows> SearchResultFiler::filedRows(const QStringList &itemIds, int folder, bool anyFolder)
 {
     QHash<QString, DbRows> rows;
-    for (const QString &part : quotedLists(itemIds)) {
-        QString lookup = QStringLiteral("SELECT id, state, image, itemid FROM items WHERE itemid IN (%1)").arg(part);
-        if (!anyFolder)
-            lookup += QStringLiteral(" AND folder = %1").arg(folder);
-        for (const DbRow &row : m_db.selectRows(lookup))
+    for (QVariantList part : boundParts(itemIds)) {
+        QString lookup = QStringLiteral("SELECT id, state, image, itemid FROM items WHERE itemid IN (") + marks(part)
+            + QLatin1Char(')');
+        if (!anyFolder) {
+            lookup += QStringLiteral(" AND folder = ?");
+            part << folder;
+        }
+        for (const DbRow &row : m_db.selectRows(lookup, part))
             rows[row.value(QStringLiteral("itemid")).toString()] << row;
     }
     return rows;
@@ -157,11 +173,14 @@ SearchResultFiler::Lookup SearchResultFiler::lookUp(const SearchAgentResults &re
     for (const SearchAgentResult &result : results)
         if (!m_state.trashedAdIds.contains(result.adId))
             itemIds << QStringLiteral("S_") + result.adId;
-    for (const QString &part : quotedLists(itemIds)) {
-        QString statement = QStringLiteral("SELECT itemid FROM items_trash WHERE itemid IN (%1)").arg(part);
-        if (!anyFolder)
-            statement += QStringLiteral(" AND folder = %1").arg(folder);
-        for (const DbRow &row : m_db.selectRows(statement))
+    for (QVariantList part : boundParts(itemIds)) {
+        QString statement = QStringLiteral("SELECT itemid FROM items_trash WHERE itemid IN (") + marks(part)
+            + QLatin1Char(')');
+        if (!anyFolder) {
+            statement += QStringLiteral(" AND folder = ?");
+            part << folder;
+        }
+        for (const DbRow &row : m_db.selectRows(statement, part))
             looked.trashed.insert(row.value(QStringLiteral("itemid")).toString());
     }
     looked.filed = filedRows(itemIds, folder, anyFolder);

@@ -4,10 +4,12 @@
 #include "MarkerEditEdit.h"
 #include "common/MarkerColourText.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
 
 #include <QListWidgetItem>
+#include <QSqlQuery>
 
 namespace {
 
@@ -30,15 +32,27 @@ MarkerEdit::MarkerEdit(QWidget *parent, Dbfunc *db, int module)
 {
     ui->setupUi(this);
     styleSeparatorLine(ui->line);
-    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM marker WHERE markermodul = %1 "
-                                                       "ORDER BY markersort ASC")
-                                             .arg(m_module));
+    loadList();
+}
+
+void MarkerEdit::loadList()
+{
+    ui->listWidget->clear();
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM marker WHERE markermodul = ")
+                                         + QString::number(m_module) + QStringLiteral(" ORDER BY markersort ASC"));
     for (const DbRow &row : rows) {
         auto *item = new QListWidgetItem(ui->listWidget);
         showMarker(item, row.value(QStringLiteral("id")).toInt(), row.value(QStringLiteral("markername")).toString(),
                    row.value(QStringLiteral("markercolor")).toString());
     }
     ui->listWidget->clearSelection();
+    on_listWidget_itemSelectionChanged();
+}
+
+void MarkerEdit::reportFailure()
+{
+    showMessage(this, tr("Der Marker konnte nicht gespeichert werden."), 2);
+    loadList();
 }
 
 MarkerEdit::~MarkerEdit()
@@ -83,7 +97,8 @@ void MarkerEdit::on_NewMarker_clicked()
         auto *item = new QListWidgetItem(ui->listWidget);
         showMarker(item, id, editor->markerName(), editor->markerColor().name());
         ui->listWidget->clearSelection();
-        saveSortOrder();
+        if (!saveSortOrder())
+            reportFailure();
     }
     editor->deleteLater();
 }
@@ -98,7 +113,16 @@ void MarkerEdit::on_EditMarker_clicked()
     auto *editor = new MarkerEditEdit(this, item->text(), QColor(item->data(MarkerColourRole).toString()));
     editor->setWindowModality(Qt::WindowModal);
     if (editor->exec() == QDialog::Accepted) {
-        m_db->updateRecord(markerRecord(*editor), QStringLiteral("marker"), QStringLiteral("id = %1").arg(id));
+        FolderTransaction transaction(m_db);
+        if (!transaction.isOpen()
+            || !m_db->updateRecord(markerRecord(*editor), QStringLiteral("marker"),
+                                   QStringLiteral("id = ") + QString::number(id))
+            || !transaction.commit()) {
+            transaction.rollback();
+            editor->deleteLater();
+            reportFailure();
+            return;
+        }
         // The modal editor ran an event loop: look the entry up again by id.
         for (int i = 0; i < ui->listWidget->count(); ++i) {
             if (ui->listWidget->item(i)->data(MarkerIdRole).toInt() == id)
@@ -125,8 +149,22 @@ void MarkerEdit::on_DelMarker_clicked()
                      tr("Möchtest Du den Marker - %1 - wirklich löschen?").arg(selected.first()->text())))
         return;
     const QString table = m_module == 1 ? QStringLiteral("conversationsx") : QStringLiteral("items");
-    m_db->execSql(QStringLiteral("UPDATE %1 SET marker = 0 WHERE marker = %2").arg(table).arg(id + 100));
-    m_db->execSql(QStringLiteral("DELETE FROM marker WHERE id = %1").arg(id));
+    // Clearing the marker from its rows and deleting it go together.
+    FolderTransaction transaction(m_db);
+    QSqlQuery clear(m_db->database);
+    QSqlQuery remove(m_db->database);
+    const bool written = transaction.isOpen()
+        && FolderSql::execBound(m_db, clear,
+                                QStringLiteral("UPDATE ") + table + QStringLiteral(" SET marker = 0 WHERE marker = ?"),
+                                { id + 100 })
+        && FolderSql::execBound(m_db, remove, QStringLiteral("DELETE FROM marker WHERE id = ?"), { id });
+    clear.finish();
+    remove.finish();
+    if (!written || !transaction.commit()) {
+        transaction.rollback();
+        reportFailure();
+        return;
+    }
     qDeleteAll(ui->listWidget->selectedItems());
     on_listWidget_itemSelectionChanged();
 }
@@ -140,7 +178,8 @@ void MarkerEdit::moveCurrent(int step)
     QListWidgetItem *item = ui->listWidget->takeItem(row);
     ui->listWidget->insertItem(target, item);
     ui->listWidget->setCurrentRow(target);
-    saveSortOrder();
+    if (!saveSortOrder())
+        reportFailure();
 }
 
 void MarkerEdit::on_MoveUpButton_clicked()
@@ -153,10 +192,22 @@ void MarkerEdit::on_MoveDownButton_clicked()
     moveCurrent(1);
 }
 
-void MarkerEdit::saveSortOrder()
+bool MarkerEdit::saveSortOrder()
 {
-    for (int i = 0; i < ui->listWidget->count(); ++i) {
-        const int id = ui->listWidget->item(i)->data(MarkerIdRole).toInt();
-        m_db->execSql(QStringLiteral("UPDATE marker SET markersort = %1 WHERE id = %2").arg(i).arg(id));
+    FolderTransaction transaction(m_db);
+    if (!transaction.isOpen())
+        return false;
+    {
+        QSqlQuery update(m_db->database);
+        for (int i = 0; i < ui->listWidget->count(); ++i) {
+            const int id = ui->listWidget->item(i)->data(MarkerIdRole).toInt();
+            if (!FolderSql::execBound(m_db, update, QStringLiteral("UPDATE marker SET markersort = ? WHERE id = ?"),
+                                      { i, id })) {
+                update.finish();
+                transaction.rollback();
+                return false;
+            }
+        }
     }
+    return transaction.commit();
 }

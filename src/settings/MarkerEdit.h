@@ -20,8 +20,9 @@ public:
     MarkerEdit(QWidget *parent, Dbfunc *db, int module);
     ~MarkerEdit() override;
 
-    // Writes the list order into "markersort", from 0 on.
-    void saveSortOrder();
+    // Writes the list order into "markersort", from 0 on, in one
+    // transaction; false (nothing changed) when a statement failed.
+    bool saveSortOrder();
 
 private slots:
     void on_NewMarker_clicked();
@@ -35,6 +36,11 @@ private slots:
 private:
     void showMarker(QListWidgetItem *item, int id, const QString &name, const QString &colour);
     void moveCurrent(int step);
+    // Fills the list from the database, selection cleared.
+    void loadList();
+    // A change that could not be stored: the message, and the list shows
+    // what the database holds.
+    void reportFailure();
 
     Ui::MarkerEdit *ui;
     Dbfunc *m_db;

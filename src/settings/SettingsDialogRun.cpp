@@ -4,6 +4,8 @@
 
 #include "folders/FolderModel.h"
 
+#include <QPointer>
+
 namespace {
 
 SettingsDialogRunner &runnerSlot()
@@ -12,13 +14,49 @@ SettingsDialogRunner &runnerSlot()
     return runner;
 }
 
+// The dialog that runs now; running also counts a scripted one.
+QPointer<Setup> &openDialog()
+{
+    static QPointer<Setup> dialog;
+    return dialog;
+}
+
+bool &running()
+{
+    static bool flag = false;
+    return flag;
+}
+
+struct RunningScope
+{
+    RunningScope() { running() = true; }
+    ~RunningScope() { running() = false; }
+};
+
 } // namespace
+
+bool raiseOpenSettingsDialog(bool templatesTab)
+{
+    if (!running())
+        return false;
+    if (Setup *setup = openDialog()) {
+        if (templatesTab)
+            setup->showMessageTab();
+        setup->raise();
+        setup->activateWindow();
+    }
+    return true;
+}
 
 SettingsOutcome runSettingsDialog(QWidget *parent, const SettingsDialogPeers &peers)
 {
+    if (raiseOpenSettingsDialog(peers.templatesTab))
+        return {};
+    RunningScope scope;
     if (runnerSlot())
         return runnerSlot()(parent, peers);
     auto *setup = new Setup(parent, peers.community);
+    openDialog() = setup;
     setup->setFolderModel(peers.folderModel);
     if (peers.templatesTab)
         setup->showMessageTab();

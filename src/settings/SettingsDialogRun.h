@@ -38,3 +38,7 @@ struct SettingsDialogPeers
 using SettingsDialogRunner = std::function<SettingsOutcome(QWidget *parent, const SettingsDialogPeers &peers)>;
 SettingsOutcome runSettingsDialog(QWidget *parent, const SettingsDialogPeers &peers = {});
 void setSettingsDialogRunner(SettingsDialogRunner runner);
+// While a settings dialog runs (also a scripted one): brings it to the
+// front, on the reply templates' tab when asked, and returns true; a second
+// one is never opened. False when none is open.
+bool raiseOpenSettingsDialog(bool templatesTab = false);

@@ -247,7 +247,9 @@ QString Setup::popUpOptionName() const
 void Setup::loadMySqlTab()
 {
     const MySqlSettings settings = MySqlSettings::read(mysqlSetupFile(m_db));
-    ui->MySQLHostName->setText(settings.hostName);
+    // A former address of the hosted service shows as the current one; the
+    // file changes only when the dialog is accepted.
+    ui->MySQLHostName->setText(MySqlSettings::currentHostName(settings.hostName));
     ui->MySQLPort->setValue(settings.port);
     ui->MySQLDatabaseName->setText(settings.databaseName);
     ui->MySQLUsername->setText(settings.userName);

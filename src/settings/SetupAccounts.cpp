@@ -148,10 +148,10 @@ void Setup::on_deleteButton_clicked()
         showMessage(this, tr("Konto wurde nicht gelöscht: %1").arg(error), 1);
         return;
     }
-    // A web session of a deleted account must not stay on disk.
-    const BrowserLogin::Site sites[] = { BrowserLogin::Site::Ebay, BrowserLogin::Site::Shpock,
-                                         BrowserLogin::Site::Willhaben };
-    for (BrowserLogin::Site site : sites)
+    // A web session of a deleted account must not stay on disk; another
+    // platform's account of the same user name keeps its own.
+    BrowserLogin::Site site;
+    if (BrowserLogin::siteOfPlatform(platform, &site))
         QFile::remove(AccountCookieFile::path(BrowserLogin::cookieFileName(site, userName)));
 
     const AccountRemoval::Counts counts = AccountRemoval::liveFolderCounts(*m_db);

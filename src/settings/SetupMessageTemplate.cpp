@@ -78,20 +78,19 @@ void SetupMessageTemplate::accept()
         }
         exists = count.toInt() > 0;
     }
+    // The typed texts are bound, never spliced into the statement: a "%" or
+    // quote in them is stored as typed.
+    QVariantMap record;
+    record.insert(QStringLiteral("separator"), separator);
+    record.insert(QStringLiteral("account"), account);
+    record.insert(QStringLiteral("messagename"), name);
+    record.insert(QStringLiteral("messagetext"), text);
     bool ok;
     if (exists) {
-        ok = m_db->execSql(QStringLiteral("UPDATE messagetemplates SET `separator`=%1, account=%2, messagename='%3', "
-                                          "messagetext='%4' WHERE id=%5")
-                               .arg(separator)
-                               .arg(account)
-                               .arg(Dbfunc::escapeSql(name), Dbfunc::escapeSql(text))
-                               .arg(m_id));
+        ok = m_db->updateRecord(record, QStringLiteral("messagetemplates"),
+                                QStringLiteral("id=") + QString::number(m_id));
     } else {
-        const int id = m_db->execInsert(QStringLiteral("INSERT INTO messagetemplates (account, messagename, "
-                                                       "messagetext, `separator`) VALUES (%1, '%2', '%3', %4)")
-                                            .arg(account)
-                                            .arg(Dbfunc::escapeSql(name), Dbfunc::escapeSql(text))
-                                            .arg(separator));
+        const int id = m_db->insertRecord(record, QStringLiteral("messagetemplates"));
         ok = id > 0;
         if (ok)
             m_id = id;

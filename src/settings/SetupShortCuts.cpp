@@ -48,13 +48,13 @@ void SetupShortCuts::on_ShortCutText_textChanged()
 
 void SetupShortCuts::accept()
 {
-    const QString key = Dbfunc::escapeSql(ui->ShortCutName->text());
-    const QString text = Dbfunc::escapeSql(ui->ShortCutText->toPlainText());
+    // Bound values: the typed texts are stored exactly, "%" and quotes included.
+    QVariantMap record;
+    record.insert(QStringLiteral("shortcut"), ui->ShortCutName->text());
+    record.insert(QStringLiteral("mtext"), ui->ShortCutText->toPlainText());
     const bool ok = m_id != 0
-        ? m_db->execSql(QStringLiteral("UPDATE textshortcuts SET shortcut='%1', mtext='%2' WHERE id=%3")
-                            .arg(key, text)
-                            .arg(m_id))
-        : m_db->execSql(QStringLiteral("INSERT INTO textshortcuts (shortcut, mtext) VALUES ('%1', '%2')").arg(key, text));
+        ? m_db->updateRecord(record, QStringLiteral("textshortcuts"), QStringLiteral("id=") + QString::number(m_id))
+        : m_db->insertRecord(record, QStringLiteral("textshortcuts")) > 0;
     if (!ok) {
         showMessage(this, tr("Das Makro konnte nicht gespeichert werden: %1").arg(m_db->lastError), 1);
         return;

@@ -76,6 +76,33 @@ private slots:
         QVERIFY(loader.baseTranslationInstalled());
         QDir(folder).removeRecursively();
     }
+
+    // A locale without a catalogue of its own runs in German with Qt's
+    // German base translation ("Abbrechen", "Ja", "Nein").
+    void withoutCatalogueGermanWithQtsGermanBase_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("POSIX") << "POSIX";
+        QTest::newRow("unknown") << "xx_XX";
+        QTest::newRow("empty") << "";
+    }
+    void withoutCatalogueGermanWithQtsGermanBase()
+    {
+        QFETCH(QString, locale);
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        QDir().mkpath(folder);
+        LanguageLoader probe(QStringLiteral("xx_XX"));
+        QFile::remove(folder + QStringLiteral("/qt_de.qm"));
+        // Any catalogue with texts will do as Qt's German file.
+        QVERIFY(QFile::copy(LanguageLoader::programTranslationPath(QStringLiteral("it")),
+                            folder + QStringLiteral("/qt_de.qm")));
+        LanguageLoader loader(locale);
+        QDir(folder).removeRecursively();
+        QCOMPARE(loader.language(), QStringLiteral("de"));
+        QVERIFY(!loader.programTranslationInstalled());
+        QVERIFY(loader.baseTranslationInstalled());
+    }
 };
 
 QTEST_MAIN(TestLanguage)

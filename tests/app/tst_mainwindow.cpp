@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ProgramHome.h"
 
+#include "adlist/ItemListWidget.h"
 #include "community/CommunityWidget.h"
 #include "db/Dbfunc.h"
 #include "editor/AddItem.h"
@@ -147,6 +148,7 @@ private slots:
     void interfaceSyncFromTheFolderMenu();
     void helpAndToolActions();
     void folderClickFocusAndSearchBar();
+    void searchTextShownAsTyped();
     void communityListLikeTheTree();
     void actionStateFollowsTheWindow();
     void toolBarAndStatusBarToggle();
@@ -534,6 +536,28 @@ void TestMainWindow::folderClickFocusAndSearchBar()
     child<QLineEdit>(*w_, "SearchBarWidgetEdit")->blockSignals(false);
     bar->hide();
     w->hide();
+}
+
+// The search-result bar names the search as typed, "%1" included.
+void TestMainWindow::searchTextShownAsTyped()
+{
+    MainWindow *w_ = w;
+    auto *list = qobject_cast<ItemListWidget *>(child<QTreeWidget>(*w_, "itemlist"));
+    QVERIFY(list);
+    auto *search = child<QLineEdit>(*w_, "SearchBarWidgetEdit");
+    auto *label = child<QLabel>(*w_, "FilterWidgetText");
+    search->blockSignals(true);
+    search->setText(QStringLiteral("50%1 Rabatt"));
+    search->blockSignals(false);
+    label->clear();
+    list->reloadData();
+    QTRY_VERIFY(!label->text().isEmpty());
+    QCOMPARE(label->text(), QStringLiteral("Die Ansicht gefiltert nach 50%1 Rabatt und ergab ")
+                                + QString::number(list->topLevelItemCount()) + QStringLiteral(" Treffer"));
+    search->blockSignals(true);
+    search->clear();
+    search->blockSignals(false);
+    child<QWidget>(*w_, "FilterWidget")->hide();
 }
 
 void TestMainWindow::communityListLikeTheTree()

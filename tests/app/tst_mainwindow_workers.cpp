@@ -167,6 +167,50 @@ private slots:
         QCOMPARE(static_cast<FolderModel *>(tree->model())->findFolder(-7)->count, 23);
     }
 
+    // "Vorlagen bearbeiten" while the settings run (the enquiry dialog has
+    // no parent and stays usable): no second dialog, and the first one
+    // still counts as open.
+    void secondSettingsRaiseTheOpenOne()
+    {
+        QVERIFY(w);
+        const int runs = m_runs;
+        bool stillOpen = false;
+        m_whileOpen = [this, &stillOpen] {
+            w->editReplyTemplates();
+            w->on_actionEinstellungen_triggered();
+            stillOpen = qApp->property("windowIsOpen").toInt() == 1;
+        };
+        w->on_actionEinstellungen_triggered();
+        m_whileOpen = {};
+        QCOMPARE(m_runs, runs + 1);
+        QVERIFY(stillOpen);
+        QCOMPARE(qApp->property("windowIsOpen").toInt(), 0);
+        // Once closed, the next one opens.
+        w->editReplyTemplates();
+        QCOMPARE(m_runs, runs + 2);
+    }
+
+    // An account added or removed in the settings: the message centre's
+    // account filter offers exactly the accounts stored.
+    void accountFilterFollowsTheAccounts()
+    {
+        QVERIFY(w && w->conversations);
+        auto *box = w->conversations->findChild<QComboBox *>(QStringLiteral("accountBox"));
+        QVERIFY(box);
+        const QString name = QStringLiteral("Filterkonto");
+        QCOMPARE(box->findText(name, Qt::MatchStartsWith), -1);
+        m_whileOpen = [this] {
+            QVERIFY(w->db->execSql(QStringLiteral("INSERT INTO accounts (id, platform, username, accountname, active) "
+                                                  "VALUES (77, 'markt.de', 'f@example.org', 'Filterkonto', 0)")));
+        };
+        w->on_actionEinstellungen_triggered();
+        QVERIFY(box->findText(name, Qt::MatchStartsWith) > 0);
+        m_whileOpen = [this] { QVERIFY(w->db->execSql(QStringLiteral("DELETE FROM accounts WHERE id=77"))); };
+        w->on_actionEinstellungen_triggered();
+        m_whileOpen = {};
+        QCOMPARE(box->findText(name, Qt::MatchStartsWith), -1);
+    }
+
     // Last: the program going down ends the workers.
     void nothingOpensOnceTheProgramGoesDown()
     {

@@ -61,6 +61,9 @@ private slots:
         // English file is empty, so the application does not take it; the
         // English texts are Qt's own.
         QTest::newRow("en_GB") << "en_GB" << "Cancel" << "&Yes" << "Look in:" << false;
+        // No catalogue of the program's own: German, Qt's texts too.
+        QTest::newRow("C") << "C" << "Abbrechen" << "&Ja" << "Suchen in:" << true;
+        QTest::newRow("POSIX") << "POSIX" << "Abbrechen" << "&Ja" << "Suchen in:" << true;
         QTest::newRow("it_IT") << "it_IT" << "Annulla" << "&Sì" << "Cerca in:" << true;
         QTest::newRow("de_DE") << "de_DE" << "Abbrechen" << "&Ja" << "Suchen in:" << true;
     }

@@ -4,6 +4,7 @@
 #include "MessageBoxRecorder.h"
 
 #include "common/BrowserOpener.h"
+#include "db/BrowserPath.h"
 #include "community/Community.h"
 #include "community/CommunityWidget.h"
 
@@ -310,6 +311,31 @@ private slots:
         setUrlRefusalHandler({});
         QCOMPARE(opened, QStringList{ "https://example.org/x" });
         QCOMPARE(refused.size(), 1);
+    }
+
+    // Links go to the browser program set for this workstation, the one
+    // every other window uses.
+    void linksUseTheOwnBrowser()
+    {
+        Env env;
+        const QString program = env.db->dataPath() + QStringLiteral("browser");
+        {
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+        }
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(setOwnBrowserPath(env.db.get(), program));
+        QStringList programs;
+        setBrowserLauncher([&programs](const BrowserLaunch &launch) {
+            programs << launch.program;
+            return true;
+        });
+        CommunityWidget view(env.db.get(), nullptr, QString(), &env.client);
+        emit env.client.newMessage("anna", "https://example.org/x", "10:00", "", "l1", "uid2");
+        emit textLabel(view.bubbles().first())->linkActivated(QStringLiteral("https://example.org/x"));
+        setBrowserLauncher({});
+        QCOMPARE(programs, QStringList{ program });
     }
 
     // A failed picture download is logged without the token its address

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 
 // The transfer always joins both engines, so it needs the MariaDB server.
@@ -192,6 +193,60 @@ private slots:
         QFile log(mysql->logsPath() + MySqlTransfer::logFileName());
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Incorrect string")));
+    }
+
+    // Statements sized by bytes: a table of large rows and a table of many
+    // narrow ones arrive whole, NULLs as NULLs; a table name with "%1" is
+    // named as it is in the captions.
+    void rowsOfEverySizeArriveWhole()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        const auto big = [](int i) { return QString(150 * 1024 + i, QLatin1Char('a' + i % 26)); };
+        auto mysql = prepare(env, [&](Dbfunc &local) {
+            local.execSql(QStringLiteral("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT)"));
+            local.execSql(QStringLiteral("CREATE TABLE `narrow%1` (id INTEGER PRIMARY KEY, a TEXT, b INTEGER)"));
+            local.database.transaction();
+            for (int i = 1; i <= 40; ++i)
+                local.insertRecord({ { QStringLiteral("id"), i }, { QStringLiteral("v"), big(i) } }, QStringLiteral("big"));
+            QSqlQuery narrow(local.database);
+            narrow.prepare(QStringLiteral("INSERT INTO `narrow%1` (id, a, b) VALUES (?, ?, ?)"));
+            for (int i = 1; i <= 5000; ++i) {
+                narrow.addBindValue(i);
+                narrow.addBindValue(i % 7 == 0 ? QVariant(QVariant::String) : QVariant(QStringLiteral("n%1").arg(i)));
+                narrow.addBindValue(i % 5 == 0 ? QVariant(QVariant::Int) : QVariant(i));
+                narrow.exec();
+            }
+            local.database.commit();
+        });
+        QVERIFY(mysql);
+        QVERIFY(mysql->execSql(QStringLiteral("CREATE TABLE big (id INTEGER PRIMARY KEY, v LONGTEXT)")));
+        QVERIFY(mysql->execSql(QStringLiteral("CREATE TABLE `narrow%1` (id INTEGER PRIMARY KEY, a VARCHAR(20), b INTEGER)")));
+        QStringList captions;
+        MySqlTransfer::Progress progress;
+        progress.caption = [&](const QString &c) { captions << c; };
+        MySqlTransfer transfer(*mysql);
+        const MySqlTransfer::Result up = transfer.run(MySqlTransfer::Direction::Upload, progress);
+        QVERIFY2(up.outcome == MySqlTransfer::Result::Completed, qPrintable(up.message));
+        QCOMPARE(up.rowsNotCopied, 0);
+        const DbRows bigRows = mysql->selectRows(QStringLiteral("SELECT id, v FROM big ORDER BY id"));
+        QCOMPARE(bigRows.size(), 40);
+        for (const DbRow &row : bigRows)
+            QVERIFY(row.value(QStringLiteral("v")).toString() == big(row.value(QStringLiteral("id")).toInt()));
+        const DbRows narrowRows = mysql->selectRows(QStringLiteral("SELECT id, a, b FROM `narrow%1` ORDER BY id"));
+        QCOMPARE(narrowRows.size(), 5000);
+        for (const DbRow &row : narrowRows) {
+            const int id = row.value(QStringLiteral("id")).toInt();
+            QCOMPARE(row.value(QStringLiteral("a")).isNull(), id % 7 == 0);
+            if (id % 7 != 0)
+                QCOMPARE(row.value(QStringLiteral("a")).toString(), QStringLiteral("n%1").arg(id));
+            QCOMPARE(row.value(QStringLiteral("b")).isNull(), id % 5 == 0);
+            if (id % 5 != 0)
+                QCOMPARE(row.value(QStringLiteral("b")).toInt(), id);
+        }
+        QVERIFY(!captions.filter(QStringLiteral("Übertrage Tabelle - narrow%1 - (")).isEmpty());
+        QVERIFY(captions.filter(QRegularExpression(QStringLiteral("^Übertrage Tabelle - narrow\\d"))).isEmpty());
     }
 
     // The copy is the source as it was: no trigger of the target marks the

@@ -222,6 +222,27 @@ private slots:
         QCOMPARE(f.sites.server(FakeResultPages::Shpock).requests().size(), RelayPagePass::kMaxPages - 2);
     }
 
+    // A page that keeps coming is given up once it is too large, while it
+    // is still arriving: the pass goes on without waiting for its end.
+    void relayPageStopsWhileArriving()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        AgentFixture f(env);
+        FakeHttpServer::Reply endless;
+        endless.body = QByteArray(RelayPagePass::kMaxPageBytes + 10, 'x');
+        endless.neverFinish = true;
+        f.sites.server(FakeResultPages::Quoka).on("GET", QStringLiteral("/endlos"), endless);
+        f.sites.setPage(FakeResultPages::EbayKl, "/s-rad/k0", "<html>Seite</html>");
+        f.relay.setPageOrders({ { f.sites.url(FakeResultPages::Quoka, "/endlos"), "h1" },
+                                { f.sites.url(FakeResultPages::EbayKl, "/s-rad/k0"), "h2" } });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(RelayPagePass::run(), 1);
+        QVERIFY2(clock.elapsed() < 15000, "waited for the whole page");
+        QVERIFY(!f.relay.returnedPages().contains("h1"));
+        QCOMPARE(f.relay.returnedPages().value("h2"), QByteArray("<html>Seite</html>"));
+    }
+
     // An agent with addresses on three sites, run by the loop on its thread.
     void endToEnd_data() { DbTestEngine::addRows(); }
     void endToEnd()

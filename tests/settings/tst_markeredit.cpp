@@ -228,6 +228,56 @@ private slots:
                  QStringLiteral("#000080"));
     }
 
+    // A statement that fails undoes the whole change: the message appears
+    // and the list shows what the database still holds.
+    void failedChangeIsUndoneAndShown_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("edit") << QStringLiteral("edit")
+                              << QStringLiteral("BEFORE UPDATE OF markername ON marker");
+        // The ads' marker is cleared first, then the row's delete fails.
+        QTest::newRow("delete") << QStringLiteral("delete") << QStringLiteral("BEFORE DELETE ON marker");
+        // The first row's new position is written, the second one's fails.
+        QTest::newRow("reorder") << QStringLiteral("reorder")
+                                 << QStringLiteral("BEFORE UPDATE OF markersort ON marker WHEN NEW.markername = 'A'");
+    }
+    void failedChangeIsUndoneAndShown()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, trigger);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        MessageBoxRecorder boxes;
+        const int a = addMarker(db.get(), QStringLiteral("A"), QStringLiteral("#ff0000"), 0, 0);
+        addMarker(db.get(), QStringLiteral("B"), QStringLiteral("#00ff00"), 0, 1);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (marker) VALUES (%1)").arg(a + 100)));
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER refuse ") + trigger
+                            + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        MarkerEdit dialog(nullptr, db.get(), 0);
+        list(dialog)->setCurrentRow(0);
+        if (change == QLatin1String("edit")) {
+            whenEditorOpens([](MarkerEditEdit *e) {
+                e->findChild<QLineEdit *>(QStringLiteral("ColorName"))->setText(QStringLiteral("Neu"));
+                e->accept();
+            });
+            button(dialog, "EditMarker")->click();
+        } else if (change == QLatin1String("delete")) {
+            boxes.answerNext(true);
+            button(dialog, "DelMarker")->click();
+        } else {
+            button(dialog, "MoveDownButton")->click();
+        }
+        QVERIFY(!boxes.shown.isEmpty());
+        QCOMPARE(boxes.last().text, QStringLiteral("Der Marker konnte nicht gespeichert werden."));
+        QCOMPARE(namesBySort(db.get(), 0), (QStringList { "A@0", "B@1" }));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE marker = %1").arg(a + 100)), 1);
+        QCOMPARE(list(dialog)->count(), 2);
+        QCOMPARE(list(dialog)->item(0)->text(), QStringLiteral("A"));
+        QCOMPARE(list(dialog)->item(1)->text(), QStringLiteral("B"));
+        QVERIFY(!db->database.transaction() ? false : db->database.rollback());
+    }
+
     void cancelledColourChoiceKeepsTheColour()
     {
         MarkerEditEdit editor(nullptr, QStringLiteral("X"), QColor(10, 20, 30));

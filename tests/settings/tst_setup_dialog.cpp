@@ -6,13 +6,16 @@
 #include "common/AppFlags.h"
 #include "common/CredentialCipher.h"
 #include "common/ServiceEndpoints.h"
+#include "db/BrowserPath.h"
 #include "db/Dbfunc.h"
 #include "db/MySqlSettings.h"
 #include "settings/SettingsDialogRun.h"
 #include "settings/SettingsPassword.h"
 #include "settings/Setup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -205,6 +208,126 @@ private slots:
         QCOMPARE(boxes.last().text, QStringLiteral("Die Sprache wird beim nächsten Neustart geändert"));
         // On a database of its own there is no sync-workstation value.
         QCOMPARE(AppFlags::syncStation(), AppFlags::SyncStation::Single);
+    }
+
+    // The password file: a password that does not decipher is plain text
+    // (shown, and stored enciphered at the next OK, never emptied); after
+    // every write only its owner may read it. A former address of the
+    // hosted service shows as the current one as soon as the dialog opens.
+    void mysqlSetupFile_data()
+    {
+        QTest::addColumn<QString>("storedPassword");
+        QTest::addColumn<QString>("storedHost");
+        QTest::addColumn<QString>("shownHost");
+        QTest::newRow("plain password") << "klartext" << "db.example.org" << "db.example.org";
+        QTest::newRow("base64 lookalike") << "c2VjcmV0" << "mysqlhosted.former1" << "mysqlhosted.current";
+        QTest::newRow("former host name") << "" << "mysqlhosted.former2" << "mysqlhosted.current";
+    }
+    void mysqlSetupFile()
+    {
+        QFETCH(QString, storedPassword);
+        QFETCH(QString, storedHost);
+        QFETCH(QString, shownHost);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto main = env.openMain();
+        prepare(env);
+        const auto host = [](const QString &name) {
+            return name.startsWith(QLatin1String("mysqlhosted.")) ? ServiceEndpoints::instance().url(name) : name;
+        };
+        const QString mysqlFile = main->dataPath() + QStringLiteral("mysql.setup");
+        {
+            QSettings raw(mysqlFile, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("hostname"), host(storedHost));
+            raw.setValue(QStringLiteral("password"), storedPassword);
+        }
+        QFile::setPermissions(mysqlFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+        MessageBoxRecorder boxes;
+        Setup setup;
+        QCOMPARE(child<QLineEdit>(&setup, "MySQLPassword")->text(), storedPassword);
+        QCOMPARE(child<QLineEdit>(&setup, "MySQLHostName")->text(), host(shownHost));
+        // Shown only: the file changes on OK.
+        QCOMPARE(QSettings(mysqlFile, QSettings::IniFormat).value(QStringLiteral("hostname")).toString(),
+                 host(storedHost));
+        setup.accept();
+        QCOMPARE(setup.result(), int(QDialog::Accepted));
+        const MySqlSettings after = MySqlSettings::read(mysqlFile);
+        QCOMPARE(after.password, storedPassword);
+        QCOMPARE(after.hostName, host(shownHost));
+        if (!storedPassword.isEmpty())
+            QVERIFY(QSettings(mysqlFile, QSettings::IniFormat).value(QStringLiteral("password")).toString()
+                    != storedPassword);
+        QCOMPARE(QFile::permissions(mysqlFile) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
+                                                  | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    // Back to the default browser also where an older installation keeps
+    // its browser in the options table.
+    void defaultBrowserReplacesAnOlderOption()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto main = env.openMain();
+        prepare(env);
+        const QString program = main->dataPath() + QStringLiteral("browser");
+        {
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+        }
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(main->setOption(QStringLiteral("ownbrowserpath"), program));
+        MessageBoxRecorder boxes;
+        {
+            Setup setup;
+            QCOMPARE(child<QLineEdit>(&setup, "OwnBrowserPath")->text(), program);
+            auto *useDefault = child<QAbstractButton>(&setup, "UseDefaultBrowser");
+            QVERIFY(useDefault->isEnabled());
+            useDefault->click();
+            setup.accept();
+            QCOMPARE(setup.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(ownBrowserPath(main.get()), QString());
+        Setup again;
+        QCOMPARE(child<QLineEdit>(&again, "OwnBrowserPath")->text(), QString());
+        QVERIFY(!child<QAbstractButton>(&again, "UseDefaultBrowser")->isEnabled());
+    }
+
+    // One settings dialog at a time: asking again while one runs brings it
+    // forward (on the template tab when asked) and leaves it working.
+    void secondOpeningRaisesTheOpenDialog()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto main = env.openMain();
+        prepare(env);
+        MessageBoxRecorder boxes;
+        int dialogs = -1;
+        bool onTemplates = false;
+        int result = -1;
+        QTimer::singleShot(0, [&] {
+            auto *setup = qobject_cast<Setup *>(QApplication::activeModalWidget());
+            QVERIFY(setup);
+            SettingsDialogPeers peers;
+            peers.templatesTab = true;
+            if (!raiseOpenSettingsDialog(true)) {
+                setup->reject();
+                QFAIL("the open dialog is not known");
+            }
+            runSettingsDialog(nullptr, peers);
+            dialogs = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                dialogs += qobject_cast<Setup *>(w) ? 1 : 0;
+            onTemplates = child<QTabWidget>(setup, "tabWidget")->currentWidget() == child<QWidget>(setup, "MessageTab");
+            // Its own connection still writes.
+            child<QCheckBox>(setup, "KillTemplate")->setChecked(true);
+            setup->accept();
+            result = setup->result();
+        });
+        runSettingsDialog(nullptr);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(onTemplates);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(main->getOption(QStringLiteral("KillTemplate")), QStringLiteral("1"));
+        QVERIFY(!raiseOpenSettingsDialog());
     }
 
     void failedWriteKeepsTheDialogOpen()

@@ -130,6 +130,49 @@ private slots:
         QCOMPARE(counts.ended, 1);
     }
 
+    // Deleting an account removes its own platform's session only: an
+    // account of the same user name on another platform stays logged in.
+    void deletingAnAccountKeepsOtherPlatformsSessions_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("removed"); // BrowserLogin::Site, -1 none
+        QTest::newRow("willhaben") << "willhaben.at" << int(BrowserLogin::Site::Willhaben);
+        QTest::newRow("shpock") << "shpock" << int(BrowserLogin::Site::Shpock);
+        QTest::newRow("ebay kleinanzeigen") << "eBay Kleinanzeigen" << int(BrowserLogin::Site::Ebay);
+        QTest::newRow("markt.de") << "markt.de" << -1;
+    }
+    void deletingAnAccountKeepsOtherPlatformsSessions()
+    {
+        QFETCH(QString, platform);
+        QFETCH(int, removed);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        QVERIFY(db->insertRecord({ { QStringLiteral("platform"), platform },
+                                   { QStringLiteral("username"), QStringLiteral("kim@example.org") },
+                                   { QStringLiteral("accountname"), QStringLiteral("Kim") },
+                                   { QStringLiteral("active"), 1 } },
+                                 QStringLiteral("accounts"))
+                > 0);
+        const BrowserLogin::Site sites[] = { BrowserLogin::Site::Willhaben, BrowserLogin::Site::Shpock,
+                                             BrowserLogin::Site::Ebay };
+        for (BrowserLogin::Site site : sites) {
+            QFile file(AccountCookieFile::path(BrowserLogin::cookieFileName(site, QStringLiteral("kim@example.org"))));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("session");
+        }
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        Setup setup;
+        child<QPushButton>(&setup, "deleteButton")->click();
+        QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 0);
+        for (BrowserLogin::Site site : sites) {
+            const QString cookie =
+                AccountCookieFile::path(BrowserLogin::cookieFileName(site, QStringLiteral("kim@example.org")));
+            QCOMPARE(QFile::exists(cookie), int(site) != removed);
+        }
+    }
+
     // An account whose state lives in the ad's own columns: its live ads
     // are detached and, live nowhere else, ended; the others keep their folder.
     void deletingAnEbayAccountEndsWhatIsLiveNowhereElse_data() { DbTestEngine::addRows(); }
@@ -492,6 +535,64 @@ private slots:
         QCOMPARE(db->selectValue(QStringLiteral("SELECT shortcut FROM textshortcuts WHERE id=1")), QStringLiteral("o'k"));
         QCOMPARE(list->selectedItems().size(), 1);
         QCOMPARE(list->selectedItems().first()->text(2), QStringLiteral("1"));
+    }
+
+    // Typed texts with "%" are stored as typed, on insert and on update.
+    void percentTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("%1") << QStringLiteral("Preis %1 und %2");
+        QTest::newRow("%2F") << QStringLiteral("https%3A%2F%2Fexample.org%5B");
+        QTest::newRow("%%") << QStringLiteral("50%% Rabatt");
+        QTest::newRow("100 %") << QStringLiteral("100 % sicher");
+    }
+    void percentTexts()
+    {
+        QFETCH(QString, text);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        prepare(env);
+        MessageBoxRecorder boxes;
+        Setup setup;
+
+        auto *templates = child<QTreeWidget>(&setup, "messageList");
+        auto *shortcuts = child<QTreeWidget>(&setup, "MakroList");
+        for (const QString &button : { QStringLiteral("messageButtonNew"), QStringLiteral("messageButtonEdit") }) {
+            if (templates->topLevelItemCount() > 0)
+                templates->topLevelItem(0)->setSelected(true);
+            if (shortcuts->topLevelItemCount() > 0)
+                shortcuts->topLevelItem(0)->setSelected(true);
+            const QString typed = button.endsWith(QLatin1String("New")) ? text : text + QStringLiteral(" %3");
+            whenOpen<SetupMessageTemplate>([typed](SetupMessageTemplate *d) {
+                d->findChild<QLineEdit *>(QStringLiteral("messagename"))->setText(typed);
+                d->findChild<QPlainTextEdit *>(QStringLiteral("messagetext"))->setPlainText(typed);
+                d->accept();
+                const bool closed = !d->isVisible();
+                if (!closed)
+                    d->reject();
+                QVERIFY(closed);
+            });
+            child<QPushButton>(&setup, qPrintable(button))->click();
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT COUNT(*) FROM messagetemplates")), QStringLiteral("1"));
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT messagename FROM messagetemplates")), typed);
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT messagetext FROM messagetemplates")), typed);
+
+            whenOpen<SetupShortCuts>([typed](SetupShortCuts *d) {
+                d->findChild<QLineEdit *>(QStringLiteral("ShortCutName"))->setText(typed);
+                d->findChild<QPlainTextEdit *>(QStringLiteral("ShortCutText"))->setPlainText(typed);
+                d->accept();
+                const bool closed = !d->isVisible();
+                if (!closed)
+                    d->reject();
+                QVERIFY(closed);
+            });
+            child<QPushButton>(&setup, button.endsWith(QLatin1String("New")) ? "MakroNewButton" : "MakroEditButton")
+                ->click();
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT COUNT(*) FROM textshortcuts")), QStringLiteral("1"));
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT shortcut FROM textshortcuts")), typed);
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT mtext FROM textshortcuts")), typed);
+        }
+        QVERIFY(boxes.shown.isEmpty());
     }
 };
 
