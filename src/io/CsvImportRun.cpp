@@ -378,7 +378,10 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
                     keys << key;
                 }
             }
-            if (!lookUpKeys(keys))
+            // MySQL pairs a bound key of a derived table differently from
+            // "key = ?"; there each key is read alone, with one prepared
+            // statement.
+            if (m_db->isMySql || !lookUpKeys(keys))
                 forgetKeys();
         }
         for (; at < batchEnd; ++at) {
