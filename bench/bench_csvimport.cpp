@@ -9,12 +9,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-// CSV import and export at a size set by the environment:
-// KV_BENCH_CSV_ROWS (default 2 000, full 50 000) rows updated or created by
-// "sku" on as many existing ads, half of the rows naming one of them;
-// KV_BENCH_CSV_PREVIEW_MB (default 5, full 100) megabytes of the file whose
-// preview follows a separator change; the export writes KV_BENCH_CSV_ROWS
-// ads as JSON.
+// CSV import and export at sizes set by the environment:
+// - KV_BENCH_CSV_ROWS (default 2 000; the goal is stated at 20 000) rows, run
+//   twice: "alle als neue Anzeige" into an empty table, and update-or-create
+//   by "sku" on a table filled with as many ads, the file naming an existing
+//   ad in every second row (half of the rows update an ad, the other half
+//   create one);
+// - KV_BENCH_CSV_PREVIEW_MB (default 5, full 100) megabytes of the file whose
+//   preview follows a separator change;
+// - KV_BENCH_EXPORT_ADS (default 2 000; the goal is stated at 50 000) ads
+//   exported as JSON and as CSV, with time and peak memory.
 
 namespace {
 
@@ -42,21 +46,22 @@ bool fillAds(Dbfunc &db, int count)
     return db.database.commit();
 }
 
-QString writeImportFile(const QString &folder, int rows)
+// rows lines; with existing ads every second names one of them (SKU0,
+// SKU2, ...), the others are new.
+QString writeImportFile(const QString &folder, int rows, bool existing)
 {
     const QString path = folder + QStringLiteral("bench_import.csv");
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write("sku;title;price;desc;account\n");
-    // Every second row names an existing ad, the others are new.
     for (int i = 0; i < rows; ++i) {
-        const int sku = (i % 2 == 0) ? i : rows + i;
+        const int sku = (existing && i % 2 == 0) ? i : rows + i;
         file.write(QStringLiteral("SKU%1;\"Neu %2\";\"12,50\";\"<p>Text %2</p>\";1\n").arg(sku).arg(i).toUtf8());
     }
     return path;
 }
 
-void importRun(const QString &engine, int rows)
+void importRun(const QString &engine, int rows, bool update)
 {
     DbTestEngine env(engine);
     if (!env.isValid()) {
@@ -64,29 +69,50 @@ void importRun(const QString &engine, int rows)
         return;
     }
     auto db = env.openMain();
-    if (!fillAds(*db, rows)) {
+    if (update && !fillAds(*db, rows)) {
         BenchRegistry::report(QStringLiteral("CSV import on %1: could not fill (error)").arg(engine), 1, "");
         return;
     }
-    const QString path = writeImportFile(env.dataDir(), rows);
+    const QString path = writeImportFile(env.dataDir(), rows, update);
     CsvImport dialog(7);
     MessageBoxRecorder boxes;
     boxes.defaultAnswer = true;   // same names
     dialog.openCsvFile(path);
     auto *mode = dialog.findChild<QComboBox *>(QStringLiteral("ImportModus"));
     auto *key = dialog.findChild<QComboBox *>(QStringLiteral("UpdateField"));
-    mode->setCurrentIndex(2);
+    mode->setCurrentIndex(update ? 2 : 0);
     key->setCurrentIndex(key->findData(QStringLiteral("sku")));
     boxes.defaultAnswer = false;
     QElapsedTimer timer;
     timer.start();
     dialog.on_buttonBox_accepted();
     const double seconds = timer.nsecsElapsed() / 1e9;
-    BenchRegistry::report(QStringLiteral("CSV update-or-create of %1 rows by sku on %2").arg(rows).arg(engine), seconds, "s");
-    BenchRegistry::report(QStringLiteral("CSV import rows per second on %1").arg(engine), rows / qMax(seconds, 1e-6), "rows/s");
+    const QString what = update ? QStringLiteral("update-or-create by sku of %1 rows (%2 ads existing, half of the rows update)")
+                                      .arg(rows)
+                                      .arg(rows)
+                                : QStringLiteral("%1 rows all as new ads").arg(rows);
+    BenchRegistry::report(QStringLiteral("CSV %1 on %2").arg(what, engine), seconds, "s");
+    BenchRegistry::report(QStringLiteral("CSV %1 rows per second on %2").arg(update ? "update-or-create" : "all-new", engine),
+                          rows / qMax(seconds, 1e-6), "rows/s");
     const int items = db->countRows(QStringLiteral("SELECT id FROM items"));
-    if (items != rows + rows / 2)
+    const int expected = update ? rows + rows / 2 : rows;
+    if (items != expected)
         BenchRegistry::report(QStringLiteral("CSV import on %1: %2 items after the run (error)").arg(engine).arg(items), 1, "");
+}
+
+void exportRun(Dbfunc &db, const QString &target, const QList<int> &ids, const QString &what)
+{
+    resetPeakMemory();
+    const double before = BenchRegistry::peakMemoryMb();
+    QElapsedTimer timer;
+    timer.start();
+    QString message;
+    if (!db.exportData(1, target, ids, message, false))
+        BenchRegistry::report(QStringLiteral("%1 export failed (error)").arg(what), 1, "");
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    BenchRegistry::report(QStringLiteral("%1 export of %2 ads").arg(what).arg(ids.size()), seconds, "s");
+    BenchRegistry::report(QStringLiteral("%1 export peak memory above start").arg(what), BenchRegistry::peakMemoryMb() - before,
+                          "MB");
 }
 
 } // namespace
@@ -94,11 +120,14 @@ void importRun(const QString &engine, int rows)
 KV_BENCH("csvimport")
 {
     const int rows = envInt("KV_BENCH_CSV_ROWS", 2000);
-    importRun(QStringLiteral("sqlite"), rows);
-    if (MariaDbFixture::fromEnvironment().available())
-        importRun(QStringLiteral("mysql"), rows);
-    else
+    for (const bool update : { false, true })
+        importRun(QStringLiteral("sqlite"), rows, update);
+    if (MariaDbFixture::fromEnvironment().available()) {
+        for (const bool update : { false, true })
+            importRun(QStringLiteral("mysql"), rows, update);
+    } else {
         BenchRegistry::report("CSV import on MySQL skipped: no MariaDB server (KV_MYSQL_*)", 0, "");
+    }
 }
 
 KV_BENCH("csvpreview")
@@ -136,20 +165,13 @@ KV_BENCH("csvpreview")
 
 KV_BENCH("jsonexport")
 {
-    const int rows = envInt("KV_BENCH_CSV_ROWS", 2000);
+    const int ads = envInt("KV_BENCH_EXPORT_ADS", 2000);
     DbTestEngine env(QStringLiteral("sqlite"));
     auto db = env.openMain();
-    fillAds(*db, rows);
+    fillAds(*db, ads);
     QList<int> ids;
     for (const DbRow &row : db->selectRows(QStringLiteral("SELECT id FROM items")))
         ids << row.value(QStringLiteral("id")).toInt();
-    resetPeakMemory();
-    const double before = BenchRegistry::peakMemoryMb();
-    QElapsedTimer timer;
-    timer.start();
-    QString message;
-    db->exportData(1, env.dataDir() + QStringLiteral("export.json"), ids, message, false);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    BenchRegistry::report(QStringLiteral("JSON export of %1 ads").arg(ids.size()), seconds, "s");
-    BenchRegistry::report("JSON export peak memory above start", BenchRegistry::peakMemoryMb() - before, "MB");
+    exportRun(*db, env.dataDir() + QStringLiteral("export.json"), ids, QStringLiteral("JSON"));
+    exportRun(*db, env.dataDir() + QStringLiteral("export.csv"), ids, QStringLiteral("CSV"));
 }

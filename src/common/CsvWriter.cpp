@@ -3,6 +3,47 @@
 #include <QDir>
 #include <QSaveFile>
 
+namespace {
+
+bool startsFormula(const QString &text, int at)
+{
+    if (text.size() <= at)
+        return false;
+    switch (text.at(at).unicode()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A formula start, perhaps behind apostrophes a guard put there before:
+// "'=x" gets one more, so that taking one off gives it back.
+bool needsGuard(const QString &cell)
+{
+    int at = 0;
+    while (at < cell.size() && cell.at(at) == QLatin1Char('\''))
+        ++at;
+    return startsFormula(cell, at);
+}
+
+} // namespace
+
+QString CsvWriter::guardFormula(const QString &cell)
+{
+    return needsGuard(cell) ? QStringLiteral("'") + cell : cell;
+}
+
+QString CsvWriter::unguardFormula(const QString &cell)
+{
+    return cell.startsWith(QLatin1Char('\'')) && needsGuard(cell.mid(1)) ? cell.mid(1) : cell;
+}
+
 QString CsvWriter::formatRow(const QStringList &cells, const QString &separator, const QString &textDelimiter)
 {
     QStringList quoted;

@@ -19,6 +19,16 @@ public:
                       const QString &separator = QStringLiteral(";"),
                       const QString &textDelimiter = QStringLiteral("\""));
 
+    // A cell a spreadsheet would take for a formula (it begins with "=",
+    // "+", "-", "@", a tab or a carriage return) gets a leading apostrophe,
+    // which spreadsheets show as text; exports carry text of other people.
+    // A cell that already begins with apostrophes before such a character
+    // gets one more.
+    static QString guardFormula(const QString &cell);
+    // Removes exactly that one apostrophe again (the CSV import), so an
+    // exported value comes back as it was.
+    static QString unguardFormula(const QString &cell);
+
     // One row as written, without its line feed.
     static QString formatRow(const QStringList &cells, const QString &separator, const QString &textDelimiter);
 };

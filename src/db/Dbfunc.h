@@ -146,6 +146,14 @@ public:
     // for the user either way. Read-only on the database.
     bool exportData(int format, const QString &target, const QList<int> &ids, QString &message,
                     bool conversations);
+    // The same, telling progress (records looked at, of all) before each
+    // read; a false answer cancels: the result is false and the target
+    // stays as it was. The file is written under another name and renamed
+    // at the end; a failed write is false with "… kann nicht erstellt
+    // werden" in message.
+    using ExportProgress = std::function<bool(int done, int total)>;
+    bool exportData(int format, const QString &target, const QList<int> &ids, QString &message,
+                    bool conversations, const ExportProgress &progress);
 
     // Messages of cleanUpDatabase() and showErrors(): kind 0 information,
     // 1 warning, 2 error. The database layer knows no widgets, so the program

@@ -2,9 +2,13 @@
 
 #include "common/CsvWriter.h"
 #include "common/HttpHelpers.h"
-#include "common/TextFiles.h"
+#include "FolderSql.h"
+
+#include <QSaveFile>
+#include <QSqlQuery>
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +20,7 @@ enum ExportFormat { Csv = 1, Text = 2, Json = 3 };
 
 constexpr int kPictureCells = 10;
 constexpr int kPostTimeoutSeconds = 300;
+constexpr int kIdsPerRead = 500;   // bound values per read, below SQLite's limit
 
 bool isAddress(const QString &target)
 {
@@ -77,6 +82,135 @@ QString platformRowsText(const DbRows &rows)
     return text;
 }
 
+// The rows of a table whose key column holds one of the ids, by id, each
+// id's rows in the order the database returns them; one read per call.
+QHash<int, DbRows> rowsById(Dbfunc *db, const QString &table, const QString &keyColumn, const QList<int> &ids)
+{
+    QHash<int, DbRows> rows;
+    if (ids.isEmpty())
+        return rows;
+    QStringList marks;
+    QVariantList values;
+    for (const int id : ids) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    QSqlQuery query(db->database);
+    query.setForwardOnly(true);
+    if (!FolderSql::execBound(db, query,
+                              QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
+                                  + QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                              values))
+        return rows;
+    for (const DbRow &row : DbRows::read(query))
+        rows[row.value(keyColumn).toInt()] << row;
+    return rows;
+}
+
+// Writes the records one by one as they are read, so that an export of
+// tens of thousands of ads never holds them all: the JSON document as
+// QJsonDocument writes it indented, or the CSV rows (header first).
+class ExportWriter
+{
+public:
+    ExportWriter(QIODevice &out, int code, bool conversations)
+        : m_out(out)
+        , m_code(code)
+        , m_conversations(conversations)
+    {
+    }
+
+    bool add(const DbRow &row, const DbRows &pictures, const DbRows &platforms, bool withPlatforms)
+    {
+        if (m_code == Json) {
+            QJsonObject object = rowObject(row);
+            if (!m_conversations) {
+                QJsonArray images;
+                for (const DbRow &picture : pictures)
+                    images.append(rowObject(picture));
+                object.insert(QStringLiteral("itemImages"), images);
+                if (withPlatforms) {
+                    QJsonArray sub;
+                    for (const DbRow &platform : platforms)
+                        sub.append(rowObject(platform));
+                    object.insert(QStringLiteral("subData"), sub);
+                }
+            }
+            return addJson(object);
+        }
+        if (m_header.isEmpty()) {
+            m_header = row.keys();
+            if (!m_conversations) {
+                m_header << QStringLiteral("ip_data");
+                if (m_code == Csv) {
+                    for (int i = 1; i <= kPictureCells; ++i)
+                        m_header << QStringLiteral("ebay_image_url_%1").arg(i);
+                }
+            }
+            if (!writeLine(cleanCells(m_header, m_code)))
+                return false;
+        }
+        QStringList cells = rowCells(row);
+        if (!m_conversations) {
+            cells << (withPlatforms ? platformRowsText(platforms) : QString());
+            if (m_code == Csv) {
+                for (int i = 0; i < kPictureCells; ++i)
+                    cells << (i < pictures.size() ? pictures.at(i).value(QStringLiteral("imageurl")).toString() : QString());
+            }
+        }
+        // Guarded as read, before line breaks are turned: a leading carriage
+        // return counts too.
+        for (QString &cell : cells)
+            cell = CsvWriter::guardFormula(cell);
+        return writeLine(cleanCells(cells, m_code));
+    }
+
+    bool finish()
+    {
+        if (m_code != Json)
+            return true;
+        const QString member = m_conversations ? QStringLiteral("messages") : QStringLiteral("ads");
+        if (m_records == 0) {
+            QJsonObject document;
+            document.insert(member, QJsonArray());
+            return write(QJsonDocument(document).toJson(QJsonDocument::Indented));
+        }
+        return write("\n    ]\n}\n");
+    }
+
+private:
+    bool write(const QByteArray &bytes) { return m_out.write(bytes) == bytes.size(); }
+
+    bool writeLine(const QStringList &cells)
+    {
+        return write((CsvWriter::formatRow(cells, QStringLiteral(";"), QStringLiteral("\"")) + QLatin1Char('\n')).toUtf8());
+    }
+
+    // Each record as QJsonDocument indents it inside {"ads": [ ... ]}.
+    bool addJson(const QJsonObject &object)
+    {
+        QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+        if (text.endsWith('\n'))
+            text.chop(1);
+        text.replace("\n", "\n        ");
+        QByteArray lead;
+        if (m_records == 0) {
+            const QString member = m_conversations ? QStringLiteral("messages") : QStringLiteral("ads");
+            lead = "{\n    \"" + member.toUtf8() + "\": [\n";
+        } else {
+            lead = ",\n";
+        }
+        ++m_records;
+        return write(lead + "        " + text);
+    }
+
+    QIODevice &m_out;
+    int m_code;
+    bool m_conversations;
+    QStringList m_header;
+    int m_records = 0;
+};
+
 // Only scheme, host and path: a query may carry a key.
 QString loggableAddress(const QString &target)
 {
@@ -89,86 +223,75 @@ QString loggableAddress(const QString &target)
 bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids, QString &message,
                         bool conversations)
 {
+    return exportData(format, target, ids, message, conversations, ExportProgress());
+}
+
+bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids, QString &message,
+                        bool conversations, const ExportProgress &progress)
+{
     const bool address = isAddress(target);
     const QString outputPath = address ? logsPath() + QStringLiteral("export.data.json") : target;
-    {
-        QFile probe(outputPath);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, probe.errorString());
+    // Written beside the target and put in its place only when complete: a
+    // failed or cancelled export leaves an existing file as it was.
+    QSaveFile out(outputPath);
+    const auto cannotCreate = [&] {
+        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, out.errorString());
+        out.cancelWriting();
+        return false;
+    };
+    if (QDir::isRelativePath(outputPath)) {
+        // Only the option getmejson can name one; it would land in the
+        // working directory.
+        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, tr("kein vollständiger Pfad"));
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly))
+        return cannotCreate();
+    const int code = chooseFormat(format, target);
+    ExportWriter writer(out, code, conversations);
+
+    int exported = 0;
+    int done = 0;
+    for (int from = 0; from < ids.size(); from += kIdsPerRead) {
+        if (progress && !progress(done, ids.size())) {
+            out.cancelWriting();
+            message = tr("Der Export wurde abgebrochen");
             return false;
         }
-    }
-    const int code = chooseFormat(format, target);
-
-    QStringList header;
-    QList<QStringList> csvRows;
-    QJsonArray records;
-    int exported = 0;
-    for (const int id : ids) {
-        const QString key = QString::number(id);
-        if (conversations) {
-            const DbRows found = selectRows(QStringLiteral("SELECT * FROM conversationsx WHERE id=") + key);
-            if (found.isEmpty())
+        const QList<int> part = ids.mid(from, kIdsPerRead);
+        const QHash<int, DbRows> found = rowsById(this, conversations ? QStringLiteral("conversationsx") : QStringLiteral("items"),
+                                                  QStringLiteral("id"), part);
+        QHash<int, DbRows> pictures;
+        QHash<int, DbRows> platforms;
+        if (!conversations) {
+            if (code == Json || code == Csv)
+                pictures = rowsById(this, QStringLiteral("items_images"), QStringLiteral("itemid"), part);
+            if (!address)
+                platforms = rowsById(this, QStringLiteral("ip_items_platforms"), QStringLiteral("ip_parentid"), part);
+        }
+        for (const int id : part) {
+            const auto it = found.constFind(id);
+            if (it == found.constEnd() || it->isEmpty())
                 continue;
-            const DbRow &row = found.first();
-            if (header.isEmpty())
-                header = row.keys();
-            records.append(rowObject(row));
-            csvRows << cleanCells(rowCells(row), code);
-            ++exported;
-            continue;
-        }
-        const DbRows found = selectRows(QStringLiteral("SELECT * FROM items WHERE id=") + key);
-        if (found.isEmpty())
-            continue;
-        const DbRow &row = found.first();
-        if (header.isEmpty()) {
-            header = row.keys();
-            header << QStringLiteral("ip_data");
-            if (code == Csv) {
-                for (int i = 1; i <= kPictureCells; ++i)
-                    header << QStringLiteral("ebay_image_url_%1").arg(i);
+            const DbRow &row = it->first();
+            bool written = true;
+            if (conversations) {
+                written = writer.add(row, {}, {}, false);
+            } else {
+                written = writer.add(row, pictures.value(id), platforms.value(id), !address);
             }
+            if (!written)
+                return cannotCreate();
+            ++exported;
         }
-        QJsonObject object = rowObject(row);
-        DbRows pictures;
-        if (code == Json || code == Csv)
-            pictures = selectRows(QStringLiteral("SELECT * FROM items_images WHERE itemid=") + key);
-        if (code == Json) {
-            QJsonArray images;
-            for (const DbRow &picture : pictures)
-                images.append(rowObject(picture));
-            object.insert(QStringLiteral("itemImages"), images);
-        }
-        QStringList cells = rowCells(row);
-        if (!address) {
-            const DbRows platforms = selectRows(QStringLiteral("SELECT * FROM ip_items_platforms WHERE ip_parentid=") + key);
-            QJsonArray sub;
-            for (const DbRow &platform : platforms)
-                sub.append(rowObject(platform));
-            object.insert(QStringLiteral("subData"), sub);
-            cells << platformRowsText(platforms);
-        } else {
-            cells << QString();
-        }
-        if (code == Csv) {
-            for (int i = 0; i < kPictureCells; ++i)
-                cells << (i < pictures.size() ? pictures.at(i).value(QStringLiteral("imageurl")).toString() : QString());
-        }
-        records.append(object);
-        csvRows << cleanCells(cells, code);
-        ++exported;
+        done += part.size();
     }
-
-    if (code == Json) {
-        QJsonObject document;
-        document.insert(conversations ? QStringLiteral("messages") : QStringLiteral("ads"), records);
-        if (!writeTextFile(outputPath, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented))))
-            qWarning() << "Export: could not write" << outputPath;
-    } else if (!csvRows.isEmpty()) {
-        if (!CsvWriter::write(outputPath, csvRows, cleanCells(header, code)))
-            qWarning() << "Export: the CSV file was not written" << outputPath;
+    if (!writer.finish() || !out.commit()) {
+        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, out.errorString());
+        return false;
     }
+    if (progress)
+        progress(ids.size(), ids.size());
 
     if (address) {
         // Sent only to an http(s) address; only a 2xx answer counts as

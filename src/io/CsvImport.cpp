@@ -5,6 +5,7 @@
 #include "CsvImportRun.h"
 #include "CsvReader.h"
 #include "ImportPictures.h"
+#include "MappingBox.h"
 #include "StateCommands.h"
 
 #include "categories/ClearLayout.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
@@ -231,8 +233,14 @@ void CsvImport::openFile(const QString &path, bool fromWeb)
         showMessage(this, tr("Die Datei konnte nicht geöffnet werden"), 2);
         return;
     }
+    const CsvReader::Encoding encoding = CsvReader::detectEncoding(path);
+    fileCodec = encoding.codec;
+    fileBinary = encoding.binary;
+    ui->ImportResult->clear();
+    showEncoding();
     if (file.size() > 0) {
-        const QString line = QString::fromUtf8(file.readLine());
+        QTextCodec *codec = QTextCodec::codecForName(fileCodec);
+        const QString line = codec ? codec->toUnicode(file.readLine()) : QString::fromUtf8(file.readLine());
         int best = 100000;
         QString chosen;
         const QPair<QChar, QString> candidates[] = { { QLatin1Char(','), QStringLiteral(",") },
@@ -263,23 +271,40 @@ void CsvImport::buildPreviewAndMapping()
     ui->Preview->clear();
     // The preview needs the header row and 20 rows; the run reads the rest.
     const QList<QStringList> rows = CsvReader::readFile(ui->FileToImport->text(), separatorText(), ui->TextClose->text(),
-                                                        kPreviewRows + 1);
+                                                        kPreviewRows + 1, fileCodec);
     QStringList headers;
     if (!rows.isEmpty()) {
         for (int i = 0; i < rows.first().size(); ++i)
             headers << (ui->FirstHeaders->isChecked() ? rows.first().at(i) : QString::number(i));
-        ui->Preview->setColumnCount(headers.size());
-        ui->Preview->setHeaderLabels(headers);
+    }
+    // A row with more cells than the header shows them too, marked: no
+    // mapping box reads them.
+    int previewColumns = headers.size();
+    const int firstRow = ui->FirstHeaders->isChecked() ? 1 : 0;
+    for (int r = firstRow; r < rows.size() && r < firstRow + kPreviewRows; ++r)
+        previewColumns = qMax(previewColumns, rows.at(r).size());
+    if (!rows.isEmpty()) {
+        QStringList labels = headers;
+        for (int i = headers.size(); i < previewColumns; ++i)
+            labels << tr("ohne Kopf");
+        ui->Preview->setColumnCount(labels.size());
+        ui->Preview->setHeaderLabels(labels);
     }
     int shown = 0;
-    for (int r = ui->FirstHeaders->isChecked() ? 1 : 0; r < rows.size() && shown < kPreviewRows; ++r, ++shown) {
+    for (int r = firstRow; r < rows.size() && shown < kPreviewRows; ++r, ++shown) {
         QStringList cells;
         for (QString cell : rows.at(r)) {
             cell.replace(QLatin1Char('\r'), QLatin1Char(' '));
             cell.replace(QLatin1Char('\n'), QLatin1Char(' '));
             cells << cell.trimmed().left(kPreviewCellChars);
         }
-        ui->Preview->addTopLevelItem(new QTreeWidgetItem(cells));
+        auto *item = new QTreeWidgetItem(cells);
+        for (int c = headers.size(); c < cells.size(); ++c) {
+            item->setBackground(c, QColor(255, 214, 214));
+            item->setForeground(c, QColor(120, 0, 0));
+            item->setToolTip(c, tr("Diese Zelle hat keine Spalte in der Kopfzeile und wird nicht importiert"));
+        }
+        ui->Preview->addTopLevelItem(item);
     }
 
     mappingBoxes.clear();
@@ -290,7 +315,7 @@ void CsvImport::buildPreviewAndMapping()
             ui->UpdateField->addItem(column, column);
     }
     for (int i = 0; i < headers.size(); ++i) {
-        auto *box = new QComboBox;
+        auto *box = new MappingBox;
         mappingBoxes << box;
         box->addItem(tr("- Keine Zuweisung -"), QString());
         for (const QString &column : columns) {
@@ -301,7 +326,10 @@ void CsvImport::buildPreviewAndMapping()
                 box->setCurrentIndex(box->count() - 1);
         }
         box->setProperty("column", i);
-        ui->itemshere->addRow(new QLabel(headers.at(i)), box);
+        // The header comes from the file: shown as it stands, never as markup.
+        auto *label = new QLabel(headers.at(i));
+        label->setTextFormat(Qt::PlainText);
+        ui->itemshere->addRow(label, box);
     }
     setControlsEnabled(true);
 }
@@ -435,11 +463,63 @@ void CsvImport::notifyMainWindow(const QString &text)
         QMetaObject::invokeMethod(parent(), "sendNotification", Qt::DirectConnection, Q_ARG(QString, text));
 }
 
+void CsvImport::showEncoding()
+{
+    if (fileBinary) {
+        ui->EncodingInfo->setText(tr("Keine Textdatei"));
+        return;
+    }
+    const QString name = QString::fromLatin1(fileCodec);
+    ui->EncodingInfo->setText(tr("Zeichenkodierung: %1").arg(name));
+}
+
+QString CsvImport::refusalReason(const QList<QStringList> &rows) const
+{
+    const QString notText = tr("Die Datei ist keine Textdatei im CSV-Format und kann nicht importiert werden.");
+    if (fileBinary)
+        return notText;
+    if (rows.size() <= (ui->FirstHeaders->isChecked() ? 1 : 0))
+        return tr("Die Datei enthält keine Datenzeile, es gibt nichts zu importieren.");
+    bool mapped = false;
+    for (QComboBox *box : mappingBoxes)
+        mapped = mapped || box->currentIndex() > 0;
+    if (!mapped)
+        return tr("Es wurde keine Spalte zugewiesen. Bitte weise mindestens einer Spalte ein Feld zu.");
+    if (!CsvReader::isMostlyText(rows))
+        return notText;
+    return QString();
+}
+
+QString CsvImport::finishCommitted(CsvImportRun &run)
+{
+    db->execSql(QStringLiteral("UPDATE items SET folderactive=0 WHERE folderactive IS NULL"));
+    applyStateCommands(run.commands());
+    for (int id : run.deferredOutbox())
+        run.moveToOutboxIfOnline(id);
+    if (run.imported() > 0)
+        emit changeFolderCount(targetFolder, run.imported(), false);
+    if (run.planned() > 0)
+        emit changeFolderCount(-3, run.planned(), false);
+    return tr("%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen")
+        .arg(run.imported() + run.planned())
+        .arg(run.updated())
+        .arg(run.skipped());
+}
+
 void CsvImport::on_buttonBox_accepted()
 {
     storeGeometry();
     db->setOption(QStringLiteral("lastimporturl"), ui->URLField->text());
     const int mode = ui->ImportModus->currentIndex();
+    const QList<QStringList> rows = fileBinary ? QList<QStringList>()
+                                               : CsvReader::readFile(ui->FileToImport->text(), separatorText(),
+                                                                     ui->TextClose->text(), -1, fileCodec);
+    const QString refusal = refusalReason(rows);
+    if (!refusal.isEmpty()) {
+        ui->ImportResult->setText(refusal);
+        showMessage(this, refusal, 1);
+        return;
+    }
     if (ui->AccountImport->currentIndex() == 0 && (mode == 0 || mode == 2)) {
         bool mapped = false;
         for (QComboBox *box : mappingBoxes)
@@ -454,7 +534,7 @@ void CsvImport::on_buttonBox_accepted()
         }
     }
     setControlsEnabled(false);
-    const QList<QStringList> rows = CsvReader::readFile(ui->FileToImport->text(), separatorText(), ui->TextClose->text());
+    ui->ImportResult->clear();
 
     CsvImportSettings settings;
     settings.mode = mode;
@@ -500,27 +580,26 @@ void CsvImport::on_buttonBox_accepted()
 
     CsvImportRun run(db, settings, hooks);
     if (run.run(rows) == CsvImportRun::Outcome::Stopped) {
+        // The rows before the stop are written: they get what follows a
+        // commit, and the dialog stays open with the outcome.
+        ui->ImportResult->setText(finishCommitted(run));
         setControlsEnabled(true);
         importRunning = false;
         ui->progressBar->hide();
         return;
     }
 
-    db->execSql(QStringLiteral("UPDATE items SET folderactive=0 WHERE folderactive IS NULL"));
-    applyStateCommands(run.commands());
-    for (int id : run.deferredOutbox())
-        run.moveToOutboxIfOnline(id);
+    const QString result = finishCommitted(run);
     storeFileSettings();
     ui->progressBar->hide();
-    if (run.imported() > 0)
-        emit changeFolderCount(targetFolder, run.imported(), false);
-    if (run.planned() > 0)
-        emit changeFolderCount(-3, run.planned(), false);
+    ui->ImportResult->setText(result);
     const QString summary = tr("Es wurden %1 Anzeige(n) importiert, %2 aktualisiert und %3 geplant")
                                 .arg(run.imported())
                                 .arg(run.updated())
                                 .arg(run.planned());
     notifyMainWindow(tr("Import abgeschlossen") + QStringLiteral("§§§") + summary);
+    // A desktop without a tray never shows the notification.
+    showMessage(this, result, 0);
     importRunning = false;
     done(cancelRequested ? QDialog::Rejected : QDialog::Accepted);
 }

@@ -9,6 +9,7 @@
 namespace Ui {
 class CsvImport;
 }
+class CsvImportRun;
 class Dbfunc;
 class QComboBox;
 class QFileDialog;
@@ -80,6 +81,13 @@ private:
     QString separatorText() const;
     bool requestCancel();
     void notifyMainWindow(const QString &text);
+    // Why OK cannot import the file (empty when it can); rows as read.
+    QString refusalReason(const QList<QStringList> &rows) const;
+    // What follows the rows that were committed, also after an early exit:
+    // folderactive, the state commands, the outbox moves waiting for them
+    // and the folder counts; returns the summary for the user.
+    QString finishCommitted(CsvImportRun &run);
+    void showEncoding();
 
     bool importRunning = false;
     bool cancelRequested = false;
@@ -90,4 +98,6 @@ private:
     bool autoMapSameNames = false;
     int targetFolder = -10;
     bool fileFromWeb = false;
+    QByteArray fileCodec = QByteArrayLiteral("UTF-8");   // of the opened file
+    bool fileBinary = false;
 };

@@ -2,6 +2,7 @@
 
 #include "CsvColumns.h"
 
+#include "common/CsvWriter.h"
 #include "common/HttpHelpers.h"
 #include "common/PriceHelpers.h"
 #include "common/TextBetween.h"
@@ -9,9 +10,13 @@
 #include "db/FolderSql.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
+#include <QDebug>
 #include <QTextDocument>
 
 namespace {
@@ -45,6 +50,34 @@ QString plainText(const QString &html)
     document.setHtml(html);
     return document.toPlainText();
 }
+
+// Picture slots worth a look after the commit.
+bool namesPictures(const QVariantMap &record)
+{
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        if (it.key().startsWith(QLatin1String("image")) && it.key() != QLatin1String("image_thumb")
+            && !it.value().toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString boundText(const QVariant &value)
+{
+    QString text = value.toString();
+    if (text.isNull())
+        text = QLatin1String("");
+    return text;
+}
+
+// Keys compared as a case-insensitive engine might (MySQL): only to decide
+// whether a key inserted in this batch may be the one a later row names.
+QString foldedKey(const QString &key)
+{
+    return key.trimmed().toCaseFolded();
+}
+
+constexpr int kKeysPerRead = 200;   // below SQLite's bound of compound selects
 
 } // namespace
 
@@ -90,9 +123,18 @@ QString CsvImportRun::cleanDescription(QString text, bool stripAttributes, bool 
         text = removeAttributes(text, QStringLiteral(" style=\""));
         text = removeAttributes(text, QStringLiteral(" class=\""));
     }
-    if (removeHtml)
+    if (removeHtml && holdsMarkup(text))
         text = plainText(text);
     return text;
+}
+
+bool CsvImportRun::holdsMarkup(const QString &text)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("<\\s*/?\\s*(p|br|div|span|b|i|u|s|em|strong|font|ul|ol|li|h[1-6]|table|thead|tbody|tr|td|th|"
+                       "a|img|hr|center|small|big|sub|sup|pre|blockquote|code)(\\s[^<>]*)?/?\\s*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    return Qt::mightBeRichText(text) || tag.match(text).hasMatch();
 }
 
 QList<QVariantMap> CsvImportRun::selectBound(const QString &statement, const QVariantList &values)
@@ -122,7 +164,7 @@ bool CsvImportRun::begin()
 }
 
 // Makes the batch final: only committed rows count, get their pictures and
-// move folder counts.
+// move folder counts. No transaction is open afterwards.
 bool CsvImportRun::commit()
 {
     bool ok = true;
@@ -133,8 +175,12 @@ bool CsvImportRun::commit()
     Batch batch = std::move(m_batch);
     m_batch = Batch();
     m_rowsInBatch = 0;
-    if (!ok)
+    if (!ok) {
+        // Nothing of the batch stays; what it knew of keys is gone too.
+        m_skipped += batch.imported + batch.updated + batch.planned;
+        forgetKeys();
         return false;
+    }
     m_imported += batch.imported;
     m_updated += batch.updated;
     m_planned += batch.planned;
@@ -151,112 +197,261 @@ bool CsvImportRun::commit()
     return true;
 }
 
+bool CsvImportRun::stopAfter(int rowCounter, const QString &rowError)
+{
+    if (!commit())
+        return m_hooks.stopAfterFailure && m_hooks.stopAfterFailure(rowCounter, m_db->lastError);
+    return m_hooks.stopAfterFailure && m_hooks.stopAfterFailure(rowCounter, rowError);
+}
+
+QSqlQuery *CsvImportRun::prepared(const QString &statement)
+{
+    auto it = m_statements.find(statement);
+    if (it != m_statements.end())
+        return it.value().get();
+    auto query = std::make_shared<QSqlQuery>(m_db->database);
+    query->setForwardOnly(true);
+    if (!query->prepare(statement)) {
+        m_db->lastError = query->lastError().text();
+        qWarning() << "SQL Error: " << m_db->lastError << " from query: " << statement;
+        return nullptr;
+    }
+    m_statements.insert(statement, query);
+    return query.get();
+}
+
+bool CsvImportRun::execPrepared(QSqlQuery *query, const QVariantList &values)
+{
+    if (!query)
+        return false;
+    bool ok = false;
+    // Rows outside a transaction may meet another connection's write lock.
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        for (int i = 0; i < values.size(); ++i)
+            query->bindValue(i, values.at(i));
+        ok = query->exec();
+        if (ok || m_transaction || !query->lastError().text().contains(QLatin1String("locked"), Qt::CaseInsensitive))
+            break;
+        QThread::msleep(200);
+    }
+    if (!ok) {
+        m_db->lastError = query->lastError().text();
+        qWarning() << "SQL Error: " << m_db->lastError << " from query: " << query->lastQuery();
+    }
+    return ok;
+}
+
+QString CsvImportRun::keyColumnSql() const
+{
+    return quotedColumn(m_settings.keyColumn);
+}
+
+namespace {
+const char *const kOutboxColumns[] = { "title", "desc", "price", "folder", "folderactive", "itemid", "state", "ebay_active" };
+}
+
+bool CsvImportRun::lookUpKeys(const QStringList &keys)
+{
+    QStringList outbox;
+    for (const char *column : kOutboxColumns)
+        outbox << QStringLiteral("i.") + quotedColumn(QLatin1String(column));
+    for (int from = 0; from < keys.size(); from += kKeysPerRead) {
+        const QStringList part = keys.mid(from, kKeysPerRead);
+        QStringList selects;
+        QVariantList values;
+        for (const QString &key : part) {
+            selects << QStringLiteral("SELECT ? AS k");
+            values << key;
+        }
+        // The database pairs keys and items: its "=" decides, with the
+        // column's affinity or collation, through the column's index.
+        QSqlQuery *query = prepared(QStringLiteral("SELECT v.k AS kv_key, i.id AS kv_id, ") + outbox.join(QStringLiteral(", "))
+                                    + QStringLiteral(" FROM (") + selects.join(QStringLiteral(" UNION ALL "))
+                                    + QStringLiteral(") v JOIN items i ON i.") + keyColumnSql()
+                                    + QStringLiteral(" = v.k ORDER BY i.id"));
+        if (!execPrepared(query, values))
+            return false;
+        while (query->next()) {
+            KeyedItem item;
+            item.id = query->value(1).toInt();
+            for (int c = 0; c < int(sizeof kOutboxColumns / sizeof *kOutboxColumns); ++c)
+                item.row.insert(QLatin1String(kOutboxColumns[c]), query->value(c + 2));
+            item.row.insert(QStringLiteral("id"), item.id);
+            m_keyed[query->value(0).toString()] << item;
+        }
+        query->finish();
+        for (const QString &key : part)
+            markLookedUp(key);
+    }
+    return true;
+}
+
+void CsvImportRun::forgetKeys()
+{
+    m_keyed.clear();
+    m_lookedUp.clear();
+    m_foldIndex.clear();
+}
+
+void CsvImportRun::markLookedUp(const QString &key)
+{
+    if (m_lookedUp.contains(key))
+        return;
+    m_lookedUp.insert(key);
+    m_foldIndex[foldedKey(key)] << key;
+}
+
+QList<CsvImportRun::KeyedItem> CsvImportRun::itemsWithKey(const QString &key)
+{
+    if (m_lookedUp.contains(key))
+        return m_keyed.value(key);
+    // Not in the batch's read (or perhaps one inserted meanwhile under
+    // another spelling): ask for this key alone.
+    QList<KeyedItem> items;
+    QStringList columns;
+    for (const char *column : kOutboxColumns)
+        columns << quotedColumn(QLatin1String(column));
+    QSqlQuery *query = prepared(QStringLiteral("SELECT id, ") + columns.join(QStringLiteral(", "))
+                                + QStringLiteral(" FROM items WHERE ") + keyColumnSql() + QStringLiteral(" = ? ORDER BY id"));
+    if (!execPrepared(query, { key }))
+        return items;
+    while (query->next()) {
+        KeyedItem item;
+        item.id = query->value(0).toInt();
+        for (int c = 0; c < columns.size(); ++c)
+            item.row.insert(QLatin1String(kOutboxColumns[c]), query->value(c + 1));
+        item.row.insert(QStringLiteral("id"), item.id);
+        items << item;
+    }
+    query->finish();
+    m_keyed.insert(key, items);
+    markLookedUp(key);
+    return items;
+}
+
 CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
 {
     const QSet<QString> known(m_settings.itemColumns.cbegin(), m_settings.itemColumns.cend());
-    const int headerCount = rows.isEmpty() ? 0 : rows.first().size();
-    int rowCounter = 0;
-    int eventCounter = 0;
-    bool first = true;
-    Outcome outcome = Outcome::Finished;
-    begin();
-    for (const QStringList &row : rows) {
-        if (m_hooks.cancelRequested && m_hooks.cancelRequested()) {
-            outcome = Outcome::Cancelled;
+    QList<QPair<int, QString>> assignments;
+    for (const auto &assignment : m_settings.assignments) {
+        if (known.contains(assignment.second))
+            assignments << assignment;   // only columns the table has
+    }
+    const bool byKey = m_settings.mode == 1 || m_settings.mode == 2;
+    int keyCell = -1;
+    for (const auto &assignment : assignments) {
+        if (assignment.second == m_settings.keyColumn) {
+            keyCell = assignment.first;
             break;
         }
-        if (eventCounter > 2) {
-            if (m_transaction && m_rowsInBatch >= kBatchRows) {
-                if (!commit() && m_hooks.stopAfterFailure
-                    && m_hooks.stopAfterFailure(rowCounter, m_db->lastError)) {
-                    outcome = Outcome::Finished;
-                    return outcome;
-                }
-                begin();
-            }
-            if (m_hooks.processEvents)
-                m_hooks.processEvents();
-            eventCounter = 0;
-        }
-        ++eventCounter;
+    }
+    const int headerCount = rows.isEmpty() ? 0 : rows.first().size();
+    int rowCounter = 0;
+    int at = 0;
+    if (m_settings.firstHeaders && !rows.isEmpty()) {
         if (m_hooks.rowStarted)
             m_hooks.rowStarted();
-        if (first) {
-            first = false;
-            if (m_settings.firstHeaders)
-                continue;
-        }
-
-        QStringList names;
-        QStringList values;
-        for (const auto &assignment : m_settings.assignments) {
-            if (!known.contains(assignment.second))
-                continue;   // only columns the table has
-            if (assignment.first > row.size() - 1) {
-                commit();
-                if (m_hooks.fatal) {
-                    m_hooks.fatal(tr("Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.")
-                                      .arg(rowCounter)
-                                  + QLatin1Char('\n')
-                                  + tr("Spalten Zeile: %1, Zugriffsversuch auf Spalte: %2, Spalten Kopf: %3")
-                                        .arg(row.size())
-                                        .arg(assignment.first + 1)
-                                        .arg(headerCount));
-                }
-                return Outcome::Stopped;
-            }
-            names << assignment.second;
-            values << row.at(assignment.first);
-        }
-
-        bool matches = false;
-        QString key;
-        if (m_settings.mode == 1 || m_settings.mode == 2) {
-            const int keyField = indexOfField(names, m_settings.keyColumn);
-            if (keyField < 0 || !known.contains(m_settings.keyColumn)) {
-                commit();
-                if (m_hooks.fatal)
-                    m_hooks.fatal(tr("Das zu aktualisierende Feld wurde nicht gefunden"));
-                return Outcome::Stopped;
-            }
-            key = values.at(keyField);
-            if (!key.trimmed().isEmpty()) {
-                matches = !selectBound(QStringLiteral("SELECT id FROM items WHERE ") + quotedColumn(m_settings.keyColumn)
-                                           + QStringLiteral(" = ? LIMIT 1"),
-                                       { key })
-                               .isEmpty();
-            }
-        }
-        const int itemIdField = indexOfField(names, QStringLiteral("itemid"));
-        if (itemIdField >= 0) {
-            names.removeAt(itemIdField);
-            values.removeAt(itemIdField);
-        }
-
-        bool ok = true;
-        if (m_settings.mode == 0 || (m_settings.mode == 2 && !matches))
-            ok = insertRow(names, values);
-        else if (matches)
-            ok = updateRows(names, values, key);
-        // mode 1 without a match: skipped
-
-        if (!ok) {
-            const QString error = m_db->lastError;
-            if (!commit() && m_hooks.stopAfterFailure && m_hooks.stopAfterFailure(rowCounter, m_db->lastError))
-                return Outcome::Finished;
-            if (m_hooks.stopAfterFailure && m_hooks.stopAfterFailure(rowCounter, error))
-                return Outcome::Finished;
-            begin();
-        }
-        ++rowCounter;
-        ++m_rowsInBatch;
+        at = 1;
     }
-    if (!commit() && m_hooks.stopAfterFailure)
-        m_hooks.stopAfterFailure(rowCounter, m_db->lastError);
-    return outcome;
+    if (byKey && at < rows.size() && (keyCell < 0 || !known.contains(m_settings.keyColumn))) {
+        if (m_hooks.fatal)
+            m_hooks.fatal(tr("Das zu aktualisierende Feld wurde nicht gefunden"));
+        return Outcome::Stopped;
+    }
+
+    while (at < rows.size()) {
+        if (m_hooks.cancelRequested && m_hooks.cancelRequested())
+            return Outcome::Cancelled;
+        const int batchEnd = qMin(rows.size(), at + kBatchRows);
+        begin();
+        forgetKeys();
+        if (byKey) {
+            QStringList keys;
+            QSet<QString> seen;
+            for (int r = at; r < batchEnd; ++r) {
+                const QStringList &row = rows.at(r);
+                if (keyCell >= row.size())
+                    continue;
+                const QString key = CsvWriter::unguardFormula(row.at(keyCell));
+                if (!key.trimmed().isEmpty() && !seen.contains(key)) {
+                    seen.insert(key);
+                    keys << key;
+                }
+            }
+            // MySQL pairs a bound key of a derived table differently from
+            // "key = ?"; there each key is read alone, with one prepared
+            // statement.
+            if (m_db->isMySql || !lookUpKeys(keys))
+                forgetKeys();
+        }
+        for (; at < batchEnd; ++at) {
+            const QStringList &row = rows.at(at);
+            if (m_hooks.rowStarted)
+                m_hooks.rowStarted();
+            QStringList names;
+            QStringList values;
+            for (const auto &assignment : assignments) {
+                if (assignment.first > row.size() - 1) {
+                    commit();
+                    if (m_hooks.fatal) {
+                        m_hooks.fatal(tr("Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.")
+                                          .arg(rowCounter)
+                                      + QLatin1Char('\n')
+                                      + tr("Spalten Zeile: %1, Zugriffsversuch auf Spalte: %2, Spalten Kopf: %3")
+                                            .arg(row.size())
+                                            .arg(assignment.first + 1)
+                                            .arg(headerCount));
+                    }
+                    return Outcome::Stopped;
+                }
+                names << assignment.second;
+                values << CsvWriter::unguardFormula(row.at(assignment.first));
+            }
+
+            bool matches = false;
+            QString key;
+            if (byKey) {
+                key = values.at(names.indexOf(m_settings.keyColumn));
+                if (!key.trimmed().isEmpty())
+                    matches = !itemsWithKey(key).isEmpty();
+            }
+            const int itemIdField = indexOfField(names, QStringLiteral("itemid"));
+            if (itemIdField >= 0) {
+                names.removeAt(itemIdField);
+                values.removeAt(itemIdField);
+            }
+
+            bool ok = true;
+            bool wrote = true;
+            if (m_settings.mode == 0 || (m_settings.mode == 2 && !matches))
+                ok = insertRow(names, values, byKey ? key : QString());
+            else if (matches)
+                ok = updateRows(names, values, key);
+            else
+                wrote = false;   // mode 1 without a match: skipped
+
+            if (!ok) {
+                const QString error = m_db->lastError;
+                if (stopAfter(rowCounter, error))
+                    return Outcome::Finished;
+                ++m_skipped;
+                begin();
+            } else if (!wrote) {
+                ++m_skipped;
+            }
+            ++rowCounter;
+            ++m_rowsInBatch;
+        }
+        if (!commit() && m_hooks.stopAfterFailure && m_hooks.stopAfterFailure(rowCounter, m_db->lastError))
+            return Outcome::Finished;
+        // Between batches, with no transaction open.
+        if (at < rows.size() && m_hooks.processEvents)
+            m_hooks.processEvents();
+    }
+    return Outcome::Finished;
 }
 
-bool CsvImportRun::insertRow(QStringList names, QStringList values)
+bool CsvImportRun::insertRow(QStringList names, QStringList values, const QString &key)
 {
     const bool chosenAccount = m_settings.accountId != QLatin1String("0") && !m_settings.accountId.isEmpty();
     names << QStringLiteral("folder");
@@ -298,14 +493,44 @@ bool CsvImportRun::insertRow(QStringList names, QStringList values)
     if (record.contains(QStringLiteral("price")))
         record.insert(QStringLiteral("price"), parsePriceText(record.value(QStringLiteral("price")).toString(), false, true));
 
-    const int id = m_db->insertRecord(record, QStringLiteral("items"));
+    QStringList columns;
+    QStringList marks;
+    QVariantList bound;
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        columns << quotedColumn(it.key());
+        marks << QStringLiteral("?");
+        bound << boundText(it.value());
+    }
+    QSqlQuery *query = prepared(QStringLiteral("INSERT INTO items (") + columns.join(QStringLiteral(", "))
+                                + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    if (!execPrepared(query, bound))
+        return false;
+    const QVariant newId = query->numRowsAffected() == 0 ? QVariant() : query->lastInsertId();
+    query->finish();
+    const int id = newId.isNull() ? 0 : newId.toInt();
     if (id <= 0)
         return false;
-    m_batch.pictures << qMakePair(id, record);
+    if (namesPictures(record))
+        m_batch.pictures << qMakePair(id, record);
     if (record.value(QStringLiteral("planning")).toString().isEmpty())
         ++m_batch.imported;
     else
         ++m_batch.planned;
+    if (!key.trimmed().isEmpty()) {
+        // A later row of this batch may name the new ad.
+        KeyedItem item;
+        item.id = id;
+        item.row = record;
+        item.row.insert(QStringLiteral("id"), id);
+        m_keyed[key] << item;
+        markLookedUp(key);
+        // Another spelling of the key may name it too (a case-insensitive
+        // engine): those keys are read again.
+        for (const QString &other : m_foldIndex.value(foldedKey(key))) {
+            if (other != key)
+                m_lookedUp.remove(other);
+        }
+    }
     return true;
 }
 
@@ -325,43 +550,50 @@ bool CsvImportRun::updateRows(const QStringList &names, const QStringList &value
             value = parsePriceText(value, true, false);
         record.insert(name, value);
     }
-    const QString where = QStringLiteral(" WHERE ") + quotedColumn(m_settings.keyColumn) + QStringLiteral(" = ?");
-    const QList<QVariantMap> before = selectBound(QStringLiteral("SELECT * FROM items") + where, { key });
-    if (before.isEmpty())
+    QList<KeyedItem> &items = m_keyed[key];
+    if (items.isEmpty())
         return true;   // gone meanwhile: nothing to change
     if (!record.isEmpty()) {
         QStringList assignments;
         QVariantList bound;
         for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
             assignments << quotedColumn(it.key()) + QStringLiteral(" = ?");
-            bound << it.value().toString();
+            bound << boundText(it.value());
         }
         bound << key;
-        QSqlQuery query(m_db->database);
-        if (!FolderSql::execBound(m_db, query,
-                                  QStringLiteral("UPDATE items SET ") + assignments.join(QStringLiteral(", ")) + where,
-                                  bound))
+        QSqlQuery *query = prepared(QStringLiteral("UPDATE items SET ") + assignments.join(QStringLiteral(", "))
+                                    + QStringLiteral(" WHERE ") + keyColumnSql() + QStringLiteral(" = ?"));
+        if (!execPrepared(query, bound))
             return false;
+        query->finish();
     }
     ++m_batch.updated;
     const QString command = record.value(QStringLiteral("canextend")).toString();
     const bool isCommand = command == QLatin1String("10") || command == QLatin1String("11") || command == QLatin1String("55");
-    QHash<QString, QVariantMap> old;
-    for (const QVariantMap &row : before)
-        old.insert(row.value(QStringLiteral("id")).toString(), row);
-    QVariantList ids;
-    for (const QVariantMap &row : before)
-        ids << row.value(QStringLiteral("id"));
-    for (const QVariant &idValue : ids) {
-        const int id = idValue.toInt();
-        m_batch.pictures << qMakePair(id, record);
+    // Only columns of the outbox rule decide whether the item is read back.
+    bool touchesRule = false;
+    for (const char *column : { "folder", "itemid", "state", "ebay_active" })
+        touchesRule = touchesRule || record.contains(QLatin1String(column));
+    for (KeyedItem &item : items) {
+        const int id = item.id;
+        if (namesPictures(record))
+            m_batch.pictures << qMakePair(id, record);
         if (isCommand)
             m_batch.commands << QString::number(id);
+        const QVariantMap was = item.row;
+        if (!touchesRule && !outboxCandidate(was)) {
+            for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+                if (item.row.contains(it.key()))
+                    item.row.insert(it.key(), it.value());
+            }
+            continue;
+        }
         const QList<QVariantMap> after = selectBound(QStringLiteral("SELECT * FROM items WHERE id = ?"), { id });
         if (after.isEmpty())
             continue;
         const QVariantMap &now = after.first();
-        const QVariantMap &was = old.value(idValue.toString());
+        for (auto it = item.row.begin(); it != item.row.end(); ++it)
+            it.value() = now.value(it.key());
         bool changed = false;
         for (const char *column : { "title", "desc", "price" }) {
             if (now.value(QLatin1String(column)).toString() != was.value(QLatin1String(column)).toString())
@@ -373,6 +605,8 @@ bool CsvImportRun::updateRows(const QStringList &names, const QStringList &value
             m_batch.deferred << id;   // after the command, see deferredOutbox()
         else if (!moveToOutbox(now, m_batch))
             return false;
+        else
+            item.row.insert(QStringLiteral("folder"), -2);
     }
     return true;
 }

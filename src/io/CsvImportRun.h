@@ -7,11 +7,15 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <QHash>
+#include <QSet>
+
 #include <functional>
 #include <memory>
 
 class Dbfunc;
 class FolderTransaction;
+class QSqlQuery;
 
 // What the import dialog hands to one run.
 struct CsvImportSettings
@@ -31,8 +35,13 @@ struct CsvImportSettings
 // online ads and the collected state commands. Rows are written in
 // transactions of kBatchRows; before a failing row's question every row
 // handled so far is committed, and counters and folder counts follow only
-// what was committed. Pictures are fetched after each commit, so no
-// download holds the database's write lock.
+// what was committed. Between two batches no transaction is open: pictures
+// are fetched and pending events processed only then, so nothing that
+// waits in an event loop holds the database's write lock.
+//
+// Statements are prepared once per column set and reused; the keys of a
+// batch are looked up with one indexed read (the database pairs each key
+// with its items, so "=" keeps the engine's own meaning).
 class CsvImportRun
 {
     Q_DECLARE_TR_FUNCTIONS(CsvImport)
@@ -45,7 +54,7 @@ public:
     struct Hooks
     {
         std::function<bool()> cancelRequested;
-        std::function<void()> processEvents;      // before every third row
+        std::function<void()> processEvents;      // between batches, no transaction open
         std::function<void()> rowStarted;         // progress
         std::function<void(const QString &)> fatal;   // early exit message
         std::function<bool(int row, const QString &error)> stopAfterFailure;   // true: stop
@@ -61,6 +70,10 @@ public:
     int imported() const { return m_imported; }
     int updated() const { return m_updated; }
     int planned() const { return m_planned; }
+    // Data rows that wrote nothing: update-only rows without a match,
+    // failed rows the run went on after, rows of a batch that could not be
+    // committed.
+    int skipped() const { return m_skipped; }
     QStringList commands() const { return m_commands; }
     // Online ads whose text or price changed and that also carry a state
     // command: moved to the outbox only after the command was served, so
@@ -74,8 +87,11 @@ public:
     static QStringList itemColumns(Dbfunc *db);
     // "24.12.2024 18:30" -> "2024-12-24 18:30:00"; empty when not a date.
     static QString planningText(const QString &text);
-    // Description cleaning of an insert (attributes removed) or an update.
+    // Description cleaning of an insert (attributes removed) or an update;
+    // removeHtml turns only text that holds markup into plain text.
     static QString cleanDescription(QString text, bool stripAttributes, bool removeHtml);
+    // True when the text holds HTML markup (tags Qt or this rule knows).
+    static bool holdsMarkup(const QString &text);
 
 private:
     struct Batch
@@ -89,13 +105,38 @@ private:
         QList<QPair<int, QVariantMap>> pictures;
     };
 
+    // An item a key names, with the columns the outbox rule reads.
+    struct KeyedItem
+    {
+        int id = 0;
+        QVariantMap row;
+    };
+
     bool begin();
     bool commit();
-    bool insertRow(QStringList names, QStringList values);
+    // Stops the run after a failure when the user says so; a failed commit
+    // of the rows before asks instead of the row's own error, never both.
+    bool stopAfter(int rowCounter, const QString &rowError);
+    bool insertRow(QStringList names, QStringList values, const QString &key);
     bool updateRows(const QStringList &names, const QStringList &values, const QString &key);
     bool outboxCandidate(const QVariantMap &row) const;
     bool moveToOutbox(const QVariantMap &row, Batch &batch);
     QList<QVariantMap> selectBound(const QString &statement, const QVariantList &values);
+    QSqlQuery *prepared(const QString &statement);
+    bool execPrepared(QSqlQuery *query, const QVariantList &values);
+    // Looks up the keys of one batch; false when the one read failed (the
+    // rows then look up their keys one by one).
+    bool lookUpKeys(const QStringList &keys);
+    QList<KeyedItem> itemsWithKey(const QString &key);
+    QString keyColumnSql() const;
+    void markLookedUp(const QString &key);
+    void forgetKeys();
+
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    QHash<QString, QList<KeyedItem>> m_keyed;   // keys of the batch (and inserted ones)
+    QSet<QString> m_lookedUp;
+    QHash<QString, QStringList> m_foldIndex;   // looked-up keys by their case-folded form
+    int m_skipped = 0;
 
     Dbfunc *m_db;
     CsvImportSettings m_settings;

@@ -7,6 +7,80 @@
 
 namespace {
 constexpr qint64 kChunkBytes = 1 << 16;
+
+// Feeds the bytes of one source chunk by chunk; a UTF-8 sequence may
+// straddle two chunks.
+class EncodingProbe
+{
+public:
+    EncodingProbe()
+        : m_utf8(QTextCodec::codecForName("UTF-8"))
+    {
+    }
+
+    void add(const QByteArray &chunk)
+    {
+        if (m_first) {
+            m_first = false;
+            if (chunk.startsWith("\xff\xfe") || chunk.startsWith("\xfe\xff"))
+                m_utf16 = true;
+        }
+        if (m_utf16)
+            return;
+        if (chunk.contains('\0'))
+            m_nul = true;
+        if (m_validUtf8) {
+            m_utf8->toUnicode(chunk.constData(), chunk.size(), &m_state);
+            if (m_state.invalidChars > 0)
+                m_validUtf8 = false;
+        }
+    }
+
+    CsvReader::Encoding result() const
+    {
+        CsvReader::Encoding encoding;
+        if (m_utf16) {
+            encoding.codec = QByteArrayLiteral("UTF-16");
+            return encoding;
+        }
+        encoding.binary = m_nul;
+        // A sequence cut off by the end of the file is no UTF-8 either.
+        if (!m_validUtf8 || m_state.remainingChars > 0)
+            encoding.codec = QByteArrayLiteral("Windows-1252");
+        return encoding;
+    }
+
+private:
+    QTextCodec *m_utf8;
+    QTextCodec::ConverterState m_state;
+    bool m_first = true;
+    bool m_utf16 = false;
+    bool m_nul = false;
+    bool m_validUtf8 = true;
+};
+
+} // namespace
+
+CsvReader::Encoding CsvReader::detectEncoding(const QString &path)
+{
+    EncodingProbe probe;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (;;) {
+            const QByteArray chunk = file.read(kChunkBytes * 16);
+            if (chunk.isEmpty())
+                break;
+            probe.add(chunk);
+        }
+    }
+    return probe.result();
+}
+
+CsvReader::Encoding CsvReader::detectEncoding(const QByteArray &bytes)
+{
+    EncodingProbe probe;
+    probe.add(bytes);
+    return probe.result();
 }
 
 CsvReader::CsvReader(QIODevice *device, const QString &separator, const QString &textDelimiter,
@@ -180,4 +254,27 @@ QList<QStringList> CsvReader::parse(const QString &text, const QString &separato
     while (reader.readRow(row))
         rows << row;
     return rows;
+}
+
+bool CsvReader::isMostlyText(const QList<QStringList> &rows)
+{
+    constexpr int kPercentAllowed = 5;
+    qint64 cells = 0;
+    qint64 broken = 0;
+    for (const QStringList &row : rows) {
+        for (const QString &cell : row) {
+            if (cell.isEmpty())
+                continue;
+            ++cells;
+            for (const QChar c : cell) {
+                const ushort u = c.unicode();
+                if (u == QChar::ReplacementCharacter || u == 0x7f
+                    || (u < 0x20 && u != '\t' && u != '\n' && u != '\r')) {
+                    ++broken;
+                    break;
+                }
+            }
+        }
+    }
+    return broken * 100 <= cells * kPercentAllowed;
 }

@@ -25,11 +25,29 @@ class QTextDecoder;
 class CsvReader
 {
 public:
+    // How a file is encoded: UTF-8 when its bytes are valid UTF-8 (with or
+    // without byte-order mark), UTF-16 with its byte-order mark, otherwise
+    // Windows-1252, the encoding spreadsheets use on German Windows. A file
+    // holding NUL bytes (and no UTF-16 mark) is no text at all.
+    struct Encoding
+    {
+        QByteArray codec = QByteArrayLiteral("UTF-8");
+        bool binary = false;
+    };
+    static Encoding detectEncoding(const QString &path);
+    // The same for bytes in memory.
+    static Encoding detectEncoding(const QByteArray &bytes);
+
     CsvReader(QIODevice *device, const QString &separator, const QString &textDelimiter,
               const QByteArray &codec = QByteArrayLiteral("UTF-8"));
     ~CsvReader();
     CsvReader(const CsvReader &) = delete;
     CsvReader &operator=(const CsvReader &) = delete;
+
+    // False when more than a few per cent of the cells hold characters no
+    // text file has (undecodable bytes, control characters): a binary file
+    // read as text.
+    static bool isMostlyText(const QList<QStringList> &rows);
 
     // The next row; false at the end of the input (row left empty).
     bool readRow(QStringList &row);

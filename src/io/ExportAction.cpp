@@ -3,8 +3,15 @@
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFutureWatcher>
+#include <QProgressDialog>
 #include <QSettings>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <atomic>
 
 namespace {
 
@@ -13,6 +20,12 @@ ExportAction::FileChooser &chooserSeam()
     static ExportAction::FileChooser chooser;
     return chooser;
 }
+
+struct ExportOutcome
+{
+    bool ok = false;
+    QString message;
+};
 
 } // namespace
 
@@ -32,7 +45,48 @@ void ExportAction::run(QWidget *parent, Dbfunc *db, const QList<int> &ids, bool 
     if (file.isEmpty())
         return;
     settings.setValue(QStringLiteral("MainWindow/exportpath"), file);
-    QString message;
-    const bool ok = db->exportData(1, file, ids, message, conversations);
-    showMessage(parent, message, ok ? 0 : 1);
+
+    // The export reads and writes on a thread of its own, with a connection
+    // of its own; the window shows its progress and may cancel it.
+    QProgressDialog progress(tr("Export läuft..."), tr("Abbrechen"), 0, qMax(1, ids.size()), parent);
+    progress.setWindowTitle(tr("Anzeigen exportieren"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    std::atomic<int> done{ 0 };
+    std::atomic<bool> cancelled{ false };
+    QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+    progress.setValue(0);
+    QFutureWatcher<ExportOutcome> watcher;
+    const int connectionUser = Dbfunc::addConnectionUser([&] {
+        cancelled = true;
+        watcher.waitForFinished();
+    });
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([&, file, ids, conversations]() {
+        ExportOutcome outcome;
+        Dbfunc threadDb(QStringLiteral("Export"));
+        outcome.ok = threadDb.exportData(1, file, ids, outcome.message, conversations, [&](int count, int) {
+            done = count;
+            return !cancelled;
+        });
+        return outcome;
+    }));
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+        if (progress.wasCanceled())
+            cancelled = true;
+        else
+            progress.setValue(qMin(done.load(), progress.maximum()));
+    });
+    poll.start(100);
+    if (!watcher.isFinished())
+        loop.exec();
+    poll.stop();
+    Dbfunc::removeConnectionUser(connectionUser);
+    progress.close();
+    const ExportOutcome outcome = watcher.result();
+    showMessage(parent, outcome.message, outcome.ok ? 0 : 1);
 }

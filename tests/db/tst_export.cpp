@@ -3,6 +3,7 @@
 
 #include "db/Dbfunc.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -199,6 +200,123 @@ private slots:
         const QString missing = dir.filePath("fehlt/ads.csv");
         QVERIFY(!db->exportData(1, missing, { 1 }, message, false));
         QVERIFY2(message.startsWith(missing + QStringLiteral(" kann nicht erstellt werden, Fehler ")), qPrintable(message));
+    }
+
+    // Values a spreadsheet would run as formulas get a leading apostrophe in
+    // CSV and text; JSON keeps them as they are.
+    void formulaGuard_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("equals") << "=HYPERLINK(\"http://x\";\"y\")" << "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"";
+        QTest::newRow("plus") << "+49 171" << "\"'+49 171\"";
+        QTest::newRow("minus") << "-5" << "\"'-5\"";
+        QTest::newRow("at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+        QTest::newRow("tab") << "\tx" << "\"'\tx\"";
+        QTest::newRow("carriage return") << "\rx" << "\"'\nx\"";
+        QTest::newRow("apostrophe before a formula") << "'=x" << "\"''=x\"";
+        QTest::newRow("apostrophe alone") << "'x" << "\"'x\"";
+        QTest::newRow("formula sign later") << "a=b" << "\"a=b\"";
+    }
+    void formulaGuard()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, cell);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int id = addAd(*db, title, 0);
+        QTemporaryDir dir;
+        QString message;
+        QVERIFY(db->exportData(1, dir.filePath("f.csv"), { id }, message, false));
+        QVERIFY2(QString::fromUtf8(readAll(dir.filePath("f.csv"))).contains(QLatin1Char(';') + cell + QLatin1Char(';')),
+                 qPrintable(QString::fromUtf8(readAll(dir.filePath("f.csv")))));
+        QVERIFY(db->exportData(1, dir.filePath("f.txt"), { id }, message, false));
+        QVERIFY(QString::fromUtf8(readAll(dir.filePath("f.txt"))).contains(QString(cell).replace('\n', "<br>")));
+        QVERIFY(db->exportData(1, dir.filePath("f.json"), { id }, message, false));
+        QCOMPARE(QJsonDocument::fromJson(readAll(dir.filePath("f.json"))).object().value("ads").toArray().first()
+                     .toObject().value("title").toString(),
+                 title);
+    }
+
+    // The JSON file is written record by record, byte for byte as the whole
+    // document would be; ids are read in batches and keep their order.
+    void jsonWrittenInPieces_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("more than one read") << 1203;
+    }
+    void jsonWrittenInPieces()
+    {
+        QFETCH(int, count);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QList<int> ids;
+        QVERIFY(db->database.transaction());
+        for (int i = 0; i < count; ++i)
+            ids.prepend(addAd(*db, QStringLiteral("Anzeige %1").arg(i), i % 3));
+        QVERIFY(db->database.commit());
+        QTemporaryDir dir;
+        QString message;
+        QVERIFY(db->exportData(1, dir.filePath("a.json"), ids, message, false));
+        const QByteArray bytes = readAll(dir.filePath("a.json"));
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        QCOMPARE(document.toJson(QJsonDocument::Indented), bytes);
+        const QJsonArray ads = document.object().value("ads").toArray();
+        QCOMPARE(ads.size(), count);
+        if (count > 0) {
+            QCOMPARE(ads.first().toObject().value("id").toString(), QString::number(ids.first()));
+            QCOMPARE(ads.last().toObject().value("title").toString(), QStringLiteral("Anzeige 0"));
+            if (count > 2)
+                QCOMPARE(ads.at(count - 2).toObject().value("itemImages").toArray().size(), 1);
+        }
+        QVERIFY(db->exportData(1, dir.filePath("a.csv"), ids, message, false));
+        QCOMPARE(lines(readAll(dir.filePath("a.csv"))).size(), count == 0 ? 0 : count + 1);
+    }
+
+    // An export that does not end well leaves an existing file as it was:
+    // cancelled, or a target the program may not write.
+    void existingFileKept()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int id = addAd(*db, QStringLiteral("Rad"), 1);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("alt.csv");
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("alt");
+        }
+        QString message;
+        QList<int> seen;
+        QVERIFY(!db->exportData(1, target, { id }, message, false, [&](int done, int total) {
+            seen << done << total;
+            return false;
+        }));
+        QCOMPARE(message, QStringLiteral("Der Export wurde abgebrochen"));
+        QCOMPARE(seen, (QList<int>{ 0, 1 }));
+        QCOMPARE(readAll(target), QByteArray("alt"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ "alt.csv" });
+
+        // A relative name (only the option getmejson can give one) is refused
+        // before anything is written.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(!db->exportData(1, QStringLiteral("alt.csv"), { id }, message, false));
+        QDir::setCurrent(before);
+        QVERIFY2(message.startsWith(QStringLiteral("alt.csv kann nicht erstellt werden, Fehler ")), qPrintable(message));
+        QCOMPARE(readAll(target), QByteArray("alt"));
+
+        // A folder in the file's place cannot be written.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.csv")));
+        QVERIFY(!db->exportData(1, dir.filePath("ordner.csv"), { id }, message, false));
+        QVERIFY(message.contains(QLatin1String(" kann nicht erstellt werden, Fehler ")));
+
+        // Done: the file is replaced.
+        QVERIFY(db->exportData(1, target, { id }, message, false));
+        QVERIFY(readAll(target).contains("\"Rad\""));
     }
 };
 

@@ -50,6 +50,15 @@ inline void chooseMode(CsvImport &dialog, int mode, const QString &key = QString
     }
 }
 
+// Files the new ads under a stored account, so that OK does not ask for one.
+inline void chooseAccount(CsvImport &dialog, Dbfunc &db)
+{
+    const int account = db.insertRecord({ { "platform", "eBay Kleinanzeigen" }, { "username", "k@b.de" } }, "accounts");
+    dialog.fillAccountBox();
+    QComboBox *accounts = child<QComboBox>(dialog, "AccountImport");
+    accounts->setCurrentIndex(accounts->findData(QString::number(account)));
+}
+
 inline int addItem(Dbfunc &db, const QVariantMap &values)
 {
     return db.insertRecord(values, QStringLiteral("items"));

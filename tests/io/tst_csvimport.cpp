@@ -16,7 +16,11 @@
 #include <QPushButton>
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QWheelEvent>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -173,6 +177,7 @@ private slots:
         auto *accounts = child<QComboBox>(*dialog, "AccountImport");
         accounts->setCurrentIndex(accounts->findData(QString::number(account)));
         QSignalSpy counts(dialog.get(), &CsvImport::changeFolderCount);
+        MessageBoxRecorder boxes;
         dialog->on_buttonBox_accepted();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
@@ -217,6 +222,7 @@ private slots:
                                       "   ;leer;997;E7\n");
         auto dialog = openImport(path, true);
         chooseMode(*dialog, 1, QStringLiteral("sku"));
+        MessageBoxRecorder boxes;
         dialog->on_buttonBox_accepted();
 
         QCOMPARE(itemValue(*db, a, "title"), QStringLiteral("neu"));
@@ -238,6 +244,7 @@ private slots:
         auto dialog = openImport(path, true);
         chooseMode(*dialog, 2, QStringLiteral("sku"));
         QString notification;
+        MessageBoxRecorder boxes;
         dialog->on_buttonBox_accepted();
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE title='neu'")), 2);
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE sku='s' AND title='klein'")), 1);
@@ -270,10 +277,16 @@ private slots:
         boxes.answerNext(stop);
         QSignalSpy counts(&dialog, &CsvImport::changeFolderCount);
         dialog.on_buttonBox_accepted();
-        QCOMPARE(boxes.last().title, QStringLiteral("Importfehler"));
-        QVERIFY(boxes.last().text.contains(QLatin1String("Zeile 300 (")));
-        QVERIFY(boxes.last().text.contains(QLatin1String("abgelehnt")));
+        const auto question = std::find_if(boxes.shown.cbegin(), boxes.shown.cend(),
+                                           [](const MessageBoxRequest &r) { return r.title == QLatin1String("Importfehler"); });
+        QVERIFY(question != boxes.shown.cend());
+        QVERIFY(question->text.contains(QLatin1String("Zeile 300 (")));
+        QVERIFY(question->text.contains(QLatin1String("abgelehnt")));
         const int written = stop ? 300 : 301;
+        // The outcome is shown, the failed row counted as skipped when the run went on.
+        QCOMPARE(boxes.last().text, QStringLiteral("%1 Anzeigen angelegt, 0 aktualisiert, %2 übersprungen")
+                                        .arg(written)
+                                        .arg(stop ? 0 : 1));
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), written);
         QVERIFY(counts.contains(QVariantList{ 7, written, false }));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -321,13 +334,14 @@ private slots:
         QVERIFY(child<QWidget>(*dialog, "ImportModus")->isEnabled());
     }
 
-    // Closing the window while rows are imported stops the run like Cancel.
+    // Closing the window while rows are imported stops the run like Cancel;
+    // events are served between batches, so the first batch is written.
     void closeDuringRun()
     {
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         QByteArray csv = "title;account\n";
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 2 * CsvImportRun::kBatchRows + 10; ++i)
             csv += "T;1\n";
         auto dialog = openImport(writeCsv(env.dataDir(), "close.csv", csv), true);
         bool closedWhileRunning = false;
@@ -336,17 +350,25 @@ private slots:
             QCoreApplication::sendEvent(dialog.get(), &event);
             closedWhileRunning = dialog->isImportRunning() && !event.isAccepted();
         });
+        MessageBoxRecorder boxes;
         dialog->on_buttonBox_accepted();
         QVERIFY(closedWhileRunning);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        const int written = db->countRows(QStringLiteral("SELECT id FROM items"));
-        QVERIFY(written > 0 && written < 50);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), CsvImportRun::kBatchRows);
     }
 
     // A changed online ad goes to the outbox; with a pause in the same row
-    // the pause is served first and the ad then waits in the outbox.
+    // the pause is served first and the ad then waits in the outbox. An
+    // early exit after those rows does the same for them.
+    void changedOnlineAdAndPause_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("to the end") << QByteArray();
+        QTest::newRow("early exit after them") << QByteArray("R\n");
+    }
     void changedOnlineAdAndPause()
     {
+        QFETCH(QByteArray, tail);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         const int plain = addItem(*db, { { "sku", "P" }, { "price", "10" }, { "folder", -9 }, { "folderactive", 12 },
@@ -357,11 +379,17 @@ private slots:
         const int paused = addItem(*db, { { "sku", "Q" }, { "price", "10" }, { "folder", -9 }, { "folderactive", 0 },
                                           { "itemid", "E2" }, { "state", "ACTIVE" }, { "ebay_active", 1 },
                                           { "account", account } });
-        const QString path = writeCsv(env.dataDir(), "online.csv", "sku;price;canextend\nP;20;0\nQ;20;10\n");
+        const QString path = writeCsv(env.dataDir(), "online.csv", "sku;price;canextend\nP;20;0\nQ;20;10\n" + tail);
         auto dialog = openImport(path, true);
         chooseMode(*dialog, 1, QStringLiteral("sku"));
         QSignalSpy counts(dialog.get(), &CsvImport::changeFolderCount);
+        MessageBoxRecorder boxes;
         dialog->on_buttonBox_accepted();
+        if (!tail.isEmpty()) {
+            QVERIFY(boxes.last().text.startsWith(QLatin1String("Schwerer Fehler!")));
+            QCOMPARE(child<QLabel>(*dialog, "ImportResult")->text(),
+                     QStringLiteral("0 Anzeigen angelegt, 2 aktualisiert, 0 übersprungen"));
+        }
         QCOMPARE(itemValue(*db, plain, "folder"), QStringLiteral("-2"));
         QCOMPARE(itemValue(*db, plain, "folderold"), QStringLiteral("-9"));
         QCOMPARE(itemValue(*db, plain, "do_update_ebay"), QStringLiteral("1"));
@@ -527,6 +555,330 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, stored);
         QCOMPARE(CsvImportRun::planningText(text), stored);
+    }
+
+    // Spreadsheet files in either encoding keep every character; the
+    // preview names the encoding it read.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("encoding");
+        const QString text = QStringLiteral("Stühle – Größe €");
+        const QByteArray utf8 = text.toUtf8();
+        const QByteArray cp1252("St\xfchle \x96 Gr\xf6\xdf" "e \x80");
+        QTest::newRow("UTF-8") << QByteArray("title;desc\n" + utf8 + ";\"" + utf8 + "\n" + utf8 + "\"\n") << "UTF-8";
+        QTest::newRow("UTF-8 with byte-order mark")
+            << QByteArray("\xef\xbb\xbftitle;desc\n" + utf8 + ";\"" + utf8 + "\n" + utf8 + "\"\n") << "UTF-8";
+        QTest::newRow("Windows-1252, CRLF")
+            << QByteArray("title;desc\r\n" + cp1252 + ";\"" + cp1252 + "\r\n" + cp1252 + "\"\r\n") << "Windows-1252";
+        QByteArray utf16("\xff\xfe");
+        const QString whole = QStringLiteral("title;desc\n") + text + QStringLiteral(";\"") + text + QLatin1Char('\n')
+            + text + QStringLiteral("\"\n");
+        utf16.append(reinterpret_cast<const char *>(whole.utf16()), whole.size() * 2);
+        QTest::newRow("UTF-16 with byte-order mark") << utf16 << "UTF-16";
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, encoding);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto dialog = openImport(writeCsv(env.dataDir(), "kodierung.csv", bytes), true);
+        const QString text = QStringLiteral("Stühle – Größe €");
+        QCOMPARE(child<QLabel>(*dialog, "EncodingInfo")->text(), QStringLiteral("Zeichenkodierung: ") + encoding);
+        auto *preview = child<QTreeWidget>(*dialog, "Preview");
+        QCOMPARE(preview->headerItem()->text(0), QStringLiteral("title"));   // no mark before the first name
+        QCOMPARE(preview->topLevelItem(0)->text(0), text);
+        QCOMPARE(dialog->mappingBoxList().at(0)->currentData().toString(), QStringLiteral("title"));
+        chooseAccount(*dialog, *db);
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT title, `desc` FROM items"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value("title").toString(), text);
+        // Plain text keeps its line break, CRLF or LF as in the file.
+        QString desc = rows.first().value("desc").toString();
+        desc.remove(QLatin1Char('\r'));
+        QCOMPARE(desc, text + QLatin1Char('\n') + text);
+    }
+
+    // "HTML entfernen" converts only text that holds markup.
+    void htmlOnlyForMarkup_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cleaned");
+        QTest::newRow("plain lines") << "Zeile 1\nZeile 2\n\n- Punkt" << "Zeile 1\nZeile 2\n\n- Punkt";
+        QTest::newRow("comparisons are no tags") << "5 < 6 und 7 > 3 & mehr" << "5 < 6 und 7 > 3 & mehr";
+        QTest::newRow("paragraphs") << "<p>Absatz</p><p>Zwei</p>" << "Absatz\nZwei";
+        QTest::newRow("break in a later line") << "Zeile 1\nZeile<br>2" << "Zeile 1 Zeile\n2";
+        QTest::newRow("bold tag with attribute") << "gut <b class=\"x\">erhalten</b>" << "gut erhalten";
+    }
+    void htmlOnlyForMarkup()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cleaned);
+        QCOMPARE(CsvImportRun::cleanDescription(text, false, true), cleaned);
+        QCOMPARE(CsvImportRun::cleanDescription(text, false, false), text);
+    }
+
+    // OK refuses a file it cannot import, with a German reason; nothing is
+    // written and the dialog stays open.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("autoMap");
+        QTest::addColumn<QString>("message");
+        const QString notText = QStringLiteral("Die Datei ist keine Textdatei im CSV-Format und kann nicht importiert werden.");
+        QTest::newRow("nothing mapped") << QByteArray("a;b\n1;2\n") << false
+                                        << "Es wurde keine Spalte zugewiesen. Bitte weise mindestens einer Spalte ein Feld zu.";
+        QTest::newRow("header only") << QByteArray("title;price\n") << true
+                                     << "Die Datei enthält keine Datenzeile, es gibt nichts zu importieren.";
+        QTest::newRow("empty file") << QByteArray() << true
+                                    << "Die Datei enthält keine Datenzeile, es gibt nichts zu importieren.";
+        QByteArray binary("title;price\n");
+        for (int i = 0; i < 400; ++i)
+            binary += QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR;", 17) + char(i) + "\n";
+        QTest::newRow("binary with NUL bytes") << binary << true << notText;
+        QByteArray control("title;price\n");
+        for (int i = 0; i < 100; ++i)
+            control += QByteArray("\x01\x02\x03;\x04\x05\n");
+        QTest::newRow("control characters") << control << true << notText;
+    }
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, autoMap);
+        QFETCH(QString, message);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto dialog = openImport(writeCsv(env.dataDir(), "nichts.csv", bytes), autoMap);
+        chooseAccount(*dialog, *db);
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, message);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 0);
+        QCOMPARE(dialog->result(), 0);
+        QVERIFY(!dialog->isImportRunning());
+        QVERIFY(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+    }
+
+    // Every run ends with its outcome in words, also without a tray.
+    void resultShown_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("update only") << 1 << "0 Anzeigen angelegt, 1 aktualisiert, 2 übersprungen";
+        QTest::newRow("update or create") << 2 << "2 Anzeigen angelegt, 1 aktualisiert, 0 übersprungen";
+        QTest::newRow("all new") << 0 << "3 Anzeigen angelegt, 0 aktualisiert, 0 übersprungen";
+    }
+    void resultShown()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, result);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        addItem(*db, { { "sku", "A" }, { "title", "alt" }, { "folder", 7 } });
+        auto dialog = openImport(writeCsv(env.dataDir(), "ergebnis.csv", "sku;title;account\nA;neu;1\nB;neu;1\nC;neu;1\n"), true);
+        chooseMode(*dialog, mode, QStringLiteral("sku"));
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, result);
+        QCOMPARE(boxes.last().kind, 0);
+        QCOMPARE(child<QLabel>(*dialog, "ImportResult")->text(), result);
+    }
+
+    // The wheel over a mapping box without focus scrolls the list and
+    // leaves the box; with focus it changes the box.
+    void mappingBoxWheel()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto dialog = openImport(writeCsv(env.dataDir(), "rad.csv", "title;price\nRad;5\n"), true);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QComboBox *box = dialog->mappingBoxList().at(0);
+        QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+        const int before = box->currentIndex();
+        const auto wheel = [box] {
+            const QPoint at = box->rect().center();
+            QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(box, &event);
+            return event.isAccepted();
+        };
+        QVERIFY(!box->hasFocus());
+        wheel();
+        QCOMPARE(box->currentIndex(), before);
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog.get());
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        wheel();
+        QVERIFY(box->currentIndex() != before);
+    }
+
+    // Cells beyond the header are shown and marked; the row still imports.
+    void extraCellsMarked()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        auto dialog = openImport(writeCsv(env.dataDir(), "mehr.csv", "title;account\nRad;1;zuviel\nTisch;1\n"), true);
+        auto *preview = child<QTreeWidget>(*dialog, "Preview");
+        QCOMPARE(preview->columnCount(), 3);
+        QCOMPARE(preview->headerItem()->text(2), QStringLiteral("ohne Kopf"));
+        QCOMPARE(preview->topLevelItem(0)->text(2), QStringLiteral("zuviel"));
+        QVERIFY(!preview->topLevelItem(0)->toolTip(2).isEmpty());
+        QVERIFY(preview->topLevelItem(0)->toolTip(1).isEmpty());
+        QCOMPARE(dialog->mappingBoxList().size(), 2);
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 2);
+    }
+
+    // A header cell is shown as the literal text, never as markup.
+    void headerLabelsPlainText()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const QByteArray hostile = "<b>x</b><a href=\"file:///etc/passwd\">y</a><img src=\"file:///x\">";
+        auto dialog = openImport(writeCsv(env.dataDir(), "kopf.csv", "\"" + QByteArray(hostile).replace("\"", "\"\"") + "\";b\n1;2\n"),
+                                 false);
+        auto *form = child<QFormLayout>(*dialog, "itemshere");
+        auto *label = qobject_cast<QLabel *>(form->itemAt(0, QFormLayout::LabelRole)->widget());
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromUtf8(hostile));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(!label->openExternalLinks());
+    }
+
+    // While events are served between batches no transaction is open: a
+    // second connection can write meanwhile.
+    void noTransactionWhileEvents()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QByteArray csv = "title;account\n";
+        for (int i = 0; i < CsvImportRun::kBatchRows + 5; ++i)
+            csv += "T;1\n";
+        auto dialog = openImport(writeCsv(env.dataDir(), "sperre.csv", csv), true);
+        bool written = false;
+        QString error;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("andere"));
+            other.setDatabaseName(db->database.databaseName());
+            other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(other.open());
+            {
+                QSqlQuery query(other);
+                written = query.exec(QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES ('x', 'y')"));
+                error = query.lastError().text();
+            }
+            other.close();
+        });
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QSqlDatabase::removeDatabase(QStringLiteral("andere"));
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), CsvImportRun::kBatchRows + 5);
+    }
+
+    // A commit that fails before a failing row's question asks once, with
+    // the commit's error.
+    void failedCommitAsksOnce()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QVERIFY(db->execSql(QStringLiteral("PRAGMA foreign_keys = ON")));
+        QVERIFY(db->execSql(QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY)")));
+        QVERIFY(db->execSql(QStringLiteral("CREATE TABLE child (p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)")));
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER dangling AFTER INSERT ON items WHEN NEW.title='offen' "
+                                           "BEGIN INSERT INTO child (p) VALUES (4711); END")));
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON items WHEN NEW.title='kaputt' "
+                                           "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END")));
+        CsvImportSettings settings;
+        settings.assignments = { { 0, QStringLiteral("title") } };
+        settings.itemColumns = CsvImportRun::itemColumns(db.get());
+        settings.firstHeaders = false;
+        QStringList questions;
+        CsvImportRun::Hooks hooks;
+        hooks.stopAfterFailure = [&](int, const QString &error) {
+            questions << error;
+            return false;
+        };
+        CsvImportRun run(db.get(), settings, hooks);
+        run.run({ { "offen" }, { "kaputt" }, { "danach" } });
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.first().contains(QLatin1String("FOREIGN KEY")), qPrintable(questions.first()));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE title='danach'")), 1);
+        QCOMPARE(run.imported(), 1);
+    }
+
+    // Update or create by a key: the keys of a batch read at once, a key
+    // twice in one file updates the ad the first row created, keys compare
+    // with the database's "=".
+    void keysOfABatch_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void keysOfABatch()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int existing = addItem(*db, { { "sku", "E1" }, { "title", "alt" }, { "folder", 7 } });
+        QByteArray csv = "sku;title;account\n";
+        csv += "N1;erst;1\nE1;neu;1\nN1;zweit;1\n";
+        for (int i = 0; i < CsvImportRun::kBatchRows; ++i)
+            csv += "F" + QByteArray::number(i) + ";f;1\n";
+        csv += "N1;dritt;1\n";
+        auto dialog = openImport(writeCsv(env.dataDir(), "schluessel.csv", csv), true);
+        chooseMode(*dialog, 2, QStringLiteral("sku"));
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(itemValue(*db, existing, "title"), QStringLiteral("neu"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE sku='N1'")), 1);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT title FROM items WHERE sku='N1'")), QStringLiteral("dritt"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 2 + CsvImportRun::kBatchRows);
+        QCOMPARE(boxes.last().text, QStringLiteral("%1 Anzeigen angelegt, 3 aktualisiert, 0 übersprungen")
+                                        .arg(1 + CsvImportRun::kBatchRows));
+    }
+
+    // Exported values that a spreadsheet would run as formulas come back
+    // from the import exactly as they were.
+    void exportedFormulasComeBack()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const QStringList titles{ "=HYPERLINK(\"http://x\")", "+49 171", "-5 Euro", "@home", "\tTab", "'=schon", "'normal",
+                                  "Ende =" };
+        QList<int> ids;
+        for (const QString &title : titles)
+            ids << addItem(*db, { { "title", title }, { "folder", 7 }, { "account", 1 } });
+        const QString file = QDir(env.dataDir()).filePath("zurueck.csv");
+        QString message;
+        QVERIFY(db->exportData(1, file, ids, message, false));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.contains("\"'=HYPERLINK(\"\"http://x\"\")\""));
+        QVERIFY(bytes.contains("\"'+49 171\""));
+        QVERIFY(bytes.contains("\"''=schon\""));
+        QVERIFY(bytes.contains("\"'normal\""));
+        db->execSql(QStringLiteral("DELETE FROM items"));
+        auto dialog = openImport(file, false);
+        for (QComboBox *box : dialog->mappingBoxList()) {
+            const QString header = child<QTreeWidget>(*dialog, "Preview")->headerItem()->text(box->property("column").toInt());
+            if (header == QLatin1String("title") || header == QLatin1String("account"))
+                box->setCurrentIndex(box->findData(header));
+        }
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QStringList back;
+        for (const DbRow &row : db->selectRows(QStringLiteral("SELECT title FROM items ORDER BY id")))
+            back << row.value("title").toString();
+        QCOMPARE(back, titles);
     }
 };
 

@@ -4458,12 +4458,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Vorschau</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Zu importierende Spalten zuweisen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4658,7 +4658,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+60"/>
+        <location filename="../../io/CsvImport.cpp" line="+62"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4713,7 +4713,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>Gleichnamige Felder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4723,17 +4723,57 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+24"/>
+        <source>ohne Kopf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Diese Zelle hat keine Spalte in der Kopfzeile und wird nicht importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>- Keine Zuweisung -</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Die angegebene URL scheint nicht gültig zu sein</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+90"/>
+        <source>Keine Textdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zeichenkodierung: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei ist keine Textdatei im CSV-Format und kann nicht importiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei enthält keine Datenzeile, es gibt nichts zu importieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Es wurde keine Spalte zugewiesen. Bitte weise mindestens einer Spalte ein Feld zu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4748,7 +4788,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Es wurden %1 Anzeige(n) importiert, %2 aktualisiert und %3 geplant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4758,7 +4798,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+198"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+394"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4768,7 +4808,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-39"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4889,12 +4929,24 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+97"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+238"/>
+        <location line="+7"/>
+        <location line="+45"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="-45"/>
+        <source>kein vollständiger Pfad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Der Export wurde abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8194,13 +8246,24 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+30"/>
+        <location filename="../../io/ExportAction.cpp" line="+43"/>
+        <location line="+9"/>
         <source>Anzeigen exportieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export läuft...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4467,12 +4467,12 @@ Continue?</translation>
         <translation>Remove HTML</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Vorschau</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Zu importierende Spalten zuweisen</source>
         <translation>Assign the columns to import</translation>
     </message>
@@ -4667,7 +4667,7 @@ Continue?</translation>
         <translation>shopurl - full URL of the offer</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+60"/>
+        <location filename="../../io/CsvImport.cpp" line="+62"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Please choose a file</translation>
     </message>
@@ -4722,7 +4722,7 @@ Continue?</translation>
         <translation>The file could not be opened</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>Gleichnamige Felder</source>
         <translation>Fields of the same name</translation>
     </message>
@@ -4732,17 +4732,57 @@ Continue?</translation>
         <translation>Assign fields of the same name automatically?</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+24"/>
+        <source>ohne Kopf</source>
+        <translation>no header</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Diese Zelle hat keine Spalte in der Kopfzeile und wird nicht importiert</source>
+        <translation>This cell has no column in the header row and is not imported</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>- Keine Zuweisung -</source>
         <translation>- No assignment -</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Die angegebene URL scheint nicht gültig zu sein</source>
         <translation>The URL given does not seem to be valid</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+90"/>
+        <source>Keine Textdatei</source>
+        <translation>Not a text file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zeichenkodierung: %1</source>
+        <translation>Encoding: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei ist keine Textdatei im CSV-Format und kann nicht importiert werden.</source>
+        <translation>The file is not a text file in CSV format and cannot be imported.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei enthält keine Datenzeile, es gibt nichts zu importieren.</source>
+        <translation>The file holds no data row, there is nothing to import.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Es wurde keine Spalte zugewiesen. Bitte weise mindestens einer Spalte ein Feld zu.</source>
+        <translation>No column was assigned. Please assign a field to at least one column.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen</source>
+        <translation>%1 ads created, %2 updated, %3 skipped</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation>No account was assigned, and no field is mapped as the account either. Templates must contain an account</translation>
     </message>
@@ -4757,7 +4797,7 @@ Continue?</translation>
         <translation>Errors occurred during the import, currently in row %1 (%2). Should I stop?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Es wurden %1 Anzeige(n) importiert, %2 aktualisiert und %3 geplant</source>
         <translation>%1 ad(s) imported, %2 updated and %3 planned</translation>
     </message>
@@ -4767,7 +4807,7 @@ Continue?</translation>
         <translation>Import finished</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+198"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+394"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Serious error! The number of columns of row %1 does not match the header row.</translation>
     </message>
@@ -4777,7 +4817,7 @@ Continue?</translation>
         <translation>Columns of the row: %1, column accessed: %2, columns of the header: %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-39"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation>The field to update was not found</translation>
     </message>
@@ -4898,12 +4938,24 @@ Continue?</translation>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+97"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+238"/>
+        <location line="+7"/>
+        <location line="+45"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>%1 cannot be created, error %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="-45"/>
+        <source>kein vollständiger Pfad</source>
+        <translation>not a full path</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Der Export wurde abgebrochen</source>
+        <translation>The export was cancelled</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>The ads could not be sent to %1</translation>
     </message>
@@ -8225,14 +8277,25 @@ Please move or delete them first</translation>
         <translation>This action copies the categories and attributes of the templates into all active and reserved ads. The ads are then put into the outbox to be updated. Continue?</translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+30"/>
+        <location filename="../../io/ExportAction.cpp" line="+43"/>
+        <location line="+9"/>
         <source>Anzeigen exportieren</source>
         <translation>Export ads</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
         <translation>CSV file (*.csv);;JSON file (*.json);;Text file (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export läuft...</source>
+        <translation>Exporting...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../../tools/BackupTarget.cpp" line="+27"/>

@@ -4467,12 +4467,12 @@ Continuare?</translation>
         <translation>Rimuovi HTML</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Vorschau</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Zu importierende Spalten zuweisen</source>
         <translation>Assegna le colonne da importare</translation>
     </message>
@@ -4667,7 +4667,7 @@ Continuare?</translation>
         <translation>shopurl - URL completo dell&apos;offerta</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+60"/>
+        <location filename="../../io/CsvImport.cpp" line="+62"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Scegli un file</translation>
     </message>
@@ -4722,7 +4722,7 @@ Continuare?</translation>
         <translation>Impossibile aprire il file</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>Gleichnamige Felder</source>
         <translation>Campi con lo stesso nome</translation>
     </message>
@@ -4732,17 +4732,57 @@ Continuare?</translation>
         <translation>Assegnare automaticamente i campi con lo stesso nome?</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+24"/>
+        <source>ohne Kopf</source>
+        <translation>senza intestazione</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Diese Zelle hat keine Spalte in der Kopfzeile und wird nicht importiert</source>
+        <translation>Questa cella non ha una colonna nella riga di intestazione e non viene importata</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>- Keine Zuweisung -</source>
         <translation>- Nessuna assegnazione -</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Die angegebene URL scheint nicht gültig zu sein</source>
         <translation>L&apos;URL indicato non sembra valido</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+90"/>
+        <source>Keine Textdatei</source>
+        <translation>Non è un file di testo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zeichenkodierung: %1</source>
+        <translation>Codifica: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei ist keine Textdatei im CSV-Format und kann nicht importiert werden.</source>
+        <translation>Il file non è un file di testo in formato CSV e non può essere importato.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei enthält keine Datenzeile, es gibt nichts zu importieren.</source>
+        <translation>Il file non contiene righe di dati, non c&apos;è nulla da importare.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Es wurde keine Spalte zugewiesen. Bitte weise mindestens einer Spalte ein Feld zu.</source>
+        <translation>Nessuna colonna è stata assegnata. Assegna un campo ad almeno una colonna.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen</source>
+        <translation>%1 annunci creati, %2 aggiornati, %3 saltati</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Es wurde kein Konto zugewiesen, außerdem ist auch kein Feld als Konto gemappt. Vorlagen müssen ein Konto beinhalten</source>
         <translation>Non è stato assegnato alcun account e nessun campo è mappato come account. I modelli devono contenere un account</translation>
     </message>
@@ -4757,7 +4797,7 @@ Continuare?</translation>
         <translation>Si sono verificati errori durante l&apos;importazione, attualmente alla riga %1 (%2). Interrompere?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Es wurden %1 Anzeige(n) importiert, %2 aktualisiert und %3 geplant</source>
         <translation>%1 annuncio/i importato/i, %2 aggiornato/i e %3 pianificato/i</translation>
     </message>
@@ -4767,7 +4807,7 @@ Continuare?</translation>
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+198"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+394"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Errore grave! Il numero di colonne della riga %1 non corrisponde alla riga di intestazione.</translation>
     </message>
@@ -4777,7 +4817,7 @@ Continuare?</translation>
         <translation>Colonne della riga: %1, colonna richiesta: %2, colonne dell&apos;intestazione: %3</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-39"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation>Il campo da aggiornare non è stato trovato</translation>
     </message>
@@ -4898,12 +4938,24 @@ Continuare?</translation>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+97"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+238"/>
+        <location line="+7"/>
+        <location line="+45"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>Impossibile creare %1, errore %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="-45"/>
+        <source>kein vollständiger Pfad</source>
+        <translation>percorso non completo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Der Export wurde abgebrochen</source>
+        <translation>L&apos;esportazione è stata annullata</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>Impossibile inviare gli annunci a %1</translation>
     </message>
@@ -8225,14 +8277,25 @@ Spostali o eliminali prima</translation>
         <translation>Questa azione copia le categorie e le caratteristiche dei modelli in tutti gli annunci attivi e riservati. Gli annunci vengono poi messi in uscita per essere aggiornati. Continuare?</translation>
     </message>
     <message>
-        <location filename="../../io/ExportAction.cpp" line="+30"/>
+        <location filename="../../io/ExportAction.cpp" line="+43"/>
+        <location line="+9"/>
         <source>Anzeigen exportieren</source>
         <translation>Esporta annunci</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>CSV Datei (*.csv);;JSON Datei (*.json);;Text Datei (*.txt);;Alle Dateien (*)</source>
         <translation>File CSV (*.csv);;File JSON (*.json);;File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export läuft...</source>
+        <translation>Esportazione in corso...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../../tools/BackupTarget.cpp" line="+27"/>
