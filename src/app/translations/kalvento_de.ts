@@ -2348,7 +2348,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+82"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+83"/>
         <source>Privatchat, schreib was...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2483,7 +2483,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+193"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3055,7 +3055,7 @@ Weiter machen?</source>
     <message>
         <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+239"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+246"/>
         <location line="+18"/>
         <source>Deine Notiz</source>
         <translation type="unfinished"></translation>
@@ -3081,7 +3081,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+454"/>
+        <location line="+452"/>
         <source>Du hast geschrieben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3091,7 +3091,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-302"/>
+        <location line="-300"/>
         <source>Deal bestätigen!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4798,7 +4798,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+394"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+397"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4808,7 +4808,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-42"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4914,7 +4914,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+44"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+45"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4996,7 +4996,7 @@ Sie wird beim nächsten Start wiederholt.</source>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+131"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+132"/>
         <source>Planung löschen bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6368,20 +6368,20 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+40"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+42"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+93"/>
+        <location line="+100"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-97"/>
         <location line="+4"/>
         <source>Dubletten-Finder</source>
         <translation type="unfinished"></translation>
@@ -6425,12 +6425,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-46"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6440,7 +6440,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8009,7 +8009,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+318"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8343,12 +8343,13 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/MarkerEdit.cpp" line="+79"/>
+        <location filename="../../settings/MarkerEdit.cpp" line="+54"/>
+        <location line="+39"/>
         <source>Der Marker konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+55"/>
         <source>Marker löschen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8592,7 +8593,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Es konnte keine Verbindung hergestellt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8612,7 +8613,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Übertragungsfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9494,7 +9495,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+271"/>
         <source>%1 für %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10109,7 +10110,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+164"/>
         <source>Datenschutzbestimmungen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11613,7 +11614,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12427,7 +12428,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+1"/>
+        <source>Keine Verbindung zum Shopware Account: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12560,15 +12566,15 @@ Bitte zuvor verschieben oder löschen</source>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+436"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+384"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+22"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12597,8 +12603,8 @@ Bitte zuvor verschieben oder löschen</source>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-103"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12749,9 +12755,15 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+66"/>
-        <location line="+31"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+67"/>
+        <location line="+38"/>
         <source>Lese Kategorien (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-251"/>
+        <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12766,7 +12778,8 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-4"/>
+        <location line="+4"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12781,7 +12794,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+55"/>
         <source>Eigenschaften</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12806,8 +12819,25 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
+        <source>eine Variante ohne Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+32"/>
         <source>Artikelvarianten können nicht eingelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>der Bestand einer Variante ist nicht lesbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>der Shop nennt keine Varianten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12828,7 +12858,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-194"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+49"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -12844,7 +12874,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-54"/>
+        <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12854,7 +12889,13 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-217"/>
+        <location line="+107"/>
+        <location line="+92"/>
+        <source>der Shop nennt keinen Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-265"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -12866,7 +12907,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12903,7 +12944,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+42"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>

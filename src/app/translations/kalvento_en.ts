@@ -2353,7 +2353,7 @@ Continue?</translation>
         <translation>Write a message...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+82"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+83"/>
         <source>Privatchat, schreib was...</source>
         <translation>Private chat, write something...</translation>
     </message>
@@ -2488,7 +2488,7 @@ Continue?</translation>
         <translation>Conversation with %1</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+193"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation>Please enter a message, it won&apos;t work without one</translation>
     </message>
@@ -3060,7 +3060,7 @@ Continue?</translation>
     <message>
         <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+239"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+246"/>
         <location line="+18"/>
         <source>Deine Notiz</source>
         <translation>Your note</translation>
@@ -3086,7 +3086,7 @@ Continue?</translation>
         <translation>Message history of&lt;br/&gt;&lt;small&gt;%1 (ad number: %2)&lt;/small&gt;</translation>
     </message>
     <message>
-        <location line="+454"/>
+        <location line="+452"/>
         <source>Du hast geschrieben</source>
         <translation>You wrote</translation>
     </message>
@@ -3096,7 +3096,7 @@ Continue?</translation>
         <translation>You via &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-302"/>
+        <location line="-300"/>
         <source>Deal bestätigen!</source>
         <translation>Confirm deal!</translation>
     </message>
@@ -4807,7 +4807,7 @@ Continue?</translation>
         <translation>Import finished</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+394"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+397"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Serious error! The number of columns of row %1 does not match the header row.</translation>
     </message>
@@ -4817,7 +4817,7 @@ Continue?</translation>
         <translation>Columns of the row: %1, column accessed: %2, columns of the header: %3</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-42"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation>The field to update was not found</translation>
     </message>
@@ -4923,7 +4923,7 @@ Continue?</translation>
         <translation>The database was cleaned up successfully, size before: %1, after: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+44"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+45"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Ad was deleted to be read in again (%1,%2)</translation>
     </message>
@@ -5006,7 +5006,7 @@ It will be tried again at the next start.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+131"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+132"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -6394,20 +6394,20 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+40"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+42"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
         <translation>Looking for duplicates...</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+93"/>
+        <location line="+100"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-97"/>
         <location line="+4"/>
         <source>Dubletten-Finder</source>
         <translation>Duplicate finder</translation>
@@ -6451,12 +6451,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-46"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation>There is no active account</translation>
     </message>
@@ -6466,7 +6466,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Checking %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
         <translation>%1 of the selected ads could not be checked, their state stays unchanged</translation>
     </message>
@@ -8035,7 +8035,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+318"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>The active ads could not be put in the outbox: %1</translation>
     </message>
@@ -8374,12 +8374,13 @@ Please move or delete them first</translation>
         <translation>Delete selection</translation>
     </message>
     <message>
-        <location filename="../../settings/MarkerEdit.cpp" line="+79"/>
+        <location filename="../../settings/MarkerEdit.cpp" line="+54"/>
+        <location line="+39"/>
         <source>Der Marker konnte nicht gespeichert werden.</source>
         <translation>The marker could not be saved.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+55"/>
         <source>Marker löschen</source>
         <translation>Delete marker</translation>
     </message>
@@ -8623,7 +8624,7 @@ Please move or delete them first</translation>
         <translation>The database name must not be MySQL, that is a system database. Create a database of your own</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Es konnte keine Verbindung hergestellt werden: %1</source>
         <translation>No connection could be made: %1</translation>
     </message>
@@ -8643,7 +8644,7 @@ Please move or delete them first</translation>
         <translation>Transferring table - %1 - (%2/%3) - data (%4/%5)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Übertragungsfehler: %1</source>
         <translation>Transfer error: %1</translation>
     </message>
@@ -9538,7 +9539,7 @@ Please move or delete them first</translation>
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+271"/>
         <source>%1 für %2</source>
         <translation>%1 for %2</translation>
     </message>
@@ -10153,7 +10154,7 @@ Please move or delete them first</translation>
         <translation>Text</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+164"/>
         <source>Datenschutzbestimmungen</source>
         <translation>Privacy policy</translation>
     </message>
@@ -11657,7 +11658,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
         <translation>The template could not be stored, error:</translation>
     </message>
@@ -12471,7 +12472,12 @@ Please move or delete them first</translation>
         <translation>No connection to the Shopware account</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+1"/>
+        <source>Keine Verbindung zum Shopware Account: %1</source>
+        <translation>No connection to the Shopware account: %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Unknown error while synchronising</translation>
     </message>
@@ -12604,15 +12610,15 @@ Please move or delete them first</translation>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+436"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+384"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+22"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Will be updated shortly...</translation>
     </message>
@@ -12641,8 +12647,8 @@ Please move or delete them first</translation>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-103"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be listed/updated shortly...</translation>
     </message>
@@ -12793,10 +12799,16 @@ Please move or delete them first</translation>
         <translation>The root category could neither be found nor created</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+66"/>
-        <location line="+31"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+67"/>
+        <location line="+38"/>
         <source>Lese Kategorien (%1/%2)</source>
         <translation>Reading categories (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-251"/>
+        <source>Die Rückgabe ist keine Liste</source>
+        <translation>The reply is not a list</translation>
     </message>
     <message>
         <location filename="../../shops/plentymarkets/PlentyCategoryImport.cpp" line="+28"/>
@@ -12810,7 +12822,8 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-4"/>
+        <location line="+4"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -12825,7 +12838,7 @@ Please move or delete them first</translation>
         <translation>Error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+55"/>
         <source>Eigenschaften</source>
         <translation>Properties</translation>
     </message>
@@ -12850,9 +12863,26 @@ Please move or delete them first</translation>
         <translation>Height: </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
+        <source>eine Variante ohne Nummer</source>
+        <translation>a variation without a number</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+32"/>
         <source>Artikelvarianten können nicht eingelesen werden: %1</source>
         <translation>The article variants could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>der Bestand einer Variante ist nicht lesbar</source>
+        <translation>the stock of a variation cannot be read</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>der Shop nennt keine Varianten</source>
+        <translation>the shop lists no variations</translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+57"/>
@@ -12872,7 +12902,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-194"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+49"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation>The articles could not be read: %1</translation>
@@ -12888,7 +12918,12 @@ Please move or delete them first</translation>
         <translation>The synchronisation was stopped because the program is closing.</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-54"/>
+        <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
+        <translation>The article &quot;%1&quot; (no. %2) is not taken over: %3</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Reading articles (%1/%2)</translation>
     </message>
@@ -12898,7 +12933,13 @@ Please move or delete them first</translation>
         <translation>The import was stopped because the program is closing</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-217"/>
+        <location line="+107"/>
+        <location line="+92"/>
+        <source>der Shop nennt keinen Preis</source>
+        <translation>the shop gives no price</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-265"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>The article list could not be read: %1</translation>
@@ -12910,7 +12951,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>The reply was not successful</translation>
     </message>
@@ -12947,7 +12988,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+42"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
     </message>

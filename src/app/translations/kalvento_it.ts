@@ -1168,12 +1168,12 @@ Continuare?</translation>
         <location line="+37"/>
         <location line="+8"/>
         <source>Der eBay-Artikel %1 wurde nicht eingelesen: sein Preis ist in %2, nicht in Euro.</source>
-        <translation>L'inserzione eBay %1 non è stata importata: il suo prezzo è in %2, non in euro.</translation>
+        <translation>L&apos;inserzione eBay %1 non è stata importata: il suo prezzo è in %2, non in euro.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen Preis über 0 € (%2 €).</source>
-        <translation>L'inserzione eBay %1 non è stata importata: lo sconto non lascia un prezzo superiore a 0 € (%2 €).</translation>
+        <translation>L&apos;inserzione eBay %1 non è stata importata: lo sconto non lascia un prezzo superiore a 0 € (%2 €).</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1183,17 +1183,17 @@ Continuare?</translation>
     <message>
         <location line="+26"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden</source>
-        <translation>Impossibile leggere l'inserzione eBay %1</translation>
+        <translation>Impossibile leggere l&apos;inserzione eBay %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
-        <translation>Impossibile leggere l'inserzione eBay %1: %2</translation>
+        <translation>Impossibile leggere l&apos;inserzione eBay %1: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
-        <translation>Impossibile leggere l'inserzione eBay %1: la risposta è incompleta (%2)</translation>
+        <translation>Impossibile leggere l&apos;inserzione eBay %1: la risposta è incompleta (%2)</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -2353,7 +2353,7 @@ Continuare?</translation>
         <translation>Scrivi un messaggio...</translation>
     </message>
     <message>
-        <location filename="../../community/CommunityWidget.cpp" line="+82"/>
+        <location filename="../../community/CommunityWidget.cpp" line="+83"/>
         <source>Privatchat, schreib was...</source>
         <translation>Chat privata, scrivi qualcosa...</translation>
     </message>
@@ -2488,7 +2488,7 @@ Continuare?</translation>
         <translation>Conversazione con %1</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+193"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation>Inserisci un messaggio, senza non funziona</translation>
     </message>
@@ -3060,7 +3060,7 @@ Continuare?</translation>
     <message>
         <location line="+17"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+239"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+246"/>
         <location line="+18"/>
         <source>Deine Notiz</source>
         <translation>La tua nota</translation>
@@ -3086,7 +3086,7 @@ Continuare?</translation>
         <translation>Cronologia messaggi di&lt;br/&gt;&lt;small&gt;%1 (numero annuncio: %2)&lt;/small&gt;</translation>
     </message>
     <message>
-        <location line="+454"/>
+        <location line="+452"/>
         <source>Du hast geschrieben</source>
         <translation>Hai scritto</translation>
     </message>
@@ -3096,7 +3096,7 @@ Continuare?</translation>
         <translation>Tu tramite &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-302"/>
+        <location line="-300"/>
         <source>Deal bestätigen!</source>
         <translation>Conferma l&apos;accordo!</translation>
     </message>
@@ -4807,7 +4807,7 @@ Continuare?</translation>
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+394"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+397"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Errore grave! Il numero di colonne della riga %1 non corrisponde alla riga di intestazione.</translation>
     </message>
@@ -4817,7 +4817,7 @@ Continuare?</translation>
         <translation>Colonne della riga: %1, colonna richiesta: %2, colonne dell&apos;intestazione: %3</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-42"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation>Il campo da aggiornare non è stato trovato</translation>
     </message>
@@ -4923,7 +4923,7 @@ Continuare?</translation>
         <translation>Il database è stato ripulito con successo, dimensione prima: %1, dopo: %2</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncWorkstations.cpp" line="+44"/>
+        <location filename="../../db/DbfuncWorkstations.cpp" line="+45"/>
         <source>Anzeige wurde zur Neueinlesung gelöscht (%1,%2)</source>
         <translation>Annuncio eliminato per essere riletto (%1,%2)</translation>
     </message>
@@ -5006,7 +5006,7 @@ Verrà ripetuto al prossimo avvio.</translation>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+131"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+132"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -5048,7 +5048,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 
 %2
 
-Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l'annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
+Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l&apos;annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5643,7 +5643,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     <message>
         <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+143"/>
         <source>eBay meldet den Fehler %1</source>
-        <translation>eBay segnala l'errore %1</translation>
+        <translation>eBay segnala l&apos;errore %1</translation>
     </message>
 </context>
 <context>
@@ -6394,20 +6394,20 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+40"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+42"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
         <translation>Ricerca dei duplicati...</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+93"/>
+        <location line="+100"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-97"/>
         <location line="+4"/>
         <source>Dubletten-Finder</source>
         <translation>Ricerca duplicati</translation>
@@ -6451,12 +6451,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-46"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation>Non è presente alcun account attivo</translation>
     </message>
@@ -6466,7 +6466,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Controllo di %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+31"/>
         <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
         <translation>%1 degli annunci selezionati non è stato possibile controllarli, il loro stato resta invariato</translation>
     </message>
@@ -8035,7 +8035,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+318"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>Impossibile mettere in uscita gli annunci attivi: %1</translation>
     </message>
@@ -8374,12 +8374,13 @@ Spostali o eliminali prima</translation>
         <translation>Elimina selezione</translation>
     </message>
     <message>
-        <location filename="../../settings/MarkerEdit.cpp" line="+79"/>
+        <location filename="../../settings/MarkerEdit.cpp" line="+54"/>
+        <location line="+39"/>
         <source>Der Marker konnte nicht gespeichert werden.</source>
         <translation>Impossibile salvare il marcatore.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+55"/>
         <source>Marker löschen</source>
         <translation>Elimina marcatore</translation>
     </message>
@@ -8623,7 +8624,7 @@ Spostali o eliminali prima</translation>
         <translation>Il nome del database non può essere MySQL, è un database di sistema. Crea un tuo database</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Es konnte keine Verbindung hergestellt werden: %1</source>
         <translation>Impossibile stabilire la connessione: %1</translation>
     </message>
@@ -8643,7 +8644,7 @@ Spostali o eliminali prima</translation>
         <translation>Trasferimento tabella - %1 - (%2/%3) - dati (%4/%5)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Übertragungsfehler: %1</source>
         <translation>Errore di trasferimento: %1</translation>
     </message>
@@ -9538,7 +9539,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+252"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+271"/>
         <source>%1 für %2</source>
         <translation>%1 per %2</translation>
     </message>
@@ -10153,7 +10154,7 @@ Spostali o eliminali prima</translation>
         <translation>Testo</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+164"/>
         <source>Datenschutzbestimmungen</source>
         <translation>Informativa sulla privacy</translation>
     </message>
@@ -11657,7 +11658,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Die Vorlage konnte nicht gespeichert werden, Fehler:</source>
         <translation>Non è stato possibile salvare il modello, errore:</translation>
     </message>
@@ -12471,7 +12472,12 @@ Spostali o eliminali prima</translation>
         <translation>Nessuna connessione all&apos;account Shopware</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+1"/>
+        <source>Keine Verbindung zum Shopware Account: %1</source>
+        <translation>Nessuna connessione all&apos;account Shopware: %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
@@ -12604,15 +12610,15 @@ Spostali o eliminali prima</translation>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+383"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+339"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+436"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+384"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+24"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+23"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+11"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+22"/>
         <source>Wird demnächst aktualisiert...</source>
         <translation>Sarà aggiornato a breve...</translation>
     </message>
@@ -12641,8 +12647,8 @@ Spostali o eliminali prima</translation>
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-100"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-76"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-103"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
@@ -12793,10 +12799,16 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile trovare o creare la categoria principale</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+66"/>
-        <location line="+31"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+67"/>
+        <location line="+38"/>
         <source>Lese Kategorien (%1/%2)</source>
         <translation>Lettura delle categorie (%1/%2)</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-251"/>
+        <source>Die Rückgabe ist keine Liste</source>
+        <translation>La risposta non è un elenco</translation>
     </message>
     <message>
         <location filename="../../shops/plentymarkets/PlentyCategoryImport.cpp" line="+28"/>
@@ -12810,7 +12822,8 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-16"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-4"/>
+        <location line="+4"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -12825,7 +12838,7 @@ Spostali o eliminali prima</translation>
         <translation>Errore: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+57"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+55"/>
         <source>Eigenschaften</source>
         <translation>Caratteristiche</translation>
     </message>
@@ -12850,9 +12863,26 @@ Spostali o eliminali prima</translation>
         <translation>Altezza: </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
+        <source>eine Variante ohne Nummer</source>
+        <translation>una variante senza numero</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+32"/>
         <source>Artikelvarianten können nicht eingelesen werden: %1</source>
         <translation>Impossibile leggere le varianti dell&apos;articolo: %1</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>der Bestand einer Variante ist nicht lesbar</source>
+        <translation>la giacenza di una variante non è leggibile</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>der Shop nennt keine Varianten</source>
+        <translation>il negozio non indica varianti</translation>
     </message>
     <message>
         <location filename="../../shops/bridge/BridgeArticleImport.cpp" line="+57"/>
@@ -12872,7 +12902,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-194"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+49"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation>Impossibile leggere gli articoli: %1</translation>
@@ -12888,7 +12918,12 @@ Spostali o eliminali prima</translation>
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-54"/>
+        <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
+        <translation>L&apos;articolo &quot;%1&quot; (n. %2) non viene ripreso: %3</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Lettura degli articoli (%1/%2)</translation>
     </message>
@@ -12898,7 +12933,13 @@ Spostali o eliminali prima</translation>
         <translation>L&apos;importazione è stata interrotta alla chiusura del programma</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-217"/>
+        <location line="+107"/>
+        <location line="+92"/>
+        <source>der Shop nennt keinen Preis</source>
+        <translation>il negozio non indica un prezzo</translation>
+    </message>
+    <message>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-265"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
@@ -12910,7 +12951,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>La risposta non è andata a buon fine</translation>
     </message>
@@ -12947,7 +12988,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+34"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+42"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
