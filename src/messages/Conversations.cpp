@@ -344,7 +344,10 @@ void Conversations::reloadList(int folder, const QString &restriction, bool forc
     const bool ok = fillList(query);
 
     int total = 0;
-    if (ok) {
+    // Without a limit the list holds every row the count would find.
+    if (ok && c.limit <= 0) {
+        total = ui->messagelist->count();
+    } else if (ok) {
         QSqlQuery count(db->database);
         if (FolderSql::execBound(db, count, query.countSql, query.countValues) && count.next())
             total = count.value(0).toInt();
