@@ -7,6 +7,7 @@
 #include "Sale.h"
 
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "messages/ConversationPopUp.h"
 #include "widgets/MessageBoxes.h"
 
@@ -113,7 +114,9 @@ void ConversationAdRunner::endAfterDialog(ConversationPopUp *window, const QStri
         return;
     }
     EndAction(h).runWith({ itemId }, answers);
-    const int folder = db->selectValue(QStringLiteral("SELECT folder FROM items WHERE id = %1").arg(itemId.toLongLong())).toInt();
+    const QList<QVariantMap> rows
+        = FolderSql::selectBound(db, QStringLiteral("SELECT folder FROM items WHERE id = ?"), { itemId.toLongLong() });
+    const int folder = rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("folder")).toInt();
     if (folder == -6)
         showMessage(window, tr("Glückwunsch! Die Anzeige liegt nun im Ordner \"Auf Zahlung warten\""), 0);
     window->loadConversation(window->conversationId);

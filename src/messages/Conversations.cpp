@@ -42,32 +42,43 @@ QSettings conversationSettings()
     return QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2"));
 }
 
-QStringList columnNames(const QSqlQuery &query)
-{
-    QStringList names;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i);
-    return names;
-}
+// The columns a list row is filled from, in the order of rowColumns.
+enum RowColumn {
+    ColAdTitle, ColAdImage, ColTextShort, ColPlatform, ColBuyerName, ColSellerName, ColRole, ColReceivedDate,
+    ColId, ColUnread, ColBoundness, ColAdId, ColViewCount, ColWatchCount, ColPrice, ColPriceType, ColFolder,
+    ColMarker, ColAccount, ColCid, ColAccountName, ColUserName, ColCidLong, ColFixedNote, ColLastError,
+    RowColumnCount
+};
 
-// The current row by column name; the names are read once per query.
-QVariantMap recordOf(const QSqlQuery &query, const QStringList &names)
+const char *const rowColumns[RowColumnCount] = {
+    "adtitle", "adimage", "textshort", "platform", "buyername", "sellername", "role", "receiveddate",
+    "id", "unread", "boundness", "adid", "viewcount", "watchcount", "price", "pricetype", "folder",
+    "marker", "account", "cid", "accountname", "username", "cidlong", "fixednote", "lasterror",
+};
+
+// Where each row column stands in the query's result, -1 when it has none;
+// read once per query, not per row.
+QVector<int> rowColumnPositions(const QSqlQuery &query)
 {
-    QVariantMap row;
-    for (int i = 0; i < names.size(); ++i)
-        row.insert(names.at(i), query.value(i));
-    return row;
+    const QSqlRecord record = query.record();
+    QVector<int> positions(RowColumnCount);
+    for (int i = 0; i < RowColumnCount; ++i)
+        positions[i] = record.indexOf(QLatin1String(rowColumns[i]));
+    return positions;
 }
 
 QVariantMap recordOf(const QSqlQuery &query)
 {
-    return recordOf(query, columnNames(query));
+    QVariantMap row;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.insert(record.fieldName(i), query.value(i));
+    return row;
 }
 
 // "yyyy-MM-dd HH:mm:ss" read without the general parser, which costs more
 // than the rest of a row; anything else goes to the parser.
-QDateTime readDateTime(const QString &text)
+bool readDateTime(const QString &text, QDate *date, QTime *time)
 {
     auto digits = [&text](int from, int count, int *value) {
         int v = 0;
@@ -84,12 +95,15 @@ QDateTime readDateTime(const QString &text)
     if (text.size() == 19 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-') && text.at(10) == QLatin1Char(' ')
         && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':') && digits(0, 4, &y) && digits(5, 2, &mo)
         && digits(8, 2, &d) && digits(11, 2, &h) && digits(14, 2, &mi) && digits(17, 2, &se)) {
-        const QDate date(y, mo, d);
-        const QTime time(h, mi, se);
-        if (date.isValid() && time.isValid())
-            return QDateTime(date, time);
+        *date = QDate(y, mo, d);
+        *time = QTime(h, mi, se);
+        if (date->isValid() && time->isValid())
+            return true;
     }
-    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    *date = parsed.date();
+    *time = parsed.time();
+    return parsed.isValid();
 }
 
 } // namespace
@@ -132,6 +146,9 @@ Conversations::Conversations(QWidget *parent)
     ui->messagelist->setAttribute(Qt::WA_MacShowFocusRect, false);
     delegate = new condelegate(ui->messagelist);
     ui->messagelist->setItemDelegate(delegate);
+    // Every row has the delegate's one height: the list lays out many
+    // thousand rows without asking each for its size.
+    ui->messagelist->setUniformItemSizes(true);
     ui->gridLayout->setSpacing(0);
 
     fillTemplateBox(QStringLiteral("0"));
@@ -327,7 +344,10 @@ void Conversations::reloadList(int folder, const QString &restriction, bool forc
     const bool ok = fillList(query);
 
     int total = 0;
-    if (ok) {
+    // Without a limit the list holds every row the count would find.
+    if (ok && c.limit <= 0) {
+        total = ui->messagelist->count();
+    } else if (ok) {
         QSqlQuery count(db->database);
         if (FolderSql::execBound(db, count, query.countSql, query.countValues) && count.next())
             total = count.value(0).toInt();
@@ -362,14 +382,17 @@ bool Conversations::fillList(const ConversationListQuery &query)
     lastListQuery = ok ? query.key() : QString();
     ui->messagelist->setUpdatesEnabled(false);
     ui->messagelist->clear();
-    const QStringList names = ok ? columnNames(rows) : QStringList();
-    picturesFolder = db->messagesImagesPath();
+    const QVector<int> positions = ok ? rowColumnPositions(rows) : QVector<int>();
+    const QString folder = db->messagesImagesPath();
+    const QDate today = Clock::today();
+    QVariant values[RowColumnCount];
     while (ok && rows.next()) {
+        for (int i = 0; i < RowColumnCount; ++i)
+            values[i] = positions.at(i) >= 0 ? rows.value(positions.at(i)) : QVariant();
         auto *item = new QListWidgetItem;
-        fillRow(item, recordOf(rows, names));
+        fillRow(item, values, folder, today);
         ui->messagelist->addItem(item);
     }
-    picturesFolder.clear();
     ui->messagelist->setUpdatesEnabled(true);
     if (ui->messagelist->count() > 0) {
         ui->messagelist->setCurrentRow(0);
@@ -385,16 +408,23 @@ void Conversations::reload()
 
 QString Conversations::dateText(const QString &receivedDate)
 {
-    const QDateTime when = readDateTime(receivedDate);
-    if (!when.isValid())
+    return dateText(receivedDate, Clock::today());
+}
+
+QString Conversations::dateText(const QString &receivedDate, const QDate &today)
+{
+    QDate date;
+    QTime clock;
+    if (!readDateTime(receivedDate, &date, &clock))
         return QString();
-    const QDate today = Clock::today();
-    const QString time = when.toString(QStringLiteral("HH:mm"));
-    if (when.date() == today)
-        return tr("%1 Uhr").arg(time);
-    if (when.date() == today.addDays(-1))
-        return tr("Gestern, %1 Uhr").arg(time);
-    return when.toString(QStringLiteral("dd.MM.yy"));
+    if (date == today || date == today.addDays(-1)) {
+        const QString time = QStringLiteral("%1:%2").arg(clock.hour(), 2, 10, QLatin1Char('0')).arg(clock.minute(), 2, 10, QLatin1Char('0'));
+        return date == today ? tr("%1 Uhr").arg(time) : tr("Gestern, %1 Uhr").arg(time);
+    }
+    return QStringLiteral("%1.%2.%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year() % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString Conversations::accountLabel(const QString &accountName, const QString &userName, const QString &adId)
@@ -423,36 +453,47 @@ QString Conversations::picturePath(const QString &stored, const QString &folder)
 
 void Conversations::fillRow(QListWidgetItem *item, const QVariantMap &row)
 {
-    auto text = [&row](const char *column) { return row.value(QLatin1String(column)).toString(); };
-    item->setData(Title, text("adtitle"));
+    QVariant values[RowColumnCount];
+    for (int i = 0; i < RowColumnCount; ++i)
+        values[i] = row.value(QLatin1String(rowColumns[i]));
+    fillRow(item, values, db->messagesImagesPath(), Clock::today());
+}
+
+void Conversations::fillRow(QListWidgetItem *item, const QVariant *values, const QString &picturesFolder, const QDate &today)
+{
+    auto text = [values](RowColumn column) { return values[column].toString(); };
+    item->setData(Title, text(ColAdTitle));
     // The picture's path in the folder, without asking the disk: a list of
     // many thousand rows is filled at once, and the delegate finds out
     // whether a painted row's file is there.
-    item->setData(PicturePath, picturePath(text("adimage"), picturesFolder.isEmpty() ? db->messagesImagesPath() : picturesFolder));
-    item->setData(TextShort, text("textshort"));
-    item->setData(BuyerName, text("platform") == QLatin1String("willhaben.at") ? text("sellername") : text("buyername"));
-    item->setData(SellerName, text("sellername"));
-    item->setData(OwnRole, text("role"));
-    item->setData(DateText, dateText(text("receiveddate")));
-    item->setData(Id, text("id"));
-    item->setData(Platform, text("platform"));
-    item->setData(Unread, row.value(QStringLiteral("unread")).toInt());
-    item->setData(Boundness, text("boundness"));
-    item->setData(AdId, text("adid"));
-    item->setData(ViewCount, text("viewcount"));
-    item->setData(WatchCount, text("watchcount"));
-    item->setData(Price, text("price"));
-    item->setData(PriceType, text("pricetype"));
-    item->setData(Folder, row.value(QStringLiteral("folder")).toInt());
-    item->setData(Marker, row.value(QStringLiteral("marker")).toInt());
-    item->setData(Account, text("account"));
-    item->setData(Cid, text("cid"));
+    item->setData(PicturePath, picturePath(text(ColAdImage), picturesFolder));
+    item->setData(TextShort, text(ColTextShort));
+    const QString platform = text(ColPlatform);
+    const QString sellerName = text(ColSellerName);
+    item->setData(BuyerName, platform == QLatin1String("willhaben.at") ? sellerName : text(ColBuyerName));
+    item->setData(SellerName, sellerName);
+    item->setData(OwnRole, text(ColRole));
+    item->setData(DateText, dateText(text(ColReceivedDate), today));
+    item->setData(Id, text(ColId));
+    item->setData(Platform, platform);
+    item->setData(Unread, values[ColUnread].toInt());
+    item->setData(Boundness, text(ColBoundness));
+    const QString adId = text(ColAdId);
+    item->setData(AdId, adId);
+    item->setData(ViewCount, text(ColViewCount));
+    item->setData(WatchCount, text(ColWatchCount));
+    item->setData(Price, text(ColPrice));
+    item->setData(PriceType, text(ColPriceType));
+    item->setData(Folder, values[ColFolder].toInt());
+    item->setData(Marker, values[ColMarker].toInt());
+    item->setData(Account, text(ColAccount));
+    item->setData(Cid, text(ColCid));
     // Role Draft (the reply being typed) stays as it is: a refresh of the
     // row must not lose it.
-    item->setData(AccountLabel, accountLabel(text("accountname"), text("username"), text("adid")));
-    item->setData(CidLong, text("cidlong"));
-    item->setData(FixedNote, text("fixednote"));
-    item->setData(LastError, text("lasterror"));
+    item->setData(AccountLabel, accountLabel(text(ColAccountName), text(ColUserName), adId));
+    item->setData(CidLong, text(ColCidLong));
+    item->setData(FixedNote, text(ColFixedNote));
+    item->setData(LastError, text(ColLastError));
 }
 
 void Conversations::fillAccountBox()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ public:
     void reloadList(int folder, const ConversationFilter &filter);
     const ConversationFilter &adFilter() const { return m_adFilter; }
     void fillRow(QListWidgetItem *item, const QVariantMap &row);
+    // The same from the row's columns in the order the list reads them.
+    void fillRow(QListWidgetItem *item, const QVariant *values, const QString &picturesFolder, const QDate &today);
     // A row's picture: the stored name's last part in the folder, or empty.
     static QString picturePath(const QString &stored, const QString &folder);
     void fillAccountBox();
@@ -72,6 +75,7 @@ public:
     // The date text of a row: "HH:mm Uhr" today, "Gestern, HH:mm Uhr"
     // yesterday, else "dd.MM.yy"; empty when the date cannot be read.
     static QString dateText(const QString &receivedDate);
+    static QString dateText(const QString &receivedDate, const QDate &today);
     // "<account> - <ad number>", the ad number's second part when it holds "|".
     // The public page of an ad on its marketplace (hosts from the
     // endpoints, the id one path segment); empty for other platforms.
@@ -226,5 +230,4 @@ private:
     QWidget *mainWindow;
     PanePictures *pictures;
     class PaneRenderer *renderer = nullptr;
-    QString picturesFolder;   // while a list is filled
 };

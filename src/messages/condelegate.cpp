@@ -122,6 +122,36 @@ const condelegate::Fonts &condelegate::fonts() const
     return *m_fonts;
 }
 
+QPixmap condelegate::rowPicture(const QString &path, const QSize &box) const
+{
+    // How long a picture is shown before its file is asked again.
+    constexpr qint64 recheckMs = 2000;
+    auto it = m_pictures.find(path);
+    if (it != m_pictures.end() && it->box == box && it->checked.elapsed() < recheckMs)
+        return it->pixmap;
+    QPixmap picture;
+    if (!path.isEmpty()) {
+        picture = ItemPictureCache::picture(path, box, ItemPictureCache::ShrinkOnly);
+        // The list names the file without asking the disk: a file that is
+        // not there shows as a row without picture.
+        if (picture.isNull())
+            picture = ItemPictureCache::resource(QFileInfo::exists(path) ? QStringLiteral(":/image32/images32/no_photo_found.png")
+                                                                        : QStringLiteral(":/image32/images/no_photo.png"),
+                                                 box, ItemPictureCache::ShrinkOnly);
+    } else {
+        picture = ItemPictureCache::resource(QStringLiteral(":/image32/images/no_photo.png"), box,
+                                             ItemPictureCache::ShrinkOnly);
+    }
+    // A screen's worth of rows share few pictures; many more are dropped.
+    if (it == m_pictures.end() && m_pictures.size() >= 512)
+        m_pictures.clear();
+    Picture &entry = m_pictures[path];
+    entry.pixmap = picture;
+    entry.box = box;
+    entry.checked.start();
+    return picture;
+}
+
 bool condelegate::markerBand(int marker, QColor &top, QColor &bottom)
 {
     return MarkerColors::band(marker, top, bottom, "markerColors_1");
@@ -206,19 +236,7 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     // Picture: decoded once and kept scaled by path and modification time.
     const QSize box(150, qMax(1, H - 10));
     const QString path = index.data(PicturePath).toString();
-    QPixmap picture;
-    if (!path.isEmpty()) {
-        picture = ItemPictureCache::picture(path, box, ItemPictureCache::ShrinkOnly);
-        // The list names the file without asking the disk: a file that is
-        // not there shows as a row without picture.
-        if (picture.isNull())
-            picture = ItemPictureCache::resource(QFileInfo::exists(path) ? QStringLiteral(":/image32/images32/no_photo_found.png")
-                                                                        : QStringLiteral(":/image32/images/no_photo.png"),
-                                                 box, ItemPictureCache::ShrinkOnly);
-    } else {
-        picture = ItemPictureCache::resource(QStringLiteral(":/image32/images/no_photo.png"), box,
-                                             ItemPictureCache::ShrinkOnly);
-    }
+    const QPixmap picture = rowPicture(path, box);
     if (!picture.isNull()) {
         const bool faded = outbound && !selected;
         if (faded)

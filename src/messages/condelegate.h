@@ -2,7 +2,9 @@
 
 #include <QAbstractItemDelegate>
 #include <QFont>
+#include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPixmap>
 
 #include <memory>
@@ -39,6 +41,17 @@ private:
         QRect badgeBox;
     };
     const Fonts &fonts() const;
+    // A row's picture for the box; the file is asked again after a while,
+    // not on every paint.
+    QPixmap rowPicture(const QString &path, const QSize &box) const;
+
+    struct Picture
+    {
+        QPixmap pixmap;
+        QSize box;
+        QElapsedTimer checked;
+    };
+    mutable QHash<QString, Picture> m_pictures;
 
     QWidget *m_list;
     mutable std::unique_ptr<Fonts> m_fonts;
