@@ -6,10 +6,12 @@
 namespace {
 
 // The rows of a statement are sized by the bytes of their values: enough
-// that the round trip per statement stops counting, well below the
-// smallest max_allowed_packet in use (4 MB).
-constexpr qint64 kTargetBytesPerStatement = 512 * 1024;
-constexpr qint64 kMaxBytesPerStatement = 2 * 1024 * 1024;
+// that the round trip per statement stops counting, yet small, as the
+// server's time per value grows with the values of a statement (64 KB
+// copied about half again as fast as 512 KB); well below the smallest
+// max_allowed_packet in use (4 MB).
+constexpr qint64 kTargetBytesPerStatement = 64 * 1024;
+constexpr qint64 kMaxBytesPerStatement = 512 * 1024;
 // The rows that decide the size of the statement.
 constexpr int kSampleRows = 32;
 

@@ -12,9 +12,9 @@
 
 // Inserts rows of one column set into one table with many rows per
 // statement, its values bound. The rows per statement follow from the bytes
-// of the first rows (about half a megabyte a statement, within the engine's
-// bound of values), so the statement is prepared once; a run of unusually
-// large rows is sent earlier, at most about 2 MB. A statement that fails is
+// of the first rows (about 64 KB a statement, within the engine's bound of
+// values), so the statement is prepared once; a run of unusually large rows
+// is sent earlier, at most about 512 KB. A statement that fails is
 // repeated row by row, so the caller hears of each row that the database
 // refused and decides whether to go on.
 class BatchInsert
