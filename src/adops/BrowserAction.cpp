@@ -44,9 +44,10 @@ void BrowserAction::openPages()
             }
             const QStringList parts = item.value(QStringLiteral("externalid")).toString().split(QLatin1Char('_'));
             if (parts.size() >= 2) {
-                const QString type = h.db->selectValue(
-                    QStringLiteral("SELECT extapis_type FROM extapis WHERE extapis_uid = '%1'")
-                        .arg(Dbfunc::escapeSql(parts.at(0))));
+                const DbRows types = h.db->selectRows(
+                    QStringLiteral("SELECT extapis_type FROM extapis WHERE extapis_uid = ?"), { parts.at(0) });
+                const QString type =
+                    types.isEmpty() ? QString() : types.first().value(QStringLiteral("extapis_type")).toString();
                 if (type != QLatin1String("eBay")) {
                     showMessage(h.window, tr("Kann ich leider nicht im Browser öffnen"), 1);
                     return;

@@ -32,7 +32,7 @@ bool Sale::writeTo(Dbfunc *db, int itemId) const
     if (!db->updateRecord(record(now), QStringLiteral("items"), QStringLiteral("id = ") + QString::number(itemId)))
         return false;
     logItemAction(db, QString::number(itemId),
-                  QCoreApplication::translate("Sale", "wurde auf %1 für %2 verkauft").arg(platform).arg(price));
+                  QCoreApplication::translate("Sale", "wurde auf %1 für %2 verkauft").arg(platform, QString::number(price)));
     return true;
 }
 

@@ -240,7 +240,7 @@ void MainWindow::prepareItemList()
     connect(list, &ItemListWidget::editRequested, this, &MainWindow::on_actionAnzeige_bearbeiten_triggered);
     connect(list, &ItemListWidget::doSetReaded, this, &MainWindow::doSetReaded);
     connect(list, &ItemListWidget::markerChanged, this, [this](const QString &id, int marker) {
-        db->notifyWorkstations(QStringLiteral("mainmarker:%1:%2").arg(id).arg(marker));
+        db->notifyWorkstations(QStringLiteral("mainmarker:%1:%2").arg(id, QString::number(marker)));
     });
 
     connect(itemListControls, &ItemListControls::viewFilterChosen, this, [this](const QString &text) {

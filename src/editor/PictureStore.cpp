@@ -66,7 +66,7 @@ bool PictureStore::store(const QString &path, QString *storedName)
     if (!QFileInfo(path).isFile())
         return false;
     for (int n = 0; n < kMaxNumber; ++n) {
-        const QString name = n == 0 ? stem + suffix : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+        const QString name = n == 0 ? stem + suffix : stem + QLatin1Char('_') + QString::number(n) + suffix;
         const QString target = m_folder + name;
         if (QFileInfo::exists(target))
             continue;

@@ -116,8 +116,7 @@ ApiReply ApiRequest::follow(QNetworkAccessManager &manager, const QNetworkReques
             return reply;
         case RedirectWalk::Step::TooMany:
             reply.errorText = tr("%1 hat die Anfrage zu oft umgeleitet (mehr als %2 Mal)")
-                                  .arg(host)
-                                  .arg(rule.maxRedirects);
+                                  .arg(host, QString::number(rule.maxRedirects));
             return reply;
         case RedirectWalk::Step::BadTarget:
         case RedirectWalk::Step::Refused:
@@ -181,15 +180,13 @@ ApiReply ApiRequest::run(QNetworkAccessManager &manager, const QNetworkRequest &
         // names the reason, a connection problem its address without query.
         if (result.httpStatus > 0)
             result.errorText = tr("%1 hat mit dem Fehler HTTP %2 geantwortet (%3)")
-                                   .arg(host)
-                                   .arg(result.httpStatus)
-                                   .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+                                   .arg(host, QString::number(result.httpStatus),
+                                        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
         else
             result.errorText = tr("Keine Verbindung zu %1: %2").arg(host, errorWithoutQuery(*reply, url));
     } else if (result.httpStatus >= 300 && result.httpStatus < 400) {
         result.errorText = tr("%1 hat die Anfrage umgeleitet (HTTP %2); Umleitungen werden nicht verfolgt")
-                               .arg(host)
-                               .arg(result.httpStatus);
+                               .arg(host, QString::number(result.httpStatus));
     } else if (corrupt) {
         result.errorText = tr("Die komprimierte Antwort von %1 ist beschädigt").arg(host);
     } else if (result.httpStatus < 200 || result.httpStatus > 299) {

@@ -106,9 +106,7 @@ bool MySqlTableDump::writeTable(const QString &table, int, int)
         for (const DbRow &row : rows) {
             if (written % 10 == 0)
                 m_status(QCoreApplication::translate("FolderCompressor", "Sichere Tabelle %1 (%2/%3)")
-                             .arg(table)
-                             .arg(written)
-                             .arg(count),
+                             .arg(table, QString::number(written), QString::number(count)),
                          count, written);
             buffer += QByteArray("\t<dataset>") + eol;
             const QStringList columns = row.keys();

@@ -63,7 +63,7 @@ bool MySqlTableRestore::readDump(const QString &file, const Row &row, QString *w
         if (xml.hasError())
             break;
         if (row && !row(columns, values))
-            return failWith(why, tr("%1: Zeile %2 konnte nicht übernommen werden").arg(name).arg(rows + 1));
+            return failWith(why, tr("%1: Zeile %2 konnte nicht übernommen werden").arg(name, QString::number(rows + 1)));
         ++rows;
     }
     if (!xml.hasError()) {
@@ -76,9 +76,7 @@ bool MySqlTableRestore::readDump(const QString &file, const Row &row, QString *w
     }
     if (xml.hasError() && xml.error() != QXmlStreamReader::NoError)
         return failWith(why, tr("%1 ist unvollständig oder beschädigt (Zeile %2: %3)")
-                                 .arg(name)
-                                 .arg(xml.lineNumber())
-                                 .arg(xml.errorString()));
+                                 .arg(name, QString::number(xml.lineNumber()), xml.errorString()));
     return true;
 }
 

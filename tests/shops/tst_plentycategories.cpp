@@ -139,6 +139,23 @@ private slots:
         QCOMPARE(categoryFolders(p), 60);
     }
 
+    // The interface's name is the user's text: a "%2" in it stays as typed
+    // in the progress lines and the root folder.
+    void nameWithPlaceholderStaysAsTyped()
+    {
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_name"), QStringLiteral("Laden %2"));
+        p.shop.addCategory(1, 0, QStringLiteral("K1"));
+        QStringList statuses;
+        QObject::connect(&p.f.worker, &Shopware::getStatus,
+                         [&statuses](const QString &text, int, int) { statuses << text; });
+        QVERIFY(import(p));
+        QVERIFY2(statuses.contains(QStringLiteral("Laden %2 Kategorien Seite 1")), qPrintable(statuses.join('|')));
+        QVERIFY2(statuses.contains(QStringLiteral("Laden %2 Kategorien verarbeiten Seite 1")),
+                 qPrintable(statuses.join('|')));
+        QCOMPARE(folderOf(p, 0, "foldername"), QStringLiteral("Laden %2"));
+    }
+
     void clientId_data()
     {
         QTest::addColumn<QString>("field12");

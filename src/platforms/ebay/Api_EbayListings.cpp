@@ -189,8 +189,7 @@ void Api_Ebay::readSellerPage(QNetworkAccessManager &manager)
                         skipped << externalId;
                         emit sendNotice(tr("Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen "
                                            "Preis über 0 € (%2 €).")
-                                            .arg(listing.itemId)
-                                            .arg(entry.price));
+                                            .arg(listing.itemId, QString::number(entry.price)));
                     } else {
                         newItems << entry;
                     }

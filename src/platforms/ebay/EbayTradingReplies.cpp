@@ -394,12 +394,9 @@ ItemReply readItem(const QString &reply, AdItem &item)
         out.readerError = xml.errorString();
         out.readerDetails = QStringLiteral("Error Type: %1 Error String: %2 Line Number: %3 Column Number: %4 "
                                            "Char. Offset: %5 Qualified Name: %6")
-                                .arg(int(xml.error()))
-                                .arg(xml.errorString())
-                                .arg(xml.lineNumber())
-                                .arg(xml.columnNumber())
-                                .arg(xml.characterOffset())
-                                .arg(xml.qualifiedName().toString());
+                                .arg(QString::number(int(xml.error())), xml.errorString(),
+                                     QString::number(xml.lineNumber()), QString::number(xml.columnNumber()),
+                                     QString::number(xml.characterOffset()), xml.qualifiedName().toString());
     } else {
         item.specifics.insert(QStringLiteral("ItemSpecifics"), specifics.join(QLatin1Char('\r')));
         item.specifics.insert(QStringLiteral("Title"), item.title);

@@ -201,7 +201,7 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
 {
     const CurrentShopInterface &c = m_worker.current;
     ++m_count;
-    emit m_worker.getStatus(tr("%1 Artikel (%2/%3)").arg(c.interfaceName).arg(m_count).arg(m_total), m_total, m_count);
+    emit m_worker.getStatus(tr("%1 Artikel (%2/%3)").arg(c.interfaceName, QString::number(m_count), QString::number(m_total)), m_total, m_count);
     const QString id = JsonNumbers::idText(article.value(QStringLiteral("id")));
     if (id.isEmpty())
         return true;

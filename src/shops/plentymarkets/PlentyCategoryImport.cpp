@@ -25,7 +25,7 @@ bool PlentyCategoryImport::run()
     ShopPaging paging;
     while (paging.next()) {
         const int page = paging.page();
-        emit m_worker.getStatus(tr("%1 Kategorien Seite %2").arg(c.interfaceName).arg(page), 2, 1);
+        emit m_worker.getStatus(tr("%1 Kategorien Seite %2").arg(c.interfaceName, QString::number(page)), 2, 1);
         QString path = QStringLiteral("/rest/categories?type=item&lang=de&itemsPerPage=50&page=") + QString::number(page);
         if (c.clientId > 0)
             path += QStringLiteral("&plentyId=") + QString::number(c.clientId);
@@ -45,7 +45,7 @@ bool PlentyCategoryImport::run()
             m_worker.lastError = tr("JSON error: %1").arg(parsed.parseError);
             return false;
         }
-        emit m_worker.getStatus(tr("%1 Kategorien verarbeiten Seite %2").arg(c.interfaceName).arg(page), 2, 1);
+        emit m_worker.getStatus(tr("%1 Kategorien verarbeiten Seite %2").arg(c.interfaceName, QString::number(page)), 2, 1);
         if (parsed.isException) {
             m_worker.lastError = tr("Fehler: %1").arg(parsed.exception);
             return false;

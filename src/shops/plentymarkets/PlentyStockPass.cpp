@@ -60,8 +60,9 @@ bool PlentyStockPass::readChanges(QMap<QString, QSet<QString>> &changed)
                 variations.insert(variation > 0 ? QString::number(variation) : QString());
                 ++seen;
             }
-            emit m_worker.getStatus(tr("%1 Mengen (%2/%3)").arg(c.interfaceName).arg(seen).arg(parsed.totalsCount),
-                                    parsed.totalsCount, seen);
+            emit m_worker.getStatus(
+                tr("%1 Mengen (%2/%3)").arg(c.interfaceName, QString::number(seen), QString::number(parsed.totalsCount)),
+                parsed.totalsCount, seen);
         }
         if (parsed.isLastPage || !paging.accept(reply.toUtf8(), false))
             break;
@@ -115,7 +116,8 @@ bool PlentyStockPass::run()
     int index = 0;
     FolderTransaction transaction(&m_db);
     for (auto it = sums.cbegin(); it != sums.cend(); ++it, ++index) {
-        emit m_worker.getStatus(tr("%1 Mengen aktualisieren (%2/%3)").arg(c.interfaceName).arg(index).arg(sums.size()),
+        emit m_worker.getStatus(tr("%1 Mengen aktualisieren (%2/%3)")
+                                    .arg(c.interfaceName, QString::number(index), QString::number(sums.size())),
                                 sums.size(), index);
         FolderSql::execCounted(&m_db,
                                QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "

@@ -145,7 +145,7 @@ bool ShopwareArticleImport::listFailed(const QString &text)
 void ShopwareArticleImport::takeArticle(const QJsonObject &entry, int count, int total)
 {
     const CurrentShopInterface &c = m_worker.current;
-    emit m_worker.getStatus(tr("%1 Artikel (%2/%3)").arg(c.interfaceName).arg(count).arg(total), total, count);
+    emit m_worker.getStatus(tr("%1 Artikel (%2/%3)").arg(c.interfaceName, QString::number(count), QString::number(total)), total, count);
     Article article;
     article.id = QString::number(JsonNumbers::toInt64(entry.value(QStringLiteral("id"))));
     article.entry = entry;

@@ -165,10 +165,8 @@ bool MarktDeAdRefresh::updateRow(const DbRow &row, const MarktDeAdRecord &ad, bo
                         { QStringLiteral("marktdeviewcount"), ad.views } },
                       QStringLiteral("items"), byId))
         return false;
-    m_sql.exec(QStringLiteral("UPDATE conversationsx SET price=%1, pricetype=%2 WHERE adid=%3")
-                   .arg(ad.price)
-                   .arg(ad.priceType)
-                   .arg(SyncSql::quote(ad.id)));
+    m_sql.changeRows(QStringLiteral("UPDATE conversationsx SET price=?, pricetype=? WHERE adid=?"),
+                     { ad.price, ad.priceType, ad.id });
     if (views < ad.views)
         addEntry(QStringLiteral("visitors"),
                          tr("Die Anzeige hat %n neue(n) Besucher auf markt.de", nullptr, ad.views - views), ad.title,

@@ -40,11 +40,10 @@ void updateMessageCounts(Dbfunc *db, const QStringList &adIds)
         if (id.isEmpty() || done.contains(id))
             continue;
         done.insert(id);
-        const QString q = Dbfunc::quoteSql(id);
         const DbRows own = db->selectRows(
-            QStringLiteral("SELECT id,itemid,marktdeid,kalaydoid,quokaid FROM items WHERE (itemid = %1 OR marktdeid=%1 "
-                           "OR kalaydoid=%1 OR quokaid=%1) AND (folder=-9 OR folder=-7)")
-                .arg(q));
+            QStringLiteral("SELECT id,itemid,marktdeid,kalaydoid,quokaid FROM items WHERE (itemid = ? OR marktdeid = ? "
+                           "OR kalaydoid = ? OR quokaid = ?) AND (folder=-9 OR folder=-7)"),
+            { id, id, id, id });
         for (const DbRow &row : own) {
             QStringList ids;
             for (const char *c : { "itemid", "marktdeid", "kalaydoid", "quokaid" })
@@ -58,7 +57,7 @@ void updateMessageCounts(Dbfunc *db, const QStringList &adIds)
             writeCount(db, itemId, ids);
         }
         const DbRows platformRows = db->selectRows(
-            QStringLiteral("SELECT ip_parentid, ip_itemid FROM ip_items_platforms WHERE (ip_itemid = %1)").arg(q));
+            QStringLiteral("SELECT ip_parentid, ip_itemid FROM ip_items_platforms WHERE (ip_itemid = ?)"), { id });
         for (const DbRow &p : platformRows) {
             QStringList ids;
             addId(ids, p.value(QStringLiteral("ip_itemid")));

@@ -225,9 +225,9 @@ QString ConversationStore::adPicture(const QString &url, const QString &prefix, 
     return loadImageWithThumbnail(m_picturesFolder + fileName, m_picturesFolder);
 }
 
-QVariantMap ConversationStore::firstItem(const QString &statement)
+QVariantMap ConversationStore::firstItem(const QString &statement, const QVariantList &values)
 {
-    const DbRows rows = m_db->selectRows(statement);
+    const DbRows rows = values.isEmpty() ? m_db->selectRows(statement) : m_db->selectRows(statement, values);
     return rows.isEmpty() ? QVariantMap() : QVariantMap(rows.first());
 }
 

@@ -104,8 +104,9 @@ public:
     QString adPicture(const QString &url, const QString &prefix, const QString &adId);
 
     // --- Price link ----------------------------------------------------------------
-    // The first row of the statement (the caller's items query), or empty.
-    QVariantMap firstItem(const QString &statement);
+    // The first row of the statement (the caller's items query, its "?"
+    // marks bound to values), or empty.
+    QVariantMap firstItem(const QString &statement, const QVariantList &values = QVariantList());
     // Copies price and price type of the item onto the row (rowId > 0) or
     // onto every conversation of the ad.
     void applyPrice(const QVariantMap &item, int rowId, const QString &adId = QString());

@@ -375,10 +375,9 @@ QVariantMap EbayKlConversations::matchingItem(const QString &adId)
 {
     if (adId.isEmpty())
         return QVariantMap();
-    const QString id = Dbfunc::escapeSql(adId);
-    return m_store.firstItem(QStringLiteral("SELECT * FROM items WHERE (itemid='%1' OR itemid='S_%1') AND folder<0 "
-                                            "AND folder<>-10 ORDER BY id")
-                                 .arg(id));
+    return m_store.firstItem(QStringLiteral("SELECT * FROM items WHERE (itemid = ? OR itemid = ?) AND folder<0 "
+                                            "AND folder<>-10 ORDER BY id"),
+                             { adId, QStringLiteral("S_") + adId });
 }
 
 bool EbayKlConversations::announcesOld()

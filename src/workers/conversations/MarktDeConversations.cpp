@@ -169,10 +169,9 @@ bool MarktDeConversations::account(const AccountItem &a)
 
 QVariantMap MarktDeConversations::priceItem(const QString &adId)
 {
-    const QString id = Dbfunc::escapeSql(adId);
-    return m_store.firstItem(QStringLiteral("SELECT * FROM items WHERE (itemid='S_%1' OR marktdeid='%1') AND folder<0 "
-                                            "AND folder<>-10 ORDER BY id")
-                                 .arg(id));
+    return m_store.firstItem(QStringLiteral("SELECT * FROM items WHERE (itemid = ? OR marktdeid = ?) AND folder<0 "
+                                            "AND folder<>-10 ORDER BY id"),
+                             { QStringLiteral("S_") + adId, adId });
 }
 
 bool MarktDeConversations::thread(const AccountItem &a, IApi &api, const QJsonObject &element, qint64 ownUser)

@@ -71,8 +71,8 @@ bool QuokaConversations::account(const AccountItem &a)
 
 QVariantMap QuokaConversations::priceItem(const QString &adNumber)
 {
-    const QString id = Dbfunc::escapeSql(adNumber);
-    return m_store.firstItem(QStringLiteral("SELECT * FROM items WHERE quokaid='%1' OR itemid='S_%1' ORDER BY id").arg(id));
+    return m_store.firstItem(QStringLiteral("SELECT * FROM items WHERE quokaid = ? OR itemid = ? ORDER BY id"),
+                             { adNumber, QStringLiteral("S_") + adNumber });
 }
 
 bool QuokaConversations::conversation(const AccountItem &a, IApi &api, const QuokaConversation &c)

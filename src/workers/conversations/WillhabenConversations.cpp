@@ -216,9 +216,9 @@ QVariantMap WillhabenConversations::priceItem(const QString &adId)
     return m_store.firstItem(QStringLiteral("SELECT items.* FROM items JOIN ip_items_platforms ON "
                                             "ip_items_platforms.ip_parentid = items.id WHERE "
                                             "LOWER(ip_items_platforms.ip_platformtype) LIKE 'willhaben%' AND "
-                                            "ip_items_platforms.ip_itemid='")
-                             + Dbfunc::escapeSql(adId)
-                             + QStringLiteral("' AND items.folder<0 AND items.folder<>-10 ORDER BY items.id"));
+                                            "ip_items_platforms.ip_itemid = ? AND items.folder<0 AND "
+                                            "items.folder<>-10 ORDER BY items.id"),
+                             { adId });
 }
 
 bool WillhabenConversations::conversation(const AccountItem &a, IApi &api, const QJsonObject &c, const QString &ownId)
@@ -268,11 +268,10 @@ bool WillhabenConversations::conversation(const AccountItem &a, IApi &api, const
         // it, else the messaging item id.
         const QString adId = platformAdId.isEmpty() ? itemId : platformAdId;
         const bool own = !adId.isEmpty()
-            && m_store.db()->selectValue(QStringLiteral("SELECT count(*) AS M FROM ip_items_platforms WHERE "
-                                                        "ip_itemid='")
-                                         + Dbfunc::escapeSql(adId) + QLatin1Char('\''))
-                    .toInt()
-                > 0;
+            && !m_store.db()
+                    ->selectRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid = ? LIMIT 1"),
+                                 { adId })
+                    .isEmpty();
         const QString picture =
             pictureUrl.isEmpty() ? QString() : m_store.adPicture(pictureUrl, QString(), md5Hex(pictureUrl));
         QVariantMap row = ConversationStore::newRowColumns(

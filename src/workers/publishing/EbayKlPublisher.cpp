@@ -82,8 +82,8 @@ QString EbayKlPublisher::cachedLocation(Dbfunc *db, const QString &postalCode, c
     const QString code = postalCode.trimmed();
     if (code.isEmpty())
         return QString();
-    for (const DbRow &row : db->selectRows(QStringLiteral("SELECT zipid FROM ziplist WHERE zipcode = '%1' ORDER BY zipid")
-                                               .arg(Dbfunc::escapeSql(code)))) {
+    for (const DbRow &row :
+         db->selectRows(QStringLiteral("SELECT zipid FROM ziplist WHERE zipcode = ? ORDER BY zipid"), { code })) {
         const QString id = row.value(QStringLiteral("zipid")).toString();
         if (id != refused)
             return id;
