@@ -219,10 +219,18 @@ bool BackupArchiveReader::isSafePath(const QString &path)
     for (const QChar c : path)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList parts = path.mid(1).split(separators);
-    for (const QString &part : parts)
+    // Split by hand: a regular expression matches nothing in text that is
+    // not valid UTF-16 (a lone surrogate), which would pass "/../" whole.
+    QString part;
+    const QString rest = path.mid(1) + QLatin1Char('/');
+    for (const QChar c : rest) {
+        if (c != QLatin1Char('/') && c != QLatin1Char('\\')) {
+            part += c;
+            continue;
+        }
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return false;
+        part.clear();
+    }
     return true;
 }

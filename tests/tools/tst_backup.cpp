@@ -288,6 +288,9 @@ private slots:
         QTest::newRow("no slash") << QStringLiteral("x.txt") << false;
         QTest::newRow("empty part") << QStringLiteral("/a//b") << false;
         QTest::newRow("dot") << QStringLiteral("/./x") << false;
+        // Text that is not valid UTF-16 must not hide a parent folder.
+        QTest::newRow("parent before a lone surrogate")
+            << (QStringLiteral("/../x.tx") + QChar(ushort(0xde74))) << false;
     }
     void unsafePathsRefused()
     {
