@@ -1,6 +1,6 @@
 #include "MySqlTransfer.h"
 
-#include "BatchInsert.h"
+#include "TableCopy.h"
 #include "TriggersAside.h"
 #include "Dbfunc.h"
 
@@ -9,21 +9,22 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QMutex>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextStream>
 
-#include <map>
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
 const QString kConvertConnection = QStringLiteral("convertConnection");
-constexpr int kCaptionEvery = 31;
 
 // Sets "datatransfer" for the lifetime of the object, whatever way the
 // transfer ends.
@@ -33,17 +34,9 @@ struct TransferFlag
     ~TransferFlag() { AppFlags::setDataTransfer(false); }
 };
 
-// The dialog is repainted while a table is copied: often enough to look
-// alive, seldom enough not to cost the copy its speed.
-constexpr int kPumpEveryMs = 40;
-
-// What a value needs to know of the column it goes into.
-struct TargetColumn
-{
-    bool nullable = true;
-    bool hasDefault = false;
-    bool numeric = false;
-};
+// Tables copied at once into a server, each on connections of its own; a
+// SQLite file takes one writer at a time.
+constexpr int kServerLanes = 3;
 
 bool isNumericType(const QString &type)
 {
@@ -53,11 +46,11 @@ bool isNumericType(const QString &type)
     return type.trimmed().contains(numeric);
 }
 
-QHash<QString, TargetColumn> mysqlColumns(Dbfunc &mysql, const QString &quotedTable)
+TableCopy::Columns mysqlColumns(Dbfunc &mysql, const QString &quotedTable)
 {
-    QHash<QString, TargetColumn> columns;
+    TableCopy::Columns columns;
     for (const DbRow &row : mysql.selectRows(QStringLiteral("SHOW COLUMNS FROM ") + quotedTable)) {
-        TargetColumn c;
+        TableCopy::Column c;
         c.nullable = row.value(QStringLiteral("Null")).toString().compare(QLatin1String("NO"), Qt::CaseInsensitive) != 0;
         c.hasDefault = !row.value(QStringLiteral("Default")).isNull()
                        || row.value(QStringLiteral("Extra")).toString().contains(QLatin1String("auto_increment"));
@@ -67,11 +60,11 @@ QHash<QString, TargetColumn> mysqlColumns(Dbfunc &mysql, const QString &quotedTa
     return columns;
 }
 
-QHash<QString, TargetColumn> sqliteColumns(Dbfunc &db, const QString &quotedTable, QSqlDatabase &local)
+TableCopy::Columns sqliteColumns(Dbfunc &db, const QString &quotedTable, QSqlDatabase &local)
 {
-    QHash<QString, TargetColumn> columns;
+    TableCopy::Columns columns;
     for (const DbRow &row : db.selectRowsOn(QStringLiteral("pragma table_info(") + quotedTable + QLatin1Char(')'), local)) {
-        TargetColumn c;
+        TableCopy::Column c;
         const QVariant defaultValue = row.value(QStringLiteral("dflt_value"));
         c.nullable = row.value(QStringLiteral("notnull")).toInt() == 0;
         c.hasDefault = !defaultValue.isNull()
@@ -82,40 +75,21 @@ QHash<QString, TargetColumn> sqliteColumns(Dbfunc &db, const QString &quotedTabl
     return columns;
 }
 
-// How one column of the source reaches the target.
-struct CopiedColumn
+// One table to copy, in the order of the source's list.
+struct TableJob
 {
-    int source = 0;        // position in the source's result
-    QString quotedName;
-    TargetColumn target;
+    QString name;
+    int number = 0;
+    QString quotedTable;
+    TableCopy::Columns targetColumns;
 };
 
-// One value as the target takes it: a NULL stays NULL where the column
-// allows it, else the column's own default applies (false: the value is
-// left out) or, without one, an empty text or 0. SQLite keeps an empty text
-// in a number column, which a strict server refuses: on upload it takes the
-// column's default, else NULL or 0.
-bool fitToTarget(const QVariant &value, const TargetColumn &column, bool upload, QVariant &out)
+// What became of a table; written on the thread that runs the transfer.
+struct TableOutcome
 {
-    const bool emptyNumber = upload && column.numeric && !value.isNull() && value.toString().isEmpty();
-    if (!value.isNull() && !emptyNumber) {
-        // As text, as every other insert binds it.
-        const QString text = value.toString();
-        out = text.isNull() ? QString(QLatin1String("")) : text;
-        return true;
-    }
-    if (column.nullable && !emptyNumber) {
-        out = QVariant();
-        return true;
-    }
-    if (column.hasDefault)
-        return false;
-    if (column.nullable)
-        out = QVariant();
-    else
-        out = column.numeric ? QVariant(QStringLiteral("0")) : QVariant(QStringLiteral(""));
-    return true;
-}
+    bool started = false;
+    TableCopy::Result result;
+};
 
 } // namespace
 
@@ -212,155 +186,150 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
         }
     };
 
-    QSqlDatabase &source = upload ? local : m_mysql.database;
+    // The target's columns of every table, read here on the dialog's own
+    // connections; the copies run on connections of their own.
+    QVector<TableJob> jobList;
+    for (int i = 0; i < tables.size(); ++i) {
+        TableJob job;
+        job.name = tables.at(i);
+        job.number = i + 1;
+        job.quotedTable = QLatin1Char('`') + job.name + QLatin1Char('`');
+        job.targetColumns = upload ? mysqlColumns(m_mysql, job.quotedTable) : sqliteColumns(m_mysql, job.quotedTable, local);
+        if (job.name != QLatin1String("items_stats"))
+            jobList << job;
+    }
+    // Read by the lanes, never changed while they run.
+    const QVector<TableJob> jobs = jobList;
+    QVector<TableOutcome> outcomes(jobs.size());
+
     QSqlDatabase &target = upload ? m_mysql.database : local;
-    const int maxPlaceholders = BatchInsert::placeholderLimit(target);
     const TriggersAside triggersAside(target);
-    QElapsedTimer sincePump;
-    sincePump.start();
-    const auto pumpEvents = [&sincePump] {
-        QCoreApplication::processEvents();
-        sincePump.restart();
-    };
     const int count = tables.size();
-    bool aborted = false;
-    QString abortError;
-    for (int i = 0; i < count && !aborted; ++i) {
-        const QString table = tables.at(i);
-        const int number = i + 1;
-        const QString quotedTable = QLatin1Char('`') + table + QLatin1Char('`');
+    const QString localFile = local.databaseName();
+    const QString serverConnection = m_mysql.database.connectionName();
+    // A connection of a lane's own, opened on the lane's thread.
+    const auto openLane = [&](bool server, const QString &name) {
+        QSqlDatabase connection;
+        if (server) {
+            connection = QSqlDatabase::cloneDatabase(serverConnection, name);
+        } else {
+            connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            connection.setDatabaseName(localFile);
+            connection.setConnectOptions(Dbfunc::sqliteConnectOptions());
+        }
+        if (connection.open() && server)
+            Dbfunc::prepareMySqlSession(connection);
+        return connection;
+    };
 
-        const QHash<QString, TargetColumn> targetColumns = upload ? mysqlColumns(m_mysql, quotedTable)
-                                                                  : sqliteColumns(m_mysql, quotedTable, local);
-        if (table == QLatin1String("items_stats"))
-            continue;
-
-        if (progress.progress)
-            progress.progress(number, count);
-        if (progress.caption)
-            progress.caption(caption(table, number, count));
-        pumpEvents();
-
-        // Open the source first: a table that cannot be read must not leave
-        // an emptied target behind.
-        const QString select = QStringLiteral("SELECT * FROM ") + quotedTable;
-        int total = 0;
-        QSqlQuery read(source);
-        read.setForwardOnly(true);
+    // The lanes take the tables in order and report to this thread, which
+    // keeps the dialog painted meanwhile.
+    QMutex logLock;
+    std::atomic<int> nextJob { 0 };
+    std::atomic<bool> stop { false };
+    QString laneError;
+    const auto post = [this](std::function<void()> work) {
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    };
+    const auto lane = [&](int laneNumber) {
+        const QString readName = kConvertConnection + QStringLiteral("_read%1").arg(laneNumber);
+        const QString writeName = kConvertConnection + QStringLiteral("_write%1").arg(laneNumber);
+        const TableCopy::Opener openSource = [&](const QString &name) { return openLane(!upload, name); };
         {
-            QSqlQuery counting(source);
-            if (counting.exec(QStringLiteral("SELECT COUNT(*) FROM ") + quotedTable) && counting.next())
-                total = counting.value(0).toInt();
+            QSqlDatabase write = openLane(upload, writeName);
+            if (!write.isOpen()) {
+                const QString error = write.lastError().text();
+                stop = true;
+                post([&laneError, error] {
+                    if (laneError.isEmpty())
+                        laneError = error;
+                });
+            }
+            TableCopy::Hooks hooks;
+            hooks.stop = &stop;
+            if (log) {
+                hooks.log = [&](const QString &entry) {
+                    QMutexLocker locked(&logLock);
+                    writeLog(entry);
+                };
+            }
+            while (!stop) {
+                const int index = nextJob++;
+                if (index >= jobs.size())
+                    break;
+                const TableJob &job = jobs.at(index);
+                post([&, index] {
+                    outcomes[index].started = true;
+                    const TableJob &started = jobs.at(index);
+                    if (progress.progress)
+                        progress.progress(started.number, count);
+                    if (progress.caption)
+                        progress.caption(caption(started.name, started.number, count));
+                });
+                hooks.row = [&, index](int row, int rows) {
+                    post([&, index, row, rows] {
+                        if (progress.caption)
+                            progress.caption(tr("Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)")
+                                                 .arg(jobs.at(index).name, QString::number(jobs.at(index).number),
+                                                      QString::number(count), QString::number(row),
+                                                      QString::number(qMax(rows, row))));
+                    });
+                };
+                const TableCopy::Result copied
+                    = TableCopy::run(openSource, readName, write, job.quotedTable, job.targetColumns, upload, hooks);
+                if (copied.state == TableCopy::Result::Aborted)
+                    stop = true;
+                post([&, index, copied] { outcomes[index].result = copied; });
+            }
         }
-        if (!read.exec(select)) {
-            const QString error = read.lastError().text();
-            qInfo() << error << "skipping...";
-            writeLog(error + QLatin1String("skipping..."));
-            if (table != QLatin1String("sqlite_sequence"))
-                result.skippedTables << table;
+        QSqlDatabase::removeDatabase(writeName);
+    };
+
+    const int lanes = upload ? kServerLanes : 1;
+    QEventLoop waiting;
+    int running = 0;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int l = 0; l < lanes; ++l) {
+        threads.emplace_back(QThread::create(lane, l + 1));
+        QThread *thread = threads.back().get();
+        connect(thread, &QThread::finished, &waiting, [&] {
+            if (--running == 0)
+                waiting.quit();
+        });
+        ++running;
+        thread->start();
+    }
+    waiting.exec();
+    for (auto &thread : threads)
+        thread->wait();
+
+    // The outcome in the order of the tables: the first table that was
+    // rolled back on a row names the error.
+    bool aborted = !laneError.isEmpty();
+    QString abortError = laneError;
+    for (int index = 0; index < jobs.size(); ++index) {
+        const TableJob &job = jobs.at(index);
+        if (!outcomes.at(index).started)
             continue;
-        }
-
-        const bool inTransaction = target.transaction();
-        if (upload)
-            writeLog(QLatin1String("DELETE FROM ") + quotedTable);
-        const QString remove = QStringLiteral("DELETE FROM ") + quotedTable;
-        const bool deleted = upload ? m_mysql.execSql(remove) : m_mysql.execSqlOn(remove, local);
-        if (!deleted) {
-            qInfo() << m_mysql.lastError << "skipping...";
-            writeLog(m_mysql.lastError + QLatin1String("skipping..."));
-            if (inTransaction)
-                target.rollback();
-            if (table != QLatin1String("sqlite_sequence"))
-                result.skippedTables << table;
-            continue;
-        }
-
-        // The source's columns the target has, by position in the result.
-        QVector<CopiedColumn> columns;
-        const QSqlRecord fields = read.record();
-        for (int f = 0; f < fields.count(); ++f) {
-            const auto column = targetColumns.constFind(fields.fieldName(f));
-            if (column != targetColumns.constEnd())
-                columns.append({ f, QLatin1Char('`') + fields.fieldName(f) + QLatin1Char('`'), *column });
-        }
-
-        int tableFailed = 0;
-        const BatchInsert::RowFailed rowFailed = [&](const QString &error) {
-            qInfo() << error;
-            if (!error.isEmpty())
-                writeLog(error);
-            if (error.isEmpty() || error.contains(QLatin1String("Incorrect string"))) {
-                ++tableFailed;
-                return true;
-            }
-            abortError = error;
-            return false;
-        };
-        // Rows whose values left out the same columns share one statement.
-        std::map<QByteArray, std::unique_ptr<BatchInsert>> batches;
-        QByteArray omitted(columns.size(), '\0');
-        QVector<QVariant> values;
-        int rowNumber = 0;
-        while (!aborted && read.next()) {
-            ++rowNumber;
-            if (rowNumber % kCaptionEvery == 0) {
-                if (progress.caption)
-                    progress.caption(tr("Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)")
-                                         .arg(table, QString::number(number), QString::number(count), QString::number(rowNumber),
-                                              QString::number(qMax(total, rowNumber))));
-            }
-            // Checked at every row: a table of large rows reaches the next
-            // caption only after many statements.
-            if (sincePump.elapsed() >= kPumpEveryMs)
-                pumpEvents();
-            values.clear();
-            for (int c = 0; c < columns.size(); ++c) {
-                QVariant value;
-                const bool taken = fitToTarget(read.value(columns.at(c).source), columns.at(c).target, upload, value);
-                omitted[c] = taken ? '\0' : '\1';
-                if (taken)
-                    values << value;
-            }
-            std::unique_ptr<BatchInsert> &batch = batches[omitted];
-            if (!batch) {
-                QStringList quoted;
-                for (int c = 0; c < columns.size(); ++c) {
-                    if (omitted.at(c) == '\0')
-                        quoted << columns.at(c).quotedName;
-                }
-                batch = std::make_unique<BatchInsert>(target, quotedTable, quoted, maxPlaceholders, rowFailed);
-            }
-            if (!batch->add(values))
-                aborted = true;
-        }
-        if (!aborted && read.lastError().isValid()) {
+        const TableCopy::Result &copied = outcomes.at(index).result;
+        switch (copied.state) {
+        case TableCopy::Result::Copied:
+            result.rowsCopied += copied.copied;
+            result.rowsNotCopied += copied.failed;
+            break;
+        case TableCopy::Result::Skipped:
+            if (job.name != QLatin1String("sqlite_sequence"))
+                result.skippedTables << job.name;
+            break;
+        case TableCopy::Result::Aborted:
+            result.rowsNotCopied += copied.rows;
+            if (!aborted)
+                abortError = copied.error;
             aborted = true;
-            abortError = read.lastError().text();
-        }
-        for (auto it = batches.begin(); !aborted && it != batches.end(); ++it) {
-            if (!it->second->flush())
-                aborted = true;
-        }
-        int tableCopied = 0;
-        for (const auto &batch : batches)
-            tableCopied += batch.second->inserted();
-        read.finish();
-        if (aborted) {
-            if (inTransaction)
-                target.rollback();
-            result.rowsNotCopied += qMax(total, rowNumber);
+            break;
+        case TableCopy::Result::Stopped:
             break;
         }
-        if (inTransaction && !target.commit()) {
-            aborted = true;
-            abortError = target.lastError().text();
-            target.rollback();
-            result.rowsNotCopied += qMax(total, rowNumber);
-            break;
-        }
-        result.rowsCopied += tableCopied;
-        result.rowsNotCopied += tableFailed;
     }
 
     if (aborted) {

@@ -17,7 +17,10 @@ class Dbfunc;
 // Each table is read from the source before the target is touched, and is
 // replaced inside one transaction on the target, so a failure leaves that
 // table as it was. Rows that could not be copied are counted and reported.
-// While a transfer runs the application property "datatransfer" is set.
+// The tables are copied on threads of their own (see TableCopy) while run
+// waits in a local event loop, so the caller's windows keep painting; the
+// progress callbacks are called on the caller's thread. While a transfer
+// runs the application property "datatransfer" is set.
 class MySqlTransfer : public QObject
 {
     Q_OBJECT

@@ -5,7 +5,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -344,6 +348,98 @@ private slots:
         QVERIFY(rows.at(0).value(QStringLiteral("o")).isNull());
         QCOMPARE(rows.at(1).value(QStringLiteral("v")).toString(), QStringLiteral("x"));
         QCOMPARE(rows.at(1).value(QStringLiteral("d")).toInt(), 4);
+    }
+
+    // The copy waits on the server off the caller's thread: a table whose
+    // rows another workstation holds locked for a while keeps the dialog
+    // painted meanwhile, and arrives once the lock is gone.
+    void callerStaysFreeWhileTheServerWaits()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto mysql = prepare(env, [](Dbfunc &local) {
+            local.insertRecord({ { QStringLiteral("id"), 1 }, { QStringLiteral("foldername"), QStringLiteral("lokal") } },
+                               QStringLiteral("folders"));
+        });
+        QVERIFY(mysql);
+        QVERIFY(mysql->execSql(QStringLiteral("DELETE FROM folders")));
+        QVERIFY(mysql->insertRecord({ { QStringLiteral("id"), 1 }, { QStringLiteral("foldername"), QStringLiteral("alt") } },
+                                    QStringLiteral("folders")));
+
+        constexpr int kHeldMs = 700;
+        QSemaphore locked;
+        const QString server = mysql->database.connectionName();
+        std::unique_ptr<QThread> holder(QThread::create([&] {
+            {
+                QSqlDatabase other = QSqlDatabase::cloneDatabase(server, QStringLiteral("otherWorkstation"));
+                other.open();
+                QSqlQuery q(other);
+                q.exec(QStringLiteral("START TRANSACTION"));
+                q.exec(QStringLiteral("SELECT id FROM folders WHERE id = 1 FOR UPDATE"));
+                locked.release();
+                QThread::msleep(kHeldMs);
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("otherWorkstation"));
+        }));
+        holder->start();
+        QVERIFY(locked.tryAcquire(1, 10000));
+
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        QElapsedTimer took;
+        took.start();
+        sinceTick.start();
+        ticker.start();
+        MySqlTransfer transfer(*mysql);
+        const MySqlTransfer::Result up = transfer.run(MySqlTransfer::Direction::Upload);
+        ticker.stop();
+        holder->wait();
+        QVERIFY2(up.outcome == MySqlTransfer::Result::Completed, qPrintable(up.message));
+        QVERIFY(took.elapsed() >= kHeldMs - 100);
+        QVERIFY2(longestGap < kHeldMs / 2, qPrintable(QString::number(longestGap)));
+        QCOMPARE(mysql->selectValue(QStringLiteral("SELECT foldername FROM folders WHERE id = 1")),
+                 QStringLiteral("lokal"));
+    }
+
+    // Whole numbers keep every digit both ways, into number and text columns.
+    void numbersArriveAsTheyWere()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto mysql = prepare(env, [](Dbfunc &local) {
+            local.execSql(QStringLiteral("CREATE TABLE counts (id INTEGER PRIMARY KEY, big INTEGER, word TEXT, loose, price REAL)"));
+            local.execSql(QStringLiteral("INSERT INTO counts (id, big, word, loose, price) VALUES "
+                                         "(1, 9007199254740993, '007', 42, 2.5), (2, -9007199254740993, '12', -1, 0.1)"));
+        });
+        QVERIFY(mysql);
+        QVERIFY(mysql->execSql(QStringLiteral(
+            "CREATE TABLE counts (id INTEGER PRIMARY KEY, big BIGINT, word VARCHAR(20), loose VARCHAR(20), price DOUBLE)")));
+        MySqlTransfer transfer(*mysql);
+        QCOMPARE(transfer.run(MySqlTransfer::Direction::Upload).outcome, MySqlTransfer::Result::Completed);
+        const auto check = [](const DbRows &rows) {
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows.at(0).value(QStringLiteral("big")).toString(), QStringLiteral("9007199254740993"));
+            QCOMPARE(rows.at(1).value(QStringLiteral("big")).toString(), QStringLiteral("-9007199254740993"));
+            QCOMPARE(rows.at(0).value(QStringLiteral("word")).toString(), QStringLiteral("007"));
+            QCOMPARE(rows.at(0).value(QStringLiteral("loose")).toString(), QStringLiteral("42"));
+            QCOMPARE(rows.at(1).value(QStringLiteral("loose")).toString(), QStringLiteral("-1"));
+            QCOMPARE(rows.at(0).value(QStringLiteral("price")).toDouble(), 2.5);
+            QCOMPARE(rows.at(1).value(QStringLiteral("price")).toDouble(), 0.1);
+        };
+        check(mysql->selectRows(QStringLiteral("SELECT * FROM counts ORDER BY id")));
+        if (QTest::currentTestFailed())
+            return;
+        QSqlDatabase local = QSqlDatabase::database(QStringLiteral("convertConnection"));
+        QVERIFY(mysql->execSqlOn(QStringLiteral("DELETE FROM counts"), local));
+        QCOMPARE(transfer.run(MySqlTransfer::Direction::Download).outcome, MySqlTransfer::Result::Completed);
+        local = QSqlDatabase::database(QStringLiteral("convertConnection"));
+        check(mysql->selectRowsOn(QStringLiteral("SELECT * FROM counts ORDER BY id"), local));
     }
 
     void connectionTest()
