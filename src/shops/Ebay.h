@@ -84,7 +84,6 @@ private:
     int categoryFolder(const QString &uid, const QString &categoryId, const QString &categoryName);
     QString buildDescription(const AdItem &item, const QString &templateText, const QString &fixText) const;
     void completeAd(const AdItem &item, const QString &adId, int folderId, const QVariantMap &interface);
-    bool stillOnline(const QString &itemId);
     QString rootFolderId(const QString &uid);
 
     bool errorReported = false;

@@ -1,4 +1,5 @@
 #include "Ebay.h"
+#include "StockAction.h"
 
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
@@ -67,29 +68,6 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
     return true;
 }
 
-bool Ebay::stillOnline(const QString &itemId)
-{
-    const QList<QVariantMap> rows = FolderSql::selectBound(
-        m_db,
-        QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON items.id = ip_items_platforms.ip_parentid "
-                       "WHERE items.id=?"),
-        { itemId.toLongLong() });
-    static const char *const kSources[][3] = {
-        { "account", "ebay_active", "itemid" },
-        { "account_marktde", "marktde_active", "marktdeid" },
-        { "account_kalaydo", "kalaydo_active", "kalaydoid" },
-        { "account_quoka", "quoka_active", "quokaid" },
-        { "ip_account", "ip_active", "ip_itemid" },
-    };
-    for (const QVariantMap &row : rows)
-        for (const auto &s : kSources)
-            if (row.value(QLatin1String(s[0])).toString().trimmed().toInt() >= 1
-                && row.value(QLatin1String(s[1])).toString().trimmed().toInt() == 1
-                && !row.value(QLatin1String(s[2])).toString().isEmpty())
-                return true;
-    return false;
-}
-
 void Ebay::vanishedSearch(const QString &uid)
 {
     Q_UNUSED(uid)
@@ -118,7 +96,7 @@ void Ebay::vanishedSearch(const QString &uid)
                 qInfo().noquote() << title << "from templates delete";
                 // An ad that is still online somewhere stays linked, so the
                 // next run ends it again instead of losing track of it.
-                if (stillOnline(id)) {
+                if (StockAction::onlineSomewhere(*m_db, id)) {
                     qWarning().noquote() << "eBay listing gone, but ad" << id << "could not be ended everywhere";
                     continue;
                 }
