@@ -6,14 +6,19 @@
 #include "messages/ConversationListWidget.h"
 #include "messages/DropRules.h"
 #include "messages/condelegate.h"
+#include "adlist/ItemPictureCache.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace ConversationListRole;
 
@@ -37,7 +42,8 @@ class TestConversationWidgets : public QObject
 
 private:
     // One row painted into an image of the row's size.
-    static QImage paintRow(const QMap<int, QVariant> &roles, bool selected, int width = 700)
+    static QImage paintRow(const QMap<int, QVariant> &roles, bool selected, int width = 700,
+                           const QColor &under = Qt::transparent)
     {
         ConversationListWidget list;
         condelegate delegate(&list);
@@ -49,10 +55,25 @@ private:
         option.palette = QApplication::palette();
         option.state = QStyle::State_Enabled | (selected ? QStyle::State_Selected : QStyle::State_None);
         QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        image.fill(under);
         QPainter painter(&image);
         delegate.paint(&painter, option, model.index(0, 0));
         return image;
+    }
+
+    // The largest difference of one colour channel between two pictures of
+    // one size.
+    static int largestDifference(const QImage &a, const QImage &b)
+    {
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                largest = std::max({ largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)),
+                                 qAbs(qAlpha(p) - qAlpha(q)) });
+            }
+        }
+        return largest;
     }
 
 private slots:
@@ -168,6 +189,63 @@ private slots:
         QFETCH(int, badge);
         QCOMPARE(int(PlatformMatch::ofConversation(stored)), conversation);
         QCOMPARE(int(PlatformMatch::ofConversationBadge(stored)), badge);
+    }
+
+    // Rows drawn from the cached pieces (frame, background, selection,
+    // framed picture, badge, icons) and shaped one-line texts look like rows
+    // drawn shape by shape as Qt lays them out, the first time and again
+    // from the caches, however the looks follow each other: the texts to
+    // the pixel, the shapes but for the rounding of blending a drawn piece
+    // (a channel differs by 2 at most).
+    void rowPixelsWithShortcuts()
+    {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QTemporaryDir dir;
+        QImage photo(640, 480, QImage::Format_RGB32);
+        photo.fill(QColor(90, 140, 200));
+        const QString picture = dir.filePath(QStringLiteral("ad.png"));
+        QVERIFY(photo.save(picture));
+        const QString longText = QStringLiteral("Ist das Sofa noch zu haben? Ich könnte am Samstag vorbeikommen. ").repeated(4);
+        const QMap<int, QVariant> base { { PicturePath, picture }, { BuyerName, "Erika Muster" }, { SellerName, "Max" },
+                                         { OwnRole, "seller" }, { DateText, "12:30 Uhr" }, { Platform, "eBay Kleinanzeigen" },
+                                         { Title, "Sofa, drei Sitze" }, { TextShort, "Hallo,\nnoch da?" },
+                                         { ViewCount, "12" }, { WatchCount, "3" }, { Price, "120" }, { PriceType, "1" },
+                                         { AccountLabel, "Laden - 12345" } };
+        const QList<QMap<int, QVariant>> changes {
+            {},
+            { { Unread, 1 } },
+            { { Marker, 3 } },
+            { { Marker, 5 }, { Boundness, "OUTBOUND" } },
+            { { Boundness, "OUTBOUND" }, { Platform, "markt.de" } },
+            { { Platform, "shpock" }, { Cid, "OFFER" } },
+            { { Title, longText }, { TextShort, longText }, { AccountLabel, longText } },
+            { { Sending, "Gerne" }, { LastError, "Zeitüberschreitung" } },
+            { { FixedNote, "Abholung „Samstag“ ✓" }, { BuyerName, "Łukasz" } },
+            { { ViewCount, "x" }, { WatchCount, "0" }, { AccountLabel, "" } },
+        };
+        QList<QPair<QMap<int, QVariant>, bool>> rows;
+        for (const auto &change : changes) {
+            QMap<int, QVariant> roles = base;
+            for (auto it = change.cbegin(); it != change.cend(); ++it)
+                roles.insert(it.key(), it.value());
+            rows << qMakePair(roles, false) << qMakePair(roles, true);
+        }
+        auto render = [](const QPair<QMap<int, QVariant>, bool> &row) {
+            return paintRow(row.first, row.second, 700, QColor(200, 120, 40));
+        };
+        condelegate::setShortcuts(false);
+        QList<QImage> direct;
+        for (const auto &row : rows)
+            direct << render(row);
+        condelegate::setShortcuts(true);
+        QPixmapCache::clear();
+        ItemPictureCache::clearPieces();
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < rows.size(); ++i) {
+                const int difference = largestDifference(render(rows.at(i)), direct.at(i));
+                QVERIFY2(difference <= 2, qPrintable(QStringLiteral("row %1, round %2: %3").arg(i).arg(round).arg(difference)));
+            }
+        }
     }
 
     void rowBackgrounds()
