@@ -9,6 +9,7 @@
 #include "PanePictures.h"
 #include "PaneRenderer.h"
 #include "ReplyArea.h"
+#include "adlist/StoredDateTime.h"
 #include "condelegate.h"
 #include "common/Clock.h"
 #include "common/LogFile.h"
@@ -74,36 +75,6 @@ QVariantMap recordOf(const QSqlQuery &query)
     for (int i = 0; i < record.count(); ++i)
         row.insert(record.fieldName(i), query.value(i));
     return row;
-}
-
-// "yyyy-MM-dd HH:mm:ss" read without the general parser, which costs more
-// than the rest of a row; anything else goes to the parser.
-bool readDateTime(const QString &text, QDate *date, QTime *time)
-{
-    auto digits = [&text](int from, int count, int *value) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i) {
-            const QChar c = text.at(i);
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-            v = v * 10 + (c.unicode() - '0');
-        }
-        *value = v;
-        return true;
-    };
-    int y, mo, d, h, mi, se;
-    if (text.size() == 19 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-') && text.at(10) == QLatin1Char(' ')
-        && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':') && digits(0, 4, &y) && digits(5, 2, &mo)
-        && digits(8, 2, &d) && digits(11, 2, &h) && digits(14, 2, &mi) && digits(17, 2, &se)) {
-        *date = QDate(y, mo, d);
-        *time = QTime(h, mi, se);
-        if (date->isValid() && time->isValid())
-            return true;
-    }
-    const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    *date = parsed.date();
-    *time = parsed.time();
-    return parsed.isValid();
 }
 
 } // namespace
@@ -415,10 +386,11 @@ QString Conversations::dateText(const QString &receivedDate, const QDate &today)
 {
     QDate date;
     QTime clock;
-    if (!readDateTime(receivedDate, &date, &clock))
+    // Read by hand: the general parser costs more than the rest of a row.
+    if (!StoredDateTime::read(receivedDate, &date, &clock))
         return QString();
     if (date == today || date == today.addDays(-1)) {
-        const QString time = QStringLiteral("%1:%2").arg(clock.hour(), 2, 10, QLatin1Char('0')).arg(clock.minute(), 2, 10, QLatin1Char('0'));
+        const QString time = StoredDateTime::hourMinute(clock);
         return date == today ? tr("%1 Uhr").arg(time) : tr("Gestern, %1 Uhr").arg(time);
     }
     return QStringLiteral("%1.%2.%3")
