@@ -3,6 +3,7 @@
 #include "TestDataDir.h"
 
 #include "db/Dbfunc.h"
+#include "messages/ConversationListItem.h"
 #include "messages/ConversationListWidget.h"
 #include "messages/Conversations.h"
 
@@ -19,7 +20,8 @@
 // The message centre over a large mailbox: conversations of about 10 KB
 // each over five accounts, one in ten archived. Figures: the first 150 rows
 // of the inbox shown (query, rows and the first conversation in the pane),
-// "Alle anzeigen", an "Im Text" search for a word that only a message text
+// "Alle anzeigen" (the list filled, shown and painted, its rows on screen
+// read), an "Im Text" search for a word that only a message text
 // holds, and the painting of one row. KV_BENCH_MESSAGECENTRE_FULL=1 runs
 // 50 000 conversations (default 5 000); KV_BENCH_MESSAGECENTRE_CONVERSATIONS
 // sets any other number.
@@ -97,6 +99,25 @@ KV_BENCH("messagecentre")
         showNow(c);
         BenchRegistry::report(QStringLiteral("message centre: \"Alle anzeigen\""), msSince(t), "ms");
         BenchRegistry::report(QStringLiteral("message centre: rows of \"Alle anzeigen\""), c.messageList()->count(), "rows");
+        // What the figure covers: the rows on screen read and painted (the
+        // others are read when they are shown or asked for).
+        {
+            ConversationListWidget *list = c.messageList();
+            int onScreen = 0, read = 0;
+            for (int i = 0; i < list->count(); ++i) {
+                if (!list->visualItemRect(list->item(i)).intersects(list->viewport()->rect())) {
+                    if (onScreen > 0)
+                        break;
+                    continue;
+                }
+                ++onScreen;
+                QListWidgetItem *item = list->item(i);
+                if (item->type() != ConversationListItem::kType || static_cast<ConversationListItem *>(item)->isRead())
+                    ++read;
+            }
+            BenchRegistry::report(QStringLiteral("message centre: rows on screen of \"Alle anzeigen\", read when shown"),
+                                  read, onScreen > 0 && read == onScreen ? "rows (all)" : "rows (NOT ALL)");
+        }
         limit->setCurrentIndex(0);
         showNow(c);
 

@@ -2,6 +2,7 @@
 #include "messages/AspectRatioPixmapLabel.h"
 #include "messages/ConFrame.h"
 #include "messages/ConWidget.h"
+#include "messages/ConversationListItem.h"
 #include "messages/ConversationListRole.h"
 #include "messages/ConversationListWidget.h"
 #include "messages/DropRules.h"
@@ -88,6 +89,68 @@ private slots:
         QCOMPARE(ConversationListWidget::dragPayload({ list.item(0), list.item(1), list.item(2) }),
                  QByteArray("5|0,6|0,9|-50"));
         QCOMPARE(ConversationListWidget::dragPayload({ list.item(1) }), QByteArray("6|0"));
+    }
+
+    // Rows read when first asked for: one read takes the rows around the
+    // one asked that wait, announces no change to the view, and rows read
+    // one after the other come in growing reads; a failed read leaves the
+    // rows unknown and is tried again after its pause.
+    void rowsAreReadInBatches()
+    {
+        ConversationListWidget list;
+        auto source = std::make_shared<ConversationListItem::Source>();
+        QList<QList<qlonglong>> reads;
+        bool fail = false;
+        source->read = [&](const QList<ConversationListItem *> &items) {
+            QList<qlonglong> ids;
+            for (ConversationListItem *item : items)
+                ids << item->id();
+            reads << ids;
+            if (fail)
+                return false;
+            for (ConversationListItem *item : items) {
+                item->beginRead();
+                item->setData(Title, QStringLiteral("Nr %1").arg(item->id()));
+                item->setData(Marker, 0);
+                item->endRead();
+            }
+            return true;
+        };
+        for (int id = 0; id < 1000; ++id)
+            list.addItem(new ConversationListItem(id, source));
+        QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+
+        QCOMPARE(list.item(500)->text(), QStringLiteral("Nr 500"));
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.first().size(), ConversationListItem::kBatch);
+        QVERIFY(reads.first().contains(599) && !reads.first().contains(499));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(list.item(599)->text(), QStringLiteral("Nr 599"));
+        QCOMPARE(reads.size(), 1);
+        // Scrolling up reads the rows above.
+        QCOMPARE(list.item(499)->text(), QStringLiteral("Nr 499"));
+        QCOMPARE(reads.size(), 2);
+        QVERIFY(reads.last().contains(400) && !reads.last().contains(600));
+
+        // A walk over all rows, as a search by the keyboard makes.
+        reads.clear();
+        for (int row = 0; row < list.count(); ++row)
+            QCOMPARE(list.item(row)->text(), QStringLiteral("Nr %1").arg(row));
+        QVERIFY2(reads.size() <= 6, qPrintable(QString::number(reads.size())));
+        QCOMPARE(changed.count(), 0);
+
+        auto *late = new ConversationListItem(2000, source);
+        list.addItem(late);
+        fail = true;
+        reads.clear();
+        QVERIFY(late->data(Title).isNull());
+        QVERIFY(!late->isRead());
+        QVERIFY(late->data(Title).isNull());
+        QCOMPARE(reads.size(), 1);
+        fail = false;
+        source->retryMs = 0;
+        QCOMPARE(late->text(), QStringLiteral("Nr 2000"));
+        QCOMPARE(reads.size(), 2);
     }
 
     void droppedFileNames_data()
