@@ -53,8 +53,12 @@ void ConversationListItem::setData(int role, const QVariant &value)
             (*m_row)[slot] = value;
         return;
     }
-    if (slot >= 0)
+    if (slot >= 0) {
         m_setSlots |= 1u << slot;
+        // A row filled again whole needs no read any more.
+        if (m_setSlots == (1u << kSlots) - 1 && m_state == State::Waiting)
+            m_state = State::Read;
+    }
     QListWidgetItem::setData(role, value);
 }
 
