@@ -9,6 +9,7 @@
 #include "common/PriceHelpers.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -176,9 +177,22 @@ QPixmap condelegate::rowPicture(const QString &path, const QSize &box) const
 {
     // How long a picture is shown before its file is asked again.
     constexpr qint64 recheckMs = 2000;
+    // The file's modification time, -1 when there is none.
+    auto stamp = [&path] {
+        const QFileInfo info(path);
+        return info.isFile() ? info.lastModified().toMSecsSinceEpoch() : qint64(-1);
+    };
     auto it = m_pictures.find(path);
-    if (it != m_pictures.end() && it->box == box && it->checked.elapsed() < recheckMs)
-        return it->pixmap;
+    if (it != m_pictures.end() && it->box == box) {
+        if (path.isEmpty() || it->checked.elapsed() < recheckMs)
+            return it->pixmap;
+        // A file that did not change keeps its picture: nothing is looked
+        // up or decoded again while the rows are painted.
+        if (stamp() == it->modified) {
+            it->checked.start();
+            return it->pixmap;
+        }
+    }
     QPixmap picture;
     if (!path.isEmpty()) {
         picture = ItemPictureCache::picture(path, box, ItemPictureCache::ShrinkOnly);
@@ -198,6 +212,7 @@ QPixmap condelegate::rowPicture(const QString &path, const QSize &box) const
     Picture &entry = m_pictures[path];
     entry.pixmap = picture;
     entry.box = box;
+    entry.modified = path.isEmpty() ? -1 : stamp();
     entry.checked.start();
     return picture;
 }

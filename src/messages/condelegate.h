@@ -64,6 +64,7 @@ private:
     {
         QPixmap pixmap;
         QSize box;
+        qint64 modified = -1; // of the file when it was taken
         QElapsedTimer checked;
     };
     mutable QHash<QString, Picture> m_pictures;
