@@ -75,11 +75,12 @@ QString record(const QList<QJsonObject> &messages)
     return QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("messages"), a } }).toJson(QJsonDocument::Compact));
 }
 
-// Shown: the posted layout requests run and the visible part painted.
+// Shown as the user sees it: the posted layout requests run and the whole
+// window painted (list, messages and reply area).
 void showNow(Conversations &c)
 {
     QCoreApplication::processEvents();
-    c.messageArea()->viewport()->repaint();
+    c.repaint();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "TestDataDir.h"
 
 #include "db/Dbfunc.h"
+#include "messages/ConversationListItem.h"
 #include "messages/ConversationListWidget.h"
 #include "messages/Conversations.h"
 
@@ -19,8 +20,10 @@
 // The message centre over a large mailbox: conversations of about 10 KB
 // each over five accounts, one in ten archived. Figures: the first 150 rows
 // of the inbox shown (query, rows and the first conversation in the pane),
-// "Alle anzeigen", an "Im Text" search for a word that only a message text
-// holds, and the painting of one row. KV_BENCH_MESSAGECENTRE_FULL=1 runs
+// "Alle anzeigen" (the list filled, shown and painted, its rows on screen
+// read), an "Im Text" search for a word that only a message text
+// holds, and the painting of one row (also while "Alle anzeigen" lists
+// every conversation). KV_BENCH_MESSAGECENTRE_FULL=1 runs
 // 50 000 conversations (default 5 000); KV_BENCH_MESSAGECENTRE_CONVERSATIONS
 // sets any other number.
 namespace {
@@ -42,6 +45,32 @@ void showNow(Conversations &c)
 double msSince(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
+}
+
+// One row painted (microseconds), the first 150 rows painted over and
+// over, their pictures decoded and their columns read (as while scrolling).
+double rowPaintUs(ConversationListWidget *list)
+{
+    QImage canvas(list->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    const int rows = qMin(list->count(), 150);
+    QPainter painter(&canvas);
+    auto paintRows = [&] {
+        for (int i = 0; i < rows; ++i) {
+            const QModelIndex index = list->model()->index(i, 0);
+            option.rect = QRect(QPoint(0, 0), list->itemDelegate()->sizeHint(option, index));
+            option.state = i == 0 ? QStyle::State_Selected | QStyle::State_Enabled : QStyle::State_Enabled;
+            list->itemDelegate()->paint(&painter, option, index);
+        }
+    };
+    paintRows();
+    const int rounds = 20;
+    QElapsedTimer t;
+    t.start();
+    for (int r = 0; r < rounds; ++r)
+        paintRows();
+    return t.nsecsElapsed() / 1e3 / (rounds * qMax(1, rows));
 }
 
 } // namespace
@@ -97,6 +126,28 @@ KV_BENCH("messagecentre")
         showNow(c);
         BenchRegistry::report(QStringLiteral("message centre: \"Alle anzeigen\""), msSince(t), "ms");
         BenchRegistry::report(QStringLiteral("message centre: rows of \"Alle anzeigen\""), c.messageList()->count(), "rows");
+        // What the figure covers: the rows on screen read and painted (the
+        // others are read when they are shown or asked for).
+        {
+            ConversationListWidget *list = c.messageList();
+            int onScreen = 0, read = 0;
+            for (int i = 0; i < list->count(); ++i) {
+                if (!list->visualItemRect(list->item(i)).intersects(list->viewport()->rect())) {
+                    if (onScreen > 0)
+                        break;
+                    continue;
+                }
+                ++onScreen;
+                QListWidgetItem *item = list->item(i);
+                if (item->type() != ConversationListItem::kType || static_cast<ConversationListItem *>(item)->isRead())
+                    ++read;
+            }
+            BenchRegistry::report(QStringLiteral("message centre: rows on screen of \"Alle anzeigen\", read when shown"),
+                                  read, onScreen > 0 && read == onScreen ? "rows (all)" : "rows (NOT ALL)");
+        }
+        // The same rows painted while the list holds every conversation.
+        BenchRegistry::report(QStringLiteral("message centre: one row painted, \"Alle anzeigen\" listed"),
+                              rowPaintUs(c.messageList()), "us");
         limit->setCurrentIndex(0);
         showNow(c);
 
@@ -112,28 +163,7 @@ KV_BENCH("messagecentre")
         search->clear();
         showNow(c);
 
-        // One row painted, pictures already decoded (as while scrolling).
-        ConversationListWidget *list = c.messageList();
-        QImage canvas(list->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        QStyleOptionViewItem option;
-        option.initFrom(list->viewport());
-        const int rows = qMin(list->count(), 150);
-        QPainter painter(&canvas);
-        auto paintRows = [&] {
-            for (int i = 0; i < rows; ++i) {
-                const QModelIndex index = list->model()->index(i, 0);
-                option.rect = QRect(QPoint(0, 0), list->itemDelegate()->sizeHint(option, index));
-                option.state = i == 0 ? QStyle::State_Selected | QStyle::State_Enabled : QStyle::State_Enabled;
-                list->itemDelegate()->paint(&painter, option, index);
-            }
-        };
-        paintRows();
-        const int rounds = 20;
-        t.restart();
-        for (int r = 0; r < rounds; ++r)
-            paintRows();
-        painter.end();
-        BenchRegistry::report(QStringLiteral("message centre: one row painted"), t.nsecsElapsed() / 1e3 / (rounds * qMax(1, rows)), "us");
+        BenchRegistry::report(QStringLiteral("message centre: one row painted"), rowPaintUs(c.messageList()), "us");
     }
     Dbfunc::removeAllConnections();
 }

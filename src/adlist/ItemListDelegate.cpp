@@ -82,25 +82,18 @@ QPixmap scaledIcon(const QPixmap &icon, const QSize &size)
     return scaled;
 }
 
-// Text made only of printable Latin-1 characters: one font covers it, it
-// has no tabs or breaks, and it is laid out left to right.
 bool textShortcuts = true;
 
-bool plainLatinChar(QChar c)
-{
-    return c.unicode() < 0x100 && c.unicode() >= 0x20 && c.unicode() != 0xad;
-}
-
+// Text that one font covers, without tabs or breaks (ShapedTextCache).
 bool plainLatin(const QString &text)
 {
-    return textShortcuts && std::all_of(text.cbegin(), text.cend(), plainLatinChar);
+    return textShortcuts && ShapedTextCache::isPlainLatin(text);
 }
 
 // The same, with the euro sign of prices allowed.
 bool plainLatinOrEuro(const QString &text)
 {
-    return textShortcuts
-           && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return plainLatinChar(c) || c.unicode() == 0x20ac; });
+    return textShortcuts && ShapedTextCache::isPlainLatin(text, true);
 }
 
 using LatinWidths = std::array<int, 256>;

@@ -31,7 +31,11 @@ QPixmap resource(const QString &path, const QSize &box, Fit fit);
 // row makes several.
 struct PieceKey
 {
-    enum Kind : quint64 { RowBackground = 1, Badge, DetailCell, DetailMarks, PictureFrame };
+    enum Kind : quint64 {
+        RowBackground = 1, Badge, DetailCell, DetailMarks, PictureFrame,
+        // The conversation list's rows (condelegate).
+        ConversationRow, ConversationPicture, ConversationBadge, ConversationIcon
+    };
     explicit PieceKey(Kind kind) { values.append(kind); }
     PieceKey &operator<<(quint64 value)
     {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace {
 
 // Enough for the recurring texts of several screens of rows; the cache
@@ -28,6 +30,7 @@ const ShapedTextCache::Shaped &ShapedTextCache::shaped(int fontSlot, const QFont
         s.advance = line.horizontalAdvance();
         s.height = line.height();
         s.ascent = line.ascent();
+        s.centredHeight = line.ascent() + line.descent();
         s.runs = onBaseline(layout.glyphRuns(), line);
     }
     return *entries.insert(key, s);
@@ -75,11 +78,12 @@ void ShapedTextCache::drawAt(QPainter *painter, const QPointF &baseline, const S
 bool ShapedTextCache::drawIn(QPainter *painter, const QRect &rect, int flags, const Shaped &text)
 {
     const QRectF r(rect);
-    // Where drawText(rect) puts a single line: the vertical offset rounded
-    // to whole pixels; the horizontal one rounded only to judge the clip.
+    // Where drawText(rect) puts a single line: centred on the line's
+    // ascent and descent as they are, the glyphs then placed on whole pixels
+    // as for drawText; the horizontal offset rounded only to judge the clip.
     qreal yoff = 0;
     if (flags & Qt::AlignVCenter)
-        yoff = -qRound(-(r.height() - text.height) / 2);
+        yoff = (r.height() - text.centredHeight) / 2;
     qreal xoff = 0;
     if (flags & Qt::AlignRight)
         xoff = r.width() - text.width;
@@ -94,4 +98,11 @@ bool ShapedTextCache::drawIn(QPainter *painter, const QRect &rect, int flags, co
         xoff = (r.width() - text.advance) / 2;
     drawAt(painter, QPointF(r.x() + xoff, r.y() + yoff + text.ascent), text);
     return true;
+}
+
+bool ShapedTextCache::isPlainLatin(const QString &text, bool euro)
+{
+    return std::all_of(text.cbegin(), text.cend(), [euro](QChar c) {
+        return (c.unicode() < 0x100 && c.unicode() >= 0x20 && c.unicode() != 0xad) || (euro && c.unicode() == 0x20ac);
+    });
 }

@@ -26,6 +26,7 @@ public:
         qreal advance = 0;     // where a following text would start
         qreal height = 0;      // line height as a one-line layout has it
         qreal ascent = 0;
+        qreal centredHeight = 0; // ascent and descent, not rounded up: what drawText centres
         mutable int boundingWidth = -1; // QFontMetrics::boundingRect(text).width(), once a caller asks
     };
 
@@ -47,6 +48,11 @@ public:
     // flags of Qt::AlignLeft, AlignRight, AlignHCenter, AlignTop, AlignVCenter.
     // False, without drawing, for a text that drawText would clip to rect.
     static bool drawIn(QPainter *painter, const QRect &rect, int flags, const Shaped &text);
+
+    // Text made only of printable Latin-1 characters (with the euro sign of
+    // prices when euro is set): one font covers it, it has no tabs or
+    // breaks, and it is laid out left to right.
+    static bool isPlainLatin(const QString &text, bool euro = false);
 
 private:
     QHash<QPair<int, QString>, Shaped> entries;

@@ -59,6 +59,25 @@ QDate parseDate(const QString &text)
     return fields(text, date, time) ? date : QDate();
 }
 
+bool read(const QString &text, QDate *date, QTime *time)
+{
+    if (fields(text, *date, *time))
+        return true;
+    const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    *date = parsed.date();
+    *time = parsed.time();
+    return parsed.isValid();
+}
+
+QString hourMinute(const QTime &time)
+{
+    QString out(5, QLatin1Char(':'));
+    QChar *p = out.data();
+    put2(p, time.hour());
+    put2(p + 3, time.minute());
+    return out;
+}
+
 QString dayMonthYear(const QDate &date)
 {
     QString out(10, QLatin1Char('.'));

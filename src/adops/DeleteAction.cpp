@@ -448,13 +448,16 @@ void DeleteAction::rereadConversations(Conversations *centre, const QString &que
     PictureFiles pictures(h.db);
     for (QListWidgetItem *entry : selected) {
         const QList<qlonglong> ids = AdSql::numericIds({ entry->data(Qt::UserRole + 6).toString() });
+        // Taken before the row goes: a list row may read its columns only
+        // when first asked.
+        const QString picture = entry->data(Qt::DecorationRole).toString();
         if (ids.isEmpty() || FolderSql::execCounted(h.db, QStringLiteral("DELETE FROM conversationsx WHERE id = ?"),
                                                     { ids.first() })
                 < 0) {
             showMessage(h.window, h.db->lastError, 0);
             continue;
         }
-        pictures.add(PictureFiles::Kind::MessagePicture, entry->data(Qt::DecorationRole).toString());
+        pictures.add(PictureFiles::Kind::MessagePicture, picture);
         delete entry;
         QCoreApplication::processEvents();
     }

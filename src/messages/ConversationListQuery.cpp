@@ -4,9 +4,10 @@
 
 QString ConversationListQuery::columns()
 {
-    return QStringLiteral("c.folder, c.lasterror, c.fixednote, c.id, c.account, c.adtitle, c.adstatus, c.adimage, "
+    // What the row's roles are made of, nothing more.
+    return QStringLiteral("c.folder, c.lasterror, c.fixednote, c.id, c.account, c.adtitle, c.adimage, "
                           "c.buyername, c.sellername, c.cid, c.cidlong, c.adid, c.role, c.unread, c.marker, "
-                          "c.archiv, c.textshort, c.boundness, c.platform, c.receiveddate, c.viewcount, "
+                          "c.textshort, c.boundness, c.platform, c.receiveddate, c.viewcount, "
                           "c.watchcount, c.price, c.pricetype, a.accountname, a.username");
 }
 
@@ -69,10 +70,12 @@ ConversationListQuery ConversationListQuery::build(const Conditions &c)
                                   : QStringLiteral("datetime(c.receiveddate)");
 
     ConversationListQuery q;
-    q.sql = QStringLiteral("SELECT ") + columns() + QStringLiteral(" FROM conversationsx c, accounts a WHERE ")
-        + where + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" DESC, c.id DESC");
+    QString rest = QStringLiteral(" FROM conversationsx c, accounts a WHERE ") + where + QStringLiteral(" ORDER BY ")
+                   + order + QStringLiteral(" DESC, c.id DESC");
     if (c.limit > 0)
-        q.sql += QStringLiteral(" LIMIT 0,%1").arg(c.limit);
+        rest += QStringLiteral(" LIMIT 0,%1").arg(c.limit);
+    q.sql = QStringLiteral("SELECT ") + columns() + rest;
+    q.idSql = QStringLiteral("SELECT c.id") + rest;
     q.values = values;
     q.countSql = QStringLiteral("SELECT count(*) FROM conversationsx c, accounts a WHERE ") + where;
     q.countValues = values;

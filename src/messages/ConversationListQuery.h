@@ -24,12 +24,14 @@ struct ConversationListQuery
     };
 
     QString sql;
-    QVariantList values;
+    QString idSql;               // the same rows, their ids alone
+    QVariantList values;         // of both
     QString countSql;            // count(*) under the same conditions
     QVariantList countValues;
 
     static ConversationListQuery build(const Conditions &c);
-    // The columns of a row, for the list query and for refreshing one row.
+    // The columns a row's roles are made of, for reading rows and for
+    // refreshing one row.
     static QString columns();
     // The text and the values, as one key that tells two queries apart.
     QString key() const;

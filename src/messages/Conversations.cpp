@@ -9,6 +9,7 @@
 #include "PanePictures.h"
 #include "PaneRenderer.h"
 #include "ReplyArea.h"
+#include "adlist/StoredDateTime.h"
 #include "condelegate.h"
 #include "common/Clock.h"
 #include "common/LogFile.h"
@@ -76,36 +77,6 @@ QVariantMap recordOf(const QSqlQuery &query)
     return row;
 }
 
-// "yyyy-MM-dd HH:mm:ss" read without the general parser, which costs more
-// than the rest of a row; anything else goes to the parser.
-bool readDateTime(const QString &text, QDate *date, QTime *time)
-{
-    auto digits = [&text](int from, int count, int *value) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i) {
-            const QChar c = text.at(i);
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-            v = v * 10 + (c.unicode() - '0');
-        }
-        *value = v;
-        return true;
-    };
-    int y, mo, d, h, mi, se;
-    if (text.size() == 19 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-') && text.at(10) == QLatin1Char(' ')
-        && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':') && digits(0, 4, &y) && digits(5, 2, &mo)
-        && digits(8, 2, &d) && digits(11, 2, &h) && digits(14, 2, &mi) && digits(17, 2, &se)) {
-        *date = QDate(y, mo, d);
-        *time = QTime(h, mi, se);
-        if (date->isValid() && time->isValid())
-            return true;
-    }
-    const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    *date = parsed.date();
-    *time = parsed.time();
-    return parsed.isValid();
-}
-
 } // namespace
 
 Conversations::Conversations(QWidget *parent)
@@ -113,8 +84,10 @@ Conversations::Conversations(QWidget *parent)
     , ui(new Ui::Conversations)
     , db(new Dbfunc(QStringLiteral("Conversations")))
     , mainWindow(parent)
+    , rowSource(std::make_shared<ConversationListItem::Source>())
     , pictures(new PanePictures(this))
 {
+    rowSource->read = [this](const QList<ConversationListItem *> &items) { return readRows(items); };
     ui->setupUi(this);
     ui->frame_2->setEnabled(false);
     if (isDarkPalette()) {
@@ -241,6 +214,8 @@ Conversations::Conversations(QWidget *parent)
 
 Conversations::~Conversations()
 {
+    // Rows still in the list read nothing once the connection is gone.
+    rowSource->read = nullptr;
     QSettings settings = conversationSettings();
     settings.setValue(QStringLiteral("conv_splitter/geometry"), ui->splitter->saveState());
     ui->messageField->removeEventFilter(this);
@@ -375,30 +350,60 @@ void Conversations::reloadList(int folder, const ConversationFilter &filter)
 
 bool Conversations::fillList(const ConversationListQuery &query)
 {
+    // The ids alone, in the list's order: a row's columns are read when it
+    // is first shown or asked for, a batch of rows at a time.
     QSqlQuery rows(db->database);
     rows.setForwardOnly(true);
-    const bool ok = FolderSql::execBound(db, rows, query.sql, query.values);
+    const bool ok = FolderSql::execBound(db, rows, query.idSql, query.values);
     // A failed query is not remembered, so the next reload tries again.
     lastListQuery = ok ? query.key() : QString();
     ui->messagelist->setUpdatesEnabled(false);
     ui->messagelist->clear();
-    const QVector<int> positions = ok ? rowColumnPositions(rows) : QVector<int>();
-    const QString folder = db->messagesImagesPath();
-    const QDate today = Clock::today();
-    QVariant values[RowColumnCount];
-    while (ok && rows.next()) {
-        for (int i = 0; i < RowColumnCount; ++i)
-            values[i] = positions.at(i) >= 0 ? rows.value(positions.at(i)) : QVariant();
-        auto *item = new QListWidgetItem;
-        fillRow(item, values, folder, today);
-        ui->messagelist->addItem(item);
-    }
+    while (ok && rows.next())
+        ui->messagelist->addItem(new ConversationListItem(rows.value(0).toLongLong(), rowSource));
     ui->messagelist->setUpdatesEnabled(true);
     if (ui->messagelist->count() > 0) {
         ui->messagelist->setCurrentRow(0);
         ui->messagelist->setFocus(Qt::OtherFocusReason);
     }
     return ok;
+}
+
+bool Conversations::readRows(const QList<ConversationListItem *> &items)
+{
+    if (items.isEmpty())
+        return true;
+    QVariantList ids;
+    QStringList marks;
+    QHash<qlonglong, ConversationListItem *> byId;
+    for (ConversationListItem *item : items) {
+        ids << item->id();
+        marks << QStringLiteral("?");
+        byId.insert(item->id(), item);
+    }
+    QSqlQuery query(db->database);
+    query.setForwardOnly(true);
+    if (!FolderSql::execBound(db, query,
+                              QStringLiteral("SELECT ") + ConversationListQuery::columns()
+                                  + QStringLiteral(" FROM conversationsx c, accounts a WHERE c.id IN (")
+                                  + marks.join(QLatin1Char(',')) + QStringLiteral(") AND a.id = c.account"),
+                              ids))
+        return false;
+    const QVector<int> positions = rowColumnPositions(query);
+    const QString folder = db->messagesImagesPath();
+    const QDate today = Clock::today();
+    QVariant values[RowColumnCount];
+    while (query.next()) {
+        for (int i = 0; i < RowColumnCount; ++i)
+            values[i] = positions.at(i) >= 0 ? query.value(positions.at(i)) : QVariant();
+        ConversationListItem *item = byId.value(values[ColId].toLongLong());
+        if (!item || item->isRead())
+            continue;
+        item->beginRead();
+        fillRow(item, values, folder, today);
+        item->endRead();
+    }
+    return true;
 }
 
 void Conversations::reload()
@@ -415,10 +420,11 @@ QString Conversations::dateText(const QString &receivedDate, const QDate &today)
 {
     QDate date;
     QTime clock;
-    if (!readDateTime(receivedDate, &date, &clock))
+    // Read by hand: the general parser costs more than the rest of a row.
+    if (!StoredDateTime::read(receivedDate, &date, &clock))
         return QString();
     if (date == today || date == today.addDays(-1)) {
-        const QString time = QStringLiteral("%1:%2").arg(clock.hour(), 2, 10, QLatin1Char('0')).arg(clock.minute(), 2, 10, QLatin1Char('0'));
+        const QString time = StoredDateTime::hourMinute(clock);
         return date == today ? tr("%1 Uhr").arg(time) : tr("Gestern, %1 Uhr").arg(time);
     }
     return QStringLiteral("%1.%2.%3")

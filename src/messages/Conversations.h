@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ConversationFilter.h"
+#include "ConversationListItem.h"
 #include "ConversationListWidget.h"
 #include "MessageBubbles.h"
 #include "common/NewsItem.h"
@@ -198,8 +199,10 @@ private:
     // One of ConversationOffers::Step on the first selected conversation.
     void runOffer(int step);
     void reload();
-    // Runs the query and fills the list with its rows; false when it failed.
+    // Runs the query and fills the list with its rows, each read when it is
+    // first asked for (readRows); false when it failed.
     bool fillList(const ConversationListQuery &query);
+    bool readRows(const QList<ConversationListItem *> &items);
     void boxChanged();
     QListWidgetItem *rowById(const QString &id) const;
     // The list columns of one conversation with its account; false without.
@@ -228,6 +231,7 @@ private:
     bool listLoaded = false;
     ConversationFilter m_adFilter;
     QWidget *mainWindow;
+    std::shared_ptr<ConversationListItem::Source> rowSource;
     PanePictures *pictures;
     class PaneRenderer *renderer = nullptr;
 };

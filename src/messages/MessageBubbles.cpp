@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/MessageText.h"
 #include "common/ProfileLinks.h"
+#include "adlist/StoredDateTime.h"
 #include "db/Dbfunc.h"
 
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <exception>
 
 namespace {
 
@@ -126,22 +126,28 @@ QString MessageBubbles::printBlock(const QString &styleSheet, const QString &par
 
 void MessageBubbles::dateTexts(const QString &receivedDate, QString *fullDate, QString *shownDate)
 {
-    try {
-        const QDateTime t
-            = QDateTime::fromString(Dbfunc::fixDateTime(receivedDate), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        const QString time = t.toString(QStringLiteral("HH:mm"));
-        *fullDate = t.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + tr("%1 Uhr").arg(time);
+    dateTexts(receivedDate, Clock::today(), fullDate, shownDate);
+}
+
+void MessageBubbles::dateTexts(const QString &receivedDate, const QDate &today, QString *fullDate, QString *shownDate)
+{
+    // Read and written by hand: a long conversation has hundreds of dates,
+    // and the general parser and the local time would cost more than the
+    // bubbles.
+    QDate date;
+    QTime time;
+    if (!StoredDateTime::read(Dbfunc::fixDateTime(receivedDate), &date, &time)) {
+        *fullDate = QLatin1Char(' ') + tr("%1 Uhr").arg(QString());
         *shownDate = *fullDate;
-        const QDate today = Clock::today();
-        if (t.isValid() && t.date() == today)
-            *shownDate = tr("%1 Uhr").arg(time);
-        else if (t.isValid() && t.date() == today.addDays(-1))
-            *shownDate = tr("Gestern, %1 Uhr").arg(time);
-    } catch (const std::exception &e) {
-        qDebug() << "Exception datetime!!! " << e.what();
-        fullDate->clear();
-        shownDate->clear();
+        return;
     }
+    const QString clock = StoredDateTime::hourMinute(time);
+    *fullDate = StoredDateTime::dayMonthYear(date) + QLatin1Char(' ') + tr("%1 Uhr").arg(clock);
+    *shownDate = *fullDate;
+    if (date == today)
+        *shownDate = tr("%1 Uhr").arg(clock);
+    else if (date == today.addDays(-1))
+        *shownDate = tr("Gestern, %1 Uhr").arg(clock);
 }
 
 Bubble MessageBubbles::build(const QJsonObject &message, const BubbleContext &c, const BubbleView &view, RenderState &state)
@@ -173,7 +179,7 @@ Bubble MessageBubbles::build(const QJsonObject &message, const BubbleContext &c,
 
     QString fullDate;
     QString shownDate;
-    dateTexts(b.receivedDate, &fullDate, &shownDate);
+    dateTexts(b.receivedDate, c.today.isValid() ? c.today : Clock::today(), &fullDate, &shownDate);
 
     const QString cleaned = cleanedText(stored, own, c);
     const QString ownName = c.ownName.toHtmlEscaped();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -42,6 +43,7 @@ struct BubbleContext
     QString ownTextColor;
     QMap<QString, QString> accountNames;
     int textSize = 9;
+    QDate today;                           // of the drawing; null: asked per bubble
 };
 
 // State of one rendering, started anew each time.
@@ -83,6 +85,7 @@ public:
     static QString paperStyle(QString styleSheet);
     // "dd.MM.yyyy HH:mm Uhr" and the shorter pane form (today, yesterday).
     static void dateTexts(const QString &receivedDate, QString *fullDate, QString *shownDate);
+    static void dateTexts(const QString &receivedDate, const QDate &today, QString *fullDate, QString *shownDate);
     // Plain text from outside as HTML: escaped, line breaks as <br>.
     static QString plainToHtml(const QString &text);
 };

@@ -5,7 +5,24 @@
 #include <QImageReader>
 #include <QThread>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// Decoding is background work: the thread that runs it yields to the GUI
+// thread, which lays the pane out and paints it meanwhile. On Linux a
+// thread of normal scheduling has no priority of its own, only a nice value.
+void yieldToTheWindow()
+{
+    QThread::currentThread()->setPriority(QThread::LowPriority);
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
+}
 
 // About two conversations of thirty pictures at a wide pane.
 constexpr int kCacheBytes = 192 * 1024 * 1024;
@@ -87,6 +104,7 @@ void PanePictures::startQueued()
     while (!m_queued.isEmpty()) {
         const Job job = m_queued.takeLast();
         m_pool.start([this, job] {
+            yieldToTheWindow();
             QString error;
             const QImage image = decode(job.path, job.width, &error);
             QMetaObject::invokeMethod(this, [this, job, image, error] { finished(job, image, error); }, Qt::QueuedConnection);

@@ -10,6 +10,7 @@
 #include "db/FolderSql.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/SaveAsMenu.h"
+#include "adlist/StoredDateTime.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -324,31 +325,46 @@ void PaneRenderer::addTracking(const QString &id)
 
 namespace {
 
+// A stored date-time as written, compared without a time zone; invalid
+// when it cannot be read.
+QDateTime asWritten(const QString &text)
+{
+    QDate date;
+    QTime time;
+    return StoredDateTime::read(text, &date, &time) ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
 // Where each note and message of a record goes: a note older than a message
 // comes before it (at most one before each), the rest after the last one.
 QList<PaneRenderer::PlanItem> planOf(const QJsonArray &messages, const QList<QVariantMap> &notes)
 {
     QList<PaneRenderer::PlanItem> plan;
-    QSet<int> shown;
+    QVector<QDateTime> created;
+    created.reserve(notes.size());
+    for (const QVariantMap &note : notes)
+        created << asWritten(note.value(QStringLiteral("created")).toString());
+    QVector<bool> shown(notes.size(), false);
+    int waiting = notes.size();
     for (int m = 0; m < messages.size(); ++m) {
-        const QJsonObject message = messages.at(m).toObject();
-        const QDateTime when = QDateTime::fromString(Dbfunc::fixDateTime(message.value(QStringLiteral("receivedDate")).toString()),
-                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        for (int i = 0; i < notes.size(); ++i) {
-            if (shown.contains(i))
-                continue;
-            const QDateTime created
-                = QDateTime::fromString(notes.at(i).value(QStringLiteral("created")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (created.isValid() && when.isValid() && created < when) {
-                plan.append({ true, i });
-                shown.insert(i);
-                break;
+        // A message's time only matters while a note waits.
+        if (waiting > 0) {
+            const QDateTime when
+                = asWritten(Dbfunc::fixDateTime(messages.at(m).toObject().value(QStringLiteral("receivedDate")).toString()));
+            for (int i = 0; i < notes.size(); ++i) {
+                if (shown.at(i))
+                    continue;
+                if (created.at(i).isValid() && when.isValid() && created.at(i) < when) {
+                    plan.append({ true, i });
+                    shown[i] = true;
+                    --waiting;
+                    break;
+                }
             }
         }
         plan.append({ false, m });
     }
     for (int i = 0; i < notes.size(); ++i) {
-        if (!shown.contains(i))
+        if (!shown.at(i))
             plan.append({ true, i });
     }
     return plan;
@@ -599,5 +615,6 @@ BubbleContext PaneRenderer::bubbleContext(Dbfunc *db, const QVariantMap &row, co
     context.ownTextColor = ownTextColor;
     context.accountNames = accountNames;
     context.textSize = textSize;
+    context.today = Clock::today();
     return context;
 }

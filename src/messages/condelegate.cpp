@@ -9,6 +9,7 @@
 #include "common/PriceHelpers.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -70,7 +71,31 @@ bool badgeOf(const QString &platform, Badge &badge)
     return false;
 }
 
+bool shortcuts = true;
+
+// An icon scaled into its square as drawPixmap(rect) scales it, drawn once
+// per icon and size and then copied.
+void drawIcon(QPainter *painter, const QPixmap &icon, const QRect &square)
+{
+    auto draw = [&](QPainter &q) { q.drawPixmap(square, icon); };
+    if (!shortcuts) {
+        draw(*painter);
+        return;
+    }
+    ItemPictureCache::PieceKey key(ItemPictureCache::PieceKey::ConversationIcon);
+    key << quint64(icon.cacheKey());
+    ItemPictureCache::drawCached(painter, key, square.adjusted(-1, -1, 1, 1), draw);
+}
+
+// Enough for the texts of several screens of rows; started again when full.
+constexpr int kMaxElided = 4096;
+
 } // namespace
+
+void condelegate::setShortcuts(bool on)
+{
+    shortcuts = on;
+}
 
 condelegate::condelegate(QWidget *list)
     : m_list(list)
@@ -111,24 +136,63 @@ condelegate::Fonts::Fonts(const QFont &base)
     , letterHeight(normalMetrics.boundingRect(QLatin1Char('D')).height())
     , badgeBox(QFontMetrics(boldLarge).boundingRect(QStringLiteral("XX")))
 {
+    static quint64 fontSets = 0;
+    id = ++fontSets;
 }
 
 const condelegate::Fonts &condelegate::fonts() const
 {
     // Made once per font of the list, not on every row painted.
     const QFont base = m_list->font();
-    if (!m_fonts || !(m_fonts->key == base) || m_fonts->key.resolve() != base.resolve())
+    if (!m_fonts || !(m_fonts->key == base) || m_fonts->key.resolve() != base.resolve()) {
         m_fonts.reset(new Fonts(base));
+        m_texts.clear();
+        m_elided.clear();
+    }
     return *m_fonts;
+}
+
+void condelegate::drawLine(QPainter *painter, FontSlot slot, const QFont &font, const QRect &rect, int flags,
+                           const QString &text) const
+{
+    if (!shortcuts || text.isEmpty() || !ShapedTextCache::isPlainLatin(text, true)
+        || !ShapedTextCache::drawIn(painter, rect, flags, m_texts.shaped(slot, font, text)))
+        painter->drawText(rect, flags, text);
+}
+
+QString condelegate::elided(FontSlot slot, const QFontMetrics &metrics, const QString &text, int width) const
+{
+    if (!shortcuts)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    const ElideKey key { slot, width, text };
+    const auto it = m_elided.constFind(key);
+    if (it != m_elided.constEnd())
+        return *it;
+    if (m_elided.size() >= kMaxElided)
+        m_elided.clear();
+    return *m_elided.insert(key, metrics.elidedText(text, Qt::ElideRight, width));
 }
 
 QPixmap condelegate::rowPicture(const QString &path, const QSize &box) const
 {
     // How long a picture is shown before its file is asked again.
     constexpr qint64 recheckMs = 2000;
+    // The file's modification time, -1 when there is none.
+    auto stamp = [&path] {
+        const QFileInfo info(path);
+        return info.isFile() ? info.lastModified().toMSecsSinceEpoch() : qint64(-1);
+    };
     auto it = m_pictures.find(path);
-    if (it != m_pictures.end() && it->box == box && it->checked.elapsed() < recheckMs)
-        return it->pixmap;
+    if (it != m_pictures.end() && it->box == box) {
+        if (path.isEmpty() || it->checked.elapsed() < recheckMs)
+            return it->pixmap;
+        // A file that did not change keeps its picture: nothing is looked
+        // up or decoded again while the rows are painted.
+        if (stamp() == it->modified) {
+            it->checked.start();
+            return it->pixmap;
+        }
+    }
     QPixmap picture;
     if (!path.isEmpty()) {
         picture = ItemPictureCache::picture(path, box, ItemPictureCache::ShrinkOnly);
@@ -148,6 +212,7 @@ QPixmap condelegate::rowPicture(const QString &path, const QSize &box) const
     Picture &entry = m_pictures[path];
     entry.pixmap = picture;
     entry.box = box;
+    entry.modified = path.isEmpty() ? -1 : stamp();
     entry.checked.start();
     return picture;
 }
@@ -187,75 +252,102 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         frame = QPen(shade);
     }
 
-    painter->setPen(frame);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(r);
-    if (!dark) {
-        painter->setPen(separator);
-        painter->drawLine(L, B, Rr, B);
-    }
-
-    auto fill = [&](const QColor &top, const QColor &bottom) {
-        painter->save();
-        QLinearGradient gradient(L, T, L, T + H);
-        gradient.setColorAt(0, top);
-        gradient.setColorAt(1, bottom);
-        painter->setPen(frame);
-        painter->setBrush(gradient);
-        painter->drawRect(r);
-        painter->setPen(separator);
-        painter->drawLine(L, B, Rr, B);
-        painter->restore();
-    };
-
     bool stripe = false;
     QColor top, bottom;
+    bool filled = false;
     if (unread) {
-        fill(QColor(160, 213, 243), QColor(134, 201, 240));
+        top = QColor(160, 213, 243);
+        bottom = QColor(134, 201, 240);
+        filled = true;
     } else if (index.data(Marker).toInt() >= 1 && markerBand(index.data(Marker).toInt(), top, bottom)) {
-        fill(top, bottom);
+        filled = true;
         stripe = true;
         text = MarkerColourText::brightness(top) < 130 ? QColor(255, 255, 255) : QColor(0, 0, 0);
     }
+    const QColor highlight = option.palette.color(QPalette::Highlight);
 
-    if (selected) {
-        painter->save();
-        QRect area = r;
-        if (stripe)
-            area.setRight(Rr - 6);
-        painter->setPen(frame);
-        painter->setBrush(option.palette.color(QPalette::Highlight));
-        painter->drawRect(area);
-        painter->setPen(selectionLine);
-        painter->drawLine(L, B, Rr, B);
-        painter->restore();
-        text = option.palette.color(QPalette::HighlightedText);
+    // Frame, background and selection: the same in every row of that look.
+    auto background = [&](QPainter &q) {
+        q.setPen(frame);
+        q.setBrush(Qt::NoBrush);
+        q.drawRect(r);
+        if (!dark) {
+            q.setPen(separator);
+            q.drawLine(L, B, Rr, B);
+        }
+        // A fill over the frame, closed by a line at the bottom.
+        auto band = [&](const QBrush &brush, const QRect &area, const QPen &line) {
+            q.save();
+            q.setPen(frame);
+            q.setBrush(brush);
+            q.drawRect(area);
+            q.setPen(line);
+            q.drawLine(L, B, Rr, B);
+            q.restore();
+        };
+        if (filled) {
+            QLinearGradient gradient(L, T, L, T + H);
+            gradient.setColorAt(0, top);
+            gradient.setColorAt(1, bottom);
+            band(gradient, r, separator);
+        }
+        if (selected)
+            band(highlight, stripe ? QRect(r.topLeft(), QPoint(Rr - 6, B)) : r, selectionLine);
+    };
+    if (shortcuts) {
+        ItemPictureCache::PieceKey key(ItemPictureCache::PieceKey::ConversationRow);
+        key << quint64(dark) << separator.color().rgba() << frame.color().rgba() << (filled ? top.rgba() : 0u)
+            << (filled ? bottom.rgba() : 0u) << quint64(stripe) << quint64(selected) << (selected ? highlight.rgba() : 0u);
+        // Opaque colours leave the inside of a filled or selected row opaque.
+        const bool opaque = frame.color().alpha() == 255 && separator.color().alpha() == 255
+                            && (!filled || (top.alpha() == 255 && bottom.alpha() == 255))
+                            && (!selected || highlight.alpha() == 255);
+        ItemPictureCache::drawCached(painter, key, r.adjusted(-1, -1, 1, 1), background,
+                                     !filled && !selected ? ItemPictureCache::EdgesOnly
+                                     : opaque             ? ItemPictureCache::OpaqueInside
+                                                          : ItemPictureCache::WholeArea);
+    } else {
+        background(*painter);
     }
+    if (selected)
+        text = option.palette.color(QPalette::HighlightedText);
+    painter->setBrush(Qt::NoBrush);
     painter->setPen(text);
 
-    // Picture: decoded once and kept scaled by path and modification time.
+    // Picture: decoded once and kept scaled by path and modification time;
+    // framed once per picture and look.
     const QSize box(150, qMax(1, H - 10));
     const QString path = index.data(PicturePath).toString();
     const QPixmap picture = rowPicture(path, box);
     if (!picture.isNull()) {
         const bool faded = outbound && !selected;
-        if (faded)
-            painter->setOpacity(0.4);
         const QRect pictureFrame = corners(L + 5, T + 5, L + 155, B - 5);
-        painter->fillRect(pictureFrame, QColor(255, 255, 255));
-        const int w = picture.width() / picture.devicePixelRatio();
-        const int h = picture.height() / picture.devicePixelRatio();
-        painter->drawPixmap(pictureFrame.left() + pictureFrame.width() / 2 - w / 2,
-                            pictureFrame.top() + pictureFrame.height() / 2 - h / 2, picture);
-        painter->save();
-        painter->setPen(separator);
-        painter->drawLine(pictureFrame.topLeft(), pictureFrame.topRight());
-        painter->drawLine(pictureFrame.topRight(), pictureFrame.bottomRight());
-        painter->drawLine(pictureFrame.bottomLeft(), pictureFrame.bottomRight());
-        painter->drawLine(pictureFrame.topLeft(), pictureFrame.bottomLeft());
-        painter->restore();
-        if (faded)
-            painter->setOpacity(1);
+        auto framed = [&](QPainter &q) {
+            if (faded)
+                q.setOpacity(0.4);
+            q.fillRect(pictureFrame, QColor(255, 255, 255));
+            const int w = picture.width() / picture.devicePixelRatio();
+            const int h = picture.height() / picture.devicePixelRatio();
+            q.drawPixmap(pictureFrame.left() + pictureFrame.width() / 2 - w / 2,
+                         pictureFrame.top() + pictureFrame.height() / 2 - h / 2, picture);
+            q.save();
+            q.setPen(separator);
+            q.drawLine(pictureFrame.topLeft(), pictureFrame.topRight());
+            q.drawLine(pictureFrame.topRight(), pictureFrame.bottomRight());
+            q.drawLine(pictureFrame.bottomLeft(), pictureFrame.bottomRight());
+            q.drawLine(pictureFrame.topLeft(), pictureFrame.bottomLeft());
+            q.restore();
+            if (faded)
+                q.setOpacity(1);
+        };
+        if (shortcuts && qFuzzyCompare(painter->opacity(), 1.0)) {
+            ItemPictureCache::PieceKey key(ItemPictureCache::PieceKey::ConversationPicture);
+            key << quint64(picture.cacheKey()) << quint64(faded) << separator.color().rgba();
+            ItemPictureCache::drawCached(painter, key, pictureFrame.adjusted(-1, -1, 1, 1), framed,
+                                         faded ? ItemPictureCache::WholeArea : ItemPictureCache::OpaqueInside);
+        } else {
+            framed(*painter);
+        }
     }
 
     const Fonts &f = fonts();
@@ -279,20 +371,20 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         ? index.data(BuyerName).toString()
         : index.data(SellerName).toString();
     painter->setFont(boldLarge);
-    painter->drawText(corners(L + 170, T + 5, Rr, B - 39), Qt::AlignLeft | Qt::AlignTop, partner);
+    drawLine(painter, BoldLargeSlot, boldLarge, corners(L + 170, T + 5, Rr, B - 39), Qt::AlignLeft | Qt::AlignTop, partner);
     painter->setFont(normal);
-    painter->drawText(corners(L + 170, T + 5, Rr - 20, B - 79), Qt::AlignRight | Qt::AlignTop,
-                      index.data(DateText).toString());
+    drawLine(painter, NormalSlot, normal, corners(L + 170, T + 5, Rr - 20, B - 79), Qt::AlignRight | Qt::AlignTop,
+             index.data(DateText).toString());
     const int h1 = f.normalHeight;
     const QRect titleRect = corners(L + 170, T + h1 + 8, Rr - 50, B - 39);
     painter->setFont(normalLarge);
-    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop,
-                      f.normalLargeMetrics.elidedText(index.data(Title).toString(), Qt::ElideRight, titleRect.width()));
+    drawLine(painter, NormalLargeSlot, normalLarge, titleRect, Qt::AlignLeft | Qt::AlignTop,
+             elided(NormalLargeSlot, f.normalLargeMetrics, index.data(Title).toString(), titleRect.width()));
     const int h2 = f.normalLargeHeight;
     const QRect messageRect = corners(L + 170, T + 2 * h2 + 16, Rr - 50, B - 20);
     painter->setFont(normal);
     painter->drawText(messageRect, Qt::AlignLeft | Qt::TextWordWrap,
-                      f.normalMetrics.elidedText(message, Qt::ElideRight, static_cast<int>(1.75 * messageRect.width())));
+                      elided(NormalSlot, f.normalMetrics, message, static_cast<int>(1.75 * messageRect.width())));
 
     // Platform badge.
     Badge badge;
@@ -306,11 +398,22 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
             badge.fill = badge.outline = QColor(216, 214, 214);
             badge.letterColour = QColor(255, 255, 255);
         }
-        painter->setPen(badge.outline);
-        painter->setBrush(badge.fill);
-        painter->drawEllipse(square);
-        painter->setPen(badge.letterColour);
-        painter->drawText(square, Qt::AlignCenter, badge.letter);
+        auto disc = [&](QPainter &q) {
+            q.setFont(boldLarge);
+            q.setPen(badge.outline);
+            q.setBrush(badge.fill);
+            q.drawEllipse(square);
+            q.setPen(badge.letterColour);
+            q.drawText(square, Qt::AlignCenter, badge.letter);
+        };
+        if (shortcuts) {
+            ItemPictureCache::PieceKey key(ItemPictureCache::PieceKey::ConversationBadge);
+            key << badge.fill.rgba() << badge.outline.rgba() << badge.letterColour.rgba() << f.id;
+            key.text = badge.letter;
+            ItemPictureCache::drawCached(painter, key, square.adjusted(-1, -1, 1, 1), disc);
+        } else {
+            disc(*painter);
+        }
         if (badge.letter == QLatin1String("sh") && index.data(Cid).toString() == QLatin1String("OFFER")) {
             const QPixmap offer = ItemPictureCache::resource(QStringLiteral(":/smallimages/images/notes.png"),
                                                              QSize(24, 24), ItemPictureCache::AlwaysFit);
@@ -336,27 +439,28 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         }
         painter->setFont(bold);
         const QRect line = corners(L + 170, bandTop, Rr - 80, bandBottom);
-        painter->drawText(line, Qt::AlignLeft | Qt::AlignTop,
-                          f.boldMetrics.elidedText(bottomText, Qt::ElideRight, line.width()));
+        drawLine(painter, BoldSlot, bold, line, Qt::AlignLeft | Qt::AlignTop,
+                 elided(BoldSlot, f.boldMetrics, bottomText, line.width()));
         painter->restore();
     } else {
         bool isNumber = false;
         const int views = index.data(ViewCount).toString().toInt(&isNumber);
         if (isNumber && views >= 1) {
-            painter->drawPixmap(QRect(L + 170, bandTop, 20, 20), m_viewsIcon);
-            painter->drawText(corners(L + 196, bandTop, L + 229, bandBottom), Qt::AlignLeft | Qt::AlignVCenter,
-                              index.data(ViewCount).toString());
+            drawIcon(painter, m_viewsIcon, QRect(L + 170, bandTop, 20, 20));
+            drawLine(painter, NormalSlot, normal, corners(L + 196, bandTop, L + 229, bandBottom),
+                     Qt::AlignLeft | Qt::AlignVCenter, index.data(ViewCount).toString());
         }
-        if (index.data(WatchCount).toString() != QLatin1String("0")) {
-            painter->drawPixmap(QRect(L + 230, bandTop, 20, 20), m_watchersIcon);
-            painter->drawText(corners(L + 256, bandTop, L + 289, bandBottom), Qt::AlignLeft | Qt::AlignVCenter,
-                              index.data(WatchCount).toString());
+        const QString watchers = index.data(WatchCount).toString();
+        if (watchers != QLatin1String("0")) {
+            drawIcon(painter, m_watchersIcon, QRect(L + 230, bandTop, 20, 20));
+            drawLine(painter, NormalSlot, normal, corners(L + 256, bandTop, L + 289, bandBottom),
+                     Qt::AlignLeft | Qt::AlignVCenter, watchers);
         }
         const QString account = index.data(AccountLabel).toString();
         if (!account.isEmpty()) {
             const QRect line = corners(L + 290, bandTop, Rr, bandBottom);
-            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                              f.normalMetrics.elidedText(account, Qt::ElideRight, line.width() - 60));
+            drawLine(painter, NormalSlot, normal, line, Qt::AlignLeft | Qt::AlignVCenter,
+                     elided(NormalSlot, f.normalMetrics, account, line.width() - 60));
         }
     }
 
@@ -365,7 +469,7 @@ void condelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     price.setLeft(price.width() - 120);
     price.setTop(bandTop);
     price.setBottom(bandBottom);
-    painter->drawText(price, Qt::AlignRight | Qt::AlignVCenter,
-                      priceTypeSuffix(index.data(PriceType).toString(), index.data(Price).toString()));
+    drawLine(painter, NormalSlot, normal, price, Qt::AlignRight | Qt::AlignVCenter,
+             priceTypeSuffix(index.data(PriceType).toString(), index.data(Price).toString()));
     painter->restore();
 }

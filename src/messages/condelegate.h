@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adlist/ShapedTextCache.h"
+
 #include <QAbstractItemDelegate>
 #include <QFont>
 #include <QElapsedTimer>
@@ -28,8 +30,14 @@ public:
     // The background of a marked row, from top to bottom; false when the
     // marker is none or an own marker without a usable colour.
     static bool markerBand(int marker, QColor &top, QColor &bottom);
+    // Off: every shape and text is drawn as Qt lays it out, for tests that
+    // compare the pixels of both ways. On (the default), shapes that look
+    // alike in many rows are drawn once and copied, and one-line texts are
+    // shaped once.
+    static void setShortcuts(bool on);
 
 private:
+    enum FontSlot { BoldLargeSlot, NormalSlot, NormalLargeSlot, BoldSlot };
     // The fonts and measures of a row, for the list's font.
     struct Fonts
     {
@@ -39,19 +47,40 @@ private:
         QFontMetrics normalMetrics, normalLargeMetrics, boldMetrics;
         int normalHeight, normalLargeHeight, letterHeight;
         QRect badgeBox;
+        quint64 id; // tells the font sets of the cached pieces apart
     };
     const Fonts &fonts() const;
     // A row's picture for the box; the file is asked again after a while,
     // not on every paint.
     QPixmap rowPicture(const QString &path, const QSize &box) const;
+    // drawText(rect, flags, text) of a one-line text, from the shaped text
+    // when it has one font and fits.
+    void drawLine(QPainter *painter, FontSlot slot, const QFont &font, const QRect &rect, int flags,
+                  const QString &text) const;
+    // QFontMetrics::elidedText at the right, kept for texts painted again.
+    QString elided(FontSlot slot, const QFontMetrics &metrics, const QString &text, int width) const;
 
     struct Picture
     {
         QPixmap pixmap;
         QSize box;
+        qint64 modified = -1; // of the file when it was taken
         QElapsedTimer checked;
     };
     mutable QHash<QString, Picture> m_pictures;
+    mutable ShapedTextCache m_texts;
+    struct ElideKey
+    {
+        int slot;
+        int width;
+        QString text;
+        bool operator==(const ElideKey &o) const { return slot == o.slot && width == o.width && text == o.text; }
+    };
+    friend uint qHash(const ElideKey &key, uint seed) noexcept
+    {
+        return qHash(key.text, seed) ^ uint(key.width << 4) ^ uint(key.slot);
+    }
+    mutable QHash<ElideKey, QString> m_elided;
 
     QWidget *m_list;
     mutable std::unique_ptr<Fonts> m_fonts;

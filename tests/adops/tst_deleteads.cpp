@@ -2,7 +2,11 @@
 #include "MessageBoxRecorder.h"
 
 #include "adops/DeleteAction.h"
+#include "messages/ConversationListItem.h"
+#include "messages/ConversationListWidget.h"
+#include "messages/Conversations.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -301,6 +305,54 @@ private slots:
         QCOMPARE(boxes.count(), kept ? 2 : 1);
         if (kept)
             QVERIFY(boxes.last().text.startsWith(QStringLiteral("Eine Anzeige ist nur auf Quoka oder kalaydo online")));
+    }
+
+    // Re-reading conversations removes them and the pictures of their ads
+    // that no other conversation shows, also for rows far below what the
+    // list has shown (and read) when the action starts.
+    void rereadConversationsRemovesTheirPictures()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        boxes.defaultAnswer = true;
+        const int account = f.account(QStringLiteral("eBay Kleinanzeigen"));
+        const QString folder = f.db->messagesImagesPath();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(f.db->execSql(QStringLiteral("BEGIN")));
+        for (int i = 0; i < 150; ++i) {
+            touch(QDir(folder).filePath(QStringLiteral("p%1.jpg").arg(i)));
+            QVERIFY(f.db->insertRecord({ { "account", account }, { "adtitle", QStringLiteral("Nr %1").arg(i) },
+                                         { "adimage", QStringLiteral("p%1.jpg").arg(i) } },
+                                       QStringLiteral("conversationsx"))
+                    > 0);
+        }
+        QVERIFY(f.db->execSql(QStringLiteral("COMMIT")));
+        Conversations centre;
+        auto *limit = centre.findChild<QComboBox *>(QStringLiteral("Limitor"));
+        limit->setCurrentIndex(limit->findData(0));
+        centre.show();
+        centre.reloadList(0, QString(), false);
+        ConversationListWidget *list = centre.messageList();
+        QCOMPARE(list->count(), 150);
+        // The first row and rows far below what the list shows and read.
+        list->clearSelection();
+        QStringList kept;
+        for (int row = 0; row < list->count(); ++row) {
+            const bool selected = row == 0 || row >= 120;
+            list->item(row)->setSelected(selected);
+            if (!selected)
+                kept << QStringLiteral("p%1.jpg").arg(149 - row);
+        }
+        QListWidgetItem *far = list->item(130);
+        QVERIFY(far->type() == ConversationListItem::kType && !static_cast<ConversationListItem *>(far)->isRead());
+        f.host.conversations = [&] { return &centre; };
+        DeleteAction(f.host).reread(QStringLiteral("Auswahl aus der Datenbank entfernen"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT id FROM conversationsx")), kept.size());
+        QCOMPARE(list->count(), kept.size());
+        QStringList left = QDir(folder).entryList({ QStringLiteral("p*.jpg") }, QDir::Files);
+        std::sort(left.begin(), left.end());
+        std::sort(kept.begin(), kept.end());
+        QCOMPARE(left, kept);
     }
 
     void rereadNothingSelected()

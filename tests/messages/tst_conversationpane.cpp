@@ -441,6 +441,36 @@ private slots:
         QVERIFY(child<QWidget>(c, "frame_2")->isEnabled());
     }
 
+    // A bubble's dates: the full form for print, the shorter one for today
+    // and yesterday, the platforms' ISO form read too; an unreadable date
+    // leaves only the word.
+    void bubbleDateTexts_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("today") << QStringLiteral("2024-06-10 09:05:00") << QStringLiteral("10.06.2024 09:05 Uhr")
+                               << QStringLiteral("09:05 Uhr");
+        QTest::newRow("yesterday") << QStringLiteral("2024-06-09 23:59:59") << QStringLiteral("09.06.2024 23:59 Uhr")
+                                   << QStringLiteral("Gestern, 23:59 Uhr");
+        QTest::newRow("older") << QStringLiteral("2023-03-04 10:00:00") << QStringLiteral("04.03.2023 10:00 Uhr")
+                               << QStringLiteral("04.03.2023 10:00 Uhr");
+        QTest::newRow("iso form") << QStringLiteral("2024-06-10T07:30:00.000+0200") << QStringLiteral("10.06.2024 07:30 Uhr")
+                                  << QStringLiteral("07:30 Uhr");
+        QTest::newRow("no such day") << QStringLiteral("2023-02-30 10:00:00") << QStringLiteral("  Uhr") << QStringLiteral("  Uhr");
+        QTest::newRow("unreadable") << QStringLiteral("gestern") << QStringLiteral("  Uhr") << QStringLiteral("  Uhr");
+    }
+    void bubbleDateTexts()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, full);
+        QFETCH(QString, shown);
+        QString f, s;
+        MessageBubbles::dateTexts(stored, QDate(2024, 6, 10), &f, &s);
+        QCOMPARE(f, full);
+        QCOMPARE(s, shown);
+    }
+
     // Notes sit before the first message younger than they are.
     void notesBetweenMessages()
     {

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "db/Dbfunc.h"
 #include "messages/ConversationFilter.h"
+#include "messages/ConversationListItem.h"
 #include "messages/ConversationListQuery.h"
 #include "messages/ConversationListRole.h"
 #include "messages/ConversationListWidget.h"
@@ -134,7 +135,8 @@ private slots:
         conditions.account = account;
         conditions.archive = archive;
         const ConversationListQuery q = ConversationListQuery::build(conditions);
-        const QList<QPair<QString, QVariantList>> statements { { q.sql, q.values }, { q.countSql, q.countValues } };
+        const QList<QPair<QString, QVariantList>> statements { { q.sql, q.values }, { q.idSql, q.values },
+                                                               { q.countSql, q.countValues } };
         for (const auto &statement : statements) {
             QSqlQuery plan(env.db->database);
             QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement.first));
@@ -148,7 +150,7 @@ private slots:
             QVERIFY2(text.contains(QLatin1String("USING INDEX conversationsx_folderidx"))
                          || text.contains(QLatin1String("USING INDEX conversationsx_dateidx")),
                      qPrintable(text));
-            if (statement.first == q.sql)
+            if (statement.first != q.countSql)
                 QVERIFY2(!text.contains(QLatin1String("TEMP B-TREE")), qPrintable(text));
         }
     }
@@ -351,6 +353,62 @@ private slots:
         QCOMPARE(c.selectedConversationId(), QString::number(id));
         c.messageList()->clearSelection();
         QCOMPARE(c.selectedConversationId(), QStringLiteral("0"));
+    }
+
+    // "Alle anzeigen" over more conversations than one read takes: a row
+    // far down is read only when asked, and then carries its title,
+    // picture, marker, date and account like any row; a draft or a marker
+    // given to a row before it is read stays; a row whose conversation was
+    // deleted meanwhile stays empty.
+    void farRowsAreReadWhenAsked()
+    {
+        Env env(QStringLiteral("sqlite"));
+        const int a = addAccount(env.db.get(), QStringLiteral("Shop"));
+        QVERIFY(env.db->execSql(QStringLiteral("BEGIN")));
+        for (int i = 0; i < 250; ++i)
+            addConversation(env.db.get(), a, { { QStringLiteral("adtitle"), QStringLiteral("Nr %1").arg(i) },
+                                               { QStringLiteral("adimage"), QStringLiteral("p%1.jpg").arg(i) },
+                                               { QStringLiteral("marker"), i == 10 ? 4 : 0 },
+                                               { QStringLiteral("adid"), QString::number(1000 + i) },
+                                               { QStringLiteral("receiveddate"),
+                                                 QDateTime(QDate(2023, 3, 4), QTime(10, 0)).addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) } });
+        QVERIFY(env.db->execSql(QStringLiteral("COMMIT")));
+        Conversations c;
+        auto *limit = child<QComboBox>(c, "Limitor");
+        limit->setCurrentIndex(limit->findData(0));
+        c.reloadList(0, QString(), false);
+        ConversationListWidget *list = c.messageList();
+        QCOMPARE(list->count(), 250);
+        // Newest first: conversation i stands in row 249 - i.
+        auto row = [list](int i) {
+            QListWidgetItem *item = list->item(249 - i);
+            return item->type() == ConversationListItem::kType ? static_cast<ConversationListItem *>(item) : nullptr;
+        };
+        QVERIFY(row(10) && row(5) && row(129));
+        // The id is known without a read.
+        QCOMPARE(row(10)->data(Id).toLongLong(), row(10)->id());
+        QVERIFY(!row(10)->isRead());
+        row(10)->setData(Draft, QStringLiteral("Entwurf"));
+        QVERIFY(env.db->execSql(QStringLiteral("DELETE FROM conversationsx WHERE adtitle = 'Nr 5'")));
+
+        QCOMPARE(row(10)->text(), QStringLiteral("Nr 10"));
+        QVERIFY(row(10)->isRead());
+        QCOMPARE(row(10)->data(Marker).toInt(), 4);
+        QCOMPARE(row(10)->data(PicturePath).toString(), env.db->messagesImagesPath() + QStringLiteral("p10.jpg"));
+        QCOMPARE(row(10)->data(AccountLabel).toString(), QStringLiteral("Shop - 1010"));
+        QCOMPARE(row(10)->data(DateText).toString(), QStringLiteral("04.03.23"));
+        QCOMPARE(row(10)->data(Draft).toString(), QStringLiteral("Entwurf"));
+        QVERIFY(row(5)->isRead());
+        QVERIFY(row(5)->data(Title).isNull());
+        QVERIFY(row(5)->data(PicturePath).isNull());
+        QCOMPARE(row(5)->data(Id).toLongLong(), row(5)->id());
+
+        // Between the rows read for the pane and those read above.
+        QVERIFY(!row(129)->isRead());
+        row(129)->setData(Marker, 2);
+        QCOMPARE(row(129)->data(Marker).toInt(), 2);
+        QCOMPARE(row(129)->text(), QStringLiteral("Nr 129"));
+        QVERIFY(row(129)->isRead());
     }
 
     void refreshKeepsTheDraftAndDropsAnsweredRows()
