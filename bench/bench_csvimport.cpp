@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <time.h>
+
 // CSV import and export at sizes set by the environment:
 // - KV_BENCH_CSV_ROWS (default 2 000; the goal is stated at 20 000) rows, run
 //   twice: "alle als neue Anzeige" into an empty table, and update-or-create
@@ -31,6 +33,13 @@ namespace {
 int envInt(const char *name, int fallback)
 {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 bool fillAds(Dbfunc &db, int count)
@@ -84,8 +93,10 @@ void importRun(const QString &engine, int rows, bool update)
     boxes.defaultAnswer = false;
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = threadCpuSeconds();
     dialog.on_buttonBox_accepted();
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpu = threadCpuSeconds() - cpuBefore;
     const QString what = update ? QStringLiteral("update-or-create by sku of %1 rows (%2 ads existing, half of the rows update)")
                                       .arg(rows)
                                       .arg(rows)
@@ -93,6 +104,11 @@ void importRun(const QString &engine, int rows, bool update)
     BenchRegistry::report(QStringLiteral("CSV %1 on %2").arg(what, engine), seconds, "s");
     BenchRegistry::report(QStringLiteral("CSV %1 rows per second on %2").arg(update ? "update-or-create" : "all-new", engine),
                           rows / qMax(seconds, 1e-6), "rows/s");
+    // The run's own CPU time (SQLite works in this thread, the MariaDB
+    // server does not): the rest of the wall clock is waiting for disk
+    // syncs, the server or other programs.
+    BenchRegistry::report(QStringLiteral("CSV %1 CPU time of the run on %2").arg(update ? "update-or-create" : "all-new", engine),
+                          cpu, "s");
     const int items = db->countRows(QStringLiteral("SELECT id FROM items"));
     const int expected = update ? rows + rows / 2 : rows;
     if (items != expected)

@@ -90,10 +90,9 @@ QString foldedKey(const QString &key)
     return folded;
 }
 
-// All keys of a batch in one read; SQLite takes at most 500 selects in one
-// compound statement.
+// All keys of a batch in one read.
 constexpr int kKeysPerRead = CsvImportRun::kBatchRows;
-static_assert(kKeysPerRead <= 500, "SQLite's bound of compound selects");
+static_assert(kKeysPerRead <= 500, "SQLite takes at most 500 selects in one compound statement");
 
 } // namespace
 

@@ -49,7 +49,10 @@ class CsvImportRun
     Q_DECLARE_TR_FUNCTIONS(CsvImport)
 
 public:
-    static constexpr int kBatchRows = 250;
+    // Rows per transaction: a commit (two disk syncs on SQLite) per 500 rows,
+    // events served some 5 to 50 times a second; at most SQLite's 500 selects
+    // of one compound statement, so that the keys of a batch take one read.
+    static constexpr int kBatchRows = 500;
 
     enum class Outcome { Finished, Cancelled, Stopped };
 

@@ -922,6 +922,27 @@ private slots:
         }
     }
 
+    // A whole batch of different keys is still one read (SQLite takes no
+    // more than 500 selects in one statement).
+    void fullBatchOneRead_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void fullBatchOneRead()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int existing = addItem(*db, { { "sku", "K7" }, { "title", "alt" }, { "folder", 7 } });
+        QList<QStringList> rows;
+        for (int i = 0; i < CsvImportRun::kBatchRows; ++i)
+            rows << QStringList{ QStringLiteral("K%1").arg(i), QStringLiteral("neu") };
+        CsvImportRun run(db.get(), keySettings(*db, 1), {});
+        QCOMPARE(run.run(rows), CsvImportRun::Outcome::Finished);
+        QCOMPARE(run.keyReads(), 1);
+        QCOMPARE(run.updated(), 1);
+        QCOMPARE(itemValue(*db, existing, "title"), QStringLiteral("neu"));
+    }
+
     // A key that an earlier row of the same batch created under another
     // spelling finds that ad when the engine's "=" says so, as a read of
     // the key alone would.
