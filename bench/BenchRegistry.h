@@ -18,8 +18,15 @@ struct BenchRegistry
     using ChildFn = bool (*)();
     static bool setChild(ChildFn fn);
     static ChildFn child();
-    // Peak resident memory of this process in MB.
+    // Peak resident memory of this process in MB (VmHWM): since the start,
+    // or since the last startPeakHere().
     static double peakMemoryMb();
+    // Resident memory of this process now, in MB (VmRSS).
+    static double residentMemoryMb();
+    // Hands freed heap back to the system and resets the peak to the
+    // resident memory now, so that the next peakMemoryMb() shows what
+    // follows; false when the peak could not be reset.
+    static bool startPeakHere();
     // Bytes the heap hands out right now (glibc), in MB.
     static double heapInUseMb();
 };

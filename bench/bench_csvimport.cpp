@@ -8,6 +8,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
+
+#include <time.h>
 
 // CSV import and export at sizes set by the environment:
 // - KV_BENCH_CSV_ROWS (default 2 000; the goal is stated at 20 000) rows, run
@@ -18,7 +25,8 @@
 // - KV_BENCH_CSV_PREVIEW_MB (default 5, full 100) megabytes of the file whose
 //   preview follows a separator change;
 // - KV_BENCH_EXPORT_ADS (default 2 000; the goal is stated at 50 000) ads
-//   exported as JSON and as CSV, with time and peak memory.
+//   exported as JSON and as CSV into files and as JSON to an http address,
+//   with time and peak memory.
 
 namespace {
 
@@ -27,11 +35,11 @@ int envInt(const char *name, int fallback)
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
 }
 
-void resetPeakMemory()
+double threadCpuSeconds()
 {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 bool fillAds(Dbfunc &db, int count)
@@ -85,8 +93,10 @@ void importRun(const QString &engine, int rows, bool update)
     boxes.defaultAnswer = false;
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = threadCpuSeconds();
     dialog.on_buttonBox_accepted();
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpu = threadCpuSeconds() - cpuBefore;
     const QString what = update ? QStringLiteral("update-or-create by sku of %1 rows (%2 ads existing, half of the rows update)")
                                       .arg(rows)
                                       .arg(rows)
@@ -94,25 +104,98 @@ void importRun(const QString &engine, int rows, bool update)
     BenchRegistry::report(QStringLiteral("CSV %1 on %2").arg(what, engine), seconds, "s");
     BenchRegistry::report(QStringLiteral("CSV %1 rows per second on %2").arg(update ? "update-or-create" : "all-new", engine),
                           rows / qMax(seconds, 1e-6), "rows/s");
+    // The run's own CPU time (SQLite works in this thread, the MariaDB
+    // server does not): the rest of the wall clock is waiting for disk
+    // syncs, the server or other programs.
+    BenchRegistry::report(QStringLiteral("CSV %1 CPU time of the run on %2").arg(update ? "update-or-create" : "all-new", engine),
+                          cpu, "s");
     const int items = db->countRows(QStringLiteral("SELECT id FROM items"));
     const int expected = update ? rows + rows / 2 : rows;
     if (items != expected)
         BenchRegistry::report(QStringLiteral("CSV import on %1: %2 items after the run (error)").arg(engine).arg(items), 1, "");
 }
 
-void exportRun(Dbfunc &db, const QString &target, const QList<int> &ids, const QString &what)
+// An http peer that reads each POST and forgets it, then answers 200: the
+// export is then all that grows in this process (FakeHttpServer keeps every
+// request it was sent).
+class ForgettingPeer
 {
-    resetPeakMemory();
-    const double before = BenchRegistry::peakMemoryMb();
+public:
+    ForgettingPeer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/export").arg(m_server.serverPort()); }
+    qint64 bodyBytes = 0;   // of every request so far
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        auto head = std::make_shared<QByteArray>();
+        auto left = std::make_shared<qint64>(-1);   // body bytes still to come; -1 while in the head
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, head, left] {
+            while (socket->bytesAvailable() > 0 && *left != 0) {
+                if (*left < 0) {
+                    head->append(socket->readAll());
+                    const int end = head->indexOf("\r\n\r\n");
+                    if (end < 0)
+                        continue;
+                    qint64 length = 0;
+                    for (const QByteArray &line : head->left(end).split('\n')) {
+                        if (line.toLower().startsWith("content-length:"))
+                            length = line.mid(15).trimmed().toLongLong();
+                    }
+                    const qint64 already = head->size() - (end + 4);
+                    bodyBytes += already;
+                    *left = length - already;
+                    head->clear();
+                } else {
+                    const qint64 read = socket->read(qMin<qint64>(*left, 1 << 16)).size();
+                    bodyBytes += read;
+                    *left -= read;
+                }
+            }
+            if (*left == 0) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
+                              "Connection: close\r\n\r\n{}");
+                socket->disconnectFromHost();
+                *left = -2;   // answered
+            }
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    QTcpServer m_server;
+};
+
+// Time and peak resident memory of one export: the process's peak while
+// it runs (the goal's figure) and how far above the start that lies.
+// written: the file the export writes (the target, or the copy of a post).
+void exportRun(Dbfunc &db, const QString &target, const QList<int> &ids, const QString &what,
+               QString written = QString())
+{
+    if (written.isEmpty())
+        written = target;
+    if (!BenchRegistry::startPeakHere()) {
+        BenchRegistry::report(QStringLiteral("%1 export: peak memory cannot be reset (error)").arg(what), 1, "");
+        return;
+    }
+    const double start = BenchRegistry::residentMemoryMb();
     QElapsedTimer timer;
     timer.start();
     QString message;
     if (!db.exportData(1, target, ids, message, false))
         BenchRegistry::report(QStringLiteral("%1 export failed (error)").arg(what), 1, "");
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double peak = BenchRegistry::peakMemoryMb();
     BenchRegistry::report(QStringLiteral("%1 export of %2 ads").arg(what).arg(ids.size()), seconds, "s");
-    BenchRegistry::report(QStringLiteral("%1 export peak memory above start").arg(what), BenchRegistry::peakMemoryMb() - before,
-                          "MB");
+    BenchRegistry::report(QStringLiteral("%1 export peak memory of the process").arg(what), peak, "MB");
+    BenchRegistry::report(QStringLiteral("%1 export peak memory above start").arg(what), peak - start, "MB");
+    BenchRegistry::report(QStringLiteral("%1 export file size").arg(what), QFileInfo(written).size() / (1024.0 * 1024.0), "MB");
 }
 
 } // namespace
@@ -174,4 +257,9 @@ KV_BENCH("jsonexport")
         ids << row.value(QStringLiteral("id")).toInt();
     exportRun(*db, env.dataDir() + QStringLiteral("export.json"), ids, QStringLiteral("JSON"));
     exportRun(*db, env.dataDir() + QStringLiteral("export.csv"), ids, QStringLiteral("CSV"));
+    ForgettingPeer peer;
+    exportRun(*db, peer.url(), ids, QStringLiteral("JSON post"), db->logsPath() + QStringLiteral("export.data.json"));
+    const qint64 sent = QFileInfo(db->logsPath() + QStringLiteral("export.data.json")).size();
+    if (peer.bodyBytes != sent)
+        BenchRegistry::report(QStringLiteral("JSON post: %1 of %2 bytes arrived (error)").arg(peer.bodyBytes).arg(sent), 1, "");
 }

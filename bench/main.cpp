@@ -42,15 +42,38 @@ BenchRegistry::ChildFn BenchRegistry::child()
     return childRun;
 }
 
-double BenchRegistry::peakMemoryMb()
+namespace {
+// A "VmXxx:" line of /proc/self/status in MB, 0 when not there.
+double statusMb(const char *field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name(field);
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+}
+
+double BenchRegistry::peakMemoryMb()
+{
+    return statusMb("VmHWM:");
+}
+
+double BenchRegistry::residentMemoryMb()
+{
+    return statusMb("VmRSS:");
+}
+
+bool BenchRegistry::startPeakHere()
+{
+    // Heap that earlier work freed but kept would take what follows without
+    // any page becoming resident: handed back first, it shows.
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
 double BenchRegistry::heapInUseMb()

@@ -96,9 +96,24 @@ struct Exchange
     bool gzipped() const { return header("Content-Encoding").contains("gzip"); }
 };
 
+// What a POST sends: bytes at hand, or a device read as the upload goes.
+struct PostBody
+{
+    PostBody(const QByteArray *postBytes = nullptr)
+        : bytes(postBytes)
+    {
+    }
+    explicit PostBody(QIODevice *postDevice)
+        : device(postDevice)
+    {
+    }
+    const QByteArray *bytes = nullptr;
+    QIODevice *device = nullptr;
+};
+
 // One request, waited for in a local event loop. timeoutMs < 0: no overall
 // time-out, only the stall guard.
-Exchange exchange(const QNetworkRequest &request, const QByteArray *postBody, int timeoutMs)
+Exchange exchange(const QNetworkRequest &request, const PostBody &post, int timeoutMs)
 {
     MyNetworkAccessManager manager;
     QEventLoop loop;
@@ -110,7 +125,9 @@ Exchange exchange(const QNetworkRequest &request, const QByteArray *postBody, in
 
     QNetworkRequest manual(request);
     manual.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *reply = postBody ? manager.post(manual, *postBody) : manager.get(manual);
+    QNetworkReply *reply = post.device ? manager.post(manual, post.device)
+                           : post.bytes ? manager.post(manual, *post.bytes)
+                                        : manager.get(manual);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
@@ -265,28 +282,22 @@ QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSecond
     return httpRequestImpl(url, &form, timeoutSeconds, followRedirects, statusCode);
 }
 
-QString httpJsonRequest(const QString &urlText, const QString &body,
-                        const QMap<QString, QString> &headers, int timeoutSeconds,
-                        QMap<QString, QString> *replyHeaders, int *statusCode)
-{
-    if (replyHeaders)
-        replyHeaders->clear();
-    if (statusCode)
-        *statusCode = 0;
-    const QUrl url = checkedUrl(urlText);
-    if (url.isEmpty())
-        return QString();
+namespace {
 
+QNetworkRequest jsonRequest(const QUrl &url, const QMap<QString, QString> &headers)
+{
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kalvento"));
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    return request;
+}
 
-    const QByteArray payload = body.toUtf8();
-    const Exchange ex = exchange(request, body.isEmpty() ? nullptr : &payload,
-                                 timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
+// The answer of a JSON request as httpJsonRequest() describes it.
+QString jsonAnswer(const QString &urlText, const Exchange &ex, QMap<QString, QString> *replyHeaders, int *statusCode)
+{
     if (ex.timedOut) {
         qWarning() << "HTTP Timeout by " << urlForLog(urlText);
         return QString();
@@ -312,6 +323,36 @@ QString httpJsonRequest(const QString &urlText, const QString &body,
             qInfo() << "Location" << urlForLog(QString::fromUtf8(h.second));
     }
     return text;
+}
+
+} // namespace
+
+QString httpJsonRequest(const QString &urlText, const QString &body,
+                        const QMap<QString, QString> &headers, int timeoutSeconds,
+                        QMap<QString, QString> *replyHeaders, int *statusCode)
+{
+    if (replyHeaders)
+        replyHeaders->clear();
+    if (statusCode)
+        *statusCode = 0;
+    const QUrl url = checkedUrl(urlText);
+    if (url.isEmpty())
+        return QString();
+    const QByteArray payload = body.toUtf8();
+    const Exchange ex = exchange(jsonRequest(url, headers), body.isEmpty() ? nullptr : &payload,
+                                 timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
+    return jsonAnswer(urlText, ex, replyHeaders, statusCode);
+}
+
+QString httpJsonPost(const QString &urlText, QIODevice *body, int timeoutSeconds, int *statusCode)
+{
+    if (statusCode)
+        *statusCode = 0;
+    const QUrl url = checkedUrl(urlText);
+    if (url.isEmpty() || !body || !body->isReadable())
+        return QString();
+    const Exchange ex = exchange(jsonRequest(url, {}), PostBody(body), timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
+    return jsonAnswer(urlText, ex, nullptr, statusCode);
 }
 
 bool downloadToFile(const QString &urlText, const QString &targetPath, bool overwrite,

@@ -9,6 +9,8 @@
 
 #include "RedirectWalk.h"
 
+class QIODevice;
+
 // Blocking HTTP helpers for any thread with an event dispatcher. Each call
 // waits in a local event loop (so the calling thread keeps processing its
 // events) and keeps no cookies between calls. Only http and https URLs with
@@ -40,6 +42,10 @@ QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSecond
 QString httpJsonRequest(const QString &url, const QString &body,
                         const QMap<QString, QString> &headers = {}, int timeoutSeconds = 30,
                         QMap<QString, QString> *replyHeaders = nullptr, int *statusCode = nullptr);
+
+// JSON POST of what an open device holds, read as the upload goes (a file
+// of any size is never held whole); answer and statusCode as above.
+QString httpJsonPost(const QString &url, QIODevice *body, int timeoutSeconds = 30, int *statusCode = nullptr);
 
 // Downloads to targetPath, replacing it only after a 2xx reply (temporary
 // file, then rename). With overwrite false an existing file is kept and no

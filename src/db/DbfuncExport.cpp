@@ -302,14 +302,17 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
             qWarning() << "Export: not an http(s) address, nothing sent:" << loggableAddress(target);
         } else {
             qInfo() << "send" << outputPath << "to" << loggableAddress(target);
+            // Sent from the file as the upload goes: tens of thousands of
+            // ads are hundreds of megabytes.
             QFile file(outputPath);
-            QString body;
-            if (file.open(QIODevice::ReadOnly))
-                body = QString::fromUtf8(file.readAll());
-            int status = 0;
-            const QString reply = httpJsonRequest(url.toString(), body, {}, kPostTimeoutSeconds, nullptr, &status);
-            qInfo() << "JSON Export Target Result:" << status << reply.left(1000);
-            delivered = status >= 200 && status < 300;
+            if (file.open(QIODevice::ReadOnly)) {
+                int status = 0;
+                const QString reply = httpJsonPost(url.toString(), &file, kPostTimeoutSeconds, &status);
+                qInfo() << "JSON Export Target Result:" << status << reply.left(1000);
+                delivered = status >= 200 && status < 300;
+            } else {
+                qWarning() << "Export: the written file cannot be read, nothing sent:" << file.errorString();
+            }
         }
         if (!delivered) {
             message = tr("Die Anzeigen konnten nicht an %1 gesendet werden").arg(loggableAddress(target));

@@ -19,6 +19,8 @@
 #include <QDebug>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 int indexOfField(const QStringList &names, const QString &name)
@@ -44,9 +46,8 @@ QString removeAttributes(QString text, const QString &opening)
     return text;
 }
 
-QString plainText(const QString &html)
+QString plainText(const QString &html, QTextDocument &document)
 {
-    QTextDocument document;
     document.setHtml(html);
     return document.toPlainText();
 }
@@ -70,14 +71,28 @@ QString boundText(const QVariant &value)
     return text;
 }
 
-// Keys compared as a case-insensitive engine might (MySQL): only to decide
-// whether a key inserted in this batch may be the one a later row names.
+// Keys as loosely as a collation may compare them (MySQL's ignore case,
+// accents and trailing blanks, "ß" may be "s" or "ss"): only to decide
+// whether a key written in this batch may be one a later row names, which
+// then asks the database again. Too loose costs a read, never a match.
 QString foldedKey(const QString &key)
 {
-    return key.trimmed().toCaseFolded();
+    QString folded;
+    const QString decomposed = key.trimmed().normalized(QString::NormalizationForm_KD);
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    }
+    folded = folded.toCaseFolded();
+    folded.replace(QChar(0x00DF), QLatin1String("s"));
+    folded.replace(QLatin1String("ss"), QLatin1String("s"));
+    return folded;
 }
 
-constexpr int kKeysPerRead = 200;   // below SQLite's bound of compound selects
+// All keys of a batch in one read.
+constexpr int kKeysPerRead = CsvImportRun::kBatchRows;
+static_assert(kKeysPerRead <= 500, "SQLite takes at most 500 selects in one compound statement");
 
 } // namespace
 
@@ -118,14 +133,31 @@ QString CsvImportRun::planningText(const QString &text)
 
 QString CsvImportRun::cleanDescription(QString text, bool stripAttributes, bool removeHtml)
 {
+    QTextDocument document;
+    return cleanDescription(std::move(text), stripAttributes, removeHtml, document);
+}
+
+QString CsvImportRun::cleanDescription(QString text, bool stripAttributes, bool removeHtml, QTextDocument &document)
+{
     text.remove(QStringLiteral("%0d%0a"));
     if (stripAttributes) {
         text = removeAttributes(text, QStringLiteral(" style=\""));
         text = removeAttributes(text, QStringLiteral(" class=\""));
     }
     if (removeHtml && holdsMarkup(text))
-        text = plainText(text);
+        text = plainText(text, document);
     return text;
+}
+
+QString CsvImportRun::cleanRowDescription(const QString &text, bool stripAttributes)
+{
+    if (!m_document) {
+        // One document for every row: building one costs as much as the
+        // conversion of a short text.
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setUndoRedoEnabled(false);
+    }
+    return cleanDescription(text, stripAttributes, m_settings.removeHtml, *m_document);
 }
 
 bool CsvImportRun::holdsMarkup(const QString &text)
@@ -248,42 +280,78 @@ QString CsvImportRun::keyColumnSql() const
 
 namespace {
 const char *const kOutboxColumns[] = { "title", "desc", "price", "folder", "folderactive", "itemid", "state", "ebay_active" };
+constexpr int kOutboxColumnCount = int(sizeof kOutboxColumns / sizeof *kOutboxColumns);
+}
+
+QString CsvImportRun::keySelect(const QString &lead) const
+{
+    QStringList columns;
+    for (const char *column : kOutboxColumns)
+        columns << quotedColumn(QLatin1String(column));
+    return QStringLiteral("SELECT ") + lead + QStringLiteral("id, ") + columns.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM items WHERE ") + keyColumnSql() + QStringLiteral(" = ?");
+}
+
+CsvImportRun::KeyedItem CsvImportRun::keyedItem(const QSqlQuery &query, int first)
+{
+    KeyedItem item;
+    item.id = query.value(first).toInt();
+    for (int c = 0; c < kOutboxColumnCount; ++c)
+        item.row.insert(QLatin1String(kOutboxColumns[c]), query.value(first + 1 + c));
+    item.row.insert(QStringLiteral("id"), item.id);
+    return item;
 }
 
 bool CsvImportRun::lookUpKeys(const QStringList &keys)
 {
-    QStringList outbox;
-    for (const char *column : kOutboxColumns)
-        outbox << QStringLiteral("i.") + quotedColumn(QLatin1String(column));
     for (int from = 0; from < keys.size(); from += kKeysPerRead) {
         const QStringList part = keys.mid(from, kKeysPerRead);
-        QStringList selects;
+        // One branch per key, each the single key's own "key = ?" through
+        // the column's index: what matches is exactly what a read of that
+        // key alone finds (affinity, collation, trailing blanks), and the
+        // branch's number pairs the items with their key. The key is never
+        // read back: MySQL gives a bound value in a result column the width
+        // of the prepared statement, so fetching it fails.
+        QSqlQuery *query = m_keyRead.of({ QString::number(part.size()) }, [this, &part](const QStringList &) {
+            QStringList selects;
+            for (int n = 0; n < part.size(); ++n)
+                selects << keySelect(QString::number(n) + QStringLiteral(" AS kv_n, "));
+            return prepared(selects.join(QStringLiteral(" UNION ALL ")));
+        });
         QVariantList values;
-        for (const QString &key : part) {
-            selects << QStringLiteral("SELECT ? AS k");
+        values.reserve(part.size());
+        for (const QString &key : part)
             values << key;
-        }
-        // The database pairs keys and items: its "=" decides, with the
-        // column's affinity or collation, through the column's index.
-        QSqlQuery *query = prepared(QStringLiteral("SELECT v.k AS kv_key, i.id AS kv_id, ") + outbox.join(QStringLiteral(", "))
-                                    + QStringLiteral(" FROM (") + selects.join(QStringLiteral(" UNION ALL "))
-                                    + QStringLiteral(") v JOIN items i ON i.") + keyColumnSql()
-                                    + QStringLiteral(" = v.k ORDER BY i.id"));
         if (!execPrepared(query, values))
             return false;
+        QHash<QString, QList<KeyedItem>> found;
         while (query->next()) {
-            KeyedItem item;
-            item.id = query->value(1).toInt();
-            for (int c = 0; c < int(sizeof kOutboxColumns / sizeof *kOutboxColumns); ++c)
-                item.row.insert(QLatin1String(kOutboxColumns[c]), query->value(c + 2));
-            item.row.insert(QStringLiteral("id"), item.id);
-            m_keyed[query->value(0).toString()] << item;
+            const int n = query->value(0).toInt();
+            if (n >= 0 && n < part.size())
+                found[part.at(n)] << keyedItem(*query, 1);
         }
+        const bool read = !query->lastError().isValid();
+        if (!read)
+            m_db->lastError = query->lastError().text();
         query->finish();
-        for (const QString &key : part)
+        if (!read)
+            return false;   // a failed fetch is no "not found"
+        for (const QString &key : part) {
+            QList<KeyedItem> items = found.value(key);
+            // In the order of their ids, as a read of the key alone gives them.
+            std::sort(items.begin(), items.end(), [](const KeyedItem &a, const KeyedItem &b) { return a.id < b.id; });
+            m_keyed.insert(key, items);
             markLookedUp(key);
+        }
+        ++m_keyReads;
     }
     return true;
+}
+
+void CsvImportRun::readAgain(const QString &value)
+{
+    for (const QString &key : m_foldIndex.value(foldedKey(value)))
+        m_lookedUp.remove(key);
 }
 
 void CsvImportRun::forgetKeys()
@@ -301,32 +369,32 @@ void CsvImportRun::markLookedUp(const QString &key)
     m_foldIndex[foldedKey(key)] << key;
 }
 
-QList<CsvImportRun::KeyedItem> CsvImportRun::itemsWithKey(const QString &key)
+bool CsvImportRun::keyMatches(const QString &key, bool *matches)
 {
-    if (m_lookedUp.contains(key))
-        return m_keyed.value(key);
-    // Not in the batch's read (or perhaps one inserted meanwhile under
+    *matches = false;
+    if (m_lookedUp.contains(key)) {
+        *matches = !m_keyed.value(key).isEmpty();
+        return true;
+    }
+    // Not in the batch's read (or perhaps one written meanwhile under
     // another spelling): ask for this key alone.
     QList<KeyedItem> items;
-    QStringList columns;
-    for (const char *column : kOutboxColumns)
-        columns << quotedColumn(QLatin1String(column));
-    QSqlQuery *query = prepared(QStringLiteral("SELECT id, ") + columns.join(QStringLiteral(", "))
-                                + QStringLiteral(" FROM items WHERE ") + keyColumnSql() + QStringLiteral(" = ? ORDER BY id"));
+    QSqlQuery *query = prepared(keySelect(QString()) + QStringLiteral(" ORDER BY id"));
     if (!execPrepared(query, { key }))
-        return items;
-    while (query->next()) {
-        KeyedItem item;
-        item.id = query->value(0).toInt();
-        for (int c = 0; c < columns.size(); ++c)
-            item.row.insert(QLatin1String(kOutboxColumns[c]), query->value(c + 1));
-        item.row.insert(QStringLiteral("id"), item.id);
-        items << item;
-    }
+        return false;
+    while (query->next())
+        items << keyedItem(*query, 0);
+    const bool read = !query->lastError().isValid();
+    if (!read)
+        m_db->lastError = query->lastError().text();
     query->finish();
+    if (!read)
+        return false;
+    ++m_keyReads;
     m_keyed.insert(key, items);
     markLookedUp(key);
-    return items;
+    *matches = !items.isEmpty();
+    return true;
 }
 
 CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
@@ -378,10 +446,8 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
                     keys << key;
                 }
             }
-            // MySQL pairs a bound key of a derived table differently from
-            // "key = ?"; there each key is read alone, with one prepared
-            // statement.
-            if (m_db->isMySql || !lookUpKeys(keys))
+            // Should the batch's read fail, each row reads its key alone.
+            if (!lookUpKeys(keys))
                 forgetKeys();
         }
         for (; at < batchEnd; ++at) {
@@ -409,11 +475,12 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
             }
 
             bool matches = false;
+            bool keyRead = true;
             QString key;
             if (byKey) {
                 key = values.at(names.indexOf(m_settings.keyColumn));
                 if (!key.trimmed().isEmpty())
-                    matches = !itemsWithKey(key).isEmpty();
+                    keyRead = keyMatches(key, &matches);
             }
             const int itemIdField = indexOfField(names, QStringLiteral("itemid"));
             if (itemIdField >= 0) {
@@ -423,7 +490,9 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
 
             bool ok = true;
             bool wrote = true;
-            if (m_settings.mode == 0 || (m_settings.mode == 2 && !matches))
+            if (!keyRead)
+                ok = false;   // unknown whether an ad has the key: neither written nor skipped
+            else if (m_settings.mode == 0 || (m_settings.mode == 2 && !matches))
                 ok = insertRow(names, values, byKey ? key : QString());
             else if (matches)
                 ok = updateRows(names, values, key);
@@ -479,8 +548,7 @@ bool CsvImportRun::insertRow(QStringList names, QStringList values, const QStrin
     for (int i = 0; i < names.size(); ++i)
         record.insert(names.at(i), values.at(i));
     if (record.contains(QStringLiteral("desc"))) {
-        record.insert(QStringLiteral("desc"), cleanDescription(record.value(QStringLiteral("desc")).toString(), true,
-                                                               m_settings.removeHtml));
+        record.insert(QStringLiteral("desc"), cleanRowDescription(record.value(QStringLiteral("desc")).toString(), true));
     }
     if (!record.value(QStringLiteral("planning")).toString().isEmpty()) {
         const QString planning = planningText(record.value(QStringLiteral("planning")).toString());
@@ -493,16 +561,20 @@ bool CsvImportRun::insertRow(QStringList names, QStringList values, const QStrin
     if (record.contains(QStringLiteral("price")))
         record.insert(QStringLiteral("price"), parsePriceText(record.value(QStringLiteral("price")).toString(), false, true));
 
-    QStringList columns;
-    QStringList marks;
     QVariantList bound;
-    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        columns << quotedColumn(it.key());
-        marks << QStringLiteral("?");
+    bound.reserve(record.size());
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it)
         bound << boundText(it.value());
-    }
-    QSqlQuery *query = prepared(QStringLiteral("INSERT INTO items (") + columns.join(QStringLiteral(", "))
-                                + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    QSqlQuery *query = m_insertStatement.of(record.keys(), [this](const QStringList &names) {
+        QStringList columns;
+        QStringList marks;
+        for (const QString &name : names) {
+            columns << quotedColumn(name);
+            marks << QStringLiteral("?");
+        }
+        return prepared(QStringLiteral("INSERT INTO items (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    });
     if (!execPrepared(query, bound))
         return false;
     const QVariant newId = query->numRowsAffected() == 0 ? QVariant() : query->lastInsertId();
@@ -517,18 +589,18 @@ bool CsvImportRun::insertRow(QStringList names, QStringList values, const QStrin
     else
         ++m_batch.planned;
     if (!key.trimmed().isEmpty()) {
-        // A later row of this batch may name the new ad.
-        KeyedItem item;
-        item.id = id;
-        item.row = record;
-        item.row.insert(QStringLiteral("id"), id);
-        m_keyed[key] << item;
-        markLookedUp(key);
-        // Another spelling of the key may name it too (a case-insensitive
-        // engine): those keys are read again.
-        for (const QString &other : m_foldIndex.value(foldedKey(key))) {
-            if (other != key)
-                m_lookedUp.remove(other);
+        // Another spelling of what the new ad holds in the key column may
+        // name it (a case-insensitive engine): those keys are read again.
+        const QString written = record.value(m_settings.keyColumn).toString();
+        readAgain(written);
+        if (written == key) {
+            // A later row of this batch may name the new ad.
+            KeyedItem item;
+            item.id = id;
+            item.row = record;
+            item.row.insert(QStringLiteral("id"), id);
+            m_keyed[key] << item;
+            markLookedUp(key);
         }
     }
     return true;
@@ -545,7 +617,7 @@ bool CsvImportRun::updateRows(const QStringList &names, const QStringList &value
         if (name.compare(QLatin1String("categoryid"), Qt::CaseInsensitive) == 0)
             value.remove(QStringLiteral("categoryId="), Qt::CaseInsensitive);
         else if (name.compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0)
-            value = cleanDescription(value, false, m_settings.removeHtml);
+            value = cleanRowDescription(value, false);
         else if (name.compare(QLatin1String("price"), Qt::CaseInsensitive) == 0)
             value = parsePriceText(value, true, false);
         record.insert(name, value);
@@ -554,18 +626,37 @@ bool CsvImportRun::updateRows(const QStringList &names, const QStringList &value
     if (items.isEmpty())
         return true;   // gone meanwhile: nothing to change
     if (!record.isEmpty()) {
-        QStringList assignments;
+        // The items the key's read found, by their ids: in this transaction
+        // the ones "key = ?" finds, at a third of its time on MySQL.
         QVariantList bound;
-        for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-            assignments << quotedColumn(it.key()) + QStringLiteral(" = ?");
+        bound.reserve(record.size() + items.size());
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it)
             bound << boundText(it.value());
-        }
-        bound << key;
-        QSqlQuery *query = prepared(QStringLiteral("UPDATE items SET ") + assignments.join(QStringLiteral(", "))
-                                    + QStringLiteral(" WHERE ") + keyColumnSql() + QStringLiteral(" = ?"));
+        for (const KeyedItem &item : items)
+            bound << item.id;
+        QStringList shape = record.keys();
+        shape << QString::number(items.size());
+        QSqlQuery *query = m_updateStatement.of(shape, [this](QStringList names) {
+            const int ids = names.takeLast().toInt();
+            QStringList assignments;
+            for (const QString &name : names)
+                assignments << quotedColumn(name) + QStringLiteral(" = ?");
+            QStringList marks;
+            for (int i = 0; i < ids; ++i)
+                marks << QStringLiteral("?");
+            return prepared(QStringLiteral("UPDATE items SET ") + assignments.join(QStringLiteral(", "))
+                            + QStringLiteral(" WHERE id IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        });
         if (!execPrepared(query, bound))
             return false;
         query->finish();
+        // A second mapping of the key column may write another key: the
+        // items now answer to that one, so both are read again.
+        const auto written = record.constFind(m_settings.keyColumn);
+        if (written != record.constEnd() && written.value().toString() != key) {
+            readAgain(key);
+            readAgain(written.value().toString());
+        }
     }
     ++m_batch.updated;
     const QString command = record.value(QStringLiteral("canextend")).toString();

@@ -16,6 +16,7 @@
 class Dbfunc;
 class FolderTransaction;
 class QSqlQuery;
+class QTextDocument;
 
 // What the import dialog hands to one run.
 struct CsvImportSettings
@@ -40,14 +41,18 @@ struct CsvImportSettings
 // waits in an event loop holds the database's write lock.
 //
 // Statements are prepared once per column set and reused; the keys of a
-// batch are looked up with one indexed read (the database pairs each key
-// with its items, so "=" keeps the engine's own meaning).
+// batch are looked up with one read, each key through the column's index
+// and the same "=" as a read of that key alone, so what matches keeps the
+// engine's own meaning.
 class CsvImportRun
 {
     Q_DECLARE_TR_FUNCTIONS(CsvImport)
 
 public:
-    static constexpr int kBatchRows = 250;
+    // Rows per transaction: a commit (two disk syncs on SQLite) per 500 rows,
+    // events served some 5 to 50 times a second; at most SQLite's 500 selects
+    // of one compound statement, so that the keys of a batch take one read.
+    static constexpr int kBatchRows = 500;
 
     enum class Outcome { Finished, Cancelled, Stopped };
 
@@ -79,6 +84,9 @@ public:
     // command: moved to the outbox only after the command was served, so
     // the command still finds the ad in its folder.
     QList<int> deferredOutbox() const { return m_deferredOutbox; }
+    // Reads of items by key so far: one per batch, plus one per key that
+    // the batch's read could not answer.
+    int keyReads() const { return m_keyReads; }
     // Moves one ad to the outbox when it still qualifies (online on eBay
     // Kleinanzeigen, active or paused); emits the folder counts.
     bool moveToOutboxIfOnline(int id);
@@ -90,6 +98,7 @@ public:
     // Description cleaning of an insert (attributes removed) or an update;
     // removeHtml turns only text that holds markup into plain text.
     static QString cleanDescription(QString text, bool stripAttributes, bool removeHtml);
+    static QString cleanDescription(QString text, bool stripAttributes, bool removeHtml, QTextDocument &document);
     // True when the text holds HTML markup (tags Qt or this rule knows).
     static bool holdsMarkup(const QString &text);
 
@@ -127,16 +136,48 @@ private:
     // Looks up the keys of one batch; false when the one read failed (the
     // rows then look up their keys one by one).
     bool lookUpKeys(const QStringList &keys);
-    QList<KeyedItem> itemsWithKey(const QString &key);
+    // Whether an ad has the key (from the batch's read, else a read of the
+    // key alone); false when that read failed.
+    bool keyMatches(const QString &key, bool *matches);
     QString keyColumnSql() const;
+    // "SELECT <lead>id, <outbox columns> FROM items WHERE <key> = ?": the
+    // one comparison every key read uses.
+    QString keySelect(const QString &lead) const;
+    // The item of a keySelect() row whose id is in column first.
+    static KeyedItem keyedItem(const QSqlQuery &query, int first);
     void markLookedUp(const QString &key);
+    // Keys that may name what now holds value are read again, alone.
+    void readAgain(const QString &value);
     void forgetKeys();
+    QString cleanRowDescription(const QString &text, bool stripAttributes);
+
+    // The statement of the last row's shape (its column names): a row
+    // like the one before finds it without building its text.
+    struct LastStatement
+    {
+        QStringList shape;
+        QSqlQuery *query = nullptr;
+        template <class Prepare>
+        QSqlQuery *of(const QStringList &rowShape, Prepare prepare)
+        {
+            if (!query || rowShape != shape) {
+                shape = rowShape;
+                query = prepare(rowShape);
+            }
+            return query;
+        }
+    };
 
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     QHash<QString, QList<KeyedItem>> m_keyed;   // keys of the batch (and inserted ones)
     QSet<QString> m_lookedUp;
     QHash<QString, QStringList> m_foldIndex;   // looked-up keys by their case-folded form
     int m_skipped = 0;
+    int m_keyReads = 0;
+    LastStatement m_keyRead;   // shape: the number of keys
+    LastStatement m_insertStatement;
+    LastStatement m_updateStatement;
+    std::unique_ptr<QTextDocument> m_document;
 
     Dbfunc *m_db;
     CsvImportSettings m_settings;

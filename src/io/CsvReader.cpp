@@ -107,8 +107,12 @@ bool CsvReader::fill()
     const QByteArray chunk = m_device->read(kChunkBytes);
     if (chunk.isEmpty())
         return false;
-    m_buffer.remove(0, m_pos);
-    m_pos = 0;
+    // Read text goes, but not from a kept place on.
+    const int drop = m_keep >= 0 ? m_keep : m_pos;
+    m_buffer.remove(0, drop);
+    m_pos -= drop;
+    if (m_keep >= 0)
+        m_keep = 0;
     m_buffer += m_decoder->toUnicode(chunk);
     if (!m_started && !m_buffer.isEmpty()) {
         m_started = true;
@@ -160,8 +164,26 @@ void CsvReader::skipLineEnd()
 QString CsvReader::readPlain()
 {
     QString text;
-    while (!atLineEnd() && !atText(m_separator))
-        text += m_buffer.at(m_pos++);
+    const QChar separatorStart = m_separator.at(0);
+    while (ensure(1)) {
+        // The run no line end and no separator can begin in, at once.
+        int end = m_pos;
+        const int size = m_buffer.size();
+        while (end < size) {
+            const QChar c = m_buffer.at(end);
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == separatorStart)
+                break;
+            ++end;
+        }
+        if (end > m_pos)
+            text += m_buffer.midRef(m_pos, end - m_pos);
+        m_pos = end;
+        if (end == size)
+            continue;   // the chunk ended: read on
+        if (atLineEnd() || atText(m_separator))
+            break;
+        text += m_buffer.at(m_pos++);   // the separator's first character alone
+    }
     return text;
 }
 
@@ -169,33 +191,39 @@ QString CsvReader::readPlain()
 // delimiter is never closed: the caller then reads the cell as plain text.
 bool CsvReader::readQuoted(QString &cell)
 {
-    QString raw = m_delimiter;
+    m_keep = m_pos;   // the buffer keeps the cell from its delimiter on
     m_pos += m_delimiter.size();
     cell.clear();
     for (;;) {
         if (!ensure(1)) {
-            // Unclosed: put everything back and let the delimiter count as text.
-            m_buffer = raw + m_buffer.mid(m_pos);
-            m_pos = 0;
+            // Unclosed: back to the delimiter, which then counts as text.
+            m_pos = m_keep;
+            m_keep = -1;
             // No later delimiter can close a cell either: read the rest plainly.
             m_unclosed = true;
             return false;
         }
+        // The run no delimiter can begin in, at once.
+        int end = m_buffer.indexOf(m_delimiter.at(0), m_pos);
+        if (end < 0)
+            end = m_buffer.size();
+        if (end > m_pos) {
+            cell += m_buffer.midRef(m_pos, end - m_pos);
+            m_pos = end;
+            continue;
+        }
         if (atText(m_delimiter)) {
             m_pos += m_delimiter.size();
-            raw += m_delimiter;
             if (atText(m_delimiter)) {
                 m_pos += m_delimiter.size();
-                raw += m_delimiter;
                 cell += m_delimiter;
                 continue;
             }
             break;
         }
-        const QChar c = m_buffer.at(m_pos++);
-        raw += c;
-        cell += c;
+        cell += m_buffer.at(m_pos++);
     }
+    m_keep = -1;
     cell += readPlain();
     return true;
 }

@@ -74,6 +74,7 @@ private:
     QString m_delimiter;
     QString m_buffer;
     int m_pos = 0;
+    int m_keep = -1;   // from here on fill() keeps the buffer (-1: nothing kept)
     bool m_started = false;
     bool m_unclosed = false;
 };

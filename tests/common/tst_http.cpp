@@ -244,6 +244,43 @@ private slots:
         QCOMPARE(server.requests().at(1).body, QByteArray("{}"));
     }
 
+    // A post from a device sends what it holds, byte for byte and with its
+    // length, as a JSON request; a device that cannot be read sends nothing.
+    void jsonPostFromDevice()
+    {
+        TestDataDir dir;
+        const QString path = dir.filePath("export.json");
+        QByteArray body = "{\"ads\": [";
+        for (int i = 0; i < 20000; ++i)
+            body += "{\"title\": \"Fahrrad \u00e4\u00f6\u00fc " + QByteArray::number(i) + "\"},";
+        body += "{}]}";
+        writeFile(path, body);
+        FakeHttpServer &server = *m_server;
+        server.on("POST", "/in", 201, "{\"ok\":1}");
+        server.on("POST", "/bad", 400, "{\"error\":\"kaputt\"}");
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int status = 0;
+        QCOMPARE(httpJsonPost(server.url("/in"), &file, 30, &status), QStringLiteral("{\"ok\":1}"));
+        QCOMPARE(status, 201);
+        const auto &post = server.requests().last();
+        QCOMPARE(post.method, QByteArray("POST"));
+        QCOMPARE(post.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(post.header("Content-Length"), QByteArray::number(body.size()));
+        QVERIFY(post.body == body);
+
+        QVERIFY(file.seek(0));
+        QCOMPARE(httpJsonPost(server.url("/bad"), &file, 30, &status), QStringLiteral("{\"error\":\"kaputt\"}"));
+        QCOMPARE(status, 400);
+
+        const int before = server.requests().size();
+        QFile closed(path);
+        QVERIFY(httpJsonPost(server.url("/in"), &closed, 30, &status).isEmpty());
+        QCOMPARE(status, 0);
+        QCOMPARE(server.requests().size(), before);
+    }
+
     void downloadReplacesOnlyAfterGoodReply()
     {
         TestDataDir dir;

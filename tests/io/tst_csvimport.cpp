@@ -27,6 +27,38 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace {
+
+// The ads a bound "sku = ?" finds, as the engine compares.
+QList<int> idsWithKey(Dbfunc &db, const QString &key)
+{
+    QList<int> ids;
+    QSqlQuery query(db.database);
+    if (!query.prepare(QStringLiteral("SELECT id FROM items WHERE sku = ? ORDER BY id")))
+        return { -1 };
+    query.addBindValue(key);
+    if (!query.exec())
+        return { -1 };
+    while (query.next())
+        ids << query.value(0).toInt();
+    return ids;
+}
+
+// Rows "sku;title" without a header, by key "sku" in the given mode.
+CsvImportSettings keySettings(Dbfunc &db, int mode)
+{
+    CsvImportSettings settings;
+    settings.mode = mode;
+    settings.keyColumn = QStringLiteral("sku");
+    settings.firstHeaders = false;
+    settings.accountId = QStringLiteral("1");
+    settings.assignments = { { 0, QStringLiteral("sku") }, { 1, QStringLiteral("title") } };
+    settings.itemColumns = CsvImportRun::itemColumns(&db);
+    return settings;
+}
+
+} // namespace
+
 class tst_CsvImport : public QObject
 {
     Q_OBJECT
@@ -843,6 +875,151 @@ private slots:
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 2 + CsvImportRun::kBatchRows);
         QCOMPARE(boxes.last().text, QStringLiteral("%1 Anzeigen angelegt, 3 aktualisiert, 0 übersprungen")
                                         .arg(1 + CsvImportRun::kBatchRows));
+    }
+
+    // The keys of a batch are read at once, and each finds exactly the ads
+    // a bound "sku = ?" of that key alone finds on the engine: umlauts,
+    // leading zeros, letter case and trailing blanks count as they count
+    // there.
+    void keysMatchAsAlone_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void keysMatchAsAlone()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const QStringList stored{ "Müller", "MÜLLER", "Muller", "007", "7", "AbC", "x ", "x", "Straße", "ÄÖÜ" };
+        QList<int> ids;
+        for (const QString &sku : stored)
+            ids << addItem(*db, { { "sku", sku }, { "title", "alt" }, { "folder", 7 } });
+        const QStringList keys{ "Müller", "müller", "MULLER", "007", "07", "7", "abc", "ABC", "x", "x  ",
+                                "Strasse", "äöü", "Muller ", "fehlt" };
+        // Before the run: the ad a row's update leaves each title to (the
+        // last key that finds it), and how many keys find any.
+        QHash<int, QString> lastKey;
+        int found = 0;
+        for (const QString &key : keys) {
+            const QList<int> alone = idsWithKey(*db, key);
+            for (const int id : alone)
+                lastKey.insert(id, key);
+            found += alone.isEmpty() ? 0 : 1;
+        }
+        QVERIFY(found > 0 && found < keys.size());
+
+        QList<QStringList> rows;
+        for (const QString &key : keys)
+            rows << QStringList{ key, QStringLiteral("von ") + key };
+        CsvImportRun run(db.get(), keySettings(*db, 1), {});
+        QCOMPARE(run.run(rows), CsvImportRun::Outcome::Finished);
+        QCOMPARE(run.keyReads(), 1);
+        QCOMPARE(run.updated(), found);
+        QCOMPARE(run.skipped(), keys.size() - found);
+        for (int i = 0; i < ids.size(); ++i) {
+            const QString expected = lastKey.contains(ids.at(i)) ? QStringLiteral("von ") + lastKey.value(ids.at(i))
+                                                                 : QStringLiteral("alt");
+            QCOMPARE(itemValue(*db, ids.at(i), "title"), expected);
+        }
+    }
+
+    // A whole batch of different keys is still one read (SQLite takes no
+    // more than 500 selects in one statement).
+    void fullBatchOneRead_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void fullBatchOneRead()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int existing = addItem(*db, { { "sku", "K7" }, { "title", "alt" }, { "folder", 7 } });
+        QList<QStringList> rows;
+        for (int i = 0; i < CsvImportRun::kBatchRows; ++i)
+            rows << QStringList{ QStringLiteral("K%1").arg(i), QStringLiteral("neu") };
+        CsvImportRun run(db.get(), keySettings(*db, 1), {});
+        QCOMPARE(run.run(rows), CsvImportRun::Outcome::Finished);
+        QCOMPARE(run.keyReads(), 1);
+        QCOMPARE(run.updated(), 1);
+        QCOMPARE(itemValue(*db, existing, "title"), QStringLiteral("neu"));
+    }
+
+    // A key that an earlier row of the same batch created under another
+    // spelling finds that ad when the engine's "=" says so, as a read of
+    // the key alone would.
+    void keysCreatedInTheBatch_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void keysCreatedInTheBatch()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const QList<QPair<QString, QString>> spellings{ { "Müller", "Muller" }, { "Straße", "Strase" },
+                                                        { "Straße", "Strasse" }, { "AbC", "abc " }, { "007", "7" } };
+        for (const auto &spelling : spellings) {
+            const int probe = addItem(*db, { { "sku", spelling.first }, { "folder", 7 } });
+            const bool same = idsWithKey(*db, spelling.second) == QList<int>{ probe };
+            QVERIFY(db->execSql(QStringLiteral("DELETE FROM items")));
+
+            CsvImportRun run(db.get(), keySettings(*db, 2), {});
+            QCOMPARE(run.run({ { spelling.first, "erst" }, { spelling.second, "zweit" } }), CsvImportRun::Outcome::Finished);
+            const QString what = spelling.first + QStringLiteral(" / ") + spelling.second;
+            QVERIFY2(db->countRows(QStringLiteral("SELECT id FROM items")) == (same ? 1 : 2), qPrintable(what));
+            QVERIFY2(run.updated() == (same ? 1 : 0), qPrintable(what));
+            QVERIFY(db->execSql(QStringLiteral("DELETE FROM items")));
+        }
+    }
+
+    // A key that cannot be read is no "no such ad": the row fails with the
+    // database's error and the question, in update-only mode as well.
+    void unreadableKeyFailsTheRow_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void unreadableKeyFailsTheRow()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        addItem(*db, { { "sku", "A1" }, { "title", "alt" }, { "folder", 7 } });
+        CsvImportSettings settings = keySettings(*db, 1);
+        settings.itemColumns << QStringLiteral("fehlt");   // listed, but not in the table
+        settings.keyColumn = QStringLiteral("fehlt");
+        settings.assignments = { { 0, QStringLiteral("fehlt") }, { 1, QStringLiteral("title") } };
+        QStringList questions;
+        CsvImportRun::Hooks hooks;
+        hooks.stopAfterFailure = [&](int, const QString &error) {
+            questions << error;
+            return false;
+        };
+        CsvImportRun run(db.get(), settings, hooks);
+        QCOMPARE(run.run({ { "A1", "neu" }, { "B2", "neu" } }), CsvImportRun::Outcome::Finished);
+        QCOMPARE(questions.size(), 2);
+        QVERIFY2(questions.first().contains(QLatin1String("fehlt")), qPrintable(questions.first()));
+        QCOMPARE(run.updated(), 0);
+        QCOMPARE(run.skipped(), 2);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE title='alt'")), 1);
+    }
+
+    // With the key column mapped twice the later cell is written: the ad
+    // then answers to that key, not to the one that found it.
+    void keyColumnMappedTwice_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void keyColumnMappedTwice()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int ad = addItem(*db, { { "sku", "ALT1" }, { "title", "alt" }, { "folder", 7 } });
+        CsvImportSettings settings = keySettings(*db, 2);
+        settings.assignments << qMakePair(2, QStringLiteral("sku"));
+        CsvImportRun run(db.get(), settings, {});
+        QCOMPARE(run.run({ { "ALT1", "umbenannt", "NEU1" }, { "ALT1", "wieder", "ALT1" }, { "NEU1", "gefunden", "NEU1" } }),
+                 CsvImportRun::Outcome::Finished);
+        QCOMPARE(itemValue(*db, ad, "title"), QStringLiteral("gefunden"));
+        QCOMPARE(itemValue(*db, ad, "sku"), QStringLiteral("NEU1"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE sku='ALT1' AND title='wieder'")), 1);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 2);
     }
 
     // Exported values that a spreadsheet would run as formulas come back
