@@ -15,7 +15,9 @@ constexpr qint64 kMaxBytesPerStatement = 512 * 1024;
 // The rows that decide the size of the statement.
 constexpr int kSampleRows = 32;
 
-qint64 boundSize(const QVariant &value)
+} // namespace
+
+qint64 BatchInsert::boundSize(const QVariant &value)
 {
     if (value.type() == QVariant::ByteArray)
         return value.toByteArray().size();
@@ -23,8 +25,6 @@ qint64 boundSize(const QVariant &value)
         return value.toString().size() + 4;
     return 8;
 }
-
-} // namespace
 
 BatchInsert::BatchInsert(QSqlDatabase connection, const QString &quotedTable, const QStringList &quotedColumns,
                          int maxPlaceholders, RowFailed rowFailed)

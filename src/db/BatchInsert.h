@@ -40,6 +40,8 @@ public:
 
     // The bounds of values per statement the two engines take.
     static int placeholderLimit(const QSqlDatabase &connection);
+    // About the bytes a value takes in a statement.
+    static qint64 boundSize(const QVariant &value);
 
 private:
     QSqlQuery *statement(int rows);

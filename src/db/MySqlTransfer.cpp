@@ -84,12 +84,6 @@ struct TableJob
     TableCopy::Columns targetColumns;
 };
 
-// What became of a table; written on the thread that runs the transfer.
-struct TableOutcome
-{
-    bool started = false;
-    TableCopy::Result result;
-};
 
 } // namespace
 
@@ -200,7 +194,9 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
     }
     // Read by the lanes, never changed while they run.
     const QVector<TableJob> jobs = jobList;
-    QVector<TableOutcome> outcomes(jobs.size());
+    // What became of each table, written on this thread; a table that never
+    // started keeps the empty result, which counts nothing.
+    QVector<TableCopy::Result> outcomes(jobs.size());
 
     QSqlDatabase &target = upload ? m_mysql.database : local;
     const TriggersAside triggersAside(target);
@@ -259,7 +255,6 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
                     break;
                 const TableJob &job = jobs.at(index);
                 post([&, index] {
-                    outcomes[index].started = true;
                     const TableJob &started = jobs.at(index);
                     if (progress.progress)
                         progress.progress(started.number, count);
@@ -279,7 +274,7 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
                     = TableCopy::run(openSource, readName, write, job.quotedTable, job.targetColumns, upload, hooks);
                 if (copied.state == TableCopy::Result::Aborted)
                     stop = true;
-                post([&, index, copied] { outcomes[index].result = copied; });
+                post([&, index, copied] { outcomes[index] = copied; });
             }
         }
         QSqlDatabase::removeDatabase(writeName);
@@ -309,9 +304,7 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
     QString abortError = laneError;
     for (int index = 0; index < jobs.size(); ++index) {
         const TableJob &job = jobs.at(index);
-        if (!outcomes.at(index).started)
-            continue;
-        const TableCopy::Result &copied = outcomes.at(index).result;
+        const TableCopy::Result &copied = outcomes.at(index);
         switch (copied.state) {
         case TableCopy::Result::Copied:
             result.rowsCopied += copied.copied;

@@ -159,11 +159,6 @@ private:
 constexpr int kBlockRows = 512;
 constexpr qint64 kBlockBytes = 256 * 1024;
 
-qint64 valueBytes(const QVariant &value)
-{
-    return value.userType() == QMetaType::QString ? value.toString().size() * 2 + 16 : 16;
-}
-
 bool stopped(const TableCopy::Hooks &hooks)
 {
     return hooks.stop && hooks.stop->load(std::memory_order_relaxed);
@@ -209,7 +204,7 @@ void readTable(QSqlDatabase &source, const QString &quotedTable, const TableCopy
         for (int c = 0; c < columns.size(); ++c) {
             QVariant value;
             if (fitToTarget(read.value(columns.at(c).source), columns.at(c).target, upload, value)) {
-                block.bytes += valueBytes(value);
+                block.bytes += BatchInsert::boundSize(value);
                 values << value;
             } else {
                 omitted[c] = '\1';
@@ -269,13 +264,18 @@ TableCopy::Result TableCopy::run(const Opener &openSource, const QString &source
     // The source is open before the target is touched: a table that cannot
     // be read must not leave an emptied target behind.
     QVector<CopiedColumn> columns;
-    if (queue.waitOpened(result.error, columns, result.rows) != RowQueue::Opened::Yes) {
+    // The table stays as it is: the database's text goes to the log.
+    const auto skip = [&](const QString &error) {
         endReading();
         result.state = Result::Skipped;
-        qInfo() << result.error << "skipping...";
-        log(result.error + QLatin1String("skipping..."));
+        result.error = error;
+        qInfo() << error << "skipping...";
+        log(error + QLatin1String("skipping..."));
         return result;
-    }
+    };
+    QString openError;
+    if (queue.waitOpened(openError, columns, result.rows) != RowQueue::Opened::Yes)
+        return skip(openError);
 
     const bool inTransaction = target.transaction();
     const QString remove = QStringLiteral("DELETE FROM ") + quotedTable;
@@ -284,15 +284,11 @@ TableCopy::Result TableCopy::run(const Opener &openSource, const QString &source
     {
         QSqlQuery removing(target);
         if (!removing.exec(remove)) {
-            endReading();
-            result.state = Result::Skipped;
-            result.error = removing.lastError().text();
-            qWarning() << "SQL Error: " << result.error << " from query: " << remove;
-            qInfo() << result.error << "skipping...";
-            log(result.error + QLatin1String("skipping..."));
+            const QString error = removing.lastError().text();
+            qWarning() << "SQL Error: " << error << " from query: " << remove;
             if (inTransaction)
                 target.rollback();
-            return result;
+            return skip(error);
         }
     }
 

@@ -86,6 +86,20 @@ class TestInterruptedPublication : public QObject
                               { "desc", "Messing, 40 cm" } });
     }
 
+    // Publishes the ad and ends the program hard while the relay takes
+    // the listing: the files on disk are as they were at that request.
+    void endWhileListing(ListerFixture &f, EbayKlFixture &relay, int ad)
+    {
+        HardEnd end(f);
+        relay.relay.onRequest = [&](const QString &script) {
+            if (script == QLatin1String("/listad.php"))
+                end.snapshot();
+        };
+        f.worker.publishAd(QString::number(ad));
+        relay.relay.onRequest = nullptr;
+        end.restore();
+    }
+
     int rowsWithId(ListerFixture &f, const QString &adId)
     {
         return f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(adId));
@@ -144,15 +158,8 @@ private slots:
         if (refused)
             relay.relay.freeAdsLeft = 0;
 
-        HardEnd end(f);
-        relay.relay.onRequest = [&](const QString &script) {
-            if (script == QLatin1String("/listad.php"))
-                end.snapshot();
-        };
-        f.worker.publishAd(QString::number(ad));
-        relay.relay.onRequest = nullptr;
+        endWhileListing(f, relay, ad);
         relay.relay.freeAdsLeft = -1;
-        end.restore();
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
         QCOMPARE(f.value(ad, "itemid"), QString());
 
@@ -352,14 +359,7 @@ private slots:
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
         const int ad = relayAd(f, ebay);
-        HardEnd end(f);
-        relay.relay.onRequest = [&](const QString &script) {
-            if (script == QLatin1String("/listad.php"))
-                end.snapshot();
-        };
-        f.worker.publishAd(QString::number(ad));
-        relay.relay.onRequest = nullptr;
-        end.restore();
+        endWhileListing(f, relay, ad);
 
         FakeHttpServer::Reply broken;
         broken.body = "{\"ads\":";
@@ -406,14 +406,7 @@ private slots:
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
         const int ad = relayAd(f, ebay);
-        HardEnd end(f);
-        relay.relay.onRequest = [&](const QString &script) {
-            if (script == QLatin1String("/listad.php"))
-                end.snapshot();
-        };
-        f.worker.publishAd(QString::number(ad));
-        relay.relay.onRequest = nullptr;
-        end.restore();
+        endWhileListing(f, relay, ad);
         FakeHttpServer::Reply broken;
         broken.body = "{}";
         relay.relay.overrideScript(QStringLiteral("/ads.php"), broken);
