@@ -197,6 +197,7 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
     // What became of each table, written on this thread; a table that never
     // started keeps the empty result, which counts nothing.
     QVector<TableCopy::Result> outcomes(jobs.size());
+    int tablesDone = 0;
 
     QSqlDatabase &target = upload ? m_mysql.database : local;
     const TriggersAside triggersAside(target);
@@ -256,8 +257,6 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
                 const TableJob &job = jobs.at(index);
                 post([&, index] {
                     const TableJob &started = jobs.at(index);
-                    if (progress.progress)
-                        progress.progress(started.number, count);
                     if (progress.caption)
                         progress.caption(caption(started.name, started.number, count));
                 });
@@ -274,7 +273,14 @@ MySqlTransfer::Result MySqlTransfer::run(Direction direction, const Progress &pr
                     = TableCopy::run(openSource, readName, write, job.quotedTable, job.targetColumns, upload, hooks);
                 if (copied.state == TableCopy::Result::Aborted)
                     stop = true;
-                post([&, index, copied] { outcomes[index] = copied; });
+                post([&, index, copied] {
+                    outcomes[index] = copied;
+                    // Tables run side by side: the bar counts those done
+                    // (and those never copied).
+                    ++tablesDone;
+                    if (progress.progress)
+                        progress.progress(count - jobs.size() + tablesDone, count);
+                });
             }
         }
         QSqlDatabase::removeDatabase(writeName);
