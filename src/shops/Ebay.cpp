@@ -1,5 +1,6 @@
 #include "Ebay.h"
 
+#include "ShopNotice.h"
 #include "StockAction.h"
 
 #include "common/AppFlags.h"
@@ -110,6 +111,7 @@ void Ebay::importOne(const ShopInterface &interface)
     }
     emit CheckAndAddInterfaceApi(0, uid, interface.name, QStringLiteral("eBay"));
     qInfo().noquote() << "read" << interface.name;
+    interfaceName = interface.name;
     importInterface(interface.field(1), uid, interface.field(3) != QLatin1String("false"),
                     interface.field(5) == QLatin1String("1"), interface.stockCode == -8, skipCategories, fixText);
 }
@@ -188,7 +190,7 @@ bool Ebay::importInterface(const QString &token, const QString &uid, bool useCat
     const bool totalsKnown = startEntries >= 0 && (pageCount == 0 ? startEntries == 0 : totalsAgree);
     const bool complete = !errorReported && completePages == pageCount && totalsKnown;
     if (complete && stopSoldAds) {
-        vanishedSearch(uid);
+        vanishedSearch(api, uid);
     } else if (!errorReported && !totalsKnown && stopSoldAds) {
         qInfo() << "eBay listing totals unknown or changed during the run, skip remove";
     } else {
@@ -243,7 +245,9 @@ void Ebay::sendAnError(QString info)
 
 void Ebay::getNotice(QString text)
 {
-    writeErrorEntry(text);
+    // A listing left out stays out on every cycle: its notice comes once a day.
+    if (!ShopNotice::writtenToday(*m_db, QStringLiteral("newaderror"), entryTitle(), text))
+        writeErrorEntry(text);
 }
 
 void Ebay::getSkipped(QStringList externalIds, QString externalid)
@@ -253,9 +257,14 @@ void Ebay::getSkipped(QStringList externalIds, QString externalid)
         seenIds.insert(id);
 }
 
+QString Ebay::entryTitle() const
+{
+    return interfaceName.isEmpty() ? tr("eBay Schnittstelle") : tr("eBay Schnittstelle %1").arg(interfaceName);
+}
+
 void Ebay::writeErrorEntry(const QString &text)
 {
-    addHistoryNews(m_db, QStringLiteral("newaderror"), tr("eBay Schnittstelle"), text, QString());
+    addHistoryNews(m_db, QStringLiteral("newaderror"), entryTitle(), text, QString());
 }
 
 void Ebay::addHistoryNews(Dbfunc *db, const QString &kind, const QString &title, const QString &text,

@@ -27,8 +27,14 @@ class StockAction;
 // search runs only when the page count was read, every page arrived
 // complete and well-formed with its own PaginationResult totals equal to
 // those the run started with (a listing added or ended during the run
-// shifts the pages), no call failed and no shutdown came. A sold listing
-// whose stock the sold list does not tell is left as it is.
+// shifts the pages), no call failed and no shutdown came; even then a
+// listing no page showed is ended only when GetItem names it ended or
+// unknown to eBay (one that ends or renews meanwhile shifts its neighbours
+// across a page edge with the totals unchanged). A sold listing whose stock
+// the sold list does not tell is left as it is.
+//
+// Entries are titled with the interface's name; the notices about a
+// listing left out (foreign currency, discount) come once a day.
 class Ebay : public QObject
 {
     Q_OBJECT
@@ -78,14 +84,17 @@ signals:
 private:
     void importOne(const ShopInterface &interface);
     bool soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds);
-    void vanishedSearch(const QString &uid);
+    void vanishedSearch(Api_Ebay &api, const QString &uid);
+    bool listingGone(Api_Ebay &api, const QString &itemId);
     void writeErrorEntry(const QString &text);
+    QString entryTitle() const;
     void waitForPages(int atMost);
     int categoryFolder(const QString &uid, const QString &categoryId, const QString &categoryName);
     QString buildDescription(const AdItem &item, const QString &templateText, const QString &fixText) const;
     void completeAd(const AdItem &item, const QString &adId, int folderId, const QVariantMap &interface);
     QString rootFolderId(const QString &uid);
 
+    QString interfaceName; // of the interface being imported
     bool errorReported = false;
     QString errorText;
     QSet<QString> knownIds;

@@ -30,7 +30,7 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
     QStringList unknownIds;
     const QStringList soldIds = api.getSoldItemIds(days, &unknownIds);
     if (!api.lastError().isEmpty()) {
-        writeErrorEntry(api.lastError());
+        writeErrorEntry(tr("Die verkauften eBay-Artikel konnten nicht gelesen werden: %1").arg(api.lastError()));
         qWarning().noquote() << "eBay GetSoldArticles" << api.lastError();
         return false;
     }
@@ -68,9 +68,28 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
     return true;
 }
 
-void Ebay::vanishedSearch(const QString &uid)
+bool Ebay::listingGone(Api_Ebay &api, const QString &itemId)
 {
-    Q_UNUSED(uid)
+    // A listing that ends or renews while the pages are read shifts its
+    // neighbours across a page edge with the totals unchanged: eBay itself
+    // is asked about every listing no page showed before its ad is touched.
+    switch (api.checkListing(itemId)) {
+    case Api_Ebay::ListingState::Gone:
+        return true;
+    case Api_Ebay::ListingState::Active:
+        qInfo().noquote() << "eBay listing" << itemId << "was on no page, but is still active: kept";
+        return false;
+    case Api_Ebay::ListingState::Unknown:
+        break;
+    }
+    getNotice(tr("Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); "
+                 "die Anzeige bleibt, wie sie ist.")
+                  .arg(itemId, api.lastError()));
+    return false;
+}
+
+void Ebay::vanishedSearch(Api_Ebay &api, const QString &uid)
+{
     // In a stable order, so the progress means the same on every run.
     QStringList ids(knownIds.cbegin(), knownIds.cend());
     ids.sort();
@@ -87,6 +106,8 @@ void Ebay::vanishedSearch(const QString &uid)
             continue;
         const QList<QVariantMap> rows = FolderSql::selectBound(
             m_db, QStringLiteral("SELECT title, id, folder FROM items WHERE externalid=?"), { externalId });
+        if (rows.isEmpty() || !listingGone(api, externalId.mid(uid.size() + 1)))
+            continue;
         for (const QVariantMap &row : rows) {
             const QString id = row.value(QStringLiteral("id")).toString();
             const QString title = row.value(QStringLiteral("title")).toString();

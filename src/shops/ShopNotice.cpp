@@ -6,14 +6,18 @@
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
-bool ShopNotice::held(Shopware &worker, Dbfunc &db, const QString &text)
+bool ShopNotice::writtenToday(Dbfunc &db, const QString &kind, const QString &title, const QString &text)
 {
     const QString today = Clock::now().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    const QList<QVariantMap> earlier = FolderSql::selectBound(
-        &db,
-        QStringLiteral("SELECT id FROM itemshistory WHERE infotype='xfail' AND title=? AND textinfo=? AND indate>=?"),
-        { worker.current.interfaceName, text, today });
-    if (!earlier.isEmpty())
+    return !FolderSql::selectBound(
+                &db, QStringLiteral("SELECT id FROM itemshistory WHERE infotype=? AND title=? AND textinfo=? AND indate>=?"),
+                { kind, title, text, today })
+                .isEmpty();
+}
+
+bool ShopNotice::held(Shopware &worker, Dbfunc &db, const QString &text)
+{
+    if (writtenToday(db, QStringLiteral("xfail"), worker.current.interfaceName, text))
         return false;
     worker.logInterfaceError(text, db);
     return true;

@@ -13,5 +13,8 @@ class Shopware;
 namespace ShopNotice {
 
 bool held(Shopware &worker, Dbfunc &db, const QString &text);
+// The rule itself, for every worker's notices: whether an entry of this
+// kind with this title and text was written today already.
+bool writtenToday(Dbfunc &db, const QString &kind, const QString &title, const QString &text);
 
 } // namespace ShopNotice

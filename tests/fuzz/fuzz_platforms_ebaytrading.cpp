@@ -1,7 +1,8 @@
 // The eBay Trading API replies: the first byte picks the reader (token,
 // user, page count, seller page, item, sold list). A reader never throws;
-// a page count that says "found" always read a number, and a reader error
-// always comes with its text.
+// a page count that says "found" always read a number, a reader error
+// always comes with its text, and decoding a description's entities never
+// makes a "<" or ">" that the text did not hold.
 #include "FuzzSupport.h"
 #include "platforms/ebay/EbayTradingReplies.h"
 
@@ -36,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         AdItem item;
         const EbayTradingReplies::ItemReply r = EbayTradingReplies::readItem(text, item);
         if (r.readerError.isEmpty() != r.readerDetails.isEmpty())
+            __builtin_trap();
+        EbayTradingReplies::readListingStatus(text);
+        const QString decoded = EbayTradingReplies::decodeHtmlEntities(text);
+        if (decoded.count(QLatin1Char('<')) > text.count(QLatin1Char('<'))
+            || decoded.count(QLatin1Char('>')) > text.count(QLatin1Char('>')))
             __builtin_trap();
         break;
     }

@@ -287,11 +287,15 @@ private slots:
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("text");
-        QTest::newRow("named") << "Sch&ouml;n&nbsp;&amp;&quot;gut&quot;&hellip;" << "Sch\u00f6n\u00a0&\"gut\"\u2026";
+        QTest::newRow("named") << "Sch&ouml;n&nbsp;gut&hellip;" << "Sch\u00f6n\u00a0gut\u2026";
         QTest::newRow("numbers") << "&#8364; &#x20AC; &#xe9;" << "\u20ac \u20ac \u00e9";
-        QTest::newRow("once only") << "&amp;ouml;" << "&ouml;";
+        QTest::newRow("once only") << "&amp;ouml;" << "&amp;ouml;";
         QTest::newRow("unknown and control stay") << "&foo; &#0; &#1;" << "&foo; &#0; &#1;";
-        QTest::newRow("markup kept") << "&lt;b&gt;fett&lt;/b&gt; <i>x</i>" << "<b>fett</b> <i>x</i>";
+        // Text that shows markup stays text: no tag, no attribute broken open.
+        QTest::newRow("markup stays text") << "&lt;b&gt;fett&lt;/b&gt; <i>x</i> &amp; &quot;y&quot; &apos;"
+                                           << "&lt;b&gt;fett&lt;/b&gt; <i>x</i> &amp; &quot;y&quot; &apos;";
+        QTest::newRow("markup stays text, numbered") << "&#60;script&#62; &#x3C;b&#x3e; &#38;amp; &#34; &#x27;"
+                                                     << "&#60;script&#62; &#x3C;b&#x3e; &#38;amp; &#34; &#x27;";
     }
     void htmlEntities()
     {

@@ -78,7 +78,8 @@ private slots:
         f.news.clear();
         f.worker.runCycle();
 
-        QVERIFY(f.trading.itemsAsked.isEmpty()); // known listings cost no GetItem
+        // Known listings cost no GetItem; the two no page showed are asked.
+        QCOMPARE(f.trading.itemsAsked, (QStringList{ QStringLiteral("1001"), QStringLiteral("1002") }));
         QCOMPARE(f.endedOnRelay(), (QStringList{ QStringLiteral("kl-1000"), QStringLiteral("kl-1001") }));
         QCOMPARE(f.value(sold, "quantity"), QStringLiteral("0"));
         QCOMPARE(f.value(sold, "folder"), QStringLiteral("-8"));
@@ -239,7 +240,8 @@ private slots:
         dollarsOnItem.startPrice.clear();
         dollarsOnItem.currency = QStringLiteral("USD");
         FakeEbayTrading::Listing rich = f.listing(QStringLiteral("603"), QStringLiteral("300"));
-        rich.description = QStringLiteral("<p>Sch&ouml;ner&nbsp;Stuhl &quot;Lisa&quot; in [Farbe] &#8211; &euro; 5</p>");
+        rich.description = QStringLiteral("<p>Sch&ouml;ner&nbsp;Stuhl &quot;Lisa&quot; in [Farbe] &#8211; &euro; 5 "
+                                          "&lt;script&gt;x&#60;/script&#62; &amp;nbsp;</p>");
         rich.multiSpecifics = { { QStringLiteral("Farbe"), { QStringLiteral("rot"), QStringLiteral("blau") } } };
         rich.categoryName = QStringLiteral("Möbel, Wohnen & Garten:Wohnzimmer:Sofas & Couches:Ecksofas & Wohnlandschaften");
         FakeEbayTrading::Listing tooCheap = f.listing(QStringLiteral("604"));
@@ -258,22 +260,94 @@ private slots:
         const int richAd = adOf(QStringLiteral("603"));
         QVERIFY(richAd > 0);
         QCOMPARE(f.value(richAd, "desc"),
-                 QStringLiteral("<p>Sch\u00f6ner\u00a0Stuhl \"Lisa\" in rot, blau \u2013 \u20ac 5</p>"));
+                 QStringLiteral("<p>Sch\u00f6ner\u00a0Stuhl &quot;Lisa&quot; in rot, blau \u2013 \u20ac 5 "
+                                "&lt;script&gt;x&#60;/script&#62; &amp;nbsp;</p>"));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT foldername FROM folders WHERE externalid='%1_300'").arg(uid)),
                  QStringLiteral("Möbel, Wohnen & Garten / Wohnzimmer / Sofas & Couches / Ecksofas & Wohnlandschaften"));
         QCOMPARE(f.value(adOf(QStringLiteral("605")), "price"), QStringLiteral("35"));
 
-        QStringList texts;
-        for (const NewsItem &n : f.news)
-            if (n.infotype == QLatin1String("newaderror"))
-                texts << n.textinfo;
+        const auto notices = [&f] {
+            QStringList texts;
+            for (const NewsItem &n : f.news)
+                if (n.infotype == QLatin1String("newaderror"))
+                    texts << n.textinfo;
+            return texts;
+        };
+        QStringList texts = notices();
         QCOMPARE(texts.size(), 3);
         QVERIFY2(texts.filter(QStringLiteral("601")).size() == 1 && texts.filter(QStringLiteral("601")).first().contains(QLatin1String("USD")),
                  qPrintable(texts.join(QLatin1Char('\n'))));
         QCOMPARE(texts.filter(QStringLiteral("602")).size(), 1);
         QVERIFY(texts.filter(QStringLiteral("604")).first().contains(QLatin1String("-5")));
+        for (const NewsItem &n : f.news)
+            if (n.infotype == QLatin1String("newaderror"))
+                QCOMPARE(n.title, QStringLiteral("eBay Schnittstelle Möbelhaus"));
         // They are on eBay: the vanished search takes none of them as gone.
         QVERIFY(f.newsKinds().count(QStringLiteral("removeitem")) == 0);
+
+        // The listings stay out on every cycle; their notices come once a day.
+        f.worker.runCycle();
+        QCOMPARE(notices().size(), 3);
+        Clock::setFixed(QDateTime(QDate(2024, 5, 3), QTime(9, 30, 0)));
+        f.worker.runCycle();
+        QCOMPARE(notices().size(), 6);
+    }
+
+    // A known listing that no page showed is ended only when GetItem says
+    // it ended or eBay no longer knows it: one that ends or renews during
+    // the page reads shifts a neighbour across a page edge with the totals
+    // unchanged. An answer that tells nothing keeps the ad, with an entry.
+    void missingListingAskedBeforeItsAdEnds_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("shifted off the pages, still active") << "shifted" << false;
+        QTest::newRow("ended") << "Ended" << true;
+        QTest::newRow("completed") << "Completed" << true;
+        QTest::newRow("unknown to eBay, error 17") << "unknown" << true;
+        QTest::newRow("GetItem refused") << "refused" << false;
+        QTest::newRow("GetItem answered by a maintenance page") << "html" << false;
+    }
+    void missingListingAskedBeforeItsAdEnds()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(bool, ended);
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"));
+        const int ad = f.onlineAd(uid, QStringLiteral("7"));
+        for (int i = 0; i < 3; ++i) {
+            f.onlineAd(uid, QString::number(800 + i), 5);
+            f.trading.listings << f.listing(QString::number(800 + i));
+        }
+        if (scenario == QLatin1String("shifted")) {
+            f.trading.listings << f.listing(QStringLiteral("7"));
+            f.trading.shiftedOffPages << QStringLiteral("7");
+        } else if (scenario == QLatin1String("Ended") || scenario == QLatin1String("Completed")) {
+            f.trading.endedListings.insert(QStringLiteral("7"), scenario);
+        } else if (scenario == QLatin1String("refused")) {
+            f.trading.failingItems << QStringLiteral("7");
+        } else if (scenario == QLatin1String("html")) {
+            f.trading.htmlPages << QStringLiteral("GetItem");
+        }
+        f.worker.runCycle();
+
+        QCOMPARE(f.trading.calls(QStringLiteral("GetItem")), 1); // for 7 alone
+        QCOMPARE(f.endedOnRelay(), ended ? QStringList{ QStringLiteral("kl-7") } : QStringList());
+        QCOMPARE(f.value(ad, "externalid"), ended ? QString() : uid + QStringLiteral("_7"));
+        QCOMPARE(f.value(ad, "folder"), ended ? QStringLiteral("-8") : QStringLiteral("-9"));
+        QCOMPARE(f.itemCount(uid), ended ? 3 : 4);
+        QStringList texts;
+        for (const NewsItem &n : f.news)
+            if (n.infotype == QLatin1String("newaderror"))
+                texts << n.textinfo;
+        if (scenario == QLatin1String("refused") || scenario == QLatin1String("html")) {
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts.first().startsWith(QStringLiteral("Der eBay-Artikel 7 fehlt in der Angebotsliste")),
+                     qPrintable(texts.first()));
+        } else {
+            QCOMPARE(texts, QStringList());
+        }
     }
 
     // Every failed call leaves a German entry with eBay's own message, its
@@ -290,6 +364,12 @@ private slots:
         QTest::newRow("page, markup") << "page" << "long" << "Seite 1 nicht verfügbar";
         QTest::newRow("page count, markup") << "GetSellerList" << "long" << "<EndTimeTo> ungültig";
         QTest::newRow("page count, short only") << "GetSellerList" << "short" << "Zeitraum ungültig";
+        QTest::newRow("page count, Failure without Errors")
+            << "GetSellerList" << "bare" << "eBay hat die Anfrage ohne Begründung abgelehnt";
+        QTest::newRow("page count, maintenance page")
+            << "GetSellerList" << "html" << "die Antwort kam nicht von der eBay-Schnittstelle";
+        QTest::newRow("GetItem, Failure without Errors")
+            << "GetItem" << "bare" << "eBay hat die Anfrage ohne Begründung abgelehnt";
     }
     void failuresLeaveEntries()
     {
@@ -306,6 +386,10 @@ private slots:
             f.trading.failing.insert(call, expected);
         else if (shape == QLatin1String("short"))
             f.trading.failingShort.insert(call, expected);
+        else if (shape == QLatin1String("bare"))
+            f.trading.failingBare << call;
+        else if (shape == QLatin1String("html"))
+            f.trading.htmlPages << call;
         else
             f.trading.failingCodeOnly << call;
         f.worker.runCycle();
@@ -316,6 +400,9 @@ private slots:
                 texts << n.textinfo;
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts.first().contains(expected), qPrintable(texts.first()));
+        QVERIFY2(!texts.first().contains(QLatin1String("nicht gemeldet")), qPrintable(texts.first()));
+        for (const NewsItem &n : f.news)
+            QCOMPARE(n.title, QStringLiteral("eBay Schnittstelle Möbelhaus"));
         QVERIFY2(!texts.first().contains(QLatin1String("&lt;")) && !texts.first().contains(QLatin1String("&amp;")),
                  qPrintable(texts.first()));
     }
@@ -333,7 +420,9 @@ private slots:
         QVERIFY(days().contains("<DurationInDays>30</DurationInDays>"));
         QCOMPARE(f.trading.calls(QStringLiteral("GetSellerList")), 0);
         QCOMPARE(f.newsKinds(), QStringList{ QStringLiteral("newaderror") });
-        QCOMPARE(f.news.first().textinfo, QStringLiteral("Dienst nicht verfügbar"));
+        QCOMPARE(f.news.first().textinfo,
+                 QStringLiteral("Die verkauften eBay-Artikel konnten nicht gelesen werden: Dienst nicht verfügbar"));
+        QCOMPARE(f.news.first().title, QStringLiteral("eBay Schnittstelle A-Shop"));
         f.trading.failing.clear();
         f.worker.runCycle();
         QVERIFY(days().contains("<DurationInDays>30</DurationInDays>"));
@@ -347,6 +436,45 @@ private slots:
         Clock::setFixed(QDateTime(QDate(2024, 5, 3), QTime(0, 5, 0)));
         f.worker.runCycle();
         QVERIFY(days().contains("<DurationInDays>30</DurationInDays>"));
+    }
+
+    // A sold list that eBay did not acknowledge, or that came cut short, is
+    // not read: nothing is ended, the pages are not asked, the day's pass is
+    // not stored, and the entry says why in German.
+    void soldListNeedsAnAcknowledgedReply_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("maintenance page") << "html" << "die Antwort kam nicht von der eBay-Schnittstelle";
+        QTest::newRow("Failure without Errors") << "bare" << "eBay hat die Anfrage ohne Begründung abgelehnt";
+        QTest::newRow("cut short") << "cut" << "die Antwort ist unvollständig (";
+    }
+    void soldListNeedsAnAcknowledgedReply()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, reason);
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"));
+        const int ad = f.onlineAd(uid, QStringLiteral("7")); // gone from eBay
+        f.trading.sales << FakeEbayTrading::Sale{ QStringLiteral("9"), 1, 1 };
+        if (scenario == QLatin1String("html"))
+            f.trading.htmlPages << QStringLiteral("GetMyeBaySelling");
+        else if (scenario == QLatin1String("bare"))
+            f.trading.failingBare << QStringLiteral("GetMyeBaySelling");
+        else
+            f.trading.truncatedSold = true;
+        f.worker.runCycle();
+
+        QCOMPARE(f.trading.calls(QStringLiteral("GetSellerList")), 0);
+        QVERIFY(f.endedOnRelay().isEmpty());
+        QCOMPARE(f.value(ad, "externalid"), uid + QStringLiteral("_7"));
+        QCOMPARE(f.db->getOption(QStringLiteral("ebaydaysx_") + uid, QString()), QString());
+        QCOMPARE(f.news.size(), 1);
+        QCOMPARE(f.news.first().title, QStringLiteral("eBay Schnittstelle Möbelhaus"));
+        QVERIFY2(f.news.first().textinfo.startsWith(
+                     QStringLiteral("Die verkauften eBay-Artikel konnten nicht gelesen werden: ") + reason),
+                 qPrintable(f.news.first().textinfo));
     }
 
     // A listing reported on two pages becomes one ad; an ad whose category

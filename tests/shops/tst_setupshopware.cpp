@@ -271,15 +271,19 @@ private slots:
     }
 
     // The connection test through the worker's client: a refusal, an error
-    // of the shop, a reply without success mark and a shop that never
-    // answers (bounded) keep the dialog open, usable, and write nothing.
+    // of the shop, a reply without success mark, a page that is no JSON and
+    // a shop that never answers (bounded) keep the dialog open, usable, and
+    // write nothing. The text says what happened; a page's markup never
+    // gets into it.
     void connectionTest_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("text");
         QTest::newRow("wrong key") << "key" << "Invalid or missing auth";
-        QTest::newRow("shop error") << "broken" << "Wartungsmodus";
+        QTest::newRow("maintenance page") << "broken" << "HTTP 503";
         QTest::newRow("no success mark") << "garbled" << "kein Erfolgselement vorhanden";
+        QTest::newRow("HTML page with status 200") << "html" << "Die Rückgabe konnte nicht gelesen werden: ";
+        QTest::newRow("error object with status 200") << "refused" << "Kein Zugriff auf Kategorien";
         QTest::newRow("never answers") << "stalled" << "";
     }
 
@@ -297,9 +301,13 @@ private slots:
         if (fault == QStringLiteral("key"))
             child<QLineEdit>(&d, "ExtapiToken")->setText(QStringLiteral("falsch"));
         else if (fault == QStringLiteral("broken"))
-            shop.broken(503, "Wartungsmodus");
+            shop.broken(503, "<html><body><h1>Wartungsmodus</h1></body></html>");
         else if (fault == QStringLiteral("garbled"))
             shop.setCategoriesReply(200, "{\"data\":[]}");
+        else if (fault == QStringLiteral("html"))
+            shop.setCategoriesReply(200, "<!DOCTYPE html><html><body><p>Willkommen</p></body></html>");
+        else if (fault == QStringLiteral("refused"))
+            shop.setCategoriesReply(200, "{\"success\":false,\"message\":\"Kein Zugriff auf Kategorien\"}");
         else
             shop.stalled();
         bool blockedMeanwhile = false;
@@ -317,6 +325,9 @@ private slots:
         QVERIFY(f.boxes.last().text.startsWith(QStringLiteral("Das Konto scheint nicht gültig zu sein: ")));
         QVERIFY2(f.boxes.last().text.contains(text), qPrintable(f.boxes.last().text));
         QVERIFY(!f.boxes.last().text.contains(shop.key));
+        QVERIFY2(!f.boxes.last().text.contains(QLatin1Char('<')), qPrintable(f.boxes.last().text));
+        if (fault != QStringLiteral("garbled"))
+            QVERIFY2(!f.boxes.last().text.contains(QLatin1String("kein Erfolgselement")), qPrintable(f.boxes.last().text));
         if (fault == QStringLiteral("stalled"))
             QVERIFY(blockedMeanwhile);
         QVERIFY(child<QLineEdit>(&d, "ExtapiUrl")->isEnabled());

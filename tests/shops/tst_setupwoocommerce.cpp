@@ -666,24 +666,42 @@ private slots:
 
     // Only a 2xx answer passes: a refusal, a themed error page or a
     // gateway's page holding the marker word is no success and saves
-    // nothing.
+    // nothing. WooCommerce and the own script pass only their documented
+    // shape, a JSON list of products or articles: the same pages with a
+    // 200 status (a WordPress front page, an error object) fail as well.
     void errorStatusIsNoPass_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("passesWith200");
         QTest::newRow("own script refuses") << "individual" << "" << 401
-                                            << QByteArray("{\"error\":\"Benutzername oder Passwort falsch\"}");
+                                            << QByteArray("{\"error\":\"Benutzername oder Passwort falsch\"}") << false;
         QTest::newRow("own script, themed 404") << "individual" << "" << 404
-                                                << QByteArray("<html><meta name=\"theme\">Seite fehlt</html>");
+                                                << QByteArray("<html><meta name=\"theme\">Seite fehlt</html>") << false;
         QTest::newRow("own script, 502") << "individual" << "" << 502
-                                         << QByteArray("<html><meta name=\"gw\">Bad Gateway</html>");
+                                         << QByteArray("<html><meta name=\"gw\">Bad Gateway</html>") << false;
+        QTest::newRow("own script, articles with 500") << "individual" << "" << 500
+                                                       << QByteArray("[{\"id\":\"1\",\"name\":\"Sofa\"}]") << true;
         QTest::newRow("gambio relay, 500 with the marker") << "individual" << "Gambio" << 500
-                                                           << QByteArray("{\"description\":\"Fehler\"}");
-        QTest::newRow("gambio relay, 500 with []") << "individual" << "Gambio" << 500 << QByteArray("[]");
+                                                           << QByteArray("{\"description\":\"Fehler\"}") << true;
+        QTest::newRow("gambio relay, 500 with []") << "individual" << "Gambio" << 500 << QByteArray("[]") << true;
         QTest::newRow("woocommerce, 503 with the marker") << "woocommerce" << "" << 503
-                                                          << QByteArray("<p>permalink</p>");
+                                                          << QByteArray("<p>permalink</p>") << false;
+        QTest::newRow("woocommerce, WordPress page")
+            << "woocommerce" << "" << 404
+            << QByteArray("<!DOCTYPE html><html><head><link rel=\"https://api.w.org/\"></head><body>"
+                          "<a href=\"/?p=1\" rel=\"bookmark\">permalink</a></body></html>")
+            << false;
+        QTest::newRow("woocommerce, error object")
+            << "woocommerce" << "" << 401
+            << QByteArray("{\"code\":\"woocommerce_rest_cannot_view\",\"message\":\"Keine permalink-Rechte\","
+                          "\"data\":{\"status\":401}}")
+            << false;
+        QTest::newRow("woocommerce, products with 500")
+            << "woocommerce" << "" << 500
+            << QByteArray("[{\"id\":1,\"name\":\"Sofa\",\"permalink\":\"https://laden.example/p/sofa/\"}]") << true;
     }
 
     void errorStatusIsNoPass()
@@ -692,6 +710,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
+        QFETCH(bool, passesWith200);
         Env e;
         QVERIFY(e.db);
         FakeHttpServer::Reply r;
@@ -713,16 +732,16 @@ private slots:
         QCOMPARE(e.boxes.last().text,
                  QStringLiteral("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren"));
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
-        // The relay's and the shop's own answer with a 2xx status passes.
-        if (!kind.isEmpty() || woo) {
-            r.status = 200;
-            if (woo)
-                e.woo.products().pageReplies.insert(1, r);
-            else
-                e.bridge.pageReplies.insert(1, r);
-            d.accept();
-            QCOMPARE(d.result(), int(QDialog::Accepted));
-        }
+        // The same answer with a 200 status.
+        r.status = 200;
+        if (woo)
+            e.woo.products().pageReplies.insert(1, r);
+        else
+            e.bridge.pageReplies.insert(1, r);
+        d.accept();
+        QCOMPARE(d.result(), passesWith200 ? int(QDialog::Accepted) : 0);
+        QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")),
+                 passesWith200 ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // An address the import would refuse to send the credentials to

@@ -137,9 +137,15 @@ private slots:
         QTest::newRow("success as text") << 200 << QByteArray("{\"success\":\"true\"}") << false << unreadable;
         QTest::newRow("success null") << 200 << QByteArray("{\"success\":null}") << false << unreadable;
         QTest::newRow("success false") << 200 << QByteArray("{\"success\":false}") << false << unreadable;
-        QTest::newRow("no JSON") << 200 << QByteArray("<html>Wartung</html>") << false << unreadable;
-        QTest::newRow("empty") << 200 << QByteArray() << false << QString();
+        // What could not be read says why; a page's markup stays out of the text.
+        const QString noJson = QStringLiteral("Die Rückgabe konnte nicht gelesen werden: ");
+        QTest::newRow("no JSON") << 200 << QByteArray("<html>Wartung</html>") << false << noJson;
+        QTest::newRow("empty") << 200 << QByteArray() << false << noJson;
         QTest::newRow("error with body") << 500 << QByteArray("{\"message\":\"kaputt\"}") << false << "kaputt";
+        QTest::newRow("maintenance page") << 503 << QByteArray("<html><body>Wartung</body></html>") << false
+                                          << "HTTP 503";
+        QTest::newRow("refused with status 200") << 200 << QByteArray("{\"success\":false,\"message\":\"Gesperrt\"}")
+                                                 << false << "Gesperrt";
     }
 
     void connection()
@@ -156,6 +162,7 @@ private slots:
             QVERIFY(f.worker.lastError.isEmpty());
         else
             QVERIFY2(f.worker.lastError.contains(error), qPrintable(f.worker.lastError));
+        QVERIFY2(!f.worker.lastError.contains(QLatin1Char('<')), qPrintable(f.worker.lastError));
     }
 
     // Basic authentication with the first request; a wrong key is refused

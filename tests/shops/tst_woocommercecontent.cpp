@@ -3,10 +3,13 @@
 #include "ShopTestFixture.h"
 
 #include "common/HttpHelpers.h"
+#include "db/ShopInterface.h"
 #include "shops/woocommerce/WooCommerceProductContent.h"
+#include "shops/woocommerce/WooCommerceProductImport.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -87,6 +90,42 @@ private slots:
         f.worker.current.fixText = QStringLiteral("REMOVEHTML[");
         WooCommerceProductContent content(f.worker, productOf("{\"weight\":\"2\"}"));
         QVERIFY(content.description().startsWith(QLatin1String("<br>")));
+    }
+
+    // The properties block is text of the ad: German also when the window
+    // speaks another language. Through the import against the fake.
+    void propertiesInGermanWhateverTheLanguage()
+    {
+        class EnglishTranslator : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QStringLiteral("EN ") + QString::fromUtf8(source);
+            }
+        } english;
+        QCoreApplication::installTranslator(&english);
+        FakeWooCommerce shop;
+        shop.addCategory(7, 0, QStringLiteral("Möbel"));
+        shop.addProduct(productOf("{\"id\":5,\"name\":\"Sofa\",\"description\":\"lang\",\"sku\":\"S5\","
+                                  "\"price\":\"20\",\"status\":\"publish\",\"manage_stock\":true,"
+                                  "\"stock_quantity\":2,\"weight\":\"12\",\"dimensions\":{\"length\":\"200\","
+                                  "\"width\":\"90\",\"height\":\"80\"},\"categories\":[{\"id\":7}],"
+                                  "\"attributes\":[{\"visible\":true,\"name\":\"Farbe\",\"options\":[\"rot\"]}]}"));
+        ShopTestFixture f;
+        ShopInterface record = shop.interfaceRecord(QStringLiteral("Laden"));
+        record.setField(5, QStringLiteral("1"));
+        record.setField(9, QStringLiteral("1"));
+        record.save(*f.db);
+        f.worker.loadInterface(ShopInterface::loadActive(*f.db, QStringLiteral("woocommerce")).first());
+        const bool imported =
+            f.worker.importWooCommerceCategories(*f.db) && WooCommerceProductImport(f.worker, *f.db).run();
+        QCoreApplication::removeTranslator(&english);
+        QVERIFY2(imported, qPrintable(f.worker.lastError));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT \"desc\" FROM items WHERE sku='S5'")),
+                 QStringLiteral("lang\r\nEigenschaften\r\nFarbe: rot\r\nGewicht: 12kg\r\nLänge: 200cm\r\nBreite: "
+                                "90cm\r\nHöhe: 80cm"));
     }
 
     void titleAndPrice_data()

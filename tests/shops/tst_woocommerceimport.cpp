@@ -125,11 +125,15 @@ private slots:
         QTest::addColumn<bool>("stall");
         QTest::addColumn<QString>("error");
         QTest::newRow("first page never answers") << 1 << 200 << QByteArray() << true << "Zeitüberschreitung";
-        QTest::newRow("first page empty") << 1 << 200 << QByteArray() << false << "JSON error: ";
+        QTest::newRow("first page empty") << 1 << 200 << QByteArray() << false
+                                          << "Die Rückgabe konnte nicht gelesen werden: ";
+        QTest::newRow("HTML page") << 1 << 200 << QByteArray("<!DOCTYPE html><html><body>Shop</body></html>") << false
+                                   << "Die Rückgabe konnte nicht gelesen werden: ";
         QTest::newRow("error object") << 2 << 500
                                       << QByteArray("{\"code\":\"internal_server_error\",\"message\":\"Fehler\"}")
                                       << false << "500";
-        QTest::newRow("object instead of array") << 2 << 200 << QByteArray("{\"code\":\"x\"}") << false << "JSON error: ";
+        QTest::newRow("object instead of array") << 2 << 200 << QByteArray("{\"code\":\"x\"}") << false
+                                                 << "Die Rückgabe ist kein gültiges Array";
         QTest::newRow("error object with its message")
             << 2 << 200
             << QByteArray("{\"code\":\"woocommerce_rest_cannot_view\",\"message\":\"Keine Berechtigung\","

@@ -120,6 +120,16 @@ FakeHttpServer::Reply FakeEbayTrading::answer(const FakeHttpServer::Request &req
         reply.body = failureWithout(call, failingShort.value(call));
         return reply;
     }
+    if (failingBare.contains(call)) {
+        reply.body = wrap(call, "Failure", QByteArray());
+        return reply;
+    }
+    if (htmlPages.contains(call)) {
+        reply.headers = { qMakePair(QByteArray("Content-Type"), QByteArray("text/html; charset=utf-8")) };
+        reply.body = "<!DOCTYPE html><html><head><title>eBay</title></head><body><h1>Wartungsarbeiten</h1>"
+                     "<p>Bitte versuchen Sie es sp&#228;ter noch einmal.</p></body></html>";
+        return reply;
+    }
     if (call == QLatin1String("FetchToken"))
         reply.body = token(request.body);
     else if (call == QLatin1String("GetUser"))
@@ -187,6 +197,8 @@ QByteArray FakeEbayTrading::sellerList(const QByteArray &body, bool countOnly, i
     QByteArray items;
     for (int i = (page - 1) * perPage; i < qMin(listings.size(), page * perPage); ++i) {
         const Listing &l = listings.at(i);
+        if (shiftedOffPages.contains(l.itemId))
+            continue;
         items += "<Item><ItemID>" + esc(l.itemId) + "</ItemID><ListingDetails><StartTime>" + esc(l.startTime)
             + "</StartTime></ListingDetails><ListingDuration>" + esc(l.duration) + "</ListingDuration>"
             + "<PrimaryCategory><CategoryID>" + esc(l.categoryId) + "</CategoryID></PrimaryCategory><Quantity>"
@@ -215,6 +227,10 @@ QByteArray FakeEbayTrading::item(const QByteArray &body)
     itemsAsked << id;
     if (failingItems.contains(id))
         return failure(QStringLiteral("GetItem"), QStringLiteral("Artikel %1 ist nicht verfügbar").arg(id));
+    if (endedListings.contains(id))
+        return wrap(QStringLiteral("GetItem"), "Success",
+                    "<Item><ItemID>" + esc(id) + "</ItemID><SellingStatus><ListingStatus>"
+                        + esc(endedListings.value(id)) + "</ListingStatus></SellingStatus></Item>");
     for (const Listing &l : listings) {
         if (l.itemId != id)
             continue;
@@ -242,7 +258,12 @@ QByteArray FakeEbayTrading::item(const QByteArray &body)
                         + esc(l.condition) + "</ConditionDisplayName><ProductListingDetails><EAN>" + esc(l.ean)
                         + "</EAN></ProductListingDetails></Item>");
     }
-    return failure(QStringLiteral("GetItem"), QStringLiteral("Artikel %1 unbekannt").arg(id));
+    return wrap(QStringLiteral("GetItem"), "Failure",
+                "<Errors><ShortMessage>Artikel nicht gefunden.</ShortMessage><LongMessage>"
+                    + esc(QStringLiteral("Artikel \"%1\" ist ungültig, nicht aktiviert oder nicht mehr in unserer "
+                                         "Datenbank.").arg(id))
+                    + "</LongMessage><ErrorCode>17</ErrorCode><SeverityCode>Error</SeverityCode>"
+                      "<ErrorClassification>RequestError</ErrorClassification></Errors>");
 }
 
 QByteArray FakeEbayTrading::soldList(const QByteArray &body)
@@ -263,8 +284,13 @@ QByteArray FakeEbayTrading::soldList(const QByteArray &body)
             + QByteArray::number(s.quantitySold) + "</QuantitySold></SellingStatus></Item></Transaction>"
             + "</OrderTransaction>";
     }
-    return wrap(QStringLiteral("GetMyeBaySelling"), "Success",
-                "<SoldList><OrderTransactionArray>" + transactions
-                    + "</OrderTransactionArray><PaginationResult><TotalNumberOfPages>" + QByteArray::number(pages)
-                    + "</TotalNumberOfPages></PaginationResult></SoldList>");
+    const QByteArray reply = wrap(QStringLiteral("GetMyeBaySelling"), "Success",
+                                  "<SoldList><OrderTransactionArray>" + transactions
+                                      + "</OrderTransactionArray><PaginationResult><TotalNumberOfPages>"
+                                      + QByteArray::number(pages) + "</TotalNumberOfPages></PaginationResult></SoldList>");
+    if (truncatedSold) {
+        const int cut = reply.indexOf("<Transaction>");
+        return reply.left(cut >= 0 ? cut + 20 : reply.size() / 2);
+    }
+    return reply;
 }

@@ -18,7 +18,9 @@
 // only by SellingStatus/CurrentPrice in another currency, sold-list
 // transactions that carry QuantityPurchased alone, Failures whose Errors
 // hold escaped markup, only a ShortMessage or only an ErrorCode, a
-// NameValueList with several Values. Pictures are
+// NameValueList with several Values, GetItem of an ended listing (Ack
+// Success, ListingStatus "Ended" or "Completed") and of an id eBay no
+// longer knows (Failure, ErrorCode 17). Pictures are
 // served below "/pics/". install() points "ebaytradingapi" and "ebaysignin"
 // of ServiceEndpoints here and sets dummy registration secrets.
 class FakeEbayTrading : public QObject
@@ -87,6 +89,15 @@ public:
     QMap<QString, QString> failing;
     QMap<QString, QString> failingShort;
     QSet<QString> failingCodeOnly;
+    QSet<QString> failingBare;       // Ack Failure and no Errors at all
+    QSet<QString> htmlPages;         // a maintenance page in HTML, status 200
+    bool truncatedSold = false;      // the sold list is cut off mid-transaction
+    // Ended listings: on no page, GetItem tells the ListingStatus
+    // ("Ended", "Completed").
+    QMap<QString, QString> endedListings;
+    // Listings no page shows while the totals still count them: shifted
+    // across a page edge by a listing that ended or renewed meanwhile.
+    QSet<QString> shiftedOffPages;
     bool pagesWithoutTotals = false; // pages carry no PaginationResult at all
     // Listed by the seller right after the page count was answered: they
     // come first on the pages read afterwards.

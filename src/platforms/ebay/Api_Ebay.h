@@ -58,7 +58,15 @@ public:
     bool getItem(AdItem &item, QNetworkAccessManager *manager);
     // Ids of listings sold in the last days with nothing left to sell;
     // unknownIds gets those whose transactions did not tell the stock left.
+    // Only pages that eBay acknowledged (Success or Warning) and that were
+    // read to their end count; otherwise lastError says why.
     QStringList getSoldItemIds(int days, QStringList *unknownIds = nullptr);
+    // GetItem for a listing the seller list no longer showed: Gone when
+    // eBay names it ended ("Ended", "Completed") or no longer knows it
+    // (error 17), Active when it still runs, Unknown on any other reply
+    // (lastError says why).
+    enum class ListingState { Active, Gone, Unknown };
+    ListingState checkListing(const QString &itemId);
     // TotalNumberOfEntries of the last page count; -1 when eBay left it out.
     int listingCount() const { return m_listingCount; }
 
@@ -97,6 +105,11 @@ private:
                      const QString &siteId, const QString &children, bool tokenCredentials = true,
                      const QString &userName = QString());
     QString credentials(bool tokenCredentials, const QString &userName) const;
+    // Why the reply of the last exchange is no data: empty for eBay's
+    // Success or Warning; else the transfer's failure, eBay's own message,
+    // or a German text for a refusal without one and for a page that is no
+    // reply of the interface (a maintenance page, say).
+    QString refusalOf(const QString &reply) const;
     void readSellerPage(QNetworkAccessManager &manager);
 
     QString fixText;

@@ -82,12 +82,11 @@ int Api_Ebay::getMyeBaySellingPageCount(const QString &siteId, const QString &ti
             + selectors({ "PaginationResult.TotalNumberOfPages", "PaginationResult.TotalNumberOfEntries",
                           "ItemArray.Item.ItemID" }));
     m_listingCount = -1;
-    if (EbayTradingReplies::ackFailure(reply))
-        m_lastError = EbayTradingReplies::errorText(reply);
+    m_lastError = refusalOf(reply);
     if (m_lastError.isEmpty()) {
         const EbayTradingReplies::PageCountReply count = EbayTradingReplies::readPageCount(reply);
         if (!count.readerError.isEmpty()) {
-            m_lastError = count.readerError;
+            m_lastError = tr("die Antwort ist unvollständig (%1)").arg(count.readerError);
         } else if (!count.found) {
             m_lastError = tr("eBay hat die Anzahl der Seiten nicht gemeldet");
         } else {
@@ -95,10 +94,22 @@ int Api_Ebay::getMyeBaySellingPageCount(const QString &siteId, const QString &ti
             return count.pages;
         }
     }
-    if (m_lastError.isEmpty())
-        m_lastError = tr("eBay hat die Anfrage abgelehnt");
     qWarning() << "eBay page count:" << m_lastError;
     return 0;
+}
+
+QString Api_Ebay::refusalOf(const QString &reply) const
+{
+    if (!m_lastError.isEmpty())
+        return m_lastError; // the transfer failed
+    if (EbayTradingReplies::ackSuccessOrWarning(reply))
+        return QString();
+    const QString message = EbayTradingReplies::errorText(reply);
+    if (!message.isEmpty())
+        return message;
+    if (EbayTradingReplies::ackFailure(reply))
+        return tr("eBay hat die Anfrage ohne Begründung abgelehnt");
+    return tr("die Antwort kam nicht von der eBay-Schnittstelle");
 }
 
 void Api_Ebay::getMyeBaySelling()
@@ -125,15 +136,11 @@ void Api_Ebay::readSellerPage(QNetworkAccessManager &manager)
                           "ItemArray.Item.ListingDetails.StartTime", "ItemArray.Item.ListingDuration",
                           "ItemArray.Item.SellingStatus.QuantitySold", "ItemArray.Item.Quantity",
                           "ItemArray.Item.Site", "ItemArray.Item.PrimaryCategory.CategoryID" }));
-    if (!EbayTradingReplies::ackSuccessOrWarning(reply)) {
-        const QString message = EbayTradingReplies::errorText(reply);
-        if (!message.isEmpty())
-            m_lastError = message;
+    m_lastError = refusalOf(reply);
+    if (!m_lastError.isEmpty()) {
         // A failed page is always reported: the run must not take the
         // listings it would have held as gone.
-        emit sendAnError(m_lastError.isEmpty()
-                             ? tr("eBay-Seite %1 konnte nicht gelesen werden").arg(pageNumber)
-                             : tr("eBay-Seite %1 konnte nicht gelesen werden: %2").arg(pageNumber).arg(m_lastError));
+        emit sendAnError(tr("eBay-Seite %1 konnte nicht gelesen werden: %2").arg(pageNumber).arg(m_lastError));
         return;
     }
 
@@ -224,15 +231,9 @@ bool Api_Ebay::getItem(AdItem &item, QNetworkAccessManager *manager)
                           "Item.ConditionDisplayName", "Item.ProductListingDetails.EAN" })
             + QStringLiteral("<DetailLevel>ReturnAll</DetailLevel><IncludeItemSpecifics>true</IncludeItemSpecifics>"));
     m_itemPrice = 0;
-    if (!EbayTradingReplies::ackSuccessOrWarning(reply)) {
-        const QString message = EbayTradingReplies::errorText(reply);
-        if (!message.isEmpty())
-            m_lastError = message;
-        emit sendAnError(m_lastError.isEmpty()
-                             ? tr("Der eBay-Artikel %1 konnte nicht gelesen werden").arg(item.adid)
-                             : tr("Der eBay-Artikel %1 konnte nicht gelesen werden: %2").arg(item.adid, m_lastError));
-        if (m_lastError.isEmpty())
-            m_lastError = tr("eBay hat die Anfrage abgelehnt");
+    m_lastError = refusalOf(reply);
+    if (!m_lastError.isEmpty()) {
+        emit sendAnError(tr("Der eBay-Artikel %1 konnte nicht gelesen werden: %2").arg(item.adid, m_lastError));
         return false;
     }
     const EbayTradingReplies::ItemReply read = EbayTradingReplies::readItem(reply, item);
@@ -272,11 +273,9 @@ QStringList Api_Ebay::getSoldItemIds(int days, QStringList *unknownIds)
                               "SoldList.OrderTransactionArray.OrderTransaction.Transaction.Item.SellingStatus."
                               "QuantitySold",
                               "SoldList.OrderTransactionArray.OrderTransaction.Transaction.Item.Quantity" }));
-        if (EbayTradingReplies::ackFailure(reply)) {
-            m_lastError = EbayTradingReplies::errorText(reply);
-            if (m_lastError.isEmpty())
-                m_lastError = tr("eBay hat die Anfrage abgelehnt");
-        }
+        // Only a page eBay acknowledged is a sold list: a maintenance page
+        // or a refusal is no "nothing sold".
+        m_lastError = refusalOf(reply);
         if (!m_lastError.isEmpty())
             return ids;
         const EbayTradingReplies::SoldReply sold = EbayTradingReplies::readSoldPage(reply);
@@ -287,11 +286,41 @@ QStringList Api_Ebay::getSoldItemIds(int days, QStringList *unknownIds)
             return ids;
         if (!sold.readerError.isEmpty()) {
             // A garbled page: the sold list is incomplete, the caller sees it.
-            m_lastError = sold.readerError;
+            m_lastError = tr("die Antwort ist unvollständig (%1)").arg(sold.readerError);
             return ids;
         }
         emit getStatus(tr("Lese verkaufte eBay Artikel %1/%2").arg(page).arg(sold.pages), sold.pages, page);
         if (page >= sold.pages)
             return ids;
     }
+}
+
+Api_Ebay::ListingState Api_Ebay::checkListing(const QString &itemId)
+{
+    const QString reply = exchange(
+        *m_manager, QStringLiteral("GetItem"), QStringLiteral("967"), QStringLiteral("77"),
+        QStringLiteral("<ErrorLanguage>de_DE</ErrorLanguage><WarningLevel>High</WarningLevel>")
+            + element("ItemID", itemId) + QStringLiteral("<IncludeCrossPromotion>false</IncludeCrossPromotion>")
+            + selectors({ "Item.ItemID", "Item.SellingStatus.ListingStatus" }));
+    const EbayTradingReplies::ListingStatusReply read = EbayTradingReplies::readListingStatus(reply);
+    m_lastError = refusalOf(reply);
+    if (!m_lastError.isEmpty()) {
+        // Error 17: the item id is no longer in eBay's database.
+        if (EbayTradingReplies::ackFailure(reply) && read.readerError.isEmpty()
+            && read.errorCodes.contains(QLatin1String("17")))
+            return ListingState::Gone;
+        return ListingState::Unknown;
+    }
+    if (!read.readerError.isEmpty()) {
+        m_lastError = tr("die Antwort ist unvollständig (%1)").arg(read.readerError);
+        return ListingState::Unknown;
+    }
+    if (read.listingStatus == QLatin1String("Active"))
+        return ListingState::Active;
+    if (read.listingStatus == QLatin1String("Ended") || read.listingStatus == QLatin1String("Completed"))
+        return ListingState::Gone;
+    m_lastError = read.listingStatus.isEmpty()
+        ? tr("eBay hat den Zustand des Angebots nicht gemeldet")
+        : tr("eBay meldet den unbekannten Zustand %1").arg(read.listingStatus.left(40));
+    return ListingState::Unknown;
 }

@@ -169,7 +169,11 @@ QString decodeHtmlEntities(const QString &text)
         } else {
             code = namedEntities().value(body, 0);
         }
-        if (code == 0)
+        // "<", ">", "&" and the quotes stay as written, named or numbered:
+        // decoded, the seller's text would turn into tags or break an
+        // attribute open.
+        const bool markup = code == '<' || code == '>' || code == '&' || code == '"' || code == '\'';
+        if (code == 0 || markup)
             out += m.captured(0);
         else
             out += QString::fromUcs4(&code, 1);
@@ -401,6 +405,18 @@ ItemReply readItem(const QString &reply, AdItem &item)
         item.specifics.insert(QStringLiteral("ItemSpecifics"), specifics.join(QLatin1Char('\r')));
         item.specifics.insert(QStringLiteral("Title"), item.title);
     }
+    return out;
+}
+
+ListingStatusReply readListingStatus(const QString &reply)
+{
+    ListingStatusReply out;
+    out.readerError = forEachElement(reply, [&](QXmlStreamReader &xml, const QStringRef &name) {
+        if (name == QLatin1String("ListingStatus"))
+            out.listingStatus = elementText(xml).trimmed();
+        else if (name == QLatin1String("ErrorCode"))
+            out.errorCodes << elementText(xml).trimmed();
+    });
     return out;
 }
 

@@ -106,6 +106,17 @@ struct ItemReply
 };
 ItemReply readItem(const QString &reply, AdItem &item);
 
+// GetItem asked only for a listing's state: SellingStatus/ListingStatus
+// ("Active", "Ended", "Completed"; empty when the reply has none) and the
+// ErrorCode of every error.
+struct ListingStatusReply
+{
+    QString listingStatus;
+    QStringList errorCodes;
+    QString readerError;
+};
+ListingStatusReply readListingStatus(const QString &reply);
+
 // GetMyeBaySelling sold list page: ids with nothing left to sell (once per
 // transaction) and the number of pages (1 unless the reply says more). A
 // transaction without both Quantity and QuantitySold (eBay's documented
@@ -122,7 +133,8 @@ SoldReply readSoldPage(const QString &reply);
 
 // A description's HTML entities (named ones such as "&ouml;" and "&nbsp;",
 // decimal and hexadecimal ones) as their characters, in one pass; an
-// unknown name stays as written.
+// unknown name stays as written, and so do the entities of "<", ">", "&"
+// and the quotes, which remain text inside the description's markup.
 QString decodeHtmlEntities(const QString &text);
 
 } // namespace EbayTradingReplies

@@ -11,8 +11,25 @@
 #include "platforms/FormEncoder.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
+
+// A JSON list, empty or of objects that each carry the member.
+bool isListOf(const QString &reply, const QString &member)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(reply.toUtf8());
+    if (!document.isArray())
+        return false;
+    const QJsonArray entries = document.array();
+    return std::all_of(entries.begin(), entries.end(), [&member](const QJsonValue &entry) {
+        return entry.isObject() && entry.toObject().contains(member);
+    });
+}
 
 QString basicValue(const WooCommerceConnectionTest::Input &input)
 {
@@ -58,6 +75,7 @@ WooCommerceConnectionTest::Request WooCommerceConnectionTest::build(const Input 
                                     { { QStringLiteral("per_page"), one }, { page, one } })
                     .toString(QUrl::FullyEncoded);
         r.marker = QStringLiteral("permalink");
+        r.listOfObjects = true;
         return r;
     }
 
@@ -121,6 +139,7 @@ WooCommerceConnectionTest::Request WooCommerceConnectionTest::build(const Input 
     r.url = input.shopUrl + QStringLiteral("/kalvento_api.php?modul=articles&page=1");
     r.headers.insert(QStringLiteral("Authorization"), basicValue(input));
     r.marker = QStringLiteral("name");
+    r.listOfObjects = true;
     return r;
 }
 
@@ -149,7 +168,10 @@ WooCommerceConnectionTest::Verdict WooCommerceConnectionTest::judge(const Reques
                                                                     int status)
 {
     const bool answered = status >= 200 && status < 300;
-    if (answered && (reply == QLatin1String("[]") || (!reply.isEmpty() && reply.contains(request.marker))))
+    const bool shaped = request.listOfObjects
+        ? isListOf(reply, request.marker)
+        : reply == QLatin1String("[]") || (!reply.isEmpty() && reply.contains(request.marker));
+    if (answered && shaped)
         return Verdict::Passed;
     if (request.logReply)
         qInfo().noquote() << "Shop interface test answered:" << reply.left(4000);

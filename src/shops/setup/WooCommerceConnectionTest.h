@@ -8,6 +8,10 @@
 // request with the typed credentials, passed when a 2xx answer holds the
 // marker word of the kind (case-sensitive) or is exactly "[]". A refusal,
 // a themed error page or a gateway's page holding the word is no pass.
+// WooCommerce and the shop's own script must answer in their documented
+// shape, a JSON list whose entries are objects carrying the marker as a
+// member (products with "permalink", articles with "name"), or an empty
+// one: a WordPress page or an error object with status 200 fails.
 //
 // WooCommerce (type "woocommerce") is asked directly for one product, the
 // key and secret as encoded query values of the address the import uses.
@@ -37,6 +41,7 @@ public:
         QString marker;                   // the word a passing reply holds
         bool logReply = false;            // a failed reply goes to the log
         bool gambio = false;              // a "403: " reply is Gambio's own message
+        bool listOfObjects = false;       // only a JSON list of objects with the marker member passes
     };
 
     enum class Verdict { Passed, Failed, GambioMessage };

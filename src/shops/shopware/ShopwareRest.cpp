@@ -26,15 +26,21 @@ bool Shopware::connectShopware(const QString &address, const QString &user, cons
         current.apiKey = key;
 
     const QString reply = shopwareGet(QStringLiteral("categories"));
-    if (!lastError.isEmpty() || reply.isEmpty())
+    if (!lastError.isEmpty())
         return false;
     const QJsonObject object = parseJsonObject(reply);
-    const QJsonValue success = object.value(QStringLiteral("success"));
-    if (object.contains(QStringLiteral("entity")) || (success.isBool() && success.toBool())) {
-        lastError.clear();
-        return true;
+    if (!lastError.isEmpty()) {
+        // The reason the reply could not be read stands: no JSON at all is
+        // something else than an answer without its success mark.
+        qWarning().noquote() << "Shopware connection test, unreadable reply:" << reply.left(2000);
+        return false;
     }
-    lastError = tr("Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden");
+    const QJsonValue success = object.value(QStringLiteral("success"));
+    if (object.contains(QStringLiteral("entity")) || (success.isBool() && success.toBool()))
+        return true;
+    const QString message = ShopJson::shopMessage(reply.toUtf8());
+    lastError = message.isEmpty() ? tr("Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden")
+                                  : message;
     qWarning().noquote() << "Shopware connection test, unexpected reply:" << reply.left(2000);
     return false;
 }
@@ -57,11 +63,11 @@ QString Shopware::shopwareGet(const QString &path)
                                             requestTimeoutMs);
     if (!reply.ok) {
         // The shop's own message when it sends an error object
-        // ({"success":false,"message":"Invalid or missing auth"}), else the
-        // body as it came.
-        lastError = ShopJson::shopMessage(reply.rawBody).isEmpty()
-            ? reply.errorText + QLatin1Char(' ') + QString::fromUtf8(reply.rawBody.left(2000))
-            : ShopRequest::failureText(reply);
+        // ({"success":false,"message":"Invalid or missing auth"}); any other
+        // body (a maintenance page, say) goes to the log, not into the text.
+        lastError = ShopRequest::failureText(reply);
+        if (ShopJson::shopMessage(reply.rawBody).isEmpty() && !reply.rawBody.isEmpty())
+            qWarning().noquote() << "Shopware" << path << "answered:" << QString::fromUtf8(reply.rawBody.left(2000));
         return QString();
     }
     return reply.body;

@@ -8,8 +8,6 @@
 
 #include "common/ServiceEndpoints.h"
 
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <QNetworkAccessManager>
 #include <QUrlQuery>
 
@@ -76,23 +74,17 @@ bool Shopware::importWooCommerceCategories(Dbfunc &db)
             lastError = ShopRequest::failureText(reply);
             return false;
         }
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(reply.rawBody, &parseError);
-        if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
+        QString reason;
+        const QJsonArray page = ShopJson::parseArray(reply.body, &reason);
+        if (!reason.isEmpty()) {
             // A shop's error object speaks for itself.
             const QString message = ShopJson::shopMessage(reply.rawBody);
-            if (parseError.error != QJsonParseError::NoError)
-                lastError = tr("JSON error: %1").arg(parseError.errorString());
-            else if (!message.isEmpty())
-                lastError = message;
-            else
-                lastError = tr("JSON error: %1").arg(tr("Die Rückgabe ist keine Liste"));
+            lastError = message.isEmpty() ? reason : message;
             return false;
         }
         const int pages = ShopRequest::totalPages(reply, "X-WP-TotalPages");
         if (pages > 0)
             total = pages;
-        const QJsonArray page = document.array();
         if (!paging.accept(reply.rawBody, page.isEmpty(), pages))
             break;
         for (const QJsonValue &category : page)

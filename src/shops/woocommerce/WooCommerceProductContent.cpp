@@ -47,12 +47,13 @@ QString WooCommerceProductContent::description() const
 {
     const CurrentShopInterface &c = m_worker.current;
     QString description = c.descriptionSource == 1 ? text("description") : text("short_description");
+    // The block is text of the ad, German whatever the window's language.
     if (c.withProperties) {
         const QString separator = c.fixText.contains(QLatin1String("REMOVEHTML[")) ? QStringLiteral("<br>")
                                                                                    : QStringLiteral("\r\n");
         const QJsonArray attributes = m_product.value(QStringLiteral("attributes")).toArray();
         if (!attributes.isEmpty())
-            description += separator + tr("Eigenschaften");
+            description += separator + QStringLiteral("Eigenschaften");
         for (const QJsonValue &value : attributes) {
             const QJsonObject attribute = value.toObject();
             if (!JsonOptional::isSet(attribute.value(QStringLiteral("visible"))))
@@ -64,14 +65,14 @@ QString WooCommerceProductContent::description() const
                 + options.join(QStringLiteral(", "));
         }
         if (!text("weight").isEmpty())
-            description += separator + tr("Gewicht: ") + text("weight") + QStringLiteral("kg");
+            description += separator + QStringLiteral("Gewicht: ") + text("weight") + QStringLiteral("kg");
         const QJsonObject dimensions = m_product.value(QStringLiteral("dimensions")).toObject();
         const QString length = dimensions.value(QStringLiteral("length")).toString();
         if (!length.isEmpty()) {
-            description += separator + tr("Länge: ") + length + QStringLiteral("cm");
-            description += separator + tr("Breite: ") + dimensions.value(QStringLiteral("width")).toString()
+            description += separator + QStringLiteral("Länge: ") + length + QStringLiteral("cm");
+            description += separator + QStringLiteral("Breite: ") + dimensions.value(QStringLiteral("width")).toString()
                 + QStringLiteral("cm");
-            description += separator + tr("Höhe: ") + dimensions.value(QStringLiteral("height")).toString()
+            description += separator + QStringLiteral("Höhe: ") + dimensions.value(QStringLiteral("height")).toString()
                 + QStringLiteral("cm");
         }
     }
