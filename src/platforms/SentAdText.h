@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The title and description an adapter's postAd sends for an ad: the
+// The title, description and price an adapter's postAd sends for an ad: the
 // placeholders filled in, the account's footer appended where the platform
 // takes it, cut to the platform's lengths. What the marketplace lists is
 // compared with this, never with the ad's own longer texts.
@@ -10,4 +10,8 @@ struct SentAdText
 {
     QString title;
     QString description;
+    // The amount as sent; empty when the publication sends none (a price
+    // type without an amount, a category without a price): the listing
+    // then shows no price of the ad.
+    QString price;
 };

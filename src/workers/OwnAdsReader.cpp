@@ -1,5 +1,6 @@
 #include "OwnAdsReader.h"
 
+#include "PagedListing.h"
 #include "adsync/EbayKlAdRecord.h"
 #include "adsync/MarktDeAdRecord.h"
 
@@ -115,6 +116,7 @@ OwnAdsListing OwnAdsReader::readEbayKl(const AccountItem &account, Dbfunc *db)
     if (!account.token.contains(QLatin1String("accountType")))
         return incomplete(tr("Das Konto ist nicht angemeldet"));
     OwnAdsListing listing;
+    PagedListing read;
     for (int page = 0; page < kMaxPages; ++page) {
         const QString reply = api->getAds(page);
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
@@ -123,9 +125,18 @@ OwnAdsListing OwnAdsReader::readEbayKl(const AccountItem &account, Dbfunc *db)
             return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
         const QJsonValue list = ListPageShape::at(doc.object(), { QStringLiteral("ads"), QStringLiteral("value"),
                                                                   QStringLiteral("ad") });
-        for (const QJsonValue &entry : list.toArray())
+        read.addPage(JsonNumbers::wholeInt(ListPageShape::at(doc.object(), { QStringLiteral("ads"), QStringLiteral("value"),
+                                                                             QStringLiteral("paging"),
+                                                                             QStringLiteral("numFound") }),
+                                           -1));
+        for (const QJsonValue &entry : list.toArray()) {
             listing.ads << fromEbayKl(EbayKlAdRecord::fromJson(entry.toObject()), entry.toObject());
+            read.addId(listing.ads.last().adid);
+        }
         if (!reply.contains(QStringLiteral("ads.json?page=") + QString::number(page + 1))) {
+            // The last page: whole only when no listing moved meanwhile.
+            if (!read.complete())
+                return incomplete(tr("Die Anzeigenliste ist unvollständig"));
             listing.complete = true;
             return listing;
         }
@@ -145,6 +156,7 @@ OwnAdsListing OwnAdsReader::readMarktDe(const AccountItem &account, Dbfunc *db, 
         return incomplete(api->lastError());
     const QSet<QString> known(knownIds.cbegin(), knownIds.cend());
     OwnAdsListing listing;
+    PagedListing read;
     constexpr int kPageSize = 200;
     for (int page = 1; page <= kMaxPages; ++page) {
         const QJsonDocument doc = QJsonDocument::fromJson(api->getMyAdverts(page).toUtf8());
@@ -154,8 +166,10 @@ OwnAdsListing OwnAdsReader::readMarktDe(const AccountItem &account, Dbfunc *db, 
         const int count = JsonNumbers::wholeInt(result.value(QStringLiteral("totalResultsCount")), -1);
         if (!doc.isObject() || !ListPageShape::matchesAny(Api_MarktDe::myAdvertsPageShapes(), doc.object()) || count < 0)
             return incomplete(api->lastError().isEmpty() ? tr("Die Anzeigenliste ist unvollständig") : api->lastError());
+        read.addPage(count);
         for (const QJsonValue &entry : list.toArray()) {
             const MarktDeAdRecord record = MarktDeAdRecord::fromListing(entry.toObject());
+            read.addId(record.id);
             if (record.id.isEmpty() || known.contains(record.id)) {
                 listing.ads << fromMarktDe(record);
                 continue;
@@ -170,6 +184,9 @@ OwnAdsListing OwnAdsReader::readMarktDe(const AccountItem &account, Dbfunc *db, 
             listing.ads << fromMarktDe(record, &details);
         }
         if (page * kPageSize >= count) {
+            // The last page: whole only when no listing moved meanwhile.
+            if (!read.complete())
+                return incomplete(tr("Die Anzeigenliste ist unvollständig"));
             listing.complete = true;
             return listing;
         }

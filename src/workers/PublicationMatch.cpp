@@ -1,6 +1,7 @@
 #include "PublicationMatch.h"
 
 #include "publishing/ListerSql.h"
+#include "publishing/PublicationClaim.h"
 
 #include "common/HtmlEntities.h"
 #include "db/Dbfunc.h"
@@ -63,10 +64,14 @@ SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item
 
 bool matches(Dbfunc *db, const QString &platform, const QVariantMap &item, const AdItem &listed)
 {
-    const SentAdText sent = sentText(db, platform, item);
+    return matches(sentText(db, platform, item), item, listed);
+}
+
+bool matches(const SentAdText &sent, const QVariantMap &item, const AdItem &listed)
+{
     if (cleaned(sent.title) != cleaned(listed.title))
         return false;
-    if (qRound(item.value(QStringLiteral("price")).toDouble()) != listed.price)
+    if (!sent.price.isEmpty() && qRound(sent.price.toDouble()) != listed.price)
         return false;
     const QString description = cleaned(sent.description);
     const QString listedDescription = cleaned(listed.description);
@@ -121,10 +126,20 @@ QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 accoun
     return ads;
 }
 
+QVariantMap claimedAd(Dbfunc *db, const QString &platform, qint64 account, qint64 itemId)
+{
+    for (const QVariantMap &claimed : claimedAds(db, platform, account))
+        if (claimed.value(QStringLiteral("id")).toLongLong() == itemId)
+            return claimed;
+    return QVariantMap();
+}
+
 bool pendingOrigin(Dbfunc *db, const QString &platform, qint64 account, const AdItem &listed)
 {
     for (const QVariantMap &item : claimedAds(db, platform, account)) {
-        if (matches(db, platform, item, listed)) {
+        const std::optional<SentAdText> kept =
+            PublicationClaim::journalSentText(db, item.value(QStringLiteral("id")).toLongLong(), platform, account);
+        if (matches(kept ? *kept : sentText(db, platform, item), item, listed)) {
             qInfo() << "listing" << listed.adid << "on" << platform << "left to the recovery of ad"
                     << item.value(QStringLiteral("id")).toLongLong();
             return true;

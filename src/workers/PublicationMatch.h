@@ -16,17 +16,21 @@ class Dbfunc;
 // so the seller never gets it twice - neither online nor as a second row.
 //
 // A listing matches when its title, price and description agree with what
-// the platform's adapter sends for the ad (SentAdText: placeholders filled
-// in, footer appended, cut to the platform's lengths), with entities and
-// tags dropped, blanks folded and letter case ignored; a listing without a
-// description or postal code is not compared on it; the listed description
-// may go on after the sent one.
+// the platform's adapter sent for the ad (SentAdText: placeholders filled
+// in, footer appended, cut to the platform's lengths, the amount as sent;
+// kept with the publication's claim, else read from the row as it is now),
+// with entities and tags dropped, blanks folded and letter case ignored; a
+// listing without a description or postal code is not compared on it, nor
+// on its price when no amount was sent; the listed description may go on
+// after the sent one.
 namespace PublicationMatch {
 
 // The platform codes: "eBay Kleinanzeigen", "markt.de", "shpock", "willhaben.at".
 // item: the ad's row with the account's "footer" (and the platform row's
 // "ip_title"), as claimedAds() gives it.
 bool matches(Dbfunc *db, const QString &platform, const QVariantMap &item, const AdItem &listed);
+// The same with what was sent; item gives the postal code.
+bool matches(const SentAdText &sent, const QVariantMap &item, const AdItem &listed);
 
 // The title and description the platform's adapter sends for the ad.
 SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item);
@@ -35,6 +39,8 @@ SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item
 // publication (items.is_edit 1 with no error, or held for the check,
 // ListerSql::kBeingChecked) and have no id there yet.
 QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account);
+// The one ad of claimedAds(); empty when it is not among them.
+QVariantMap claimedAd(Dbfunc *db, const QString &platform, qint64 account, qint64 itemId);
 
 // True when a claimed ad of the account could be the origin of the listing:
 // the synchronisation then does not insert it as a new ad.

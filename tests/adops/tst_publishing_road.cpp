@@ -224,7 +224,9 @@ private slots:
     // A publication cut off by a hard end is held while the worker cannot
     // read the account's listing: "Erneut probieren", the editor and
     // "Inserieren abbrechen" refuse the ad with their German text, and the
-    // worker links the listing once it can read it. One listing.
+    // worker links the listing once it can read it. One listing, reported
+    // as published. The claim is one of an older version, without the
+    // texts sent: the ad's row tells them.
     void checkedAdIsRefusedByTheWindow()
     {
         AdOpsFixture f(QStringLiteral("sqlite"), false);
@@ -279,6 +281,10 @@ private slots:
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
         QCOMPARE(relay.relay.adCount(), 1);
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'")), 1);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'newad' AND textinfo = "
+                                                "'Die Anzeige wurde erfolgreich auf eBay Kleinanzeigen inseriert'")),
+                 1);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'isokfolder'")), 0);
     }
 
     // A claim left under another workstation's name (its program ended

@@ -78,12 +78,13 @@ private slots:
         QCOMPARE(a.views, 42);
         QCOMPARE(a.watchers, 2);   // "x" counts as 0
         QCOMPARE(a.price, 10);
-        QCOMPARE(a.starttime, QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)));
-        QCOMPARE(a.endtime, QDateTime(QDate(2024, 4, 15), QTime(10, 0, 0)));
+        // The moments the list names, with their offsets.
+        QCOMPARE(a.starttime, QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::OffsetFromUTC, 3600));
+        QCOMPARE(a.endtime, QDateTime(QDate(2024, 4, 15), QTime(10, 0, 0), Qt::OffsetFromUTC, 3600));
         QCOMPARE(a.title, QStringLiteral("Sofa"));
         QCOMPARE(a.pictures, QStringList{ QStringLiteral("https://cache.willhaben.at/1_1.jpg") });
         QVERIFY(a.description.isEmpty() && a.category.isEmpty() && a.attributes.isEmpty());
-        QCOMPARE(ads.at(1).endtime, QDateTime(QDate(2024, 5, 2), QTime(8, 30, 0)));
+        QCOMPARE(ads.at(1).endtime, QDateTime(QDate(2024, 5, 2), QTime(8, 30, 0), Qt::OffsetFromUTC, 7200));
         QVERIFY(!ads.at(3).starttime.isValid() && !ads.at(3).endtime.isValid());
     }
 
@@ -264,7 +265,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("expected");
-        QTest::newRow("offset") << "2024-03-01T10:00:00+0100" << QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
+        // The moment the offset names, whatever this computer's zone.
+        QTest::newRow("offset") << "2024-03-01T10:00:00+0100"
+                                << QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::OffsetFromUTC, 3600);
+        QTest::newRow("offset with colon") << "2024-07-01T10:00:00+02:00"
+                                           << QDateTime(QDate(2024, 7, 1), QTime(10, 0, 0), Qt::OffsetFromUTC, 7200);
+        QTest::newRow("offset west") << "2024-03-01T10:00:00-0500"
+                                     << QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::OffsetFromUTC, -5 * 3600);
+        QTest::newRow("utc") << "2024-03-01T10:00:00Z" << QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
         QTest::newRow("plain") << "2024-03-01 10:00:00" << QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
         QTest::newRow("garbage") << "gestern" << QDateTime();
         QTest::newRow("empty") << "" << QDateTime();
@@ -276,8 +284,10 @@ private slots:
         QFETCH(QDateTime, expected);
         const QDateTime parsed = Api_Willhaben::parseListDate(text);
         QCOMPARE(parsed.isValid(), expected.isValid());
-        if (expected.isValid())
+        if (expected.isValid()) {
             QCOMPARE(parsed, expected);
+            QCOMPARE(parsed.timeSpec(), Qt::LocalTime);
+        }
     }
 };
 

@@ -111,6 +111,8 @@ public:
 
     void addAccount(const Account &account);
     void addAd(const Ad &ad);
+    // The ad ends and leaves the account's list (its later pages move up).
+    void removeAd(const QString &id) { m_ads.remove(id); }
     Ad ad(const QString &id) const { return m_ads.value(id); }
     int adCount() const { return m_ads.size(); }
     void setPageSize(int size) { m_pageSize = size; }

@@ -347,7 +347,13 @@ FakeHttpServer::Reply FakeWillhaben::wizard(const FakeHttpServer::Request &reque
                 ad.id = newAdId;
                 ad.title = m_pendingAd.queryItemValue(QStringLiteral("heading"), QUrl::FullyDecoded);
                 ad.price = m_pendingAd.queryItemValue(QStringLiteral("price"), QUrl::FullyDecoded);
-                ad.startDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("+0100");
+                const QDateTime started = QDateTime::currentDateTime().toOffsetFromUtc(startOffsetSeconds);
+                const int offset = qAbs(startOffsetSeconds);
+                ad.startDate = started.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                    + QStringLiteral("%1%2%3")
+                          .arg(startOffsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                          .arg(offset / 3600, 2, 10, QLatin1Char('0'))
+                          .arg(offset % 3600 / 60, 2, 10, QLatin1Char('0'));
                 const QJsonObject description{ { "name", "DESCRIPTION" },
                                                { "values", QJsonArray{ m_pendingAd.queryItemValue(QStringLiteral("description"),
                                                                                                    QUrl::FullyDecoded) } } };

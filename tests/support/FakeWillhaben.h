@@ -59,6 +59,9 @@ public:
     // Publishing wizard.
     QString firstToken = QStringLiteral("e1s1");
     QString newAdId = QStringLiteral("777");
+    // The offset from UTC the list names a published ad's start with
+    // (Vienna's winter time unless set).
+    int startOffsetSeconds = 3600;
     bool offerDelivery = false;
     QByteArray upsellingPage;              // page of the upselling step; a default one when empty
     int picturesUploaded = 0;

@@ -53,10 +53,11 @@ QJsonObject adJson(const QString &id, const QString &title, const QString &statu
     };
 }
 
-// One page of the ad list; nextPage >= 0 links the following page.
-QByteArray listing(const QJsonArray &ads, int nextPage = -1)
+// One page of the ad list; nextPage >= 0 links the following page. total:
+// the count of all pages (the page's own ads when negative).
+QByteArray listing(const QJsonArray &ads, int nextPage = -1, int total = -1)
 {
-    QJsonObject paging{ { QStringLiteral("numFound"), ads.size() } };
+    QJsonObject paging{ { QStringLiteral("numFound"), total < 0 ? ads.size() : total } };
     if (nextPage >= 0)
         paging.insert(QStringLiteral("link"),
                       QJsonArray{ QJsonObject{ { QStringLiteral("rel"), QStringLiteral("next") },
@@ -501,26 +502,34 @@ private slots:
     // A list of two pages: the first one lists ad 2002 (paused now), the
     // second one is as the row says. The unlisted ad 2001 is marked only
     // when every page was a listing and the last one was reached; a broken
-    // later page, or the page cap with pages left, marks nothing.
+    // later page, or the page cap with pages left, marks nothing. Nor does a
+    // list that moved while it was read: fewer ads than counted, or another
+    // count on the later page.
     void pagedListings_data()
     {
         QTest::addColumn<QByteArray>("second");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("maxPages");   // 0: the normal cap
+        QTest::addColumn<int>("firstCount");
         QTest::addColumn<bool>("marks");
-        QTest::newRow("second page ends the list") << listing({}) << 200 << 0 << true;
-        QTest::newRow("second page broken") << QByteArray("{\"ads\":") << 200 << 0 << false;
-        QTest::newRow("second page server error") << QByteArray() << 500 << 0 << false;
-        QTest::newRow("second page no list") << QByteArray("{\"ads\":{\"value\":{}}}") << 200 << 0 << false;
-        QTest::newRow("second page unknown user") << QByteArray("<message>Unknown user</message>") << 200 << 0 << false;
-        QTest::newRow("last page at the cap") << listing({}) << 200 << 2 << true;
-        QTest::newRow("cap reached with pages left") << listing({}, 2) << 200 << 2 << false;
+        QTest::newRow("second page ends the list") << listing({}, -1, 1) << 200 << 0 << 1 << true;
+        QTest::newRow("second page broken") << QByteArray("{\"ads\":") << 200 << 0 << 1 << false;
+        QTest::newRow("second page server error") << QByteArray() << 500 << 0 << 1 << false;
+        QTest::newRow("second page no list") << QByteArray("{\"ads\":{\"value\":{}}}") << 200 << 0 << 1 << false;
+        QTest::newRow("second page unknown user") << QByteArray("<message>Unknown user</message>") << 200 << 0 << 1 << false;
+        QTest::newRow("last page at the cap") << listing({}, -1, 1) << 200 << 2 << 1 << true;
+        QTest::newRow("cap reached with pages left") << listing({}, 2) << 200 << 2 << 1 << false;
+        QTest::newRow("an ad ended between the pages") << listing({}, -1, 1) << 200 << 0 << 2 << false;
+        QTest::newRow("fewer ads than counted") << listing({}, -1, 2) << 200 << 0 << 2 << false;
+        QTest::newRow("last page without its count") << QByteArray("{\"ads\":{\"value\":{\"ad\":[]}}}") << 200 << 0 << 1
+                                                     << false;
     }
     void pagedListings()
     {
         QFETCH(QByteArray, second);
         QFETCH(int, status);
         QFETCH(int, maxPages);
+        QFETCH(int, firstCount);
         QFETCH(bool, marks);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
@@ -530,7 +539,7 @@ private slots:
         const int first = addItem(*db, { { "account", account }, { "itemid", "2002" }, { "folder", -9 }, { "state", "ACTIVE" } });
         QJsonArray firstAds;
         firstAds << adJson("2002", "Anzeige", "PAUSED", 1);
-        const QByteArray firstPage = listing(firstAds, 1);
+        const QByteArray firstPage = listing(firstAds, 1, firstCount);
         f.relay.overrideScript(QStringLiteral("/ads.php"), [=](const FakeHttpServer::Request &r) {
             const bool isFirst = r.query.queryItemValue(QStringLiteral("page")).toInt() == 0;
             return isFirst ? jsonReply(firstPage) : jsonReply(second, status);

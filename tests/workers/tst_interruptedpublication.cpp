@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <memory>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,6 +107,17 @@ class TestInterruptedPublication : public QObject
         return f.db->countRows(QStringLiteral("SELECT id FROM items WHERE itemid = '%1'").arg(adId));
     }
 
+    // The activity entries of the publication: once "inserted" on the
+    // platform, never "nothing to change".
+    void reportedPublishedOnce(ListerFixture &f, const QString &platform)
+    {
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'newad' AND textinfo = "
+                                                "'Die Anzeige wurde erfolgreich auf %1 inseriert'")
+                                     .arg(platform)),
+                 1);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'isokfolder'")), 0);
+    }
+
 private slots:
     // The relay takes the ad (or refuses it) and the program ends before the
     // answer arrives. The synchronisation that runs first leaves the new
@@ -114,23 +127,30 @@ private slots:
     // with its id; an older listing of the same text is never taken.
     // The title goes out cut to 65 characters: the listing is matched by
     // what was sent. An older listing whose start the relay names in
-    // another zone is older still.
+    // another zone is older still. "Zu verschenken" goes out without the
+    // ad's amount, and a footer changed after the claim is not the one that
+    // went out: the claim keeps what was sent.
+    // The run that moves the linked ad out of the outbox reports it as
+    // published.
     void relayPublicationCutOff_data()
     {
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("olderTwin");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("olderZoneHours");   // 0: two days ago, local time
+        QTest::addColumn<QString>("change");       // "", "zu verschenken", "footer changed"
         const QString lampe = QStringLiteral("Lampe");
-        QTest::newRow("listing made, answer lost") << false << false << lampe << 0;
-        QTest::newRow("listing refused") << true << false << lampe << 0;
-        QTest::newRow("refused, older listing of the same text") << true << true << lampe << 0;
-        QTest::newRow("made, older listing of the same text") << false << true << lampe << 0;
+        QTest::newRow("listing made, answer lost") << false << false << lampe << 0 << QString();
+        QTest::newRow("listing refused") << true << false << lampe << 0 << QString();
+        QTest::newRow("refused, older listing of the same text") << true << true << lampe << 0 << QString();
+        QTest::newRow("made, older listing of the same text") << false << true << lampe << 0 << QString();
         QTest::newRow("made, title longer than sent")
             << false << false << QStringLiteral("Stehlampe aus Messing mit Schirm aus Leinen, 160 cm hoch, dimmbar, sehr gut")
-            << 0;
-        QTest::newRow("refused, older listing named at +14:00") << true << true << lampe << 14;
-        QTest::newRow("refused, older listing named at -11:00") << true << true << lampe << -11;
+            << 0 << QString();
+        QTest::newRow("refused, older listing named at +14:00") << true << true << lampe << 14 << QString();
+        QTest::newRow("refused, older listing named at -11:00") << true << true << lampe << -11 << QString();
+        QTest::newRow("made, zu verschenken") << false << false << lampe << 0 << QStringLiteral("zu verschenken");
+        QTest::newRow("made, footer changed since") << false << false << lampe << 0 << QStringLiteral("footer changed");
     }
     void relayPublicationCutOff()
     {
@@ -138,11 +158,16 @@ private slots:
         QFETCH(bool, olderTwin);
         QFETCH(QString, title);
         QFETCH(int, olderZoneHours);
+        QFETCH(QString, change);
         ListerFixture f;
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
         const int ad = relayAd(f, ebay);
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET title = '%1' WHERE id = %2").arg(title).arg(ad)));
+        if (change == QLatin1String("zu verschenken"))
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pricetype = 2 WHERE id = %1").arg(ad)));
+        if (change == QLatin1String("footer changed"))
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET footer = 'Viele Grüße' WHERE id = %1").arg(ebay)));
         if (olderTwin) {
             FakeRelay::Ad older;
             older.id = kOlderId;
@@ -162,6 +187,8 @@ private slots:
         relay.relay.freeAdsLeft = -1;
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
         QCOMPARE(f.value(ad, "itemid"), QString());
+        if (change == QLatin1String("footer changed"))
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET footer = 'Beste Grüße, Eva' WHERE id = %1").arg(ebay)));
 
         const QString made = QStringLiteral("3000000001");
         {
@@ -186,6 +213,7 @@ private slots:
         QCOMPARE(f.value(copy, "folder"), QStringLiteral("-9"));
         QCOMPARE(f.value(ad, "folder"), QStringLiteral("5"));
         QVERIFY(!QFile::exists(f.db->dataPath() + PublicationJournal::fileName()));
+        reportedPublishedOnce(f, QStringLiteral("eBay Kleinanzeigen"));
 
         // The next synchronisation knows the listing; only the older one is new.
         {
@@ -223,6 +251,13 @@ private slots:
             << QStringLiteral("shpock") << false << QStringLiteral("platform title") << false;
         QTest::newRow("shpock listing made, long description")
             << QStringLiteral("shpock") << false << QStringLiteral("long description") << false;
+        // markt.de sends an amount only with the price types that take one.
+        QTest::newRow("markt.de listing made, zu verschenken")
+            << QStringLiteral("markt.de") << false << QStringLiteral("zu verschenken") << false;
+        // The list names the start with its offset: west of here it is no
+        // older than the claim.
+        QTest::newRow("willhaben.at listing made, start named at -03:00")
+            << QStringLiteral("willhaben.at") << false << QStringLiteral("start at -03:00") << false;
     }
     void platformPublicationCutOff()
     {
@@ -241,6 +276,10 @@ private slots:
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET desc = '%1' WHERE id = %2")
                                       .arg(QStringLiteral("Gut erhalten, wenig benutzt. ").repeated(50))
                                       .arg(fake.ad)));
+        if (texts == QLatin1String("zu verschenken"))
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pricetype = 2 WHERE id = %1").arg(fake.ad)));
+        if (texts == QLatin1String("start at -03:00"))
+            fake.willhaben->startOffsetSeconds = -3 * 3600;
         HardEnd end(f);
         FakeHttpServer counter;
         const QString counterUrl = ServiceEndpoints::instance().url(QStringLiteral("kvapiurl"));
@@ -323,6 +362,7 @@ private slots:
         QVERIFY2(copy > 0, qPrintable(f.value(fake.ad, "lasterror")));
         QCOMPARE(fake.stored(copy).section(QLatin1Char('/'), 0, 0), fake.marketplaceId());
         QCOMPARE(f.value(copy, "folder"), QStringLiteral("-9"));
+        reportedPublishedOnce(f, platform);
     }
 
     // While an ad of the account waits claimed without an id, the
@@ -495,6 +535,146 @@ private slots:
         const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(fake.ad)).toInt();
         QVERIFY2(copy > 0, qPrintable(f.value(fake.ad, "lasterror")));
         QCOMPARE(f.value(copy, "marktdeid"), fake.marktDe->adIds().last());
+    }
+
+    // An ad that ends between two page reads moves the later pages up by
+    // one: a listing is skipped. Read so, the listing is not whole: the
+    // synchronisation marks none of the stored ads vanished, and the
+    // recovery neither sends the ad again nor decides; the next steady read
+    // links the listing. The recovery's read skips the new listing, the
+    // synchronisation's a stored ad on the page boundary.
+    void listingShiftedWhileRead_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("storedOnBoundary");   // the synchronisation's read shifts, else the recovery's
+        for (const char *p : { "markt.de", "eBay Kleinanzeigen" }) {
+            const QString name = QString::fromLatin1(p);
+            QTest::newRow(qPrintable(name + QStringLiteral(", recovery skips the new listing"))) << name << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(", synchronisation skips a stored ad"))) << name << true;
+        }
+    }
+    void listingShiftedWhileRead()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, storedOnBoundary);
+        const bool marktDe = platform == QLatin1String("markt.de");
+        ListerFixture f;
+        EbayKlFixture relay;
+        std::unique_ptr<PlatformFake> fake;
+        int ad = 0;
+        int account = 0;
+        // One page of stored ads (markt.de: 200, the relay: 5 here), one
+        // more when a stored ad stands on the boundary; the new listing last.
+        const int stored = (marktDe ? 200 : 5) + (storedOnBoundary ? 1 : 0);
+        QStringList storedIds;
+        if (marktDe) {
+            fake = std::make_unique<PlatformFake>(f, platform);
+            ad = fake->ad;
+            account = fake->account;
+            fake->marktDe->addAds(stored, 1000);
+        } else {
+            account = saveRelayAccount(f, relay);
+            ad = relayAd(f, account);
+            relay.relay.setPageSize(5);
+        }
+        for (int i = 0; i < stored; ++i) {
+            const QString id = marktDe ? QString::number(1000 + i) : QString::number(2000000100 + i);
+            storedIds << id;
+            if (!marktDe) {
+                FakeRelay::Ad listed;
+                listed.id = id;
+                listed.title = QStringLiteral("Anzeige %1").arg(i);
+                listed.start = QDateTime::currentDateTime().addDays(-3);
+                relay.relay.addAd(listed);
+            }
+            f.item(marktDe ? QVariantMap{ { "folder", -9 }, { "title", QStringLiteral("Anzeige %1").arg(i) },
+                                          { "marktdeid", id }, { "account_marktde", account }, { "marktde_active", 1 },
+                                          { "marktdestate", "ACTIVE" } }
+                           : QVariantMap{ { "folder", -9 }, { "title", QStringLiteral("Anzeige %1").arg(i) },
+                                          { "itemid", id }, { "account", account }, { "ebay_active", 1 },
+                                          { "state", "ACTIVE" } });
+        }
+        int sent = 0;
+        if (marktDe) {
+            HardEnd end(f);
+            fake->marktDe->onAction = [&](const QString &action) {
+                if (action == QLatin1String("createAdvert")) {
+                    ++sent;
+                    end.snapshot();
+                }
+            };
+            f.worker.publishAd(QString::number(ad));
+            fake->marktDe->onAction = nullptr;
+            end.restore();
+        } else {
+            endWhileListing(f, relay, ad);
+        }
+        QCOMPARE(f.value(ad, "itemid") + f.value(ad, "marktdeid"), QString());
+
+        // The first stored ad ends while the second page is asked for.
+        int reads = 0;
+        QStringList ended;
+        auto shiftOnce = [&](const QString &request) {
+            if (request != QLatin1String(marktDe ? "getMyAdverts" : "/ads.php") || ++reads != 2)
+                return;
+            const QString victim = storedIds.takeFirst();
+            ended << victim;
+            if (marktDe)
+                fake->marktDe->removeAd(victim);
+            else
+                relay.relay.removeAd(victim);
+        };
+        auto armShift = [&] {
+            reads = 0;
+            if (marktDe)
+                fake->marktDe->onAction = [&](const QString &action) {
+                    if (action == QLatin1String("createAdvert"))
+                        ++sent;
+                    shiftOnce(action);
+                };
+            else
+                relay.relay.onRequest = shiftOnce;
+        };
+        const QString state = marktDe ? QStringLiteral("marktdestate") : QStringLiteral("state");
+        armShift();
+        if (storedOnBoundary) {
+            EbayKl_Ads sync;
+            if (marktDe)
+                sync.RefreshAdsMarktDe(f.db.get());
+            else
+                sync.RefreshAds(f.db.get());
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE %1 = 'DELETED'").arg(state)), 0);
+            QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), stored + 1);
+        } else {
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            fresh.recoverInterruptedAds();
+            fresh.runPass();
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        }
+        const int listings = marktDe ? fake->marktDe->adIds().size() : relay.relay.adCount();
+        QCOMPARE(listings, stored - 1 + 1);
+        if (!marktDe)
+            sent = relay.relay.requests(QStringLiteral("/listad.php")).size();
+        QCOMPARE(sent, 1);
+
+        // Read steady: the listing is the ad's, sent once.
+        if (marktDe)
+            fake->marktDe->onAction = nullptr;
+        else
+            relay.relay.onRequest = nullptr;
+        EbayKl_Lister fresh;
+        fresh.setDatabase(f.db.get());
+        fresh.recoverInterruptedAds();
+        fresh.runPass();
+        const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(ad)).toInt();
+        QVERIFY2(copy > 0, qPrintable(f.value(ad, "lasterror")));
+        QVERIFY(!(f.value(copy, "itemid") + f.value(copy, "marktdeid")).isEmpty());
+        QCOMPARE(marktDe ? fake->marktDe->adIds().size() : relay.relay.adCount(), listings);
+        QCOMPARE(marktDe ? sent : relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE %1 = 'DELETED'").arg(state)), 0);
     }
 
     // The program ends while markt.de activates the ad it created: the

@@ -339,8 +339,19 @@ private slots:
         QJsonArray many;
         for (int i = 0; i < 200; ++i)
             many << entry(QStringLiteral("P%1").arg(i), QStringLiteral("Ad"), QStringLiteral("ACTIVE"));
+        QJsonArray rest;
+        for (int i = 200; i < 250; ++i)
+            rest << entry(QStringLiteral("P%1").arg(i), QStringLiteral("Ad"), QStringLiteral("ACTIVE"));
         QTest::newRow("second page fails") << QStringList{ page(many, 250), QString() } << "Zeitüberschreitung" << false;
-        QTest::newRow("two pages") << QStringList{ page(many, 250), page({}, 250) } << QString() << true;
+        QTest::newRow("two pages") << QStringList{ page(many, 250), page(rest, 250) } << QString() << true;
+        // An ad ended between the two reads: the list moved up by one, one
+        // ad was never read.
+        QTest::newRow("two pages, an ad ended between them")
+            << QStringList{ page(many, 201), page({}, 200) } << QString() << false;
+        QTest::newRow("two pages, fewer ads than counted")
+            << QStringList{ page(many, 201), page({}, 201) } << QString() << false;
+        QTest::newRow("two pages, an ad read twice") << QStringList{ page(many, 201), page({ many.at(199) }, 201) }
+                                                     << QString() << false;
     }
     void listingShapes()
     {

@@ -65,8 +65,9 @@ public:
     static void buildAttributeXml(const QStringList &entries, QString &document);
     // Turns an HTML description into the plain text the marketplace takes.
     static void cleanDescription(QString &description);
-    // The title and description postAd() sends for the item (the title cut
-    // to the option "ebaymaxlegth", else 65 characters).
+    // The title, description and amount postAd() sends for the item (the
+    // title cut to the option "ebaymaxlegth", else 65 characters; no amount
+    // for "zu verschenken" nor for a "VB" below 1).
     static SentAdText sentText(const QVariantMap &item, Dbfunc *db);
     // The ad document postAd() sends (without pictures: pictureXml is
     // inserted as it is). Public for the tests of the document's bytes.

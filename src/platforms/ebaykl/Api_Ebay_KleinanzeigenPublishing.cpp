@@ -80,6 +80,12 @@ SentAdText Api_Ebay_Kleinanzeigen::sentText(const QVariantMap &item, Dbfunc *db)
     bool limitSet = false;
     const int limit = applicationInt("ebaymaxlegth", &limitSet);
     sent.title = leftCharacters(title, limitSet ? limit : 65);
+
+    // "Zu verschenken" and a "VB" without an amount go out without one.
+    const int priceType = item.value(QStringLiteral("pricetype")).toInt();
+    const qint64 price = item.value(QStringLiteral("price")).toLongLong();
+    if (priceType == 0 || (priceType == 1 && price >= 1))
+        sent.price = QString::number(price);
     return sent;
 }
 
@@ -97,14 +103,13 @@ QString Api_Ebay_Kleinanzeigen::buildAdXml(const QVariantMap &item, const QStrin
         *description = desc;
 
     const int priceType = item.value(QStringLiteral("pricetype")).toInt();
-    const qint64 price = item.value(QStringLiteral("price")).toLongLong();
     QString priceXml = element(QStringLiteral("types:price-type"),
                                element(QStringLiteral("types:value"),
                                        priceType == 1   ? QStringLiteral("PLEASE_CONTACT")
                                        : priceType == 2 ? QStringLiteral("FREE")
                                                         : QStringLiteral("SPECIFIED_AMOUNT")));
-    if (priceType == 0 || (priceType == 1 && price >= 1))
-        priceXml += element(QStringLiteral("types:amount"), QString::number(price));
+    if (!sent.price.isEmpty())
+        priceXml += element(QStringLiteral("types:amount"), sent.price);
 
     const QString impress = text(item, "impress");
     const bool commercial = !impress.isEmpty();

@@ -71,7 +71,8 @@ public:
     // ad it created is the item's publication now (the recovery found it
     // online), and a later publication must not take it over.
     void forgetPrebooked(const QString &itemId);
-    // The subject (at most 255 characters) and body postAd() sends.
+    // The subject (at most 255 characters), body and price postAd() sends
+    // (a price only for the types EXT, VB and STD in a category with prices).
     static SentAdText sentText(const QVariantMap &item, Dbfunc *db);
     // The description as markt.de takes it: HTML turned into plain text.
     static QString plainDescription(const QString &description);

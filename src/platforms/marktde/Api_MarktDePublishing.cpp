@@ -50,6 +50,14 @@ using ItemFields::text;
 
 const QString kCommercialMark = QStringLiteral("isCommercial\": true");
 
+// Whether the form carries a price at all: a category with prices, no flat.
+bool takesPrice(const QVariantMap &item)
+{
+    const QString attributes = text(item, "marktdecatattr");
+    return Api_MarktDe::categoryHasPrice(text(item, "marktdecatid")) && !attributes.contains(QLatin1String("numberOfrooms"))
+        && !attributes.contains(QLatin1String("attr_floor"));
+}
+
 } // namespace
 
 QString Api_MarktDe::plainDescription(const QString &description)
@@ -113,6 +121,15 @@ SentAdText Api_MarktDe::sentText(const QVariantMap &item, Dbfunc *db)
         body += QStringLiteral("\r\n\r\n") + footer;
     expandTextShortcuts(item, body, db);
     sent.description = body;
+
+    // An amount only with the price types that take one.
+    if (takesPrice(item)) {
+        const QString code = priceTypeCode(item.value(QStringLiteral("pricetype")).toInt());
+        const QString price = wholePrice(item.value(QStringLiteral("price")));
+        if ((code == QLatin1String("EXT") || code == QLatin1String("VB") || code == QLatin1String("STD"))
+            && price != QLatin1String("0"))
+            sent.price = price;
+    }
     return sent;
 }
 
@@ -135,14 +152,10 @@ FormPairs Api_MarktDe::advertForm(const QVariantMap &item, bool edit)
     form.append({ QStringLiteral("categoryId"), categoryId });
 
     const QString attributes = text(item, "marktdecatattr");
-    if (categoryHasPrice(categoryId) && !attributes.contains(QLatin1String("numberOfrooms"))
-        && !attributes.contains(QLatin1String("attr_floor"))) {
-        const QString code = priceTypeCode(item.value(QStringLiteral("pricetype")).toInt());
-        const QString price = wholePrice(item.value(QStringLiteral("price")));
-        if ((code == QLatin1String("EXT") || code == QLatin1String("VB") || code == QLatin1String("STD"))
-            && price != QLatin1String("0"))
-            form.append({ QStringLiteral("price"), price });
-        form.append({ QStringLiteral("priceType"), code });
+    if (takesPrice(item)) {
+        if (!sent.price.isEmpty())
+            form.append({ QStringLiteral("price"), sent.price });
+        form.append({ QStringLiteral("priceType"), priceTypeCode(item.value(QStringLiteral("pricetype")).toInt()) });
     }
 
     QString postalCode = text(item, "postalcode");

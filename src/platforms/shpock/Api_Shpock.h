@@ -126,7 +126,7 @@ public:
     // at most 1000 characters.
     QString preparedDescription(const QVariantMap &item) const;
     // The title (the platform title "ip_title" when set, at most 45
-    // characters) and the description postAd() sends.
+    // characters), the description and the whole price postAd() sends.
     static SentAdText sentText(const QVariantMap &item, Dbfunc *db);
 
     // --- Ad list ---------------------------------------------------------------

@@ -110,6 +110,8 @@ SentAdText Api_Shpock::sentText(const QVariantMap &item, Dbfunc *db)
     if (title.isEmpty())
         title = item.value(QStringLiteral("title")).toString();
     sent.title = title.left(kTitleLength);
+    // The marketplace takes whole currency units.
+    sent.price = QString::number(qint64(std::llround(item.value(QStringLiteral("price")).toDouble())));
     return sent;
 }
 
@@ -138,8 +140,7 @@ bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &l
     // The placeholders of the publishing templates.
     QJsonObject values;
     values.insert(QStringLiteral("title"), sent.title);
-    // The marketplace takes whole currency units.
-    values.insert(QStringLiteral("price"), qint64(std::llround(item.value(QStringLiteral("price")).toDouble())));
+    values.insert(QStringLiteral("price"), sent.price.toLongLong());
     values.insert(QStringLiteral("desc"), sent.description);
     values.insert(QStringLiteral("category"), item.value(QStringLiteral("ip_catid")).toString());
     values.insert(QStringLiteral("itemid"), itemId);

@@ -119,8 +119,8 @@ public:
     bool uploadImage(const QString &adId, const QStringList &pictureNames);
     // The basic-data form of the publication and the edit.
     FormEncoder basicDataForm(const QVariantMap &item, bool publishing);
-    // The heading (line breaks and tabs taken out) and description the
-    // publication sends.
+    // The heading (line breaks and tabs taken out), description and price
+    // the publication sends.
     static SentAdText sentText(const QVariantMap &item, Dbfunc *db);
 
     // --- Pages ------------------------------------------------------------------------
@@ -137,7 +137,8 @@ public:
     // The description as the forms send it.
     QString formDescription(const QVariantMap &item, bool publishing);
     static QString formDescription(const QVariantMap &item, bool publishing, Dbfunc *db);
-    // An ad-list date ("2024-03-01T10:00:00+0100"); invalid when it does not parse.
+    // An ad-list date ("2024-03-01T10:00:00+0100", also "Z" or no zone) in
+    // local time, its offset honoured; invalid when it does not parse.
     static QDateTime parseListDate(const QString &text);
 
 private:

@@ -5,6 +5,7 @@
 #include "common/LogFile.h"
 #include "common/ServiceEndpoints.h"
 #include "common/JsonNumbers.h"
+#include "common/TimeHelpers.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -52,14 +53,9 @@ void appendImages(const QJsonObject &record, QStringList &pictures)
 
 QDateTime Api_Willhaben::parseListDate(const QString &text)
 {
-    QString value = text;
-    value.replace(QLatin1Char('T'), QLatin1Char(' '));
-    const int plus = value.indexOf(QLatin1Char('+'));
-    if (plus >= 0)
-        value = value.left(plus);
-    QDateTime moment = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    moment.setTimeSpec(Qt::LocalTime);
-    return moment;
+    // The offset the list names is kept: a start read an hour off would make
+    // a new listing look older than the publication that made it.
+    return isoToSqlTime(text, QDateTime());
 }
 
 const ListPageShape &Api_Willhaben::firstListPageShape()

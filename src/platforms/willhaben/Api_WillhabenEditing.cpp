@@ -46,6 +46,7 @@ SentAdText Api_Willhaben::sentText(const QVariantMap &item, Dbfunc *db)
     sent.title.remove(QLatin1Char('\r'));
     sent.title.remove(QLatin1Char('\t'));
     sent.description = formDescription(item, true, db);
+    sent.price = text(item, "price");
     return sent;
 }
 
@@ -100,7 +101,7 @@ FormEncoder Api_Willhaben::basicDataForm(const QVariantMap &item, bool publishin
 
     const QString category = text(item, "ip_catid");
     FormEncoder form(FormEncoder::Charset::Latin1);
-    form.add(QStringLiteral("price"), text(item, "price"))
+    form.add(QStringLiteral("price"), sent.price)
         .add(QStringLiteral("heading"), heading)
         .add(QStringLiteral("description"), publishing ? sent.description : formDescription(item, false))
         .add(QStringLiteral("categoryTreeId"), category)

@@ -6,6 +6,7 @@
 #include "SyncRound.h"
 
 #include "workers/OwnAdsReader.h"
+#include "workers/PagedListing.h"
 #include "workers/PublicationMatch.h"
 
 #include "common/HtmlEntities.h"
@@ -121,6 +122,7 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
 
     m_announced = 0;
     m_counter = 0;
+    PagedListing read;
     int page = 0;
     for (int fetched = 0;; ++fetched) {
         if (SyncRound::mustStop())
@@ -134,7 +136,8 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
         const QJsonDocument doc = QJsonDocument::fromJson(reply.toUtf8());
         const QJsonObject value = doc.object().value(QStringLiteral("ads")).toObject().value(QStringLiteral("value")).toObject();
         const QJsonValue list = value.value(QStringLiteral("ad"));
-        const int found = JsonNumbers::wholeInt(value.value(QStringLiteral("paging")).toObject().value(QStringLiteral("numFound")));
+        const int found =
+            JsonNumbers::wholeInt(value.value(QStringLiteral("paging")).toObject().value(QStringLiteral("numFound")), -1);
         if (!doc.isObject() || !ListPageShape::matchesAny(Api_Ebay_Kleinanzeigen::adListPageShapes(), doc.object())) {
             if (reply.contains(QLatin1String("Unknown user"))) {
                 emit m_worker->SendAccountStatus(account.id, 0, display + QLatin1Char(' ') + tr("(Zugang ungültig)"));
@@ -149,14 +152,24 @@ EbayKlAdRefresh::Outcome EbayKlAdRefresh::refreshAccount(const DbRow &row, int p
         const bool further = reply.contains(QStringLiteral("ads.json?page=") + QString::number(page + 1));
         if (m_announced == 0 && found > 0)
             m_announced = found;
+        read.addPage(found);
         for (const QJsonValue &ad : list.toArray()) {
-            const Outcome outcome = handleAd(account.id, EbayKlAdRecord::fromJson(ad.toObject()));
+            const EbayKlAdRecord record = EbayKlAdRecord::fromJson(ad.toObject());
+            read.addId(record.id);
+            const Outcome outcome = handleAd(account.id, record);
             if (outcome != Outcome::Done)
                 return outcome;
         }
         if (!further)
             break;
         ++page;
+    }
+    // An ad that ended or started between two pages shifted the list: the
+    // ads not met may still be online.
+    if (!read.complete()) {
+        qInfo() << "eBay Kleinanzeigen listing of" << account.id << "changed while read:" << read.distinctIds()
+                << "ads of" << read.reportedCount();
+        return Outcome::Failed;
     }
     markVanished(account.id);
     return Outcome::Done;

@@ -10,6 +10,7 @@
 #include "platforms/ApiFactory.h"
 #include "platforms/marktde/Api_MarktDe.h"
 #include "workers/OwnAdsReader.h"
+#include "workers/PagedListing.h"
 #include "workers/PublicationMatch.h"
 
 #include <QDebug>
@@ -70,6 +71,7 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::refreshAccount(const DbRow &row, IAp
     loadKnownIds(accountId);
     m_announced = 0;
     m_counter = 0;
+    PagedListing read;
     for (int page = 1;; ++page) {
         if (SyncRound::mustStop())
             return Outcome::Stopped;
@@ -104,13 +106,22 @@ MarktDeAdRefresh::Outcome MarktDeAdRefresh::refreshAccount(const DbRow &row, IAp
         }
         if (m_announced == 0)
             m_announced = total;
+        read.addPage(total);
         for (const QJsonValue &entry : list.toArray()) {
+            read.addId(MarktDeAdRecord::fromListing(entry.toObject()).id);
             const Outcome outcome = handleAd(accountId, entry.toObject(), api);
             if (outcome != Outcome::Done)
                 return outcome;
         }
         if (page * kPageSize >= total)
             break;
+    }
+    // An ad that ended or started between two pages shifted the list: the
+    // ads not met may still be online.
+    if (!read.complete()) {
+        qInfo() << "markt.de listing of" << accountId << "changed while read:" << read.distinctIds() << "ads of"
+                << read.reportedCount();
+        return Outcome::Incomplete;
     }
     markVanished(accountId);
     return Outcome::Done;

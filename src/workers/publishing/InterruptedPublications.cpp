@@ -1,6 +1,7 @@
 #include "InterruptedPublications.h"
 
 #include "EbayKl_Lister.h"
+#include "LinkedPublications.h"
 #include "ListerSql.h"
 #include "PublicationJournal.h"
 #include "PublishedIdStore.h"
@@ -81,6 +82,7 @@ QSet<qint64> InterruptedPublications::settle()
     }
     if (!gone.isEmpty())
         journal.remove(gone);
+    LinkedPublications(journal).dropLeftOver(db);
     return held;
 }
 
@@ -149,12 +151,12 @@ QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &t
 InterruptedPublications::Decision InterruptedPublications::findPublication(const PublicationClaim &claim,
                                                                            const PublicationClaim::Target &target)
 {
-    QVariantMap item;
-    for (const QVariantMap &claimed : PublicationMatch::claimedAds(db, target.platform, target.account))
-        if (claimed.value(QStringLiteral("id")).toLongLong() == claim.itemId)
-            item = claimed;
-    if (item.isEmpty())
-        return Decision::Done;   // its id is stored, or the platform is off
+    const QVariantMap item = PublicationMatch::claimedAd(db, target.platform, target.account, claim.itemId);
+    if (item.isEmpty()) {
+        // Its id is stored (the cut-off run got that far), or the platform is off.
+        LinkedPublications(journal).noteStored(db, claim.itemId, target.platform);
+        return Decision::Done;
+    }
     const DbRows accounts = db->selectRows(QStringLiteral("SELECT * FROM accounts WHERE id = %1").arg(target.account));
     if (accounts.isEmpty())
         return Decision::Queue;   // the publication itself reports the missing account
@@ -166,9 +168,11 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
         return Decision::Hold;
     }
     const QDateTime since = QDateTime::fromString(claim.at, kDateFormat).addSecs(-PublicationMatch::kClockToleranceSeconds);
+    // What went out; a claim of an older version only names the platform.
+    const SentAdText sent = target.sent ? *target.sent : PublicationMatch::sentText(db, target.platform, item);
     const AdItem *taken = nullptr;
     for (const AdItem &ad : listing.ads) {
-        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::matches(db, target.platform, item, ad))
+        if (ad.adid.isEmpty() || known.contains(ad.adid) || !PublicationMatch::matches(sent, item, ad))
             continue;
         if (!ad.starttime.isValid())
             return Decision::Hold;   // cannot tell it from an older listing
@@ -205,6 +209,8 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     }
     logItemAction(db, QString::number(claim.itemId),
                   tr("wurde auf %1 inseriert (AnzNr: %2)").arg(target.platform, taken->adid));
+    // The run that takes the ad out of the outbox reports it as published.
+    LinkedPublications(journal).note(claim.itemId, target.platform, taken->adid);
     qInfo() << "interrupted publication of ad" << claim.itemId << "found on" << target.platform << "as" << taken->adid;
     return Decision::Done;
 }

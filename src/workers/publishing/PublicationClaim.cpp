@@ -1,5 +1,9 @@
 #include "PublicationClaim.h"
 
+#include "PublicationJournal.h"
+
+#include "workers/PublicationMatch.h"
+
 #include "db/Dbfunc.h"
 
 #include <QJsonArray>
@@ -9,6 +13,25 @@ namespace {
 QString text(const QVariantMap &item, const char *column)
 {
     return item.value(QLatin1String(column)).toString();
+}
+
+QJsonObject sentJson(const SentAdText &sent)
+{
+    return QJsonObject{ { QStringLiteral("title"), sent.title },
+                        { QStringLiteral("description"), sent.description },
+                        { QStringLiteral("price"), sent.price } };
+}
+
+// Unset unless every text is there: what cannot be read is left to the row.
+std::optional<SentAdText> sentOf(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    const QJsonValue title = object.value(QStringLiteral("title"));
+    const QJsonValue description = object.value(QStringLiteral("description"));
+    const QJsonValue price = object.value(QStringLiteral("price"));
+    if (!title.isString() || !description.isString() || !price.isString())
+        return std::nullopt;
+    return SentAdText{ title.toString(), description.toString(), price.toString() };
 }
 
 } // namespace
@@ -28,15 +51,26 @@ QList<PublicationClaim::Target> PublicationClaim::firstPublications(Dbfunc *db, 
     for (const DbRow &row : rows)
         targets << Target{ row.value(QStringLiteral("ip_platformtype")).toString(),
                            row.value(QStringLiteral("ip_account")).toLongLong() };
+    // What each adapter will send, read from the row as the match reads it.
+    const qint64 itemId = item.value(QStringLiteral("id")).toLongLong();
+    for (Target &t : targets) {
+        const QVariantMap claimed = PublicationMatch::claimedAd(db, t.platform, t.account, itemId);
+        if (!claimed.isEmpty())
+            t.sent = PublicationMatch::sentText(db, t.platform, claimed);
+    }
     return targets;
 }
 
 QJsonObject PublicationClaim::toJson() const
 {
     QJsonArray list;
-    for (const Target &t : targets)
-        list.append(QJsonObject{ { QStringLiteral("platform"), t.platform },
-                                 { QStringLiteral("account"), QString::number(t.account) } });
+    for (const Target &t : targets) {
+        QJsonObject target{ { QStringLiteral("platform"), t.platform },
+                            { QStringLiteral("account"), QString::number(t.account) } };
+        if (t.sent)
+            target.insert(QStringLiteral("sent"), sentJson(*t.sent));
+        list.append(target);
+    }
     return QJsonObject{ { QStringLiteral("kind"), QStringLiteral("claim") },
                         { QStringLiteral("item"), QString::number(itemId) },
                         { QStringLiteral("at"), at },
@@ -51,10 +85,28 @@ bool PublicationClaim::fromJson(const QJsonObject &entry, PublicationClaim *clai
     for (const QJsonValue &value : entry.value(QStringLiteral("platforms")).toArray()) {
         const QJsonObject t = value.toObject();
         read.targets << Target{ t.value(QStringLiteral("platform")).toString(),
-                                t.value(QStringLiteral("account")).toString().toLongLong() };
+                                t.value(QStringLiteral("account")).toString().toLongLong(),
+                                sentOf(t.value(QStringLiteral("sent"))) };
     }
     if (read.itemId <= 0 || read.at.isEmpty() || read.targets.isEmpty())
         return false;
     *claim = read;
     return true;
+}
+
+std::optional<SentAdText> PublicationClaim::journalSentText(Dbfunc *db, qint64 itemId, const QString &platform,
+                                                            qint64 account)
+{
+    std::optional<SentAdText> sent;
+    const PublicationJournal journal(db->dataPath() + PublicationJournal::fileName());
+    for (const QJsonObject &entry : journal.entries(QStringLiteral("claim"))) {
+        PublicationClaim claim;
+        if (!fromJson(entry, &claim) || claim.itemId != itemId)
+            continue;
+        // The latest claim of the ad tells.
+        for (const Target &t : claim.targets)
+            if (t.platform == platform && t.account == account)
+                sent = t.sent;
+    }
+    return sent;
 }

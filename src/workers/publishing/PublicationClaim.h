@@ -1,15 +1,20 @@
 #pragma once
 
+#include "platforms/SentAdText.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 class Dbfunc;
 
 // The journal line (kind "claim") a publication writes when it takes an ad
 // from the outbox: when it started and on which platforms a first
-// publication may go out, under which account. The line goes when the run
+// publication may go out, under which account, with the title, description
+// and price each platform's adapter sends. The line goes when the run
 // ends; one left behind tells of a run cut off (the program was ended hard
 // while a marketplace was answering), which InterruptedPublications settles.
 struct PublicationClaim
@@ -18,17 +23,26 @@ struct PublicationClaim
     {
         QString platform;   // "eBay Kleinanzeigen", "markt.de", "shpock", "willhaben.at"
         qint64 account = 0;
+        // What goes out (PublicationMatch::sentText at the claim); unset in
+        // a line written before the texts were kept: the ad's row then tells.
+        std::optional<SentAdText> sent;
     };
 
     qint64 itemId = 0;
     QString at;             // local time "yyyy-MM-dd HH:mm:ss"
     QList<Target> targets;
 
-    // The platforms of the ad (its items row) that have no id yet, with
-    // their accounts; empty when the run only updates.
+    // The platforms of the ad (its items row, claimed) that have no id yet,
+    // with their accounts and what their adapters send; empty when the run
+    // only updates.
     static QList<Target> firstPublications(Dbfunc *db, const QVariantMap &item);
 
     QJsonObject toJson() const;
     // False for a line that lacks the item, the time or a target.
     static bool fromJson(const QJsonObject &entry, PublicationClaim *claim);
+
+    // The texts the claims of the journal (this data directory's) keep for
+    // the ad on the platform under the account; unset when none does.
+    static std::optional<SentAdText> journalSentText(Dbfunc *db, qint64 itemId, const QString &platform,
+                                                     qint64 account);
 };

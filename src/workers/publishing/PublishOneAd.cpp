@@ -2,10 +2,12 @@
 
 #include "EbayKlPublisher.h"
 #include "EbayKl_Lister.h"
+#include "LinkedPublications.h"
 #include "ListerRound.h"
 #include "ListerSql.h"
 #include "PlatformPublisher.h"
 #include "PublicationClaim.h"
+#include "PublicationJournal.h"
 
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
@@ -111,6 +113,7 @@ void PublishOneAd::run(const QString &itemId)
 
     run.expandedTitle = run.item.value(QStringLiteral("title")).toString();
     expandTextShortcuts(run.item, run.expandedTitle, db);
+    markLinked(run);
 
     const PlatformPublisher::Kind blocks[] = { PlatformPublisher::Willhaben, PlatformPublisher::Shpock,
                                                PlatformPublisher::MarktDe };
@@ -262,6 +265,16 @@ bool PublishOneAd::splitAfterPartialSuccess(PublishRun &run)
     return true;
 }
 
+void PublishOneAd::markLinked(PublishRun &run)
+{
+    PublicationJournal journal(db->dataPath() + PublicationJournal::fileName());
+    const QStringList linked = LinkedPublications(journal).platforms(db, run.itemId.toLongLong());
+    run.ebayKl.linked = linked.contains(QStringLiteral("eBay Kleinanzeigen"));
+    run.marktDe.linked = linked.contains(QStringLiteral("markt.de"));
+    run.shpock.linked = linked.contains(QStringLiteral("shpock"));
+    run.willhaben.linked = linked.contains(QStringLiteral("willhaben.at"));
+}
+
 void PublishOneAd::writeHistory(const PublishRun &run, const QString &adIds)
 {
     const QPair<Platform, PlatformOutcome> outcomes[] = {
@@ -272,7 +285,7 @@ void PublishOneAd::writeHistory(const PublishRun &run, const QString &adIds)
     };
     bool changed = false;
     for (const auto &o : outcomes) {
-        if (o.second.inserted) {
+        if (o.second.inserted || o.second.linked) {
             changed = true;
             lister.addHistoryEntry(QStringLiteral("newad"), run.expandedTitle, platformText(o.first, true), adIds);
         } else if (o.second.updated && o.second.unchanged) {
@@ -284,4 +297,6 @@ void PublishOneAd::writeHistory(const PublishRun &run, const QString &adIds)
     }
     if (run.success && !changed)
         lister.addHistoryEntry(QStringLiteral("isokfolder"), run.expandedTitle, tr("Keine Änderungen notwendig"), adIds);
+    PublicationJournal journal(db->dataPath() + PublicationJournal::fileName());
+    LinkedPublications(journal).drop(run.itemId.toLongLong());
 }

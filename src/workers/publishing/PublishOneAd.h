@@ -37,6 +37,8 @@ private:
     bool splitAfterPartialSuccess(PublishRun &run);
     int copyAd(const QString &itemId);
     void clearPublication(qint64 itemId, bool withComments);
+    // The platforms whose first publication the recovery found online.
+    void markLinked(PublishRun &run);
     void writeHistory(const PublishRun &run, const QString &adIds);
     bool keepsTemplate(const PublishRun &run);
     void markParentOnline(const PublishRun &run);

@@ -9,6 +9,7 @@ struct PlatformOutcome
     bool inserted = false;    // a first publication succeeded
     bool updated = false;     // an existing ad was updated, or found unchanged
     bool unchanged = false;   // the update needed no upload
+    bool linked = false;      // the recovery found the first publication online
 };
 
 // The state of one run of EbayKl_Lister::publishAd over the platform blocks.
