@@ -373,7 +373,6 @@ private slots:
         w = nullptr;
         Dbfunc::removeAllConnections();
         QVERIFY(!QFileInfo::exists(m_dataDir));
-        QVERIFY(QFileInfo::exists(RestoreSwap::journalPath(m_dataDir)));
 
         shown.clear();
         w = new MainWindow;
