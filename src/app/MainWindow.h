@@ -156,7 +156,8 @@ public slots:
     void InitNewsList();
     void addNewsItem(NewsItem item);
     void addNewsItem(NewsItem item, QString folder);
-    void AddFullNews(QString typ, QString title, QString message, QString id);
+    // False when the entry could not be stored.
+    bool AddFullNews(QString typ, QString title, QString message, QString id);
     void sendNotification(QString what);
     void messageRefresh(QString id);
     void checkWaitingPopups();
@@ -283,10 +284,19 @@ public:
     // Closes every connection and opens the main one on dataPath as a start
     // does.
     void reopenMainConnection(const QString &dataPath);
-    // After the swap with MySQL: the tables and shared pictures of the
-    // restored data directory back into place; false (with a message) when
-    // not all of them could be.
-    bool restoreMySqlTables(const QString &dataPath, const QString &oldFolder);
+    // After the swap with MySQL: the tables (in one transaction, with
+    // progress in a window) and shared pictures of the restored data
+    // directory back into place. Tables that could not be restored change
+    // nothing and the swap is undone, with a message; false when the program
+    // must end (the old data could not be put back).
+    bool restoreMySqlTables(const QString &dataPath, const QString &restoreFolder, const QString &oldFolder);
+    // A start after a swap that ended in the middle: the old data back in
+    // place of dataPath (RestoreSwap::recover), with a message; false when
+    // they could not be (the program ends).
+    bool recoverInterruptedRestore(const QString &dataPath);
+    // The same for the portable and the standard data directory, before the
+    // database is opened.
+    bool recoverInterruptedRestores();
     void InitComThread();
     // The community list's worker and the private chats, for tests.
     class CommunityThread *communityWorker() const { return m_communityWorker; }

@@ -197,10 +197,10 @@ void MainWindow::addNewsItem(NewsItem item, QString folder)
     }
 }
 
-void MainWindow::AddFullNews(QString typ, QString title, QString message, QString id)
+bool MainWindow::AddFullNews(QString typ, QString title, QString message, QString id)
 {
     if (!db)
-        return;
+        return false;
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const int newsId = db->insertRecord({ { QStringLiteral("price"), 0 },
                                           { QStringLiteral("pricetype"), 0 },
@@ -211,13 +211,16 @@ void MainWindow::AddFullNews(QString typ, QString title, QString message, QStrin
                                           { QStringLiteral("infotype"), typ },
                                           { QStringLiteral("itemid"), QString() } },
                                         QStringLiteral("itemshistory"));
-    if (newsId <= 0)
-        return;
+    if (newsId <= 0) {
+        qWarning() << "Activity entry not stored:" << typ << db->lastError;
+        return false;
+    }
     const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(newsId));
     if (!rows.isEmpty())
         addNewsItem(rows.first(), QString());
     if (db->isMySql && isSecondaryWorkstation())
         db->execInsert(QStringLiteral("INSERT INTO clienttoserver (newsid) VALUES (%1)").arg(newsId));
+    return true;
 }
 
 // --- Notifications and pop-ups ------------------------------------------------

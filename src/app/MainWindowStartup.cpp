@@ -358,6 +358,8 @@ bool MainWindow::runStartup()
 
 bool MainWindow::openDatabase(QSplashScreen &splash)
 {
+    if (!recoverInterruptedRestores())
+        return false;
     db = new Dbfunc(QString(), nullptr);
     if (db->lastError.isEmpty())
         return true;
@@ -371,6 +373,8 @@ bool MainWindow::openDatabase(QSplashScreen &splash)
 void MainWindow::chooseDataPath()
 {
     const QString path = db->getOption(QStringLiteral("datapath"));
+    if (!path.isEmpty())
+        recoverInterruptedRestore(path);
     for (;;) {
         if (path.isEmpty())
             return;

@@ -14,15 +14,20 @@
 #include "tools/FolderCompressor.h"
 #include "tools/ImageCleaner.h"
 #include "tools/JobThread.h"
+#include "tools/MySqlRestoreJob.h"
 #include "tools/MySqlTableRestore.h"
 #include "tools/PendingRestore.h"
 #include "tools/RestoreSwap.h"
 #include "tools/Statistics.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PlainText.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QStandardPaths>
 
 // --- Backup and restore -------------------------------------------------------
 
@@ -47,14 +52,19 @@ void MainWindow::on_actionDatenbank_sichern_triggered()
     connect(job, &FolderCompressor::getStatus, this, &MainWindow::updateStatusBar);
     connect(job, &FolderCompressor::backupDone, this,
             [this](bool ok, const QString &file, qint64 bytes, const QString &why) {
-                // Also without a tray: the activity list keeps the outcome.
-                if (ok)
-                    AddFullNews(QStringLiteral("backup"), tr("Backup wurde erstellt"),
-                                tr("Das Backup wurde hier erstellt: %1 (%2)").arg(file, Dbfunc::formatFileSize(bytes)),
-                                QString());
-                else
-                    AddFullNews(QStringLiteral("backupfail"), tr("Backup fehlgeschlagen"),
-                                tr("Das Backup konnte nicht erstellt werden: %1").arg(why), QString());
+                // Also without a tray: the activity list keeps the outcome. A
+                // failure is shown in a window as well, and so is the outcome
+                // that the activity list could not keep (a full disk).
+                if (ok) {
+                    const QString text =
+                        tr("Das Backup wurde hier erstellt: %1 (%2)").arg(file, Dbfunc::formatFileSize(bytes));
+                    if (!AddFullNews(QStringLiteral("backup"), tr("Backup wurde erstellt"), text, QString()))
+                        showMessage(this, text, 0);
+                } else {
+                    const QString text = tr("Das Backup konnte nicht erstellt werden: %1").arg(why);
+                    AddFullNews(QStringLiteral("backupfail"), tr("Backup fehlgeschlagen"), text, QString());
+                    showMessage(this, text, 2);
+                }
                 ui->StatusFrame->hide();
                 releaseAction(ui->actionDatenbank_sichern);
                 showItemTotals();
@@ -84,18 +94,33 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
     job->setAcceptWithoutEndRecord(withoutEnd);
     QEventLoop loop;
     bool restored = false;
+    QString why;
     connect(job, &FolderCompressor::sendNotification, this, &MainWindow::sendNotification);
     connect(job, &FolderCompressor::getStatus, this, &MainWindow::updateStatusBar);
-    connect(job, &FolderCompressor::jobDone, this, [&restored](bool ok) { restored = ok; });
+    connect(job, &FolderCompressor::jobDone, this, [&restored, &why](bool ok, const QString &text) {
+        restored = ok;
+        why = text;
+    });
     connect(job, &FolderCompressor::finished, &loop, &QEventLoop::quit);
     JobThread::start(job, SLOT(workdecomp()));
     loop.exec();
-    if (!restored)
-        return;   // the job's notification tells why; the current data stay in use
+    const QString unchanged = tr("Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.");
+    if (!restored) {
+        showMessage(this, tr("Die Wiederherstellung ist fehlgeschlagen: %1").arg(why) + QStringLiteral("\n\n") + unchanged,
+                    2);
+        return;
+    }
+    if (!PendingRestore::record(*db, target)) {
+        const QString error = db->lastError;
+        QDir(target).removeRecursively();
+        showMessage(this, tr("Die Wiederherstellung konnte nicht für den nächsten Start vorgemerkt werden: %1").arg(error)
+                              + QStringLiteral("\n\n") + unchanged,
+                    2);
+        return;
+    }
     showMessage(this, tr("Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.")
                           .arg(QCoreApplication::applicationName()),
                 0);
-    PendingRestore::record(*db, target);
     // The normal way out: windows close, workers stop, then the event loop ends.
     QApplication::closeAllWindows();
     QCoreApplication::quit();
@@ -110,44 +135,129 @@ void MainWindow::reopenMainConnection(const QString &dataPath)
     db = new Dbfunc(dataPath, nullptr);
 }
 
-bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &oldFolder)
+bool MainWindow::recoverInterruptedRestore(const QString &dataPath)
+{
+    QString restoreFolder;
+    switch (RestoreSwap::recover(dataPath, FileOperations::instance(), &restoreFolder)) {
+    case RestoreSwap::Recovery::None:
+        return true;
+    case RestoreSwap::Recovery::Undone:
+        showMessage(nullptr,
+                    tr("Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die "
+                       "bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.")
+                        .arg(restoreFolder),
+                    1);
+        return true;
+    case RestoreSwap::Recovery::Stranded:
+        break;
+    }
+    showMessage(nullptr,
+                tr("Die letzte Wiederherstellung wurde nicht abgeschlossen, und die bisherigen Daten konnten nicht an "
+                   "ihren Platz %1 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist; welche Ordner getauscht "
+                   "wurden, steht in %2.")
+                    .arg(dataPath, RestoreSwap::journalPath(dataPath)),
+                2);
+    return false;
+}
+
+bool MainWindow::recoverInterruptedRestores()
+{
+    // The data directory is not chosen yet: the portable one and the
+    // standard one.
+    const QString portable = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+    if (!recoverInterruptedRestore(portable))
+        return false;
+    return recoverInterruptedRestore(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &restoreFolder, const QString &oldFolder)
 {
     const QString dumps = dataPath + QStringLiteral("mysqldump");
-    QList<MySqlTableRestore::Table> tables;
     QString why;
-    QStringList failed;
-    if (!db->isMySql)
-        why = tr("die wiederhergestellten Einstellungen verbinden nicht mit MySQL");
-    else if (MySqlTableRestore::check(dumps, &tables, &why))
-        failed = MySqlTableRestore::restore(db->database, tables, {}, &why);
-    const bool tablesOk = db->isMySql && !tables.isEmpty() && failed.isEmpty();
+    bool tablesOk = false;
+    {
+        // On a thread of its own, the progress in a window meanwhile.
+        QProgressDialog progress(tr("Stelle die Tabellen der MySQL Datenbank wieder her..."), QString(), 0, 1);
+        progress.setObjectName(QStringLiteral("restoreProgress"));
+        progress.setWindowTitle(tr("Wiederherstellung"));
+        auto *label = new QLabel(&progress);
+        makePlainTextLabel(label);
+        progress.setLabel(label);
+        progress.setLabelText(tr("Stelle die Tabellen der MySQL Datenbank wieder her..."));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(0);
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        progress.setValue(0);
+        progress.show();
+        auto *job = new MySqlRestoreJob(dumps);
+        QEventLoop loop;
+        connect(job, &MySqlRestoreJob::getStatus, &progress, [&progress](const QString &text, int total, int value) {
+            progress.setLabelText(text);
+            progress.setMaximum(total);
+            progress.setValue(value);
+        });
+        connect(job, &MySqlRestoreJob::done, &loop, [&](bool ok, const QString &text) {
+            tablesOk = ok;
+            why = text;
+        });
+        connect(job, &MySqlRestoreJob::finished, &loop, &QEventLoop::quit);
+        JobThread::start(job, SLOT(work()));
+        loop.exec();
+    }
+    if (!tablesOk) {
+        // Nothing of the tables changed: the old data directory goes back too,
+        // so that nothing runs on a mix of two dates.
+        Dbfunc::removeAllConnections();
+        delete db;
+        db = nullptr;
+        const bool undone = RestoreSwap::undo(dataPath, FileOperations::instance());
+        reopenMainConnection(dataPath);
+        if (!undone) {
+            showMessage(nullptr,
+                        tr("Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen "
+                           "Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.")
+                            .arg(why, oldFolder),
+                        2);
+            return false;
+        }
+        PendingRestore::clear(*db);
+        showMessage(nullptr,
+                    tr("Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1\n\nEs wurde nichts "
+                       "verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die "
+                       "entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die "
+                       "Wiederherstellung, oder wende Dich an den Support.")
+                        .arg(why, restoreFolder),
+                    2);
+        return true;
+    }
+    if (!RestoreSwap::finish(dataPath, FileOperations::instance()))
+        qWarning() << "Restore: the swap journal could not be removed" << RestoreSwap::journalPath(dataPath);
+    QDir(dumps).removeRecursively();
     QStringList pictureFailures;
     const QString pictures = dataPath + FolderCompressor::sharedPicturesRecordFolder();
     const bool picturesOk = RestoreSwap::putSharedPictures(pictures, AppProperties::text("mysqlimagepath"),
                                                           &pictureFailures);
-    if (tablesOk)
-        QDir(dumps).removeRecursively();
     if (picturesOk)
         QDir(pictures).removeRecursively();
     // The restored rows get the upgrades of this version.
     reopenMainConnection(dataPath);
-    if (tablesOk && picturesOk)
+    PendingRestore::clear(*db);
+    if (picturesOk) {
+        showMessage(nullptr, tr("Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben")
+                                 .arg(oldFolder),
+                    0);
         return true;
-    QString text;
-    if (!tablesOk)
-        text = tr("Die Tabellen der MySQL Datenbank wurden nicht vollständig wiederhergestellt (%1). Nicht "
-                  "wiederhergestellt: %2. Diese Tabellen haben ihren bisherigen Inhalt behalten; die Sicherung der "
-                  "Tabellen liegt in %3. Bitte wiederhole die Wiederherstellung oder wende Dich an den Support.")
-                   .arg(why, failed.isEmpty() ? tr("alle Tabellen") : failed.join(QStringLiteral(", ")), dumps);
-    if (!picturesOk)
-        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n"))
-              + tr("Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie "
-                   "liegen in %3.")
-                    .arg(AppProperties::text("mysqlimagepath"), pictureFailures.mid(0, 10).join(QStringLiteral(", ")),
-                         pictures);
-    showMessage(nullptr, text + QStringLiteral("\n\n") + tr("Die bisherigen Daten des Datenordners liegen in %1.").arg(oldFolder),
+    }
+    showMessage(nullptr,
+                tr("Die Tabellen der MySQL Datenbank wurden wiederhergestellt. Diese Bilder konnten nicht in den "
+                   "gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.")
+                        .arg(AppProperties::text("mysqlimagepath"), pictureFailures.mid(0, 10).join(QStringLiteral(", ")),
+                             pictures)
+                    + QStringLiteral("\n\n")
+                    + tr("Die bisherigen Daten des Datenordners liegen in %1.").arg(oldFolder),
                 2);
-    return false;
+    return true;
 }
 
 bool MainWindow::completePendingRestore()
@@ -156,10 +266,12 @@ bool MainWindow::completePendingRestore()
         PendingRestore::clear(*db);
         return true;
     }
+    // The record stays until the restore is whole or refused: a start after
+    // an end in the middle finds it again (RestoreSwap::recover).
     const QString restoreFolder = PendingRestore::folder(*db);
-    PendingRestore::clear(*db);
     const QString dataPath = db->dataPath();
     if (!FileOperations::instance().exists(restoreFolder)) {
+        PendingRestore::clear(*db);
         showMessage(nullptr, tr("Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, "
                                 "wiederhole die Rücksicherung"),
                     2);
@@ -170,7 +282,9 @@ bool MainWindow::completePendingRestore()
     const bool mysql = db->isMySql;
     if (mysql) {
         QString why;
-        if (!MySqlTableRestore::check(restoreFolder + QStringLiteral("/mysqldump"), nullptr, &why)) {
+        if (!MySqlTableRestore::check(restoreFolder + QStringLiteral("/mysqldump"), MySqlTableRestore::expectedTables(),
+                                      nullptr, &why)) {
+            PendingRestore::clear(*db);
             showMessage(nullptr, tr("Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts "
                                     "wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine "
                                     "vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.")
@@ -185,20 +299,30 @@ bool MainWindow::completePendingRestore()
     QString oldFolder;
     const RestoreSwap::Outcome outcome =
         RestoreSwap::swap(restoreFolder, dataPath, FileOperations::instance(), &oldFolder);
-    if (outcome == RestoreSwap::Outcome::Stranded)
-        db = new Dbfunc(QStringLiteral("MainWindow"));   // no data directory to open; the program ends
-    else
-        reopenMainConnection(dataPath);
+    if (outcome == RestoreSwap::Outcome::Stranded) {
+        // No data directory to open; the next start puts the old data back.
+        db = new Dbfunc(QStringLiteral("MainWindow"));
+        showMessage(nullptr, tr("Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu "
+                                "tun ist")
+                                 .arg(restoreFolder, dataPath),
+                    2);
+        return false;
+    }
+    reopenMainConnection(dataPath);
     switch (outcome) {
     case RestoreSwap::Outcome::Swapped:
-        if (mysql && !restoreMySqlTables(dataPath, oldFolder))
-            break;
+        if (mysql)
+            return restoreMySqlTables(dataPath, restoreFolder, oldFolder);
+        if (!RestoreSwap::finish(dataPath, FileOperations::instance()))
+            qWarning() << "Restore: the swap journal could not be removed" << RestoreSwap::journalPath(dataPath);
         showMessage(nullptr, tr("Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben")
                                  .arg(oldFolder),
                     0);
         break;
     case RestoreSwap::Outcome::RestoreMissing:
+    case RestoreSwap::Outcome::NotRecorded:
     case RestoreSwap::Outcome::DataNotRenamed:
+    case RestoreSwap::Outcome::Stranded:
         showMessage(nullptr, tr("Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen"), 2);
         break;
     case RestoreSwap::Outcome::RolledBack:
@@ -207,12 +331,6 @@ bool MainWindow::completePendingRestore()
                                  .arg(restoreFolder),
                     2);
         break;
-    case RestoreSwap::Outcome::Stranded:
-        showMessage(nullptr, tr("Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu "
-                                "tun ist")
-                                 .arg(restoreFolder, dataPath),
-                    2);
-        return false;
     }
     PendingRestore::clear(*db);
     return true;

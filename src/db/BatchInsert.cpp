@@ -15,6 +15,16 @@ constexpr qint64 kMaxBytesPerStatement = 512 * 1024;
 // The rows that decide the size of the statement.
 constexpr int kSampleRows = 32;
 
+// A deadlock (1213) or a lock wait time-out (1205) has rolled back the
+// statement or the whole transaction, and a lost connection (2006, 2013)
+// took it with it: rows repeated now would run outside the transaction.
+bool endsTheTransaction(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("1213") || code == QLatin1String("1205") || code == QLatin1String("2006")
+        || code == QLatin1String("2013");
+}
+
 } // namespace
 
 qint64 BatchInsert::boundSize(const QVariant &value)
@@ -102,7 +112,9 @@ bool BatchInsert::runQueued()
     m_queuedRows = 0;
     m_queuedBytes = 0;
 
-    const auto bindAndRun = [this](QSqlQuery *query, const QVector<QVariant> &all, int from, int count) {
+    bool transactionGone = false;
+    const auto bindAndRun = [this, &transactionGone](QSqlQuery *query, const QVector<QVariant> &all, int from,
+                                                     int count) {
         for (int i = 0; i < count; ++i) {
             const QVariant &value = all.at(from + i);
             query->bindValue(i, value.isNull() ? QVariant(QVariant::String) : value);
@@ -110,6 +122,7 @@ bool BatchInsert::runQueued()
         if (query->exec())
             return true;
         m_lastError = query->lastError().text();
+        transactionGone = endsTheTransaction(query->lastError());
         return false;
     };
     if (rows > 1) {
@@ -118,6 +131,8 @@ bool BatchInsert::runQueued()
             m_inserted += rows;
             return true;
         }
+        if (transactionGone)
+            return false;
     }
     // One at a time: which rows does the database refuse?
     QSqlQuery *single = statement(1);
@@ -126,7 +141,7 @@ bool BatchInsert::runQueued()
             ++m_inserted;
             continue;
         }
-        if (!m_rowFailed || !m_rowFailed(m_lastError))
+        if (transactionGone || !m_rowFailed || !m_rowFailed(m_lastError))
             return false;
     }
     return true;

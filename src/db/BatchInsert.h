@@ -16,7 +16,9 @@
 // values), so the statement is prepared once; a run of unusually large rows
 // is sent earlier, at most about 512 KB. A statement that fails is
 // repeated row by row, so the caller hears of each row that the database
-// refused and decides whether to go on.
+// refused and decides whether to go on; not after a deadlock, a lock wait
+// time-out or a lost connection, which leave no transaction to repeat the
+// rows in: the batch fails at once.
 class BatchInsert
 {
 public:

@@ -321,7 +321,9 @@ QString DbSchema::createTableStatement(const QString &table, bool mysql)
     QString statement = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, columns);
     if (mysql) {
         statement.replace(QLatin1String("AUTOINCREMENT"), QLatin1String("AUTO_INCREMENT"));
-        statement += QLatin1String(" DEFAULT CHARSET=utf8mb4");
+        // InnoDB whatever the server's default engine: a restore or transfer
+        // rolls back only on a transactional table.
+        statement += QLatin1String(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
     }
     return statement;
 }

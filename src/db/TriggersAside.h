@@ -9,6 +9,11 @@
 // object they are dropped; the destructor makes them again from their own
 // definitions, whatever way the copy ended. A start-up also makes any
 // trigger of the schema that is missing.
+//
+// A trigger that could not be set aside (its definition not readable or its
+// DROP refused, as for a MySQL user without the TRIGGER right, or one of the
+// schema's that the user may not even see) is named in kept(); a caller that
+// needs the rows unchanged refuses to go on then.
 class TriggersAside
 {
 public:
@@ -17,7 +22,11 @@ public:
     TriggersAside(const TriggersAside &) = delete;
     TriggersAside &operator=(const TriggersAside &) = delete;
 
+    // The triggers that may still fire, by name.
+    QStringList kept() const { return m_kept; }
+
 private:
     QSqlDatabase m_target;
     QStringList m_dropped;
+    QStringList m_kept;
 };

@@ -1,7 +1,9 @@
 #include "FileOperations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -17,6 +19,26 @@ bool FileOperations::exists(const QString &path) const
 bool FileOperations::rename(const QString &from, const QString &to)
 {
     return QDir().rename(from, to);
+}
+
+bool FileOperations::writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+bool FileOperations::readFile(const QString &path, QByteArray *content) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *content = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool FileOperations::removeFile(const QString &path)
+{
+    return QFile::remove(path);
 }
 
 FileOperations &FileOperations::instance()

@@ -85,7 +85,7 @@ void FolderCompressor::work()
     emit sendNotification(title + QStringLiteral("§§§") + body);
     emit getStatus(tr("Backup beendet"), 100, 100);
     emit backupDone(ok, m_second, bytes, m_why);
-    emit jobDone(ok);
+    emit jobDone(ok, m_why);
     emit finished();
 }
 
@@ -139,7 +139,9 @@ bool FolderCompressor::takeDatabaseSnapshot()
         MySqlTableDump dump(*m_db, QDir(m_first).filePath(QStringLiteral("mysqldump")),
                             [this](const QString &t, int a, int b) { emit getStatus(t, a, b); });
         if (!dump.writeAll())
-            return fail(tr("Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden"));
+            return fail(dump.error().isEmpty()
+                            ? tr("Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden")
+                            : dump.error());
         return true;
     }
     m_scratch = std::make_unique<QTemporaryDir>();
@@ -234,8 +236,14 @@ bool FolderCompressor::packFile(const QString &filePath, const QString &recordPa
 
 void FolderCompressor::workdecomp()
 {
+    m_why.clear();
     QString title = tr("Wiederherstellung");
+    // A restore unpacks into a folder of its own: what it made of it goes
+    // again when it fails.
+    const bool made = !QFileInfo::exists(m_second);
     const bool ok = unpackArchive(m_first, m_second);
+    if (!ok && made)
+        QDir(m_second).removeRecursively();
     QString body = tr("Die Wiederherstellung wurde temporär durchgeführt");
     if (!ok) {
         body = tr("Die Wiederherstellung ist fehlgeschlagen");
@@ -243,20 +251,20 @@ void FolderCompressor::workdecomp()
     }
     emit sendNotification(title + QStringLiteral("§§§") + body);
     emit getStatus(tr("Wiederherstellung beendet"), 100, 100);
-    emit jobDone(ok);
+    emit jobDone(ok, m_why);
     emit finished();
 }
 
 bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &targetFolder)
 {
     if (!QFileInfo(archiveFile).isFile())
-        return false;
+        return fail(tr("Die Sicherung %1 ist nicht vorhanden").arg(archiveFile));
     if (!QDir().mkpath(targetFolder))
-        return false;
+        return fail(tr("Der Ordner %1 kann nicht angelegt werden").arg(targetFolder));
     const QString root = QFileInfo(targetFolder).canonicalFilePath();
     m_archive.setFileName(archiveFile);
     if (root.isEmpty() || !m_archive.open(QIODevice::ReadOnly))
-        return false;
+        return fail(tr("Die Sicherung %1 ist nicht lesbar: %2").arg(archiveFile, m_archive.errorString()));
     const qint64 size = m_archive.size();
     emit getStatus(tr("Wiederherstellung..."), 0, clamp32(size));
     // Nothing is unpacked from an archive that ended early.
@@ -266,7 +274,7 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
         || (complete == BackupArchiveReader::Completeness::WithoutEndRecord && !m_acceptWithoutEnd)) {
         qWarning() << "Restore: incomplete archive" << archiveFile << why;
         m_archive.close();
-        return false;
+        return fail(tr("Die Sicherung ist unvollständig oder beschädigt: %1").arg(why));
     }
     BackupArchiveReader reader(&m_archive);
     bool ok = true;
@@ -279,18 +287,19 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
             break;
         if (next == BackupArchiveReader::Next::Damaged || isAppDown()) {
             qWarning() << "Restore: damaged archive" << archiveFile << reader.error();
-            ok = false;
+            ok = isAppDown() ? fail(tr("Das Programm wurde beendet"))
+                             : fail(tr("Die Sicherung ist beschädigt: %1").arg(reader.error()));
             break;
         }
         const QString path = reader.path();
         if (!BackupArchiveReader::isSafePath(path)) {
             qWarning() << "Restore: refused record path" << path;
-            ok = false;
+            ok = fail(tr("Die Sicherung enthält einen unzulässigen Pfad: %1").arg(path));
             break;
         }
         if (path == BackupArchiveReader::endRecordPath()) {
             if (!reader.skip()) {
-                ok = false;
+                ok = fail(tr("Die Sicherung ist beschädigt: %1").arg(reader.error()));
                 break;
             }
             continue;
@@ -303,19 +312,19 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
         if (canonicalParent.isEmpty()
             || (canonicalParent != root && !canonicalParent.startsWith(root + QLatin1Char('/')))) {
             qWarning() << "Restore: record outside the restore folder" << path;
-            ok = false;
+            ok = fail(tr("Die Sicherung enthält einen unzulässigen Pfad: %1").arg(path));
             break;
         }
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            ok = false;
+            ok = fail(tr("%1 kann nicht angelegt werden: %2").arg(target, out.errorString()));
             break;
         }
         if (!reader.extract(&out)) {
             qWarning() << "Restore: damaged record" << path << reader.error();
             out.close();
             out.remove();
-            ok = false;
+            ok = fail(tr("%1 konnte nicht entpackt werden: %2").arg(path, reader.error()));
             break;
         }
         out.close();
@@ -329,13 +338,15 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
     m_archive.close();
     if (ok && (records == 0 || (m_expectDumps ? !haveDumps : !haveDatabase))) {
         qWarning() << "Restore: the archive holds no database" << archiveFile;
-        ok = false;
+        ok = fail(m_expectDumps ? tr("Die Sicherung enthält keine Tabellen der MySQL Datenbank")
+                                : tr("Die Sicherung enthält keine Datenbank"));
     }
     if (ok && m_expectDumps) {
         QString dumpError;
-        if (!MySqlTableRestore::check(root + QStringLiteral("/mysqldump"), nullptr, &dumpError)) {
+        if (!MySqlTableRestore::check(root + QStringLiteral("/mysqldump"), MySqlTableRestore::expectedTables(), nullptr,
+                                      &dumpError)) {
             qWarning() << "Restore: the table dumps do not read back" << dumpError;
-            ok = false;
+            ok = fail(dumpError);
         }
     }
     return ok;

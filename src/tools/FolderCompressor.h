@@ -30,7 +30,8 @@ class QTemporaryDir;
 // Every record path is checked (BackupArchiveReader::isSafePath) and its
 // target must lie inside the restore folder; a damaged record, an empty
 // archive or one without the database (with MySQL: without table dumps that
-// read back completely) fails the restore.
+// read back completely, one for every table of the schema) fails the
+// restore and removes what it unpacked into a restore folder of its own.
 class FolderCompressor : public QObject
 {
     Q_OBJECT
@@ -55,8 +56,8 @@ public:
 signals:
     void getStatus(QString progressText, int step, int total);
     void sendNotification(QString noti);
-    // The job's outcome, just before finished().
-    void jobDone(bool ok);
+    // The job's outcome, just before finished(); why says what failed.
+    void jobDone(bool ok, QString why);
     // The end of a backup: the archive and its size, or why it failed.
     void backupDone(bool ok, QString archive, qint64 bytes, QString why);
     void finished();

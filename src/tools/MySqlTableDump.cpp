@@ -82,8 +82,11 @@ bool MySqlTableDump::writeTable(const QString &table, int, int)
     const QString path = m_folder + QLatin1Char('/') + table + QStringLiteral(".xml");
     QFile::remove(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return true;   // that table is left out, as before
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        m_error = QCoreApplication::translate("FolderCompressor", "%1 kann nicht angelegt werden: %2")
+                      .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
     const char *eol = "\n";
     QByteArray buffer;
     buffer += "\xEF\xBB\xBF";
@@ -132,6 +135,11 @@ bool MySqlTableDump::writeTable(const QString &table, int, int)
     }
     buffer += "</datasets>";
     ok = file.write(buffer) == buffer.size() && ok;
+    const bool fileOk = file.error() == QFileDevice::NoError;
     file.close();
+    if (!ok && m_error.isEmpty())
+        m_error = fileOk ? QCoreApplication::translate("FolderCompressor", "Die Tabelle %1 konnte nicht vollständig gelesen werden").arg(table)
+                          : QCoreApplication::translate("FolderCompressor", "%1 konnte nicht geschrieben werden: %2")
+                                .arg(QDir::toNativeSeparators(path), file.errorString());
     return ok;
 }

@@ -27,8 +27,10 @@ public:
     using Status = std::function<void(const QString &text, int total, int value)>;
 
     MySqlTableDump(Dbfunc &db, QString folder, Status status);
-    // False when the snapshot or a table could not be read completely.
+    // False when the snapshot or a table could not be read completely, or a
+    // dump file not be written; error() then may say which.
     bool writeAll();
+    QString error() const { return m_error; }
 
     static QByteArray cdata(const QString &value);
     static bool needsBase64(const QString &value);
@@ -41,4 +43,5 @@ private:
     Dbfunc &m_db;
     QString m_folder;
     Status m_status;
+    QString m_error;
 };

@@ -3,6 +3,7 @@
 #include "MySqlTableDump.h"
 
 #include "db/BatchInsert.h"
+#include "db/DbSchema.h"
 #include "db/TriggersAside.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -80,11 +82,24 @@ bool MySqlTableRestore::readDump(const QString &file, const Row &row, QString *w
     return true;
 }
 
-bool MySqlTableRestore::check(const QString &folder, QList<Table> *tables, QString *why)
+QStringList MySqlTableRestore::expectedTables()
+{
+    QStringList names = DbSchema::tableNames();
+    names.removeAll(QStringLiteral("items_stats"));   // never dumped
+    return names;
+}
+
+bool MySqlTableRestore::check(const QString &folder, const QStringList &expected, QList<Table> *tables, QString *why)
 {
     const QStringList files = QDir(folder).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
     if (files.isEmpty())
         return failWith(why, tr("Die Sicherung enthält keine Tabellen der MySQL Datenbank"));
+    QStringList missing;
+    for (const QString &name : expected)
+        if (!files.contains(name + QStringLiteral(".xml")))
+            missing << name;
+    if (!missing.isEmpty())
+        return failWith(why, tr("Der Sicherung fehlen die Tabellen %1").arg(missing.join(QStringLiteral(", "))));
     QList<Table> read;
     for (const QString &file : files) {
         Table table;
@@ -111,18 +126,62 @@ bool MySqlTableRestore::check(const QString &folder, QList<Table> *tables, QStri
 
 namespace {
 
-bool restoreTable(QSqlDatabase &connection, const MySqlTableRestore::Table &table, QString *why)
+// Rows of a table in the order of the restore: inserted, with progress.
+class RestoreRun
+{
+    Q_DECLARE_TR_FUNCTIONS(MySqlTableRestore)
+
+public:
+    RestoreRun(QSqlDatabase &connection, const QList<MySqlTableRestore::Table> &tables,
+               const MySqlTableRestore::Status &status)
+        : m_connection(connection)
+        , m_tables(tables)
+        , m_status(status)
+    {
+        for (const MySqlTableRestore::Table &table : tables)
+            m_total += table.rows;
+    }
+
+    bool run(QString *why);
+
+private:
+    bool exec(const QString &statement, QString *why);
+    bool insertRows(const MySqlTableRestore::Table &table, QString *why);
+    bool countsMatch(QString *why);
+    QString connectionId();
+    void report(const QString &table)
+    {
+        if (m_status)
+            m_status(tr("Stelle Tabelle %1 wieder her").arg(table), qMax(1, m_total), m_done);
+    }
+
+    QSqlDatabase &m_connection;
+    const QList<MySqlTableRestore::Table> &m_tables;
+    const MySqlTableRestore::Status &m_status;
+    int m_total = 0;
+    int m_done = 0;
+};
+
+bool RestoreRun::exec(const QString &statement, QString *why)
+{
+    QSqlQuery query(m_connection);
+    if (query.exec(statement))
+        return true;
+    return failWith(why, query.lastError().text());
+}
+
+QString RestoreRun::connectionId()
+{
+    QSqlQuery query(m_connection);
+    if (m_connection.driverName() != QLatin1String("QMYSQL"))
+        return QStringLiteral("-");
+    return query.exec(QStringLiteral("SELECT CONNECTION_ID()")) && query.next() ? query.value(0).toString() : QString();
+}
+
+bool RestoreRun::insertRows(const MySqlTableRestore::Table &table, QString *why)
 {
     const QString quotedTable = MySqlTableDump::quoteName(table.name);
-    if (!connection.transaction())
-        return failWith(why, connection.lastError().text());
-    QSqlQuery clear(connection);
-    if (!clear.exec(QStringLiteral("DELETE FROM ") + quotedTable)) {
-        failWith(why, clear.lastError().text());
-        connection.rollback();
-        return false;
-    }
-    const int limit = BatchInsert::placeholderLimit(connection);
+    const int limit = BatchInsert::placeholderLimit(m_connection);
     std::unique_ptr<BatchInsert> batch;
     QStringList batchColumns;
     int inserted = 0;
@@ -132,11 +191,13 @@ bool restoreTable(QSqlDatabase &connection, const MySqlTableRestore::Table &tabl
             return true;
         const bool ok = batch->flush();
         inserted += batch->inserted();
+        m_done += batch->inserted();
         if (!ok)
             insertError = batch->lastError();
         batch.reset();
         return ok;
     };
+    int queued = 0;
     bool ok = MySqlTableRestore::readDump(
         table.file,
         [&](const QStringList &columns, const QVector<QVariant> &values) {
@@ -147,9 +208,13 @@ bool restoreTable(QSqlDatabase &connection, const MySqlTableRestore::Table &tabl
                 QStringList quoted;
                 for (const QString &column : columns)
                     quoted << MySqlTableDump::quoteName(column);
-                batch = std::make_unique<BatchInsert>(connection, quotedTable, quoted, limit,
+                // Any refused row fails the restore.
+                batch = std::make_unique<BatchInsert>(m_connection, quotedTable, quoted, limit,
                                                       [](const QString &) { return false; });
             }
+            if (++queued % 1000 == 0 && m_status)
+                m_status(tr("Stelle Tabelle %1 wieder her").arg(table.name), qMax(1, m_total),
+                         qMin(m_total, m_done + batch->inserted()));
             if (batch->add(values))
                 return true;
             insertError = batch->lastError();
@@ -157,53 +222,124 @@ bool restoreTable(QSqlDatabase &connection, const MySqlTableRestore::Table &tabl
         },
         why);
     ok = flush() && ok;
+    if (!insertError.isEmpty())
+        return failWith(why, insertError);
     if (ok && inserted != table.rows)
-        ok = failWith(why, QStringLiteral("%1 of %2 rows").arg(inserted).arg(table.rows));
-    if (!insertError.isEmpty() && why)
-        *why = insertError;
-    if (ok && connection.commit())
-        return true;
-    if (ok && why)
-        *why = connection.lastError().text();
-    connection.rollback();
-    return false;
+        return failWith(why, tr("%1 von %2 Zeilen übernommen").arg(inserted).arg(table.rows));
+    return ok;
+}
+
+bool RestoreRun::countsMatch(QString *why)
+{
+    for (const MySqlTableRestore::Table &table : m_tables) {
+        QSqlQuery count(m_connection);
+        if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM ") + MySqlTableDump::quoteName(table.name))
+            || !count.next())
+            return failWith(why, table.name + QStringLiteral(": ") + count.lastError().text());
+        const qint64 rows = count.value(0).toLongLong();
+        if (rows != table.rows)
+            return failWith(why, tr("Die Tabelle %1 hat nach der Wiederherstellung %2 Zeilen, die Sicherung %3")
+                                     .arg(table.name)
+                                     .arg(rows)
+                                     .arg(table.rows));
+    }
+    return true;
+}
+
+bool RestoreRun::run(QString *why)
+{
+    // Every table is emptied before any is filled, so that no statement on
+    // one table can reach the rows already restored into another.
+    const QString session = connectionId();
+    if (session.isEmpty())
+        return failWith(why, m_connection.lastError().text());
+    for (const MySqlTableRestore::Table &table : m_tables) {
+        report(table.name);
+        QString error;
+        if (!exec(QStringLiteral("DELETE FROM ") + MySqlTableDump::quoteName(table.name), &error))
+            return failWith(why, table.name + QStringLiteral(": ") + error);
+    }
+    for (const MySqlTableRestore::Table &table : m_tables) {
+        report(table.name);
+        QString error;
+        if (!insertRows(table, &error))
+            return failWith(why, table.name + QStringLiteral(": ") + error);
+    }
+    if (!countsMatch(why))
+        return false;
+    // A connection that was lost and made anew ran its statements outside
+    // the transaction.
+    if (connectionId() != session)
+        return failWith(why, tr("Die Verbindung zur Datenbank wurde während der Wiederherstellung unterbrochen"));
+    return true;
 }
 
 } // namespace
 
-QStringList MySqlTableRestore::restore(QSqlDatabase connection, const QList<Table> &tables, const Status &status,
-                                       QString *why)
+QStringList MySqlTableRestore::untransactionalTables(QSqlDatabase connection, const QStringList &names, QString *why)
 {
-    QStringList all;
-    for (const Table &table : tables)
-        all << table.name;
+    if (connection.driverName() != QLatin1String("QMYSQL"))
+        return {};
+    QSqlQuery engines(connection);
+    QMap<QString, bool> transactional;
+    if (!engines.exec(QStringLiteral("SELECT t.TABLE_NAME, t.ENGINE, e.TRANSACTIONS FROM information_schema.TABLES t "
+                                     "LEFT JOIN information_schema.ENGINES e ON e.ENGINE = t.ENGINE "
+                                     "WHERE t.TABLE_SCHEMA = DATABASE()"))) {
+        failWith(why, engines.lastError().text());
+        return names;
+    }
+    QStringList found;
+    while (engines.next())
+        transactional.insert(engines.value(0).toString(), engines.value(2).toString() == QLatin1String("YES"));
+    for (const QString &name : names)
+        if (!transactional.value(name, false))
+            found << name;
+    return found;
+}
+
+bool MySqlTableRestore::restore(QSqlDatabase connection, const QList<Table> &tables, const Status &status, QString *why)
+{
     // Every table and column first: a dump the database cannot take leaves
     // every table as it is.
+    QStringList names;
     for (const Table &table : tables) {
+        names << table.name;
         const QSqlRecord record = connection.record(table.name);
-        if (record.isEmpty()) {
-            failWith(why, tr("Die Tabelle %1 fehlt in der Datenbank").arg(table.name));
-            return all;
-        }
+        if (record.isEmpty())
+            return failWith(why, tr("Die Tabelle %1 fehlt in der Datenbank").arg(table.name));
         for (const QString &column : table.columns)
-            if (record.indexOf(column) < 0) {
-                failWith(why, tr("Die Spalte %1 fehlt in der Tabelle %2").arg(column, table.name));
-                return all;
-            }
+            if (record.indexOf(column) < 0)
+                return failWith(why, tr("Die Spalte %1 fehlt in der Tabelle %2").arg(column, table.name));
     }
-    QStringList failed;
+    QString error;
+    const QStringList plain = untransactionalTables(connection, names, &error);
+    if (!plain.isEmpty())
+        return failWith(why, !error.isEmpty()
+                                 ? error
+                                 : tr("Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne "
+                                      "Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung "
+                                      "ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE "
+                                      "<Tabelle> ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.")
+                                       .arg(plain.join(QStringLiteral(", "))));
+    // DROP and CREATE TRIGGER end a transaction: the triggers are set aside
+    // before it begins and made again after it ended. A trigger that stays
+    // would rewrite the restored rows. After a lost connection they cannot be
+    // made again here; the next start makes the schema's missing triggers.
     const TriggersAside triggersAside(connection);
-    for (int i = 0; i < tables.size(); ++i) {
-        const Table &table = tables.at(i);
-        if (status)
-            status(tr("Stelle Tabelle %1 wieder her").arg(table.name), tables.size(), i);
-        QString error;
-        if (!restoreTable(connection, table, &error)) {
-            qWarning() << "Restore: table" << table.name << "not restored:" << error;
-            if (why && failed.isEmpty())
-                *why = table.name + QStringLiteral(": ") + error;
-            failed << table.name;
-        }
+    if (!triggersAside.kept().isEmpty())
+        return failWith(why, tr("Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die "
+                                "wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht "
+                                "TRIGGER und wiederhole dann die Wiederherstellung.")
+                                 .arg(triggersAside.kept().join(QStringLiteral(", "))));
+    if (!connection.transaction())
+        return failWith(why, connection.lastError().text());
+    RestoreRun run(connection, tables, status);
+    if (run.run(why)) {
+        if (connection.commit())
+            return true;
+        failWith(why, connection.lastError().text());
     }
-    return failed;
+    qWarning() << "Restore: tables not restored:" << (why ? *why : QString());
+    connection.rollback();
+    return false;
 }

@@ -15,13 +15,17 @@
 // "]]>", <col null="1"/> for NULL, base64="1" for a value in Base64).
 //
 // check() reads every dump through to "</datasets>" before anything is
-// touched; a dump that does not read back completely refuses the whole
-// restore. restore() then checks that every table and column of the dumps
-// exists in the database (else nothing is touched) and replaces each
-// table's rows in a transaction of its own: the table is emptied and the
-// dump's rows inserted; a table that fails is rolled back and keeps its
-// rows. The database's triggers are set aside meanwhile, so the rows go in
-// as they were saved. "items_stats" has no dump and is left as it is.
+// touched; a dump that does not read back completely, or a table of the
+// schema without its dump, refuses the whole restore. restore() then
+// checks that every table and column of the dumps exists in the database
+// and that every table is transactional (InnoDB, not MyISAM or Aria), else
+// nothing is touched, and replaces the rows of all tables in one
+// transaction: every table is emptied, then the dumps' rows inserted, and
+// each table's row count compared with its dump before the commit; any
+// failure (a refused row, a deadlock or lock wait time-out, a lost
+// connection) rolls everything back. The database's triggers are set aside
+// meanwhile, so the rows go in as they were saved; one that cannot be set
+// aside refuses the restore. "items_stats" has no dump and is left as it is.
 class MySqlTableRestore
 {
     Q_DECLARE_TR_FUNCTIONS(MySqlTableRestore)
@@ -35,15 +39,22 @@ public:
         int rows = 0;
     };
 
-    // False, with a text in why, when the folder holds no dump or one does
-    // not read back completely.
-    static bool check(const QString &folder, QList<Table> *tables, QString *why);
+    // The tables every backup holds a dump of: the schema's but the
+    // statistics.
+    static QStringList expectedTables();
+    // False, with a text in why, when the folder holds no dump, lacks the
+    // dump of a table of expected or one does not read back completely.
+    static bool check(const QString &folder, const QStringList &expected, QList<Table> *tables, QString *why);
 
+    // Progress: total and value count the rows of all dumps.
     using Status = std::function<void(const QString &text, int total, int value)>;
-    // The tables that were not restored (all of them when the database does
-    // not have every table and column of the dumps); empty on success.
-    static QStringList restore(QSqlDatabase connection, const QList<Table> &tables, const Status &status = {},
-                               QString *why = nullptr);
+    // True once every table holds the rows of its dump; false, with a German
+    // text in why, when nothing changed.
+    static bool restore(QSqlDatabase connection, const QList<Table> &tables, const Status &status = {},
+                        QString *why = nullptr);
+    // Of names, the tables of the connection's MySQL database whose engine
+    // has no transactions (or is not known; then why holds the error).
+    static QStringList untransactionalTables(QSqlDatabase connection, const QStringList &names, QString *why);
 
     // One row of a dump: its column names and values (null for NULL).
     using Row = std::function<bool(const QStringList &columns, const QVector<QVariant> &values)>;

@@ -14,12 +14,12 @@ QString PendingRestore::folder(Dbfunc &db)
     return db.getOption(optionName(db), QString());
 }
 
-void PendingRestore::record(Dbfunc &db, const QString &folder)
+bool PendingRestore::record(Dbfunc &db, const QString &folder)
 {
-    db.setOption(optionName(db), folder);
+    return db.setOption(optionName(db), folder);
 }
 
-void PendingRestore::clear(Dbfunc &db)
+bool PendingRestore::clear(Dbfunc &db)
 {
-    db.setOption(optionName(db), QString());
+    return db.setOption(optionName(db), QString());
 }

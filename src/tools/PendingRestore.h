@@ -14,6 +14,7 @@ class PendingRestore
 public:
     static QString optionName(Dbfunc &db);
     static QString folder(Dbfunc &db);
-    static void record(Dbfunc &db, const QString &folder);
-    static void clear(Dbfunc &db);
+    // False when the option could not be written (Dbfunc::lastError says why).
+    static bool record(Dbfunc &db, const QString &folder);
+    static bool clear(Dbfunc &db);
 };

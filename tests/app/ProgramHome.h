@@ -55,6 +55,16 @@ public:
         timer->start(20);
     }
 
+    // An action that ended the program (QCoreApplication::quit) leaves the
+    // quit flag set, which ends every later local event loop of this test
+    // process at once, as in a program that is going down. The next start
+    // is a new process: exec() clears the flag again.
+    static void endedProgramRestarts()
+    {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -9,12 +9,15 @@
 #include "tools/BackupTarget.h"
 #include "tools/JobThread.h"
 #include "tools/PendingRestore.h"
+#include "tools/RestoreSwap.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // Backup and restore of a MySQL setup as the user reaches them in the real
@@ -37,6 +40,20 @@ class TestMainWindowMySqlRestore : public QObject
         for (const DbRow &row : db.selectRows(QStringLiteral("SELECT title FROM items ORDER BY id")))
             list << row.value(QStringLiteral("title")).toString();
         return list.join(QLatin1Char('|'));
+    }
+
+    QTimer m_poll;
+    // The texts of the restore's progress window while it is shown.
+    QMetaObject::Connection watchProgress(QStringList *texts)
+    {
+        m_poll.start(0);
+        return connect(&m_poll, &QTimer::timeout, this, [texts] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QProgressDialog *>(top))
+                    if (dialog->objectName() == QLatin1String("restoreProgress") && dialog->isVisible()
+                        && (texts->isEmpty() || texts->last() != dialog->labelText()))
+                        *texts << dialog->labelText();
+        });
     }
 
 private slots:
@@ -103,18 +120,88 @@ private slots:
         QVERIFY(!PendingRestore::folder(*w->db).isEmpty());
         delete w;
         Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
 
         shown.clear();
+        QStringList progress;
+        const QMetaObject::Connection watch = watchProgress(&progress);
         w = new MainWindow;
+        disconnect(watch);
         QVERIFY(!w->startupFailed());
         QVERIFY(w->db->isMySql);
         QVERIFY2(shown.join(QLatin1Char('\n')).contains(QStringLiteral("Die Wiederherstellung war erfolgreich")),
                  qPrintable(shown.join(QLatin1Char('\n'))));
+        // The tables were restored with their progress in a window.
+        QVERIFY2(progress.join(QLatin1Char('\n')).contains(QStringLiteral("Stelle Tabelle items wieder her")),
+                 qPrintable(progress.join(QLatin1Char('\n'))));
         QCOMPARE(titles(*w->db), before);
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("bleibt"));
         QCOMPARE(TestFiles::readAll(picturePath), QByteArray("Bild vom Backup"));
         QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("mysqldump")));
         QVERIFY(!QFileInfo::exists(m_home.dataDir() + QStringLiteral("sharedimages")));
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // A table on an engine without transactions refuses the restore of the
+    // tables at the next start: nothing of the tables changes, and the data
+    // directory goes back too, so that nothing runs on two dates; the
+    // seller reads why and what to do.
+    void refusedTableRestoreKeepsEverything()
+    {
+        KV_REQUIRE_MARIADB();
+        QVERIFY(m_home.use());
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        QVERIFY(env.mysqlSettings().write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        setMessageBoxHandler([&](const MessageBoxRequest &r) {
+            shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors << r.text;
+            return true;
+        });
+        ProgramHome::rejectSettingsDialogs(this);
+        m_home.accepted([&](Dbfunc &db) {
+            QVERIFY(db.isMySql);
+            db.setOption(QStringLiteral("backuppath"), m_home.filePath(QStringLiteral("Sicherungen")));
+            db.setOption(QStringLiteral("Merkzettel"), QStringLiteral("Sicherung"));
+        });
+        auto *w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        const QString archive = BackupTarget::freeArchiveName(
+            BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
+        action(w, "actionDatenbank_sichern")->trigger();
+        QTRY_COMPARE(JobThread::running(), 0);
+        QTRY_VERIFY(action(w, "actionDatenbank_sichern")->isEnabled());
+        QVERIFY(QFileInfo(archive).size() > 0);
+
+        QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        QVERIFY(w->db->execSql(QStringLiteral("ALTER TABLE conversationsx ENGINE=MyISAM")));
+        TestFiles::writeFile(m_home.dataDir() + QStringLiteral("heute.txt"), "von heute");
+        const QString restoreFolder = BackupTarget::restoreFolder(m_home.dataDir());
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        errors.clear();
+        QStringList progress;
+        const QMetaObject::Connection watch = watchProgress(&progress);
+        w = new MainWindow;
+        disconnect(watch);
+        QVERIFY(!w->startupFailed());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("conversationsx")) && errors.first().contains(QStringLiteral("InnoDB"))
+                     && errors.first().contains(restoreFolder),
+                 qPrintable(errors.first()));
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
+        QCOMPARE(TestFiles::readAll(m_home.dataDir() + QStringLiteral("heute.txt")), QByteArray("von heute"));
+        QVERIFY(QFileInfo(restoreFolder + QStringLiteral("/mysqldump/options.xml")).isFile());
+        QCOMPARE(PendingRestore::folder(*w->db), QString());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
         delete w;
         Dbfunc::removeAllConnections();
     }

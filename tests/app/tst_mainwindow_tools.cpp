@@ -2,6 +2,7 @@
 #include "ProgramHome.h"
 
 #include "EbayKlFixture.h"
+#include "TestFiles.h"
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
@@ -10,7 +11,10 @@
 #include "settings/Setup.h"
 #include "tools/BackupArchiveReader.h"
 #include "tools/BackupTarget.h"
+#include "tools/FileOperations.h"
+#include "tools/FolderCompressor.h"
 #include "tools/JobThread.h"
+#include "tools/RestoreSwap.h"
 #include "tools/Statistics.h"
 #include "widgets/MessageBoxes.h"
 
@@ -39,6 +43,7 @@ class TestMainWindowTools : public QObject
     MainWindow *w = nullptr;
     QList<int> ads;
     QStringList shown;
+    QStringList errors;   // the texts of error windows
     std::unique_ptr<EbayKlFixture> relay;
 
     ItemListWidget *list() const { return w->findChild<ItemListWidget *>(QStringLiteral("itemlist")); }
@@ -74,6 +79,8 @@ private slots:
         m_dataDir = m_home.dataDir();
         setMessageBoxHandler([this](const MessageBoxRequest &r) {
             shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors << r.text;
             return true;
         });
         // The first start without accounts offers the settings dialog.
@@ -187,6 +194,83 @@ private slots:
         QVERIFY(!duplicates->isEnabled());
     }
 
+    // On a full disk the activity list cannot keep a backup's failure: it
+    // is shown in a window. So is a refused restore, which leaves nothing
+    // unpacked, and a restore that could not be recorded for the next start
+    // (the program goes on instead of asking for a restart).
+    void failuresShownInAWindow()
+    {
+        {
+            QFile probe(QStringLiteral("/proc/self/mem"));
+            char c;
+            if (!probe.open(QIODevice::ReadOnly) || probe.read(&c, 1) >= 0)
+                QSKIP("this system reads /proc/self/mem");
+        }
+        // A file whose every read fails, as on a damaged disk; the activity
+        // list refuses its entry, as on a full disk.
+        const QString unreadable = m_dataDir + QStringLiteral("adimages/kaputt.jpg");
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), unreadable));
+        QVERIFY(w->db->execSql(QStringLiteral("CREATE TRIGGER test_full BEFORE INSERT ON itemshistory FOR EACH ROW "
+                                              "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        errors.clear();
+        QAction *backup = action("actionDatenbank_sichern");
+        backup->trigger();
+        QTRY_COMPARE(JobThread::running(), 0);
+        QTRY_VERIFY(backup->isEnabled());
+        QVERIFY(QFile::remove(unreadable));
+        QVERIFY(w->db->execSql(QStringLiteral("DROP TRIGGER test_full")));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QStringLiteral("Das Backup konnte nicht erstellt werden: ")),
+                 qPrintable(errors.first()));
+        QVERIFY(errors.first().contains(QStringLiteral("kaputt.jpg")));
+
+        // A good archive of the data directory, then one byte of it flipped.
+        const QString archive = m_home.filePath(QStringLiteral("gekippt.backup"));
+        {
+            FolderCompressor job(m_dataDir, archive);
+            job.work();
+        }
+        QByteArray bytes = TestFiles::readAll(archive);
+        QVERIFY(bytes.size() > 1000);
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x10);
+        TestFiles::writeFile(archive, bytes);
+        errors.clear();
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action("actionDatenbank_wiederherstellen")->trigger();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ")),
+                 qPrintable(errors.first()));
+        const QString restoreFolder = QDir::cleanPath(m_dataDir) + QStringLiteral("_bk");
+        QVERIFY(!QFileInfo::exists(restoreFolder));
+        QVERIFY(w->isVisible());
+
+        // A whole archive, but the option of the pending restore cannot be
+        // written.
+        const QString good = m_home.filePath(QStringLiteral("gut.backup"));
+        {
+            FolderCompressor job(m_dataDir, good);
+            job.work();
+        }
+        for (const char *when : { "INSERT", "UPDATE" })
+            QVERIFY(w->db->execSql(QStringLiteral("CREATE TRIGGER test_full_%1 BEFORE %1 ON options FOR EACH ROW BEGIN "
+                                                  "SELECT RAISE(ABORT, 'database or disk is full'); END")
+                                       .arg(QLatin1String(when))));
+        errors.clear();
+        shown.clear();
+        BackupTarget::setChooser([good](const QString &) { return good; });
+        action("actionDatenbank_wiederherstellen")->trigger();
+        for (const char *when : { "INSERT", "UPDATE" })
+            QVERIFY(w->db->execSql(QStringLiteral("DROP TRIGGER test_full_%1").arg(QLatin1String(when))));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("full")), qPrintable(errors.first()));
+        QVERIFY(!shown.join(QLatin1Char('\n')).contains(QStringLiteral("bitte starte")));
+        QVERIFY(!QFileInfo::exists(restoreFolder));
+        QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
+        QVERIFY(w->isVisible());
+        QFile::remove(archive);
+        QFile::remove(good);
+    }
+
     // A backup in the background, its restore into a sibling folder, and at
     // the next start the swap: the same ads, pictures and settings.
     void backupRestoreAndNextStart()
@@ -227,6 +311,7 @@ private slots:
         delete w;
         w = nullptr;
         Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
         // The restored database as an older version left it: a table missing.
         {
             QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
@@ -250,6 +335,55 @@ private slots:
         QVERIFY(pic.open(QIODevice::ReadOnly));
         QCOMPARE(pic.readAll(), picture());
         QVERIFY(QFileInfo(QDir::cleanPath(m_dataDir) + QStringLiteral("_old")).isDir());
+        QVERIFY(!QFileInfo::exists(restoreFolder));
+    }
+
+    // The program ends between the two renames of the swap (here: the
+    // second fails and so does putting the first back). The next start
+    // finds the journal, puts the old data back, asks again and restores.
+    void swapEndedMidwayIsFinishedAtNextStart()
+    {
+        const QString archive = BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate())
+                              + QStringLiteral("Kalvento.backup");
+        w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("geändert"));
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action("actionDatenbank_wiederherstellen")->trigger();
+        const QString restoreFolder = QDir::cleanPath(m_dataDir) + QStringLiteral("_bk");
+        QVERIFY(QFileInfo(restoreFolder).isDir());
+        delete w;
+        w = nullptr;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        // Renames after the first fail: the state an end right after it leaves.
+        class EndsAfterFirstRename : public FileOperations
+        {
+        public:
+            bool rename(const QString &from, const QString &to) override
+            {
+                return ++renames == 1 && FileOperations::rename(from, to);
+            }
+            int renames = 0;
+        } ending;
+        FileOperations::setOverride(&ending);
+        w = new MainWindow;
+        FileOperations::setOverride(nullptr);
+        QVERIFY(w->startupFailed());
+        delete w;
+        w = nullptr;
+        Dbfunc::removeAllConnections();
+        QVERIFY(!QFileInfo::exists(m_dataDir));
+
+        shown.clear();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("nicht abgeschlossen")) && all.contains(QStringLiteral("Die Wiederherstellung war erfolgreich")),
+                 qPrintable(all));
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("bleibt"));
+        QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
+        QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM items")), 3);
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_dataDir)));
         QVERIFY(!QFileInfo::exists(restoreFolder));
     }
 

@@ -1,5 +1,6 @@
 #include "DbTestEngine.h"
 
+#include "db/BatchInsert.h"
 #include "db/Dbfunc.h"
 #include "db/MySqlTransfer.h"
 
@@ -440,6 +441,39 @@ private slots:
         QCOMPARE(transfer.run(MySqlTransfer::Direction::Download).outcome, MySqlTransfer::Result::Completed);
         local = QSqlDatabase::database(QStringLiteral("convertConnection"));
         check(mysql->selectRowsOn(QStringLiteral("SELECT * FROM counts ORDER BY id"), local));
+    }
+
+    // A statement that waited out the lock wait time-out (another connection
+    // holds a row it needs) is not repeated row by row: the rows that do not
+    // wait would go in outside the caller's transaction logic, as after a
+    // deadlock. The batch fails whole, whatever the caller says of a row.
+    void batchFailsAfterLockWait()
+    {
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY2(env.isValid(), "could not prepare the test database");
+        auto db = env.openMain();
+        QVERIFY(db->isMySql);
+        QVERIFY(db->execSql(QStringLiteral("CREATE TABLE locked (id INTEGER PRIMARY KEY) ENGINE=InnoDB")));
+        auto other = env.open(QStringLiteral("other"));
+        QSqlQuery holder(other->database);
+        QVERIFY(holder.exec(QStringLiteral("START TRANSACTION")));
+        QVERIFY(holder.exec(QStringLiteral("INSERT INTO locked (id) VALUES (5)")));
+        QVERIFY(QSqlQuery(db->database).exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+        QStringList refused;
+        BatchInsert batch(db->database, QStringLiteral("locked"), { QStringLiteral("id") },
+                          BatchInsert::placeholderLimit(db->database), [&refused](const QString &error) {
+                              refused << error;
+                              return true;   // would skip a refused row
+                          });
+        for (int id : { 4, 5, 6 })
+            QVERIFY(batch.add({ id }));
+        QVERIFY(!batch.flush());
+        QVERIFY2(batch.lastError().contains(QStringLiteral("Lock wait")), qPrintable(batch.lastError()));
+        QCOMPARE(refused, QStringList());
+        QCOMPARE(batch.inserted(), 0);
+        QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM locked")), 0);
     }
 
     void connectionTest()

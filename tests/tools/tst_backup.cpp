@@ -7,6 +7,7 @@
 #include "tools/BackupArchiveWriter.h"
 #include "tools/BackupTarget.h"
 #include "tools/FolderCompressor.h"
+#include "tools/MySqlTableRestore.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -315,10 +316,19 @@ private slots:
         QTest::addColumn<bool>("mysql");
         QTest::addColumn<bool>("ok");
         const QByteArray db = record(QStringLiteral("/kalventov2.sqlite"), qCompress("SQLite format 3"));
-        const QByteArray dump = record(QStringLiteral("/mysqldump/items.xml"),
+        // A dump for every table of the schema, items with a row.
+        QByteArray others;
+        for (const QString &table : MySqlTableRestore::expectedTables())
+            if (table != QLatin1String("items") && table != QLatin1String("options"))
+                others += record(QStringLiteral("/mysqldump/") + table + QStringLiteral(".xml"),
+                                 qCompress("<datasets>\n</datasets>"));
+        const QByteArray options = record(QStringLiteral("/mysqldump/options.xml"), qCompress("<datasets>\n</datasets>"));
+        const QByteArray dump = others + options
+                              + record(QStringLiteral("/mysqldump/items.xml"),
                                        qCompress("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<datasets>\n"
                                                  "\t<dataset>\n\t\t<id><![CDATA[1]]></id>\n\t</dataset>\n</datasets>"));
-        const QByteArray cutDump = record(QStringLiteral("/mysqldump/items.xml"),
+        const QByteArray cutDump = others + options
+                                 + record(QStringLiteral("/mysqldump/items.xml"),
                                           qCompress("<datasets>\n\t<dataset>\n\t\t<id><![CDATA[1]]></id>\n"));
         QByteArray lying = qCompress("abc");
         lying[3] = 2;   // states 2 bytes, holds 3
@@ -328,6 +338,8 @@ private slots:
         QTest::newRow("without database") << record(QStringLiteral("/a.txt"), qCompress("a")) << false << false;
         QTest::newRow("mysql with dumps") << dump << true << true;
         QTest::newRow("mysql with a dump cut short") << cutDump << true << false;
+        QTest::newRow("mysql without the options' dump") << dump.mid(others.size() + options.size()).prepend(others) << true
+                                                          << false;
         QTest::newRow("mysql without dumps") << db << true << false;
         QTest::newRow("cut in the content") << db.left(db.size() - 3) << false << false;
         QTest::newRow("cut in the path") << db + QByteArray("\0\0\0\x20\0/", 6) << false << false;
@@ -355,6 +367,35 @@ private slots:
         QCOMPARE(note.first().first().toString(),
                  ok ? QStringLiteral("Wiederherstellung§§§Die Wiederherstellung wurde temporär durchgeführt")
                     : QStringLiteral("Wiederherstellung fehlgeschlagen§§§Die Wiederherstellung ist fehlgeschlagen"));
+        // A failure says why and leaves nothing of its unpacking behind.
+        QCOMPARE(done.first().at(1).toString().isEmpty(), ok);
+        QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("r"))), ok);
+    }
+
+    // A flipped byte in a record after others were unpacked: the restore
+    // fails and removes its folder, also the files it had written whole.
+    void failedRestoreRemovesItsUnpacking()
+    {
+        const QByteArray db = record(QStringLiteral("/kalventov2.sqlite"), qCompress("SQLite format 3"));
+        QByteArray picture = record(QStringLiteral("/adimages/a.jpg"), qCompress(QByteArray(5000, 'x')));
+        picture[picture.size() - 1] = char(picture.at(picture.size() - 1) ^ 0x01);   // the zlib checksum
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("a.backup"));
+        writeFile(archive, closed(db + picture, 2));
+        QCOMPARE(int(BackupArchiveReader::completenessOf(archive)), int(BackupArchiveReader::Completeness::Complete));
+        const QString target = dir.filePath(QStringLiteral("data_bk"));
+        FolderCompressor job(archive, target);
+        QSignalSpy done(&job, &FolderCompressor::jobDone);
+        job.workdecomp();
+        QCOMPARE(done.first().at(0).toBool(), false);
+        QVERIFY2(done.first().at(1).toString().contains(QStringLiteral("a.jpg")), qPrintable(done.first().at(1).toString()));
+        QVERIFY(!QFileInfo::exists(target));
+        // A folder that was there before is never removed.
+        QVERIFY(QDir().mkpath(target));
+        writeFile(target + QStringLiteral("/fremd.txt"), "bleibt");
+        FolderCompressor again(archive, target);
+        again.workdecomp();
+        QCOMPARE(readAll(target + QStringLiteral("/fremd.txt")), QByteArray("bleibt"));
     }
 
     // Backup, then restore into a fresh folder: the same files, byte for byte.

@@ -2,7 +2,9 @@
 #include "TestFiles.h"
 
 #include "common/WorkerWait.h"
+#include "db/DbSchema.h"
 #include "db/Dbfunc.h"
+#include "db/MySqlSettings.h"
 #include "tools/FolderCompressor.h"
 #include "tools/MySqlTableDump.h"
 #include "tools/MySqlTableRestore.h"
@@ -12,10 +14,21 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+
+// The MySQL start-up connection db on a fresh database of the test server.
+#define KV_MYSQL_MAIN(env, db)                                                 \
+    KV_REQUIRE_MARIADB();                                                      \
+    DbTestEngine env(QStringLiteral("mysql"));                                 \
+    QVERIFY2(env.isValid(), "could not prepare the test database");            \
+    auto db = env.openMain();                                                  \
+    QVERIFY(db->isMySql)
 
 namespace {
 
@@ -49,6 +62,14 @@ QMap<QString, QStringList> allTables(Dbfunc &db)
         tables.insert(table, rows);
     }
     return tables;
+}
+
+// Every table's dump, as a backup writes them.
+bool dumpTables(const QString &folder)
+{
+    Dbfunc dumper(QStringLiteral("dump"));
+    MySqlTableDump dump(dumper, folder, [](const QString &, int, int) {});
+    return dump.writeAll();
 }
 
 QStringList archivePaths(const QString &archive)
@@ -131,7 +152,24 @@ private slots:
         else
             QVERIFY(why.contains(QStringLiteral("items.xml")));
         // The folder check refuses the same dumps.
-        QCOMPARE(MySqlTableRestore::check(dir.path(), nullptr, nullptr), ok);
+        QCOMPARE(MySqlTableRestore::check(dir.path(), {}, nullptr, nullptr), ok);
+    }
+
+    // Every table of the schema but the statistics must have its dump: a
+    // backup that could not write one is no backup of the database.
+    void missingDumpRefused()
+    {
+        const QStringList expected = MySqlTableRestore::expectedTables();
+        QVERIFY(expected.contains(QStringLiteral("items")) && expected.contains(QStringLiteral("ip_items_platforms")));
+        QVERIFY(!expected.contains(QStringLiteral("items_stats")));
+        QTemporaryDir dir;
+        for (const QString &table : expected)
+            writeFile(dir.filePath(table + QStringLiteral(".xml")), "<datasets>\n</datasets>");
+        QString why;
+        QVERIFY2(MySqlTableRestore::check(dir.path(), expected, nullptr, &why), qPrintable(why));
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("ip_items_platforms.xml"))));
+        QVERIFY(!MySqlTableRestore::check(dir.path(), expected, nullptr, &why));
+        QVERIFY2(why.contains(QStringLiteral("ip_items_platforms")), qPrintable(why));
     }
 
     // A whole backup on MariaDB: the tables and the shared picture folder
@@ -204,8 +242,19 @@ private slots:
         }
         QList<MySqlTableRestore::Table> tables;
         QString why;
-        QVERIFY2(MySqlTableRestore::check(restored + QStringLiteral("/mysqldump"), &tables, &why), qPrintable(why));
-        QCOMPARE(MySqlTableRestore::restore(db->database, tables, {}, &why), QStringList());
+        QVERIFY2(MySqlTableRestore::check(restored + QStringLiteral("/mysqldump"), MySqlTableRestore::expectedTables(),
+                                          &tables, &why),
+                 qPrintable(why));
+        QList<int> progress;
+        QVERIFY2(MySqlTableRestore::restore(db->database, tables,
+                                            [&progress](const QString &, int total, int value) {
+                                                progress << value;
+                                                QVERIFY(value <= total);
+                                            },
+                                            &why),
+                 qPrintable(why));
+        QVERIFY(!progress.isEmpty());
+        QVERIFY(std::is_sorted(progress.begin(), progress.end()));
         QStringList failedPictures;
         QVERIFY(RestoreSwap::putSharedPictures(restored + QStringLiteral("/sharedimages"), shared.path(),
                                                &failedPictures));
@@ -223,15 +272,28 @@ private slots:
         qApp->setProperty("mysqlimagepath", QVariant());
     }
 
-    // A dump the database cannot take (a column it lacks) leaves every table
-    // as it was; a table whose rows are refused is rolled back alone.
+    // A table dump that cannot be written fails the backup: no archive that
+    // lacks tables.
+    void unwritableDumpFailsTheBackup()
+    {
+        KV_MYSQL_MAIN(env, db);
+        writeFile(env.dataDir() + QStringLiteral("mysqldump"), "kein Ordner");
+        QTemporaryDir out;
+        FolderCompressor job(env.dataDir(), out.filePath(QStringLiteral("Kalvento.backup")));
+        QSignalSpy done(&job, &FolderCompressor::backupDone);
+        job.work();
+        QCOMPARE(done.first().at(0).toBool(), false);
+        QVERIFY2(done.first().at(3).toString().contains(QStringLiteral("mysqldump")),
+                 qPrintable(done.first().at(3).toString()));
+        QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("Kalvento.backup"))));
+    }
+
+    // A dump the database cannot take (a column it lacks, a row it refuses)
+    // leaves every table as it was: the tables are restored together or not
+    // at all.
     void refusedDumpsTouchNothing()
     {
-        KV_REQUIRE_MARIADB();
-        DbTestEngine env(QStringLiteral("mysql"));
-        QVERIFY2(env.isValid(), "could not prepare the test database");
-        auto db = env.openMain();
-        QVERIFY(db->isMySql);
+        KV_MYSQL_MAIN(env, db);
         QVERIFY(db->insertRecord({ { "title", QStringLiteral("Bleibt") }, { "folder", -9 } }, QStringLiteral("items")) > 0);
         QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("bleibt")));
         const QMap<QString, QStringList> before = allTables(*db);
@@ -242,23 +304,158 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("items.xml")),
                   head + "\t<dataset>\n\t\t<gibtsnicht><![CDATA[1]]></gibtsnicht>\n\t</dataset>\n</datasets>");
         QList<MySqlTableRestore::Table> tables;
-        QVERIFY(MySqlTableRestore::check(dir.path(), &tables, nullptr));
+        QVERIFY(MySqlTableRestore::check(dir.path(), {}, &tables, nullptr));
         QString why;
-        QCOMPARE(MySqlTableRestore::restore(db->database, tables, {}, &why),
-                 QStringList({ QStringLiteral("items"), QStringLiteral("options") }));
+        QVERIFY(!MySqlTableRestore::restore(db->database, tables, {}, &why));
         QVERIFY(why.contains(QStringLiteral("gibtsnicht")));
         QCOMPARE(allTables(*db), before);
 
-        // Two rows of the same key: the second is refused, the table keeps
-        // its rows; the other table is restored.
+        // Two rows of the same key: the second is refused, and neither table
+        // changes, though the other one's rows went in before.
         writeFile(dir.filePath(QStringLiteral("items.xml")),
                   head + "\t<dataset>\n\t\t<id><![CDATA[7]]></id>\n\t</dataset>\n"
                          "\t<dataset>\n\t\t<id><![CDATA[7]]></id>\n\t</dataset>\n</datasets>");
-        QVERIFY(MySqlTableRestore::check(dir.path(), &tables, nullptr));
-        QCOMPARE(MySqlTableRestore::restore(db->database, tables, {}, &why), QStringList{ QStringLiteral("items") });
-        const QMap<QString, QStringList> after = allTables(*db);
-        QCOMPARE(after.value(QStringLiteral("items")), before.value(QStringLiteral("items")));
-        QCOMPARE(after.value(QStringLiteral("options")).size(), 1);
+        writeFile(dir.filePath(QStringLiteral("conversationsx.xml")),
+                  head + "\t<dataset>\n\t\t<adimage><![CDATA[c.png]]></adimage>\n\t</dataset>\n</datasets>");
+        QVERIFY(MySqlTableRestore::check(dir.path(), {}, &tables, nullptr));
+        QVERIFY(!MySqlTableRestore::restore(db->database, tables, {}, &why));
+        QVERIFY2(why.contains(QStringLiteral("items")), qPrintable(why));
+        QCOMPARE(allTables(*db), before);
+    }
+
+    // Interference from outside during a restore of a real backup: a second
+    // connection holding a lock on a table, the restore's connection killed
+    // in the middle, a trigger the set-aside missed (made behind its back).
+    // Every table keeps its content of today, none comes from the backup.
+    void interruptedRestoreChangesNothing_data()
+    {
+        QTest::addColumn<QString>("interference");
+        QTest::newRow("lock held") << QStringLiteral("lock");
+        QTest::newRow("connection killed") << QStringLiteral("kill");
+        QTest::newRow("trigger not set aside") << QStringLiteral("trigger");
+    }
+    void interruptedRestoreChangesNothing()
+    {
+        QFETCH(QString, interference);
+        KV_MYSQL_MAIN(env, db);
+        for (int i = 0; i < 3; ++i) {
+            const int id = db->insertRecord({ { "title", QStringLiteral("Rad %1").arg(i) }, { "folder", -9 } },
+                                            QStringLiteral("items"));
+            QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype) "
+                                               "VALUES (%1, 'shpock')").arg(id)));
+        }
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO conversationsx (adimage) VALUES ('c.png')")));
+        QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("Sicherung")));
+        QTemporaryDir dir;
+        QVERIFY(dumpTables(dir.path()));
+        // Today's content, different from the backup's.
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = 'heute'")));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO conversationsx (adimage) VALUES ('heute.png')")));
+        QVERIFY(db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        const QMap<QString, QStringList> today = allTables(*db);
+        QList<MySqlTableRestore::Table> tables;
+        QString why;
+        QVERIFY2(MySqlTableRestore::check(dir.path(), MySqlTableRestore::expectedTables(), &tables, &why), qPrintable(why));
+
+        auto other = env.open(QStringLiteral("other"));
+        QVERIFY(other->isOpen());
+        QSqlQuery on(other->database);
+        QVERIFY(QSqlQuery(db->database).exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+        QSqlQuery id(db->database);
+        QVERIFY(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
+        const QString restoreConnection = id.value(0).toString();
+        int calls = 0;
+        if (interference == QLatin1String("lock")) {
+            // Late in name order, after other tables were emptied.
+            QVERIFY(on.exec(QStringLiteral("START TRANSACTION")));
+            QVERIFY(on.exec(QStringLiteral("SELECT * FROM options FOR UPDATE")));
+        }
+        const auto status = [&](const QString &, int, int) {
+            ++calls;
+            if (interference == QLatin1String("kill") && calls == tables.size() + 3)   // while filling the tables
+                QVERIFY(QSqlQuery(other->database).exec(QStringLiteral("KILL CONNECTION ") + restoreConnection));
+            if (interference == QLatin1String("trigger") && calls == 1)
+                QVERIFY(QSqlQuery(other->database)
+                            .exec(QStringLiteral("CREATE TRIGGER hidden_remove AFTER INSERT ON items FOR EACH ROW "
+                                                 "DELETE FROM conversationsx")));
+        };
+        QVERIFY(!MySqlTableRestore::restore(db->database, tables, status, &why));
+        QVERIFY(!why.isEmpty());
+        if (interference == QLatin1String("trigger"))
+            QVERIFY2(why.contains(QStringLiteral("conversationsx")), qPrintable(why));
+        on.exec(QStringLiteral("ROLLBACK"));
+        QSqlQuery(other->database).exec(QStringLiteral("DROP TRIGGER IF EXISTS hidden_remove"));
+        auto check = env.open(QStringLiteral("check"));
+        QCOMPARE(allTables(*check), today);
+    }
+
+    // A table on an engine without transactions (MyISAM) refuses the restore
+    // before anything is touched; the schema makes its tables InnoDB even
+    // where the server's default engine is MyISAM.
+    void untransactionalTableRefused()
+    {
+        KV_MYSQL_MAIN(env, db);
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO conversationsx (adimage) VALUES ('bleibt.png')")));
+        QVERIFY(db->execSql(QStringLiteral("ALTER TABLE conversationsx ENGINE=MyISAM")));
+        const QMap<QString, QStringList> before = allTables(*db);
+        QTemporaryDir dir;
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<datasets>\n";
+        writeFile(dir.filePath(QStringLiteral("conversationsx.xml")), head + "</datasets>");
+        writeFile(dir.filePath(QStringLiteral("options.xml")), head + "</datasets>");
+        QList<MySqlTableRestore::Table> tables;
+        QVERIFY(MySqlTableRestore::check(dir.path(), {}, &tables, nullptr));
+        QString why;
+        QVERIFY(!MySqlTableRestore::restore(db->database, tables, {}, &why));
+        QVERIFY2(why.contains(QStringLiteral("conversationsx")) && why.contains(QStringLiteral("InnoDB")), qPrintable(why));
+        QCOMPARE(allTables(*db), before);
+
+        QSqlQuery q(db->database);
+        QVERIFY(q.exec(QStringLiteral("SET SESSION default_storage_engine = MyISAM")));
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE textshortcuts")));
+        QVERIFY(q.exec(DbSchema::createTableStatement(QStringLiteral("textshortcuts"), true)));
+        QVERIFY(q.exec(QStringLiteral("SELECT ENGINE FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                      "AND TABLE_NAME = 'textshortcuts'"))
+                && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("InnoDB"));
+    }
+
+    // A MySQL user without the TRIGGER right cannot set the triggers aside:
+    // emptying the ads would take the restored platform rows with it. The
+    // restore is refused and says what the user needs.
+    void triggerNotDroppableRefuses()
+    {
+        KV_MYSQL_MAIN(env, db);
+        const int item = db->insertRecord({ { "title", QStringLiteral("Rad") }, { "folder", -9 } }, QStringLiteral("items"));
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO ip_items_platforms (ip_parentid, ip_platformtype) "
+                                           "VALUES (%1, 'shpock')").arg(item)));
+        QTemporaryDir dir;
+        QVERIFY(dumpTables(dir.path()));
+        QVERIFY(db->execSql(QStringLiteral("UPDATE items SET title = 'heute'")));
+        const QMap<QString, QStringList> today = allTables(*db);
+        const QString database = env.mysqlSettings().databaseName;
+        const QString user = QStringLiteral("kvlow_") + database.right(8);
+        QVERIFY(db->execSql(QStringLiteral("CREATE USER '%1'@'%' IDENTIFIED BY 'niedrig'").arg(user)));
+        QVERIFY(db->execSql(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX ON `%1`.* "
+                                           "TO '%2'@'%'")
+                                .arg(database, user)));
+        QList<MySqlTableRestore::Table> tables;
+        QString why;
+        QVERIFY(MySqlTableRestore::check(dir.path(), MySqlTableRestore::expectedTables(), &tables, &why));
+        {
+            QSqlDatabase low = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("low"));
+            MySqlSettings settings = env.mysqlSettings();
+            settings.userName = user;
+            settings.password = QStringLiteral("niedrig");
+            settings.applyTo(low);
+            QVERIFY2(low.open(), qPrintable(low.lastError().text()));
+            QVERIFY(!MySqlTableRestore::restore(low, tables, {}, &why));
+            QVERIFY2(why.contains(QStringLiteral("items_remove")) && why.contains(QStringLiteral("TRIGGER")),
+                     qPrintable(why));
+            low.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("low"));
+        db->execSql(QStringLiteral("DROP USER '%1'@'%'").arg(user));
+        QCOMPARE(allTables(*db), today);
     }
 };
 
