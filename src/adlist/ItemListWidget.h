@@ -157,7 +157,7 @@ private:
     void cancelFill();
     void fillSome();
     void fillSomeOrAll(bool all);
-    void reportDamagedDatabase();
+    void reportFailedRead();
     void updateFolderControls(bool agents);
     void repaintThumbnail(const QString &path);
     static int rowPrice(const QTreeWidgetItem *row, bool saleStage);
