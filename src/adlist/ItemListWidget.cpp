@@ -421,18 +421,20 @@ void ItemListWidget::reportFailedRead()
     // Any failed read, not only a damaged file: an empty or cut list would
     // look like ads that are gone.
     const QString error = db->lastError;
-    if (error.isEmpty())
+    if (error.isEmpty() || failedReadShown)
         return;
+    failedReadShown = true;
     if (StoreProblem::classify(error) == StoreProblem::Kind::Damaged) {
         showMessage(nullptr, StoreProblem::damagedText(), 2);
         QDesktopServices::openUrl(QUrl::fromLocalFile(db->dataPath()));
-        return;
+    } else {
+        showMessage(nullptr,
+                    tr("Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder "
+                       "unvollständig. Es wurde nichts gelöscht.\n\nMeldung der Datenbank: %1")
+                        .arg(error),
+                    2);
     }
-    showMessage(nullptr,
-                tr("Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder "
-                   "unvollständig. Es wurde nichts gelöscht.\n\nMeldung der Datenbank: %1")
-                    .arg(error),
-                2);
+    failedReadShown = false;
 }
 
 void ItemListWidget::endReload()

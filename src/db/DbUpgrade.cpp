@@ -337,9 +337,10 @@ bool DbUpgrade::run(Dbfunc &db)
 
 int DbUpgrade::newerStoredVersion(Dbfunc &db)
 {
-    if (!db.isOpen())
+    // A fresh database has no options yet. Only reads: no table, index or
+    // option is created for the check.
+    if (!db.isOpen() || !db.database.tables().contains(QStringLiteral("options"), Qt::CaseInsensitive))
         return 0;
-    // A plain read: no table, index or option is created for it.
     const DbRows rows = db.selectRows(
         QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'DatabaseVersion'"));
     db.lastError.clear();
