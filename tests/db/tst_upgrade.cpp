@@ -210,7 +210,7 @@ private slots:
             { "current", "30", "30", false, false, false },
             { "v18", "18", "30", false, true, true },
             { "v16", "16", "30", true, true, true },
-            { "newer", "31", "31", false, false, false },
+            { "newer", "99", "99", false, false, false },
             { "unreadable", "abc", "abc", false, false, false },
         };
         for (const char *engine : { "sqlite", "mysql" }) {
@@ -243,7 +243,7 @@ private slots:
         if (step24)
             QCOMPARE(decipher(password), QStringLiteral("klartext"));
         QCOMPARE(db->notices.size(), stored == QLatin1String("abc") ? 1 : 0);
-        QCOMPARE(db->startRefusal == Dbfunc::StartRefusal::NewerVersion, stored == QLatin1String("31"));
+        QCOMPARE(db->startRefusal == Dbfunc::StartRefusal::NewerVersion, stored == QLatin1String("99"));
     }
 
     // A database a newer program wrote is refused at open, with both
