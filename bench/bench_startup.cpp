@@ -5,6 +5,8 @@
 #include "PrivacyDialog.h"
 #include "StartupPhases.h"
 #include "adlist/ItemListWidget.h"
+#include "db/Dbfunc.h"
+#include "db/StoreProblem.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
@@ -200,6 +202,17 @@ KV_BENCH("startup")
             QStringLiteral("startup: main window construction to first paint, 50000 ads, 5000 conversations, 2000 folders"),
             largeMs, QStringLiteral("ms"));
         reportPhases(QStringLiteral("50000 ads"), largeMs);
+        {
+            // What PRAGMA quick_check would add to the start on this database
+            // (the program runs it after the first paint instead).
+            Dbfunc check(QStringLiteral("benchquickcheck"));
+            QElapsedTimer quickCheck;
+            quickCheck.start();
+            const QStringList findings = StoreProblem::quickCheck(check);
+            BenchRegistry::report(QStringLiteral("startup: quick check of the database, 50000 ads (%1 findings)")
+                                      .arg(findings.size()),
+                                  quickCheck.nsecsElapsed() / 1e6, QStringLiteral("ms"));
+        }
         BenchRegistry::report(QStringLiteral("startup: 50000 ads / fresh data directory"),
                               constructionMs > 0 ? largeMs / constructionMs : 0, QStringLiteral("x"));
 

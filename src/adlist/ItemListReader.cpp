@@ -35,8 +35,15 @@ bool ItemListReader::run(Dbfunc &db, const ItemListQuery &query, const HeaderFn 
                 if (onRow)
                     onRow(q);
             }
-            q.finish();
-            return true;
+            // A read that breaks off (a damaged page, a lost connection)
+            // ends the loop like the last row: the rows so far are not all.
+            const bool stopped = stop && *stop;
+            if (stopped || !q.lastError().isValid()) {
+                q.finish();
+                return true;
+            }
+            db.lastError = q.lastError().text();
+            break;
         }
         const QSqlError error = q.lastError();
         db.lastError = error.text();

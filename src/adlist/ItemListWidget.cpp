@@ -7,6 +7,7 @@
 #include "ItemListRow.h"
 #include "ThumbnailQueue.h"
 #include "db/Dbfunc.h"
+#include "db/StoreProblem.h"
 #include "folders/AccountList.h"
 #include "folders/AdListState.h"
 #include "folders/FolderModel.h"
@@ -328,7 +329,7 @@ void ItemListWidget::fillSomeOrAll(bool all)
     } else {
         db->lastError = error;
     }
-    reportDamagedDatabase();
+    reportFailedRead();
     addMadeRows(true);
     endReload();
 }
@@ -339,7 +340,7 @@ void ItemListWidget::runReload(const ItemListQuery &staticQuery)
         return;
     const ItemListQuery query = beginReload(staticQuery);
     readOnListConnection(query);
-    reportDamagedDatabase();
+    reportFailedRead();
     addMadeRows(true);
     endReload();
 }
@@ -415,17 +416,25 @@ void ItemListWidget::addMadeRows(bool all)
     }
 }
 
-void ItemListWidget::reportDamagedDatabase()
+void ItemListWidget::reportFailedRead()
 {
+    // Any failed read, not only a damaged file: an empty or cut list would
+    // look like ads that are gone.
     const QString error = db->lastError;
-    if (!error.isEmpty() && error.contains(QLatin1String("malformed"))) {
-        showMessage(nullptr,
-                    tr("Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts "
-                       "an und wähle Senden an -> ZIP. Schicke diese als Anhang an ")
-                        + QStringLiteral("support@kalvento.de") + tr(", wir versuchen sie zu reparieren."),
-                    2);
+    if (error.isEmpty() || failedReadShown)
+        return;
+    failedReadShown = true;
+    if (StoreProblem::classify(error) == StoreProblem::Kind::Damaged) {
+        showMessage(nullptr, StoreProblem::damagedText(), 2);
         QDesktopServices::openUrl(QUrl::fromLocalFile(db->dataPath()));
+    } else {
+        showMessage(nullptr,
+                    tr("Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder "
+                       "unvollständig. Es wurde nichts gelöscht.\n\nMeldung der Datenbank: %1")
+                        .arg(error),
+                    2);
     }
+    failedReadShown = false;
 }
 
 void ItemListWidget::endReload()

@@ -157,7 +157,7 @@ private:
     void cancelFill();
     void fillSome();
     void fillSomeOrAll(bool all);
-    void reportDamagedDatabase();
+    void reportFailedRead();
     void updateFolderControls(bool agents);
     void repaintThumbnail(const QString &path);
     static int rowPrice(const QTreeWidgetItem *row, bool saleStage);
@@ -182,6 +182,8 @@ private:
     QString lastMadeId;
     bool saleStage = false;
     bool firstRowsShown = false;
+    // A failed read's message is open: reloads meanwhile add no second one.
+    bool failedReadShown = false;
     mutable bool totalsStale = false;
     std::unique_ptr<ItemListFill> fill;
     std::vector<std::unique_ptr<ItemListFill>> retiredFills;

@@ -111,6 +111,11 @@ private:
     bool openDatabase(QSplashScreen &splash);
     void chooseDataPath();
     bool proveDatabaseWritable(QSplashScreen &splash);
+    // A store the start cannot use (MainWindowStoreCheck.cpp): says what is
+    // wrong; a data file of 0 bytes may be started anew. True when the start
+    // goes on with a usable store.
+    bool settleStoreFailure(QSplashScreen &splash);
+    void checkStoreAfterFirstPaint();
     void publishIdentity();
     void removeTemporaryFiles(QSplashScreen &splash);
     void stopWorkers();

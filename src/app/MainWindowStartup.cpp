@@ -330,6 +330,7 @@ bool MainWindow::runStartup()
                 + QStringLiteral("'"));
     callByName(this, "ReCheck");
     QTimer::singleShot(2000, this, [this] { callByName(this, "checkWaitingPopups"); });
+    checkStoreAfterFirstPaint();
 
     // 31. Chat
     showStep(splash, tr("Trete Community bei..."));
@@ -363,6 +364,8 @@ bool MainWindow::openDatabase(QSplashScreen &splash)
     db = new Dbfunc(QString(), nullptr);
     if (db->lastError.isEmpty())
         return true;
+    if (db->startRefusal != Dbfunc::StartRefusal::None || !db->isMySql)
+        return settleStoreFailure(splash);
     splash.hide();
     showMessage(nullptr, tr("Es konnte keine Verbindung zur Datenbank hergestellt werden %1").arg(db->lastError), 2);
     if (db->isMySql || db->lastError.contains(QLatin1String("malformed")))
@@ -403,6 +406,9 @@ void MainWindow::chooseDataPath()
 
 bool MainWindow::proveDatabaseWritable(QSplashScreen &splash)
 {
+    // The database of a stored data path may have been refused.
+    if (db->startRefusal != Dbfunc::StartRefusal::None && !settleStoreFailure(splash))
+        return false;
     if (db->lastError.isEmpty()) {
         db->execSql(QStringLiteral("INSERT INTO options (optionname, optionvalue) VALUES ('TestTest','Test')"));
         if (db->lastError.isEmpty())
@@ -410,18 +416,10 @@ bool MainWindow::proveDatabaseWritable(QSplashScreen &splash)
     }
     if (db->lastError.isEmpty())
         return true;
+    if (!db->isMySql)
+        return settleStoreFailure(splash);
     splash.hide();
-    if (db->lastError.contains(QLatin1String("malformed"))) {
-        showMessage(nullptr,
-                    tr("Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an "
-                       "und wähle Senden an -> ZIP. Schicke diese als Anhang an")
-                        + QLatin1Char(' ') + ServiceEndpoints::instance().url(QStringLiteral("supportmail"))
-                        + tr(", wir versuchen sie zu reparieren."),
-                    2);
-        on_actionDatenverzeichnis_ffnen_triggered();
-    } else {
-        showMessage(nullptr, tr("Es konnte keine Verbindung zur Datenbank hergestellt werden %1").arg(db->lastError), 2);
-    }
+    showMessage(nullptr, tr("Es konnte keine Verbindung zur Datenbank hergestellt werden %1").arg(db->lastError), 2);
     return false;
 }
 

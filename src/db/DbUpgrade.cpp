@@ -316,6 +316,10 @@ bool DbUpgrade::run(Dbfunc &db)
         return false;
     }
 
+    if (version > currentVersion) {
+        qWarning() << "Database version" << version << "is newer than" << currentVersion << "- left as it is";
+        return false;
+    }
     for (const Step &step : kSteps) {
         if (version >= step.number)
             continue;
@@ -329,6 +333,31 @@ bool DbUpgrade::run(Dbfunc &db)
     }
     db.setOption(QStringLiteral("DatabaseVersion"), QString::number(currentVersion));
     return true;
+}
+
+int DbUpgrade::newerStoredVersion(Dbfunc &db)
+{
+    // A fresh database has no options yet. Only reads: no table, index or
+    // option is created for the check.
+    if (!db.isOpen() || !db.database.tables().contains(QStringLiteral("options"), Qt::CaseInsensitive))
+        return 0;
+    const DbRows rows = db.selectRows(
+        QStringLiteral("SELECT optionvalue FROM options WHERE optionname = 'DatabaseVersion'"));
+    db.lastError.clear();
+    bool numeric = false;
+    const int version = rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("optionvalue")).toString().trimmed().toInt(&numeric);
+    return numeric && version > currentVersion ? version : 0;
+}
+
+QString DbUpgrade::newerVersionText(int storedVersion)
+{
+    return QCoreApplication::translate("Dbfunc",
+                                       "Die Datenbank wurde von einer neueren Kalvento-Version geschrieben "
+                                       "(Datenbankversion %1, dieses Programm kennt bis Version %2). Damit nichts "
+                                       "verloren geht, öffnet Kalvento sie nicht und ändert nichts daran. Bitte "
+                                       "installiere die neueste Kalvento-Version.")
+        .arg(storedVersion)
+        .arg(currentVersion);
 }
 
 QStringList DbUpgrade::columnsOf(Dbfunc &db, const QString &table)

@@ -24,6 +24,15 @@ public:
     // stored version is no number (no step runs then).
     static bool run(Dbfunc &db);
 
+    // The version stored by a newer program, read before the schema pass
+    // touches anything; 0 when the stored version is not above
+    // currentVersion, unreadable or not there (a fresh database). Such a
+    // database is refused: this program would not know its tables and would
+    // lower its version.
+    static int newerStoredVersion(Dbfunc &db);
+    // The refusal for the seller, naming both versions.
+    static QString newerVersionText(int storedVersion);
+
     // Adds the columns the table lacks, each followed by the statement that
     // fills it where one belongs to it. DbSchema::create calls it right after
     // the table's creation statement, so the indexes see every column.

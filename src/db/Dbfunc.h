@@ -188,6 +188,11 @@ public:
     // End of multi-workstation messages
 
     // --- State ----------------------------------------------------------------
+    // Why the main constructor left the store alone (lastError then holds
+    // the German text): a database of a newer program, or an SQLite file of
+    // 0 bytes, which is lost data rather than a first start.
+    enum class StartRefusal { None, NewerVersion, EmptyDataFile };
+    StartRefusal startRefusal = StartRefusal::None;
     bool isPortable = false;
     bool isMySql = false;
     QString lastError;
@@ -236,6 +241,7 @@ private:
     void chooseDataDirectory(const QString &path);
     void readMySqlSetup();
     bool buildSchema();
+    bool refuseEmptyDataFile();
     QString folderBelow(const QString &base, const QString &name, bool *ok);
     QString pictureFolder(const QString &name, bool *ok);
     bool deleteFolderTreeRec(const QString &folderId, QStringList &visited);

@@ -5,6 +5,7 @@
 #include "FolderSql.h"
 
 #include <QSaveFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <QDebug>
@@ -84,11 +85,14 @@ QString platformRowsText(const DbRows &rows)
 
 // The rows of a table whose key column holds one of the ids, by id, each
 // id's rows in the order the database returns them; one read per call.
-QHash<int, DbRows> rowsById(Dbfunc *db, const QString &table, const QString &keyColumn, const QList<int> &ids)
+// False when the read failed or broke off (db->lastError says why): the
+// rows are then incomplete and must not be written.
+bool rowsById(Dbfunc *db, const QString &table, const QString &keyColumn, const QList<int> &ids,
+              QHash<int, DbRows> &rows)
 {
-    QHash<int, DbRows> rows;
+    rows.clear();
     if (ids.isEmpty())
-        return rows;
+        return true;
     QStringList marks;
     QVariantList values;
     for (const int id : ids) {
@@ -101,10 +105,15 @@ QHash<int, DbRows> rowsById(Dbfunc *db, const QString &table, const QString &key
                               QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
                                   + QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
                               values))
-        return rows;
+        return false;
     for (const DbRow &row : DbRows::read(query))
         rows[row.value(keyColumn).toInt()] << row;
-    return rows;
+    if (query.lastError().isValid()) {
+        db->lastError = query.lastError().text();
+        qWarning() << "SQL Error: " << db->lastError << " while reading " << table;
+        return false;
+    }
+    return true;
 }
 
 // Writes the records one by one as they are read, so that an export of
@@ -259,15 +268,22 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
             return false;
         }
         const QList<int> part = ids.mid(from, kIdsPerRead);
-        const QHash<int, DbRows> found = rowsById(this, conversations ? QStringLiteral("conversationsx") : QStringLiteral("items"),
-                                                  QStringLiteral("id"), part);
+        QHash<int, DbRows> found;
         QHash<int, DbRows> pictures;
         QHash<int, DbRows> platforms;
-        if (!conversations) {
-            if (code == Json || code == Csv)
-                pictures = rowsById(this, QStringLiteral("items_images"), QStringLiteral("itemid"), part);
-            if (!address)
-                platforms = rowsById(this, QStringLiteral("ip_items_platforms"), QStringLiteral("ip_parentid"), part);
+        bool read = rowsById(this, conversations ? QStringLiteral("conversationsx") : QStringLiteral("items"),
+                             QStringLiteral("id"), part, found);
+        if (read && !conversations && (code == Json || code == Csv))
+            read = rowsById(this, QStringLiteral("items_images"), QStringLiteral("itemid"), part, pictures);
+        if (read && !conversations && !address)
+            read = rowsById(this, QStringLiteral("ip_items_platforms"), QStringLiteral("ip_parentid"), part, platforms);
+        if (!read) {
+            // A record left out would make the export look complete.
+            out.cancelWriting();
+            message = tr("Die Daten konnten nicht vollständig aus der Datenbank gelesen werden, der Export wurde "
+                         "abgebrochen: %1")
+                          .arg(lastError);
+            return false;
         }
         for (const int id : part) {
             const auto it = found.constFind(id);

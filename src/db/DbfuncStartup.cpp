@@ -90,6 +90,8 @@ void Dbfunc::openMain(const QString &path)
         database.setPort(AppProperties::value("mysqlport").toInt());
         database.setConnectOptions(AppProperties::value("mysqlconnectoptions").toString());
     } else {
+        if (refuseEmptyDataFile())
+            return;
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         database.setDatabaseName(dataDir + databaseFileName());
         database.setConnectOptions(sqliteConnectOptions());
@@ -103,13 +105,36 @@ void Dbfunc::openMain(const QString &path)
     if (isMySql)
         prepareMySqlSession(database);
 
-    // Schema failures are logged by the schema pass and never stop the start.
+    // Schema failures are logged by the schema pass and never stop the start;
+    // a refused store keeps its reason in lastError.
     if (!buildSchema())
         qWarning() << "Database structure could not be brought up to date completely";
 }
 
+bool Dbfunc::refuseEmptyDataFile()
+{
+    // SQLite would take an empty file for a new database and build the
+    // schema into it: the next start would look like a first one.
+    const QFileInfo file(dataDir + databaseFileName());
+    if (!file.exists() || file.size() > 0)
+        return false;
+    startRefusal = StartRefusal::EmptyDataFile;
+    lastError = tr("Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem "
+                   "Absturz oder auf einem vollen Datenträger.")
+                    .arg(QDir::toNativeSeparators(file.filePath()));
+    qWarning() << "Database file of 0 bytes, left alone:" << file.filePath();
+    return true;
+}
+
 bool Dbfunc::buildSchema()
 {
+    // A newer program's database is left exactly as it is.
+    if (const int newer = DbUpgrade::newerStoredVersion(*this)) {
+        startRefusal = StartRefusal::NewerVersion;
+        lastError = DbUpgrade::newerVersionText(newer);
+        qWarning() << "Database version" << newer << "is newer than this program's; not opened";
+        return false;
+    }
     existingIndexes.clear();
     existingTriggers.clear();
     if (isMySql) {

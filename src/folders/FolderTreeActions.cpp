@@ -177,6 +177,7 @@ void FolderTreeController::on_actionKategorieL_schen_triggered()
 
 void FolderTreeController::deleteNode(FolderTreeItem *node)
 {
+    db->lastError.clear();
     bool removed = false;
     switch (node->kind) {
     case -33:
@@ -196,10 +197,22 @@ void FolderTreeController::deleteNode(FolderTreeItem *node)
         removed = deleteTemplateOrMessageFolder(node);
         break;
     default:
-        break;
+        return;
     }
-    if (removed)
+    if (removed) {
         afterRemoval();
+        return;
+    }
+    // A full disk or a lost connection: the database rolled back, the tree
+    // still shows the folder.
+    const QString reason = db->lastError.isEmpty()
+                               ? QCoreApplication::translate("MainWindow", "die Änderung wurde zurückgenommen")
+                               : db->lastError;
+    dlg.message(window,
+                QCoreApplication::translate("MainWindow", "Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt "
+                                                          "unverändert erhalten.\n\nMeldung der Datenbank: %2")
+                    .arg(node->name, reason),
+                2);
 }
 
 void FolderTreeController::afterRemoval()
@@ -246,10 +259,13 @@ bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
         if (!transaction.isOpen())
             return false;
         const DbRows agents = db->selectRows(QStringLiteral("SELECT id FROM searchquery WHERE folder=") + id);
+        if (!db->lastError.isEmpty())
+            return false;
         for (const QVariantMap &agent : agents) {
             const int agentId = agent.value(QStringLiteral("id")).toInt();
-            if (db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(agentId)))
-                db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(agentId - 999));
+            if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(agentId))
+                || !db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(agentId - 999)))
+                return false;
         }
         if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
             return false;

@@ -1,3 +1,4 @@
+#include "MessageBoxRecorder.h"
 #include "TestDataDir.h"
 #include "UrlRecorder.h"
 
@@ -120,6 +121,50 @@ private slots:
         list.topLevelItem(1)->setSelected(true);
         QCOMPARE(state.selectedPriceTotal, 35);
         QVERIFY(totals.last().first().toString().startsWith(QStringLiteral("2 Anzeige(n), 2 markiert  |  Gesamtwert: 35€, markiert: 35€")));
+    }
+
+    // Any read that fails, at its start or after the first rows, on the
+    // list's connection or on the fill's own, is told in a window; the list
+    // does not simply show nothing.
+    void failedReadIsTold_data()
+    {
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("reason");
+        const QString breaksOff = QStringLiteral("SELECT *, CASE WHEN title = 'Aktiv 5' THEN abs(-9223372036854775808) "
+                                                 "END AS broken FROM items ORDER BY id");
+        QTest::newRow("statement fails") << false << "SELECT * FROM weg" << "no such table";
+        QTest::newRow("read breaks off") << false << breaksOff << "integer overflow";
+        QTest::newRow("fill: statement fails") << true << "SELECT * FROM weg" << "no such table";
+        QTest::newRow("fill: read breaks off") << true << breaksOff << "integer overflow";
+    }
+    void failedReadIsTold()
+    {
+        QFETCH(bool, fill);
+        QFETCH(QString, sql);
+        QFETCH(QString, reason);
+        addAds(20, -9, QStringLiteral("Aktiv"));
+        AdListState state;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        MessageBoxRecorder boxes;
+        if (fill) {
+            list.startReload(ItemListQuery{sql, {}});
+            waitForFill(list, {});
+        } else {
+            list.reloadData(ItemListQuery{sql, {}});
+        }
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Anzeigen konnten nicht aus der Datenbank gelesen werden")),
+                 qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(reason), qPrintable(boxes.last().text));
+        QCOMPARE(boxes.last().kind, 2);
+
+        // A read that works tells nothing.
+        list.reloadData();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(list.topLevelItemCount(), 20);
     }
 
     void reloadDuringReloadRunsOnceMore()

@@ -1,9 +1,13 @@
 #include "MainWindow.h"
 #include "PrivacyDialog.h"
+#include "StoreQuickCheck.h"
 #include "WorkerThreads.h"
+#include "UrlRecorder.h"
 
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
+#include "db/DbUpgrade.h"
+#include "tools/BackupTarget.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -21,6 +25,29 @@ private:
     QTemporaryDir m_home;
     QString m_dataDir;
     QStringList m_messages;
+    bool m_answer = true;
+
+    // The data file of the earlier starts, put aside for one case and back
+    // afterwards.
+    struct KeptDataFile
+    {
+        explicit KeptDataFile(const QString &dataDir)
+            : file(dataDir + Dbfunc::databaseFileName())
+            , kept(file + QStringLiteral(".kept"))
+        {
+            Dbfunc::removeAllConnections();
+            QFile::remove(kept);
+            QFile::copy(file, kept);
+        }
+        ~KeptDataFile()
+        {
+            Dbfunc::removeAllConnections();
+            QFile::remove(file);
+            QFile::rename(kept, file);
+        }
+        QString file;
+        QString kept;
+    };
 
     // Answers the terms dialog when it comes up.
     void answerTerms(bool accept)
@@ -56,13 +83,14 @@ private slots:
         m_dataDir = m_home.filePath(QStringLiteral("share/Kalvento/"));
         setMessageBoxHandler([this](const MessageBoxRequest &r) {
             m_messages.append(r.text);
-            return true;
+            return m_answer;
         });
     }
 
     void init()
     {
         m_messages.clear();
+        m_answer = true;
         setAppDown(false);
     }
 
@@ -150,6 +178,145 @@ private slots:
         QVERIFY(settings.contains(QStringLiteral("MainWindow/geometry")));
         QVERIFY(settings.contains(QStringLiteral("splitter/geometry")));
         QVERIFY(!settings.contains(QStringLiteral("itemlist/columns"))); // compact view
+    }
+
+    // A store the start cannot use is refused with a German text that says
+    // what is wrong, the driver's words after it, never the bare "keine
+    // Verbindung": a full disk and a read-only file as the test write meets
+    // them, a file that is no database, a database of a newer version (left
+    // at its version).
+    void storeFailuresSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("lead");
+        QTest::addColumn<QString>("driverText");
+        QTest::newRow("full disk") << "trigger:database or disk is full" << "Der Datenträger mit der Datenbank "
+                                   << "Meldung der Datenbank: database or disk is full";
+        QTest::newRow("read-only") << "trigger:attempt to write a readonly database" << "Kalvento darf die Datenbank "
+                                   << "Meldung der Datenbank: attempt to write a readonly database";
+        QTest::newRow("not a database") << "file" << "Die Datei " << "Meldung der Datenbank: file is not a database";
+        QTest::newRow("newer version")
+            << "version"
+            << QStringLiteral("Die Datenbank wurde von einer neueren Kalvento-Version geschrieben (Datenbankversion 99, "
+                              "dieses Programm kennt bis Version %1).").arg(DbUpgrade::currentVersion)
+            << "";
+    }
+    void storeFailuresSayWhatIsWrong()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, lead);
+        QFETCH(QString, driverText);
+        UrlRecorder opened;
+        KeptDataFile kept(m_dataDir);
+        if (setup.startsWith(QLatin1String("trigger:"))) {
+            Dbfunc db(m_dataDir, nullptr);
+            QVERIFY(db.execSql(QStringLiteral("CREATE TRIGGER refuse_write BEFORE INSERT ON options WHEN "
+                                              "NEW.optionname = 'TestTest' BEGIN SELECT RAISE(ABORT, '%1'); END")
+                                   .arg(setup.mid(8))));
+        } else if (setup == QLatin1String("version")) {
+            Dbfunc db(m_dataDir, nullptr);
+            QVERIFY(db.setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("99")));
+        } else {
+            QFile file(kept.file);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+        }
+        Dbfunc::removeAllConnections();
+        {
+            MainWindow w;
+            QVERIFY(w.startupFailed());
+        }
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().startsWith(lead), qPrintable(m_messages.first()));
+        QVERIFY2(m_messages.first().contains(driverText), qPrintable(m_messages.first()));
+        QVERIFY(!m_messages.first().contains(QLatin1String("keine Verbindung")));
+        if (setup == QLatin1String("version"))
+            QCOMPARE(option(QStringLiteral("DatabaseVersion")), QStringLiteral("99"));
+        // A file that is no database: the data folder opens for a look.
+        QCOMPARE(opened.launches.size(), setup == QLatin1String("file") ? 1 : 0);
+    }
+
+    // A data file of 0 bytes is not taken for a first start: the seller is
+    // asked, "Nein" ends the start with the file as it was, "Ja" starts
+    // with a new database.
+    void emptyDataFileIsAsked()
+    {
+        UrlRecorder opened;
+        KeptDataFile kept(m_dataDir);
+        QVERIFY(QFile::resize(kept.file, 0));
+        m_answer = false;
+        {
+            MainWindow w;
+            QVERIFY(w.startupFailed());
+        }
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().contains(QLatin1String("ist leer (0 Byte)")), qPrintable(m_messages.first()));
+        QCOMPARE(QFileInfo(kept.file).size(), 0);
+        QCOMPARE(opened.launches.size(), 1);
+
+        m_answer = true;
+        answerTerms(true);
+        {
+            MainWindow w;
+            QVERIFY2(!w.startupFailed(), qPrintable(m_messages.join('\n')));
+        }
+        QVERIFY(QFileInfo(kept.file).size() > 0);
+        QCOMPARE(option(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
+    }
+
+    // After the first paint a quick check reads every page: a sound file
+    // says nothing, a damaged page is told with the offer of the restore.
+    void damagedPageOffersTheRestore()
+    {
+        KeptDataFile kept(m_dataDir);
+        int chosen = 0;
+        BackupTarget::setChooser([&chosen](const QString &) {
+            ++chosen;
+            return QString();
+        });
+        {
+            MainWindow w;
+            QVERIFY(!w.startupFailed());
+            w.show();
+            auto *check = w.findChild<StoreQuickCheck *>();
+            QVERIFY(check);
+            QTRY_VERIFY(check->finished());
+            QTest::qWait(50);
+            QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+        }
+
+        int rootPage = 0;
+        int pageSize = 0;
+        {
+            Dbfunc db(m_dataDir, nullptr);
+            QVERIFY(db.execSql(QStringLiteral("CREATE TABLE filler (x TEXT)")));
+            QVERIFY(db.database.transaction());
+            for (int i = 0; i < 2000; ++i)
+                QVERIFY(db.execSql(QStringLiteral("INSERT INTO filler (x) VALUES (?)"), { QString(100, QChar('a' + i % 26)) }));
+            QVERIFY(db.database.commit());
+            rootPage = db.selectValue(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'filler'")).toInt();
+            pageSize = db.selectValue(QStringLiteral("PRAGMA page_size")).toInt();
+        }
+        Dbfunc::removeAllConnections();
+        QVERIFY(rootPage > 1 && pageSize > 0);
+        {
+            // The page's type byte: no b-tree page has 0.
+            QFile file(kept.file);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(qint64(rootPage - 1) * pageSize));
+            QCOMPARE(file.write(QByteArray(1, '\0')), qint64(1));
+        }
+        {
+            MainWindow w;
+            QVERIFY2(!w.startupFailed(), qPrintable(m_messages.join('\n')));
+            w.show();
+            QTRY_COMPARE(chosen, 1);
+        }
+        BackupTarget::setChooser({});
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().startsWith(QStringLiteral("Die Prüfung der Datenbank hat beschädigte Seiten gefunden:")),
+                 qPrintable(m_messages.first()));
+        QVERIFY(m_messages.first().endsWith(QStringLiteral("Möchtest Du jetzt eine Datensicherung einspielen?")));
     }
 };
 

@@ -275,6 +275,43 @@ private slots:
         QCOMPARE(lines(readAll(dir.filePath("a.csv"))).size(), count == 0 ? 0 : count + 1);
     }
 
+    // A read that fails in the second batch of ads (the connection lost, the
+    // disk gone) fails the export with the database's reason: no file with
+    // the first batch alone, no "erfolgreich exportiert".
+    void failedReadFailsTheExport_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("ads, CSV") << "items" << "a.csv";
+        QTest::newRow("pictures, JSON") << "items_images" << "a.json";
+        QTest::newRow("platform rows, text") << "ip_items_platforms" << "a.txt";
+    }
+    void failedReadFailsTheExport()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, target);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QList<int> ids;
+        QVERIFY(db->database.transaction());
+        for (int i = 0; i < 600; ++i)
+            ids << addAd(*db, QStringLiteral("Anzeige %1").arg(i), 1);
+        QVERIFY(db->database.commit());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(target);
+        QString message;
+        QVERIFY(!db->exportData(1, path, ids, message, false, [&](int done, int) {
+            if (done == 500)
+                db->execSql(QStringLiteral("ALTER TABLE %1 RENAME TO weg").arg(table));
+            return true;
+        }));
+        QVERIFY2(message.startsWith(QStringLiteral("Die Daten konnten nicht vollständig aus der Datenbank gelesen werden, "
+                                                   "der Export wurde abgebrochen: ")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("no such table")), qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+    }
+
     // An export that does not end well leaves an existing file as it was:
     // cancelled, or a target the program may not write.
     void existingFileKept()

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -50,6 +51,30 @@ private slots:
         Dbfunc worker(QStringLiteral("worker"));
         QCOMPARE(worker.isMySql, env.isMySql());
         QVERIFY(worker.isOpen());
+    }
+
+    // A database file of 0 bytes is lost data, not a first start: the
+    // constructor leaves it alone and says so; a missing file is a first start.
+    void emptyDataFileIsNoFirstStart()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        const QString file = env.dataDir() + Dbfunc::databaseFileName();
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        {
+            Dbfunc db(env.dataDir(), nullptr);
+            QCOMPARE(db.startRefusal, Dbfunc::StartRefusal::EmptyDataFile);
+            QVERIFY2(db.lastError.startsWith(QStringLiteral("Die Datenbankdatei ")), qPrintable(db.lastError));
+            QVERIFY(db.lastError.contains(QStringLiteral("ist leer (0 Byte)")));
+            QVERIFY(!db.isOpen());
+        }
+        Dbfunc::removeAllConnections();
+        QCOMPARE(QFileInfo(file).size(), 0);
+
+        QVERIFY(QFile::remove(file));
+        Dbfunc fresh(env.dataDir(), nullptr);
+        QCOMPARE(fresh.startRefusal, Dbfunc::StartRefusal::None);
+        QVERIFY2(fresh.lastError.isEmpty(), qPrintable(fresh.lastError));
+        QCOMPARE(tableCount(fresh), DbSchema::tableNames().size());
     }
 
     void secondDecisionClearsMySqlProperties()
@@ -176,9 +201,11 @@ private slots:
         }
         Dbfunc::removeAllConnections();
         {
-            QFile file(portable + QLatin1Char('/') + Dbfunc::databaseFileName());
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            // The portable folder's own database.
+            Dbfunc db(portable, nullptr);
+            QVERIFY(db.lastError.isEmpty());
         }
+        Dbfunc::removeAllConnections();
         {
             Dbfunc db(dir.path(), nullptr);
             QVERIFY(db.isPortable);

@@ -210,7 +210,7 @@ private slots:
             { "current", "30", "30", false, false, false },
             { "v18", "18", "30", false, true, true },
             { "v16", "16", "30", true, true, true },
-            { "newer", "31", "30", false, false, false },
+            { "newer", "99", "99", false, false, false },
             { "unreadable", "abc", "abc", false, false, false },
         };
         for (const char *engine : { "sqlite", "mysql" }) {
@@ -243,6 +243,47 @@ private slots:
         if (step24)
             QCOMPARE(decipher(password), QStringLiteral("klartext"));
         QCOMPARE(db->notices.size(), stored == QLatin1String("abc") ? 1 : 0);
+        QCOMPARE(db->startRefusal == Dbfunc::StartRefusal::NewerVersion, stored == QLatin1String("99"));
+    }
+
+    // A database a newer program wrote is refused at open, with both
+    // versions named, and left exactly as it is: no data fix, no table, no
+    // version lowered (on SQLite not one byte of the file).
+    void newerDatabaseRefusedUnchanged_data() { DbTestEngine::addRows(); }
+    void newerDatabaseRefusedUnchanged()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QVERIFY(db->execSql(QStringLiteral("INSERT INTO accounts (accountname, platform, hasshop) VALUES ('a', '', 0)")));
+        QVERIFY(db->execSql(QStringLiteral("DROP TABLE marker")));
+        QVERIFY(db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("99")));
+        db.reset();
+        Dbfunc::removeAllConnections();
+        const QString file = env.dataDir() + Dbfunc::databaseFileName();
+        QByteArray before;
+        {
+            QFile f(file);
+            if (!env.isMySql() && f.open(QIODevice::ReadOnly))
+                before = f.readAll();
+        }
+
+        db = env.openMain();
+        QCOMPARE(db->startRefusal, Dbfunc::StartRefusal::NewerVersion);
+        QVERIFY2(db->lastError.startsWith(QStringLiteral("Die Datenbank wurde von einer neueren Kalvento-Version "
+                                                         "geschrieben (Datenbankversion 99, dieses Programm kennt bis "
+                                                         "Version %1).").arg(DbUpgrade::currentVersion)),
+                 qPrintable(db->lastError));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("99"));
+        QCOMPARE(accountValue(*db, QStringLiteral("hasshop"), QStringLiteral("a")), QStringLiteral("0"));
+        QCOMPARE(accountValue(*db, QStringLiteral("platform"), QStringLiteral("a")), QString());
+        QVERIFY(DbUpgrade::columnsOf(*db, QStringLiteral("marker")).isEmpty());
+        db.reset();
+        Dbfunc::removeAllConnections();
+        if (!env.isMySql()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll() == before);
+        }
     }
 
     // The conversation list's indexes come to a database of version 29 that

@@ -133,6 +133,68 @@ private slots:
         QCOMPARE(value(*db, "SELECT count(*) FROM folders WHERE id=" + QString::number(kisten)), QString("0"));
     }
 
+    // A deletion the database refuses (a full disk) leaves the folder, its
+    // agents and ads where they were, in the database and in the tree, and
+    // says so in a window.
+    void refusedDeletionIsTold_data()
+    {
+        QTest::addColumn<int>("parent");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QString>("refusedTable");
+        QTest::newRow("folder below Aktiv") << -9 << -9 << "folders";
+        QTest::newRow("template folder") << -10 << -10 << "folders";
+        QTest::newRow("message folder") << -4 << -4 << "folders";
+        QTest::newRow("search agent folder, its agent refused") << -5 << -1 << "searchquery";
+        QTest::newRow("search agent folder, its results refused") << -5 << -1 << "items";
+        QTest::newRow("search agent") << 0 << -5 << "items";
+    }
+    void refusedDeletionIsTold()
+    {
+        QFETCH(int, parent);
+        QFETCH(int, module);
+        QFETCH(QString, refusedTable);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        int nodeId = 0;
+        if (module == -5) {
+            const int agent = db->insertRecord({{"title", "Golf"}, {"active", 1}, {"folder", 0}}, "searchquery");
+            nodeId = agent - 999;
+            insertItem(*db, nodeId);
+        } else {
+            nodeId = insertFolder(*db, "Kisten", parent, module);
+            if (module == -1) {
+                const int agent = db->insertRecord({{"title", "Golf"}, {"active", 1}, {"folder", nodeId}}, "searchquery");
+                insertItem(*db, agent - 999);
+            }
+        }
+        QVERIFY(nodeId != 0);
+        QVERIFY(db->execSql(QStringLiteral("CREATE TRIGGER full_disk BEFORE DELETE ON %1 BEGIN "
+                                           "SELECT RAISE(ABORT, 'database or disk is full'); END")
+                                .arg(refusedTable)));
+        const QString rows = "SELECT (SELECT count(*) FROM folders) || '/' || (SELECT count(*) FROM searchquery) "
+                             "|| '/' || (SELECT count(*) FROM items)";
+        const QString before = value(*db, rows);
+
+        QTreeView view;
+        QTreeWidget adList;
+        AdListState state;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        QVERIFY(model->findFolder(nodeId));
+        MessageBoxRecorder boxes;
+        boxes.answerNext(true);
+        view.setCurrentIndex(model->indexForNode(model->findFolder(nodeId)));
+        controller.on_actionKategorieL_schen_triggered();
+
+        QCOMPARE(boxes.count(), 2);   // the question, then the failure
+        QCOMPARE(boxes.last().kind, 2);
+        QVERIFY2(boxes.last().text.contains("konnte nicht gelöscht werden"), qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains("database or disk is full"), qPrintable(boxes.last().text));
+        QVERIFY(model->findFolder(nodeId));
+        QCOMPARE(value(*db, rows), before);
+    }
+
     void drops_data() { DbTestEngine::addRows(); }
     void drops()
     {
