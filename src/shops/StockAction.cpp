@@ -166,6 +166,9 @@ bool StockAction::apply(int action, const QString &itemId)
 
     QStringList taken;
     bool done = false;
+    // A target the action should reach and did not: the item stays where
+    // it is, so that the next cycle meets it again and tries what is left.
+    bool missed = false;
     Pending pending;
     const DbRow &first = rows.first();
     const QString itemText = QString::number(id);
@@ -194,8 +197,10 @@ bool StockAction::apply(int action, const QString &itemId)
             const DbRows accounts =
                 m_db.selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(accountId));
             if (accounts.isEmpty()) {
-                pending.history(QStringLiteral("xfail"), cell(first, "title"),
-                                QCoreApplication::translate(m_options.trContext, kNoAccount), adId);
+                missed = true;
+                const QString reason = QCoreApplication::translate(m_options.trContext, kNoAccount);
+                if (!alreadyNoted(QStringLiteral("xfail"), reason, adId))
+                    pending.history(QStringLiteral("xfail"), cell(first, "title"), reason, adId);
                 continue;
             }
             const QString platform = cell(accounts.first(), "platform");
@@ -216,6 +221,8 @@ bool StockAction::apply(int action, const QString &itemId)
             IApi *api = adapterFor(accountId, platform, accounts.first());
             if (!api) {
                 qWarning() << "Stock action: no adapter for" << platform;
+                missed = true;
+                pending.history(word + QStringLiteral("fail"), cell(row, "title"), text(failText, platform), itemText);
                 continue;
             }
             // An operation the platform does not carry out is no success:
@@ -223,6 +230,7 @@ bool StockAction::apply(int action, const QString &itemId)
             // every later cycle meets it again).
             if (!api->supports(operation)) {
                 qInfo() << "Stock action" << word << "not offered by" << platform << "- ad left as it is";
+                missed = true;
                 const QString kind = word + QStringLiteral("fail");
                 const QString reason = text(notOffered, platform);
                 if (!alreadyNoted(kind, reason, itemText))
@@ -235,6 +243,7 @@ bool StockAction::apply(int action, const QString &itemId)
                                             : api->endAd(adId);
             const QString title = cell(row, "title");
             if (!ok) {
+                missed = true;
                 pending.history(word + QStringLiteral("fail"), title, text(failText, platform), itemText);
                 continue;
             }
@@ -272,7 +281,9 @@ bool StockAction::apply(int action, const QString &itemId)
 
     const int folder = cellInt(first, "folder");
     const int folderActive = cellInt(first, "folderactive");
-    const bool move = done && targetFolder != 0 && folder != targetFolder;
+    // The item moves only when every target has the action: one that failed
+    // keeps it where the importers look for it on their next cycle.
+    const bool move = done && !missed && targetFolder != 0 && folder != targetFolder;
     if (move) {
         const int parent = cellInt(first, "parentad");
         pending.write([this, targetFolder, id, action, parent] {
@@ -316,13 +327,14 @@ bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
     return false;
 }
 
-bool StockAction::alreadyNoted(const QString &kind, const QString &text, const QString &itemText)
+QString StockAction::notedStatement()
 {
-    return !FolderSql::selectBound(&m_db,
-                                   QStringLiteral("SELECT id FROM itemshistory WHERE infotype=? AND textinfo=? AND "
-                                                  "platform=? LIMIT 1"),
-                                   { kind, text, itemText })
-                .isEmpty();
+    return QStringLiteral("SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND textinfo=? LIMIT 1");
+}
+
+bool StockAction::alreadyNoted(const QString &kind, const QString &text, const QString &platformField)
+{
+    return !FolderSql::selectBound(&m_db, notedStatement(), { platformField, kind, text }).isEmpty();
 }
 
 void StockAction::Pending::write(std::function<void()> step)

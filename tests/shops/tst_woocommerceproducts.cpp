@@ -1,6 +1,7 @@
 #include "EbayKlFixture.h"
 #include "FakeWooCommerce.h"
 #include "JpegFixture.h"
+#include "MarktDeFixture.h"
 #include "ShopTestFixture.h"
 
 #include "shops/woocommerce/WooCommerceImporter.h"
@@ -267,6 +268,57 @@ private slots:
         QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
         QTEST(relay.relay.ad(QStringLiteral("100")).state, "adState");
         QCOMPARE(s.items(QStringLiteral("1")), 2);
+    }
+
+    // An end that one marketplace refused is tried again by the next
+    // cycle: the item stays among the online ones until every marketplace
+    // has ended it, the one that did is not asked again, and the refusal
+    // leaves an entry naming its platform.
+    void partialEndIsRetriedByTheNextCycle()
+    {
+        Shop s;
+        EbayKlFixture relay;
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), 0);
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=2"));
+        s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", 12 }, { "quantity", 2 } });
+        const int online = s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", -9 },
+                                      { "quantity", 2 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
+                                      { "state", "ACTIVE" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                      { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" } });
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+
+        // eBay Kleinanzeigen does not know the ad yet: only markt.de ends.
+        s.f.worker.runCycle(*s.f.db);
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("DELETED"));
+        QCOMPARE(s.f.value(online, "marktdeid"), QString());
+        QCOMPARE(s.f.value(online, "itemid"), QStringLiteral("100"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QVERIFY(s.f.counts.isEmpty() || !s.f.counts.contains(qMakePair(-8, 1)));
+        QCOMPARE(s.f.newsKinds(), (QStringList{ "endfail", "end" }));
+        QCOMPARE(s.f.news.first().textinfo, QStringLiteral("Die Anzeige konnte auf eBay Kleinanzeigen nicht beendet werden"));
+
+        relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+        const int marktRequests = markt.fake.server().requests().size();
+        s.f.news.clear();
+        s.f.worker.runCycle(*s.f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("DELETED"));
+        QCOMPARE(markt.fake.server().requests().size(), marktRequests);
+        QCOMPARE(s.f.newsKinds(), QStringList{ "end" });
+        QCOMPARE(s.f.value(online, "itemid"), QString());
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-8"));
+        QVERIFY(s.f.counts.contains(qMakePair(-9, -1)));
+        QVERIFY(s.f.counts.contains(qMakePair(-8, 1)));
     }
 
     // With "overwrite all" a changed product rewrites its items and sends
