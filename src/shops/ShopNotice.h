@@ -14,4 +14,8 @@ namespace ShopNotice {
 
 bool held(Shopware &worker, Dbfunc &db, const QString &text);
 
+// The text of such an entry for one shop article: its name (at most 200
+// characters, on one line), its number in the shop and why it is held.
+QString articleHeld(const QString &name, const QString &articleId, const QString &reason);
+
 } // namespace ShopNotice

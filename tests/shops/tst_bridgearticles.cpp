@@ -110,6 +110,12 @@ private slots:
         QTest::newRow("no stock counted") << "extapis_nostockaction=1"
                                           << QJsonObject{ { "quantity", 0 }, { "manage_stock", false } } << "1";
         QTest::newRow("no stock, ignored") << "extapis_nostockaction=0" << QJsonObject{ { "quantity", 0 } } << "0";
+        // PHP's json_encode often sends numbers as text.
+        QTest::newRow("stock as text, rule 1") << "extapis_nostockaction=1" << QJsonObject{ { "quantity", "5" } } << "5";
+        QTest::newRow("stock missing, rule 1") << "extapis_nostockaction=1" << QJsonObject{ { "quantity", QJsonValue() } }
+                                               << "";
+        QTest::newRow("stock unreadable, rule 2") << "extapis_nostockaction=2" << QJsonObject{ { "quantity", "viele" } }
+                                                  << "";
         QTest::newRow("below MINPRICE") << "extapis_fixtext='MINPRICE[101]'" << none << "";
         QTest::newRow("at MINPRICE") << "extapis_fixtext='MINPRICE[100]'" << none << "3";
         QTest::newRow("MINPRICE 0") << "extapis_fixtext='MINPRICE[0]'" << QJsonObject{ { "price", 0 } } << "3";
@@ -212,26 +218,33 @@ private slots:
     }
 
     // The stock of a known article: its quantity everywhere, and by the
-    // rule its ads paused, resumed or ended.
+    // rule its ads paused, resumed or ended. A stock that cannot be read
+    // (null, missing, foreign text) writes nothing and acts on nothing.
     void knownStock_data()
     {
         QTest::addColumn<int>("rule");
-        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QJsonValue>("quantity");   // undefined: the record has none
         QTest::addColumn<bool>("managed");
         QTest::addColumn<int>("adFolder");
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("folderAfter");
-        QTest::newRow("rule 1, none left") << 1 << 0 << true << -9 << "pauseAd" << -7;
-        QTest::newRow("rule 1, back in stock") << 1 << 2 << true << -7 << "resumeAd" << -9;
-        QTest::newRow("rule 2, none left") << 2 << 0 << true << -7 << "endAd" << -8;
-        QTest::newRow("not counted") << 1 << 0 << false << -9 << "" << -9;
-        QTest::newRow("other rule") << 0 << 0 << true << -9 << "" << -9;
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("rule 1, none left") << 1 << QJsonValue(0) << true << -9 << "pauseAd" << -7 << "0";
+        QTest::newRow("rule 1, back in stock") << 1 << QJsonValue(2) << true << -7 << "resumeAd" << -9 << "2";
+        QTest::newRow("rule 1, back in stock as text") << 1 << QJsonValue("5") << true << -7 << "resumeAd" << -9 << "5";
+        QTest::newRow("rule 2, none left") << 2 << QJsonValue(0) << true << -7 << "endAd" << -8 << "0";
+        QTest::newRow("rule 2, none left as text") << 2 << QJsonValue(" 0 ") << true << -9 << "endAd" << -8 << "0";
+        QTest::newRow("rule 2, null") << 2 << QJsonValue() << true << -9 << "" << -9 << "3";
+        QTest::newRow("rule 2, missing") << 2 << QJsonValue(QJsonValue::Undefined) << true << -9 << "" << -9 << "3";
+        QTest::newRow("rule 1, foreign text") << 1 << QJsonValue("keine") << true << -9 << "" << -9 << "3";
+        QTest::newRow("not counted") << 1 << QJsonValue(0) << false << -9 << "" << -9 << "0";
+        QTest::newRow("other rule") << 0 << QJsonValue(0) << true << -9 << "" << -9 << "0";
     }
 
     void knownStock()
     {
         QFETCH(int, rule);
-        QFETCH(int, quantity);
+        QFETCH(QJsonValue, quantity);
         QFETCH(bool, managed);
         QFETCH(int, adFolder);
         ScriptedApiFactory api;
@@ -239,7 +252,10 @@ private slots:
         categories(s);
         s.set(QStringLiteral("extapis_nostockaction=%1").arg(rule));
         QJsonObject a = article(1);
-        a.insert("quantity", quantity);
+        if (quantity.isUndefined())
+            a.remove("quantity");
+        else
+            a.insert("quantity", quantity);
         a.insert("manage_stock", managed);
         s.fake.addArticle(a);
         const int account = ebayAccount(s);
@@ -250,8 +266,8 @@ private slots:
                                   { "ebay_active", 1 }, { "itemid", "555" },
                                   { "state", adFolder == -7 ? "PAUSED" : "ACTIVE" } });
         QVERIFY(s.articles());
-        QCOMPARE(s.f.value(own, "quantity"), QString::number(quantity));
-        QCOMPARE(s.f.value(ad, "quantity"), QString::number(quantity));
+        QTEST(s.f.value(own, "quantity"), "stored");
+        QTEST(s.f.value(ad, "quantity"), "stored");
         QFETCH(QString, call);
         QCOMPARE(api.script().calls().size(), call.isEmpty() ? 0 : 1);
         if (!call.isEmpty())
@@ -424,8 +440,9 @@ private slots:
     }
 
     // An ad also online on a marketplace kept in the item's own columns
-    // stays linked until every one of its ads ended: the first end moves it
-    // to the ended folder, a later failure must not let it go.
+    // stays linked until every one of its ads ended: it moves to the ended
+    // folder only then, and a failure keeps it among the online ones, so
+    // that the next run tries the rest again.
     void vanishedAdsOnSeveralMarketplaces_data()
     {
         QTest::addColumn<QString>("platform");
@@ -460,9 +477,9 @@ private slots:
                                   { "account_" + prefix, second }, { prefix + "_active", 1 }, { prefix + "id", "m-7" },
                                   { prefix + "state", "ACTIVE" } });
         QVERIFY(s.articles());
-        QCOMPARE(s.f.value(ad, "itemid"), QString());          // eBay Kleinanzeigen ended
-        QCOMPARE(s.f.value(ad, "folder"), QStringLiteral("-8"));
         QFETCH(bool, unlinked);
+        QCOMPARE(s.f.value(ad, "itemid"), QString());          // eBay Kleinanzeigen ended
+        QCOMPARE(s.f.value(ad, "folder"), unlinked ? QStringLiteral("-8") : QStringLiteral("-9"));
         QCOMPARE(s.f.value(ad, qPrintable(prefix + "id")), unlinked ? QString() : QStringLiteral("m-7"));
         // Still online somewhere: still the shop's, still following its stock.
         QCOMPARE(s.f.value(ad, "externalid"), unlinked ? QString() : ext);

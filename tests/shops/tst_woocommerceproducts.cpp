@@ -321,6 +321,50 @@ private slots:
         QVERIFY(s.f.counts.contains(qMakePair(-8, 1)));
     }
 
+    // "syncfull" asks each interface for all of its articles once: while
+    // another interface keeps failing, the one that was read whole is not
+    // marked again, so its online ads are not queued for an update on
+    // every cycle.
+    void syncFullAsksOnlyTheInterfacesStillOwing()
+    {
+        Shop s;
+        s.fake.addProduct(product(1));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        FakeWooCommerce other;
+        ShopInterface second = other.interfaceRecord(QStringLiteral("Zweiter Laden"));
+        QVERIFY(second.save(*s.f.db));
+        other.consumerSecret = QStringLiteral("cs_neu");   // refuses the stored key
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_overwrite_all=1"));
+        const QString changed = QStringLiteral("2024-05-01T10:00:00");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 3 }, { "price", 100 },
+                   { "external_change", changed } });
+        const int online = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "price", 100 },
+                                      { "external_change", changed }, { "ebay_active", 1 } });
+        const int otherOnline = s.f.item({ { "externalid", second.uid + QStringLiteral("_1") }, { "folder", -9 },
+                                           { "external_change", changed } });
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+
+        s.f.db->setOption(QStringLiteral("syncfull"), QStringLiteral("1"));
+        s.f.worker.runCycle(*s.f.db);
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.f.value(otherOnline, "external_change"), QStringLiteral("2001-01-01 00:00:00"));
+        QCOMPARE(s.f.db->getOption(QStringLiteral("syncfull")), QStringLiteral("1"));
+
+        // Published again; the other shop still refuses.
+        s.f.db->execSql(QStringLiteral("UPDATE items SET folder=-9, folderold=0 WHERE id=%1").arg(online));
+        s.f.worker.runCycle(*s.f.db);
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(online, "external_change"), changed);
+        QCOMPARE(s.f.db->getOption(QStringLiteral("syncfull")), QStringLiteral("1"));
+
+        other.consumerSecret = second.field(3);
+        s.f.worker.runCycle(*s.f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.f.db->getOption(QStringLiteral("syncfull")), QString());
+    }
+
     // With "overwrite all" a changed product rewrites its items and sends
     // its online copy back to the outbox; an unchanged one writes nothing.
     void changedProductRewritesItsItems()

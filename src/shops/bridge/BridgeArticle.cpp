@@ -6,6 +6,7 @@
 #include "common/HtmlEntities.h"
 #include "common/HttpHelpers.h"
 #include "common/JsonNumbers.h"
+#include "common/JsonOptional.h"
 #include "common/TextBetween.h"
 #include "common/TextRules.h"
 
@@ -47,14 +48,14 @@ QString BridgeArticle::text(const char *key) const
     return m_record.value(QLatin1String(key)).toString();
 }
 
-int BridgeArticle::quantity() const
+std::optional<int> BridgeArticle::quantity() const
 {
-    return int(qBound<qint64>(INT_MIN, JsonNumbers::toInt64(m_record.value(QStringLiteral("quantity"))), INT_MAX));
+    return JsonOptional::wholeNumber(m_record.value(QStringLiteral("quantity")));
 }
 
 bool BridgeArticle::manageStock() const
 {
-    return m_record.value(QStringLiteral("manage_stock")).toBool();
+    return JsonOptional::isSet(m_record.value(QStringLiteral("manage_stock")));
 }
 
 bool BridgeArticle::hasTag(const char *tag) const
@@ -159,7 +160,10 @@ QVariantMap BridgeArticle::columns(bool changed) const
         if (hasTag(contact.tag))
             c.insert(QLatin1String(contact.column), tagValue(contact.tag));
     }
-    c.insert(QStringLiteral("quantity"), manageStock() ? quantity() : 1);
+    if (!manageStock())
+        c.insert(QStringLiteral("quantity"), 1);
+    else if (const std::optional<int> stock = quantity())
+        c.insert(QStringLiteral("quantity"), *stock);
     c.insert(QStringLiteral("price"), price());
     c.insert(QStringLiteral("currency"), QStringLiteral("EUR"));
     c.insert(QStringLiteral("external_change"), dateModified());

@@ -62,7 +62,10 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
         && status != QLatin1String("private"))
         return;
     const int rule = m_row.stockCode;
-    if ((rule == 1 || rule == 2) && article.manageStock() && article.quantity() <= 0)
+    // Under a stock rule only an article with a stock the shop has named
+    // becomes a new item.
+    const std::optional<int> stock = article.quantity();
+    if ((rule == 1 || rule == 2) && article.manageStock() && (!stock || *stock <= 0))
         return;
     const QString externalId = article.externalId();
     if (article.outsidePriceRange()) {
@@ -129,10 +132,14 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
 void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariantMap &firstKnown)
 {
     const QString externalId = article.externalId();
-    const int quantity = article.quantity();
-    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"), { quantity, externalId });
+    // A stock that cannot be read writes nothing and acts on nothing.
+    const std::optional<int> stock = article.quantity();
+    const int quantity = stock.value_or(0);
+    if (stock)
+        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"),
+                               { quantity, externalId });
 
-    if (article.manageStock()) {
+    if (article.manageStock() && stock) {
         const int rule = m_row.stockCode;
         const QList<QVariantMap> online = FolderSql::selectBound(
             &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),

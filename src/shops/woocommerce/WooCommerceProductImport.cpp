@@ -51,8 +51,7 @@ QString WooCommerceProductImport::notAList(const ApiReply &reply, const QJsonPar
 
 QString WooCommerceProductImport::heldText(const QJsonObject &product, const QString &productId, const QString &reason)
 {
-    return tr("Der Artikel \"%1\" (Nr. %2) wird nicht übernommen: %3")
-        .arg(product.value(QStringLiteral("name")).toString().simplified().left(200), productId, reason);
+    return ShopNotice::articleHeld(product.value(QStringLiteral("name")).toString(), productId, reason);
 }
 
 WooCommerceProductImport::WooCommerceProductImport(Shopware &worker, Dbfunc &db)
