@@ -281,9 +281,12 @@ bool StockAction::apply(int action, const QString &itemId)
 
     const int folder = cellInt(first, "folder");
     const int folderActive = cellInt(first, "folderactive");
-    // The item moves only when every target has the action: one that failed
-    // keeps it where the importers look for it on their next cycle.
-    const bool move = done && !missed && targetFolder != 0 && folder != targetFolder;
+    // A pause or an end moves the item only when every target has it: one
+    // that failed keeps it among the active ones, where the importers pause
+    // or end it again on their next cycle. A resume moves it as soon as one
+    // ad sells again, so that a stock that runs out again pauses that one.
+    const bool everyTarget = !missed || action == Resume;
+    const bool move = done && everyTarget && targetFolder != 0 && folder != targetFolder;
     if (move) {
         const int parent = cellInt(first, "parentad");
         pending.write([this, targetFolder, id, action, parent] {

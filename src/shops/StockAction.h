@@ -25,10 +25,13 @@ class Dbfunc;
 //   counted, and the item's history gets a failure entry naming the
 //   platform (once);
 // - states, ids and the folder change only after a confirmed success;
-//   the item moves to the action's folder only when every target it should
-//   reach has the action (a failed, refused or unreachable target keeps it
-//   where the importers act on it again, and the next cycle tries what is
-//   left; targets that already have it are not asked again);
+//   a pause or an end moves the item to the action's folder only when every
+//   target it should reach has it (a failed, refused or unreachable target
+//   keeps it among the active ones, where the importers act on it again,
+//   and the next cycle tries what is left; targets that already have it
+//   are not asked again); a resume moves it back to the active ones as soon
+//   as one ad is online again, so that no ad sells on from the paused
+//   folder, where nothing pauses it;
 //   one item's writes go into one transaction once its requests are made;
 // - a move changes each folder count once (-1 where the item was counted,
 //   +1 where it is counted now), and an item already in the action's folder

@@ -50,7 +50,7 @@ private slots:
         big.insert("price", 1234567.8);
         big.insert("id", "ab-19");
         s.fake.addArticle(big);
-        s.fake.addArticle(QJsonObject{ { "status", "publish" }, { "name", "Ohne Id" } });
+        s.fake.addArticle(QJsonObject{ { "status", "publish" }, { "name", "Ohne Id" }, { "price", 10 } });
 
         QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
         const int item = s.itemOf(QStringLiteral("17"));
@@ -116,6 +116,9 @@ private slots:
                                                << "";
         QTest::newRow("stock unreadable, rule 2") << "extapis_nostockaction=2" << QJsonObject{ { "quantity", "viele" } }
                                                   << "";
+        QTest::newRow("price as text") << "" << QJsonObject{ { "price", "99.50" } } << "3";
+        QTest::newRow("price missing") << "" << QJsonObject{ { "price", QJsonValue() } } << "";
+        QTest::newRow("price foreign text") << "" << QJsonObject{ { "price", "auf Anfrage" } } << "";
         QTest::newRow("below MINPRICE") << "extapis_fixtext='MINPRICE[101]'" << none << "";
         QTest::newRow("at MINPRICE") << "extapis_fixtext='MINPRICE[100]'" << none << "3";
         QTest::newRow("MINPRICE 0") << "extapis_fixtext='MINPRICE[0]'" << QJsonObject{ { "price", 0 } } << "3";
@@ -282,22 +285,30 @@ private slots:
     {
         QTest::addColumn<QString>("stored");     // external_change of the items
         QTest::addColumn<QString>("modified");   // the record's, empty: none
-        QTest::addColumn<int>("price");
+        QTest::addColumn<QJsonValue>("price");
         QTest::addColumn<bool>("rewritten");
-        QTest::newRow("unchanged") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << 100 << false;
-        QTest::newRow("new change mark") << "2024-05-01 10:00:00" << "2024-06-01 08:00:00" << 100 << true;
-        QTest::newRow("new price") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << 120 << true;
-        QTest::newRow("no mark, same price") << "" << "" << 100 << false;
-        QTest::newRow("no mark, stamped items") << "2024-05-01 10:00:00" << "" << 100 << false;
-        QTest::newRow("no mark, new price") << "" << "" << 120 << true;
-        QTest::newRow("no mark, after full sync") << "2001-01-01 00:00:00" << "" << 100 << true;
+        QTest::addColumn<QString>("storedPrice");   // the items' price afterwards
+        const QJsonValue same(100), higher(120);
+        QTest::newRow("unchanged") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << same << false << "100";
+        QTest::newRow("new change mark") << "2024-05-01 10:00:00" << "2024-06-01 08:00:00" << same << true << "100";
+        QTest::newRow("new price") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << higher << true << "120";
+        QTest::newRow("new price as text") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << QJsonValue("120.00")
+                                           << true << "120";
+        QTest::newRow("no mark, same price") << "" << "" << same << false << "100";
+        QTest::newRow("no mark, stamped items") << "2024-05-01 10:00:00" << "" << same << false << "100";
+        QTest::newRow("no mark, new price") << "" << "" << higher << true << "120";
+        QTest::newRow("no mark, after full sync") << "2001-01-01 00:00:00" << "" << same << true << "100";
+        // A price that cannot be read is no new price, nor one of 0.
+        QTest::newRow("no mark, price null") << "" << "" << QJsonValue() << false << "100";
+        QTest::newRow("new change mark, price unreadable") << "2024-05-01 10:00:00" << "2024-06-01 08:00:00"
+                                                           << QJsonValue("auf Anfrage") << true << "100";
     }
 
     void overwrite()
     {
         QFETCH(QString, stored);
         QFETCH(QString, modified);
-        QFETCH(int, price);
+        QFETCH(QJsonValue, price);
         QFETCH(bool, rewritten);
         ScriptedApiFactory api;
         BridgeTestShop s;
@@ -327,7 +338,7 @@ private slots:
         if (rewritten) {
             QCOMPARE(s.f.value(ad, "folderold"), QStringLiteral("-9"));
             QCOMPARE(s.f.value(ad, "do_update_ebay"), QStringLiteral("1"));
-            QCOMPARE(s.f.value(ad, "price"), QString::number(price));
+            QTEST(s.f.value(ad, "price"), "storedPrice");
             QVERIFY(s.f.counts.contains(qMakePair(oldFolder.toInt(), -1)));
             QVERIFY(s.f.counts.contains(qMakePair(s.folder("9").toInt(), 1)));
             // The next run finds the article settled.

@@ -65,10 +65,13 @@ class TstShopwareImport : public QObject
         shop.addCategory(4, 1, QStringLiteral("Lampen"));
     }
 
+    // One price of 10 for the customer group "EK", as details carry it.
+    static QJsonArray tenEuros() { return QJsonArray { QJsonObject { { "price", 10 }, { "customerGroupKey", "EK" } } }; }
+
     // Article 17 in the list and its details, filed in category 5, at a
     // price of 10 (prices: the details' "prices").
     static void sofa(FakeShopware &shop, bool active, int stock, const QString &changed,
-                     const QJsonValue &prices = QJsonArray { QJsonObject { { "price", 10 }, { "customerGroupKey", "EK" } } })
+                     const QJsonValue &prices = tenEuros())
     {
         shop.addArticle(QJsonObject { { "id", 17 }, { "active", active }, { "changed", changed },
                                       { "mainDetail", QJsonObject { { "inStock", stock } } } });
@@ -493,8 +496,10 @@ private slots:
         const QString uid = ShopInterface::loadActive(*f.db, QStringLiteral("shopware")).first().uid;
 
         f.worker.runCycle(*f.db);
-        QVERIFY2(!f.newsKinds().contains(QStringLiteral("xfail")), qPrintable(f.newsKinds().join(',')));
-        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("newshopware") });
+        // Article 20 is held, and the user told so.
+        QCOMPARE(f.newsKinds(), (QStringList { QStringLiteral("newshopware"), QStringLiteral("xfail") }));
+        QCOMPARE(f.news.last().textinfo,
+                 QStringLiteral("Der Artikel \"Sofa 20\" (Nr. 20) wird nicht übernommen: seine Kategorie 99 hat keinen Ordner"));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
         const int item = f.db->selectValue(QStringLiteral("SELECT id FROM items")).toInt();
         QCOMPARE(f.value(item, "externalid"), uid + QStringLiteral("_17"));
@@ -529,7 +534,7 @@ private slots:
         f.news.clear();
         f.counts.clear();
         f.worker.runCycle(*f.db);
-        QCOMPARE(f.newsKinds(), QStringList());
+        QCOMPARE(f.newsKinds(), QStringList());   // the held article: once a day
         QCOMPARE(f.counts.size(), 0);
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
 
@@ -772,7 +777,8 @@ private slots:
                                           { "mainDetail", QJsonObject { { "inStock", 3 } } } });
             shop.setDetails(id, QJsonObject { { "name", QString("Sofa %1").arg(id) },
                                               { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
-                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 } } } });
+                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 },
+                                                                            { "prices", tenEuros() } } } });
         }
         shop.list(QStringLiteral("/api/articles")).pageReplies.insert(2, FakeHttpServer::Reply { status, {}, body });
         ShopTestFixture f;
@@ -831,7 +837,8 @@ private slots:
             shop.setDetails(id, QJsonObject { { "name", QString("Sofa %1").arg(id) },
                                               { "categories", QJsonArray { QJsonObject { { "id", 5 } }, QJsonObject { { "id", 4 } } } },
                                               { "images", images },
-                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 } } } });
+                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 },
+                                                                            { "prices", tenEuros() } } } });
         }
         ShopTestFixture f;
         QVERIFY(f.isValid());

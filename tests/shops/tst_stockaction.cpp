@@ -274,6 +274,46 @@ private slots:
                  qPrintable(steps.join(QLatin1Char('\n'))));
     }
 
+    // A pause that one marketplace refused leaves the item among the active
+    // ones and the next call pauses only what is left; a resume that one
+    // refused brings it back to them at once (an ad sells again there).
+    void partialActions()
+    {
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ScriptedApiFactory scripted;
+        const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        const int mk = f.account(QStringLiteral("markt.de"), QStringLiteral("m"), QStringLiteral("p"));
+        const int item = f.item({ { "folder", -9 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
+                                  { "state", "ACTIVE" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                  { "marktdeid", "m1" }, { "marktdestate", "ACTIVE" } });
+        scripted.script().fail(QStringLiteral("pauseAd"), QStringLiteral("Server nicht erreichbar"), QStringLiteral("markt.de"));
+        QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
+        QCOMPARE(f.value(item, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(item, "marktdestate"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
+        QVERIFY(f.counts.isEmpty());
+        QCOMPARE(f.newsKinds(), (QStringList{ "pause", "pausefail" }));
+        QCOMPARE(f.news.last().textinfo, QStringLiteral("Die Anzeige konnte auf markt.de nicht pausiert werden"));
+
+        scripted.script().succeed(QStringLiteral("pauseAd"), QString(), QStringLiteral("markt.de"));
+        f.news.clear();
+        QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
+        QCOMPARE(scripted.script().count(QStringLiteral("pauseAd")), 3);   // eBay Kleinanzeigen not again
+        QCOMPARE(f.value(item, "marktdestate"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-7"));
+        QCOMPARE(f.counts, (Counts{ { -9, -1 }, { -7, 1 } }));
+        QCOMPARE(f.newsKinds(), QStringList{ "pause" });
+
+        f.counts.clear();
+        scripted.script().fail(QStringLiteral("resumeAd"), QStringLiteral("Server nicht erreichbar"), QStringLiteral("markt.de"));
+        QVERIFY(f.worker.applyStockAction(*f.db, 2, QString::number(item)));
+        QCOMPARE(f.value(item, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(item, "marktdestate"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
+        QCOMPARE(f.counts, (Counts{ { -7, -1 }, { -9, 1 } }));
+    }
+
     void missingItemAndAccount()
     {
         ShopTestFixture f;

@@ -68,9 +68,14 @@ QString BridgeArticle::tagValue(const char *tag) const
     return textBetween(m_fixText, QLatin1String(tag), QStringLiteral("]"));
 }
 
+std::optional<double> BridgeArticle::listPrice() const
+{
+    return JsonOptional::amount(m_record.value(QStringLiteral("price")));
+}
+
 bool BridgeArticle::outsidePriceRange() const
 {
-    const double price = m_record.value(QStringLiteral("price")).toDouble();
+    const double price = listPrice().value_or(0.0);
     const int minimum = tagValue("MINPRICE[").trimmed().toInt();
     const int maximum = tagValue("MAXPRICE[").trimmed().toInt();
     return (minimum >= 1 && price < minimum) || (maximum >= 1 && price >= maximum);
@@ -101,7 +106,7 @@ QString BridgeArticle::title() const
 
 QString BridgeArticle::price() const
 {
-    double price = m_record.value(QStringLiteral("price")).toDouble();
+    double price = listPrice().value_or(0.0);
     if (hasTag("DISCOUNT[")) {
         const double percent = tagValue("DISCOUNT[").trimmed().toDouble();
         price -= price / 100.0 * percent;
@@ -113,7 +118,7 @@ int BridgeArticle::newPriceType() const
 {
     if (m_record.contains(QStringLiteral("pricetype")))
         return JsonNumbers::wholeInt(m_record.value(QStringLiteral("pricetype")), 0);
-    return ShopPrice::wholePrice(m_record.value(QStringLiteral("price")).toDouble()) == 0 ? 1 : 0;
+    return ShopPrice::wholePrice(listPrice().value_or(0.0)) == 0 ? 1 : 0;
 }
 
 QVariantMap BridgeArticle::columns(bool changed) const
@@ -164,7 +169,8 @@ QVariantMap BridgeArticle::columns(bool changed) const
         c.insert(QStringLiteral("quantity"), 1);
     else if (const std::optional<int> stock = quantity())
         c.insert(QStringLiteral("quantity"), *stock);
-    c.insert(QStringLiteral("price"), price());
+    if (hasPrice())
+        c.insert(QStringLiteral("price"), price());
     c.insert(QStringLiteral("currency"), QStringLiteral("EUR"));
     c.insert(QStringLiteral("external_change"), dateModified());
     return c;

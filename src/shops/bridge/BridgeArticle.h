@@ -47,7 +47,11 @@ public:
     QString description() const;
     // "name" decoded, ADDTOTITLE[ (trimmed, after a blank), INSERTTOTITLE[.
     QString title() const;
-    // The whole-number price after DISCOUNT[ (ShopPrice).
+    // "price" as a number, also as text ("99.50"); unknown (null, missing,
+    // anything else) is no price of 0.
+    std::optional<double> listPrice() const;
+    bool hasPrice() const { return listPrice().has_value(); }
+    // The whole-number price after DISCOUNT[ (ShopPrice); 0 when unknown.
     QString price() const;
     // 1 (negotiable) when the undiscounted price is 0, else 0; the record's
     // "pricetype" when it holds one.
@@ -56,8 +60,8 @@ public:
     // The columns of a new item (changed false) or of the items of a known
     // article (changed: without the title under IGNORETITLE[], the
     // description under IGNOREDESC[], seourl and notes, and the price type
-    // only from the record), pictures not included; a counted stock that
-    // cannot be read leaves the quantity out.
+    // only from the record), pictures not included; a counted stock or a
+    // price that cannot be read is left out.
     QVariantMap columns(bool changed) const;
 
     // The main category id (empty without categories) and the further ones.

@@ -5,6 +5,7 @@
 #include "BridgeArticle.h"
 
 #include "shops/ShopNewItem.h"
+#include "shops/ShopNotice.h"
 #include "shops/ShopOutbox.h"
 #include "shops/Shopware.h"
 
@@ -68,6 +69,12 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
     if ((rule == 1 || rule == 2) && article.manageStock() && (!stock || *stock <= 0))
         return;
     const QString externalId = article.externalId();
+    // No price the import can read: no ad at price 0, the shop is told.
+    if (!article.hasPrice()) {
+        ShopNotice::held(m_worker, m_db,
+                         ShopNotice::articleHeld(article.text("name"), article.articleId(), tr("der Shop nennt keinen Preis")));
+        return;
+    }
     if (article.outsidePriceRange()) {
         FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
         return;
@@ -157,7 +164,8 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
     }
 
     const QString price = article.price();
-    const bool priceChanged = price.toLongLong() != firstKnown.value(QStringLiteral("price")).toString().toLongLong();
+    const bool priceChanged =
+        article.hasPrice() && price.toLongLong() != firstKnown.value(QStringLiteral("price")).toString().toLongLong();
     if (m_catReset)
         refile(article);
 
