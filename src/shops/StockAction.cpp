@@ -52,6 +52,16 @@ const Source kItemSources[] = {
     { "ip_account", "ip_active", "ip_itemid", "ip_state", false },
 };
 
+// True when any ad of the item (its rows) is paused.
+bool anyPaused(const DbRows &rows)
+{
+    for (const DbRow &row : rows)
+        for (const Source &s : kItemSources)
+            if (row.value(QLatin1String(s.state)).toString() == QLatin1String("PAUSED"))
+                return true;
+    return false;
+}
+
 const QString kItemWithPlatforms = QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON "
                                                   "items.id = ip_items_platforms.ip_parentid WHERE items.id=?");
 
@@ -136,6 +146,11 @@ bool StockAction::apply(int action, const QString &itemId)
             m_hooks.itemMissing(QCoreApplication::translate(m_options.trContext, kNoItem));
         return false;
     }
+    // Nothing paused, nothing to resume: the importers ask this of every
+    // active item with stock (a pause may have reached only some of its
+    // ads), so it costs no account look-up.
+    if (action == Resume && !anyPaused(rows))
+        return true;
 
     ApiOperation operation = ApiOperation::Pause;
     const char *logText = nullptr, *doneText = nullptr, *failText = nullptr, *notOffered = nullptr;

@@ -321,6 +321,42 @@ private slots:
         QVERIFY(s.f.counts.contains(qMakePair(-8, 1)));
     }
 
+    // A pause that reached only some ads leaves the item among the active
+    // ones; when the stock is back before the rest is paused, the ads
+    // already paused are resumed.
+    void partialPauseIsUndoneWhenStockReturns()
+    {
+        Shop s;
+        EbayKlFixture relay;   // does not know ad 100: its pause fails
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), 0);
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=1"));
+        s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", 12 }, { "quantity", 2 } });
+        const int online = s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", -9 },
+                                      { "quantity", 2 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
+                                      { "state", "ACTIVE" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                      { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" } });
+        QVERIFY(s.run());
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+
+        p.insert(QStringLiteral("stock_quantity"), 4);
+        s.fake.products().items = QJsonArray { p };
+        QVERIFY(s.run());
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(online, "marktdestate"), QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(online, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+    }
+
     // "syncfull" asks each interface for all of its articles once: while
     // another interface keeps failing, the one that was read whole is not
     // marked again, so its online ads are not queued for an update on

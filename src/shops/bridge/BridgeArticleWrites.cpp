@@ -156,7 +156,7 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
             const QString id = ad.value(QStringLiteral("id")).toString();
             if (rule == 1 && quantity < 1 && folder == -9)
                 m_worker.applyStockAction(m_db, 1, id);
-            else if (rule == 1 && quantity > 0 && folder == -7)
+            else if (rule == 1 && quantity > 0)   // also from -9: a pause may have reached some ads only
                 m_worker.applyStockAction(m_db, 2, id);
             else if (rule == 2 && quantity < 1)
                 m_worker.applyStockAction(m_db, 3, id);

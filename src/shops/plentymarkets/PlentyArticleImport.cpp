@@ -314,6 +314,7 @@ void PlentyArticleImport::sweep()
         act(QStringLiteral("quantity<=0 AND (folder=-9 OR folder=-7)"), 3);
     } else if (c.stockAction == -9) {
         act(QStringLiteral("quantity<=0 AND folder=-9"), 1);
-        act(QStringLiteral("quantity>0 AND folder=-7"), 2);
+        // Also from -9: a pause that reached only some ads left the item there.
+        act(QStringLiteral("quantity>0 AND (folder=-7 OR folder=-9)"), 2);
     }
 }

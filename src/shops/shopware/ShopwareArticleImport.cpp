@@ -341,8 +341,9 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
             if (stock && rule == 1 && *stock <= 0 && folder == -9)
                 for (const QVariantMap &ad : online(QStringLiteral("-9")))
                     m_worker.applyStockAction(m_db, 1, ad.value(QStringLiteral("id")).toString());
-            if (stock && rule == 1 && *stock > 0 && folder == -7)
-                for (const QVariantMap &ad : online(QStringLiteral("-7")))
+            // Also from -9: a pause may have reached only some of its ads.
+            if (stock && rule == 1 && *stock > 0)
+                for (const QVariantMap &ad : online(QStringLiteral("-9,-7")))
                     m_worker.applyStockAction(m_db, 2, ad.value(QStringLiteral("id")).toString());
             if (stock && rule == 3 && *stock <= 0) {
                 const QList<QVariantMap> ads = online(QStringLiteral("-9,-7"));

@@ -203,7 +203,7 @@ void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QS
         const QString id = item.value(QStringLiteral("id")).toString();
         if (rule == 1 && *quantity <= 0 && folder == -9)
             m_worker.applyStockAction(m_db, 1, id);
-        if (rule == 1 && *quantity > 0 && folder == -7)
+        if (rule == 1 && *quantity > 0)   // also from -9: a pause may have reached some ads only
             m_worker.applyStockAction(m_db, 2, id);
         if (rule == 2 && *quantity <= 0 && (folder == -9 || folder == -7))
             m_worker.applyStockAction(m_db, 3, id);
