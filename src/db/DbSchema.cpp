@@ -55,6 +55,7 @@ const IndexDef kIndexes[] = {
     { "external_push_idx", "external_push", "account, platformid ASC", true },
     { "conversationsx_notes_parentidx", "conversationsx_notes", "parentid", false },
     { "items_saleconvidx", "items", "sale_convid", false },
+    { "itemshistory_platformidx", "itemshistory", "platform, infotype", false },
 };
 
 // The tables in the order of the pass.

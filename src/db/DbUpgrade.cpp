@@ -186,6 +186,15 @@ bool addConversationListIndexes(Dbfunc &db)
         && addIndex(db, QStringLiteral("conversationsx_dateidx"), table, QStringLiteral("archiv, ") + date + QStringLiteral(", id, folder"));
 }
 
+// The stock action's look-up of an entry it already wrote for an ad (by
+// the item id in platform and the kind); textinfo is text, which MySQL
+// indexes only by a prefix, and the two lead far enough.
+bool addHistoryIndex(Dbfunc &db)
+{
+    return addIndex(db, QStringLiteral("itemshistory_platformidx"), QStringLiteral("itemshistory"),
+                    QStringLiteral("platform, infotype"));
+}
+
 struct Step
 {
     int number;
@@ -253,6 +262,7 @@ const Step kSteps[] = {
           });
       } },
     { 30, addConversationListIndexes },
+    { 31, addHistoryIndex },
 };
 
 void logEngineVersion(Dbfunc &db)

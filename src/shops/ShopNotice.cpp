@@ -6,6 +6,8 @@
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
+#include <QCoreApplication>
+
 bool ShopNotice::writtenToday(Dbfunc &db, const QString &kind, const QString &title, const QString &text)
 {
     const QString today = Clock::now().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
@@ -21,4 +23,10 @@ bool ShopNotice::held(Shopware &worker, Dbfunc &db, const QString &text)
         return false;
     worker.logInterfaceError(text, db);
     return true;
+}
+
+QString ShopNotice::articleHeld(const QString &name, const QString &articleId, const QString &reason)
+{
+    return QCoreApplication::translate("Shopware", "Der Artikel \"%1\" (Nr. %2) wird nicht übernommen: %3")
+        .arg(name.simplified().left(200), articleId, reason);
 }

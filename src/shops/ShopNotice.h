@@ -17,4 +17,8 @@ bool held(Shopware &worker, Dbfunc &db, const QString &text);
 // kind with this title and text was written today already.
 bool writtenToday(Dbfunc &db, const QString &kind, const QString &title, const QString &text);
 
+// The text of such an entry for one shop article: its name (at most 200
+// characters, on one line), its number in the shop and why it is held.
+QString articleHeld(const QString &name, const QString &articleId, const QString &reason);
+
 } // namespace ShopNotice

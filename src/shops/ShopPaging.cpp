@@ -37,10 +37,32 @@ bool ShopPaging::accept(const QByteArray &body, bool endMark, int totalPages)
     return true;
 }
 
+void ShopPaging::setTotal(int totalPages)
+{
+    if (totalPages > 0)
+        m_total = totalPages;
+}
+
+bool ShopPaging::skip()
+{
+    if (m_total <= 0) {
+        m_failed = true;
+        m_stoppedAt = m_page;
+        return false;
+    }
+    ++m_page;
+    return true;
+}
+
 QString ShopPaging::error() const
 {
     if (!m_failed)
         return QString();
+    if (m_stoppedAt > 0)
+        return QCoreApplication::translate("Shopware",
+                                           "Seite %1 der Liste konnte nicht gelesen werden; ohne Seitenzahl des Shops "
+                                           "wurde der Abgleich dort abgebrochen, nichts wurde entfernt")
+            .arg(m_stoppedAt);
     return QCoreApplication::translate("Shopware",
                                        "Der Shop liefert mehr als %1 Seiten; der Abgleich wurde abgebrochen, "
                                        "nichts wurde entfernt")

@@ -35,10 +35,17 @@ public:
     // is the shop's page total when it names one (else 0 or less).
     bool accept(const QByteArray &body, bool endMark, int totalPages = 0);
 
+    // The shop's page total as a probe before the first page named it
+    // (0 or less: none); the list then ends after it, whatever the pages
+    // that could be read say.
+    void setTotal(int totalPages);
+
     // Passes over page() without taking it (a page that could not be read
-    // while the caller reads on); the page before stays the one a repeat
-    // is compared with.
-    void skip() { ++m_page; }
+    // while the caller reads on) when the total is known; the page before
+    // stays the one a repeat is compared with. Without a total nothing
+    // bounds the pages left to try: false, and the list is failed, so the
+    // caller stops there.
+    bool skip();
 
     bool complete() const { return m_complete; }
     bool failed() const { return m_failed; }
@@ -49,6 +56,7 @@ private:
     int m_maxPages;
     int m_page = 1;
     int m_total = 0;
+    int m_stoppedAt = 0;     // the page a skip without a total stopped at
     bool m_complete = false;
     bool m_failed = false;
     QByteArray m_previous;

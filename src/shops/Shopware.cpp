@@ -112,6 +112,13 @@ void Shopware::buildPlentyFolderTree(const QList<ShopCategory> &categories, qint
     folders.buildPlenty(categories, parentId);
 }
 
+void Shopware::markAllChanged(Dbfunc &db, const QString &uid)
+{
+    // Items of this interface only: "ab_1" begins with "a" as well.
+    FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change='2001-01-01 00:00:00' WHERE externalid LIKE ? ESCAPE '!'"),
+                           { uid + QStringLiteral("!_%") });
+}
+
 void Shopware::RefreshArticles(QString extid)
 {
     // All articles of the interface are read again, by the next cycle on
@@ -124,7 +131,6 @@ void Shopware::RefreshArticles(QString extid)
     Dbfunc db(QStringLiteral("extid"));
     if (FolderSql::selectBound(&db, QStringLiteral("SELECT extapis_uid FROM extapis WHERE extapis_uid=?"), { uid }).isEmpty())
         return;
-    FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change='2001-01-01 00:00:00' WHERE externalid LIKE ? ESCAPE '!'"),
-                           { uid + QStringLiteral("!_%") });
+    markAllChanged(db, uid);
     runNow = true;
 }

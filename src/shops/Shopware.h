@@ -136,6 +136,9 @@ private:
     // True when the interface was reached: opened, and its categories and
     // articles read to their end.
     bool importInterface(Dbfunc &db, const ShopInterface &shop);
+    // Marks every item of the interface with this uid as changed at the
+    // shop, so that its importer takes every article over again.
+    static void markAllChanged(Dbfunc &db, const QString &uid);
     void writeHistory(Dbfunc &db, const QString &kind, const QString &title, const QString &text,
                       const QString &platform, const QString &itemId);
 

@@ -29,6 +29,18 @@ int orMinusTen(int value)
     return value == 0 ? -10 : value;
 }
 
+// "syncfull" ("1") asks every interface for all of its articles once. The
+// interfaces that have been read whole since then are kept apart, so that
+// a cycle in which one interface failed asks again only for the ones still
+// owing them; both are emptied once every interface has been read.
+const char kSyncFull[] = "syncfull";
+const char kSyncFullDone[] = "syncfull_done";
+
+QStringList syncedInterfaces(Dbfunc &db)
+{
+    return db.getOption(QLatin1String(kSyncFullDone)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 int Shopware::cycleMinutes(const QString &option)
@@ -133,10 +145,10 @@ void Shopware::loadInterface(const ShopInterface &shop)
 bool Shopware::importInterface(Dbfunc &db, const ShopInterface &shop)
 {
     const QString kind = shop.kind();
-    if (db.getOption(QStringLiteral("syncfull")) == QLatin1String("1") && !shop.uid.isEmpty())
-        FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change = '2001-01-01 00:00:00' WHERE "
-                                                   "externalid LIKE ?"),
-                               { shop.uid + QLatin1Char('%') });
+    const bool fullSync = db.getOption(QLatin1String(kSyncFull)) == QLatin1String("1") && !shop.uid.isEmpty()
+        && !syncedInterfaces(db).contains(shop.uid);
+    if (fullSync)
+        markAllChanged(db, shop.uid);
     loadInterface(shop);
 
     const std::unique_ptr<ShopImporter> importer = ShopImporter::create(kind);
@@ -154,7 +166,11 @@ bool Shopware::importInterface(Dbfunc &db, const ShopInterface &shop)
     lastError.clear();
     const bool categories = importer->importCategories(*this, db);
     bool articles = false;
-    if (!categories && !shopware)
+    if (!categories && shopware)
+        logInterfaceError(lastError.isEmpty() ? tr("Die Kategorien konnten nicht von Shopware gelesen werden")
+                                              : tr("Die Kategorien konnten nicht von Shopware gelesen werden: %1").arg(lastError),
+                          db);
+    else if (!categories)
         logInterfaceError(lastError, db);
     if (categories || shopware) {
         lastError.clear();
@@ -166,7 +182,10 @@ bool Shopware::importInterface(Dbfunc &db, const ShopInterface &shop)
     importer->close(*this, db);
     if (kind == QLatin1String("individual"))
         db.setOption(QStringLiteral("catreset"), QString());
-    return categories && articles && !isAppDown();
+    const bool reached = categories && articles && !isAppDown();
+    if (reached && fullSync)
+        db.setOption(QLatin1String(kSyncFullDone), (syncedInterfaces(db) << shop.uid).join(QLatin1Char(',')));
+    return reached;
 }
 
 void Shopware::runCycle(Dbfunc &db)
@@ -203,8 +222,10 @@ void Shopware::runCycle(Dbfunc &db)
     if (!isAppDown() && db.getOption(QStringLiteral("createfeed"), QStringLiteral("0")) == QLatin1String("1"))
         exportDataFeeds(db);
     emit setIsInSyncState(false);
-    if (everyReached && !isAppDown())
-        db.setOption(QStringLiteral("syncfull"), QString());
+    if (everyReached && !isAppDown()) {
+        db.setOption(QLatin1String(kSyncFull), QString());
+        db.setOption(QLatin1String(kSyncFullDone), QString());
+    }
     // The marketplace adapters of this cycle's stock actions end with it.
     m_stock.reset();
     m_stockDb = nullptr;

@@ -52,6 +52,16 @@ const Source kItemSources[] = {
     { "ip_account", "ip_active", "ip_itemid", "ip_state", false },
 };
 
+// True when any ad of the item (its rows) is paused.
+bool anyPaused(const DbRows &rows)
+{
+    for (const DbRow &row : rows)
+        for (const Source &s : kItemSources)
+            if (row.value(QLatin1String(s.state)).toString() == QLatin1String("PAUSED"))
+                return true;
+    return false;
+}
+
 const QString kItemWithPlatforms = QStringLiteral("SELECT * FROM items LEFT JOIN ip_items_platforms ON "
                                                   "items.id = ip_items_platforms.ip_parentid WHERE items.id=?");
 
@@ -136,6 +146,11 @@ bool StockAction::apply(int action, const QString &itemId)
             m_hooks.itemMissing(QCoreApplication::translate(m_options.trContext, kNoItem));
         return false;
     }
+    // Nothing paused, nothing to resume: the importers ask this of every
+    // active item with stock (a pause may have reached only some of its
+    // ads), so it costs no account look-up.
+    if (action == Resume && !anyPaused(rows))
+        return true;
 
     ApiOperation operation = ApiOperation::Pause;
     const char *logText = nullptr, *doneText = nullptr, *failText = nullptr, *notOffered = nullptr;
@@ -166,6 +181,9 @@ bool StockAction::apply(int action, const QString &itemId)
 
     QStringList taken;
     bool done = false;
+    // A target the action should reach and did not: the item stays where
+    // it is, so that the next cycle meets it again and tries what is left.
+    bool missed = false;
     Pending pending;
     const DbRow &first = rows.first();
     const QString itemText = QString::number(id);
@@ -194,8 +212,10 @@ bool StockAction::apply(int action, const QString &itemId)
             const DbRows accounts =
                 m_db.selectRows(QStringLiteral("SELECT * FROM accounts WHERE id=") + QString::number(accountId));
             if (accounts.isEmpty()) {
-                pending.history(QStringLiteral("xfail"), cell(first, "title"),
-                                QCoreApplication::translate(m_options.trContext, kNoAccount), adId);
+                missed = true;
+                const QString reason = QCoreApplication::translate(m_options.trContext, kNoAccount);
+                if (!alreadyNoted(QStringLiteral("xfail"), reason, adId))
+                    pending.history(QStringLiteral("xfail"), cell(first, "title"), reason, adId);
                 continue;
             }
             const QString platform = cell(accounts.first(), "platform");
@@ -216,6 +236,8 @@ bool StockAction::apply(int action, const QString &itemId)
             IApi *api = adapterFor(accountId, platform, accounts.first());
             if (!api) {
                 qWarning() << "Stock action: no adapter for" << platform;
+                missed = true;
+                pending.history(word + QStringLiteral("fail"), cell(row, "title"), text(failText, platform), itemText);
                 continue;
             }
             // An operation the platform does not carry out is no success:
@@ -223,6 +245,7 @@ bool StockAction::apply(int action, const QString &itemId)
             // every later cycle meets it again).
             if (!api->supports(operation)) {
                 qInfo() << "Stock action" << word << "not offered by" << platform << "- ad left as it is";
+                missed = true;
                 const QString kind = word + QStringLiteral("fail");
                 const QString reason = text(notOffered, platform);
                 if (!alreadyNoted(kind, reason, itemText))
@@ -235,6 +258,7 @@ bool StockAction::apply(int action, const QString &itemId)
                                             : api->endAd(adId);
             const QString title = cell(row, "title");
             if (!ok) {
+                missed = true;
                 pending.history(word + QStringLiteral("fail"), title, text(failText, platform), itemText);
                 continue;
             }
@@ -272,7 +296,12 @@ bool StockAction::apply(int action, const QString &itemId)
 
     const int folder = cellInt(first, "folder");
     const int folderActive = cellInt(first, "folderactive");
-    const bool move = done && targetFolder != 0 && folder != targetFolder;
+    // A pause or an end moves the item only when every target has it: one
+    // that failed keeps it among the active ones, where the importers pause
+    // or end it again on their next cycle. A resume moves it as soon as one
+    // ad sells again, so that a stock that runs out again pauses that one.
+    const bool everyTarget = !missed || action == Resume;
+    const bool move = done && everyTarget && targetFolder != 0 && folder != targetFolder;
     if (move) {
         const int parent = cellInt(first, "parentad");
         pending.write([this, targetFolder, id, action, parent] {
@@ -316,13 +345,14 @@ bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
     return false;
 }
 
-bool StockAction::alreadyNoted(const QString &kind, const QString &text, const QString &itemText)
+QString StockAction::notedStatement()
 {
-    return !FolderSql::selectBound(&m_db,
-                                   QStringLiteral("SELECT id FROM itemshistory WHERE infotype=? AND textinfo=? AND "
-                                                  "platform=? LIMIT 1"),
-                                   { kind, text, itemText })
-                .isEmpty();
+    return QStringLiteral("SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND textinfo=? LIMIT 1");
+}
+
+bool StockAction::alreadyNoted(const QString &kind, const QString &text, const QString &platformField)
+{
+    return !FolderSql::selectBound(&m_db, notedStatement(), { platformField, kind, text }).isEmpty();
 }
 
 void StockAction::Pending::write(std::function<void()> step)

@@ -25,6 +25,13 @@ class Dbfunc;
 //   counted, and the item's history gets a failure entry naming the
 //   platform (once);
 // - states, ids and the folder change only after a confirmed success;
+//   a pause or an end moves the item to the action's folder only when every
+//   target it should reach has it (a failed, refused or unreachable target
+//   keeps it among the active ones, where the importers act on it again,
+//   and the next cycle tries what is left; targets that already have it
+//   are not asked again); a resume moves it back to the active ones as soon
+//   as one ad is online again, so that no ad sells on from the paused
+//   folder, where nothing pauses it;
 //   one item's writes go into one transaction once its requests are made;
 // - a move changes each folder count once (-1 where the item was counted,
 //   +1 where it is counted now), and an item already in the action's folder
@@ -79,6 +86,10 @@ public:
     // this is false.
     static bool onlineSomewhere(Dbfunc &db, const QString &itemId);
 
+    // The look-up of an entry already written (platform field, kind, text),
+    // which the history's index on platform and kind serves.
+    static QString notedStatement();
+
     // Requests made through the adapters of this object (benchmarks).
     int operationsRun() const { return m_operations; }
 
@@ -99,8 +110,9 @@ private:
     void store(const Pending &pending);
     IApi *adapterFor(int accountId, const QString &platform, const DbRow &account);
     QString text(const char *source, const QString &platform) const;
-    // True when the item's history already holds this entry.
-    bool alreadyNoted(const QString &kind, const QString &text, const QString &itemText);
+    // True when the history already holds this entry (the platform field
+    // is the item id, or the ad id for an "xfail" entry).
+    bool alreadyNoted(const QString &kind, const QString &text, const QString &platformField);
 
     Dbfunc &m_db;
     Options m_options;

@@ -206,10 +206,11 @@ private slots:
         QTest::addColumn<bool>("step17");
         QTest::addColumn<bool>("step19");
         QTest::addColumn<bool>("step24");
+        const QByteArray current = QByteArray::number(DbUpgrade::currentVersion);
         const struct { const char *name; const char *stored; const char *after; bool s17, s19, s24; } cases[] = {
-            { "current", "30", "30", false, false, false },
-            { "v18", "18", "30", false, true, true },
-            { "v16", "16", "30", true, true, true },
+            { "current", current.constData(), current.constData(), false, false, false },
+            { "v18", "18", current.constData(), false, true, true },
+            { "v16", "16", current.constData(), true, true, true },
             { "newer", "99", "99", false, false, false },
             { "unreadable", "abc", "abc", false, false, false },
         };
@@ -286,34 +287,53 @@ private slots:
         }
     }
 
-    // The conversation list's indexes come to a database of version 29 that
-    // lacks them, on the next start.
-    void conversationListIndexes_data() { DbTestEngine::addRows(); }
-    void conversationListIndexes()
+    // An index that a versioned step brings comes to a database of the
+    // version before it that lacks it, on the next start; a second run over
+    // indexes that are there fails nothing.
+    void indexesComeWithTheirStep_data()
     {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("before");
+        for (const char *engine : { "sqlite", "mysql" }) {
+            const QString e = QString::fromLatin1(engine);
+            QTest::newRow(qPrintable(e + QStringLiteral("-conversation list")))
+                << e << QStringLiteral("conversationsx")
+                << QStringList{ QStringLiteral("conversationsx_folderidx"), QStringLiteral("conversationsx_dateidx") }
+                << QStringLiteral("29");
+            QTest::newRow(qPrintable(e + QStringLiteral("-stock action history")))
+                << e << QStringLiteral("itemshistory") << QStringList{ QStringLiteral("itemshistory_platformidx") }
+                << QStringLiteral("30");
+        }
+    }
+    void indexesComeWithTheirStep()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, names);
+        QFETCH(QString, before);
         KV_DB_ENGINE(env);
         auto db = env.openMain();
-        const QStringList names { QStringLiteral("conversationsx_folderidx"), QStringLiteral("conversationsx_dateidx") };
-        auto has = [&db](const QString &name) {
-            return (db->isMySql ? db->countRows(QStringLiteral("SHOW INDEX FROM conversationsx WHERE Key_name = '%1'").arg(name))
+        auto has = [&db, &table](const QString &name) {
+            return (db->isMySql ? db->countRows(QStringLiteral("SHOW INDEX FROM %1 WHERE Key_name = '%2'").arg(table, name))
                                 : db->countRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = '%1'").arg(name)))
                 > 0;
         };
         for (const QString &name : names) {
             QVERIFY2(has(name), qPrintable(name));
-            QVERIFY(db->execSql(db->isMySql ? QStringLiteral("DROP INDEX %1 ON conversationsx").arg(name)
+            QVERIFY(db->execSql(db->isMySql ? QStringLiteral("DROP INDEX %1 ON %2").arg(name, table)
                                             : QStringLiteral("DROP INDEX %1").arg(name)));
             QVERIFY(!has(name));
         }
-        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("29"));
+        const QString current = QString::number(DbUpgrade::currentVersion);
+        db->setOption(QStringLiteral("DatabaseVersion"), before);
         db = restart(env, db);
         for (const QString &name : names)
             QVERIFY2(has(name), qPrintable(name));
-        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("30"));
-        // Run again over indexes that are there: nothing fails.
-        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("29"));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), current);
+        db->setOption(QStringLiteral("DatabaseVersion"), before);
         db = restart(env, db);
-        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QStringLiteral("30"));
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), current);
         QVERIFY(db->notices.isEmpty());
     }
 

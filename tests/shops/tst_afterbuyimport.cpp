@@ -228,6 +228,7 @@ private slots:
         s.fake.addProduct(p);
         FakeAfterbuy::Product loose = product(QStringLiteral("502"), QStringLiteral("Lose"));
         loose.catalogs = QStringList{ "0" };
+        loose.quantity = QStringLiteral("viele");   // no number: nothing written
         s.fake.addProduct(loose);
         const int shpock = s.f.account(QStringLiteral("shpock"), QStringLiteral("s"), QStringLiteral("p"));
         s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_account_shpock=%1").arg(shpock));
@@ -260,6 +261,7 @@ private slots:
         QVERIFY(s.f.counts.contains(qMakePair(s.folder(QStringLiteral("12")).toInt(), 1)));
         // The product without a catalog in the folder for it.
         QCOMPARE(s.f.value(s.itemOf(QStringLiteral("502")), "folder"), s.folder(QStringLiteral("xxx")));
+        QCOMPARE(s.f.value(s.itemOf(QStringLiteral("502")), "quantity"), QStringLiteral("0"));   // the column default
         QCOMPARE(s.f.newsKinds(), (QStringList{ "newafterbuy", "newafterbuy" }));
         QCOMPARE(s.f.news.first().title, QStringLiteral("Ecksofa"));
         // The page's reply in the log, under the page number plus one.

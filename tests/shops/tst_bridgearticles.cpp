@@ -50,7 +50,7 @@ private slots:
         big.insert("price", 1234567.8);
         big.insert("id", "ab-19");
         s.fake.addArticle(big);
-        s.fake.addArticle(QJsonObject{ { "status", "publish" }, { "name", "Ohne Id" } });
+        s.fake.addArticle(QJsonObject{ { "status", "publish" }, { "name", "Ohne Id" }, { "price", 10 } });
 
         QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
         const int item = s.itemOf(QStringLiteral("17"));
@@ -110,6 +110,15 @@ private slots:
         QTest::newRow("no stock counted") << "extapis_nostockaction=1"
                                           << QJsonObject{ { "quantity", 0 }, { "manage_stock", false } } << "1";
         QTest::newRow("no stock, ignored") << "extapis_nostockaction=0" << QJsonObject{ { "quantity", 0 } } << "0";
+        // PHP's json_encode often sends numbers as text.
+        QTest::newRow("stock as text, rule 1") << "extapis_nostockaction=1" << QJsonObject{ { "quantity", "5" } } << "5";
+        QTest::newRow("stock missing, rule 1") << "extapis_nostockaction=1" << QJsonObject{ { "quantity", QJsonValue() } }
+                                               << "";
+        QTest::newRow("stock unreadable, rule 2") << "extapis_nostockaction=2" << QJsonObject{ { "quantity", "viele" } }
+                                                  << "";
+        QTest::newRow("price as text") << "" << QJsonObject{ { "price", "99.50" } } << "3";
+        QTest::newRow("price missing") << "" << QJsonObject{ { "price", QJsonValue() } } << "";
+        QTest::newRow("price foreign text") << "" << QJsonObject{ { "price", "auf Anfrage" } } << "";
         QTest::newRow("below MINPRICE") << "extapis_fixtext='MINPRICE[101]'" << none << "";
         QTest::newRow("at MINPRICE") << "extapis_fixtext='MINPRICE[100]'" << none << "3";
         QTest::newRow("MINPRICE 0") << "extapis_fixtext='MINPRICE[0]'" << QJsonObject{ { "price", 0 } } << "3";
@@ -212,26 +221,33 @@ private slots:
     }
 
     // The stock of a known article: its quantity everywhere, and by the
-    // rule its ads paused, resumed or ended.
+    // rule its ads paused, resumed or ended. A stock that cannot be read
+    // (null, missing, foreign text) writes nothing and acts on nothing.
     void knownStock_data()
     {
         QTest::addColumn<int>("rule");
-        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QJsonValue>("quantity");   // undefined: the record has none
         QTest::addColumn<bool>("managed");
         QTest::addColumn<int>("adFolder");
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("folderAfter");
-        QTest::newRow("rule 1, none left") << 1 << 0 << true << -9 << "pauseAd" << -7;
-        QTest::newRow("rule 1, back in stock") << 1 << 2 << true << -7 << "resumeAd" << -9;
-        QTest::newRow("rule 2, none left") << 2 << 0 << true << -7 << "endAd" << -8;
-        QTest::newRow("not counted") << 1 << 0 << false << -9 << "" << -9;
-        QTest::newRow("other rule") << 0 << 0 << true << -9 << "" << -9;
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("rule 1, none left") << 1 << QJsonValue(0) << true << -9 << "pauseAd" << -7 << "0";
+        QTest::newRow("rule 1, back in stock") << 1 << QJsonValue(2) << true << -7 << "resumeAd" << -9 << "2";
+        QTest::newRow("rule 1, back in stock as text") << 1 << QJsonValue("5") << true << -7 << "resumeAd" << -9 << "5";
+        QTest::newRow("rule 2, none left") << 2 << QJsonValue(0) << true << -7 << "endAd" << -8 << "0";
+        QTest::newRow("rule 2, none left as text") << 2 << QJsonValue(" 0 ") << true << -9 << "endAd" << -8 << "0";
+        QTest::newRow("rule 2, null") << 2 << QJsonValue() << true << -9 << "" << -9 << "3";
+        QTest::newRow("rule 2, missing") << 2 << QJsonValue(QJsonValue::Undefined) << true << -9 << "" << -9 << "3";
+        QTest::newRow("rule 1, foreign text") << 1 << QJsonValue("keine") << true << -9 << "" << -9 << "3";
+        QTest::newRow("not counted") << 1 << QJsonValue(0) << false << -9 << "" << -9 << "0";
+        QTest::newRow("other rule") << 0 << QJsonValue(0) << true << -9 << "" << -9 << "0";
     }
 
     void knownStock()
     {
         QFETCH(int, rule);
-        QFETCH(int, quantity);
+        QFETCH(QJsonValue, quantity);
         QFETCH(bool, managed);
         QFETCH(int, adFolder);
         ScriptedApiFactory api;
@@ -239,7 +255,10 @@ private slots:
         categories(s);
         s.set(QStringLiteral("extapis_nostockaction=%1").arg(rule));
         QJsonObject a = article(1);
-        a.insert("quantity", quantity);
+        if (quantity.isUndefined())
+            a.remove("quantity");
+        else
+            a.insert("quantity", quantity);
         a.insert("manage_stock", managed);
         s.fake.addArticle(a);
         const int account = ebayAccount(s);
@@ -250,8 +269,8 @@ private slots:
                                   { "ebay_active", 1 }, { "itemid", "555" },
                                   { "state", adFolder == -7 ? "PAUSED" : "ACTIVE" } });
         QVERIFY(s.articles());
-        QCOMPARE(s.f.value(own, "quantity"), QString::number(quantity));
-        QCOMPARE(s.f.value(ad, "quantity"), QString::number(quantity));
+        QTEST(s.f.value(own, "quantity"), "stored");
+        QTEST(s.f.value(ad, "quantity"), "stored");
         QFETCH(QString, call);
         QCOMPARE(api.script().calls().size(), call.isEmpty() ? 0 : 1);
         if (!call.isEmpty())
@@ -266,22 +285,30 @@ private slots:
     {
         QTest::addColumn<QString>("stored");     // external_change of the items
         QTest::addColumn<QString>("modified");   // the record's, empty: none
-        QTest::addColumn<int>("price");
+        QTest::addColumn<QJsonValue>("price");
         QTest::addColumn<bool>("rewritten");
-        QTest::newRow("unchanged") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << 100 << false;
-        QTest::newRow("new change mark") << "2024-05-01 10:00:00" << "2024-06-01 08:00:00" << 100 << true;
-        QTest::newRow("new price") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << 120 << true;
-        QTest::newRow("no mark, same price") << "" << "" << 100 << false;
-        QTest::newRow("no mark, stamped items") << "2024-05-01 10:00:00" << "" << 100 << false;
-        QTest::newRow("no mark, new price") << "" << "" << 120 << true;
-        QTest::newRow("no mark, after full sync") << "2001-01-01 00:00:00" << "" << 100 << true;
+        QTest::addColumn<QString>("storedPrice");   // the items' price afterwards
+        const QJsonValue same(100), higher(120);
+        QTest::newRow("unchanged") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << same << false << "100";
+        QTest::newRow("new change mark") << "2024-05-01 10:00:00" << "2024-06-01 08:00:00" << same << true << "100";
+        QTest::newRow("new price") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << higher << true << "120";
+        QTest::newRow("new price as text") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << QJsonValue("120.00")
+                                           << true << "120";
+        QTest::newRow("no mark, same price") << "" << "" << same << false << "100";
+        QTest::newRow("no mark, stamped items") << "2024-05-01 10:00:00" << "" << same << false << "100";
+        QTest::newRow("no mark, new price") << "" << "" << higher << true << "120";
+        QTest::newRow("no mark, after full sync") << "2001-01-01 00:00:00" << "" << same << true << "100";
+        // A price that cannot be read is no new price, nor one of 0.
+        QTest::newRow("no mark, price null") << "" << "" << QJsonValue() << false << "100";
+        QTest::newRow("new change mark, price unreadable") << "2024-05-01 10:00:00" << "2024-06-01 08:00:00"
+                                                           << QJsonValue("auf Anfrage") << true << "100";
     }
 
     void overwrite()
     {
         QFETCH(QString, stored);
         QFETCH(QString, modified);
-        QFETCH(int, price);
+        QFETCH(QJsonValue, price);
         QFETCH(bool, rewritten);
         ScriptedApiFactory api;
         BridgeTestShop s;
@@ -311,7 +338,7 @@ private slots:
         if (rewritten) {
             QCOMPARE(s.f.value(ad, "folderold"), QStringLiteral("-9"));
             QCOMPARE(s.f.value(ad, "do_update_ebay"), QStringLiteral("1"));
-            QCOMPARE(s.f.value(ad, "price"), QString::number(price));
+            QTEST(s.f.value(ad, "price"), "storedPrice");
             QVERIFY(s.f.counts.contains(qMakePair(oldFolder.toInt(), -1)));
             QVERIFY(s.f.counts.contains(qMakePair(s.folder("9").toInt(), 1)));
             // The next run finds the article settled.
@@ -424,8 +451,9 @@ private slots:
     }
 
     // An ad also online on a marketplace kept in the item's own columns
-    // stays linked until every one of its ads ended: the first end moves it
-    // to the ended folder, a later failure must not let it go.
+    // stays linked until every one of its ads ended: it moves to the ended
+    // folder only then, and a failure keeps it among the online ones, so
+    // that the next run tries the rest again.
     void vanishedAdsOnSeveralMarketplaces_data()
     {
         QTest::addColumn<QString>("platform");
@@ -460,9 +488,9 @@ private slots:
                                   { "account_" + prefix, second }, { prefix + "_active", 1 }, { prefix + "id", "m-7" },
                                   { prefix + "state", "ACTIVE" } });
         QVERIFY(s.articles());
-        QCOMPARE(s.f.value(ad, "itemid"), QString());          // eBay Kleinanzeigen ended
-        QCOMPARE(s.f.value(ad, "folder"), QStringLiteral("-8"));
         QFETCH(bool, unlinked);
+        QCOMPARE(s.f.value(ad, "itemid"), QString());          // eBay Kleinanzeigen ended
+        QCOMPARE(s.f.value(ad, "folder"), unlinked ? QStringLiteral("-8") : QStringLiteral("-9"));
         QCOMPARE(s.f.value(ad, qPrintable(prefix + "id")), unlinked ? QString() : QStringLiteral("m-7"));
         // Still online somewhere: still the shop's, still following its stock.
         QCOMPARE(s.f.value(ad, "externalid"), unlinked ? QString() : ext);

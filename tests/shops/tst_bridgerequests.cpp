@@ -108,7 +108,8 @@ private slots:
     {
         BridgeTestShop s{ QString() };
         for (int i = 1; i <= 5; ++i)
-            s.fake.addArticle({ { "id", i }, { "status", "publish" }, { "name", QStringLiteral("Artikel %1").arg(i) } });
+            s.fake.addArticle({ { "id", i }, { "status", "publish" }, { "name", QStringLiteral("Artikel %1").arg(i) },
+                                { "price", 10 } });
         QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
         const QList<FakeBridge::Call> calls = s.fake.callsTo(QStringLiteral("kalvento_api.php"));
         QStringList asked;

@@ -72,8 +72,12 @@ private slots:
         QTest::newRow("shopware without connection")
             << "shopware" << "open" << QStringList{ "Keine Verbindung zum Shopware Account: S open kaputt" }
             << QStringList{ "open" };
-        QTest::newRow("shopware failures are its own")
-            << "shopware" << "categories" << QStringList() << QStringList{ "open", "categories", "articles", "close" };
+        // The articles are read even without the category list.
+        QTest::newRow("shopware categories")
+            << "shopware" << "categories" << QStringList{ "Die Kategorien konnten nicht von Shopware gelesen werden: S categories kaputt" }
+            << QStringList{ "open", "categories", "articles", "close" };
+        QTest::newRow("shopware article failures are its own")
+            << "shopware" << "articles" << QStringList() << QStringList{ "open", "categories", "articles", "close" };
     }
     void failures()
     {

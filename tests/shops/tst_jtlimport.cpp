@@ -304,6 +304,45 @@ private slots:
                  QStringLiteral("2000-01-01"));
     }
 
+    // Pictures JTL-Wawi could not give (the statement fails): the new
+    // article does not go out without them, a changed one keeps its change
+    // mark, the run is no success naming them, and the date stays, so the
+    // next run takes both again.
+    void failedPictureStatementHoldsTheArticle()
+    {
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.exec(QStringLiteral("DROP TABLE tArtikelbildPlattform"));
+        f.article(10, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Stuhl"));
+        f.article(11, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Tisch neu"));
+        for (const int a : { 10, 11 }) {
+            f.link(a, 1);
+            f.stock(a, 4);
+        }
+        s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } }, QStringLiteral("folders"));
+        const int known = s.item({ { "folder", -9 }, { "externalid", "uj_11" }, { "external_change", "2024-01-01 00:00:00" },
+                                   { "quantity", 4 }, { "price", 50 }, { "title", "Tisch" }, { "ebay_active", 1 } });
+        s.db->insertRecord({ { "extapis_type", "jtl" }, { "extapis_name", "Wawi" }, { "extapis_uid", "uj" },
+                             { "extapis_lastrefresh", "2000-01-01" } },
+                           QStringLiteral("extapis"));
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        s.worker.current.overwriteAll = 1;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        QVERIFY(!JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        QVERIFY2(s.worker.lastError.contains(QLatin1String("10")) && s.worker.lastError.contains(QLatin1String("11")),
+                 qPrintable(s.worker.lastError));
+        QCOMPARE(s.db->countRows(QStringLiteral("SELECT * FROM items WHERE externalid='uj_10'")), 0);
+        QCOMPARE(s.value(known, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.value(known, "title"), QStringLiteral("Tisch"));
+        QCOMPARE(s.value(known, "external_change"), QStringLiteral("2024-01-01 00:00:00"));
+        QCOMPARE(s.db->selectValue(QStringLiteral("SELECT extapis_lastrefresh FROM extapis WHERE extapis_uid='uj'")),
+                 QStringLiteral("2000-01-01"));
+    }
+
     // A changed article whose online item ran out of stock: the stock rule
     // pauses its ads before the item is queued for its update (queued, it
     // is no longer where the reconciliation looks).

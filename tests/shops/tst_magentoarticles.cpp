@@ -276,6 +276,45 @@ private slots:
         QTEST(relay.relay.ad(QStringLiteral("100")).state, "adState");
     }
 
+    // A stock item the import cannot read (as the shop's replies may shape
+    // it) is no stock of 0: the quantity stays and no ad is paused.
+    void unreadableStockItemActsOnNothing_data()
+    {
+        QTest::addColumn<QJsonObject>("stockItem");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<int>("folderAfter");
+        QTest::newRow("qty null") << QJsonObject { { "qty", QJsonValue() }, { "is_in_stock", true }, { "manage_stock", true } }
+                                  << "2" << -9;
+        QTest::newRow("qty foreign text")
+            << QJsonObject { { "qty", "viele" }, { "is_in_stock", true }, { "manage_stock", true } } << "2" << -9;
+        QTest::newRow("is_in_stock as text")
+            << QJsonObject { { "qty", 0 }, { "is_in_stock", "0" }, { "manage_stock", true } } << "2" << -9;
+        QTest::newRow("none left") << QJsonObject { { "qty", 0 }, { "is_in_stock", false }, { "manage_stock", true } } << "0"
+                                   << -7;
+    }
+    void unreadableStockItemActsOnNothing()
+    {
+        QFETCH(QJsonObject, stockItem);
+        Clock::reset(); // the relay fixture works on the real clock
+        Shop s;
+        EbayKlFixture relay;
+        FakeRelay::Ad ad { QStringLiteral("100"), QStringLiteral("Sofa") };
+        ad.state = QStringLiteral("ACTIVE");
+        relay.relay.addAd(ad);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        s.set(QStringLiteral("extapis_nostockaction=-9"));
+        s.fake.addProduct(7, QStringLiteral("SO-7"), QStringLiteral("Sofa"), 0, 2, categories({ "12" }));
+        stockItem.insert(QStringLiteral("item_id"), 1);
+        s.fake.setStockItem(QStringLiteral("SO-7"), stockItem);
+        s.f.item({ { "externalid", s.ext(7) }, { "folder", 12 }, { "quantity", 2 }, { "price", 24 } });
+        const int online = s.f.item({ { "externalid", s.ext(7) }, { "folder", -9 }, { "quantity", 2 }, { "price", 24 },
+                                      { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" } });
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QTEST(s.f.value(online, "quantity"), "quantity");
+        QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
+    }
+
     // The last refresh moves only after the last page of a complete run,
     // to the date the run started (UTC).
     void paging_data()

@@ -146,7 +146,12 @@ private slots:
         QTest::newRow("in stock") << "{\"qty\":5,\"is_in_stock\":true,\"manage_stock\":true}" << true << 5;
         QTest::newRow("out of stock") << "{\"qty\":5,\"is_in_stock\":false,\"manage_stock\":true}" << true << 0;
         QTest::newRow("stock not managed") << "{\"qty\":0,\"is_in_stock\":false,\"manage_stock\":false}" << true << 1;
-        QTest::newRow("fractional qty") << "{\"qty\":2.5,\"is_in_stock\":true,\"manage_stock\":true}" << true << 0;
+        QTest::newRow("fractional qty") << "{\"qty\":2.5,\"is_in_stock\":true,\"manage_stock\":true}" << false << -1;
+        QTest::newRow("qty as text") << "{\"qty\":\"5\",\"is_in_stock\":true,\"manage_stock\":true}" << true << 5;
+        QTest::newRow("qty null") << "{\"qty\":null,\"is_in_stock\":true,\"manage_stock\":true}" << false << -1;
+        QTest::newRow("is_in_stock as text") << "{\"qty\":5,\"is_in_stock\":\"1\",\"manage_stock\":true}" << false << -1;
+        QTest::newRow("out of stock, qty null") << "{\"qty\":null,\"is_in_stock\":false,\"manage_stock\":true}" << true
+                                                << 0;
         QTest::newRow("no is_in_stock") << "{\"qty\":5}" << false << -1;
         QTest::newRow("garbled") << "{\"qty\":" << false << -1;
     }

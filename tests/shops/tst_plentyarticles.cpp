@@ -182,6 +182,50 @@ private slots:
         QVERIFY(p.item(QStringLiteral("5_53"), "id").isEmpty());
     }
 
+    // A variation's stock as the shop names it, also as text; one it does
+    // not name or that cannot be read writes nothing, makes no new item
+    // while stock matters, and the closing sweep moves no ad on it.
+    void unreadableStockWritesNothing_data()
+    {
+        QTest::addColumn<QJsonValue>("stock");   // the variation's "stock"; undefined: none
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("none left") << QJsonValue(QJsonArray { QJsonObject { { "netStock", 0 } } }) << "0" << "-7";
+        QTest::newRow("as text") << QJsonValue(QJsonArray { QJsonObject { { "netStock", "4" } } }) << "4" << "-9";
+        QTest::newRow("none left as text") << QJsonValue(QJsonArray { QJsonObject { { "physicalStock", "0" } } }) << "0"
+                                           << "-7";
+        QTest::newRow("null") << QJsonValue(QJsonArray { QJsonObject { { "netStock", QJsonValue() } } }) << "3" << "-9";
+        QTest::newRow("foreign text") << QJsonValue(QJsonArray { QJsonObject { { "netStock", "viele" } } }) << "3" << "-9";
+        QTest::newRow("no stock member") << QJsonValue(QJsonValue::Undefined) << "3" << "-9";
+    }
+    void unreadableStockWritesNothing()
+    {
+        QFETCH(QJsonValue, stock);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("1981-01-01"));
+        p.folder(7);
+        auto withStock = [&stock](QJsonObject v) {
+            if (stock.isUndefined())
+                v.remove(QStringLiteral("stock"));
+            else
+                v.insert(QStringLiteral("stock"), stock);
+            return v;
+        };
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")),
+                       { withStock(PlentyTestFixture::variation(51, true, 20, 2, { 7 })) });
+        p.shop.addItem(PlentyTestFixture::article(6, QStringLiteral("Tisch")),
+                       { withStock(PlentyTestFixture::variation(61, true, 20, 2, { 7 })) });
+        ScriptedApiFactory scripted;
+        const int online = onlineWithoutStock(p, p.uid() + QStringLiteral("_5"));
+        p.f.db->execSql(QStringLiteral("UPDATE items SET quantity=3 WHERE id=%1").arg(online));
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        QTEST(p.f.value(online, "quantity"), "stored");
+        QTEST(p.f.value(online, "folder"), "folder");
+        // A new article is made only with a stock that is there.
+        QFETCH(QString, stored);
+        QCOMPARE(p.item(QStringLiteral("6"), "id").isEmpty(), stored != QLatin1String("4"));
+    }
+
     // A run that did not read everything, lost a new item or was stopped
     // neither moves the refresh date nor sweeps the ads by stock.
     void failedRunsKeepTheDate_data()
@@ -240,6 +284,48 @@ private slots:
         QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-7"));
         QCOMPARE(p.f.value(elsewhere, "folder"), QStringLiteral("-9"));
         QVERIFY(p.f.newsKinds().contains(QStringLiteral("pause")));
+    }
+
+    // One article the shop refuses for good (a 4xx status, in any body) is
+    // passed over with an entry naming it: the articles after it and the
+    // closing sweep still run, and the run counts as complete.
+    void refusedArticleIsPassedOver_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("404 JSON") << 404 << QByteArray("{\"error\":{\"code\":404,\"message\":\"Not found\"}}");
+        QTest::newRow("403 HTML") << 403 << QByteArray("<html><body>Forbidden</body></html>");
+    }
+    void refusedArticleIsPassedOver()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("1981-01-01"));
+        p.shop.addItem(PlentyTestFixture::article(4, QStringLiteral("Gesperrt")),
+                       { PlentyTestFixture::variation(41, true, 10, 3, { 7 }) });
+        sofa(p);
+        FakeHttpServer::Reply refusal;
+        refusal.status = status;
+        refusal.body = body;
+        p.shop.variationReplies.insert(4, refusal);
+        ScriptedApiFactory scripted;
+        const int online = onlineWithoutStock(p, p.uid() + QStringLiteral("_8"));
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        auto items = [&p](const QString &article) {
+            return p.f.db->countRows(QStringLiteral("SELECT id FROM items WHERE SUBSTR(externalid, 1, %1)='%2'")
+                                         .arg(p.uid().size() + article.size() + 1)
+                                         .arg(p.uid() + QLatin1Char('_') + article));
+        };
+        QCOMPARE(items(QStringLiteral("4")), 0);
+        QVERIFY(items(QStringLiteral("5")) > 0);
+        QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-7"));
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-16"));
+        const int entry = p.f.newsKinds().indexOf(QStringLiteral("xfail"));
+        QVERIFY(entry >= 0);
+        QCOMPARE(p.f.news.at(entry).textinfo,
+                 QStringLiteral("plentymarkets verweigert die Variationen des Artikels 4 (HTTP %1); der Artikel wurde "
+                                "übersprungen").arg(status));
     }
 
     // Through the cycle: a refused log-in is the interface's error entry and

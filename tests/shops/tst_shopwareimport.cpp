@@ -15,6 +15,8 @@
 
 #include <stdexcept>
 
+Q_DECLARE_METATYPE(FakeHttpServer::Reply)
+
 namespace {
 
 QJsonArray arrayOf(const QByteArray &json)
@@ -63,13 +65,19 @@ class TstShopwareImport : public QObject
         shop.addCategory(4, 1, QStringLiteral("Lampen"));
     }
 
-    // Article 17 in the list and its details, filed in category 5.
-    static void sofa(FakeShopware &shop, bool active, int stock, const QString &changed)
+    // One price of 10 for the customer group "EK", as details carry it.
+    static QJsonArray tenEuros() { return QJsonArray { QJsonObject { { "price", 10 }, { "customerGroupKey", "EK" } } }; }
+
+    // Article 17 in the list and its details, filed in category 5, at a
+    // price of 10 (prices: the details' "prices").
+    static void sofa(FakeShopware &shop, bool active, int stock, const QString &changed,
+                     const QJsonValue &prices = tenEuros())
     {
         shop.addArticle(QJsonObject { { "id", 17 }, { "active", active }, { "changed", changed },
                                       { "mainDetail", QJsonObject { { "inStock", stock } } } });
         shop.setDetails(17, QJsonObject { { "name", "Sofa" }, { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
-                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", stock } } } });
+                                          { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", stock },
+                                                                        { "prices", prices } } } });
     }
 
     // Ad "100" active on the relay; the id of its eBay Kleinanzeigen account.
@@ -495,8 +503,10 @@ private slots:
         const QString uid = ShopInterface::loadActive(*f.db, QStringLiteral("shopware")).first().uid;
 
         f.worker.runCycle(*f.db);
-        QVERIFY2(!f.newsKinds().contains(QStringLiteral("xfail")), qPrintable(f.newsKinds().join(',')));
-        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("newshopware") });
+        // Article 20 is held, and the user told so.
+        QCOMPARE(f.newsKinds(), (QStringList { QStringLiteral("newshopware"), QStringLiteral("xfail") }));
+        QCOMPARE(f.news.last().textinfo,
+                 QStringLiteral("Der Artikel \"Sofa 20\" (Nr. 20) wird nicht übernommen: seine Kategorie 99 hat keinen Ordner"));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
         const int item = f.db->selectValue(QStringLiteral("SELECT id FROM items")).toInt();
         QCOMPARE(f.value(item, "externalid"), uid + QStringLiteral("_17"));
@@ -531,7 +541,7 @@ private slots:
         f.news.clear();
         f.counts.clear();
         f.worker.runCycle(*f.db);
-        QCOMPARE(f.newsKinds(), QStringList());
+        QCOMPARE(f.newsKinds(), QStringList());   // the held article: once a day
         QCOMPARE(f.counts.size(), 0);
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("1"));
 
@@ -774,7 +784,8 @@ private slots:
                                           { "mainDetail", QJsonObject { { "inStock", 3 } } } });
             shop.setDetails(id, QJsonObject { { "name", QString("Sofa %1").arg(id) },
                                               { "categories", QJsonArray { QJsonObject { { "id", 5 } } } },
-                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 } } } });
+                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 },
+                                                                            { "prices", tenEuros() } } } });
         }
         shop.list(QStringLiteral("/api/articles")).pageReplies.insert(2, FakeHttpServer::Reply { status, {}, body });
         ShopTestFixture f;
@@ -833,7 +844,8 @@ private slots:
             shop.setDetails(id, QJsonObject { { "name", QString("Sofa %1").arg(id) },
                                               { "categories", QJsonArray { QJsonObject { { "id", 5 } }, QJsonObject { { "id", 4 } } } },
                                               { "images", images },
-                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 } } } });
+                                              { "mainDetail", QJsonObject { { "number", "SW" }, { "inStock", 3 },
+                                                                            { "prices", tenEuros() } } } });
         }
         ShopTestFixture f;
         QVERIFY(f.isValid());
@@ -1057,6 +1069,165 @@ private slots:
         connectTo(f, shop);
         QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), qPrintable(f.worker.lastError));
         QTEST(shop.pagesAsked(QStringLiteral("/api/articles")).mid(1), "pages");
+    }
+
+    void failingPagesBoundedByTheProbe_data()
+    {
+        QTest::addColumn<QByteArray>("total");   // the "total" every list reply names
+        QTest::addColumn<FakeHttpServer::Reply>("reply");   // what each article page gets
+        QTest::addColumn<QList<int>>("pages");
+        FakeHttpServer::Reply maintenance { 503, { { "Content-Type", "text/html" } },
+                                            "<html><body><h1>Wartungsarbeiten</h1></body></html>" };
+        FakeHttpServer::Reply cut { 200, {}, "{\"success\":true,\"total\":225,\"data\":[{\"id\":1,\"act" };
+        cut.truncate = true;
+        FakeHttpServer::Reply stall { 200, {}, "{\"success\":true,\"data\":[" };
+        stall.neverFinish = true;
+        QTest::newRow("maintenance page, total as text") << QByteArray("\"225\"") << maintenance
+                                                         << QList<int> { 1, 2, 3, 4, 5 };
+        QTest::newRow("maintenance page, no total") << QByteArray("null") << maintenance << QList<int> { 1 };
+        QTest::newRow("cut reply, no total") << QByteArray("null") << cut << QList<int> { 1 };
+        QTest::newRow("time-out, total") << QByteArray("60") << stall << QList<int> { 1, 2 };
+    }
+
+    // Article pages that cannot be read, from the first on: the pages the
+    // probe's total names are tried and no more; without a total the run
+    // stops at the first. Either way the run fails with one entry naming
+    // the page and nothing is imported.
+    void failingPagesBoundedByTheProbe()
+    {
+        QFETCH(QByteArray, total);
+        QFETCH(FakeHttpServer::Reply, reply);
+        FakeShopware shop;
+        threeLevels(shop);
+        for (int id = 1; id <= 3; ++id)
+            shop.addArticle(QJsonObject { { "id", id }, { "active", true }, { "changed", "c" },
+                                          { "mainDetail", QJsonObject { { "inStock", 1 } } } });
+        FakePagedJson::List &list = shop.list(QStringLiteral("/api/articles"));
+        list.wrap = [total](const QJsonArray &page, int) {
+            return "{\"success\":true,\"total\":" + total + ",\"data\":" + QJsonDocument(page).toJson(QJsonDocument::Compact)
+                + "}";
+        };
+        for (int page = 1; page <= 10; ++page)
+            list.pageReplies.insert(page, reply);
+        list.repliesFromSize = 2;
+        ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("shoprequest"), 400);
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        connectTo(f, shop);
+        QVERIFY(!ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()));
+        QTEST(shop.pagesAsked(QStringLiteral("/api/articles")).mid(1), "pages");
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("0"));
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QVERIFY2(f.news.first().textinfo.startsWith(QLatin1String("Seite 1 der Artikelliste konnte nicht gelesen werden")),
+                 qPrintable(f.news.first().textinfo));
+    }
+
+    void articlesHeldOrFailed_data()
+    {
+        QTest::addColumn<QJsonValue>("prices");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<bool>("runOk");
+        QTest::addColumn<QString>("entry");
+        const QJsonArray price { QJsonObject { { "price", 10 }, { "customerGroupKey", "EK" } } };
+        const QString held = QStringLiteral("Der Artikel \"Sofa\" (Nr. 17) wird nicht übernommen: ");
+        QTest::newRow("no prices") << QJsonValue(QJsonArray()) << 5 << true << true
+                                   << held + QStringLiteral("der Shop nennt keinen Preis");
+        QTest::newRow("price as foreign text")
+            << QJsonValue(QJsonArray { QJsonObject { { "price", "zehn" }, { "customerGroupKey", "EK" } } }) << 5 << true
+            << true << held + QStringLiteral("der Shop nennt keinen Preis");
+        QTest::newRow("price null") << QJsonValue(QJsonArray { QJsonObject { { "price", QJsonValue() } } }) << 5 << true
+                                    << true << held + QStringLiteral("der Shop nennt keinen Preis");
+        QTest::newRow("category without folder") << QJsonValue(price) << 99 << true << true
+                                                 << held + QStringLiteral("seine Kategorie 99 hat keinen Ordner");
+        QTest::newRow("details refused") << QJsonValue(price) << 5 << false << false
+                                         << QStringLiteral("Die Details des Artikels 17 konnten nicht gelesen werden: ");
+    }
+
+    // A new article the import cannot take (no price it can read, no
+    // folder for its category) is held with an entry, once a day; one whose
+    // details the shop refuses makes the run a failure with an entry
+    // naming it. No item is made either way.
+    void articlesHeldOrFailed()
+    {
+        QFETCH(QJsonValue, prices);
+        QFETCH(int, category);
+        QFETCH(bool, details);
+        QFETCH(bool, runOk);
+        QFETCH(QString, entry);
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.addArticle(QJsonObject { { "id", 17 }, { "active", true }, { "changed", "c" },
+                                      { "mainDetail", QJsonObject { { "inStock", 3 } } } });
+        if (details)
+            shop.setDetails(17, QJsonObject { { "name", "Sofa" },
+                                              { "categories", QJsonArray { QJsonObject { { "id", category } } } },
+                                              { "mainDetail", QJsonObject { { "number", "SW-17" }, { "inStock", 3 },
+                                                                            { "prices", prices } } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        withCategories(f, shop, 0);
+        QCOMPARE(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()), runOk);
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items")), QStringLiteral("0"));
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QVERIFY2(f.news.first().textinfo.startsWith(entry), qPrintable(f.news.first().textinfo));
+        if (runOk) {
+            QVERIFY(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()));
+            QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        }
+    }
+
+    // A price that cannot be read leaves the stored one alone: the items
+    // keep it, and an online copy goes to the outbox with it.
+    void unreadablePriceKeepsTheStoredOne()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        sofa(shop, true, 3, QStringLiteral("neu"), QJsonArray { QJsonObject { { "price", "" }, { "customerGroupKey", "EK" } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        withCategories(f, shop, 0);
+        f.worker.current.priceUpdate = QStringLiteral("1");
+        const QString folder = folderOf(f, QStringLiteral("k7_5"), "id");
+        const int own = f.item({ { "externalid", "k7_17" }, { "folder", folder.toInt() }, { "price", 50 },
+                                 { "quantity", 3 }, { "external_change", "alt" } });
+        const int copy = f.item({ { "externalid", "k7_17" }, { "folder", -9 }, { "price", 50 }, { "quantity", 3 },
+                                  { "external_change", "alt" }, { "ebay_active", 1 } });
+        QVERIFY(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()));
+        QCOMPARE(f.value(own, "price"), QStringLiteral("50"));
+        QCOMPARE(f.value(own, "external_change"), QStringLiteral("neu"));
+        QCOMPARE(f.value(copy, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(copy, "price"), QStringLiteral("50"));
+    }
+
+    // A category list the shop does not give is an entry of the cycle's
+    // interface, whatever the reply.
+    void failedCategoryListThroughTheCycle_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("maintenance page") << 503 << QByteArray("<html><body>Wartung</body></html>");
+        QTest::newRow("success false") << 200 << QByteArray("{\"success\":false,\"data\":[]}");
+        QTest::newRow("empty") << 200 << QByteArray();
+    }
+    void failedCategoryListThroughTheCycle()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        FakeShopware shop;
+        threeLevels(shop);
+        shop.setCategoriesReply(status, body, 2);
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ShopwareImporter::install();
+        ShopInterface record = shop.interfaceRecord(QStringLiteral("Mein Shop"));
+        QString error;
+        QVERIFY2(record.save(*f.db, &error), qPrintable(error));
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(f.news.first().title, QStringLiteral("Mein Shop"));
+        QVERIFY2(f.news.first().textinfo.startsWith(QLatin1String("Die Kategorien konnten nicht von Shopware gelesen werden")),
+                 qPrintable(f.news.first().textinfo));
     }
 
     void shopMessages_data()

@@ -8,7 +8,10 @@
 
 #include "common/Clock.h"
 #include "common/ServiceEndpoints.h"
+#include "shops/StockAction.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using Counts = QList<QPair<int, int>>;
@@ -78,7 +81,8 @@ private slots:
         const int willRow = f.platformRow(item, QStringLiteral("willhaben.at"), wh, QStringLiteral("w-400"));
 
         // Pause: Quoka and Shpock carry out no pause, so they keep their
-        // state and the ad's history says so.
+        // state, the ad's history says so, and the item stays among the
+        // active ones: it is not paused everywhere.
         QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
         QCOMPARE(f.newsKinds(), (QStringList{ "pause", "pause", "pausefail", "pausefail", "pause" }));
         QCOMPARE(f.news.at(2).textinfo, QStringLiteral("Die Anzeige kann auf quoka nicht automatisch pausiert werden"));
@@ -91,8 +95,8 @@ private slots:
         QCOMPARE(f.value(item, "quokastate"), QStringLiteral("ACTIVE"));
         QCOMPARE(f.platformValue(shpockRow, "ip_state"), QStringLiteral("ACTIVE"));
         QCOMPARE(f.platformValue(willRow, "ip_state"), QStringLiteral("PAUSED"));
-        QCOMPARE(f.value(item, "folder"), QStringLiteral("-7"));
-        QCOMPARE(f.counts, (Counts{ { -9, -1 }, { -7, 1 } }));
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
+        QVERIFY(f.counts.isEmpty());
         QCOMPARE(f.news.first().platform, QString::number(item));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items_work WHERE theaction='pause'")),
                  QStringLiteral("3"));
@@ -106,7 +110,7 @@ private slots:
         QCOMPARE(f.value(item, "state"), QStringLiteral("ACTIVE"));
         QCOMPARE(f.platformValue(willRow, "ip_state"), QStringLiteral("ACTIVE"));
         QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
-        QCOMPARE(f.counts, (Counts{ { -7, -1 }, { -9, 1 } }));
+        QVERIFY(f.counts.isEmpty());
         QCOMPARE(f.newsKinds(), (QStringList{ "resume", "resume", "resume" }));
 
         f.counts.clear();
@@ -126,9 +130,11 @@ private slots:
         QCOMPARE(f.platformValue(shpockRow, "ip_itemid"), QString());
         QCOMPARE(f.platformValue(shpockRow, "ip_state"), QStringLiteral("DELETED"));
         QCOMPARE(f.platformValue(willRow, "ip_itemid"), QString());
-        QCOMPARE(f.value(item, "folder"), QStringLiteral("-8"));
-        QCOMPARE(f.value(template_, "hasonline"), QStringLiteral("0"));
-        QCOMPARE(f.counts, (Counts{ { -9, -1 }, { -8, 1 } }));
+        // Still online on Quoka: the item is not ended and not moved, and
+        // its template still has a copy online.
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
+        QCOMPARE(f.value(template_, "hasonline"), QStringLiteral("1"));
+        QVERIFY(f.counts.isEmpty());
         QCOMPARE(f.newsKinds(), (QStringList{ "end", "end", "endfail", "end", "end" }));
         QCOMPARE(f.news.at(2).textinfo, QStringLiteral("Die Anzeige kann auf quoka nicht automatisch beendet werden"));
         QVERIFY(quoka.server().requests().isEmpty());
@@ -247,6 +253,65 @@ private slots:
         QVERIFY(f.worker.applyStockAction(*f.db, 3, QString::number(item)));
         QCOMPARE(f.newsKinds(), QStringList{ "endfail" });
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM itemshistory")), QStringLiteral("1"));
+    }
+
+    // The look-up of an entry already noted, which every cycle makes for
+    // each ad an operation is not offered for, reads the history's index
+    // instead of the whole table.
+    void notedEntryLookupUsesTheIndex()
+    {
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        QSqlQuery plan(f.db->database);
+        QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + StockAction::notedStatement()));
+        for (const char *value : { "12", "endfail", "Die Anzeige kann auf markt.de nicht automatisch beendet werden" })
+            plan.addBindValue(QString::fromUtf8(value));
+        QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        QVERIFY2(steps.join(QLatin1Char('\n')).contains(QLatin1String("USING INDEX itemshistory_platformidx")),
+                 qPrintable(steps.join(QLatin1Char('\n'))));
+    }
+
+    // A pause that one marketplace refused leaves the item among the active
+    // ones and the next call pauses only what is left; a resume that one
+    // refused brings it back to them at once (an ad sells again there).
+    void partialActions()
+    {
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        ScriptedApiFactory scripted;
+        const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
+        const int mk = f.account(QStringLiteral("markt.de"), QStringLiteral("m"), QStringLiteral("p"));
+        const int item = f.item({ { "folder", -9 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
+                                  { "state", "ACTIVE" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                  { "marktdeid", "m1" }, { "marktdestate", "ACTIVE" } });
+        scripted.script().fail(QStringLiteral("pauseAd"), QStringLiteral("Server nicht erreichbar"), QStringLiteral("markt.de"));
+        QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
+        QCOMPARE(f.value(item, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(item, "marktdestate"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
+        QVERIFY(f.counts.isEmpty());
+        QCOMPARE(f.newsKinds(), (QStringList{ "pause", "pausefail" }));
+        QCOMPARE(f.news.last().textinfo, QStringLiteral("Die Anzeige konnte auf markt.de nicht pausiert werden"));
+
+        scripted.script().succeed(QStringLiteral("pauseAd"), QString(), QStringLiteral("markt.de"));
+        f.news.clear();
+        QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
+        QCOMPARE(scripted.script().count(QStringLiteral("pauseAd")), 3);   // eBay Kleinanzeigen not again
+        QCOMPARE(f.value(item, "marktdestate"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-7"));
+        QCOMPARE(f.counts, (Counts{ { -9, -1 }, { -7, 1 } }));
+        QCOMPARE(f.newsKinds(), QStringList{ "pause" });
+
+        f.counts.clear();
+        scripted.script().fail(QStringLiteral("resumeAd"), QStringLiteral("Server nicht erreichbar"), QStringLiteral("markt.de"));
+        QVERIFY(f.worker.applyStockAction(*f.db, 2, QString::number(item)));
+        QCOMPARE(f.value(item, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(item, "marktdestate"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(item, "folder"), QStringLiteral("-9"));
+        QCOMPARE(f.counts, (Counts{ { -7, -1 }, { -9, 1 } }));
     }
 
     void missingItemAndAccount()

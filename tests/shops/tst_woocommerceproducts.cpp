@@ -1,6 +1,7 @@
 #include "EbayKlFixture.h"
 #include "FakeWooCommerce.h"
 #include "JpegFixture.h"
+#include "MarktDeFixture.h"
 #include "ShopTestFixture.h"
 
 #include "shops/woocommerce/WooCommerceImporter.h"
@@ -267,6 +268,137 @@ private slots:
         QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
         QTEST(relay.relay.ad(QStringLiteral("100")).state, "adState");
         QCOMPARE(s.items(QStringLiteral("1")), 2);
+    }
+
+    // An end that one marketplace refused is tried again by the next
+    // cycle: the item stays among the online ones until every marketplace
+    // has ended it, the one that did is not asked again, and the refusal
+    // leaves an entry naming its platform.
+    void partialEndIsRetriedByTheNextCycle()
+    {
+        Shop s;
+        EbayKlFixture relay;
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), 0);
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=2"));
+        s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", 12 }, { "quantity", 2 } });
+        const int online = s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", -9 },
+                                      { "quantity", 2 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
+                                      { "state", "ACTIVE" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                      { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" } });
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+
+        // eBay Kleinanzeigen does not know the ad yet: only markt.de ends.
+        s.f.worker.runCycle(*s.f.db);
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("DELETED"));
+        QCOMPARE(s.f.value(online, "marktdeid"), QString());
+        QCOMPARE(s.f.value(online, "itemid"), QStringLiteral("100"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QVERIFY(s.f.counts.isEmpty() || !s.f.counts.contains(qMakePair(-8, 1)));
+        QCOMPARE(s.f.newsKinds(), (QStringList{ "endfail", "end" }));
+        QCOMPARE(s.f.news.first().textinfo, QStringLiteral("Die Anzeige konnte auf eBay Kleinanzeigen nicht beendet werden"));
+
+        relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+        const int marktRequests = markt.fake.server().requests().size();
+        s.f.news.clear();
+        s.f.worker.runCycle(*s.f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("DELETED"));
+        QCOMPARE(markt.fake.server().requests().size(), marktRequests);
+        QCOMPARE(s.f.newsKinds(), QStringList{ "end" });
+        QCOMPARE(s.f.value(online, "itemid"), QString());
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-8"));
+        QVERIFY(s.f.counts.contains(qMakePair(-9, -1)));
+        QVERIFY(s.f.counts.contains(qMakePair(-8, 1)));
+    }
+
+    // A pause that reached only some ads leaves the item among the active
+    // ones; when the stock is back before the rest is paused, the ads
+    // already paused are resumed.
+    void partialPauseIsUndoneWhenStockReturns()
+    {
+        Shop s;
+        EbayKlFixture relay;   // does not know ad 100: its pause fails
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        markt.fake.addAd(mAd);
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        const int mk = s.f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("stock_quantity"), 0);
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_nostockaction=1"));
+        s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", 12 }, { "quantity", 2 } });
+        const int online = s.f.item({ { "externalid", s.uid() + QStringLiteral("_1") }, { "folder", -9 },
+                                      { "quantity", 2 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" },
+                                      { "state", "ACTIVE" }, { "account_marktde", mk }, { "marktde_active", 1 },
+                                      { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" } });
+        QVERIFY(s.run());
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+
+        p.insert(QStringLiteral("stock_quantity"), 4);
+        s.fake.products().items = QJsonArray { p };
+        QVERIFY(s.run());
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(online, "marktdestate"), QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(online, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+    }
+
+    // "syncfull" asks each interface for all of its articles once: while
+    // another interface keeps failing, the one that was read whole is not
+    // marked again, so its online ads are not queued for an update on
+    // every cycle.
+    void syncFullAsksOnlyTheInterfacesStillOwing()
+    {
+        Shop s;
+        s.fake.addProduct(product(1));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        FakeWooCommerce other;
+        ShopInterface second = other.interfaceRecord(QStringLiteral("Zweiter Laden"));
+        QVERIFY(second.save(*s.f.db));
+        other.consumerSecret = QStringLiteral("cs_neu");   // refuses the stored key
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_overwrite_all=1"));
+        const QString changed = QStringLiteral("2024-05-01T10:00:00");
+        s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 3 }, { "price", 100 },
+                   { "external_change", changed } });
+        const int online = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "price", 100 },
+                                      { "external_change", changed }, { "ebay_active", 1 } });
+        const int otherOnline = s.f.item({ { "externalid", second.uid + QStringLiteral("_1") }, { "folder", -9 },
+                                           { "external_change", changed } });
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        WooCommerceImporter::install();
+
+        s.f.db->setOption(QStringLiteral("syncfull"), QStringLiteral("1"));
+        s.f.worker.runCycle(*s.f.db);
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.f.value(otherOnline, "external_change"), QStringLiteral("2001-01-01 00:00:00"));
+        QCOMPARE(s.f.db->getOption(QStringLiteral("syncfull")), QStringLiteral("1"));
+
+        // Published again; the other shop still refuses.
+        s.f.db->execSql(QStringLiteral("UPDATE items SET folder=-9, folderold=0 WHERE id=%1").arg(online));
+        s.f.worker.runCycle(*s.f.db);
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(online, "external_change"), changed);
+        QCOMPARE(s.f.db->getOption(QStringLiteral("syncfull")), QStringLiteral("1"));
+
+        other.consumerSecret = second.field(3);
+        s.f.worker.runCycle(*s.f.db);
+        ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.f.db->getOption(QStringLiteral("syncfull")), QString());
     }
 
     // With "overwrite all" a changed product rewrites its items and sends

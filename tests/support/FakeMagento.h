@@ -49,6 +49,8 @@ public:
     // The product's stock item (in its details and "stockItems/<sku>");
     // without one, "stockItems/<sku>" answers 404.
     void setStock(const QString &sku, double qty, bool inStock, bool manageStock = true);
+    // A stock item of any shape (its members as a shop may send them).
+    void setStockItem(const QString &sku, const QJsonObject &item) { m_stock.insert(sku, item); }
     void setGallery(const QString &sku, const QStringList &files);
     // Attribute definition with its label and options (value -> label).
     void addAttribute(const QString &code, const QString &label, const QList<QPair<QString, QString>> &options = {});

@@ -53,7 +53,7 @@ FakeHttpServer::Reply FakePagedJson::answer(const QString &path, const FakeHttpS
         page = qMax(0, request.query.queryItemValue(list.offsetItem).toInt()) / size + 1;
     m_asked[path] << page;
 
-    if (list.pageReplies.contains(page))
+    if (list.pageReplies.contains(page) && size >= list.repliesFromSize)
         return list.pageReplies.value(page);
 
     const int pages = (list.items.size() + size - 1) / size;

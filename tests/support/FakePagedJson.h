@@ -43,8 +43,11 @@ public:
         // The body of one page (its items, the list's total); the array
         // itself unless set (Shopware: {"success":true,"total":n,"data":[...]}).
         std::function<QByteArray(const QJsonArray &, int)> wrap;
-        // Page number (from 1) to the reply that takes its place.
+        // Page number (from 1) to the reply that takes its place, for
+        // requests of at least repliesFromSize items a page (2: a probe for
+        // one item, Shopware's "limit=1", still gets the list).
         QHash<int, FakeHttpServer::Reply> pageReplies;
+        int repliesFromSize = 1;
         std::function<bool(const FakeHttpServer::Request &)> authorised;
         FakeHttpServer::Reply unauthorised;
     };

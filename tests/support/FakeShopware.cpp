@@ -37,7 +37,7 @@ FakeShopware::FakeShopware(QObject *parent)
             return json(m_errorStatus, m_errorBody);
         if (!authorised(request))
             return json(401, "{\"success\":false,\"message\":\"Invalid or missing auth\"}");
-        if (m_categoriesStatus)
+        if (m_categoriesStatus && ++m_categoryRequests >= m_categoriesFrom)
             return json(m_categoriesStatus, m_categoriesBody);
         const int limit = request.query.hasQueryItem(QStringLiteral("limit"))
             ? request.query.queryItemValue(QStringLiteral("limit")).toInt()
@@ -135,10 +135,12 @@ void FakeShopware::stalled()
     m_stalled = true;
 }
 
-void FakeShopware::setCategoriesReply(int status, const QByteArray &body)
+void FakeShopware::setCategoriesReply(int status, const QByteArray &body, int from)
 {
     m_categoriesStatus = status;
     m_categoriesBody = body;
+    m_categoriesFrom = from;
+    m_categoryRequests = 0;
 }
 
 QList<QByteArray> FakeShopware::authorizations() const

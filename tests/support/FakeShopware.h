@@ -89,8 +89,10 @@ public:
     void broken(int status, const QByteArray &body);
     // Every request is accepted and never answered.
     void stalled();
-    // The categories reply replaced by a body of the test's own.
-    void setCategoriesReply(int status, const QByteArray &body);
+    // The categories reply replaced by a body of the test's own, from the
+    // from-th request of the list on (2: the connection test's request
+    // still gets the list).
+    void setCategoriesReply(int status, const QByteArray &body, int from = 1);
 
     // The Authorization headers of the requests so far.
     QList<QByteArray> authorizations() const;
@@ -109,4 +111,6 @@ private:
     bool m_stalled = false;
     int m_categoriesStatus = 0;
     QByteArray m_categoriesBody;
+    int m_categoriesFrom = 1;
+    int m_categoryRequests = 0;
 };

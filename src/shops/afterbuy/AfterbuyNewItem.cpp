@@ -107,9 +107,12 @@ int AfterbuyNewItem::create(const AfterbuyProduct &product, const ShopTargetAcco
     const QString price = priceOf(product, c.priceSource);
     QVariantMap record;
     record.insert(QStringLiteral("title"), product.name);
-    // No stock figure chosen or none sent: the quantity stays empty.
-    if (!product.stock.isEmpty())
-        record.insert(QStringLiteral("quantity"), product.stock);
+    // No stock figure chosen, none sent or none that reads as a whole
+    // number: the quantity stays empty.
+    bool stockKnown = false;
+    const int stock = product.stock.toInt(&stockKnown);
+    if (stockKnown)
+        record.insert(QStringLiteral("quantity"), stock);
     record.insert(QStringLiteral("sku"), product.articleNumber);
     record.insert(QStringLiteral("external_change"), product.modified);
     record.insert(QStringLiteral("desc"), descriptionOf(product, c.descriptionSource));

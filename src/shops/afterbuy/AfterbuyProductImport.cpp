@@ -134,7 +134,7 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
         if (stockKnown) {
             if (quantity < 1 && c.stockAction == -9 && folder == -9) {
                 m_worker.applyStockAction(m_db, 1, id);
-            } else if (quantity > 0 && c.stockAction == -9 && folder == -7) {
+            } else if (quantity > 0 && c.stockAction == -9 && online) {   // -9 too: a partial pause
                 m_worker.applyStockAction(m_db, 2, id);
             } else if (quantity < 1 && c.stockAction == -8 && online) {
                 m_worker.applyStockAction(m_db, 3, id);

@@ -6,6 +6,7 @@
 #include "common/HtmlEntities.h"
 #include "common/HttpHelpers.h"
 #include "common/JsonNumbers.h"
+#include "common/JsonOptional.h"
 #include "common/TextBetween.h"
 #include "common/TextRules.h"
 
@@ -47,14 +48,14 @@ QString BridgeArticle::text(const char *key) const
     return m_record.value(QLatin1String(key)).toString();
 }
 
-int BridgeArticle::quantity() const
+std::optional<int> BridgeArticle::quantity() const
 {
-    return int(qBound<qint64>(INT_MIN, JsonNumbers::toInt64(m_record.value(QStringLiteral("quantity"))), INT_MAX));
+    return JsonOptional::wholeNumber(m_record.value(QStringLiteral("quantity")));
 }
 
 bool BridgeArticle::manageStock() const
 {
-    return m_record.value(QStringLiteral("manage_stock")).toBool();
+    return JsonOptional::isSet(m_record.value(QStringLiteral("manage_stock")));
 }
 
 bool BridgeArticle::hasTag(const char *tag) const
@@ -67,9 +68,14 @@ QString BridgeArticle::tagValue(const char *tag) const
     return textBetween(m_fixText, QLatin1String(tag), QStringLiteral("]"));
 }
 
+std::optional<double> BridgeArticle::listPrice() const
+{
+    return JsonOptional::amount(m_record.value(QStringLiteral("price")));
+}
+
 bool BridgeArticle::outsidePriceRange() const
 {
-    const double price = m_record.value(QStringLiteral("price")).toDouble();
+    const double price = listPrice().value_or(0.0);
     const int minimum = tagValue("MINPRICE[").trimmed().toInt();
     const int maximum = tagValue("MAXPRICE[").trimmed().toInt();
     return (minimum >= 1 && price < minimum) || (maximum >= 1 && price >= maximum);
@@ -100,7 +106,7 @@ QString BridgeArticle::title() const
 
 QString BridgeArticle::price() const
 {
-    double price = m_record.value(QStringLiteral("price")).toDouble();
+    double price = listPrice().value_or(0.0);
     if (hasTag("DISCOUNT[")) {
         const double percent = tagValue("DISCOUNT[").trimmed().toDouble();
         price -= price / 100.0 * percent;
@@ -112,7 +118,7 @@ int BridgeArticle::newPriceType() const
 {
     if (m_record.contains(QStringLiteral("pricetype")))
         return JsonNumbers::wholeInt(m_record.value(QStringLiteral("pricetype")), 0);
-    return ShopPrice::wholePrice(m_record.value(QStringLiteral("price")).toDouble()) == 0 ? 1 : 0;
+    return ShopPrice::wholePrice(listPrice().value_or(0.0)) == 0 ? 1 : 0;
 }
 
 QVariantMap BridgeArticle::columns(bool changed) const
@@ -159,8 +165,12 @@ QVariantMap BridgeArticle::columns(bool changed) const
         if (hasTag(contact.tag))
             c.insert(QLatin1String(contact.column), tagValue(contact.tag));
     }
-    c.insert(QStringLiteral("quantity"), manageStock() ? quantity() : 1);
-    c.insert(QStringLiteral("price"), price());
+    if (!manageStock())
+        c.insert(QStringLiteral("quantity"), 1);
+    else if (const std::optional<int> stock = quantity())
+        c.insert(QStringLiteral("quantity"), *stock);
+    if (hasPrice())
+        c.insert(QStringLiteral("price"), price());
     c.insert(QStringLiteral("currency"), QStringLiteral("EUR"));
     c.insert(QStringLiteral("external_change"), dateModified());
     return c;

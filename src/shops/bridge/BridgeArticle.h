@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 // One article record of a shop bridge with the interface's option tags
 // (extapis_fixtext): what the record says and how it becomes the columns
 // of an item. Keys of the wrong JSON type read as their defaults.
@@ -23,7 +25,11 @@ public:
 
     const QJsonObject &record() const { return m_record; }
     QString text(const char *key) const;
-    int quantity() const;
+    // "quantity" as a whole number, also as text ("5", as PHP's json_encode
+    // often sends it); unknown (null, missing, anything else) is no stock
+    // of 0.
+    std::optional<int> quantity() const;
+    // "manage_stock" true; anything else is not counted.
     bool manageStock() const;
     QString dateModified() const { return text("date_modified"); }
 
@@ -41,7 +47,11 @@ public:
     QString description() const;
     // "name" decoded, ADDTOTITLE[ (trimmed, after a blank), INSERTTOTITLE[.
     QString title() const;
-    // The whole-number price after DISCOUNT[ (ShopPrice).
+    // "price" as a number, also as text ("99.50"); unknown (null, missing,
+    // anything else) is no price of 0.
+    std::optional<double> listPrice() const;
+    bool hasPrice() const { return listPrice().has_value(); }
+    // The whole-number price after DISCOUNT[ (ShopPrice); 0 when unknown.
     QString price() const;
     // 1 (negotiable) when the undiscounted price is 0, else 0; the record's
     // "pricetype" when it holds one.
@@ -50,7 +60,8 @@ public:
     // The columns of a new item (changed false) or of the items of a known
     // article (changed: without the title under IGNORETITLE[], the
     // description under IGNOREDESC[], seourl and notes, and the price type
-    // only from the record), pictures not included.
+    // only from the record), pictures not included; a counted stock or a
+    // price that cannot be read is left out.
     QVariantMap columns(bool changed) const;
 
     // The main category id (empty without categories) and the further ones.

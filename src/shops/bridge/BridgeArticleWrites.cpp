@@ -5,6 +5,7 @@
 #include "BridgeArticle.h"
 
 #include "shops/ShopNewItem.h"
+#include "shops/ShopNotice.h"
 #include "shops/ShopOutbox.h"
 #include "shops/Shopware.h"
 
@@ -62,9 +63,18 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
         && status != QLatin1String("private"))
         return;
     const int rule = m_row.stockCode;
-    if ((rule == 1 || rule == 2) && article.manageStock() && article.quantity() <= 0)
+    // Under a stock rule only an article with a stock the shop has named
+    // becomes a new item.
+    const std::optional<int> stock = article.quantity();
+    if ((rule == 1 || rule == 2) && article.manageStock() && (!stock || *stock <= 0))
         return;
     const QString externalId = article.externalId();
+    // No price the import can read: no ad at price 0, the shop is told.
+    if (!article.hasPrice()) {
+        ShopNotice::held(m_worker, m_db,
+                         ShopNotice::articleHeld(article.text("name"), article.articleId(), tr("der Shop nennt keinen Preis")));
+        return;
+    }
     if (article.outsidePriceRange()) {
         FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM itemstofolders WHERE item_id=?"), { externalId });
         return;
@@ -129,10 +139,14 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
 void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariantMap &firstKnown)
 {
     const QString externalId = article.externalId();
-    const int quantity = article.quantity();
-    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"), { quantity, externalId });
+    // A stock that cannot be read writes nothing and acts on nothing.
+    const std::optional<int> stock = article.quantity();
+    const int quantity = stock.value_or(0);
+    if (stock)
+        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"),
+                               { quantity, externalId });
 
-    if (article.manageStock()) {
+    if (article.manageStock() && stock) {
         const int rule = m_row.stockCode;
         const QList<QVariantMap> online = FolderSql::selectBound(
             &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
@@ -142,7 +156,7 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
             const QString id = ad.value(QStringLiteral("id")).toString();
             if (rule == 1 && quantity < 1 && folder == -9)
                 m_worker.applyStockAction(m_db, 1, id);
-            else if (rule == 1 && quantity > 0 && folder == -7)
+            else if (rule == 1 && quantity > 0)   // also from -9: a pause may have reached some ads only
                 m_worker.applyStockAction(m_db, 2, id);
             else if (rule == 2 && quantity < 1)
                 m_worker.applyStockAction(m_db, 3, id);
@@ -150,7 +164,8 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
     }
 
     const QString price = article.price();
-    const bool priceChanged = price.toLongLong() != firstKnown.value(QStringLiteral("price")).toString().toLongLong();
+    const bool priceChanged =
+        article.hasPrice() && price.toLongLong() != firstKnown.value(QStringLiteral("price")).toString().toLongLong();
     if (m_catReset)
         refile(article);
 

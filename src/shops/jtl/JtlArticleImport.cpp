@@ -144,11 +144,15 @@ bool JtlArticleImport::fullRun(const ShopTargetAccounts &targets)
     sync.reconcile(stock);
     if (isAppDown())
         return true;
-    if (!state.failedArticles.isEmpty()) {
+    QStringList skipped = state.failedArticles;
+    for (const QString &article : qAsConst(m_pictureFailures))
+        if (!skipped.contains(article))
+            skipped << article;
+    if (!skipped.isEmpty()) {
         // The date stays, so the next run reads these articles again.
         m_worker.lastError = Shopware::tr("Diese Artikel konnten nicht vollständig aus JTL-Wawi gelesen werden und "
                                           "wurden übersprungen: %1")
-                                 .arg(state.failedArticles.mid(0, 20).join(QStringLiteral(", ")));
+                                 .arg(skipped.mid(0, 20).join(QStringLiteral(", ")));
         qWarning().noquote() << m_worker.lastError;
         return false;
     }
@@ -175,10 +179,15 @@ bool JtlArticleImport::handle(JtlArticle &a, const ShopTargetAccounts &targets)
     return true;
 }
 
-void JtlArticleImport::addImages(JtlArticle &a)
+bool JtlArticleImport::addImages(JtlArticle &a)
 {
     const int platform = m_worker.current.pictureSet == 0 ? 1 : m_worker.current.pictureSet;
-    JtlPictures(m_jtl, m_pictures).addPictures(a.articleId.toInt(), a, m_uid, platform, m_worker.current.pictureSetAccount);
+    if (!JtlPictures(m_jtl, m_pictures).addPictures(a.articleId.toInt(), a, m_uid, platform,
+                                                   m_worker.current.pictureSetAccount)) {
+        if (!m_pictureFailures.contains(a.articleId))
+            m_pictureFailures << a.articleId;
+        return false;
+    }
     QString rest = m_worker.current.fixText;
     while (rest.contains(QLatin1String("ADDIMAGE["))) {
         if (a.pictureFiles.size() > 18)
@@ -189,6 +198,7 @@ void JtlArticleImport::addImages(JtlArticle &a)
             a.pictureFiles << name;
         rest = rest.mid(rest.indexOf(QLatin1String("ADDIMAGE[")) + 9);
     }
+    return true;
 }
 
 QString JtlArticleImport::pictureColumns(const QStringList &files, bool fillUp)
@@ -235,8 +245,11 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
     QString itemId;
     QList<int> linked;
     // Pictures come from the JTL-Wawi database and the network: fetched
-    // before the transaction, which holds only this database's writes.
-    addImages(a);
+    // before the transaction, which holds only this database's writes. An
+    // article whose pictures could not be read waits for the next run
+    // rather than going out without them.
+    if (!addImages(a))
+        return true;
     const bool stored = inItemTransaction(m_db, [&] {
         id = m_db.execInsert(QStringLiteral("INSERT INTO items (external_change,title,quantity,sku,`desc`,externalid,folder,"
                                             "price,pricetype,ebay_active) VALUES (")
@@ -355,7 +368,9 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
         columns.insert(QStringLiteral("desc"), description);
         columns.insert(QStringLiteral("sku"), a.sku);
         columns.insert(QStringLiteral("price"), a.price);
-        addImages(a);
+        // Its change mark stays, so the next run takes the article again.
+        if (!addImages(a))
+            return;
         if (!a.pictureFiles.isEmpty())
             m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, true) + QStringLiteral(" WHERE id=") + id);
         int folder = item.value(QStringLiteral("folder")).toInt();

@@ -37,7 +37,9 @@ private:
     void updateKnown(JtlArticle &a, const QString &description, const QString &externalId, const QString &mainFolder,
                      const DbRows &rows);
     void updateItem(JtlArticle &a, const QString &description, const DbRow &item);
-    void addImages(JtlArticle &a);
+    // The article's pictures into a.pictureFiles; false (the article noted
+    // as not read whole) when JTL-Wawi's picture statement failed.
+    bool addImages(JtlArticle &a);
     QString pictureColumns(const QStringList &files, bool fillUp);
     QList<int> replaceLinks(const QString &externalId, const QList<int> &categories);
     QString folderId(const QString &externalId) const { return m_folderIds.value(externalId); }
@@ -49,4 +51,5 @@ private:
     QString m_thumbs;
     QString m_uid;
     QHash<QString, QString> m_folderIds; // external id -> row id of the interface's folders
+    QStringList m_pictureFailures;       // articles whose pictures could not be read
 };

@@ -54,7 +54,7 @@ QString JtlPictures::fileName(const QString &prefix, int articleId, int pictureI
         + extension;
 }
 
-void JtlPictures::addPictures(int articleId, JtlArticle &article, const QString &prefix, int platform, int account)
+bool JtlPictures::addPictures(int articleId, JtlArticle &article, const QString &prefix, int platform, int account)
 {
     QString statement = QStringLiteral(
         "SELECT tBild.kBild AS kBild, tBild.cQuelle AS cQuelle, tBild.bBild AS bBild FROM tBild, tArtikelbildPlattform "
@@ -70,6 +70,10 @@ void JtlPictures::addPictures(int articleId, JtlArticle &article, const QString 
     }
     statement += QStringLiteral(" ORDER BY tArtikelbildPlattform.nNr ASC");
     const JtlResult r = m_db.select(statement, values);
+    if (!r.ok) {
+        qWarning().noquote() << "JTL pictures of article" << articleId << "could not be read:" << r.error;
+        return false;
+    }
     for (const DbRow &row : r.rows) {
         if (article.pictureFiles.size() >= 19)
             break;
@@ -83,4 +87,5 @@ void JtlPictures::addPictures(int articleId, JtlArticle &article, const QString 
         else
             qInfo().noquote() << QDir(m_folder).filePath(name) << "does not exists, ignore...";
     }
+    return true;
 }

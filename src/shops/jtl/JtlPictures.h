@@ -17,8 +17,8 @@ public:
     // Adds the article's pictures (platform 30: of one eBay user, platform
     // 2: of one shop, when account is above 0) to article.pictureFiles, at
     // most 19, in their order; a name already in the list is not written
-    // again.
-    void addPictures(int articleId, JtlArticle &article, const QString &prefix, int platform, int account);
+    // again. False when the statement failed (nothing is added).
+    bool addPictures(int articleId, JtlArticle &article, const QString &prefix, int platform, int account);
 
     // "<prefix><article>_<md5 of the picture number>.<ext>" with the
     // extension's own dot ("..jpg"); the prefix keeps only letters, digits,

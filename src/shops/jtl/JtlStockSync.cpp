@@ -48,7 +48,8 @@ int JtlStockSync::actionFor(int rule, int quantity, int folder)
 {
     if (rule == -9 && quantity <= 0 && folder == -9)
         return 1;
-    if (rule == -9 && quantity > 0 && folder == -7)
+    // Also from -9: a pause that reached only some ads left the item there.
+    if (rule == -9 && quantity > 0 && (folder == -7 || folder == -9))
         return 2;
     if (rule == -8 && quantity <= 0 && (folder == -9 || folder == -7))
         return 3;

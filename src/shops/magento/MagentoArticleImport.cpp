@@ -151,7 +151,7 @@ void MagentoArticleImport::applyStockRule(const QString &externalId, int quantit
         int action = 0;
         if (quantity <= 0 && rule == -9 && folder == -9)
             action = 1;
-        else if (quantity > 0 && rule == -9 && folder == -7)
+        else if (quantity > 0 && rule == -9)   // also from -9: a pause may have reached some ads only
             action = 2;
         else if (quantity <= 0 && rule == -8 && changed)
             action = 3; // only when the stock went down now, not at every listing of the product

@@ -3,6 +3,7 @@
 #include "shops/ShopJson.h"
 
 #include "common/JsonNumbers.h"
+#include "common/JsonOptional.h"
 
 #include <QJsonArray>
 
@@ -29,6 +30,16 @@ QString trimmedFraction(QString text)
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text;
+}
+
+// A stock item's quantity: "qty" while "is_in_stock" is true, 0 while it
+// is false; unknown when either cannot be read (no stock of 0 on a guess).
+std::optional<int> inStockQuantity(const QJsonObject &stock)
+{
+    const std::optional<bool> inStock = JsonOptional::flag(stock.value(QStringLiteral("is_in_stock")));
+    if (!inStock)
+        return std::nullopt;
+    return *inStock ? JsonOptional::wholeNumber(stock.value(QStringLiteral("qty"))) : std::optional<int>(0);
 }
 
 } // namespace
@@ -203,10 +214,9 @@ bool MagentoReplies::completeProduct(const QString &reply, const QString &mediaU
         return false;
     const QJsonObject extension = product.value(QStringLiteral("extension_attributes")).toObject();
     if (extension.contains(QStringLiteral("stock_item"))) {
-        const QJsonObject stock = extension.value(QStringLiteral("stock_item")).toObject();
-        item.quantity = stock.value(QStringLiteral("is_in_stock")).toBool()
-            ? JsonNumbers::wholeInt(stock.value(QStringLiteral("qty")), 0)
-            : 0;
+        // One that cannot be read leaves the quantity as it was.
+        if (const std::optional<int> quantity = inStockQuantity(extension.value(QStringLiteral("stock_item")).toObject()))
+            item.quantity = *quantity;
     }
     const QJsonArray gallery = product.value(QStringLiteral("media_gallery_entries")).toArray();
     for (const QJsonValue &entry : gallery) {
@@ -237,13 +247,15 @@ bool MagentoReplies::stockQuantity(const QString &reply, int *quantity, QString 
         *error = reason;
     if (!reason.isEmpty() || !stock.contains(QStringLiteral("is_in_stock")))
         return false;
-    int q = stock.value(QStringLiteral("is_in_stock")).toBool()
-        ? JsonNumbers::wholeInt(stock.value(QStringLiteral("qty")), 0)
-        : 0;
-    if (!stock.value(QStringLiteral("manage_stock")).toBool())
-        q = 1;
+    // A stock the shop does not count is 1; a counted one that cannot be
+    // read is no stock read at all.
+    std::optional<int> q = 1;
+    if (JsonOptional::isSet(stock.value(QStringLiteral("manage_stock"))))
+        q = inStockQuantity(stock);
+    if (!q)
+        return false;
     if (quantity)
-        *quantity = q;
+        *quantity = *q;
     return true;
 }
 

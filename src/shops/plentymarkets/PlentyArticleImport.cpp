@@ -4,6 +4,7 @@
 #include "PlentyReplies.h"
 #include "PlentyStockPass.h"
 
+#include "shops/ShopNotice.h"
 #include "shops/ShopPaging.h"
 #include "shops/Shopware.h"
 
@@ -122,6 +123,11 @@ bool PlentyArticleImport::readPages()
     return true;
 }
 
+bool PlentyArticleImport::refusedForGood(int httpStatus)
+{
+    return httpStatus >= 400 && httpStatus < 500 && httpStatus != 401 && httpStatus != 408 && httpStatus != 429;
+}
+
 bool PlentyArticleImport::passesFlag(const QJsonObject &article, const char *member, const QString &filter) const
 {
     if (filter.isEmpty())
@@ -220,11 +226,12 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
 
     PlentyClient::Headers &headers = *m_headers;
     bool accepted = false;
+    int status = 0;
     const QString reply = m_client.get(
         QStringLiteral("/rest/items/variations?with=variationSalesPrices,variationCategories,variationAttributeValues,"
                        "variationSkus,images,stock,variationWarehouses&lang=de&itemId=")
             + PlentyClient::queryValue(id),
-        PlentyClient::variationsTimeoutMs(), &headers, &accepted);
+        PlentyClient::variationsTimeoutMs(), &headers, &accepted, &status);
     m_client.countRequest();
     bool waited = false;
     if (!m_client.checkCalls(headers, &waited))
@@ -232,6 +239,18 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
     if (waited)
         qInfo().noquote() << "sleep" << PlentyClient::kExtraWaitSeconds + 60 << "seconds... calls"
                           << m_client.requests() << "total";
+    // One article the shop refuses for good (its status says so, whatever
+    // the body) is passed over with an entry: the later articles and the
+    // closing sweep still run. A refused token, the call limit, a time-out
+    // or the server's own failure stop the run as before.
+    if (refusedForGood(status)) {
+        ShopNotice::held(m_worker, m_db,
+                         tr("plentymarkets verweigert die Variationen des Artikels %1 (HTTP %2); der Artikel wurde "
+                            "übersprungen")
+                             .arg(id)
+                             .arg(status));
+        return true;
+    }
     const QJsonObject variations = m_worker.parseJsonObject(reply);
     if (!m_worker.lastError.isEmpty())
         return false;
@@ -295,6 +314,7 @@ void PlentyArticleImport::sweep()
         act(QStringLiteral("quantity<=0 AND (folder=-9 OR folder=-7)"), 3);
     } else if (c.stockAction == -9) {
         act(QStringLiteral("quantity<=0 AND folder=-9"), 1);
-        act(QStringLiteral("quantity>0 AND folder=-7"), 2);
+        // Also from -9: a pause that reached only some ads left the item there.
+        act(QStringLiteral("quantity>0 AND (folder=-7 OR folder=-9)"), 2);
     }
 }

@@ -32,6 +32,9 @@ private:
     // False when the import has to stop (lastError set).
     bool readPages();
     bool takeArticle(const QJsonObject &article);
+    // A 4xx status other than a refused token (401), a time-out (408) or
+    // the call limit (429): the shop will not give this article.
+    static bool refusedForGood(int httpStatus);
     bool passesFlag(const QJsonObject &article, const char *member, const QString &filter) const;
     void mainTexts(const QJsonObject &article, PlentyVariationContent::Article &out) const;
     bool names(const QString &key, const QString &path, QString *reply);

@@ -68,8 +68,8 @@ bool PlentyArticleRecords::write(const PlentyVariationContent::Result &v, const 
         return true;
     }
     const int rule = m_worker.current.stockAction;
-    if (v.quantity <= 0 && (rule == -9 || rule == -8))
-        return true; // no item for a variation without stock while stock matters
+    if ((!v.quantity || *v.quantity <= 0) && (rule == -9 || rule == -8))
+        return true; // no item for a variation without (named) stock while stock matters
     return create(v, variation, article);
 }
 
@@ -148,16 +148,20 @@ void PlentyArticleRecords::refresh(const PlentyVariationContent::Result &v, cons
             count(f, 1);
     }
 
-    // The quantity, decided by the first row.
+    // The quantity, decided by the first row; one the shop did not name
+    // writes nothing (and so moves no ad in the closing sweep).
+    if (!v.quantity)
+        return;
+    const int quantity = *v.quantity;
     const QVariantMap &first = rows.first();
     const QVariant stored = first.value(QStringLiteral("quantity"));
     const int firstFolder = first.value(QStringLiteral("folder")).toInt();
-    const bool differs = stored.isNull() || stored.toInt() != v.quantity;
+    const bool differs = stored.isNull() || stored.toInt() != quantity;
     const bool stockMoves = c.stockAction == -9
-        && ((v.quantity > 0 && firstFolder == -7) || (v.quantity <= 0 && firstFolder == -9));
+        && ((quantity > 0 && firstFolder == -7) || (quantity <= 0 && firstFolder == -9));
     if (differs || stockMoves)
         FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"),
-                               { v.quantity, v.externalId });
+                               { quantity, v.externalId });
 }
 
 QStringList PlentyArticleRecords::pictures(const QString &key, const QJsonObject &variation, const QJsonObject &article)
@@ -226,7 +230,8 @@ bool PlentyArticleRecords::create(const PlentyVariationContent::Result &v, const
     const QStringList names = pictures(v.key, variation, article);
 
     QVariantMap record;
-    record.insert(QStringLiteral("quantity"), v.quantity);
+    if (v.quantity)
+        record.insert(QStringLiteral("quantity"), *v.quantity);
     record.insert(QStringLiteral("title"), v.title);
     record.insert(QStringLiteral("sku"), v.articleNumber);
     record.insert(QStringLiteral("desc"), v.description);

@@ -96,10 +96,12 @@ QNetworkAccessManager *PlentyClient::managerFor(const QUrl &url, std::unique_ptr
     return own.get();
 }
 
-QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *headers, bool *accepted)
+QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *headers, bool *accepted, int *httpStatus)
 {
     if (accepted)
         *accepted = false;
+    if (httpStatus)
+        *httpStatus = 0;
     const QUrl url = address(pathAndQuery);
     std::unique_ptr<QNetworkAccessManager> own;
     QNetworkAccessManager *manager = managerFor(url, own);
@@ -112,6 +114,8 @@ QString PlentyClient::get(const QString &pathAndQuery, int timeoutMs, Headers *h
         *headers = headerMap(reply, headers);
     if (accepted)
         *accepted = reply.ok;
+    if (httpStatus)
+        *httpStatus = reply.httpStatus;
     if (!reply.ok && reply.httpStatus > 0)
         qWarning().noquote() << "plentymarkets answered" << reply.httpStatus << "to" << ShopRequest::addressForLog(url);
     return replyText(reply);

@@ -1,6 +1,7 @@
 #include "PlentyReplies.h"
 
 #include "common/JsonNumbers.h"
+#include "common/JsonOptional.h"
 #include "common/PriceHelpers.h"
 
 #include <QJsonDocument>
@@ -60,16 +61,21 @@ QList<ShopCategory> categoryRecords(const QJsonArray &entries)
     return records;
 }
 
-int variationQuantity(const QJsonObject &variation)
+std::optional<int> variationQuantity(const QJsonObject &variation)
 {
+    const QJsonValue stock = variation.value(QStringLiteral("stock"));
+    if (!stock.isArray())
+        return std::nullopt;
     qint64 sum = 0;
-    for (const QJsonValue &value : variation.value(QStringLiteral("stock")).toArray()) {
+    for (const QJsonValue &value : stock.toArray()) {
         const QJsonObject entry = value.toObject();
         const QJsonValue amount = entry.contains(QStringLiteral("netStock")) ? entry.value(QStringLiteral("netStock"))
                                                                               : entry.value(QStringLiteral("physicalStock"));
         // Each entry within int, so no sum of entries can overflow.
-        sum += qBound<qint64>(std::numeric_limits<int>::min(), JsonNumbers::toInt64OrText(amount, 0),
-                              std::numeric_limits<int>::max());
+        const std::optional<int> figure = JsonOptional::wholeNumber(amount);
+        if (!figure)
+            return std::nullopt;
+        sum += *figure;
     }
     return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shops/InterfaceFolders.h"
 
 #include <QJsonArray>
@@ -34,8 +36,10 @@ Page readPage(const QString &text);
 QList<ShopCategory> categoryRecords(const QJsonArray &entries);
 
 // The stock of a variation: the sum over its "stock" entries of "netStock"
-// where an entry has it, else "physicalStock"; 0 without "stock".
-int variationQuantity(const QJsonObject &variation);
+// where an entry has it, else "physicalStock" (whole numbers, also as
+// text); 0 for an empty "stock". Unknown without "stock" or when an entry's
+// figure cannot be read: no stock of 0 on a guess.
+std::optional<int> variationQuantity(const QJsonObject &variation);
 
 // The key of a variation's item: the article id for the main variation,
 // else article id "_" variation id.

@@ -100,7 +100,9 @@ bool PlentyStockPass::countStock(const QMap<QString, QSet<QString>> &changed, QM
             const QString id = JsonNumbers::idText(variation.value(QStringLiteral("id")));
             if (!whole && !it.value().contains(id))
                 continue;
-            sums.insert(PlentyReplies::variationKey(it.key(), variation), PlentyReplies::variationQuantity(variation));
+            // A figure that cannot be read writes nothing for its key.
+            if (const std::optional<int> quantity = PlentyReplies::variationQuantity(variation))
+                sums.insert(PlentyReplies::variationKey(it.key(), variation), *quantity);
         }
     }
     return true;

@@ -123,7 +123,7 @@ bool PlentyVariationContent::compose(const Article &article, const QJsonObject &
         QStringList offers;
         for (int i = 1; i < article.variations.size(); ++i) {
             const QJsonObject other = article.variations.at(i).toObject();
-            const int quantity = PlentyReplies::variationQuantity(other);
+            const int quantity = PlentyReplies::variationQuantity(other).value_or(0);
             const int otherPrice = PlentyReplies::salesPrice(other, m_shop.priceSource, article.roundUp, 0, false);
             QString label = article.mainTitle;
             for (const QJsonValue &value : other.value(QStringLiteral("variationAttributeValues")).toArray()) {
@@ -164,7 +164,7 @@ bool PlentyVariationContent::compose(const Article &article, const QJsonObject &
                 + QLatin1Char(' ') + title;
     }
     title.replace(QStringLiteral("$price$"), priceText);
-    title.replace(QStringLiteral("$quantity$"), QString::number(out.quantity));
+    title.replace(QStringLiteral("$quantity$"), QString::number(out.quantity.value_or(0)));
     out.title = title;
     out.description = description;
     out.price = price;

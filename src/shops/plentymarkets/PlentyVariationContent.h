@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 struct CurrentShopInterface;
 
@@ -43,7 +44,7 @@ public:
         QString description;
         QString articleNumber;
         int price = 0;
-        int quantity = 0;
+        std::optional<int> quantity;   // unknown: the shop's figure could not be read
         QStringList categories;
     };
 

@@ -3,6 +3,7 @@
 #include "ShopwareArticleContent.h"
 
 #include "shops/ShopNewItem.h"
+#include "shops/ShopNotice.h"
 #include "shops/ShopOutbox.h"
 #include "shops/ShopPaging.h"
 #include "shops/Shopware.h"
@@ -27,6 +28,12 @@
 namespace {
 
 constexpr int kPageSize = 50;
+
+// The pages a total of articles fills; 0 when the total names none.
+int pagesOf(int total)
+{
+    return total > 0 ? (total + kPageSize - 1) / kPageSize : 0;
+}
 
 bool succeeded(const QJsonObject &reply)
 {
@@ -74,14 +81,18 @@ bool ShopwareArticleImport::run()
         m_worker.lastError = tr("Die Rückgabe war nicht erfolgreich");
         return listFailed(m_worker.lastError);
     }
-    const int total = JsonNumbers::wholeInt(first.value(QStringLiteral("total")), 0);
+    // The probe's total, also as PHP's json_encode often sends it ("225").
+    const int total = qMax(0, JsonOptional::wholeNumber(first.value(QStringLiteral("total"))).value_or(0));
     int count = 0;
     // The first page that could not be read: the run is no success even
     // when later pages are, and the user learns which page it was.
     QString pageFailure;
     // The list ends at an empty page or after the pages its total names,
-    // whatever comes first; a total no shop can mean ends at the cap.
+    // whatever comes first; a total no shop can mean ends at the cap. A
+    // page that cannot be read is passed over only within the probe's
+    // total: without one the run stops there.
     ShopPaging paging;
+    paging.setTotal(pagesOf(total));
     while (!isAppDown() && paging.next()) {
         const int page = paging.page();
         m_worker.lastError.clear();
@@ -104,13 +115,13 @@ bool ShopwareArticleImport::run()
         if (!reason.isEmpty()) {
             if (pageFailure.isEmpty())
                 pageFailure = tr("Seite %1 der Artikelliste konnte nicht gelesen werden: %2").arg(page).arg(reason);
-            paging.skip();
+            if (!paging.skip())
+                break;
             continue;
         }
         const QJsonArray data = object.value(QStringLiteral("data")).toArray();
-        const qint64 pageTotal = JsonNumbers::wholeInt(object.value(QStringLiteral("total")), total);
-        const int pages = pageTotal > 0 ? int(qMin<qint64>((pageTotal + kPageSize - 1) / kPageSize, INT_MAX)) : 0;
-        if (!paging.accept(body.toUtf8(), data.isEmpty(), pages))
+        const int pageTotal = JsonOptional::wholeNumber(object.value(QStringLiteral("total"))).value_or(total);
+        if (!paging.accept(body.toUtf8(), data.isEmpty(), pagesOf(pageTotal)))
             break;
         for (const QJsonValue &entry : data) {
             if (isAppDown())
@@ -124,6 +135,8 @@ bool ShopwareArticleImport::run()
     }
     if (paging.failed() && pageFailure.isEmpty())
         pageFailure = paging.error();
+    if (pageFailure.isEmpty())
+        pageFailure = m_articleFailure;
     if (!pageFailure.isEmpty()) {
         m_worker.lastError = pageFailure;
         return listFailed(pageFailure);
@@ -175,17 +188,28 @@ bool ShopwareArticleImport::ensureDetails(Article &article)
 {
     if (!article.detailsAsked) {
         article.detailsAsked = true;
+        // What this request leaves in lastError goes into the run's failure.
+        const QString earlier = m_worker.lastError;
         const QString reply = m_worker.shopwareGet(QStringLiteral("articles/") + article.id);
         article.detailsCame = !reply.isEmpty();
+        QString reason;
         if (reply.isEmpty()) {
             qWarning().noquote() << "Shopware article" << article.id << m_worker.lastError;
+            reason = m_worker.lastError.isEmpty() ? tr("Die Rückgabe war leer") : m_worker.lastError;
         } else {
+            m_worker.lastError.clear();
             const QJsonObject object = m_worker.parseJsonObject(reply);
             if (succeeded(object))
                 article.details = object.value(QStringLiteral("data")).toObject();
             else
                 qWarning().noquote() << "Shopware article" << article.id << "no success" << m_worker.lastError;
+            if (article.details.isEmpty())
+                reason = m_worker.lastError.isEmpty() ? tr("Die Rückgabe war nicht erfolgreich") : m_worker.lastError;
         }
+        m_worker.lastError = earlier;
+        if (!reason.isEmpty() && m_articleFailure.isEmpty())
+            m_articleFailure =
+                tr("Die Details des Artikels %1 konnten nicht gelesen werden: %2").arg(article.id, reason);
     }
     return !article.details.isEmpty();
 }
@@ -317,8 +341,9 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
             if (stock && rule == 1 && *stock <= 0 && folder == -9)
                 for (const QVariantMap &ad : online(QStringLiteral("-9")))
                     m_worker.applyStockAction(m_db, 1, ad.value(QStringLiteral("id")).toString());
-            if (stock && rule == 1 && *stock > 0 && folder == -7)
-                for (const QVariantMap &ad : online(QStringLiteral("-7")))
+            // Also from -9: a pause may have reached only some of its ads.
+            if (stock && rule == 1 && *stock > 0)
+                for (const QVariantMap &ad : online(QStringLiteral("-9,-7")))
                     m_worker.applyStockAction(m_db, 2, ad.value(QStringLiteral("id")).toString());
             if (stock && rule == 3 && *stock <= 0) {
                 const QList<QVariantMap> ads = online(QStringLiteral("-9,-7"));
@@ -327,11 +352,15 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
                 ended = !ads.isEmpty();
             }
         }
-        const bool priceDiffers = row.value(QStringLiteral("price")).toString() != QString::number(price);
+        // A price that cannot be read (-1) leaves the stored one alone.
+        const bool priceKnown = price >= 0;
+        const bool priceDiffers = priceKnown && row.value(QStringLiteral("price")).toString() != QString::number(price);
         if (!ended && isOnline && ((overwrite && priceDiffers) || rowChanged)) {
             // Queued from where the stock action has just left it.
-            ShopOutbox::queueForUpdate(m_db, id, tr("Wird demnächst inseriert/aktualisiert..."), count,
-                                       { { QStringLiteral("price"), QString::number(price) } });
+            QVariantMap extra;
+            if (priceKnown)
+                extra.insert(QStringLiteral("price"), QString::number(price));
+            ShopOutbox::queueForUpdate(m_db, id, tr("Wird demnächst inseriert/aktualisiert..."), count, extra);
         } else if (overwrite && priceDiffers) {
             m_db.updateRecord({ { QStringLiteral("price"), QString::number(price) } }, QStringLiteral("items"),
                               QStringLiteral("id=%1").arg(id));
@@ -380,15 +409,27 @@ QString ShopwareArticleImport::createItem(Article &article, bool *leave)
                 further << folder;
         }
     };
+    const QString name = details.value(QStringLiteral("name")).toString();
     const QString mainFolder = folderIdOf(prefix + mainCategory);
     if (mainFolder.isEmpty()) {
         writeLinks();
         qWarning().noquote() << QStringLiteral("Kategorie konnte nicht gefunden werden: %1").arg(mainCategory);
+        ShopNotice::held(m_worker, m_db,
+                         ShopNotice::articleHeld(name, articleId,
+                                                 tr("seine Kategorie %1 hat keinen Ordner").arg(mainCategory)));
         *leave = true;
         return QString();
     }
 
     ShopwareArticleContent content(m_worker, entry, details, m_manufacturers, m_propertyGroups);
+    // A price that cannot be read is no price of 0 (nor -1): the article
+    // waits until the shop names one.
+    const qint64 price = content.price();
+    if (price < 0) {
+        ShopNotice::held(m_worker, m_db, ShopNotice::articleHeld(name, articleId, tr("der Shop nennt keinen Preis")));
+        *leave = true;
+        return QString();
+    }
     const QStringList pictures = content.pictures(articleId, m_db.adImagesPath());
     // A shutdown while the pictures came (their requests are cut off) would
     // leave an item without some of them for good: the article waits for
@@ -409,7 +450,7 @@ QString ShopwareArticleImport::createItem(Article &article, bool *leave)
     record.insert(QStringLiteral("desc"), content.description());
     record.insert(QStringLiteral("externalid"), externalId);
     record.insert(QStringLiteral("folder"), mainFolder.toInt());
-    record.insert(QStringLiteral("price"), QString::number(content.price()));
+    record.insert(QStringLiteral("price"), QString::number(price));
     record.insert(QStringLiteral("pricetype"), 0);
     record.insert(QStringLiteral("ebay_active"), 0);
     const int itemId = m_db.insertRecord(record, QStringLiteral("items"));
@@ -434,7 +475,7 @@ QString ShopwareArticleImport::createItem(Article &article, bool *leave)
     const int history = m_worker.storeHistory(m_db, QStringLiteral("newshopware"),
                                               details.value(QStringLiteral("name")).toString(),
                                               tr("Der Artikel wurde neu eingelesen"), QString(), itemText,
-                                              content.price());
+                                              price);
     if (transaction.isOpen() && !transaction.commit()) {
         qWarning().noquote() << "Shopware article" << articleId << transaction.error();
         return QStringLiteral("0");

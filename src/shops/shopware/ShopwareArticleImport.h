@@ -49,7 +49,8 @@ private:
 
     bool listFailed(const QString &text);
     void takeArticle(const QJsonObject &entry, int count, int total);
-    // Fetches the details once per article; true when they are there.
+    // Fetches the details once per article; true when they are there. A
+    // request that failed or was no success is the run's failure.
     bool ensureDetails(Article &article);
     // Reads active flag and stock, from the details where the list entry
     // has none.
@@ -70,6 +71,9 @@ private:
     Shopware &m_worker;
     Dbfunc &m_db;
     const ShopTargetAccounts &m_targets;
+    // The first article whose details could not be read: the run is then
+    // no success, and the user learns which article it was.
+    QString m_articleFailure;
     QJsonObject m_manufacturers;
     QJsonObject m_propertyGroups;
     bool m_relinkRun = false;

@@ -51,8 +51,7 @@ QString WooCommerceProductImport::notAList(const ApiReply &reply, const QJsonPar
 
 QString WooCommerceProductImport::heldText(const QJsonObject &product, const QString &productId, const QString &reason)
 {
-    return tr("Der Artikel \"%1\" (Nr. %2) wird nicht übernommen: %3")
-        .arg(product.value(QStringLiteral("name")).toString().simplified().left(200), productId, reason);
+    return ShopNotice::articleHeld(product.value(QStringLiteral("name")).toString(), productId, reason);
 }
 
 WooCommerceProductImport::WooCommerceProductImport(Shopware &worker, Dbfunc &db)
@@ -204,7 +203,7 @@ void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QS
         const QString id = item.value(QStringLiteral("id")).toString();
         if (rule == 1 && *quantity <= 0 && folder == -9)
             m_worker.applyStockAction(m_db, 1, id);
-        if (rule == 1 && *quantity > 0 && folder == -7)
+        if (rule == 1 && *quantity > 0)   // also from -9: a pause may have reached some ads only
             m_worker.applyStockAction(m_db, 2, id);
         if (rule == 2 && *quantity <= 0 && (folder == -9 || folder == -7))
             m_worker.applyStockAction(m_db, 3, id);
