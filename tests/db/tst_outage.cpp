@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
 #include <memory>
+#include <thread>
 
 // MySQL mode through a server outage: a session killed inside a transaction,
 // a server stopped and started again, a server that hangs.
@@ -171,6 +173,36 @@ private slots:
         QVERIFY(value.isNull());
         QVERIFY2(waited < 15000, qPrintable(QString::number(waited)));
         QVERIFY(answersWithin(*db, 20000));
+    }
+
+    // A start while the server hangs ends within the connect time-out with
+    // the open error, instead of holding the splash until the server goes on.
+    void startWhileServerHangs()
+    {
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        DbTestEngine::ensureCipherKeys();
+        TestDataDir dir;
+        QVERIFY(server->newDatabase().write(dir.filePath(QStringLiteral("mysql.setup"))));
+        server->pause();
+        // Without a time-out the start would wait for the server: it goes on
+        // after 30 s at the latest, so the test ends either way.
+        const qint64 pid = server->processId();
+        std::thread guard([pid]() {
+            QThread::sleep(30);
+            ::kill(pid_t(pid), SIGCONT);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        {
+            Dbfunc db(dir.path(), nullptr);
+            error = db.lastError;
+        }
+        const qint64 waited = clock.elapsed();
+        server->resume();
+        guard.detach();
+        QVERIFY2(error.startsWith(QLatin1String("Database open error, ")), qPrintable(error));
+        QVERIFY2(waited < 15000, qPrintable(QString::number(waited)));
     }
 
     // Every MySQL connection of the program has the client time-outs.

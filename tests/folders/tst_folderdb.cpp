@@ -9,6 +9,10 @@
 #include "folders/FolderTreeItem.h"
 
 #include <QAbstractItemModelTester>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <thread>
 #include <QMimeData>
 #include <QTest>
 #include <QTreeView>
@@ -216,6 +220,116 @@ private slots:
         std::unique_ptr<QMimeData> ghost(model->mimeData({idx(9999)}));
         QVERIFY(!model->dropMimeData(ghost.get(), Qt::MoveAction, -1, -1, idx(tpl)));
         QCOMPARE(model->findFolder(9999)->parent->id, -10);
+    }
+
+    // A move by drag whose write fails half-way (a full disk, a trigger
+    // refusing; on MySQL also the session killed while it waits for a row
+    // lock) is undone whole: the database, the list and the folder counts
+    // keep what was stored, and the seller reads why.
+    void failedDropUndoesTheWholeMove_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("target");    // "active" or "sale"
+        QTest::addColumn<QString>("failure");   // "write" or "killed"
+        for (const char *engine : {"sqlite", "mysql"}) {
+            for (const char *target : {"active", "sale"})
+                QTest::newRow(qPrintable(QString("%1 %2 write").arg(engine, target))) << engine << target << "write";
+        }
+        QTest::newRow("mysql active killed") << "mysql" << "active" << "killed";
+        QTest::newRow("mysql sale killed") << "mysql" << "sale" << "killed";
+    }
+    void failedDropUndoesTheWholeMove()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, failure);
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const bool active = target == "active";
+        const int sub = insertFolder(*db, "Eins", -9, -9);
+        const int from = active ? -9 : -6;
+        QList<int> ads;
+        for (int i = 0; i < 10; ++i)
+            ads << insertItem(*db, from, active ? sub : 0);
+        const int stuck = ads.at(4);
+        if (failure == "write") {
+            QVERIFY2(db->execSql(db->isMySql
+                                     ? QString("CREATE TRIGGER fail_move BEFORE UPDATE ON items FOR EACH ROW BEGIN "
+                                               "IF NEW.id = %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                                               "'disk full'; END IF; END").arg(stuck)
+                                     : QString("CREATE TRIGGER fail_move BEFORE UPDATE ON items WHEN NEW.id = %1 "
+                                               "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END").arg(stuck)),
+                     qPrintable(db->lastError));
+        }
+
+        QTreeView view;
+        QTreeWidget adList;
+        QStringList entries;
+        for (int id : ads) {
+            auto *row = new QTreeWidgetItem(&adList);
+            row->setData(0, 269, QString::number(id));
+            entries << QString("%1|%2").arg(id).arg(from);
+        }
+        AdListState state;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        auto idx = [&](int id) { return model->indexForNode(model->findFolder(id)); };
+        const int into = active ? -9 : -21;
+        const int fromNode = active ? sub : -6;
+        QCOMPARE(model->findFolder(fromNode)->count, 10);
+        const int intoCount = model->findFolder(into)->count;
+
+        // The row lock holds the drop at the fifth ad while a second
+        // connection kills the drop's session.
+        QSqlDatabase holder;
+        std::thread killer;
+        if (failure == "killed") {
+            const QString session = db->selectValue("SELECT CONNECTION_ID()");
+            holder = QSqlDatabase::cloneDatabase(db->database, "lock_holder");
+            QVERIFY(holder.open());
+            QSqlQuery lock(holder);
+            QVERIFY(lock.exec("START TRANSACTION"));
+            QVERIFY(lock.exec(QString("SELECT id FROM items WHERE id=%1 FOR UPDATE").arg(stuck)));
+            const QSqlDatabase settings = db->database;
+            killer = std::thread([settings, session]() {
+                {
+                    QSqlDatabase k = QSqlDatabase::cloneDatabase(settings, "session_killer");
+                    if (k.open()) {
+                        QSqlQuery q(k);
+                        for (int i = 0; i < 200; ++i) {
+                            q.exec("SELECT 1 FROM information_schema.INNODB_TRX WHERE trx_state='LOCK WAIT' AND "
+                                   "trx_mysql_thread_id=" + session);
+                            if (q.next())
+                                break;
+                            QThread::msleep(50);
+                        }
+                        q.exec("KILL " + session);
+                    }
+                    k.close();
+                }
+                QSqlDatabase::removeDatabase("session_killer");
+            });
+        }
+
+        MessageBoxRecorder boxes;
+        std::unique_ptr<QMimeData> data(adPayload(entries));
+        const bool dropped = model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, idx(into));
+        if (killer.joinable())
+            killer.join();
+        if (holder.isOpen()) {
+            QSqlQuery(holder).exec("ROLLBACK");
+            holder.close();
+            holder = QSqlDatabase();
+            QSqlDatabase::removeDatabase("lock_holder");
+        }
+        QVERIFY(!dropped);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains("Die Anzeigen konnten nicht verschoben werden"), qPrintable(boxes.last().text));
+        QCOMPARE(adList.topLevelItemCount(), 10);
+        QCOMPARE(model->findFolder(fromNode)->count, 10);
+        QCOMPARE(model->findFolder(into)->count, intoCount);
+        const QString column = active ? "folderactive" : "folder";
+        QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE %1=%2").arg(column).arg(fromNode)), QString("10"));
     }
 
     void presets_data() { DbTestEngine::addRows(); }

@@ -156,6 +156,11 @@ bool PrivateMariaDb::stop()
     return !isRunning();
 }
 
+qint64 PrivateMariaDb::processId() const
+{
+    return isRunning() ? m_server->processId() : 0;
+}
+
 void PrivateMariaDb::pause()
 {
     if (!isRunning())

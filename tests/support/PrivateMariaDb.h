@@ -34,6 +34,7 @@ public:
     void pause();
     void resume();
     int port() const { return m_port; }
+    qint64 processId() const;
 
     ~PrivateMariaDb();
 
