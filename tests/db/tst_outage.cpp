@@ -71,6 +71,12 @@ private slots:
     }
     void cleanup()
     {
+        // A failed test may leave the private server stopped or paused.
+        QString error;
+        if (PrivateMariaDb *server = PrivateMariaDb::shared(&error)) {
+            server->resume();
+            server->start();
+        }
         QCoreApplication::processEvents();
         Dbfunc::setMessageSink({});
         Dbfunc::removeAllConnections();
