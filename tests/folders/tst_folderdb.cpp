@@ -9,8 +9,11 @@
 #include "folders/FolderTreeItem.h"
 
 #include <QAbstractItemModelTester>
+#include <QDialog>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 
 #include <thread>
 #include <QMimeData>
@@ -330,6 +333,40 @@ private slots:
         QCOMPARE(model->findFolder(into)->count, intoCount);
         const QString column = active ? "folderactive" : "folder";
         QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE %1=%2").arg(column).arg(fromNode)), QString("10"));
+    }
+
+    // A message that opens while the seller holds the mouse on a folder (a
+    // database time-out, say) takes the release: the folder is still
+    // chosen once the message is gone, so the tree and the list agree.
+    void pressTakenByAMessageStillChoosesTheFolder()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QTreeView view;
+        QTreeWidget adList;
+        AdListState state;
+        state.currentFolder = -9;
+        state.currentFolderKind = -9;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        view.resize(400, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QModelIndex templates = model->indexForNode(model->findFolder(-10));
+        view.scrollTo(templates);
+        QSignalSpy changed(&controller, &FolderTreeController::currentFolderChanged);
+        QTimer::singleShot(0, [] {
+            QDialog message;
+            message.setModal(true);
+            QTimer::singleShot(300, &message, &QDialog::reject);
+            message.exec();
+        });
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, view.visualRect(templates).center());
+        QCOMPARE(view.currentIndex(), templates);
+        // The release went to the message: no click arrives.
+        QTRY_COMPARE_WITH_TIMEOUT(state.currentFolder, -10, 3000);
+        QCOMPARE(changed.count(), 1);
     }
 
     void presets_data() { DbTestEngine::addRows(); }
