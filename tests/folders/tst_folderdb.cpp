@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "LockedSessionKiller.h"
 #include "MessageBoxRecorder.h"
 
 #include "folders/AdListState.h"
@@ -12,10 +13,7 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QSqlQuery>
-#include <QThread>
 #include <QTimer>
-
-#include <thread>
 #include <QMimeData>
 #include <QTest>
 #include <QTreeView>
@@ -284,47 +282,18 @@ private slots:
 
         // The row lock holds the drop at the fifth ad while a second
         // connection kills the drop's session.
-        QSqlDatabase holder;
-        std::thread killer;
+        std::unique_ptr<LockedSessionKiller> killer;
         if (failure == "killed") {
-            const QString session = db->selectValue("SELECT CONNECTION_ID()");
-            holder = QSqlDatabase::cloneDatabase(db->database, "lock_holder");
-            QVERIFY(holder.open());
-            QSqlQuery lock(holder);
-            QVERIFY(lock.exec("START TRANSACTION"));
-            QVERIFY(lock.exec(QString("SELECT id FROM items WHERE id=%1 FOR UPDATE").arg(stuck)));
-            const QSqlDatabase settings = db->database;
-            killer = std::thread([settings, session]() {
-                {
-                    QSqlDatabase k = QSqlDatabase::cloneDatabase(settings, "session_killer");
-                    if (k.open()) {
-                        QSqlQuery q(k);
-                        for (int i = 0; i < 200; ++i) {
-                            q.exec("SELECT 1 FROM information_schema.INNODB_TRX WHERE trx_state='LOCK WAIT' AND "
-                                   "trx_mysql_thread_id=" + session);
-                            if (q.next())
-                                break;
-                            QThread::msleep(50);
-                        }
-                        q.exec("KILL " + session);
-                    }
-                    k.close();
-                }
-                QSqlDatabase::removeDatabase("session_killer");
-            });
+            killer = std::make_unique<LockedSessionKiller>(
+                db->database, QString("SELECT id FROM items WHERE id=%1 FOR UPDATE").arg(stuck),
+                db->selectValue("SELECT CONNECTION_ID()"));
+            QVERIFY(killer->isHolding());
         }
 
         MessageBoxRecorder boxes;
         std::unique_ptr<QMimeData> data(adPayload(entries));
         const bool dropped = model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, idx(into));
-        if (killer.joinable())
-            killer.join();
-        if (holder.isOpen()) {
-            QSqlQuery(holder).exec("ROLLBACK");
-            holder.close();
-            holder = QSqlDatabase();
-            QSqlDatabase::removeDatabase("lock_holder");
-        }
+        killer.reset();
         QVERIFY(!dropped);
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.last().text.contains("Die Anzeigen konnten nicht verschoben werden"), qPrintable(boxes.last().text));
