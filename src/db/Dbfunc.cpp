@@ -268,7 +268,9 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
     m_sinceReopenFailure.start();
     lastError = connection.lastError().text();
     m_lastErrorCode = connection.lastError().nativeErrorCode().toInt();
-    ServerReachability::reportAway(connection.hostName(), lastError);
+    // A refused log-in or a missing database is no outage.
+    if (DbErrorText::isConnectionLoss(m_lastErrorCode, lastError))
+        ServerReachability::reportAway(connection.hostName(), lastError);
     return false;
 }
 
