@@ -36,15 +36,13 @@ int number(const DbRow &row, const char *column)
 AdActionFrame::WriteBatch::WriteBatch(Dbfunc *db)
     : m_db(db)
 {
-    m_open = m_db && m_db->database.transaction();
+    m_open = m_db && m_db->beginTransaction();
 }
 
 AdActionFrame::WriteBatch::~WriteBatch()
 {
-    if (m_open && !m_db->database.commit()) {
-        qWarning() << "Could not commit the records of an ad action:" << m_db->database.lastError().text();
-        m_db->database.rollback();
-    }
+    if (m_open && !m_db->commitTransaction())
+        qWarning() << "Could not commit the records of an ad action:" << m_db->lastError;
 }
 
 AdActionFrame::AdActionFrame(const AdActionHost &host)

@@ -8,6 +8,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/HttpHelpers.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
@@ -79,6 +80,10 @@ void EditAction::afterSave(const QStringList &ids)
         FolderTransaction transaction(db);
         for (const QString &text : transaction.isOpen() ? ids : QStringList()) {
             const DbRows rows = frame.joinedRows(text, true);
+            // A failed read (a lost connection) is no vanished ad: the step
+            // stops and nothing of it stays.
+            if (db->failedInTransaction())
+                break;
             if (rows.isEmpty())
                 continue;
             const qlonglong id = text.trimmed().toLongLong();
@@ -126,14 +131,17 @@ void EditAction::afterSave(const QStringList &ids)
                 refresh << text;
             }
         }
-        if (!transaction.commit()) {
+        const QString readFailure = db->failedInTransaction() ? db->lastError : QString();
+        if (!readFailure.isEmpty())
+            transaction.rollback();
+        if (!readFailure.isEmpty() || !transaction.commit()) {
             moved = requeued = held = checking = 0;
             counts.clear();
             leaving.clear();
             waitingRows.clear();
             unstored.clear();
             failed = true;
-            failure = transaction.error();
+            failure = readFailure.isEmpty() ? transaction.reason() : readFailure;
         }
     }
     if (h.list) {
@@ -159,7 +167,11 @@ void EditAction::afterSave(const QStringList &ids)
                           tr("Die ausgewählen Anzeigen wurden erneut zur Aktualisierung hinzugefügt"));
     }
     if (failed)
-        showMessage(h.window, tr("Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1").arg(failure),
+        showMessage(h.window,
+                    DbErrorText::withDriverText(
+                        tr("Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen "
+                           "wurde verschoben."),
+                        failure),
                     1);
     if (held > 0)
         showMessage(h.window,

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "DatabaseConnectDialog.h"
 
 #include "ui_MainWindow.h"
 
@@ -362,6 +363,18 @@ bool MainWindow::openDatabase(QSplashScreen &splash)
     if (!recoverInterruptedRestores())
         return false;
     db = new Dbfunc(QString(), nullptr);
+    // MySQL server away or hung: the seller may try again, correct the
+    // settings or switch back to the local database.
+    while (!db->lastError.isEmpty() && db->isMySql) {
+        splash.hide();
+        DatabaseConnectDialog dialog(db->dataDir + QStringLiteral("mysql.setup"), db->database.lastError().text());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        Dbfunc::removeAllConnections();
+        delete db;
+        splash.show();
+        db = new Dbfunc(QString(), nullptr);
+    }
     if (db->lastError.isEmpty())
         return true;
     if (db->startRefusal != Dbfunc::StartRefusal::None || !db->isMySql)

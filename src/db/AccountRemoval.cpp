@@ -93,25 +93,23 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
     for (const char *column : columns)
         statements << QStringLiteral("UPDATE extapis SET %1=0 WHERE %1=").arg(QLatin1String(column)) + n;
 
-    if (!db.database.transaction()) {
+    if (!db.beginTransaction()) {
         if (error)
-            *error = db.database.lastError().text();
+            *error = db.lastError;
         return false;
     }
     for (const QString &statement : qAsConst(statements)) {
         if (!db.execSql(statement)) {
             const QString text = db.lastError;
-            db.database.rollback();
+            db.rollbackTransaction();
             if (error)
                 *error = text;
             return false;
         }
     }
-    if (!db.database.commit()) {
-        const QString text = db.database.lastError().text();
-        db.database.rollback();
+    if (!db.commitTransaction()) {
         if (error)
-            *error = text;
+            *error = db.lastError;
         return false;
     }
     return true;

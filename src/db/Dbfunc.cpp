@@ -2,6 +2,9 @@
 
 #include "common/AppProperties.h"
 
+#include "DbErrorText.h"
+#include "ServerReachability.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
@@ -19,6 +22,14 @@ namespace {
 constexpr int kMaxLockWaits = 20;
 constexpr int kMaxReconnects = 3;
 constexpr int kLockWaitMs = 200;
+
+// After a failed reopen of a server connection the next attempt waits 1 s,
+// then 2, 4, 8 and 16 s, then every 30 s: a server that is away costs each
+// thread one connect time-out per wait, not one per statement.
+int reopenBackoffMs(int failures)
+{
+    return qMin(30000, 1000 << qMin(failures - 1, 5));
+}
 
 QString threadIdText()
 {
@@ -218,6 +229,10 @@ void Dbfunc::prepareMySqlSession(QSqlDatabase &connection)
     q.exec(QStringLiteral("SET wait_timeout = 3600"));
     q.exec(QStringLiteral("SET NAMES 'utf8mb4'"));
     q.exec(QStringLiteral("SET autocommit=1"));
+    // A row lock held elsewhere ends as the server's own error 1205, with
+    // the session and its transaction intact, well before the client's read
+    // time-out (MySqlSettings::timeoutOptions) would drop the connection.
+    q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 20"));
     q.exec(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'NO_BACKSLASH_ESCAPES')"));
 }
 
@@ -231,14 +246,55 @@ bool Dbfunc::reopen(QSqlDatabase &connection)
     return true;
 }
 
+bool Dbfunc::isOwnServerConnection(const QSqlDatabase &connection) const
+{
+    return isMySql && connection.connectionName() == connectionName && QSqlDatabase::contains(connectionName);
+}
+
+bool Dbfunc::reopenOwn(QSqlDatabase &connection)
+{
+    if (m_reopenFailures > 0 && m_sinceReopenFailure.isValid()
+        && m_sinceReopenFailure.elapsed() < reopenBackoffMs(m_reopenFailures)) {
+        lastError = DbErrorText::serverUnreachable(connection.hostName());
+        m_lastErrorCode = 2006;
+        return false;
+    }
+    if (reopen(connection)) {
+        m_reopenFailures = 0;
+        ServerReachability::reportBack(connection.hostName());
+        return true;
+    }
+    ++m_reopenFailures;
+    m_sinceReopenFailure.start();
+    lastError = connection.lastError().text();
+    m_lastErrorCode = connection.lastError().nativeErrorCode().toInt();
+    // A refused log-in or a missing database is no outage.
+    if (DbErrorText::isConnectionLoss(m_lastErrorCode, lastError))
+        ServerReachability::reportAway(connection.hostName(), lastError);
+    return false;
+}
+
 bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
                              const std::function<bool(QSqlQuery &)> &exec, QSqlQuery &out,
                              const std::function<void()> &onFirstFailure)
 {
+    const bool own = isOwnServerConnection(connection);
     int reconnects = 0;
     int waits = 0;
     bool first = true;
     for (;;) {
+        if (own && !connection.isOpen()) {
+            // Closed by a failed reopen or by a lost transaction: it comes
+            // back on this use, never in the middle of a transaction.
+            if (m_inTransaction) {
+                lastError = DbErrorText::lostInTransaction();
+                m_lastErrorCode = 2006;
+                ++m_transactionFailures;
+                return false;
+            }
+            if (!reopenOwn(connection))
+                return false;
+        }
         QSqlQuery query(connection);
         if (exec(query)) {
             out = query;
@@ -253,10 +309,21 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
             onFirstFailure();
         first = false;
 
+        const bool gone = isMySql && DbErrorText::isConnectionLoss(code, text);
+        if (own && gone && m_inTransaction) {
+            // The server undoes what the transaction wrote; the rest of it
+            // must not run on a new session in autocommit.
+            qWarning() << "Database error" << code << text << "inside a transaction: the transaction is lost";
+            m_sessionLost = true;
+            m_lostText = text;
+            ++m_transactionFailures;
+            connection.close();
+            return false;
+        }
         auto reconnect = [&]() {
             ++reconnects;
             qWarning() << "Database error" << code << text << ", try to reconnect...";
-            return reopen(connection);
+            return own ? reopenOwn(connection) : reopen(connection);
         };
         if (recovery.reconnectGone && code == 2006 && reconnects < kMaxReconnects && reconnect())
             continue;
@@ -267,15 +334,103 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
             QThread::msleep(kLockWaitMs);
             continue;
         }
-        // MariaDB's client says "Lost connection to server" (2013) where
-        // MySQL's says "Lost connection to MySQL server".
         const bool lost = code == 2013 || text.contains(QLatin1String("Lost connection to MySQL"))
             || text.contains(QLatin1String("Lost connection to server"));
         if (recovery.reconnectLost && lost
             && reconnects < kMaxReconnects && reconnect())
             continue;
+        if (own && gone)
+            connection.close();   // reopened on the next use
+        if (m_inTransaction && connection.connectionName() == connectionName)
+            ++m_transactionFailures;
         return false;
     }
+}
+
+bool Dbfunc::ensureOpen()
+{
+    if (database.isOpen())
+        return true;
+    if (!isOwnServerConnection(database))
+        return false;
+    if (m_inTransaction) {
+        lastError = DbErrorText::lostInTransaction();
+        m_lastErrorCode = 2006;
+        ++m_transactionFailures;
+        return false;
+    }
+    return reopenOwn(database);
+}
+
+void Dbfunc::noteFailure(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    m_lastErrorCode = code;
+    if (m_inTransaction)
+        ++m_transactionFailures;
+    if (!isMySql || !DbErrorText::isConnectionLoss(code, error.text()) || !isOwnServerConnection(database))
+        return;
+    if (m_inTransaction) {
+        m_sessionLost = true;
+        m_lostText = error.text();
+    }
+    database.close();   // reopened on the next use between transactions
+}
+
+bool Dbfunc::beginTransaction(bool immediate)
+{
+    if (m_inTransaction) {
+        lastError = tr("Es ist schon eine Änderung in Arbeit.");
+        return false;
+    }
+    // No transaction is open yet: a dropped connection may be reopened here.
+    const QString begin = isMySql ? QStringLiteral("START TRANSACTION")
+                                  : (immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    Recovery recovery;
+    recovery.logLockWait = false;
+    QSqlQuery query;
+    if (!runWithRecovery(database, recovery, [&](QSqlQuery &q) { return q.exec(begin); }, query)) {
+        qWarning() << "SQL Error: " << lastError << " from query: " << begin;
+        return false;
+    }
+    m_inTransaction = true;
+    m_sessionLost = false;
+    m_lostText.clear();
+    m_transactionFailures = 0;
+    return true;
+}
+
+bool Dbfunc::commitTransaction()
+{
+    if (!m_inTransaction)
+        return false;
+    m_inTransaction = false;
+    if (m_sessionLost || !database.isOpen()) {
+        m_sessionLost = false;
+        lastError = m_lostText.isEmpty() ? DbErrorText::lostInTransaction() : m_lostText;
+        return false;
+    }
+    if (database.commit())
+        return true;
+    const QSqlError error = database.lastError();
+    m_lastErrorCode = error.nativeErrorCode().toInt();
+    lastError = error.text();
+    if (isMySql && DbErrorText::isConnectionLoss(m_lastErrorCode, lastError)) {
+        database.close();   // reopened on the next use
+        return false;
+    }
+    database.rollback();
+    return false;
+}
+
+void Dbfunc::rollbackTransaction()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    m_sessionLost = false;
+    if (database.isOpen())
+        database.rollback();
 }
 
 bool Dbfunc::execSql(const QString &statement)

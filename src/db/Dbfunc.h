@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSqlQuery>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -82,6 +84,33 @@ public:
 
     // True when the connection is open.
     bool isOpen() const;
+
+    // --- Transactions on the own connection --------------------------------
+    // One at a time. While it is open a dropped server connection is never
+    // reopened: the session took the transaction's writes with it, and a new
+    // one would run the rest in autocommit. Every later statement then fails
+    // and commitTransaction() refuses. Between transactions a closed or
+    // dropped MySQL connection is reopened on its next use, after a failed
+    // reopen only once its back-off has passed.
+    // immediate: SQLite takes the write lock at once (BEGIN IMMEDIATE).
+    bool beginTransaction(bool immediate = false);
+    // False (rolled back, the driver's text in lastError) when the commit
+    // failed or the session the transaction began on was lost on the way.
+    bool commitTransaction();
+    void rollbackTransaction();
+    bool inTransaction() const { return m_inTransaction; }
+    // True when a statement failed since beginTransaction(): work over many
+    // rows stops there instead of committing the rest.
+    bool failedInTransaction() const { return m_inTransaction && m_transactionFailures > 0; }
+    // For statements run on a QSqlQuery of the own connection outside the
+    // helpers: ensureOpen() reopens a closed MySQL connection between
+    // transactions (false while it cannot), noteFailure() takes a failed
+    // statement's error as the helpers do (a lost connection ends the open
+    // transaction's session and closes the connection).
+    bool ensureOpen();
+    void noteFailure(const QSqlError &error);
+    // The native code of the last failure a helper met (0 when none).
+    int lastErrorCode() const { return m_lastErrorCode; }
 
     // --- Statements on another connection ---------------------------------
     bool execSqlOn(const QString &statement, QSqlDatabase connection);
@@ -233,10 +262,22 @@ protected:
     static void prepareMySqlSession(QSqlDatabase &connection);
     // Closes and reopens a connection; for MySQL the session is set up again.
     bool reopen(QSqlDatabase &connection);
+    // reopen() of the own MySQL connection with the back-off and the
+    // notice to the seller when the server stays away or comes back.
+    bool reopenOwn(QSqlDatabase &connection);
+    // The connection is the object's own MySQL connection, still registered
+    // (removeAllConnections() ends it for good).
+    bool isOwnServerConnection(const QSqlDatabase &connection) const;
 
 private:
     friend class MySqlTransfer;
     int m_lastErrorCode = 0;
+    bool m_inTransaction = false;
+    bool m_sessionLost = false;   // the open transaction's session is gone
+    QString m_lostText;           // the driver's words when it went
+    int m_transactionFailures = 0;
+    int m_reopenFailures = 0;
+    QElapsedTimer m_sinceReopenFailure;
     void openMain(const QString &path);
     void chooseDataDirectory(const QString &path);
     void readMySqlSetup();

@@ -167,13 +167,13 @@ bool Dbfunc::deleteFolderTreeRec(const QString &folderId, QStringList &visited)
 
 bool Dbfunc::deleteFolderTree(const QString &folderId)
 {
-    const bool transaction = database.transaction();
+    const bool transaction = beginTransaction();
     QStringList visited;
     const bool ok = deleteFolderTreeRec(folderId, visited);
     if (transaction) {
-        if (ok && database.commit())
+        if (ok && commitTransaction())
             return true;
-        database.rollback();
+        rollbackTransaction();
         return false;
     }
     return ok;

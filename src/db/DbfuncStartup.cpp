@@ -98,7 +98,7 @@ void Dbfunc::openMain(const QString &path)
     }
 
     if (!database.open()) {
-        lastError = QLatin1String("Dabase open error, ") + database.lastError().text();
+        lastError = QLatin1String("Database open error, ") + database.lastError().text();
         return;
     }
     qInfo() << "connected";

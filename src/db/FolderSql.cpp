@@ -13,6 +13,10 @@ namespace FolderSql {
 bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
     bool ok = false;
+    if (!db->ensureOpen()) {
+        qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
+        return false;
+    }
     // While another connection holds the SQLite file, wait and try again.
     for (int attempt = 0; attempt < 25; ++attempt) {
         ok = query.prepare(statement);
@@ -27,18 +31,25 @@ bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVa
     }
     if (!ok) {
         db->lastError = query.lastError().text();
+        db->noteFailure(query.lastError());
         qWarning() << "SQL Error: " << db->lastError << " from query: " << statement;
     }
     return ok;
 }
 
-QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values)
+QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values, bool *ok)
 {
     QList<QVariantMap> rows;
+    if (ok)
+        *ok = false;
+    if (!db)
+        return rows;
     QSqlQuery query(db->database);
     query.setForwardOnly(true);
     if (!execBound(db, query, statement, values))
         return rows;
+    if (ok)
+        *ok = true;
     const QSqlRecord record = query.record();
     while (query.next()) {
         QVariantMap row;
@@ -104,21 +115,15 @@ QString joinUrl(const QString &base, const QString &path)
 FolderTransaction::FolderTransaction(Dbfunc *db_, Lock lock)
     : db(db_)
 {
-    if (!db || !db->database.isOpen()) {
+    // A closed MySQL connection is reopened by beginTransaction (once its
+    // back-off has passed); a closed SQLite connection stays refused.
+    if (!db || (!db->isMySql && !db->database.isOpen())) {
         fail(tr("keine Verbindung zur Datenbank"));
         return;
     }
-    if (lock == Lock::Deferred || db->isMySql) {
-        open = began = db->database.transaction();
-        if (!began)
-            fail(db->database.lastError().text());
-        return;
-    }
-    // The driver commits and rolls back with plain COMMIT and ROLLBACK.
-    QSqlQuery begin(db->database);
-    open = began = FolderSql::execBound(db, begin, QStringLiteral("BEGIN IMMEDIATE"));
+    open = began = db->beginTransaction(lock == Lock::Immediate);
     if (!began)
-        fail(begin.lastError().text());
+        fail(db->lastError);
 }
 
 FolderTransaction::~FolderTransaction()
@@ -147,10 +152,10 @@ bool FolderTransaction::commit()
     if (!open)
         return m_error.isEmpty();   // committed (or rolled back) before
     open = false;
-    if (db->database.commit())
+    // Refused, too, when the session the transaction began on was lost.
+    if (db->commitTransaction())
         return true;
-    fail(db->database.lastError().text());
-    db->database.rollback();
+    fail(db->lastError);
     return false;
 }
 
@@ -159,7 +164,7 @@ void FolderTransaction::rollback()
     if (!open)
         return;
     open = false;
-    db->database.rollback();
+    db->rollbackTransaction();
     if (m_error.isEmpty()) {
         m_reason = tr("die Änderung wurde zurückgenommen");
         m_error = tr("Datensatz konnte nicht gespeichert werden: %1").arg(m_reason);

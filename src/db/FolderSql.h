@@ -22,8 +22,9 @@ bool execBound(Dbfunc *db, QSqlQuery &query, const QString &statement, const QVa
 int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values = {});
 
 // The rows of one statement with positional bound values, each as column
-// name to value; empty on failure (logged).
-QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values);
+// name to value; empty on failure (logged), then *ok (when given) is false.
+QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values,
+                               bool *ok = nullptr);
 
 // The current local time as stored in the database.
 QString nowText();

@@ -52,20 +52,17 @@ bool remove(Dbfunc &db, int interfaceId, const QString &uid, Step *failed, QStri
                            + QStringLiteral(" AND folder IN (-8,-7,-9,-2,-3)") },
         { Step::Other, QStringLiteral("DELETE FROM extapis WHERE id=") + QString::number(interfaceId) },
     };
-    if (!db.database.transaction())
-        return fail(Step::Articles, db.database.lastError().text());
+    if (!db.beginTransaction())
+        return fail(Step::Articles, db.lastError);
     for (const auto &statement : statements) {
         if (!db.execSql(statement.sql)) {
             const QString text = db.lastError;
-            db.database.rollback();
+            db.rollbackTransaction();
             return fail(statement.step, text);
         }
     }
-    if (!db.database.commit()) {
-        const QString text = db.database.lastError().text();
-        db.database.rollback();
-        return fail(Step::Other, text);
-    }
+    if (!db.commitTransaction())
+        return fail(Step::Other, db.lastError);
     if (failed)
         *failed = Step::None;
     return true;

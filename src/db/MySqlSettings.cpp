@@ -80,14 +80,27 @@ bool MySqlSettings::isLocalHost() const
     return !address.isNull() && address.isLoopback();
 }
 
+QString MySqlSettings::timeoutOptions()
+{
+    // Connect: a server on the network answers the handshake in well under a
+    // second; 5 s also covers a slow VPN, and a server that is away or hung
+    // holds a window no longer than that.
+    // Read and write: 30 s, above the 20 s of the workstation poll, since a
+    // statement the seller waits for (the list of thousands of ads, a move of
+    // hundreds, a schema step at start) may run longer than one poll; and
+    // above the session's row-lock wait (20 s, Dbfunc::prepareMySqlSession),
+    // so a held lock ends as the server's error, not as a dropped connection.
+    return QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30");
+}
+
 QString MySqlSettings::connectOptions() const
 {
     if (!tls)
-        return QString();
+        return timeoutOptions();
     // Any SSL option makes the client library negotiate TLS.
     if (!tlsCaFile.isEmpty())
-        return QStringLiteral("SSL_CA=") + tlsCaFile;
-    return QStringLiteral("SSL_CAPATH=/etc/ssl/certs");
+        return timeoutOptions() + QStringLiteral(";SSL_CA=") + tlsCaFile;
+    return timeoutOptions() + QStringLiteral(";SSL_CAPATH=/etc/ssl/certs");
 }
 
 void MySqlSettings::applyTo(QSqlDatabase &connection) const

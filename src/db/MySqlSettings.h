@@ -34,8 +34,11 @@ struct MySqlSettings
 
     // True for localhost and loopback addresses.
     bool isLocalHost() const;
-    // The QMYSQL connect options for these settings (TLS).
+    // The QMYSQL connect options for these settings: the time-outs, and TLS.
     QString connectOptions() const;
+    // The client's connect, read and write time-outs every MySQL connection
+    // of the program uses.
+    static QString timeoutOptions();
     // Host, port, database, user, password and options onto a connection.
     void applyTo(QSqlDatabase &connection) const;
 

@@ -213,7 +213,8 @@ private:
     bool saveNewItem();
     bool saveOneItem();
     bool saveBulk();
-    bool failSave(const QString &text);
+    // Shows text (German), then the driver's own words below it.
+    bool failSave(const QString &text, const QString &driverText = QString());
     QString postalCodeValue() const;
     static int accountValue(const QComboBox *box);
     bool collectPictures(PictureStore &store, QStringList *names, QString *thumb);

@@ -301,13 +301,11 @@ bool AddItem::saveBulk()
             ? QString()
             : result.failedTitle.isEmpty() ? QString::number(result.failedId)
                                            : QStringLiteral("%1 (%2)").arg(result.failedTitle, QString::number(result.failedId));
-        showMessage(this,
-                    ad.isEmpty() ? tr("Datensatz konnte nicht gespeichert werden: %1").arg(result.error)
-                                 : tr("Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein "
-                                      "Fehler auf: %2")
-                                       .arg(ad, result.error),
-                    2);
-        return false;
+        return failSave(ad.isEmpty() ? tr("Datensatz konnte nicht gespeichert werden.")
+                                     : tr("Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein "
+                                          "Fehler auf.")
+                                           .arg(ad),
+                        result.error);
     }
     store.keepCopies();
     if (!result.vanished.isEmpty()) {

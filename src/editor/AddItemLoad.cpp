@@ -5,6 +5,7 @@
 
 #include "EditorSql.h"
 #include "common/TextBetween.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "platforms/marktde/Api_MarktDe.h"
 #include "widgets/MessageBoxes.h"
@@ -96,11 +97,20 @@ void AddItem::loadOneItem()
     ui->pricetype_4->hide();
 
     const QVariantList id = EditorSql::numericIds(itemIds);
+    bool read = id.isEmpty();
     const QList<QVariantMap> rows =
         id.isEmpty() ? QList<QVariantMap>()
-                     : EditorSql::select(db, QStringLiteral("SELECT * FROM items WHERE id = ?"), id);
+                     : EditorSql::select(db, QStringLiteral("SELECT * FROM items WHERE id = ?"), id, &read);
     if (rows.isEmpty()) {
-        showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
+        // A read that failed says nothing about the ad: it is not "gone".
+        if (read)
+            showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
+        else
+            showMessage(this,
+                        DbErrorText::withDriverText(tr("Die Anzeige konnte nicht aus der Datenbank gelesen werden. "
+                                                       "Sie ist unverändert gespeichert; öffne sie später noch einmal."),
+                                                    db->lastError),
+                        2);
         m_closedAtLoad = true;
         m_closing = true;
         emit RemoveMeFromList(this);

@@ -16,6 +16,7 @@
 #include "categories/Categories.h"
 #include "common/Clock.h"
 #include "common/Thumbnails.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
@@ -343,9 +344,15 @@ QList<QPair<QString, QVariant>> AddItem::pictureAssignments(const QStringList &n
     return columns;
 }
 
-bool AddItem::failSave(const QString &text)
+bool AddItem::failSave(const QString &text, const QString &driverText)
 {
-    showMessage(this, text, 2);
+    QString german = text;
+    // The form keeps what was typed: the seller saves again later.
+    if (db && db->isMySql && DbErrorText::isConnectionLoss(db->lastErrorCode(), driverText))
+        german += QLatin1Char(' ')
+            + tr("Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; "
+                 "speichere erneut, sobald der Server wieder erreichbar ist.");
+    showMessage(this, DbErrorText::withDriverText(german, driverText), 2);
     return false;
 }
 
@@ -386,41 +393,41 @@ bool AddItem::saveNewItem()
 
     FolderTransaction transaction(db);
     if (!transaction.isOpen())
-        return failSave(transaction.error());
+        return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
     const qint64 id = insertRow(db, QStringLiteral("items"), columns);
     if (id == 0)
-        return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->lastError));
+        return failSave(tr("Datensatz konnte nicht gespeichert werden."), db->lastError);
     ItemChangeLog log(db);
     if (!log.add(id, tr("wurde neu erstellt")))
-        return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->lastError));
+        return failSave(tr("Datensatz konnte nicht gespeichert werden."), db->lastError);
 
     const struct {
         const char *code;
         const char *failure;
         PlatformRowStore::Values values;
     } platforms[] = {
-        { "gebraucht.de", QT_TR_NOOP("Die Daten für gebraucht.de konnten nicht gespeichert werden: %1"),
+        { "gebraucht.de", QT_TR_NOOP("Die Daten für gebraucht.de konnten nicht gespeichert werden."),
           { gebrauchtCategoryId, gebrauchtCategoryText, gebrauchtAttributes, accountValue(ui->account_gebraucht),
             ui->gebraucht_active->isChecked(), QString() } },
-        { "shpock", QT_TR_NOOP("Die Daten für shpock konnten nicht gespeichert werden: %1"),
+        { "shpock", QT_TR_NOOP("Die Daten für shpock konnten nicht gespeichert werden."),
           { shpockCategoryId, shpockCategoryText, shpockAttributes, accountValue(ui->account_shpock),
             ui->shpock_active->isChecked(), ui->ShpockTitle->text() } },
-        { "willhaben.at", QT_TR_NOOP("Die Daten für willhaben konnten nicht gespeichert werden: %1"),
+        { "willhaben.at", QT_TR_NOOP("Die Daten für willhaben konnten nicht gespeichert werden."),
           { willhabenCategoryId, willhabenCategoryText, willhabenAttributes, accountValue(ui->account_willhaben),
             ui->willhaben_active->isChecked(), QString() } },
-        { "Locanto.de", QT_TR_NOOP("Die Daten für Locanto konnten nicht gespeichert werden: %1"),
+        { "Locanto.de", QT_TR_NOOP("Die Daten für Locanto konnten nicht gespeichert werden."),
           { locantoCategoryId, locantoCategoryText, locantoAttributes, accountValue(ui->account_locanto),
             ui->locanto_active->isChecked(), QString() } },
     };
     PlatformRowStore rows(db, log);
     for (const auto &p : platforms) {
         if (!rows.save(QLatin1String(p.code), id, p.values, false))
-            return failSave(tr(p.failure).arg(db->lastError));
+            return failSave(tr(p.failure), db->lastError);
     }
     if (!EditorSql::exec(db, QStringLiteral("UPDATE items SET do_update = 1 WHERE id = ?"), { id }))
-        return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->lastError));
+        return failSave(tr("Datensatz konnte nicht gespeichert werden."), db->lastError);
     if (!transaction.commit())
-        return failSave(tr("Datensatz konnte nicht gespeichert werden: %1").arg(db->database.lastError().text()));
+        return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
 
     store.keepCopies();
     writeThumbnail(names);
@@ -472,23 +479,23 @@ bool AddItem::saveOneItem()
     const QString priceSet = priceColumn + QStringLiteral(" = ")
         + PriceFormula::parse(ui->price->text()).assignment(priceColumn, db->isMySql, priceValues);
 
-    const QString failed = tr("Datensatz konnte nicht gespeichert werden: %1");
+    const QString failed = tr("Datensatz konnte nicht gespeichert werden.");
     FolderTransaction transaction(db);
     if (!transaction.isOpen())
-        return failSave(transaction.error());
+        return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
     bool ok = false;
     const QVariantMap before = itemRow(db, id, &ok);
     if (!ok)
-        return failSave(failed.arg(db->lastError));
+        return failSave(failed, db->lastError);
     if (before.isEmpty()) {
         showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
         return false;
     }
     if (!updateRow(db, id, columns, priceSet, priceValues))
-        return failSave(failed.arg(db->lastError));
+        return failSave(failed, db->lastError);
     const QVariantMap after = itemRow(db, id, &ok);
     if (!ok || after.isEmpty())
-        return failSave(failed.arg(db->lastError));
+        return failSave(failed, db->lastError);
 
     // An ad online from the active or paused folder takes the shop article
     // of the same SKU.
@@ -502,35 +509,35 @@ bool AddItem::saveOneItem()
                            "NULL AND externalid <> '' ORDER BY id LIMIT 1"),
             { sku }, &ok);
         if (!ok)
-            return failSave(failed.arg(db->lastError));
+            return failSave(failed, db->lastError);
         if (!articles.isEmpty()
             && !EditorSql::exec(db,
                                 QStringLiteral("UPDATE items SET quantity = ?, externalid = ?, external_change = "
                                                "'2001-01-01 00:00:00' WHERE id = ?"),
                                 { articles.first().value(QStringLiteral("quantity")),
                                   articles.first().value(QStringLiteral("externalid")), id }))
-            return failSave(failed.arg(db->lastError));
+            return failSave(failed, db->lastError);
     }
 
     ItemChangeLog log(db);
     bool generalChanged = false;
     if (!log.logItemUpdate(id, before, after, false, pictureSlots.size(), ui->desc->document()->isModified(),
                            &generalChanged))
-        return failSave(failed.arg(db->lastError));
+        return failSave(failed, db->lastError);
 
     PlatformRowStore rows(db, log);
     if (!rows.save(QStringLiteral("shpock"), id,
                    { shpockCategoryId, shpockCategoryText, shpockAttributes, accountValue(ui->account_shpock),
                      ui->shpock_active->isChecked(), ui->ShpockTitle->text() },
                    generalChanged))
-        return failSave(tr("Die Daten für shpock konnten nicht gespeichert werden: %1").arg(db->lastError));
+        return failSave(tr("Die Daten für shpock konnten nicht gespeichert werden."), db->lastError);
     if (!rows.save(QStringLiteral("willhaben.at"), id,
                    { willhabenCategoryId, willhabenCategoryText, willhabenAttributes,
                      accountValue(ui->account_willhaben), ui->willhaben_active->isChecked(), QString() },
                    generalChanged))
-        return failSave(tr("Die Daten für willhaben konnten nicht gespeichert werden: %1").arg(db->lastError));
+        return failSave(tr("Die Daten für willhaben konnten nicht gespeichert werden."), db->lastError);
     if (!transaction.commit())
-        return failSave(failed.arg(db->database.lastError().text()));
+        return failSave(failed, transaction.reason());
 
     store.keepCopies();
     writeThumbnail(names);

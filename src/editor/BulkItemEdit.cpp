@@ -123,7 +123,7 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
         }
     }
     if (!transaction.commit()) {
-        result.error = m_db->database.lastError().text();
+        result.error = transaction.reason();
         result.vanished.clear();
         return result;
     }

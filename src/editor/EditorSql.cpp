@@ -17,25 +17,7 @@ QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantLi
 
 QList<QVariantMap> select(Dbfunc *db, const QString &statement, const QVariantList &values, bool *ok)
 {
-    QList<QVariantMap> rows;
-    if (ok)
-        *ok = false;
-    if (!db)
-        return rows;
-    QSqlQuery query(db->database);
-    query.setForwardOnly(true);
-    if (!FolderSql::execBound(db, query, statement, values))
-        return rows;
-    if (ok)
-        *ok = true;
-    const QSqlRecord record = query.record();
-    while (query.next()) {
-        QVariantMap row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), query.value(i));
-        rows.append(row);
-    }
-    return rows;
+    return FolderSql::selectBound(db, statement, values, ok);
 }
 
 bool exec(Dbfunc *db, const QString &statement, const QVariantList &values)

@@ -122,6 +122,8 @@ private:
     bool hasAdRow(const QString &adId) const;
     void takeAdRows(const QStringList &adIds);
     bool resetAd(int adId, int targetFolder);
+    // Tells the seller that a drop of ads was undone, and why.
+    void reportFailedDrop(const QString &reason);
 
     FolderTreeItem *searchAgentRoot = nullptr;
     QListWidget *conversationList = nullptr;

@@ -3,7 +3,9 @@
 #include "FolderModel.h"
 #include "db/FolderSql.h"
 #include "FolderTreeItem.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -226,11 +228,12 @@ void FolderModel::takeAdRows(const QStringList &adIds)
 
 bool FolderModel::resetAd(int adId, int targetFolder)
 {
-    dbfunc->execSql(QStringLiteral(
-                        "UPDATE ip_items_platforms SET ip_enddate='', ip_starttime='', ip_state='', "
-                        "ip_itemid='', ip_itemid_modid='', ip_watchcount=0, ip_commentcount=0, "
-                        "ip_viewcount=0 WHERE ip_parentid=%1")
-                        .arg(adId));
+    if (!dbfunc->execSql(QStringLiteral(
+                             "UPDATE ip_items_platforms SET ip_enddate='', ip_starttime='', ip_state='', "
+                             "ip_itemid='', ip_itemid_modid='', ip_watchcount=0, ip_commentcount=0, "
+                             "ip_viewcount=0 WHERE ip_parentid=%1")
+                             .arg(adId)))
+        return false;
     return FolderSql::execCounted(dbfunc,
         QStringLiteral("UPDATE items SET features='', state='', marktdestate='', quokastate='', "
                        "kalaydostate='', marktdeid='', itemid='', kalaydoid='', quokaid='', "
@@ -243,6 +246,33 @@ bool FolderModel::resetAd(int adId, int targetFolder)
         >= 1;
 }
 
+namespace {
+
+// A statement of a drop failed: the whole move is undone.
+struct DropFailed : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// Stops the drop when any statement of its transaction failed so far.
+void stopOnFailure(Dbfunc *db)
+{
+    if (db->failedInTransaction())
+        throw DropFailed(db->lastError.toStdString());
+}
+
+} // namespace
+
+void FolderModel::reportFailedDrop(const QString &reason)
+{
+    qWarning() << "Drop of ads failed:" << reason;
+    showMessage(adList, DbErrorText::withDriverText(
+                            tr("Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; "
+                               "Liste und Ordner zeigen den gespeicherten Stand."),
+                            reason),
+                2);
+}
+
 // A. Active ads into a user folder below "Aktiv": only folderactive changes.
 bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTreeItem *target)
 {
@@ -251,46 +281,50 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
     QMap<int, int> deltas;
     QStringList moved;
     bool committed = false;
+    QString failure;
     {
         AdListFreeze freeze(adList);
         indexAdRows();
         try {
             FolderTransaction transaction(dbfunc);
             if (!transaction.isOpen())
-                throw std::runtime_error(transaction.error().toStdString());
-            QSqlQuery read(dbfunc->database);
-            QSqlQuery write(dbfunc->database);
-            read.prepare(QStringLiteral("SELECT folderactive FROM items WHERE id=?"));
-            write.prepare(QStringLiteral("UPDATE items SET folderactive=? WHERE id=?"));
+                throw DropFailed(transaction.reason().toStdString());
             for (int i = 0; i < n; ++i) {
                 const DropEntry &e = entries.at(i);
                 emit getStatus(tr("Verschiebe Anzeigen"), n, i);
                 if (e.folder == target->id || e.folder != -9)
                     continue;
-                read.addBindValue(e.id);
+                bool read = false;
+                const QList<QVariantMap> rows =
+                    FolderSql::selectBound(dbfunc, QStringLiteral("SELECT folderactive FROM items WHERE id=?"), {e.id}, &read);
+                stopOnFailure(dbfunc);
                 int previous = -9;
-                if (read.exec() && read.next() && read.value(0).toInt() != 0)
-                    previous = read.value(0).toInt();
-                read.finish();
-                write.addBindValue(target->id);
-                write.addBindValue(e.id);
-                if (!write.exec() || write.numRowsAffected() < 1)
+                if (!rows.isEmpty() && rows.first().value(QStringLiteral("folderactive")).toInt() != 0)
+                    previous = rows.first().value(QStringLiteral("folderactive")).toInt();
+                const int written = FolderSql::execCounted(
+                    dbfunc, QStringLiteral("UPDATE items SET folderactive=? WHERE id=?"), {target->id, e.id});
+                stopOnFailure(dbfunc);
+                if (!read || written < 1)
                     continue;
                 deltas[target->id] += 1;
                 deltas[previous] -= 1;
                 moved << QString::number(e.id);
             }
             committed = transaction.commit();
+            if (!committed)
+                failure = transaction.reason();
         } catch (const std::exception &ex) {
-            qDebug() << ex.what();
+            failure = QString::fromStdString(ex.what());
             committed = false;
         }
         emit getStatus(tr("Erledigt"), 100, 100);
         if (committed)
             takeAdRows(moved);
     }
-    if (!committed)
+    if (!committed) {
+        reportFailedDrop(failure);
         return false;
+    }
     for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it)
         ChangeFolderCount(it.key(), it.value(), false, false);
     return true;
@@ -303,37 +337,44 @@ bool FolderModel::dropAdsOnActive(const QByteArray &payload)
     QList<int> previous;
     QStringList moved;
     bool committed = false;
+    QString failure;
     {
         AdListFreeze freeze(adList);
         indexAdRows();
         try {
             FolderTransaction transaction(dbfunc);
             if (!transaction.isOpen())
-                throw std::runtime_error(transaction.error().toStdString());
+                throw DropFailed(transaction.reason().toStdString());
             for (const DropEntry &e : entries) {
                 if (e.folder != -9)
                     continue;
                 int prev = dbfunc->selectValue(
                                      QStringLiteral("SELECT folderactive FROM items WHERE id=%1").arg(e.id))
                                .toInt();
+                stopOnFailure(dbfunc);
                 if (prev == 0)
                     prev = -9;
-                if (FolderSql::execCounted(dbfunc, QStringLiteral("UPDATE items SET folderactive=0 WHERE id=?"),
-                                           {e.id})
-                    < 1)
+                const int written =
+                    FolderSql::execCounted(dbfunc, QStringLiteral("UPDATE items SET folderactive=0 WHERE id=?"), {e.id});
+                stopOnFailure(dbfunc);
+                if (written < 1)
                     continue;
                 previous << prev;
                 moved << QString::number(e.id);
             }
             committed = transaction.commit();
+            if (!committed)
+                failure = transaction.reason();
         } catch (const std::exception &ex) {
-            qDebug() << ex.what();
+            failure = QString::fromStdString(ex.what());
         }
         if (committed)
             takeAdRows(moved);
     }
-    if (!committed)
+    if (!committed) {
+        reportFailedDrop(failure);
         return false;
+    }
     for (int prev : qAsConst(previous)) {
         ChangeFolderCount(-9, 1, false, false);
         ChangeFolderCount(prev, -1, false, false);
@@ -350,18 +391,21 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
     QStringList moved;
     QList<QPair<int, QString>> removedNews;   // folder, ad id
     bool committed = false;
+    QString failure;
     {
         AdListFreeze freeze(adList);
         indexAdRows();
         try {
             FolderTransaction transaction(dbfunc);
             if (!transaction.isOpen())
-                throw std::runtime_error(transaction.error().toStdString());
+                throw DropFailed(transaction.reason().toStdString());
             for (const DropEntry &e : entries) {
                 const int f = e.folder;
                 const QString adId = QString::number(e.id);
                 if (f == -8 && isSaleStage(t)) {
-                    if (!resetAd(e.id, t))
+                    const bool reset = resetAd(e.id, t);
+                    stopOnFailure(dbfunc);
+                    if (!reset)
                         continue;
                     counts << qMakePair(t, 1) << qMakePair(-8, -1);
                     moved << adId;
@@ -375,17 +419,23 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
                     continue;
                 if (f == -9 || f == -7) {
                     const int copy = dbfunc->copyRow(QStringLiteral("items"), QStringLiteral("id"), adId);
+                    stopOnFailure(dbfunc);
                     if (copy > 0) {
                         counts << qMakePair(t, 1);
                         resetAd(copy, t);
                         applyPresets(dbfunc, t, copy, true);
+                        stopOnFailure(dbfunc);
                     }
                     continue;
                 }
                 const QString d = dbfunc->selectValue(QStringLiteral("SELECT folder FROM items WHERE id=%1").arg(e.id));
+                stopOnFailure(dbfunc);
                 if (d.isNull())
                     continue;
-                if (FolderSql::execCounted(dbfunc, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), {t, e.id}) < 1)
+                const int written =
+                    FolderSql::execCounted(dbfunc, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), {t, e.id});
+                stopOnFailure(dbfunc);
+                if (written < 1)
                     continue;
                 if (t == -21) {
                     dbfunc->execSql(QStringLiteral("UPDATE items SET sale_ship_datetime='', "
@@ -403,21 +453,26 @@ bool FolderModel::dropAdsOnTemplateOrSale(const QByteArray &payload, FolderTreeI
                 }
                 if (d.toInt() == -8)
                     resetAd(e.id, t);
-                counts << qMakePair(t, 1) << qMakePair(d.toInt(), -1);
                 applyPresets(dbfunc, t, e.id, false);
+                stopOnFailure(dbfunc);
+                counts << qMakePair(t, 1) << qMakePair(d.toInt(), -1);
                 moved << adId;
                 if (hasAdRow(adId))
                     removedNews << qMakePair(d.toInt(), adId);
             }
             committed = transaction.commit();
+            if (!committed)
+                failure = transaction.reason();
         } catch (const std::exception &ex) {
-            qDebug() << ex.what();
+            failure = QString::fromStdString(ex.what());
         }
         if (committed)
             takeAdRows(moved);
     }
-    if (!committed)
+    if (!committed) {
+        reportFailedDrop(failure);
         return false;
+    }
     for (const auto &c : qAsConst(counts))
         ChangeFolderCount(c.first, c.second, false, false);
     for (const auto &news : qAsConst(removedNews))

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -101,6 +102,10 @@ FolderTreeController::FolderTreeController(Dbfunc *db_, QTreeView *treeView_, QT
 
     buildMenu();
     if (treeView) {
+        pressWatch = new QTimer(this);
+        pressWatch->setInterval(100);
+        connect(pressWatch, &QTimer::timeout, this, &FolderTreeController::watchPressedNode);
+        treeView->viewport()->installEventFilter(this);
         connect(treeView, &QTreeView::clicked, this, &FolderTreeController::on_treeView_clicked);
         connect(treeView, &QTreeView::expanded, this, &FolderTreeController::on_treeView_expanded);
         connect(treeView, &QTreeView::collapsed, this, &FolderTreeController::on_treeView_collapsed);
@@ -110,6 +115,41 @@ FolderTreeController::FolderTreeController(Dbfunc *db_, QTreeView *treeView_, QT
 }
 
 FolderTreeController::~FolderTreeController() = default;
+
+bool FolderTreeController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (treeView && watched == treeView->viewport()) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            pressedIndex = treeView->indexAt(mouse->pos());
+            pressInterrupted = false;
+            if (pressedIndex.isValid())
+                pressWatch->start();
+        } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            pressWatch->stop();   // the view's own click follows
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FolderTreeController::watchPressedNode()
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        pressInterrupted = true;
+        return;
+    }
+    if (!pressInterrupted) {
+        // A drag or a release outside the tree: nothing was taken away.
+        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+            pressWatch->stop();
+        return;
+    }
+    pressWatch->stop();
+    const QModelIndex index = pressedIndex;
+    pressedIndex = QPersistentModelIndex();
+    if (index.isValid() && treeView && treeView->currentIndex() == index)
+        on_treeView_clicked(index);
+}
 
 void FolderTreeController::buildMenu()
 {
@@ -205,6 +245,8 @@ void FolderTreeController::setWindowOpen(bool open)
 
 void FolderTreeController::on_treeView_clicked(const QModelIndex &index)
 {
+    if (pressWatch)
+        pressWatch->stop();
     FolderTreeItem *node = folderModel ? folderModel->nodeFromIndex(index) : nullptr;
     if (!node)
         return;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -113,7 +114,16 @@ signals:
     void getStatus(QString text, int totalStat, int detailStat);
     void showEndWindowForDeleted(QString internalId, int targetFolder);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A left press makes a node current; the folder is chosen with the
+    // release. When a window opens meanwhile (a message after a database
+    // time-out, say) it takes that release, the click never comes, and the
+    // tree would show a folder the list does not: once that window is gone
+    // and the button is up, the press counts as the click.
+    void watchPressedNode();
     void buildMenu();
     void setWindowOpen(bool open);
     void deleteNode(FolderTreeItem *node);
@@ -138,5 +148,8 @@ private:
     QHash<QAction *, SavedState> savedStates;
     QPersistentModelIndex menuIndex;
     bool conversationsShown = false;
+    QPersistentModelIndex pressedIndex;
+    bool pressInterrupted = false;
+    QTimer *pressWatch = nullptr;
     Dialogs dlg;
 };

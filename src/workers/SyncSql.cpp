@@ -50,7 +50,7 @@ int SyncSql::changeRows(const QString &statement, const QVariantList &values)
 
 bool SyncSql::begin()
 {
-    m_open = m_db->database.isOpen() && m_db->database.transaction();
+    m_open = (m_db->isMySql || m_db->database.isOpen()) && m_db->beginTransaction();
     return m_open;
 }
 
@@ -59,17 +59,14 @@ bool SyncSql::commit()
     if (!m_open)
         return true;
     m_open = false;
-    if (m_db->database.commit())
-        return true;
-    m_db->lastError = m_db->database.lastError().text();
-    m_db->database.rollback();
-    return false;
+    // Refused (and rolled back) when the session was lost on the way.
+    return m_db->commitTransaction();
 }
 
 void SyncSql::rollback()
 {
     if (m_open)
-        m_db->database.rollback();
+        m_db->rollbackTransaction();
     m_open = false;
 }
 

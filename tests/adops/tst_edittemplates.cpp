@@ -1,4 +1,5 @@
 #include "AdOpsFixture.h"
+#include "LockedSessionKiller.h"
 #include "MessageBoxRecorder.h"
 #include "UrlRecorder.h"
 
@@ -131,6 +132,35 @@ private slots:
         scriptEditor(f, true);
         AdOperations(f.host).edit();
         QVERIFY(edited.isEmpty());
+    }
+
+    // The outbox step of an edit whose session is lost half-way (held at the
+    // second ad by a row lock, killed from a second connection) moves none
+    // of the ads: the rest never runs on a new session, and the seller
+    // reads why.
+    void lostSessionMovesNoAdToTheOutbox()
+    {
+        KV_REQUIRE_MARIADB();
+        AdOpsFixture f(QStringLiteral("mysql"));
+        QList<int> ads;
+        for (int i = 0; i < 3; ++i)
+            ads << f.ad({ { "folder", -9 }, { "do_update_marktde", 1 } });
+        f.show(-9, ads);
+        scriptEditor(f, true);
+        MessageBoxRecorder boxes;
+        {
+            LockedSessionKiller killer(f.db->database,
+                                       QStringLiteral("SELECT id FROM items WHERE id=%1 FOR UPDATE").arg(ads.at(1)),
+                                       f.db->selectValue(QStringLiteral("SELECT CONNECTION_ID()")));
+            QVERIFY(killer.isHolding());
+            AdOperations(f.host).edit();
+        }
+        QCOMPARE(edited.size(), 3);
+        for (int ad : ads)
+            QCOMPARE(f.value(ad, "folder"), QStringLiteral("-9"));
+        QCOMPARE(f.counts.value(-2), 0);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Anzeigenausgang")), qPrintable(boxes.last().text));
     }
 
     void editAdDecidesByTheAdsOwnFolder()

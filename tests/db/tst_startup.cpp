@@ -166,10 +166,13 @@ private slots:
         MySqlSettings local;
         local.hostName = QStringLiteral("127.0.0.1");
         QVERIFY(local.isLocalHost());
-        QVERIFY(s.connectOptions().isEmpty());
+        // Every connection has its client time-outs, with or without TLS.
+        QCOMPARE(s.connectOptions(), MySqlSettings::timeoutOptions());
+        for (const char *option : { "MYSQL_OPT_CONNECT_TIMEOUT=", "MYSQL_OPT_READ_TIMEOUT=", "MYSQL_OPT_WRITE_TIMEOUT=" })
+            QVERIFY2(s.connectOptions().contains(QLatin1String(option)), option);
         MySqlSettings tls = s;
         tls.tls = true;
-        QVERIFY(tls.connectOptions().startsWith(QLatin1String("SSL_")));
+        QVERIFY(tls.connectOptions().startsWith(MySqlSettings::timeoutOptions() + QLatin1String(";SSL_")));
     }
 
     void unreachableServer()
@@ -183,7 +186,7 @@ private slots:
         QVERIFY(settings.write(dir.filePath(QStringLiteral("mysql.setup"))));
         Dbfunc db(dir.path(), nullptr);
         QVERIFY(db.isMySql);
-        QVERIFY2(db.lastError.startsWith(QLatin1String("Dabase open error, ")), qPrintable(db.lastError));
+        QVERIFY2(db.lastError.startsWith(QLatin1String("Database open error, ")), qPrintable(db.lastError));
         QVERIFY(!db.isOpen());
     }
 

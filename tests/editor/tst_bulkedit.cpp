@@ -188,7 +188,7 @@ void TestBulkEdit::failureRollsBackAndNamesTheAd()
     QCOMPARE(f.messages.last().kind, 2);
     QVERIFY2(f.messages.last().text.startsWith(
                  QStringLiteral("Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige Zweite (%1) trat ein "
-                                "Fehler auf: ")
+                                "Fehler auf.\n\nMeldung der Datenbank: ")
                      .arg(b)),
              qPrintable(f.messages.last().text));
     QVERIFY(editor.result() != int(QDialog::Accepted));

@@ -44,6 +44,8 @@ private slots:
     void failedUpdateKeepsTheWindow_data();
     void failedUpdateKeepsTheWindow();
     void vanishedAdIsNotWritten();
+    void failedReadIsNotAVanishedAd_data() { DbTestEngine::addRows(); }
+    void failedReadIsNotAVanishedAd();
 
 private:
     static void fillValidAd(AddItem &editor);
@@ -239,12 +241,12 @@ void TestItemSave::failedNewAdLeavesNothing_data()
     for (const char *engine : { "sqlite", "mysql" }) {
         const QString e = QLatin1String(engine);
         QTest::newRow(qPrintable(e + " insert")) << e << "items" << QString()
-                                                 << "Datensatz konnte nicht gespeichert werden: ";
+                                                 << "Datensatz konnte nicht gespeichert werden.\n\nMeldung der Datenbank: ";
         QTest::newRow(qPrintable(e + " history")) << e << "whatwedo" << QString()
-                                                  << "Datensatz konnte nicht gespeichert werden: ";
+                                                  << "Datensatz konnte nicht gespeichert werden.\n\nMeldung der Datenbank: ";
         QTest::newRow(qPrintable(e + " willhaben row"))
             << e << "ip_items_platforms" << "new.ip_platformtype = 'willhaben.at'"
-            << "Die Daten für willhaben konnten nicht gespeichert werden: ";
+            << "Die Daten für willhaben konnten nicht gespeichert werden.\n\nMeldung der Datenbank: ";
     }
 }
 
@@ -444,9 +446,9 @@ void TestItemSave::failedUpdateKeepsTheWindow_data()
     QTest::addColumn<QString>("message");
     for (const char *engine : { "sqlite", "mysql" }) {
         const QString e = QLatin1String(engine);
-        QTest::newRow(qPrintable(e + " items")) << e << "items" << "Datensatz konnte nicht gespeichert werden: ";
+        QTest::newRow(qPrintable(e + " items")) << e << "items" << "Datensatz konnte nicht gespeichert werden.\n\nMeldung der Datenbank: ";
         QTest::newRow(qPrintable(e + " shpock row")) << e << "ip_items_platforms"
-                                                     << "Die Daten für shpock konnten nicht gespeichert werden: ";
+                                                     << "Die Daten für shpock konnten nicht gespeichert werden.\n\nMeldung der Datenbank: ";
     }
 }
 
@@ -498,3 +500,23 @@ void TestItemSave::vanishedAdIsNotWritten()
 
 QTEST_MAIN(TestItemSave)
 #include "tst_itemsave.moc"
+
+// A read that fails (here the table is out of reach) says nothing about the
+// ad: the editor tells that the database could not be read, not that the ad
+// is gone.
+void TestItemSave::failedReadIsNotAVanishedAd()
+{
+    KV_EDITOR_FIXTURE(f);
+    const int id = f.addItem({ { "desc", "Text" } });
+    QVERIFY(f.db->execSql(QStringLiteral("ALTER TABLE items RENAME TO items_away")));
+    {
+        AddItem editor(f.db.get(), -10, nullptr, { QString::number(id) }, false);
+        QVERIFY(editor.closedAtLoad());
+        QCOMPARE(f.messages.count(), 1);
+        QVERIFY2(f.messages.last().text.startsWith(
+                     QStringLiteral("Die Anzeige konnte nicht aus der Datenbank gelesen werden.")),
+                 qPrintable(f.messages.last().text));
+        QVERIFY(f.messages.last().text.contains(QStringLiteral("\n\nMeldung der Datenbank: ")));
+    }
+    QVERIFY(f.db->execSql(QStringLiteral("ALTER TABLE items_away RENAME TO items")));
+}

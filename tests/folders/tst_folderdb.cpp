@@ -1,4 +1,5 @@
 #include "DbTestEngine.h"
+#include "LockedSessionKiller.h"
 #include "MessageBoxRecorder.h"
 
 #include "folders/AdListState.h"
@@ -9,6 +10,10 @@
 #include "folders/FolderTreeItem.h"
 
 #include <QAbstractItemModelTester>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QMimeData>
 #include <QTest>
 #include <QTreeView>
@@ -278,6 +283,121 @@ private slots:
         std::unique_ptr<QMimeData> ghost(model->mimeData({idx(9999)}));
         QVERIFY(!model->dropMimeData(ghost.get(), Qt::MoveAction, -1, -1, idx(tpl)));
         QCOMPARE(model->findFolder(9999)->parent->id, -10);
+    }
+
+    // A move by drag whose write fails half-way (a full disk, a trigger
+    // refusing; on MySQL also the session killed while it waits for a row
+    // lock) is undone whole: the database, the list and the folder counts
+    // keep what was stored, and the seller reads why.
+    void failedDropUndoesTheWholeMove_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("target");    // "active" or "sale"
+        QTest::addColumn<QString>("failure");   // "write" or "killed"
+        for (const char *engine : {"sqlite", "mysql"}) {
+            for (const char *target : {"active", "sale"})
+                QTest::newRow(qPrintable(QString("%1 %2 write").arg(engine, target))) << engine << target << "write";
+        }
+        QTest::newRow("mysql active killed") << "mysql" << "active" << "killed";
+        QTest::newRow("mysql sale killed") << "mysql" << "sale" << "killed";
+    }
+    void failedDropUndoesTheWholeMove()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, failure);
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const bool active = target == "active";
+        const int sub = insertFolder(*db, "Eins", -9, -9);
+        const int from = active ? -9 : -6;
+        QList<int> ads;
+        for (int i = 0; i < 10; ++i)
+            ads << insertItem(*db, from, active ? sub : 0);
+        const int stuck = ads.at(4);
+        if (failure == "write") {
+            QVERIFY2(db->execSql(db->isMySql
+                                     ? QString("CREATE TRIGGER fail_move BEFORE UPDATE ON items FOR EACH ROW BEGIN "
+                                               "IF NEW.id = %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                                               "'disk full'; END IF; END").arg(stuck)
+                                     : QString("CREATE TRIGGER fail_move BEFORE UPDATE ON items WHEN NEW.id = %1 "
+                                               "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END").arg(stuck)),
+                     qPrintable(db->lastError));
+        }
+
+        QTreeView view;
+        QTreeWidget adList;
+        QStringList entries;
+        for (int id : ads) {
+            auto *row = new QTreeWidgetItem(&adList);
+            row->setData(0, 269, QString::number(id));
+            entries << QString("%1|%2").arg(id).arg(from);
+        }
+        AdListState state;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        auto idx = [&](int id) { return model->indexForNode(model->findFolder(id)); };
+        const int into = active ? -9 : -21;
+        const int fromNode = active ? sub : -6;
+        QCOMPARE(model->findFolder(fromNode)->count, 10);
+        const int intoCount = model->findFolder(into)->count;
+
+        // The row lock holds the drop at the fifth ad while a second
+        // connection kills the drop's session.
+        std::unique_ptr<LockedSessionKiller> killer;
+        if (failure == "killed") {
+            killer = std::make_unique<LockedSessionKiller>(
+                db->database, QString("SELECT id FROM items WHERE id=%1 FOR UPDATE").arg(stuck),
+                db->selectValue("SELECT CONNECTION_ID()"));
+            QVERIFY(killer->isHolding());
+        }
+
+        MessageBoxRecorder boxes;
+        std::unique_ptr<QMimeData> data(adPayload(entries));
+        const bool dropped = model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, idx(into));
+        killer.reset();
+        QVERIFY(!dropped);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains("Die Anzeigen konnten nicht verschoben werden"), qPrintable(boxes.last().text));
+        QCOMPARE(adList.topLevelItemCount(), 10);
+        QCOMPARE(model->findFolder(fromNode)->count, 10);
+        QCOMPARE(model->findFolder(into)->count, intoCount);
+        const QString column = active ? "folderactive" : "folder";
+        QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE %1=%2").arg(column).arg(fromNode)), QString("10"));
+    }
+
+    // A message that opens while the seller holds the mouse on a folder (a
+    // database time-out, say) takes the release: the folder is still
+    // chosen once the message is gone, so the tree and the list agree.
+    void pressTakenByAMessageStillChoosesTheFolder()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        QTreeView view;
+        QTreeWidget adList;
+        AdListState state;
+        state.currentFolder = -9;
+        state.currentFolderKind = -9;
+        FolderTreeController controller(db.get(), &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        view.resize(400, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QModelIndex templates = model->indexForNode(model->findFolder(-10));
+        view.scrollTo(templates);
+        QSignalSpy changed(&controller, &FolderTreeController::currentFolderChanged);
+        QTimer::singleShot(0, [] {
+            QDialog message;
+            message.setModal(true);
+            QTimer::singleShot(300, &message, &QDialog::reject);
+            message.exec();
+        });
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, view.visualRect(templates).center());
+        QCOMPARE(view.currentIndex(), templates);
+        // The release went to the message: no click arrives.
+        QTRY_COMPARE_WITH_TIMEOUT(state.currentFolder, -10, 3000);
+        QCOMPARE(changed.count(), 1);
     }
 
     void presets_data() { DbTestEngine::addRows(); }

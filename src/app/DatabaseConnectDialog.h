@@ -1,0 +1,48 @@
+#pragma once
+
+#include "db/MySqlSettings.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+// Shown at start when the MySQL server cannot be reached or does not
+// answer: our own words naming the server, the driver's text below them,
+// the MySQL settings of "mysql.setup" to correct (or MySQL switched off for
+// the local database), "Erneut versuchen" and "Beenden".
+class DatabaseConnectDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DatabaseConnectDialog(const QString &setupFile, const QString &driverText, QWidget *parent = nullptr);
+
+    // The settings as the seller left them in the form.
+    MySqlSettings settings() const;
+    // Writes them to the settings file; false (German text in error) when
+    // the file could not be written.
+    bool saveSettings(QString *error) const;
+    QString messageText() const;
+    QString driverText() const;
+
+    // The German lead of the message, naming the server.
+    static QString unreachableText(const MySqlSettings &settings);
+
+private:
+    void retry();
+
+    QString m_file;
+    MySqlSettings m_settings;
+    QLabel *m_message = nullptr;
+    QLabel *m_driver = nullptr;
+    QCheckBox *m_active = nullptr;
+    QLineEdit *m_host = nullptr;
+    QSpinBox *m_port = nullptr;
+    QLineEdit *m_database = nullptr;
+    QLineEdit *m_user = nullptr;
+    QLineEdit *m_password = nullptr;
+};

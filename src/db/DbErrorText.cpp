@@ -1,0 +1,42 @@
+#include "DbErrorText.h"
+
+bool DbErrorText::isConnectionLoss(int code, const QString &text)
+{
+    // 2002/2003 no connection, 2006 gone away, 2013/2055 lost on the way,
+    // 1927 killed by the server, 4031 dropped by the server as idle.
+    switch (code) {
+    case 1927:
+    case 2002:
+    case 2003:
+    case 2006:
+    case 2013:
+    case 2055:
+    case 4031:
+        return true;
+    default:
+        break;
+    }
+    // MariaDB's client says "Lost connection to server" where MySQL's says
+    // "Lost connection to MySQL server".
+    return text.contains(QLatin1String("Lost connection to"))
+        || text.contains(QLatin1String("server has gone away"));
+}
+
+QString DbErrorText::withDriverText(const QString &german, const QString &driverText)
+{
+    const QString driver = driverText.trimmed();
+    if (driver.isEmpty())
+        return german;
+    return german + QStringLiteral("\n\n") + tr("Meldung der Datenbank: %1").arg(driver);
+}
+
+QString DbErrorText::serverUnreachable(const QString &host)
+{
+    return tr("Der Datenbankserver %1 ist nicht erreichbar.").arg(host);
+}
+
+QString DbErrorText::lostInTransaction()
+{
+    return tr("Die Verbindung zum Datenbankserver ist während der Änderung abgebrochen. Nichts davon wurde "
+              "gespeichert; der Stand in der Datenbank ist der vor der Änderung.");
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The German texts of database failures the seller reads, and how a
+// failure is told apart: our own words first, the driver's text after them.
+class DbErrorText
+{
+    Q_DECLARE_TR_FUNCTIONS(DbErrorText)
+
+public:
+    // The MySQL client's or server's report of a connection that is gone
+    // or could not be made (gone away, lost, killed, refused, no route).
+    static bool isConnectionLoss(int code, const QString &text);
+    // german, then on a line of its own the driver's text (when there is one).
+    static QString withDriverText(const QString &german, const QString &driverText);
+    // "Der Datenbankserver <host> ist nicht erreichbar."
+    static QString serverUnreachable(const QString &host);
+    // A transaction whose session was lost on the way: nothing of it stands.
+    static QString lostInTransaction();
+};

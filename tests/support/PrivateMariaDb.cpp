@@ -1,0 +1,202 @@
+#include "PrivateMariaDb.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+const QString kAdminConnection = QStringLiteral("private_mariadb_admin");
+
+int freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+} // namespace
+
+PrivateMariaDb *PrivateMariaDb::shared(QString *error)
+{
+    static std::unique_ptr<PrivateMariaDb> server;
+    static QString failure;
+    if (!server && failure.isEmpty()) {
+        std::unique_ptr<PrivateMariaDb> made(new PrivateMariaDb);
+        if (made->install(&failure) && made->start())
+            server = std::move(made);
+        else if (failure.isEmpty())
+            failure = QStringLiteral("the private MariaDB server did not start");
+    }
+    if (!server && error)
+        *error = failure;
+    return server.get();
+}
+
+bool PrivateMariaDb::install(QString *error)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("mariadbd")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("mariadb-install-db")).isEmpty()) {
+        *error = QStringLiteral("mariadbd or mariadb-install-db is not installed");
+        return false;
+    }
+    if (!m_dir.isValid()) {
+        *error = QStringLiteral("no temporary folder for the private MariaDB server");
+        return false;
+    }
+    QProcess installer;
+    installer.start(QStringLiteral("mariadb-install-db"),
+                    { QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
+                      QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db") });
+    if (!installer.waitForFinished(60000) || installer.exitCode() != 0) {
+        *error = QStringLiteral("mariadb-install-db failed: ") + QString::fromLocal8Bit(installer.readAllStandardError());
+        return false;
+    }
+    m_port = freePort();
+    if (m_port == 0) {
+        *error = QStringLiteral("no free port for the private MariaDB server");
+        return false;
+    }
+    return true;
+}
+
+bool PrivateMariaDb::start()
+{
+    if (isRunning())
+        return true;
+    m_server.reset(new QProcess);
+    m_server->setProcessChannelMode(QProcess::MergedChannels);
+    m_server->setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")), QIODevice::Append);
+    m_server->start(QStringLiteral("mariadbd"),
+                    { QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
+                      QStringLiteral("--socket=") + m_dir.filePath(QStringLiteral("mysql.sock")),
+                      QStringLiteral("--port=") + QString::number(m_port), QStringLiteral("--bind-address=127.0.0.1"),
+                      QStringLiteral("--user=root"), QStringLiteral("--skip-name-resolve"),
+                      QStringLiteral("--innodb-buffer-pool-size=32M"), QStringLiteral("--character-set-server=latin1") });
+    if (!m_server->waitForStarted(10000))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        if (answers())
+            return true;
+        if (m_server->state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+QSqlDatabase PrivateMariaDb::admin() const
+{
+    // Tests remove every connection (Dbfunc::removeAllConnections): made anew.
+    QSqlDatabase admin = QSqlDatabase::contains(kAdminConnection)
+        ? QSqlDatabase::database(kAdminConnection, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kAdminConnection);
+    admin.setHostName(QStringLiteral("127.0.0.1"));
+    admin.setPort(m_port);
+    admin.setUserName(QStringLiteral("root"));
+    admin.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=2"));
+    return admin;
+}
+
+bool PrivateMariaDb::answers() const
+{
+    bool ok = false;
+    {
+        QSqlDatabase admin = this->admin();
+        ok = admin.open() && QSqlQuery(admin).exec(QStringLiteral("SELECT 1"));
+        admin.close();
+    }
+    return ok;
+}
+
+MySqlSettings PrivateMariaDb::newDatabase()
+{
+    MySqlSettings settings;
+    settings.hostName = QStringLiteral("127.0.0.1");
+    settings.port = m_port;
+    settings.userName = QStringLiteral("root");
+    settings.databaseName = QStringLiteral("kvp_") + QString::number(++m_databases);
+    settings.active = true;
+    {
+        QSqlDatabase admin = this->admin();
+        if (admin.open())
+            QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(settings.databaseName));
+        admin.close();
+    }
+    return settings;
+}
+
+bool PrivateMariaDb::isRunning() const
+{
+    return m_server && m_server->state() != QProcess::NotRunning;
+}
+
+bool PrivateMariaDb::stop()
+{
+    if (!isRunning())
+        return true;
+    resume();
+    m_server->terminate();
+    if (!m_server->waitForFinished(20000)) {
+        m_server->kill();
+        m_server->waitForFinished(5000);
+    }
+    return !isRunning();
+}
+
+qint64 PrivateMariaDb::processId() const
+{
+    return isRunning() ? m_server->processId() : 0;
+}
+
+void PrivateMariaDb::pause()
+{
+    if (!isRunning())
+        return;
+    const qint64 pid = m_server->processId();
+    ::kill(pid_t(pid), SIGSTOP);
+    // The stop reaches the server's threads shortly after the signal: wait
+    // until every one of them stands (bounded).
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) {
+        const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        bool stopped = !tasks.isEmpty();
+        for (const QString &task : tasks) {
+            QFile stat(QStringLiteral("/proc/%1/task/%2/stat").arg(pid).arg(task));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const int close = line.lastIndexOf(')');
+            if (close < 0 || line.mid(close + 2, 1) != "T")
+                stopped = false;
+        }
+        if (stopped)
+            return;
+        QThread::msleep(20);
+    }
+}
+
+void PrivateMariaDb::resume()
+{
+    if (isRunning())
+        ::kill(pid_t(m_server->processId()), SIGCONT);
+}
+
+PrivateMariaDb::~PrivateMariaDb()
+{
+    stop();
+    QSqlDatabase::removeDatabase(kAdminConnection);
+}
