@@ -7,41 +7,29 @@
 
 namespace {
 
+// The names of a blank-separated list.
+QSet<QString> nameSet(const char *list)
+{
+    const QStringList names = QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QSet<QString>(names.begin(), names.end());
+}
+
 const QSet<QString> &elements()
 {
-    static const QSet<QString> names{
-        QStringLiteral("a"),        QStringLiteral("abbr"),    QStringLiteral("address"), QStringLiteral("article"),
-        QStringLiteral("aside"),    QStringLiteral("b"),       QStringLiteral("big"),     QStringLiteral("blockquote"),
-        QStringLiteral("body"),     QStringLiteral("br"),      QStringLiteral("caption"), QStringLiteral("center"),
-        QStringLiteral("cite"),     QStringLiteral("code"),    QStringLiteral("col"),     QStringLiteral("colgroup"),
-        QStringLiteral("dd"),       QStringLiteral("del"),     QStringLiteral("dfn"),     QStringLiteral("div"),
-        QStringLiteral("dl"),       QStringLiteral("dt"),      QStringLiteral("em"),      QStringLiteral("figcaption"),
-        QStringLiteral("figure"),   QStringLiteral("font"),    QStringLiteral("footer"),  QStringLiteral("h1"),
-        QStringLiteral("h2"),       QStringLiteral("h3"),      QStringLiteral("h4"),      QStringLiteral("h5"),
-        QStringLiteral("h6"),       QStringLiteral("head"),    QStringLiteral("header"),  QStringLiteral("hr"),
-        QStringLiteral("html"),     QStringLiteral("i"),       QStringLiteral("img"),     QStringLiteral("ins"),
-        QStringLiteral("kbd"),      QStringLiteral("li"),      QStringLiteral("link"),    QStringLiteral("main"),
-        QStringLiteral("mark"),     QStringLiteral("meta"),    QStringLiteral("nav"),     QStringLiteral("nobr"),
-        QStringLiteral("ol"),       QStringLiteral("p"),       QStringLiteral("pre"),     QStringLiteral("q"),
-        QStringLiteral("qt"),       QStringLiteral("s"),       QStringLiteral("samp"),    QStringLiteral("script"),
-        QStringLiteral("section"),  QStringLiteral("small"),   QStringLiteral("span"),    QStringLiteral("strike"),
-        QStringLiteral("strong"),   QStringLiteral("style"),   QStringLiteral("sub"),     QStringLiteral("sup"),
-        QStringLiteral("table"),    QStringLiteral("tbody"),   QStringLiteral("td"),      QStringLiteral("tfoot"),
-        QStringLiteral("th"),       QStringLiteral("thead"),   QStringLiteral("title"),   QStringLiteral("tr"),
-        QStringLiteral("tt"),       QStringLiteral("u"),       QStringLiteral("ul"),      QStringLiteral("var"),
-        QStringLiteral("wbr"),
-    };
+    static const QSet<QString> names = nameSet(
+        "a abbr address article aside b big blockquote body br caption center cite code col "
+        "colgroup dd del dfn div dl dt em figcaption figure font footer h1 h2 h3 h4 h5 h6 head "
+        "header hr html i img ins kbd li link main mark meta nav nobr ol p pre q qt s samp script "
+        "section small span strike strong style sub sup table tbody td tfoot th thead title tr tt u "
+        "ul var wbr");
     return names;
 }
 
 // Elements written without a closing tag as often as with one.
 const QSet<QString> &standalone()
 {
-    static const QSet<QString> names{ QStringLiteral("br"), QStringLiteral("hr"),   QStringLiteral("img"),
-                                      QStringLiteral("p"),  QStringLiteral("li"),   QStringLiteral("dt"),
-                                      QStringLiteral("dd"), QStringLiteral("tr"),   QStringLiteral("td"),
-                                      QStringLiteral("th"), QStringLiteral("meta"), QStringLiteral("link"),
-                                      QStringLiteral("col"), QStringLiteral("wbr") };
+    static const QSet<QString> names = nameSet(
+        "br hr img p li dt dd tr td th meta link col wbr");
     return names;
 }
 
@@ -49,20 +37,10 @@ const QSet<QString> &standalone()
 // layout of the source, not of the text.
 const QSet<QString> &blocks()
 {
-    static const QSet<QString> names{
-        QStringLiteral("address"), QStringLiteral("article"), QStringLiteral("aside"),   QStringLiteral("blockquote"),
-        QStringLiteral("body"),    QStringLiteral("br"),      QStringLiteral("caption"), QStringLiteral("center"),
-        QStringLiteral("dd"),      QStringLiteral("div"),     QStringLiteral("dl"),      QStringLiteral("dt"),
-        QStringLiteral("figcaption"), QStringLiteral("figure"), QStringLiteral("footer"), QStringLiteral("h1"),
-        QStringLiteral("h2"),      QStringLiteral("h3"),      QStringLiteral("h4"),      QStringLiteral("h5"),
-        QStringLiteral("h6"),      QStringLiteral("head"),    QStringLiteral("header"),  QStringLiteral("hr"),
-        QStringLiteral("html"),    QStringLiteral("li"),      QStringLiteral("main"),    QStringLiteral("meta"),
-        QStringLiteral("link"),    QStringLiteral("nav"),     QStringLiteral("ol"),      QStringLiteral("p"),
-        QStringLiteral("pre"),     QStringLiteral("script"),  QStringLiteral("section"), QStringLiteral("style"),
-        QStringLiteral("table"),   QStringLiteral("tbody"),   QStringLiteral("td"),      QStringLiteral("tfoot"),
-        QStringLiteral("th"),      QStringLiteral("thead"),   QStringLiteral("title"),   QStringLiteral("tr"),
-        QStringLiteral("ul"),
-    };
+    static const QSet<QString> names = nameSet(
+        "address article aside blockquote body br caption center dd div dl dt figcaption figure "
+        "footer h1 h2 h3 h4 h5 h6 head header hr html li main meta link nav ol p pre script section "
+        "style table tbody td tfoot th thead title tr ul");
     return names;
 }
 
