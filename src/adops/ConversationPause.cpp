@@ -25,7 +25,9 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
     const QString paused = QStringLiteral("PAUSED");
     QStringList handled;
     QStringList cannot;
+    QStringList already;   // platforms where the ad stands as the action would leave it
     bool success = false;
+    bool failed = false;
     QList<std::function<void()>> records;
     frame.begin();
     for (const DbRow &joined : rows) {
@@ -36,6 +38,7 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
             if (account.isEmpty()) {
                 frame.news(QStringLiteral("xfail"), title, tr("Das Konto zur Anzeige ist nicht mehr vorhanden"),
                            entry.reference);
+                failed = true;
                 continue;
             }
             PlatformTarget target = frame.createPlatformTarget(account, served);
@@ -44,8 +47,11 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
             // The state of this platform decides: nothing is sent to a
             // platform that already is where the action would take it.
             const QString state = joined.value(target.stateColumn).toString();
-            if (pause ? state == paused : state != paused)
+            if (pause ? state == paused : state != paused) {
+                if (state == (pause ? paused : QStringLiteral("ACTIVE")))
+                    already << target.platformText;
                 continue;
+            }
             const QString platform = target.platformText;
             // Shpock has no pause: the seller is told, the ad stays there.
             if (target.platform == AdPlatform::Shpock) {
@@ -67,6 +73,7 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
                                   : tr("Die Anzeige konnte auf %1 nicht fortgesetzt werden: %2"))
                                .arg(platform, outcome.error),
                            itemId);
+                failed = true;
                 continue;
             }
             frame.news(kind, title,
@@ -95,7 +102,13 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
             };
         }
     }
-    if (success) {
+    // Nothing to send: every platform asked stands already where the action
+    // would take the ad. It is filed by that state when it is not, and the
+    // seller is told either way.
+    const int folder = rows.first().value(QStringLiteral("folder")).toInt();
+    const bool nothingToSend = !success && !failed && cannot.isEmpty() && !already.isEmpty();
+    const bool refile = nothingToSend && (pause ? folder != -7 : folder == -7);
+    if (success || refile) {
         AdActionFrame::WriteBatch batch(db);
         for (const std::function<void()> &record : qAsConst(records))
             record();
@@ -108,6 +121,13 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
         frame.removeRow(itemId);
     }
     frame.end();
+    if (nothingToSend) {
+        already.removeDuplicates();
+        showMessage(window,
+                    (pause ? tr("Die Anzeige ist auf %1 bereits pausiert.") : tr("Die Anzeige ist auf %1 bereits aktiv."))
+                        .arg(already.join(QStringLiteral(", "))),
+                    0);
+    }
     if (!cannot.isEmpty()) {
         cannot.removeDuplicates();
         showMessage(window,
@@ -116,5 +136,5 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
                         .arg(cannot.join(QStringLiteral(", "))),
                     1);
     }
-    return success;
+    return success || refile;
 }

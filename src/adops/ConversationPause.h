@@ -10,7 +10,9 @@ class ConversationPopUp;
 // Pause and resume of the conversation window's own ad. Each platform's
 // state is read first: a pause reaches only platforms whose state is not
 // "PAUSED", a resume only those that are. A platform that cannot pause at
-// all (Shpock) is told in a message; kalaydo is left alone.
+// all (Shpock) is told in a message; kalaydo is left alone. When every
+// platform already stands where the action would take the ad, nothing is
+// sent: the ad is filed by that state and the seller is told.
 class ConversationPause
 {
     Q_DECLARE_TR_FUNCTIONS(ConversationPause)

@@ -44,6 +44,7 @@ QuestionDialog *EnquiryActions::open(const QString &adId, const QString &platfor
     connect(dialog, &QuestionDialog::neueanfrage, w, &MainWindow::neueanfrage);
     connect(dialog, &QuestionDialog::RemoveMeFromList, w, &MainWindow::RemoveMeFromList);
     connect(dialog, &QuestionDialog::editTemplatesRequested, w, &MainWindow::editReplyTemplates);
+    connect(w, &MainWindow::settingsClosed, dialog, &QuestionDialog::loadTemplates);
     w->openWindows.append(dialog);
     return dialog;
 }

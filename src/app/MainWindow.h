@@ -82,6 +82,9 @@ signals:
     void doSetReaded(QString id, int fromFolder);
     // After the settings dialog has closed: the community name, "??" when none.
     void SendNewUsernameToComm(QString newUsername);
+    // The settings dialog has closed (its reply templates may have changed):
+    // the template boxes of open windows fill themselves anew.
+    void settingsClosed();
 
 public slots:
     void InitThreads();

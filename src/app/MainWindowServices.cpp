@@ -644,6 +644,7 @@ void MainWindow::openSettings(bool templatesTab)
     const int accountsAfter = accountCount();
     qApp->setProperty("windowIsOpen", 0);
     UpdateButtons();
+    emit settingsClosed();
     // Takes effect at once and also after Cancel; the option is stored on OK.
     if (outcome.inTray >= 0)
         minimiseToTray = outcome.inTray == 1;

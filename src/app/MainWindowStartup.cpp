@@ -300,6 +300,7 @@ bool MainWindow::runStartup()
     // "Vorlagen bearbeiten" opens the settings on their template tab; the
     // box is refilled after.
     connect(conversations, &Conversations::editTemplatesRequested, this, &MainWindow::editReplyTemplates);
+    connect(this, &MainWindow::settingsClosed, conversations, &Conversations::refreshTemplates);
     connect(conversations, &Conversations::backToAdRequested, this, [this](int folder) {
         if (folderModel)
             folderModel->selectFolder(folder);

@@ -23,6 +23,8 @@
 
 #include <zlib.h>
 
+#include <memory>
+
 namespace {
 
 const QByteArray kBrowserAgent =
@@ -113,9 +115,13 @@ struct PostBody
 
 // One request, waited for in a local event loop. timeoutMs < 0: no overall
 // time-out, only the stall guard.
-Exchange exchange(const QNetworkRequest &request, const PostBody &post, int timeoutMs)
+Exchange exchange(const QNetworkRequest &request, const PostBody &post, int timeoutMs,
+                  QNetworkAccessManager *session = nullptr)
 {
-    MyNetworkAccessManager manager;
+    std::unique_ptr<MyNetworkAccessManager> own;
+    if (!session)
+        own = std::make_unique<MyNetworkAccessManager>();
+    QNetworkAccessManager &manager = session ? *session : *own;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -125,6 +131,11 @@ Exchange exchange(const QNetworkRequest &request, const PostBody &post, int time
 
     QNetworkRequest manual(request);
     manual.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (session) {
+        // A shared manager keeps no cookies between the calls either.
+        manual.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        manual.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    }
     QNetworkReply *reply = post.device ? manager.post(manual, post.device)
                            : post.bytes ? manager.post(manual, *post.bytes)
                                         : manager.get(manual);
@@ -356,7 +367,7 @@ QString httpJsonPost(const QString &urlText, QIODevice *body, int timeoutSeconds
 }
 
 bool downloadToFile(const QString &urlText, const QString &targetPath, bool overwrite,
-                    const QString &referer)
+                    const QString &referer, QNetworkAccessManager *session)
 {
     if (!overwrite && QFileInfo::exists(targetPath))
         return true;
@@ -378,7 +389,7 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
     for (;;) {
         const QString current = walk.request().url().toString();
         const Exchange ex = exchange(walk.request(), nullptr,
-                                     ServiceEndpoints::instance().timeoutMs(QStringLiteral("downloadtotal"), 600000));
+                                     ServiceEndpoints::instance().timeoutMs(QStringLiteral("downloadtotal"), 600000), session);
         if (ex.timedOut) {
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: " << "timeout";
             return false;
@@ -419,7 +430,7 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
     }
 }
 
-QByteArray gunzip(const QByteArray &compressed)
+QByteArray gunzip(const QByteArray &compressed, qsizetype limit)
 {
     if (compressed.size() <= 4)
         return QByteArray();
@@ -438,6 +449,12 @@ QByteArray gunzip(const QByteArray &compressed)
         const int ret = inflate(&stream, Z_NO_FLUSH);
         const int produced = static_cast<int>(sizeof(buffer) - stream.avail_out);
         result.append(buffer, produced);
+        // Past the limit nothing more is inflated: the caller refuses it.
+        if (limit >= 0 && result.size() > limit) {
+            inflateEnd(&stream);
+            result.truncate(int(limit + 1));
+            return result;
+        }
         if (ret == Z_STREAM_END) {
             inflateEnd(&stream);
             return result;

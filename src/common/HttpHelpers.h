@@ -10,6 +10,7 @@
 #include "RedirectWalk.h"
 
 class QIODevice;
+class QNetworkAccessManager;
 
 // Blocking HTTP helpers for any thread with an event dispatcher. Each call
 // waits in a local event loop (so the calling thread keeps processing its
@@ -50,11 +51,16 @@ QString httpJsonPost(const QString &url, QIODevice *body, int timeoutSeconds = 3
 // Downloads to targetPath, replacing it only after a 2xx reply (temporary
 // file, then rename). With overwrite false an existing file is kept and no
 // request is made. True when the file holds the download (or was kept).
+// A caller fetching many files in a row passes one manager of its own
+// (session): connections and TLS sessions are reused; cookies are neither
+// sent nor kept.
 bool downloadToFile(const QString &url, const QString &targetPath, bool overwrite = true,
-                    const QString &referer = QString());
+                    const QString &referer = QString(), QNetworkAccessManager *session = nullptr);
 
 // Inflates a gzip or zlib stream; empty on failure or input of 4 bytes or less.
-QByteArray gunzip(const QByteArray &compressed);
+// With a limit (bytes, not negative) it stops as soon as more would come out:
+// the result then holds limit + 1 bytes, the first of them, and is too large.
+QByteArray gunzip(const QByteArray &compressed, qsizetype limit = -1);
 
 // The reply as a JSON object (an array comes wrapped under "data"); an empty
 // object and a German error text on failure.

@@ -500,10 +500,11 @@ QString CsvImport::finishCommitted(CsvImportRun &run)
         emit changeFolderCount(targetFolder, run.imported(), false);
     if (run.planned() > 0)
         emit changeFolderCount(-3, run.planned(), false);
-    return tr("%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen")
-        .arg(run.imported() + run.planned())
-        .arg(run.updated())
-        .arg(run.skipped());
+    const int created = run.imported() + run.planned();
+    // German has no translation file of its own: the singular is a text of its own.
+    if (created == 1)
+        return tr("1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen").arg(run.updated()).arg(run.skipped());
+    return tr("%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen").arg(created).arg(run.updated()).arg(run.skipped());
 }
 
 void CsvImport::on_buttonBox_accepted()

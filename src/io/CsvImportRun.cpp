@@ -1,6 +1,7 @@
 #include "CsvImportRun.h"
 
 #include "CsvColumns.h"
+#include "HtmlCell.h"
 
 #include "common/CsvWriter.h"
 #include "common/HttpHelpers.h"
@@ -10,7 +11,6 @@
 #include "db/FolderSql.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlError>
@@ -44,12 +44,6 @@ QString removeAttributes(QString text, const QString &opening)
         text.remove(whole);
     }
     return text;
-}
-
-QString plainText(const QString &html, QTextDocument &document)
-{
-    document.setHtml(html);
-    return document.toPlainText();
 }
 
 // Picture slots worth a look after the commit.
@@ -144,8 +138,8 @@ QString CsvImportRun::cleanDescription(QString text, bool stripAttributes, bool 
         text = removeAttributes(text, QStringLiteral(" style=\""));
         text = removeAttributes(text, QStringLiteral(" class=\""));
     }
-    if (removeHtml && holdsMarkup(text))
-        text = plainText(text, document);
+    if (removeHtml && HtmlCell::holdsMarkup(text))
+        text = HtmlCell::toPlainText(text, document);
     return text;
 }
 
@@ -158,15 +152,6 @@ QString CsvImportRun::cleanRowDescription(const QString &text, bool stripAttribu
         m_document->setUndoRedoEnabled(false);
     }
     return cleanDescription(text, stripAttributes, m_settings.removeHtml, *m_document);
-}
-
-bool CsvImportRun::holdsMarkup(const QString &text)
-{
-    static const QRegularExpression tag(
-        QStringLiteral("<\\s*/?\\s*(p|br|div|span|b|i|u|s|em|strong|font|ul|ol|li|h[1-6]|table|thead|tbody|tr|td|th|"
-                       "a|img|hr|center|small|big|sub|sup|pre|blockquote|code)(\\s[^<>]*)?/?\\s*>"),
-        QRegularExpression::CaseInsensitiveOption);
-    return Qt::mightBeRichText(text) || tag.match(text).hasMatch();
 }
 
 QList<QVariantMap> CsvImportRun::selectBound(const QString &statement, const QVariantList &values)

@@ -99,8 +99,6 @@ public:
     // removeHtml turns only text that holds markup into plain text.
     static QString cleanDescription(QString text, bool stripAttributes, bool removeHtml);
     static QString cleanDescription(QString text, bool stripAttributes, bool removeHtml, QTextDocument &document);
-    // True when the text holds HTML markup (tags Qt or this rule knows).
-    static bool holdsMarkup(const QString &text);
 
 private:
     struct Batch

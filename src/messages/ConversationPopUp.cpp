@@ -362,14 +362,23 @@ void ConversationPopUp::fillTemplateBox(const QString &accountId)
     ReplyArea::fillTemplateBox(ui->templateBox, db, accountId);
 }
 
+void ConversationPopUp::refreshTemplates()
+{
+    fillTemplateBox(QString::number(currentAccountId));
+}
+
 void ConversationPopUp::on_templateBox_currentIndexChanged(int index)
 {
     const QString data = ui->templateBox->itemData(index, Qt::UserRole).toString();
     if (data.isEmpty())
         return;
     if (data == QLatin1String("edittemplates")) {
+        {
+            const QSignalBlocker block(ui->templateBox);
+            ui->templateBox->setCurrentIndex(0);
+        }
+        // Filled anew when the settings close (refreshTemplates).
         emit editTemplatesRequested();
-        fillTemplateBox(QString::number(currentAccountId));
         return;
     }
     ReplyArea::insertTemplate(ui->messageField, ReplyArea::expandTemplate(db, conversationId, data));
@@ -767,6 +776,8 @@ void openConversationPopUp(Dbfunc *db, QWidget *mainWindow, const QString &id)
         QObject::connect(window, SIGNAL(sendaddNewsItem(NewsItem)), mainWindow, SLOT(addNewsItem(NewsItem)));
         if (mainWindow->metaObject()->indexOfSlot("editReplyTemplates()") >= 0)
             QObject::connect(window, SIGNAL(editTemplatesRequested()), mainWindow, SLOT(editReplyTemplates()));
+        if (mainWindow->metaObject()->indexOfSignal("settingsClosed()") >= 0)
+            QObject::connect(mainWindow, SIGNAL(settingsClosed()), window, SLOT(refreshTemplates()));
         if (mainWindow->metaObject()->indexOfSlot("editAd(QString)") >= 0)
             QObject::connect(window, SIGNAL(editAdRequested(QString)), mainWindow, SLOT(editAd(QString)));
         window->dock = dock;

@@ -83,6 +83,8 @@ signals:
     void editAdRequested(QString itemId);
 
 public slots:
+    // The template box anew for the account shown (after the settings closed).
+    void refreshTemplates();
     void focusDown();
     void on_addNote_clicked();
     void on_templateBox_currentIndexChanged(int index);

@@ -126,6 +126,8 @@ public slots:
     void hasADrop(QString f);
     void handleFileSaveAsBeforeCloseSelected(QStringList fileNames);
     void fillTemplateBox(const QString &accountId);
+    // The template box anew for the account shown (after the settings closed).
+    void refreshTemplates();
 
 signals:
     void DoMessagesNow(bool now);
@@ -142,7 +144,7 @@ signals:
     void makeAnOfferRequested();
     void noteLabelDoubleClicked(QString id);
     // "Vorlagen bearbeiten": the window opens the template settings and
-    // calls fillTemplateBox afterwards.
+    // calls refreshTemplates once they are closed.
     void editTemplatesRequested();
 
 protected:

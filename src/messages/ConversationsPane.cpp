@@ -170,8 +170,9 @@ void Conversations::renderPane(const BubbleView &view, bool append)
         if (!drawn.flaggingText.isNull())
             ui->messageField->setPlainText(drawn.flaggingText);
         ui->frame_2->setVisible(!drawn.hideReply);
-        // S17
-        if (view.trackingAndSending && !item->data(Sending).toString().isEmpty())
+        // S17, for a drawing that grew as it was drawn
+        const BubbleView look = drawn.appended ? renderer->appendView(view) : view;
+        if (look.trackingAndSending && !item->data(Sending).toString().isEmpty())
             renderer->label(tr("<b>Antwort wird gerade gesendet...</b>"), QLatin1String(kSendingStyle))->adjustSize();
     }
 

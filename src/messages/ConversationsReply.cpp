@@ -33,6 +33,11 @@ void Conversations::fillTemplateBox(const QString &accountId)
     ReplyArea::fillTemplateBox(ui->templateBox, db, accountId);
 }
 
+void Conversations::refreshTemplates()
+{
+    fillTemplateBox(QString::number(currentAccountId));
+}
+
 void Conversations::on_templateBox_currentIndexChanged(int index)
 {
     const QString data = ui->templateBox->itemData(index, Qt::UserRole).toString();
@@ -43,8 +48,8 @@ void Conversations::on_templateBox_currentIndexChanged(int index)
             const QSignalBlocker block(ui->templateBox);
             ui->templateBox->setCurrentIndex(0);
         }
+        // Filled anew when the settings close (refreshTemplates).
         emit editTemplatesRequested();
-        fillTemplateBox(QString::number(currentAccountId));
         return;
     }
     QString t = data;

@@ -531,6 +531,7 @@ PaneRenderer::Outcome PaneRenderer::draw(const QVariantMap &row, const BubbleCon
     // What a later arrival needs to add only what is new.
     m_appendable = out.messages && !messages.isEmpty() && !state.offerClosed;
     m_id = id;
+    m_view = view;
     m_plan = plan;
     m_messages = messages;
     m_notes = notes;
@@ -590,13 +591,23 @@ PaneRenderer::Outcome PaneRenderer::append(const QVariantMap &row, const BubbleC
     out.appended = true;
     out.state = m_state;
     *t.printHtml += m_printBody;
-    drawItems(plan, m_plan.size(), messages, notes, context, view, accountExists, out.state, {});
-    drawTail(row, json, view, out);
+    const BubbleView look = appendView(view);
+    drawItems(plan, m_plan.size(), messages, notes, context, look, accountExists, out.state, {});
+    drawTail(row, json, look, out);
     m_appendable = !out.state.offerClosed;
     m_plan = plan;
     m_messages = messages;
     m_state = out.state;
     return out;
+}
+
+BubbleView PaneRenderer::appendView(const BubbleView &view) const
+{
+    BubbleView look = m_view;
+    look.touchesReply = view.touchesReply;
+    look.headClosed = view.headClosed;
+    look.focusDelayMs = view.focusDelayMs;
+    return look;
 }
 
 BubbleContext PaneRenderer::bubbleContext(Dbfunc *db, const QVariantMap &row, const QString &ownBubbleColor,

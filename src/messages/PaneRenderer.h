@@ -80,8 +80,12 @@ public:
     // print document's body after a fresh beginPrint. Changes nothing and
     // reports appended false when the drawing cannot simply grow (an edited
     // or removed message, other notes, another conversation): the caller
-    // draws anew then.
+    // draws anew then. The new bubbles and the tail look like the drawing
+    // they join (appendView); view only says what the caller leaves alone.
     Outcome append(const QVariantMap &row, const BubbleContext &context, const BubbleView &view, bool accountExists);
+    // The view an append with the given one draws in: the last drawing's
+    // look, the given one's dealings with the reply area and the print head.
+    BubbleView appendView(const BubbleView &view) const;
 
     QLabel *label(const QString &html, const QString &styleSheet);
     // False while the widgets of a long conversation's earlier part are
@@ -131,6 +135,7 @@ private:
     PaneTarget t;
     // The last drawing, for append().
     bool m_appendable = false;
+    BubbleView m_view;
     bool m_accountExists = false;
     QString m_id;
     QList<PlanItem> m_plan;

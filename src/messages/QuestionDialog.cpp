@@ -2,6 +2,7 @@
 #include "ui_QuestionDialog.h"
 
 #include "db/AccountDatabase.h"
+#include "db/ConnectionName.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
@@ -40,7 +41,7 @@ QuestionDialog::QuestionDialog(const QString &adId, const QString &platform, con
 {
     ui->setupUi(this);
     setWindowTitle(tr("Anfrage zu %1").arg(title));
-    m_db = new Dbfunc(QStringLiteral("QuestionDialog"));
+    m_db = new Dbfunc(freeConnectionName(QStringLiteral("QuestionDialog")));
 
     QSettings settings = enquirySettings();
     const int width = settings.value(QStringLiteral("QuestionDialogWidth"), 500).toInt();
@@ -145,10 +146,13 @@ void QuestionDialog::on_Templates_currentIndexChanged(int index)
         return;
     const QString data = ui->Templates->itemData(index).toString();
     if (data == QLatin1String("edittemplates")) {
-        // The window opens its settings on the template tab and returns
-        // once they are closed.
+        // The settings open on their template tab (or come to the front
+        // when open already); the box is filled anew once they are closed.
+        {
+            const QSignalBlocker block(ui->Templates);
+            ui->Templates->setCurrentIndex(0);
+        }
         emit editTemplatesRequested();
-        loadTemplates();
         return;
     }
     if (data.isEmpty())

@@ -48,10 +48,12 @@ public slots:
     void reject() override;
     void on_AccountBox_currentIndexChanged(int index);
     void on_Templates_currentIndexChanged(int index);
+    // Fills the template box from the stored templates (after the settings
+    // closed).
+    void loadTemplates();
 
 private:
     void loadAccounts();
-    void loadTemplates();
     void loadShortcuts();
     // Sends through the account's adapter; false with the text to show.
     bool send(const QVariantMap &account, const QString &message, QString &error, bool &known);

@@ -64,7 +64,7 @@ bool RelayPagePass::fetch(const QUrl &url, QString &page)
         tooLarge = raw.size() > kMaxPageBytes;
     }
     if (!tooLarge && reply->rawHeader("Content-Encoding").contains("gzip") && raw.startsWith("\x1f\x8b")) {
-        raw = gunzip(raw);
+        raw = gunzip(raw, kMaxPageBytes);
         tooLarge = raw.size() > kMaxPageBytes;
     }
     if (tooLarge) {

@@ -6,10 +6,12 @@
 #include "common/Clock.h"
 #include "common/HtmlEntities.h"
 #include "common/HttpHelpers.h"
+#include "common/MyNetworkAccessManager.h"
 #include "common/PriceHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiRequest.h"
 
@@ -65,7 +67,37 @@ QString webOnly(const QString &address)
     return isWebUrl(QUrl(address)) ? address : QString();
 }
 
+// The thumbnail is a copy of the picture it can be made from again: written
+// beside it and renamed into place, without waiting for the disk.
+bool copyThumbnail(const QString &picture, const QString &thumb)
+{
+    QFile source(picture);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QString part = thumb + QStringLiteral(".part");
+    QFile target(part);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = source.readAll();
+    const bool written = target.write(bytes) == bytes.size() && target.flush();
+    target.close();
+    QFile::remove(thumb);
+    if (!written || !QFile::rename(part, thumb)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+SearchResultFiler::SearchResultFiler(Dbfunc &db, FilingState &state)
+    : m_db(db)
+    , m_state(state)
+{
+}
+
+SearchResultFiler::~SearchResultFiler() = default;
 
 QString SearchResultFiler::pictureName(int agentId, const QString &adId)
 {
@@ -191,88 +223,73 @@ SearchResultFiler::Lookup SearchResultFiler::lookUp(const SearchAgentResults &re
 bool SearchResultFiler::fetchPicture(const QString &url, int agentId, const QString &adId)
 {
     const QString picture = m_pictureDir + pictureName(agentId, adId);
-    if (!downloadToFile(url, picture, true))
+    if (!m_session)
+        m_session = std::make_unique<MyNetworkAccessManager>();
+    if (!downloadToFile(url, picture, true, QString(), m_session.get()))
         return false;
     const QString thumb = m_thumbDir + thumbnailName(agentId, adId);
-    QFile::remove(thumb);
-    if (!QFile::copy(picture, thumb))
+    if (!copyThumbnail(picture, thumb))
         qWarning() << "Search agent: thumbnail could not be written" << thumb;
     return true;
 }
 
-void SearchResultFiler::refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId)
+void SearchResultFiler::refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId,
+                                QList<RowUpdate> &updates)
 {
-    const QString id = QString::number(row.value(QStringLiteral("id")).toInt());
+    RowUpdate update;
+    update.id = QString::number(row.value(QStringLiteral("id")).toInt());
     if (row.value(QStringLiteral("state")).toString() != QLatin1String("ACTIVE")) {
-        const QVariantMap values{ { QStringLiteral("state"), QStringLiteral("ACTIVE") },
-                                  { QStringLiteral("ebay_active"), 1 },
-                                  { QStringLiteral("marktde_active"), 0 },
-                                  { QStringLiteral("starttime"), stamp(result.date) },
-                                  { QStringLiteral("enddate"), stamp(result.endDate) },
-                                  { QStringLiteral("price"), result.price },
-                                  { QStringLiteral("pricetype"), result.priceType } };
-        m_db.updateRecord(values, QStringLiteral("items"), QStringLiteral("id = ") + id);
+        update.values = { { QStringLiteral("state"), QStringLiteral("ACTIVE") },
+                          { QStringLiteral("ebay_active"), 1 },
+                          { QStringLiteral("marktde_active"), 0 },
+                          { QStringLiteral("starttime"), stamp(result.date) },
+                          { QStringLiteral("enddate"), stamp(result.endDate) },
+                          { QStringLiteral("price"), result.price },
+                          { QStringLiteral("pricetype"), result.priceType } };
     }
     const QString image = row.value(QStringLiteral("image")).toString();
     const QString url = result.imageUrl.trimmed();
-    if (url.isEmpty() || (!image.isEmpty() && QFileInfo::exists(m_pictureDir + image)))
-        return;
-    if (fetchPicture(url, agentId, result.adId)) {
+    if (!url.isEmpty() && (image.isEmpty() || !QFileInfo::exists(m_pictureDir + image))
+        && fetchPicture(url, agentId, result.adId)) {
         const QString name = pictureName(agentId, result.adId);
-        m_db.updateRecord({ { QStringLiteral("image"), name }, { QStringLiteral("image_thumb"), name } },
-                          QStringLiteral("items"), QStringLiteral("id = ") + id);
+        update.values.insert(QStringLiteral("image"), name);
+        update.values.insert(QStringLiteral("image_thumb"), name);
     }
+    if (!update.values.isEmpty())
+        updates << update;
 }
 
-void SearchResultFiler::addNew(const SearchAgentResult &result, const SearchAgentRow &agent, QStringList &mailEntries)
+void SearchResultFiler::refreshNew(NewResult &filed, const SearchAgentResult &result, int agentId)
 {
-    m_db.setOption(QStringLiteral("lastsearchagenturl"), AgentSites::linkAddress(result.link));
-    QString picture;
+    const QString url = result.imageUrl.trimmed();
+    if (!url.isEmpty() && (filed.picture.isEmpty() || !QFileInfo::exists(m_pictureDir + filed.picture))
+        && fetchPicture(url, agentId, result.adId))
+        filed.picture = pictureName(agentId, result.adId);
+}
+
+SearchResultFiler::NewResult SearchResultFiler::prepareNew(const SearchAgentResult &result, const SearchAgentRow &agent,
+                                                           QStringList &mailEntries)
+{
+    NewResult fresh;
+    fresh.result = &result;
     bool downloaded = false;
     const QString url = result.imageUrl.trimmed();
     if (!url.isEmpty()) {
         const QString name = pictureName(agent.id, result.adId);
         if (QFileInfo::exists(m_pictureDir + name)) {
-            picture = name;
+            fresh.picture = name;
         } else if (fetchPicture(url, agent.id, result.adId)) {
-            picture = name;
+            fresh.picture = name;
             downloaded = true;
         }
     }
     mailEntries << mailEntry(result, downloaded);
+    return fresh;
+}
 
-    const QString title = cleanTitle(result.title);
-    const QString description = cleanDescription(result.description);
-    const QString now = stamp(Clock::now());
-    QVariantMap item{ { QStringLiteral("state"), QStringLiteral("ACTIVE") },
-                      { QStringLiteral("readin"), now },
-                      { QStringLiteral("messageunread"), 1 },
-                      { QStringLiteral("itemid"), QStringLiteral("S_") + result.adId },
-                      { QStringLiteral("seourl"), result.link },
-                      { QStringLiteral("title"), title },
-                      { QStringLiteral("price"), result.price },
-                      { QStringLiteral("pricetype"), result.priceType },
-                      { QStringLiteral("desc"), description },
-                      { QStringLiteral("categoryid"), QString() },
-                      { QStringLiteral("postalcode"), cleanTitle(result.location) },
-                      { QStringLiteral("image_thumb"), picture },
-                      { QStringLiteral("image"), picture },
-                      { QStringLiteral("currency"), result.currency },
-                      { QStringLiteral("starttime"), stamp(result.date) },
-                      { QStringLiteral("enddate"), stamp(result.endDate) },
-                      { QStringLiteral("folder"), agent.folder() },
-                      { QStringLiteral("folderold"), -5 },
-                      { QStringLiteral("ebay_active"), 1 },
-                      { QStringLiteral("marktde_active"), 0 } };
-    const int itemId = m_db.insertRecord(item, QStringLiteral("items"));
-    if (itemId <= 0)
-        return;
-    if (agent.hasRead == 1)
-        m_state.notifyLines << tr("%1 für %2").arg(title, priceTypeSuffix(QString::number(result.priceType),
-                                                                         QString::number(result.price)));
-    if (!agent.soundFile.isEmpty() && !m_state.notifySounds.contains(agent.soundFile))
-        m_state.notifySounds << agent.soundFile;
-
+NewsItem SearchResultFiler::newsOf(const SearchAgentResult &result, int itemId, const QString &title,
+                                   const QString &description)
+{
     NewsItem news;
     news.indate = Clock::now();
     news.itemid = QString::number(itemId);
@@ -283,24 +300,83 @@ void SearchResultFiler::addNew(const SearchAgentResult &result, const SearchAgen
     news.textinfo = description;
     news.infotype = QStringLiteral("newsearch");
     news.currency = result.currency;
-    const QVariantMap history{ { QStringLiteral("currency"), result.currency },
+    return news;
+}
+
+QList<NewsItem> SearchResultFiler::write(const QList<NewResult> &fresh, const QList<RowUpdate> &updates,
+                                         const SearchAgentRow &agent)
+{
+    if (fresh.isEmpty() && updates.isEmpty())
+        return {};
+    FolderTransaction transaction(&m_db, FolderTransaction::Lock::Immediate);
+    if (!transaction.isOpen()) {
+        qWarning().noquote() << "Search agent: results not filed:" << transaction.error();
+        return {};
+    }
+    for (const RowUpdate &update : updates)
+        m_db.updateRecord(update.values, QStringLiteral("items"), QStringLiteral("id = ") + update.id);
+    if (!fresh.isEmpty())
+        m_db.setOption(QStringLiteral("lastsearchagenturl"), AgentSites::linkAddress(fresh.last().result->link));
+
+    QList<NewsItem> entries;
+    QStringList lines;
+    QStringList sounds;
+    for (const NewResult &item : fresh) {
+        const SearchAgentResult &result = *item.result;
+        const QString title = cleanTitle(result.title);
+        const QString description = cleanDescription(result.description);
+        const QString now = stamp(Clock::now());
+        const QVariantMap row{ { QStringLiteral("state"), QStringLiteral("ACTIVE") },
+                               { QStringLiteral("readin"), now },
+                               { QStringLiteral("messageunread"), 1 },
+                               { QStringLiteral("itemid"), QStringLiteral("S_") + result.adId },
+                               { QStringLiteral("seourl"), result.link },
+                               { QStringLiteral("title"), title },
                                { QStringLiteral("price"), result.price },
                                { QStringLiteral("pricetype"), result.priceType },
-                               { QStringLiteral("indate"), now },
-                               { QStringLiteral("textinfo"), description },
-                               { QStringLiteral("title"), title },
-                               { QStringLiteral("platform"), QString() },
-                               { QStringLiteral("infotype"), news.infotype },
-                               { QStringLiteral("itemid"), news.itemid } };
-    news.id = m_db.insertRecord(history, QStringLiteral("itemshistory"));
-    pauseMs(50);
-    const DbRows rows = m_db.selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
-                                        + QStringLiteral(" FROM items WHERE id = %1").arg(itemId));
-    if (rows.isEmpty())
-        return;
-    news.extra = rows.first();
-    if (m_state.addNews)
-        m_state.addNews(news, QString::number(agent.folder()));
+                               { QStringLiteral("desc"), description },
+                               { QStringLiteral("categoryid"), QString() },
+                               { QStringLiteral("postalcode"), cleanTitle(result.location) },
+                               { QStringLiteral("image_thumb"), item.picture },
+                               { QStringLiteral("image"), item.picture },
+                               { QStringLiteral("currency"), result.currency },
+                               { QStringLiteral("starttime"), stamp(result.date) },
+                               { QStringLiteral("enddate"), stamp(result.endDate) },
+                               { QStringLiteral("folder"), agent.folder() },
+                               { QStringLiteral("folderold"), -5 },
+                               { QStringLiteral("ebay_active"), 1 },
+                               { QStringLiteral("marktde_active"), 0 } };
+        const int itemId = m_db.insertRecord(row, QStringLiteral("items"));
+        if (itemId <= 0)
+            continue;
+        if (agent.hasRead == 1)
+            lines << tr("%1 für %2").arg(title, priceTypeSuffix(QString::number(result.priceType),
+                                                                 QString::number(result.price)));
+        if (!agent.soundFile.isEmpty() && !sounds.contains(agent.soundFile))
+            sounds << agent.soundFile;
+        NewsItem news = newsOf(result, itemId, title, description);
+        const QVariantMap history{ { QStringLiteral("currency"), result.currency },
+                                   { QStringLiteral("price"), result.price },
+                                   { QStringLiteral("pricetype"), result.priceType },
+                                   { QStringLiteral("indate"), now },
+                                   { QStringLiteral("textinfo"), description },
+                                   { QStringLiteral("title"), title },
+                                   { QStringLiteral("platform"), QString() },
+                                   { QStringLiteral("infotype"), news.infotype },
+                                   { QStringLiteral("itemid"), news.itemid } };
+        news.id = m_db.insertRecord(history, QStringLiteral("itemshistory"));
+        entries << news;
+    }
+    if (!transaction.commit()) {
+        qWarning().noquote() << "Search agent: results not filed:" << transaction.error();
+        return {};
+    }
+    // Announced only once they are stored.
+    m_state.notifyLines << lines;
+    for (const QString &sound : qAsConst(sounds))
+        if (!m_state.notifySounds.contains(sound))
+            m_state.notifySounds << sound;
+    return entries;
 }
 
 void SearchResultFiler::sendMail(const SearchAgentRow &agent, const QStringList &entries)
@@ -335,13 +411,19 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
     const int folder = agent.folder();
     QStringList mailEntries;
     // The trash and the folder are looked up for all results at once; a
-    // number filed by this call is looked up again.
+    // number this call files is a filed copy for the results after it.
     const Lookup looked = lookUp(results, folder, anyFolder);
-    QSet<QString> added;
+    QList<NewResult> fresh;
+    QHash<QString, int> added;   // item number -> index in fresh
+    QList<RowUpdate> updates;
+    bool down = false;
 
+    // First the lookups and downloads, nothing written.
     for (const SearchAgentResult &result : results) {
-        if (isAppDown())
-            return;
+        if (isAppDown()) {
+            down = true;
+            break;
+        }
         if (m_state.trashedAdIds.contains(result.adId))
             continue;
         const QString word = ignoredBy(result.title, words);
@@ -351,19 +433,39 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
             continue;
         }
         const QString itemId = QStringLiteral("S_") + result.adId;
-        const bool known = looked.known && !added.contains(itemId);
-        if (known ? looked.trashed.contains(itemId) : inTrash(itemId, folder, anyFolder)) {
+        if (added.contains(itemId)) {
+            refreshNew(fresh[added.value(itemId)], result, agent.id);
+            continue;
+        }
+        if (looked.known ? looked.trashed.contains(itemId) : inTrash(itemId, folder, anyFolder)) {
             m_state.trashedAdIds.insert(result.adId);
             continue;
         }
-        const DbRows filed = known ? looked.filed.value(itemId) : filedRows({ itemId }, folder, anyFolder).value(itemId);
+        const DbRows filed = looked.known ? looked.filed.value(itemId) : filedRows({ itemId }, folder, anyFolder).value(itemId);
         if (!filed.isEmpty()) {
             for (const DbRow &row : filed)
-                refresh(row, result, agent.id);
+                refresh(row, result, agent.id, updates);
             continue;
         }
-        addNew(result, agent, mailEntries);
-        added.insert(itemId);
+        added.insert(itemId, fresh.size());
+        fresh << prepareNew(result, agent, mailEntries);
+    }
+
+    // Then one transaction for all of them, and the activity entries.
+    const QList<NewsItem> entries = write(fresh, updates, agent);
+    if (down)
+        return;
+    for (NewsItem news : entries) {
+        if (isAppDown())
+            return;
+        pauseMs(50);
+        const DbRows rows = m_db.selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
+                                            + QStringLiteral(" FROM items WHERE id = ") + news.itemid);
+        if (rows.isEmpty())
+            continue;
+        news.extra = rows.first();
+        if (m_state.addNews)
+            m_state.addNews(news, QString::number(folder));
     }
 
     const int unread = m_db.countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1 AND messageunread = 1").arg(folder));

@@ -12,8 +12,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class Dbfunc;
+class QNetworkAccessManager;
 
 // What the filing leaves in the worker for one working pass and beyond.
 struct FilingState
@@ -31,15 +33,16 @@ struct FilingState
 // already filed, and stores each new one as an item with picture,
 // thumbnail, history row and activity entry; then sets the folder's unread
 // count and mails the new results when the agent and the options ask for it.
+// The pictures are downloaded first; then all rows of the call are written
+// in one transaction (no request while it is open), and the activity
+// entries follow its commit.
 class SearchResultFiler
 {
     Q_DECLARE_TR_FUNCTIONS(SearchResultFiler)
 
 public:
-    SearchResultFiler(Dbfunc &db, FilingState &state)
-        : m_db(db), m_state(state)
-    {
-    }
+    SearchResultFiler(Dbfunc &db, FilingState &state);
+    ~SearchResultFiler();
 
     void file(const SearchAgentResults &results, const SearchAgentRow &agent);
 
@@ -67,14 +70,39 @@ private:
     Lookup lookUp(const SearchAgentResults &results, int folder, bool anyFolder);
     QHash<QString, DbRows> filedRows(const QStringList &itemIds, int folder, bool anyFolder);
     bool inTrash(const QString &itemId, int folder, bool anyFolder);
-    void refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId);
+    // A new result with what its download left; written in one transaction
+    // with the others of the call.
+    struct NewResult
+    {
+        const SearchAgentResult *result = nullptr;
+        QString picture;   // file name, or empty
+    };
+    // A filed row's changes, written with the new results.
+    struct RowUpdate
+    {
+        QString id;
+        QVariantMap values;
+    };
+    // Downloads a filed row's missing picture; the row's changes, if any,
+    // go to updates.
+    void refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId, QList<RowUpdate> &updates);
+    // A result filed earlier in this call showing up again: its picture
+    // once more when the first download failed.
+    void refreshNew(NewResult &filed, const SearchAgentResult &result, int agentId);
     // Downloads the picture and copies it to the thumbnail; true on success.
     bool fetchPicture(const QString &url, int agentId, const QString &adId);
-    void addNew(const SearchAgentResult &result, const SearchAgentRow &agent, QStringList &mailEntries);
+    NewResult prepareNew(const SearchAgentResult &result, const SearchAgentRow &agent, QStringList &mailEntries);
+    // Writes the call's new results and row changes in one transaction;
+    // the activity entries of the results filed, once it is committed.
+    QList<NewsItem> write(const QList<NewResult> &fresh, const QList<RowUpdate> &updates, const SearchAgentRow &agent);
+    static NewsItem newsOf(const SearchAgentResult &result, int itemId, const QString &title,
+                           const QString &description);
     void sendMail(const SearchAgentRow &agent, const QStringList &entries);
 
     Dbfunc &m_db;
     FilingState &m_state;
     QString m_pictureDir;
     QString m_thumbDir;
+    // The pictures of a filer's calls share one manager (its connections).
+    std::unique_ptr<QNetworkAccessManager> m_session;
 };

@@ -117,14 +117,29 @@ private slots:
         QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
         QCOMPARE(env.boxes.count(), 1);
 
-        // Paused on the platform already, though filed as active: no call.
+        // Paused on the platform already, though filed as active: no call;
+        // the ad is filed as paused and the seller is told.
         env.f.db->execSql(QStringLiteral("UPDATE items SET state = 'PAUSED' WHERE id = %1").arg(env.ad));
         env.f.db->execSql(QStringLiteral("DELETE FROM ip_items_platforms"));
         const int news = env.f.news.size();
+        const int calls = env.ebay.relay.server().requests().size();
         QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.server().requests().size(), calls);
         QCOMPARE(env.ebay.relay.ad(QStringLiteral("1001")).state, QStringLiteral("ACTIVE"));
-        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-7"));
         QCOMPARE(env.f.news.size(), news);
+        QCOMPARE(env.boxes.count(), 2);
+        QCOMPARE(env.boxes.last().text, QStringLiteral("Die Anzeige ist auf eBay Kleinanzeigen bereits pausiert."));
+        QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Fortsetzen"));
+
+        // Active everywhere, though filed as paused: resumed by filing alone.
+        env.f.db->execSql(QStringLiteral("UPDATE items SET state = 'ACTIVE' WHERE id = %1").arg(env.ad));
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.server().requests().size(), calls);
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-9"));
+        QCOMPARE(env.boxes.count(), 3);
+        QCOMPARE(env.boxes.last().text, QStringLiteral("Die Anzeige ist auf eBay Kleinanzeigen bereits aktiv."));
+        QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Pausieren"));
     }
 
     // A refused pause leaves the ad where it was and names the relay's text

@@ -214,6 +214,24 @@ private slots:
         QVERIFY(bar->isHidden());
     }
 
+    // The status line and the alert bar carry ad titles and the relay's
+    // texts: they show them as they are, never as markup.
+    void statusLineAndAlertArePlainText()
+    {
+        auto *status = w->findChild<QLabel *>(QStringLiteral("StatusInfoLabel"));
+        auto *alert = w->findChild<QLabel *>(QStringLiteral("MainAlertLabel"));
+        QVERIFY(status && alert);
+        const QString title = QStringLiteral("Beende <img src=\"https://x.example/p.png\"><a href=\"file:///etc\">Sofa</a>…");
+        w->updateStatusBar(title, 3, 1);
+        QCOMPARE(status->textFormat(), Qt::PlainText);
+        QVERIFY(status->text().endsWith(title));
+        w->mainAlert(QStringLiteral("42"), QStringLiteral("<b>Wartung</b>"));
+        QCOMPARE(alert->textFormat(), Qt::PlainText);
+        QCOMPARE(alert->text(), QStringLiteral("<b>Wartung</b>"));
+        w->mainAlert(QStringLiteral("-1"), QString());
+        w->updateStatusBar(QString(), 0, 0);
+    }
+
     void searchResultsOpenThroughTheCheckedBrowser_data()
     {
         QTest::addColumn<QString>("seourl");

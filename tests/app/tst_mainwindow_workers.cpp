@@ -190,6 +190,33 @@ private slots:
         QCOMPARE(m_runs, runs + 2);
     }
 
+    // "Vorlagen bearbeiten" while the settings are open already: the open
+    // dialog comes to the front, and the box shows what the seller stores
+    // there once it is closed, not what was stored before.
+    void templateBoxRefilledWhenTheOpenSettingsClose()
+    {
+        QVERIFY(w && w->conversations);
+        auto *box = w->conversations->findChild<QComboBox *>(QStringLiteral("templateBox"));
+        QVERIFY(box);
+        const int runs = m_runs;
+        int entriesMeanwhile = -1;
+        m_whileOpen = [this, box, &entriesMeanwhile] {
+            box->setCurrentIndex(box->findData(QStringLiteral("edittemplates")));
+            QCOMPARE(box->currentIndex(), 0);
+            QVERIFY(w->db->insertRecord({ { QStringLiteral("messagename"), QStringLiteral("Spätere Vorlage") },
+                                          { QStringLiteral("messagetext"), QStringLiteral("Servus") },
+                                          { QStringLiteral("account"), 0 } },
+                                        QStringLiteral("messagetemplates")));
+            entriesMeanwhile = box->findText(QStringLiteral("Spätere Vorlage"));
+        };
+        w->on_actionEinstellungen_triggered();
+        m_whileOpen = {};
+        QCOMPARE(m_runs, runs + 1);
+        QCOMPARE(entriesMeanwhile, -1);
+        QVERIFY(box->findText(QStringLiteral("Spätere Vorlage")) > 0);
+        QCOMPARE(box->currentIndex(), 0);
+    }
+
     // An account added or removed in the settings: the message centre's
     // account filter offers exactly the accounts stored.
     void accountFilterFollowsTheAccounts()

@@ -2,12 +2,14 @@
 #include "TestDataDir.h"
 
 #include "common/HttpHelpers.h"
+#include "common/MyNetworkAccessManager.h"
 #include "common/ServiceEndpoints.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QNetworkCookieJar>
 #include <QtTest>
 
 namespace {
@@ -319,6 +321,26 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ "bild.jpg" });
     }
 
+    // Downloads through one session: a cookie the first reply set is
+    // neither kept nor sent with the second.
+    void downloadSessionKeepsNoCookies()
+    {
+        TestDataDir dir;
+        FakeHttpServer &server = *m_server;
+        FakeHttpServer::Reply first = reply(200, "EINS");
+        first.headers << qMakePair(QByteArray("Set-Cookie"), QByteArray("sitzung=geheim; Path=/"));
+        server.on("GET", "/eins", first);
+        server.on("GET", "/zwei", 200, "ZWEI", "image/jpeg");
+        server.clearRequests();
+        MyNetworkAccessManager session;
+        QVERIFY(downloadToFile(server.url("/eins"), dir.filePath("eins.jpg"), true, QString(), &session));
+        QVERIFY(downloadToFile(server.url("/zwei"), dir.filePath("zwei.jpg"), true, QString(), &session));
+        QCOMPARE(readFile(dir.filePath("zwei.jpg")), QByteArray("ZWEI"));
+        QCOMPARE(server.requests().size(), 2);
+        QVERIFY(server.requests().at(1).header("Cookie").isEmpty());
+        QVERIFY(session.cookieJar()->cookiesForUrl(QUrl(server.url("/zwei"))).isEmpty());
+    }
+
     void gunzipStreams_data()
     {
         QTest::addColumn<QByteArray>("input");
@@ -341,6 +363,29 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, expected);
         QCOMPARE(gunzip(input), expected);
+    }
+
+    // With a limit the inflating stops one byte past it, however much the
+    // stream would give.
+    void gunzipStopsPastTheLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("far larger") << 64 * 1024 * 1024 << 4 * 1024 * 1024 << 4 * 1024 * 1024 + 1;
+        QTest::newRow("one byte over") << 4001 << 4000 << 4001;
+        QTest::newRow("exactly the limit") << 4000 << 4000 << 4000;
+        QTest::newRow("no limit") << 5000 << -1 << 5000;
+    }
+    void gunzipStopsPastTheLimit()
+    {
+        QFETCH(int, size);
+        QFETCH(int, limit);
+        QFETCH(int, expected);
+        const QByteArray packed = FakeHttpServer::gzipCompress(QByteArray(size, 'z'));
+        const QByteArray out = gunzip(packed, limit);
+        QCOMPARE(out.size(), expected);
+        QCOMPARE(out, QByteArray(expected, 'z'));
     }
 
     void parseJson_data()

@@ -643,8 +643,16 @@ private slots:
         QTest::newRow("plain lines") << "Zeile 1\nZeile 2\n\n- Punkt" << "Zeile 1\nZeile 2\n\n- Punkt";
         QTest::newRow("comparisons are no tags") << "5 < 6 und 7 > 3 & mehr" << "5 < 6 und 7 > 3 & mehr";
         QTest::newRow("paragraphs") << "<p>Absatz</p><p>Zwei</p>" << "Absatz\nZwei";
-        QTest::newRow("break in a later line") << "Zeile 1\nZeile<br>2" << "Zeile 1 Zeile\n2";
+        QTest::newRow("break in a later line") << "Zeile 1\nZeile<br>2" << "Zeile 1\nZeile\n2";
         QTest::newRow("bold tag with attribute") << "gut <b class=\"x\">erhalten</b>" << "gut erhalten";
+        QTest::newRow("line breaks beside a tag") << "Zeile eins\nFarbe: <b>rot</b>\nZeile drei"
+                                                  << "Zeile eins\nFarbe: rot\nZeile drei";
+        QTest::newRow("CRLF beside a tag") << "Zeile eins\r\n<i>zwei</i>\r\ndrei" << "Zeile eins\nzwei\ndrei";
+        QTest::newRow("brackets that are no tags") << "Größe <S> oder <M>\nzweite Zeile" << "Größe <S> oder <M>\nzweite Zeile";
+        QTest::newRow("brackets beside a tag") << "Größe <S> oder <M>\n<b>fett</b> & <u>mehr</u>"
+                                               << "Größe <S> oder <M>\nfett & mehr";
+        QTest::newRow("source lines between blocks") << "<p>Absatz</p>\n<p>Zwei</p>\n" << "Absatz\nZwei";
+        QTest::newRow("closed strike tag") << "alt <s>teuer</s> billig" << "alt teuer billig";
     }
     void htmlOnlyForMarkup()
     {
@@ -700,19 +708,23 @@ private slots:
     void resultShown_data()
     {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("rows");
         QTest::addColumn<QString>("result");
-        QTest::newRow("update only") << 1 << "0 Anzeigen angelegt, 1 aktualisiert, 2 übersprungen";
-        QTest::newRow("update or create") << 2 << "2 Anzeigen angelegt, 1 aktualisiert, 0 übersprungen";
-        QTest::newRow("all new") << 0 << "3 Anzeigen angelegt, 0 aktualisiert, 0 übersprungen";
+        const QByteArray three("A;neu;1\nB;neu;1\nC;neu;1\n");
+        QTest::newRow("update only") << 1 << three << "0 Anzeigen angelegt, 1 aktualisiert, 2 übersprungen";
+        QTest::newRow("update or create") << 2 << three << "2 Anzeigen angelegt, 1 aktualisiert, 0 übersprungen";
+        QTest::newRow("all new") << 0 << three << "3 Anzeigen angelegt, 0 aktualisiert, 0 übersprungen";
+        QTest::newRow("one new") << 0 << QByteArray("B;neu;1\n") << "1 Anzeige angelegt, 0 aktualisiert, 0 übersprungen";
     }
     void resultShown()
     {
         QFETCH(int, mode);
+        QFETCH(QByteArray, rows);
         QFETCH(QString, result);
         DbTestEngine env(QStringLiteral("sqlite"));
         auto db = env.openMain();
         addItem(*db, { { "sku", "A" }, { "title", "alt" }, { "folder", 7 } });
-        auto dialog = openImport(writeCsv(env.dataDir(), "ergebnis.csv", "sku;title;account\nA;neu;1\nB;neu;1\nC;neu;1\n"), true);
+        auto dialog = openImport(writeCsv(env.dataDir(), "ergebnis.csv", "sku;title;account\n" + rows), true);
         chooseMode(*dialog, mode, QStringLiteral("sku"));
         MessageBoxRecorder boxes;
         dialog->on_buttonBox_accepted();

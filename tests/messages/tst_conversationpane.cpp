@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -773,6 +774,69 @@ private slots:
         QVERIFY(paneTexts(c).last().contains(QStringLiteral("Nachricht 80 Ende")));
         QTRY_COMPARE(c.paneWidgets.size(), 81);
         QVERIFY(paneTexts(c).first().contains(QStringLiteral("Nachricht 0 Ende")));
+    }
+
+    // A message arriving while the earlier bubbles of a long conversation
+    // are still being added looks like the bubbles above it: the sender line
+    // with the account, the own colours in print, the tracking number and
+    // the sending notice below it; the earlier bubbles still come, in order.
+    void arrivalLooksLikeTheDrawing()
+    {
+        Env env;
+        const int a = addAccount(env.db.get(), QStringLiteral("Laden"));
+        addAccount(env.db.get(), QStringLiteral("Zweitkonto"));
+        QList<QJsonObject> messages;
+        for (int i = 0; i < 40; ++i)
+            messages << message(QStringLiteral("Nachricht %1 Ende").arg(i), i % 2);
+        const int id = addConversation(env.db.get(), a, { { QStringLiteral("jsontextdata"), record(messages) } });
+        env.db->insertRecord({ { QStringLiteral("title"), QStringLiteral("Sofa") }, { QStringLiteral("sale_convid"), id },
+                               { QStringLiteral("keywords"), QStringLiteral("TRACK-77") } },
+                             QStringLiteral("items"));
+        Conversations c;
+        c.resize(900, 700);
+        c.show();
+        c.reloadList(0, QString(), false);
+        c.messageList()->setCurrentRow(-1);
+        c.messageList()->item(0)->setData(Sending, QStringLiteral("unterwegs"));
+        select(c, id);
+        const int eager = c.paneWidgets.size();
+        QVERIFY(eager < 40);
+        const QStringList shown = paneTexts(c);
+        const QString received = shown.at(shown.size() - 4);   // "Nachricht 38", before tracking and sending
+        QVERIFY2(received.contains(QStringLiteral("Nachricht 38 Ende")), qPrintable(received));
+        QVERIFY2(received.contains(QStringLiteral("(Laden)")), qPrintable(received));
+        QVERIFY(shown.last().contains(QStringLiteral("gesendet")));
+        QVERIFY(shown.at(shown.size() - 2).contains(QStringLiteral("TRACK-77")));
+
+        messages << message(QStringLiteral("Nachricht 40 Ende")) << message(QStringLiteral("Nachricht 41 Ende"), true);
+        FolderSql::execCounted(env.db.get(), QStringLiteral("UPDATE conversationsx SET jsontextdata = ? WHERE id = ?"),
+                               { record(messages), id });
+        c.messageArrived(QString::number(id), true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList after = paneTexts(c);
+        QVERIFY(after.size() < 44);   // the earlier part still follows
+        const QString arrived = after.at(after.size() - 4);
+        QVERIFY2(arrived.contains(QStringLiteral("Nachricht 40 Ende")), qPrintable(arrived));
+        QVERIFY2(arrived.contains(QStringLiteral("(Laden)")), qPrintable(arrived));
+        QVERIFY(after.at(after.size() - 3).contains(QStringLiteral("Nachricht 41 Ende")));
+        QVERIFY(after.at(after.size() - 2).contains(QStringLiteral("TRACK-77")));
+        QVERIFY(after.last().contains(QStringLiteral("gesendet")));
+        // The own message is black on white in print, as the others are.
+        const int own = c.printHtml.indexOf(QStringLiteral("Nachricht 41 Ende"));
+        const int ownBefore = c.printHtml.indexOf(QStringLiteral("Nachricht 39 Ende"));
+        QVERIFY(own > 0 && ownBefore > 0);
+        const auto blockOf = [&](int at) {
+            const int from = c.printHtml.lastIndexOf(QStringLiteral("<div"), at);
+            return c.printHtml.mid(from, at - from).replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("N"));
+        };
+        QCOMPARE(blockOf(own), blockOf(ownBefore));
+
+        QTRY_COMPARE(c.paneWidgets.size(), 44);
+        const QStringList texts = paneTexts(c);
+        for (int i = 0; i < 42; ++i)
+            QVERIFY2(texts.at(i).contains(QStringLiteral("Nachricht %1 Ende").arg(i)), qPrintable(texts.at(i)));
+        QVERIFY(texts.at(42).contains(QStringLiteral("TRACK-77")));
+        QVERIFY(texts.at(43).contains(QStringLiteral("gesendet")));
     }
 
     // A new message of the shown conversation adds its bubble below the

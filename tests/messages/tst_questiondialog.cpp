@@ -108,6 +108,10 @@ private slots:
         QCOMPARE(field(dialog, "YourName")->text(), QStringLiteral("Erika"));
         QCOMPARE(field(dialog, "YourPhone")->text(), QStringLiteral("0301234"));
         message(dialog)->setPlainText(QStringLiteral("Ist $title$ für $price$ noch da? $TITLE$ $GRUSS$"));
+        // A second enquiry opened meanwhile takes nothing from the first.
+        QuestionDialog second(QStringLiteral("S_4711"), QStringLiteral("eBay Kleinanzeigen"), QString::number(item),
+                              QStringLiteral("Rotes Sofa"));
+        QCOMPARE(field(second, "YourName")->text(), QStringLiteral("Erika"));
         QSignalSpy sent(&dialog, &QuestionDialog::neueanfrage);
         QSignalSpy gone(&dialog, &QuestionDialog::RemoveMeFromList);
         dialog.accept();
@@ -128,6 +132,11 @@ private slots:
         QCOMPARE(column("questionsfromac"), QStringLiteral("Haupt"));
         QCOMPARE(db->getOption(QStringLiteral("lastmessageaccount_eBay Kleinanzeigen")), QString::number(account));
         QCOMPARE(db->countRows(QStringLiteral("SELECT * FROM items_work WHERE theaction = 'question'")), 1);
+        // And the second one sends as well.
+        message(second)->setPlainText(QStringLiteral("Noch eine Frage"));
+        second.accept();
+        QCOMPARE(second.result(), int(QDialog::Accepted));
+        QCOMPARE(relay->relay.requests(QStringLiteral("/sendquestion.php")).size(), 2);
     }
 
     void failedSendKeepsEverything()

@@ -200,6 +200,11 @@ private slots:
         other.on("GET", "/intern", 200, "geheim");
         f.sites.setPage(FakeResultPages::EbayKl, "/s-rad/k0", "<html>Seite+1</html>");
         f.sites.setPage(FakeResultPages::Quoka, "/gross", QByteArray(RelayPagePass::kMaxPageBytes + 10, 'x'));
+        // Small on the wire, too large once inflated.
+        FakeHttpServer::Reply packed;
+        packed.body = QByteArray(RelayPagePass::kMaxPageBytes + 10, 'x');
+        packed.gzip = true;
+        f.sites.server(FakeResultPages::Quoka).on("GET", QStringLiteral("/gepackt"), packed);
         QList<FakeRelay::PageOrder> orders{
             { f.sites.url(FakeResultPages::EbayKl, "/s-rad/k0"), "h+1" },
             { other.url("/intern"), "h2" },
@@ -207,6 +212,7 @@ private slots:
             { "file:///etc/passwd", "h4" },
             { f.sites.url(FakeResultPages::Quoka, "/gross"), "h5" },
             { f.sites.url(FakeResultPages::MarktDe, "/fehlt"), "h6" },
+            { f.sites.url(FakeResultPages::Quoka, "/gepackt"), "h7" },
         };
         for (int i = 0; i < RelayPagePass::kMaxPages + 5; ++i)
             orders << FakeRelay::PageOrder{ f.sites.url(FakeResultPages::Shpock, QStringLiteral("/p%1").arg(i)), QStringLiteral("s%1").arg(i) };
@@ -218,6 +224,7 @@ private slots:
         QVERIFY(!f.relay.returnedPages().contains("h4"));
         QVERIFY(!f.relay.returnedPages().contains("h5"));
         QCOMPARE(f.relay.returnedPages().value("h6"), QByteArray());
+        QVERIFY(!f.relay.returnedPages().contains("h7"));
         QCOMPARE(other.requests().size(), 0);
         QCOMPARE(f.sites.server(FakeResultPages::Shpock).requests().size(), RelayPagePass::kMaxPages - 2);
     }

@@ -363,6 +363,7 @@ private slots:
         child<QPushButton>(&d, "ConnectionTestButton")->click();
         auto *error = child<QLabel>(&d, "ErrorLabel");
         QVERIFY(!error->isHidden());
+        QCOMPARE(error->textFormat(), Qt::PlainText);   // the database's own words
         QVERIFY2(error->text().startsWith(QStringLiteral("Es konnte keine Verbindung zur Sql Datenbank hergestellt werden: ")),
                  qPrintable(error->text()));
         QVERIFY(error->text().contains(QLatin1String("***")));

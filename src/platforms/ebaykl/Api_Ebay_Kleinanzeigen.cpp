@@ -10,6 +10,7 @@
 #include "common/LogFile.h"
 #include "common/MyNetworkAccessManager.h"
 #include "common/ServiceEndpoints.h"
+#include "db/ConnectionName.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ Api_Ebay_Kleinanzeigen::~Api_Ebay_Kleinanzeigen()
 Dbfunc *Api_Ebay_Kleinanzeigen::database()
 {
     if (!db && ownsDb)
-        db = new Dbfunc(QStringLiteral("Api_Ebay_Kleinanzeigen"));
+        db = new Dbfunc(freeConnectionName(QStringLiteral("Api_Ebay_Kleinanzeigen")));
     return db;
 }
 

@@ -6,6 +6,7 @@
 #include "common/CredentialCipher.h"
 #include "common/LogFile.h"
 #include "common/MyNetworkAccessManager.h"
+#include "db/ConnectionName.h"
 #include "db/Dbfunc.h"
 
 #include <QDebug>
@@ -46,7 +47,7 @@ Api_Quoka::~Api_Quoka()
 Dbfunc *Api_Quoka::database()
 {
     if (!m_db) {
-        m_db = new Dbfunc(QStringLiteral("Api_Quoka"));
+        m_db = new Dbfunc(freeConnectionName(QStringLiteral("Api_Quoka")));
         m_ownsDb = true;
     }
     return m_db;
