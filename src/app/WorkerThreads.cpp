@@ -44,11 +44,20 @@ QList<QObject *> WorkerThreads::workers() const
     return out;
 }
 
+bool WorkerThreads::hasEnded(QThread *thread)
+{
+    // Not isRunning()/isFinished(): while a thread finishes, both already
+    // say "ended", yet it still deletes the workers that asked for
+    // deleteLater() and emits finished(). wait(0) is true only once all of
+    // that is over (or when the thread never ran).
+    return thread->wait(0);
+}
+
 int WorkerThreads::runningCount() const
 {
     int running = 0;
     for (const Entry &e : m_entries)
-        if (e.thread && e.thread->isRunning())
+        if (e.thread && !hasEnded(e.thread))
             ++running;
     return running;
 }
@@ -101,7 +110,7 @@ bool WorkerThreads::stopAll(int timeoutMs)
 
     bool allEnded = true;
     for (const Entry &e : qAsConst(m_entries)) {
-        if (e.thread && e.thread->isRunning()) {
+        if (e.thread && !hasEnded(e.thread)) {
             allEnded = false;
             qWarning() << "Worker thread did not end in time, terminating it";
             e.thread->terminate();
@@ -112,9 +121,10 @@ bool WorkerThreads::stopAll(int timeoutMs)
     // thread ended before their loop ran) are deleted here; their threads
     // have ended, so no code of theirs runs any more.
     for (const Entry &e : qAsConst(m_entries)) {
-        if (e.worker && (!e.thread || e.thread->isFinished()))
+        const bool ended = !e.thread || (e.thread->isFinished() && hasEnded(e.thread));
+        if (e.worker && ended)
             delete e.worker.data();
-        if (e.thread && e.thread->isFinished())
+        if (e.thread && ended)
             delete e.thread.data();
     }
     m_entries.clear();

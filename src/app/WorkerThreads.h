@@ -26,6 +26,7 @@ public:
     void adopt(QObject *worker, QThread *thread);
     static void start(QThread *thread, QThread::Priority priority = QThread::IdlePriority);
 
+    // Threads that still run code, the clean-up at their end included.
     int runningCount() const;
     bool isEmpty() const { return m_entries.isEmpty(); }
     // The workers still alive, in the order adopted.
@@ -45,6 +46,8 @@ private:
         QPointer<QThread> thread;
     };
     static void abortReplies(QObject *worker);
+    // True once the thread has run its last code, or when it never ran.
+    static bool hasEnded(QThread *thread);
 
     QList<Entry> m_entries;
 };

@@ -12,8 +12,47 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <ctime>
 #include <type_traits>
+
+// A worker that ends like the long-lived ones: its loop runs until the
+// thread is asked to stop, then it asks for deleteLater(), which its thread
+// carries out while it finishes. Its clean-up takes a while (closing a
+// database, a journal); every destruction is counted, and those on another
+// thread than its own.
+class SlowEndingWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    static std::atomic<int> destroyed;
+    static std::atomic<int> destroyedElsewhere;
+    static std::atomic<bool> looping;
+    ~SlowEndingWorker() override
+    {
+        if (QThread::currentThread() != thread())
+            ++destroyedElsewhere;
+        QThread::msleep(300);
+        ++destroyed;
+    }
+
+public slots:
+    void doWork()
+    {
+        looping = true;
+        while (!QThread::currentThread()->isInterruptionRequested())
+            QThread::msleep(5);
+        // The stop's quit() follows the interruption request: let it come,
+        // so that the deletion is left to the end of the thread.
+        QThread::msleep(100);
+        deleteLater();
+    }
+};
+
+std::atomic<int> SlowEndingWorker::destroyed{ 0 };
+std::atomic<int> SlowEndingWorker::destroyedElsewhere{ 0 };
+std::atomic<bool> SlowEndingWorker::looping{ false };
 
 // The six long-lived workers run their loops on threads of their own, serve
 // queued calls while they wait, and all end when the application goes down.
@@ -123,6 +162,30 @@ private slots:
         after.start();
         QCoreApplication::processEvents();
         QVERIFY(after.elapsed() < 200);
+    }
+
+    // A thread that is finishing still deletes its worker: stopAll waits for
+    // that instead of deleting the worker from the GUI thread meanwhile.
+    void stopWaitsForTheWorkerDeletedAtThreadEnd()
+    {
+        SlowEndingWorker::destroyed = 0;
+        SlowEndingWorker::destroyedElsewhere = 0;
+        SlowEndingWorker::looping = false;
+        auto *worker = new SlowEndingWorker;
+        QPointer<QObject> alive(worker);
+        auto *thread = new QThread;
+        WorkerThreads threads;
+        threads.adopt(worker, thread);
+        connect(thread, &QThread::started, worker, &SlowEndingWorker::doWork, Qt::QueuedConnection);
+        WorkerThreads::start(thread);
+        QTRY_VERIFY(SlowEndingWorker::looping);
+
+        QVERIFY(threads.stopAll(5000));
+        QCOMPARE(SlowEndingWorker::destroyed.load(), 1);
+        QCOMPARE(SlowEndingWorker::destroyedElsewhere.load(), 0);
+        QVERIFY(alive.isNull());
+        QTest::qWait(400);
+        QCOMPARE(SlowEndingWorker::destroyed.load(), 1);
     }
 
     // Result pictures are queued and deleted by the next working pass;
