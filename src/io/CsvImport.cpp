@@ -11,6 +11,7 @@
 #include "categories/ClearLayout.h"
 #include "common/BrowserOpener.h"
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
@@ -500,10 +501,13 @@ QString CsvImport::finishCommitted(CsvImportRun &run)
         emit changeFolderCount(targetFolder, run.imported(), false);
     if (run.planned() > 0)
         emit changeFolderCount(-3, run.planned(), false);
-    return tr("%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen")
-        .arg(run.imported() + run.planned())
-        .arg(run.updated())
-        .arg(run.skipped());
+    QString result = tr("%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen")
+                         .arg(run.imported() + run.planned())
+                         .arg(run.updated())
+                         .arg(run.skipped());
+    if (run.held() > 0)
+        result += QLatin1Char('\n') + AdHold::leftAloneMessage(run.held());
+    return result;
 }
 
 void CsvImport::on_buttonBox_accepted()

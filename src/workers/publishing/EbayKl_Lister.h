@@ -47,7 +47,7 @@ public:
     int runPass();
     // At start: the journal is settled first (settlePublishedIds, then
     // settleInterruptedPublications), then the other ads of this workstation
-    // that a crash left claimed (is_edit 1 without an error) wait in the
+    // that a crash left claimed (ListerSql::kPublishing) wait in the
     // queue again, leaving out ads whose ids or claims the journal still
     // holds. Returns how many the last step queued.
     int recoverInterruptedAds();
