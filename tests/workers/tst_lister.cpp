@@ -196,7 +196,10 @@ private slots:
         const int failed = f.outboxItem({ { "is_edit", 1 }, { "lasterror", "markt.de: kaputt" } });
         const int other = f.outboxItem({ { "is_edit", ListerSql::kPublishing }, { "lasterror", "" }, { "pcname", "other" } });
         const int online = f.item({ { "folder", -9 }, { "is_edit", 1 }, { "pcname", "ws1" } });
+        // Its run had moved it out of the outbox already.
+        const int ended = f.item({ { "folder", -9 }, { "is_edit", ListerSql::kPublishing }, { "pcname", "ws1" } });
         QCOMPARE(f.worker.recoverInterruptedAds(), 1);
+        QCOMPARE(f.value(ended, "is_edit"), QStringLiteral("1"));
         QCOMPARE(f.value(interrupted, "is_edit"), QStringLiteral("0"));
         QVERIFY(f.value(interrupted, "lasterror").startsWith(kQueuedPrefix));
         QCOMPARE(f.value(failed, "is_edit"), QStringLiteral("1"));

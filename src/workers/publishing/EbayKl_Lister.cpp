@@ -143,6 +143,10 @@ int EbayKl_Lister::recoverInterruptedAds()
         ListerSql::exec(m_db, statement, { ListerSql::queuedText(), ListerSql::kPublishing, m_db->workstationName() });
     if (recovered > 0)
         qInfo() << recovered << "interrupted outbox ads queued again";
+    // A run that had moved its ad out of the outbox when the program ended:
+    // its claim state would hold the ad from every writer for good.
+    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE folder <> -2 AND is_edit = ? AND pcname = ?"),
+                    { ListerSql::kPublishing, m_db->workstationName() });
     return qMax(0, recovered);
 }
 
