@@ -22,6 +22,16 @@ class TstBridgeArticles : public QObject
                             { "categories", categories }, { "date_modified", "2024-05-01 10:00:00" } };
     }
 
+    // Article 1 renamed in the shop (category 9), the interface set to
+    // overwrite known articles.
+    static QJsonObject renamedForOverwrite(BridgeTestShop &s)
+    {
+        categories(s);
+        s.set(QStringLiteral("extapis_overwrite_all=1"));
+        QJsonObject a = article(1, { QJsonObject{ { "id", 9 } } });
+        a.insert("name", "Sofa neu");
+        return a;
+    }
     static void categories(BridgeTestShop &s)
     {
         s.fake.addCategory(7, 0, QStringLiteral("Möbel"));
@@ -288,10 +298,7 @@ private slots:
         QFETCH(bool, rewritten);
         ScriptedApiFactory api;
         BridgeTestShop s;
-        categories(s);
-        s.set(QStringLiteral("extapis_overwrite_all=1"));
-        QJsonObject a = article(1, { QJsonObject{ { "id", 9 } } });
-        a.insert("name", "Sofa neu");
+        QJsonObject a = renamedForOverwrite(s);
         a.insert("price", price);
         if (modified.isEmpty())
             a.remove("date_modified");
@@ -332,10 +339,7 @@ private slots:
     {
         ScriptedApiFactory api;
         BridgeTestShop s;
-        categories(s);
-        s.set(QStringLiteral("extapis_overwrite_all=1"));
-        QJsonObject a = article(1, { QJsonObject{ { "id", 9 } } });
-        a.insert("name", "Sofa neu");
+        QJsonObject a = renamedForOverwrite(s);
         a.insert("date_modified", "2024-06-01 08:00:00");
         s.fake.addArticle(a);
         const int account = ebayAccount(s);
