@@ -60,17 +60,23 @@ bool onlyOnQuokaOrKalaydo(Dbfunc *db, qlonglong id, const QVariantMap &ad)
         <= 0;   // a failed count keeps the ad as well
 }
 
-// The ads among ids that the outbox holds because the marketplace took them
-// but their id could not be stored.
-QList<qlonglong> unstoredAmong(Dbfunc *db, const QList<qlonglong> &ids)
+// The ads among ids that the outbox holds by the condition (of Outbox), on
+// this workstation when ownOnly.
+QList<qlonglong> heldAmong(Dbfunc *db, const QList<qlonglong> &ids, const QString &condition, bool ownOnly = false)
 {
     QList<qlonglong> found;
+    QSqlQuery query(db->database);
     for (int start = 0; start < ids.size(); start += 500) {
-        for (const DbRow &row :
-             db->selectRows(QStringLiteral("SELECT id FROM items WHERE folder = -2 AND id IN (")
-                            + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ")
-                            + Outbox::unstoredIdCondition() + QStringLiteral(" ORDER BY id")))
-            found << row.value(QStringLiteral("id")).toLongLong();
+        if (!FolderSql::execBound(db, query,
+                                  QStringLiteral("SELECT id FROM items WHERE folder = -2 AND id IN (")
+                                      + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND ") + condition
+                                      + (ownOnly ? QStringLiteral(" AND pcname = ?") : QString())
+                                      + QStringLiteral(" ORDER BY id"),
+                                  ownOnly ? QVariantList{ db->workstationName() } : QVariantList()))
+            break;
+        while (query.next())
+            found << query.value(0).toLongLong();
+        query.finish();
     }
     return found;
 }
@@ -87,6 +93,7 @@ QMap<QString, QList<qlonglong>> claimedElsewhere(Dbfunc *db, const QList<qlonglo
                                   QStringLiteral("SELECT id, pcname FROM items WHERE folder = -2 AND id IN (")
                                       + AdSql::idList(ids.mid(start, 500)) + QStringLiteral(") AND (")
                                       + Outbox::heldCondition() + QStringLiteral(" OR ") + Outbox::checkingCondition()
+                                      + QStringLiteral(" OR ") + Outbox::refusedCondition()
                                       + QStringLiteral(") AND pcname IS NOT NULL AND pcname <> '' AND pcname <> ? "
                                                        "ORDER BY id"),
                                   { db->workstationName() }))
@@ -174,7 +181,14 @@ void DeleteAction::run()
                 for (qlonglong id : it.value())
                     releasedClaims << id;
         }
-        const QList<qlonglong> unstored = unstoredAmong(db, AdSql::numericIds(texts));
+        // A check the marketplace refuses on this workstation: released when
+        // the seller says so, knowing the ad may be online there.
+        const QList<qlonglong> refused =
+            heldAmong(db, AdSql::numericIds(texts), Outbox::refusedCondition(), true);
+        if (!refused.isEmpty() && askQuestion(h.window, tr("Inserieren abbrechen"), Outbox::refusedQuestion(db, refused)))
+            for (qlonglong id : refused)
+                releasedClaims << id;
+        const QList<qlonglong> unstored = heldAmong(db, AdSql::numericIds(texts), Outbox::unstoredIdCondition());
         if (!unstored.isEmpty())
             releaseUnstored = askQuestion(
                 h.window, tr("Inserieren abbrechen"),
@@ -213,7 +227,7 @@ void DeleteAction::run()
     const auto unlockedFor = [&](qlonglong id) {
         QStringList holds;
         if (!releasedClaims.contains(id))
-            holds << Outbox::heldCondition() << Outbox::checkingCondition();
+            holds << Outbox::heldCondition() << Outbox::checkingCondition() << Outbox::refusedCondition();
         if (!releaseUnstored)
             holds << Outbox::unstoredIdCondition();
         if (holds.isEmpty())
@@ -255,7 +269,7 @@ void DeleteAction::run()
                 const Outbox::Hold hold = Outbox::holdOf(db, id);
                 if (hold == Outbox::Hold::Worker)
                     ++held;
-                else if (hold == Outbox::Hold::Checking)
+                else if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
                     ++checking;
                 continue;
             }

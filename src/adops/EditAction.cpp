@@ -22,7 +22,8 @@ QStringList EditAction::withoutCheckedAds(const QStringList &ids)
     int checking = 0;
     for (const QString &id : ids) {
         const QList<qlonglong> numeric = AdSql::numericIds({ id });
-        if (!numeric.isEmpty() && Outbox::holdOf(h.db, numeric.first()) == Outbox::Hold::Checking)
+        const Outbox::Hold hold = numeric.isEmpty() ? Outbox::Hold::None : Outbox::holdOf(h.db, numeric.first());
+        if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
             ++checking;
         else
             left << id;
@@ -102,8 +103,10 @@ void EditAction::afterSave(const QStringList &ids)
                 }
                 if (!AdSql::updateItem(db, id,
                                        QStringLiteral("UPDATE items SET folder = -2, folderold = ?, pcname = ?, "
-                                                      "lasterror = ?, is_edit = 0, do_update = 0 WHERE id = ?"),
-                                       { folder, localHostName(), waiting, id })) {
+                                                      "lasterror = ?, is_edit = 0, do_update = 0 WHERE id = ? AND NOT ")
+                                           + Outbox::blockedCondition(),
+                                       { folder, localHostName(), waiting, id },
+                                       QStringLiteral("NOT ") + Outbox::blockedCondition())) {
                     refresh << text;
                     continue;
                 }
@@ -120,12 +123,14 @@ void EditAction::afterSave(const QStringList &ids)
                                       { waiting, id }, QStringLiteral("NOT ") + Outbox::blockedCondition())) {
                     waitingRows << text;
                     ++requeued;
-                } else if (Outbox::holdOf(db, id) == Outbox::Hold::UnstoredId) {
-                    unstored << id;
-                } else if (Outbox::holdOf(db, id) == Outbox::Hold::Checking) {
-                    ++checking;
                 } else {
-                    ++held;
+                    const Outbox::Hold hold = Outbox::holdOf(db, id);
+                    if (hold == Outbox::Hold::UnstoredId)
+                        unstored << id;
+                    else if (hold == Outbox::Hold::Checking || hold == Outbox::Hold::CheckRefused)
+                        ++checking;
+                    else
+                        ++held;
                 }
             } else {
                 refresh << text;

@@ -3,9 +3,9 @@
 #include "AdSql.h"
 
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
-#include "workers/publishing/ListerSql.h"
 
 #include <QSqlQuery>
 
@@ -17,23 +17,27 @@ QString Outbox::waitingState(Kind kind)
 
 QString Outbox::heldCondition()
 {
-    return QStringLiteral("(is_edit = 1 AND (lasterror IS NULL OR lasterror = ''))");
+    return AdHold::kindCondition(AdHold::Kind::Publishing);
 }
 
 QString Outbox::unstoredIdCondition()
 {
-    return QStringLiteral("(is_edit = %1)").arg(ListerSql::kIdNotStored);
+    return AdHold::kindCondition(AdHold::Kind::UnstoredId);
 }
 
 QString Outbox::checkingCondition()
 {
-    return QStringLiteral("(is_edit = %1)").arg(ListerSql::kBeingChecked);
+    return AdHold::kindCondition(AdHold::Kind::Checking);
+}
+
+QString Outbox::refusedCondition()
+{
+    return AdHold::kindCondition(AdHold::Kind::CheckRefused);
 }
 
 QString Outbox::blockedCondition()
 {
-    return QLatin1Char('(') + heldCondition() + QStringLiteral(" OR ") + unstoredIdCondition() + QStringLiteral(" OR ")
-        + checkingCondition() + QLatin1Char(')');
+    return AdHold::heldCondition();
 }
 
 QString Outbox::checkingMessage(int count)
@@ -45,14 +49,27 @@ QString Outbox::checkingMessage(int count)
 
 Outbox::Hold Outbox::holdOf(Dbfunc *db, qlonglong id)
 {
-    const QString ad = QStringLiteral("SELECT id FROM items WHERE id = %1 AND ").arg(id);
-    if (db->countRows(ad + unstoredIdCondition()) > 0)
-        return Hold::UnstoredId;
-    if (db->countRows(ad + checkingCondition()) > 0)
-        return Hold::Checking;
-    if (db->countRows(ad + heldCondition()) > 0)
+    switch (AdHold::of(db, id)) {
+    case AdHold::Kind::Publishing:
         return Hold::Worker;
+    case AdHold::Kind::UnstoredId:
+        return Hold::UnstoredId;
+    case AdHold::Kind::Checking:
+        return Hold::Checking;
+    case AdHold::Kind::CheckRefused:
+        return Hold::CheckRefused;
+    case AdHold::Kind::None:
+        break;
+    }
     return Hold::None;
+}
+
+QString Outbox::refusedQuestion(Dbfunc *db, const QList<qlonglong> &ids)
+{
+    return tr("Bei diesen Anzeigen wurde das Inserieren unterbrochen, und die Plattform lässt nicht prüfen, ob sie "
+              "schon online sind:\n\n%1\n\nSie können auf der genannten Plattform schon online sein. Prüfe das "
+              "dort, bevor Du sie freigibst, sonst sind sie womöglich doppelt online. Trotzdem freigeben?")
+        .arg(unstoredIdLines(db, ids));
 }
 
 QString Outbox::unstoredIdLines(Dbfunc *db, const QList<qlonglong> &ids)
@@ -132,4 +149,14 @@ bool Outbox::queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, 
     }
     }
     return false;
+}
+
+bool Outbox::releaseRefused(Dbfunc *db, qlonglong id)
+{
+    return db
+        && AdSql::updateItem(db, id,
+                             QStringLiteral("UPDATE items SET lasterror = ?, is_edit = 0, pcname = ? WHERE id = ? AND "
+                                            "folder = -2 AND ")
+                                 + refusedCondition(),
+                             { waitingState(Kind::Retry), localHostName(), id }, QStringLiteral("is_edit = 0"));
 }

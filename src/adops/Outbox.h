@@ -25,6 +25,7 @@ public:
         Worker,       // the publishing worker works on it right now
         UnstoredId,   // online on a marketplace whose id could not be stored
         Checking,     // its cut-off publication is being checked against the marketplace
+        CheckRefused, // as Checking, but the marketplace refuses the check: released on a question
     };
 
     // "WILLSEND" followed by the waiting text of the kind.
@@ -38,9 +39,12 @@ public:
     // (*hold says why). True when every statement succeeded and the ad was
     // there.
     static bool queue(Dbfunc *db, const QString &itemId, Kind kind, int folderOld, Hold *hold = nullptr);
+    // A retry of an ad held with Hold::CheckRefused, after the seller said
+    // yes to refusedQuestion: queued again as a retry is.
+    static bool releaseRefused(Dbfunc *db, qlonglong id);
 
-    // The condition, on items, that the publishing worker works on the ad
-    // right now: it has taken it (is_edit 1) and not yet left an error text.
+    // The condition, on items, that a publishing run has claimed the ad and
+    // not yet ended (AdHold::kPublishing), whatever error text it left.
     static QString heldCondition();
     // The condition, on items, that the ad is online on a marketplace whose
     // id could not be stored (ListerSql::kIdNotStored): taking it again would
@@ -50,7 +54,9 @@ public:
     // the worker checks whether it reached the marketplace
     // (ListerSql::kBeingChecked).
     static QString checkingCondition();
-    // Any of the three.
+    // The condition that the check is refused for good (AdHold::kCheckRefused).
+    static QString refusedCondition();
+    // Any hold (AdHold::heldCondition).
     static QString blockedCondition();
     // Which hold keeps the ad (None also when it is gone).
     static Hold holdOf(Dbfunc *db, qlonglong id);
@@ -61,4 +67,7 @@ public:
 
     // The seller's message for ads held with Hold::Checking (count of them).
     static QString checkingMessage(int count);
+    // The question before ads held with Hold::CheckRefused are released: one
+    // line per ad with the reason, which names the platform.
+    static QString refusedQuestion(Dbfunc *db, const QList<qlonglong> &ids);
 };

@@ -103,8 +103,9 @@ void PlatformReset::askReinsert(const QString &platformId, const QString &platfo
     const int shown = h.state->currentFolder;
     if (!AdSql::updateItem(h.db, id,
                            QStringLiteral("UPDATE items SET ") + reset
-                               + QStringLiteral(", is_edit = 0, folder = -2, pcname = ?, folderold = ? WHERE id = ?"),
-                           { localHostName(), shown, id }))
+                               + QStringLiteral(", is_edit = 0, folder = -2, pcname = ?, folderold = ? WHERE id = ? AND NOT ")
+                               + Outbox::blockedCondition(),
+                           { localHostName(), shown, id }, QStringLiteral("NOT ") + Outbox::blockedCondition()))
         return;
     AdActionFrame frame(h);
     frame.folderCount(shown == -9 && folderActive >= 1 ? folderActive : shown, -1);

@@ -7,6 +7,7 @@
 
 #include "common/BrowserOpener.h"
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "db/FolderSql.h"
@@ -249,16 +250,27 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
     setEnabled(false);
     bool complete = chunks.begin();
     QString failure = chunks.error();
+    int held = 0;
+    const QString free = AdHold::freeCondition(QString(), AdHold::Change::Texts);
     for (int i = 0; complete && i < changes.size(); ++i) {
         const Change &change = changes.at(i);
         QStringList set;
         for (const QString &column : change.columns)
             set << QLatin1Char('`') + column + QStringLiteral("` = ?");
-        complete = FolderSql::execCounted(m_db,
-                                          QStringLiteral("UPDATE items SET ") + set.join(QStringLiteral(", ")) + flags
-                                              + QStringLiteral(" WHERE id = ?"),
-                                          QVariantList(change.values) << change.id)
-                >= 0
+        // An ad held for the publishing worker is left as it is.
+        const int written = FolderSql::execCounted(m_db,
+                                                   QStringLiteral("UPDATE items SET ") + set.join(QStringLiteral(", "))
+                                                       + flags + QStringLiteral(" WHERE id = ? AND ") + free,
+                                                   QVariantList(change.values) << change.id);
+        if (written == 0
+            && m_db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1 AND NOT ").arg(change.id) + free) > 0) {
+            ++held;
+            complete = chunks.next();
+            if (!complete)
+                failure = chunks.error();
+            continue;
+        }
+        complete = written >= 0
             && (!platformFieldChosen
                 || FolderSql::execCounted(m_db,
                                           QStringLiteral("UPDATE ip_items_platforms SET ip_do_update = 1 "
@@ -271,7 +283,8 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         if (complete && queueOnline && (change.folder == -9 || change.folder == -7)) {
             queued = FolderSql::execCounted(m_db,
                                             QStringLiteral("UPDATE items SET folder = -2, pcname = ?, is_edit = 0, "
-                                                           "folderold = ? WHERE id = ? AND folder IN (-9, -7)"),
+                                                           "folderold = ? WHERE id = ? AND folder IN (-9, -7) AND ")
+                                                + AdHold::freeCondition(),
                                             { host, change.folder, change.id });
             complete = queued >= 0;
         }
@@ -314,6 +327,8 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
         return !m_changed.isEmpty();
     }
     ui->progressBar->setValue(ui->progressBar->maximum());
+    if (held > 0)
+        showMessage(this, AdHold::leftAloneMessage(held), 1);
     return true;
 }
 

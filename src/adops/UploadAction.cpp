@@ -207,21 +207,38 @@ void UploadAction::retries()
     const QList<AdActionFrame::SelectedAd> ads = frame.selection();
     frame.begin();
     int held = 0, checking = 0;
-    QList<qlonglong> unstored;
+    QList<qlonglong> unstored, refused;
     const QString waiting = Outbox::waitingState(Outbox::Kind::Retry);
+    const auto showWaiting = [&](const QString &id) {
+        if (QTreeWidgetItem *row = h.list->findRowById(id))
+            row->setData(0, LastErrorRole, waiting);
+    };
     for (const AdActionFrame::SelectedAd &ad : ads) {
         Outbox::Hold hold = Outbox::Hold::None;
         if (Outbox::queue(h.db, ad.id, Outbox::Kind::Retry, 0, &hold)) {
-            if (QTreeWidgetItem *row = h.list->findRowById(ad.id))
-                row->setData(0, LastErrorRole, waiting);
+            showWaiting(ad.id);
         } else if (hold == Outbox::Hold::Worker) {
             ++held;
         } else if (hold == Outbox::Hold::UnstoredId) {
             unstored << ad.id.toLongLong();
         } else if (hold == Outbox::Hold::Checking) {
             ++checking;
+        } else if (hold == Outbox::Hold::CheckRefused) {
+            refused << ad.id.toLongLong();
         }
     }
+    // The marketplace refuses the check: the seller decides, knowing the ad may be online there.
+    if (!refused.isEmpty()
+        && askQuestion(h.window, tr("Erneut probieren"), Outbox::refusedQuestion(h.db, refused))) {
+        for (qlonglong id : qAsConst(refused)) {
+            if (Outbox::releaseRefused(h.db, id))
+                showWaiting(QString::number(id));
+            else
+                ++checking;
+        }
+        refused.clear();
+    }
+    checking += refused.size();
     frame.end();
     if (h.trayMessage && held + checking + unstored.size() < ads.size())
         h.trayMessage(tr("Anzeigen im Ausgang"), tr("Die ausgewählen Anzeigen werden demnächst inseriert"));

@@ -1,8 +1,10 @@
 #include "DbUpgrade.h"
 
 #include "AccountDatabase.h"
+#include "AdHold.h"
 #include "DbMigrations.h"
 #include "Dbfunc.h"
+#include "FolderSql.h"
 #include "SearchAgentIds.h"
 #include "ShopInterface.h"
 #include "common/Clock.h"
@@ -195,6 +197,28 @@ bool addHistoryIndex(Dbfunc &db)
                     QStringLiteral("platform, infotype"));
 }
 
+// Holds of the outbox in their earlier form, is_edit 1 told apart by the
+// text: a cut-off publication waiting for its check (the worker's German
+// text, or its translation of then) becomes AdHold::kBeingChecked, a run
+// claimed without an error AdHold::kPublishing; the journal's claims then
+// find their ads held as the recovery expects.
+bool storeOutboxHolds(Dbfunc &db)
+{
+    const char *const checking = "Veröffentlichung unterbrochen, wird geprüft";
+    const QString german = QString::fromUtf8(checking);
+    const QString shown = QCoreApplication::translate("EbayKl_Lister", checking);
+    return FolderSql::execCounted(&db,
+                                  QStringLiteral("UPDATE items SET is_edit = ? WHERE folder = -2 AND is_edit = 1 AND "
+                                                 "lasterror IN (?, ?)"),
+                                  { AdHold::kBeingChecked, german, shown })
+        >= 0
+        && FolderSql::execCounted(&db,
+                                  QStringLiteral("UPDATE items SET is_edit = ? WHERE folder = -2 AND is_edit = 1 AND "
+                                                 "(lasterror IS NULL OR lasterror = '')"),
+                                  { AdHold::kPublishing })
+        >= 0;
+}
+
 struct Step
 {
     int number;
@@ -263,6 +287,7 @@ const Step kSteps[] = {
       } },
     { 30, addConversationListIndexes },
     { 31, addHistoryIndex },
+    { 32, storeOutboxHolds },
 };
 
 void logEngineVersion(Dbfunc &db)

@@ -16,7 +16,7 @@ class Dbfunc;
 class DbUpgrade
 {
 public:
-    static constexpr int currentVersion = 31;
+    static constexpr int currentVersion = 32;
 
     // The data fixes of every start and the versioned steps; runs after
     // DbSchema::create. Returns false when a step failed (the version then

@@ -13,6 +13,7 @@
 #include "categories/Categories.h"
 #include "common/Clock.h"
 #include "common/TextBetween.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 
@@ -317,6 +318,8 @@ bool AddItem::saveBulk()
                         .arg(gone.join(QStringLiteral(", "))),
                     1);
     }
+    if (!result.held.isEmpty())
+        showMessage(this, AdHold::leftAloneMessage(result.held.size()), 1);
     finish(QDialog::Accepted);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "categories/Categories.h"
 #include "common/Clock.h"
 #include "common/Thumbnails.h"
+#include "db/AdHold.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -66,8 +67,10 @@ qint64 insertRow(Dbfunc *db, const QString &table, const QList<Assignment> &colu
     return query.lastInsertId().toLongLong();
 }
 
+// The ad's row, unless it is held for the publishing worker (AdHold):
+// *held tells that case from a failed statement.
 bool updateRow(Dbfunc *db, qint64 id, const QList<Assignment> &columns, const QString &extraSet,
-               const QVariantList &extraValues)
+               const QVariantList &extraValues, bool *held)
 {
     QStringList sets;
     QVariantList values;
@@ -80,8 +83,22 @@ bool updateRow(Dbfunc *db, qint64 id, const QList<Assignment> &columns, const QS
         values << extraValues;
     }
     values << id;
-    return EditorSql::exec(db, QStringLiteral("UPDATE items SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))),
-                           values);
+    *held = false;
+    const int written = FolderSql::execCounted(
+        db,
+        QStringLiteral("UPDATE items SET %1 WHERE id = ? AND ").arg(sets.join(QStringLiteral(", ")))
+            + AdHold::freeCondition(QString(), AdHold::Change::Texts),
+        EditorSql::notNull(values));
+    if (written != 0)
+        return written > 0;
+    // Nothing written: the values were the same, or the ad is held.
+    bool ok = false;
+    *held = !EditorSql::select(db,
+                               QStringLiteral("SELECT id FROM items WHERE id = ? AND ")
+                                   + AdHold::heldCondition(QString(), AdHold::Change::Texts),
+                               { id }, &ok)
+                 .isEmpty();
+    return ok && !*held;
 }
 
 QVariantMap itemRow(Dbfunc *db, qint64 id, bool *ok)
@@ -491,8 +508,18 @@ bool AddItem::saveOneItem()
         showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
         return false;
     }
-    if (!updateRow(db, id, columns, priceSet, priceValues))
-        return failSave(failed, db->lastError);
+    bool held = false;
+    if (!updateRow(db, id, columns, priceSet, priceValues, &held)) {
+        if (!held)
+            return failSave(failed, db->lastError);
+        // The window stays open with what was typed: saved once the run has ended.
+        showMessage(this,
+                    tr("Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden "
+                       "nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren "
+                       "abgeschlossen ist."),
+                    1);
+        return false;
+    }
     const QVariantMap after = itemRow(db, id, &ok);
     if (!ok || after.isEmpty())
         return failSave(failed, db->lastError);

@@ -2,6 +2,7 @@
 
 #include "EditorSql.h"
 #include "ItemChangeLog.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -34,6 +35,7 @@ struct BulkItemEdit::Batch
 {
     QList<qint64> ids;
     QList<qint64> vanished;
+    QList<qint64> held;
 };
 
 BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
@@ -94,8 +96,10 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
                     break;
                 }
             }
-            if (ok)
+            if (ok) {
                 batch.vanished = one.vanished;
+                batch.held = one.held;
+            }
         }
         if (ok && !savepoint("RELEASE SAVEPOINT bulk_edit_batch")) {
             ok = false;
@@ -112,12 +116,14 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
             return result;
         }
         result.vanished << batch.vanished;
+        result.held << batch.held;
         for (int i = 0; i < batch.ids.size(); ++i) {
             ++done;
             if (m_progress && !m_progress(done, unique.size())) {
                 transaction.rollback();
                 result.cancelled = true;
                 result.vanished.clear();
+                result.held.clear();
                 return result;
             }
         }
@@ -125,6 +131,7 @@ BulkItemEdit::Result BulkItemEdit::run(const QList<qint64> &ids)
     if (!transaction.commit()) {
         result.error = transaction.reason();
         result.vanished.clear();
+        result.held.clear();
         return result;
     }
     result.saved = true;
@@ -166,10 +173,26 @@ bool BulkItemEdit::editBatch(Batch &batch)
     QHash<qint64, QVariantMap> before, after;
     if (!readItems(batch.ids, &before))
         return false;
+    // Ads held for the publishing worker are left as they are; the gate
+    // stands in the update too.
+    const QString free = AdHold::freeCondition(QString(), AdHold::Change::Texts);
+    QVariantList readIds;
+    for (qint64 id : qAsConst(batch.ids))
+        readIds << id;
+    bool ok = false;
+    QSet<qint64> held;
+    for (const QVariantMap &row :
+         EditorSql::selectRows(m_db, QStringLiteral("SELECT id FROM items WHERE id IN (%1) AND NOT ") + free, {},
+                               QStringLiteral("?"), readIds, &ok))
+        held << row.value(QStringLiteral("id")).toLongLong();
+    if (!ok)
+        return false;
     QList<qint64> present;
     QVariantList presentIds;
     for (qint64 id : qAsConst(batch.ids)) {
-        if (before.contains(id)) {
+        if (held.contains(id)) {
+            batch.held << id;
+        } else if (before.contains(id)) {
             present << id;
             presentIds << id;
         } else {
@@ -179,7 +202,8 @@ bool BulkItemEdit::editBatch(Batch &batch)
     if (present.isEmpty())
         return true;
     if (!m_sets.isEmpty()
-        && !EditorSql::execRows(m_db, QStringLiteral("UPDATE items SET ") + m_sets + QStringLiteral(" WHERE id IN (%1)"),
+        && !EditorSql::execRows(m_db,
+                                QStringLiteral("UPDATE items SET ") + m_sets + QStringLiteral(" WHERE id IN (%1) AND ") + free,
                                 m_values, QStringLiteral("?"), presentIds))
         return false;
     if (!readItems(present, &after))

@@ -21,7 +21,8 @@ class Dbfunc;
 // the platforms' update marks, "wurde gebündelt geändert" is noted, and its
 // shpock and willhaben.at rows take the changes of their tabs.
 //
-// Ads that no longer exist are skipped and reported; a failing statement
+// Ads that no longer exist, and ads held for the publishing worker, are
+// skipped and reported; a failing statement
 // rolls everything back and names the ad it failed on.
 //
 // The ads are edited in batches, each with a few statements over all its
@@ -41,6 +42,7 @@ public:
         QString failedTitle;
         QString error;           // the database's text
         QList<qint64> vanished;  // ids without a row, skipped
+        QList<qint64> held;      // held for the publishing worker (AdHold), left alone
     };
 
     explicit BulkItemEdit(Dbfunc *db);

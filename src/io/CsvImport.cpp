@@ -11,6 +11,7 @@
 #include "categories/ClearLayout.h"
 #include "common/BrowserOpener.h"
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
@@ -502,9 +503,12 @@ QString CsvImport::finishCommitted(CsvImportRun &run)
         emit changeFolderCount(-3, run.planned(), false);
     const int created = run.imported() + run.planned();
     // German has no translation file of its own: the singular is a text of its own.
-    if (created == 1)
-        return tr("1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen").arg(run.updated()).arg(run.skipped());
-    return tr("%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen").arg(created).arg(run.updated()).arg(run.skipped());
+    QString result = created == 1
+        ? tr("1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen").arg(run.updated()).arg(run.skipped())
+        : tr("%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen").arg(created).arg(run.updated()).arg(run.skipped());
+    if (run.held() > 0)
+        result += QLatin1Char('\n') + AdHold::leftAloneMessage(run.held());
+    return result;
 }
 
 void CsvImport::on_buttonBox_accepted()

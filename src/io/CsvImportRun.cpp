@@ -7,6 +7,7 @@
 #include "common/HttpHelpers.h"
 #include "common/PriceHelpers.h"
 #include "common/TextBetween.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -201,6 +202,7 @@ bool CsvImportRun::commit()
     m_imported += batch.imported;
     m_updated += batch.updated;
     m_planned += batch.planned;
+    m_held += batch.held;
     m_commands += batch.commands;
     m_deferredOutbox += batch.deferred;
     if (m_hooks.folderCount) {
@@ -630,11 +632,39 @@ bool CsvImportRun::updateRows(const QStringList &names, const QStringList &value
             for (int i = 0; i < ids; ++i)
                 marks << QStringLiteral("?");
             return prepared(QStringLiteral("UPDATE items SET ") + assignments.join(QStringLiteral(", "))
-                            + QStringLiteral(" WHERE id IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                            + QStringLiteral(" WHERE id IN (") + marks.join(QStringLiteral(", ")) + QStringLiteral(") AND ")
+                            + AdHold::freeCondition());
         });
         if (!execPrepared(query, bound))
             return false;
+        const int updatedRows = query->numRowsAffected();
         query->finish();
+        // Ads held for the publishing worker keep every column (fewer rows
+        // written; MySQL also counts rows whose values stayed as none).
+        if (updatedRows < items.size()) {
+            QVariantList ids;
+            for (const KeyedItem &item : items)
+                ids << item.id;
+            QStringList marks;
+            for (int i = 0; i < ids.size(); ++i)
+                marks << QStringLiteral("?");
+            QSet<int> held;
+            QSqlQuery check(m_db->database);
+            if (!FolderSql::execBound(m_db, check,
+                                      QStringLiteral("SELECT id FROM items WHERE id IN (") + marks.join(QStringLiteral(", "))
+                                          + QStringLiteral(") AND ") + AdHold::heldCondition(),
+                                      ids))
+                return false;
+            while (check.next())
+                held << check.value(0).toInt();
+            check.finish();
+            m_batch.held += held.size();
+            items.erase(std::remove_if(items.begin(), items.end(),
+                                       [&held](const KeyedItem &item) { return held.contains(item.id); }),
+                        items.end());
+            if (items.isEmpty())
+                return true;
+        }
         // A second mapping of the key column may write another key: the
         // items now answer to that one, so both are read again.
         const auto written = record.constFind(m_settings.keyColumn);
@@ -701,12 +731,17 @@ bool CsvImportRun::moveToOutbox(const QVariantMap &row, Batch &batch)
 {
     const int folder = row.value(QStringLiteral("folder")).toInt();
     const int id = row.value(QStringLiteral("id")).toInt();
-    QSqlQuery query(m_db->database);
-    if (!FolderSql::execBound(m_db, query,
-                              QStringLiteral("UPDATE items SET folder = -2, pcname = ?, folderold = ?, do_update_ebay = 1, "
-                                             "is_edit = 0 WHERE id = ?"),
-                              { m_db->workstationName(), folder, id }))
+    const int moved = FolderSql::execCounted(m_db,
+                                             QStringLiteral("UPDATE items SET folder = -2, pcname = ?, folderold = ?, "
+                                                            "do_update_ebay = 1, is_edit = 0 WHERE id = ? AND ")
+                                                 + AdHold::freeCondition(),
+                                             { m_db->workstationName(), folder, id });
+    if (moved < 0)
         return false;
+    if (moved == 0) {
+        ++batch.held;   // held meanwhile: stays where it is
+        return true;
+    }
     const int active = row.value(QStringLiteral("folderactive")).toInt();
     batch.folderMoves << qMakePair(-2, 1);
     batch.folderMoves << qMakePair((active != 0 && folder == -9) ? active : folder, -1);

@@ -75,6 +75,9 @@ public:
     int imported() const { return m_imported; }
     int updated() const { return m_updated; }
     int planned() const { return m_planned; }
+    // Ads an update left alone because they are held for the publishing
+    // worker (AdHold).
+    int held() const { return m_held; }
     // Data rows that wrote nothing: update-only rows without a match,
     // failed rows the run went on after, rows of a batch that could not be
     // committed.
@@ -106,6 +109,7 @@ private:
         int imported = 0;
         int updated = 0;
         int planned = 0;
+        int held = 0;
         QStringList commands;
         QList<int> deferred;
         QList<QPair<int, int>> folderMoves;   // (folder, change) of outbox moves
@@ -185,6 +189,7 @@ private:
     Batch m_batch;
     int m_imported = 0;
     int m_updated = 0;
+    int m_held = 0;
     int m_planned = 0;
     QStringList m_commands;
     QList<int> m_deferredOutbox;

@@ -1,6 +1,7 @@
 #include "ShopOutbox.h"
 
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -33,18 +34,36 @@ int ShopOutbox::countedFolder(int folder, int folderActive)
     return folder == -9 && folderActive >= 1 ? folderActive : folder;
 }
 
-bool ShopOutbox::queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitingText,
-                                const CountChange &changeFolderCount, const QVariantMap &extra)
+QString ShopOutbox::heldNotice(const QString &title)
 {
+    return tr("\"%1\" wird gerade inseriert oder auf der Plattform geprüft; die Änderung aus dem Shop wurde in "
+              "diese Anzeige nicht übernommen.")
+        .arg(title);
+}
+
+bool ShopOutbox::queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitingText,
+                                const CountChange &changeFolderCount, const QVariantMap &extra, bool *held)
+{
+    if (held)
+        *held = false;
     FolderTransaction transaction(&db);
+    // Read with a lock (MySQL): no worker claims the item between the
+    // check of its hold and the update.
     const QList<QVariantMap> rows = FolderSql::selectBound(
         &db,
         QStringLiteral("SELECT folder, folderold, folderactive, ebay_active, marktde_active, quoka_active, "
-                       "kalaydo_active FROM items WHERE id=?"),
+                       "kalaydo_active, is_edit FROM items WHERE id=?")
+            + (db.isMySql ? QStringLiteral(" FOR UPDATE") : QString()),
         { itemId });
     if (rows.isEmpty())
         return false;
     const QVariantMap &row = rows.first();
+    if (AdHold::kindOf(outboxNumber(row, "is_edit")) != AdHold::Kind::None) {
+        qInfo() << "Item" << itemId << "is held for publishing; its shop change waits";
+        if (held)
+            *held = true;
+        return false;
+    }
     const int folder = outboxNumber(row, "folder");
     const bool queued = folder == -2;
     const bool online = folder == -9 || folder == -7
@@ -64,7 +83,9 @@ bool ShopOutbox::queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitin
                 columns.insert(QLatin1String(m.flag), 1);
         }
     }
-    bool stored = db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + QString::number(itemId));
+    bool stored = db.updateRecord(columns, QStringLiteral("items"),
+                                  QStringLiteral("id=") + QString::number(itemId) + QStringLiteral(" AND ")
+                                      + AdHold::freeCondition());
     if (stored && online)
         stored = FolderSql::execCounted(&db,
                                         QStringLiteral("UPDATE ip_items_platforms SET ip_do_update=1 "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariantMap>
 
@@ -14,6 +15,8 @@ class Dbfunc;
 // a stock action has just paused is queued from -7.
 class ShopOutbox
 {
+    Q_DECLARE_TR_FUNCTIONS(ShopOutbox)
+
 public:
     // (folder, change) of a folder count, as Shopware::ChangeFolderCount.
     using CountChange = std::function<void(int, int)>;
@@ -31,6 +34,13 @@ public:
     // and +1, each once: an item already in the outbox keeps its folderold
     // and changes no count. One transaction; false when the item is missing
     // or nothing could be stored.
+    // An item held for the publishing worker (AdHold: being published, its
+    // publication being checked, online with an unstored id) is left alone:
+    // false, with *held set, so the caller can tell the seller (heldNotice).
     static bool queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitingText,
-                               const CountChange &changeFolderCount, const QVariantMap &extra = {});
+                               const CountChange &changeFolderCount, const QVariantMap &extra = {},
+                               bool *held = nullptr);
+
+    // The activity text for an item queueForUpdate left alone.
+    static QString heldNotice(const QString &title);
 };

@@ -2,6 +2,7 @@
 
 #include "ImageCleaner.h"
 
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 
 #include <QHash>
@@ -163,7 +164,8 @@ void AdDataJobs::copyTemplateCategories()
             attribute = QLatin1String("");
         QSqlQuery update(db.database);
         update.prepare(QStringLiteral("UPDATE items SET categoryid = ?, attribute = ?, do_update_ebay = 1, is_edit = 0, "
-                                      "folderold = folder, folder = -2 WHERE id = ?"));
+                                      "folderold = folder, folder = -2 WHERE id = ? AND ")
+                      + AdHold::freeCondition());
         update.addBindValue(category.isNull() ? QVariant(QVariant::String) : QVariant(category.toString()));
         update.addBindValue(attribute);
         update.addBindValue(idText(ad, QStringLiteral("id")));

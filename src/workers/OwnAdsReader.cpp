@@ -32,6 +32,14 @@ OwnAdsListing incomplete(const QString &error)
     return listing;
 }
 
+// The marketplace refuses the account until the seller mends it.
+OwnAdsListing refused(const QString &error)
+{
+    OwnAdsListing listing = incomplete(error);
+    listing.refused = true;
+    return listing;
+}
+
 // What both platforms' records name alike.
 template <class Record>
 AdItem listed(const Record &record)
@@ -114,7 +122,7 @@ OwnAdsListing OwnAdsReader::readEbayKl(const AccountItem &account, Dbfunc *db)
     if (!api)
         return incomplete(error);
     if (!account.token.contains(QLatin1String("accountType")))
-        return incomplete(tr("Das Konto ist nicht angemeldet"));
+        return refused(tr("Das Konto ist nicht angemeldet"));
     OwnAdsListing listing;
     PagedListing read;
     for (int page = 0; page < kMaxPages; ++page) {
@@ -153,7 +161,7 @@ OwnAdsListing OwnAdsReader::readMarktDe(const AccountItem &account, Dbfunc *db, 
     QString reply;
     bool commercial = false;
     if (!api->checkLogin(reply, commercial, false))
-        return incomplete(api->lastError());
+        return refused(api->lastError());
     const QSet<QString> known(knownIds.cbegin(), knownIds.cend());
     OwnAdsListing listing;
     PagedListing read;

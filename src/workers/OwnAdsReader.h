@@ -25,6 +25,7 @@ struct OwnAdsListing
     bool complete = false;   // every page read and well-formed
     QList<AdItem> ads;
     QString error;           // why the listing is incomplete
+    bool refused = false;    // the account is refused (not signed in, log-in failed) until the seller mends it
 };
 
 class OwnAdsReader

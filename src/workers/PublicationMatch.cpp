@@ -89,9 +89,8 @@ QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 accoun
     // The account's columns the adapters read for the texts they send.
     QString statement = QStringLiteral("SELECT items.*, accounts.postalcode AS accountpostalcode, "
                                        "accounts.footer AS footer FROM items ");
-    const QString claimed = QStringLiteral("items.folder = -2 AND ((items.is_edit = 1 AND (items.lasterror IS NULL OR "
-                                           "items.lasterror = '')) OR items.is_edit = ?)");
-    QVariantList values{ ListerSql::kBeingChecked, account };
+    const QString claimed = QStringLiteral("items.folder = -2 AND items.is_edit IN (?, ?, ?)");
+    QVariantList values{ ListerSql::kPublishing, ListerSql::kBeingChecked, ListerSql::kCheckRefused, account };
     if (platform == QLatin1String("eBay Kleinanzeigen")) {
         statement += QStringLiteral("LEFT JOIN accounts ON accounts.id = items.account WHERE ") + claimed
             + QStringLiteral(" AND items.account = ? AND items.ebay_active = 1 AND (items.itemid IS NULL OR "

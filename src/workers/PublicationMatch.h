@@ -36,7 +36,7 @@ bool matches(const SentAdText &sent, const QVariantMap &item, const AdItem &list
 SentAdText sentText(Dbfunc *db, const QString &platform, const QVariantMap &item);
 
 // Outbox ads of the account on the platform that were claimed for a first
-// publication (items.is_edit 1 with no error, or held for the check,
+// publication (items.is_edit ListerSql::kPublishing, or held for the check,
 // ListerSql::kBeingChecked) and have no id there yet.
 QList<QVariantMap> claimedAds(Dbfunc *db, const QString &platform, qint64 account);
 // The one ad of claimedAds(); empty when it is not among them.

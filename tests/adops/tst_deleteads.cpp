@@ -2,6 +2,7 @@
 #include "MessageBoxRecorder.h"
 
 #include "adops/DeleteAction.h"
+#include "db/AdHold.h"
 #include "messages/ConversationListItem.h"
 #include "messages/ConversationListWidget.h"
 #include "messages/Conversations.h"
@@ -61,7 +62,7 @@ private slots:
         const int fromOutbox = f.ad({ { "folder", -2 }, { "folderold", -2 }, { "lasterror", "WILLSEND..." } });
         const int fromSub = f.ad({ { "folder", -2 }, { "folderold", -9 }, { "folderactive", 6 },
                                    { "do_update_ebay", 1 } });
-        const int held = f.ad({ { "folder", -2 }, { "folderold", -8 }, { "is_edit", 1 }, { "lasterror", "" } });
+        const int held = f.ad({ { "folder", -2 }, { "folderold", -8 }, { "is_edit", AdHold::kPublishing }, { "lasterror", "" } });
         const int failed = f.ad({ { "folder", -2 }, { "folderold", -8 }, { "is_edit", 1 }, { "lasterror", "Fehler" } });
         f.show(-2, { fromOutbox, fromSub, held, failed });
         DeleteAction(f.host).run();

@@ -73,7 +73,7 @@ private slots:
         AdOpsFixture f;
         MessageBoxRecorder boxes;
         const int failed = f.ad({ { "folder", -2 }, { "is_edit", 1 }, { "lasterror", "Fehler" }, { "pcname", "andere" } });
-        const int held = f.ad({ { "folder", -2 }, { "is_edit", 1 }, { "lasterror", "" } });
+        const int held = f.ad({ { "folder", -2 }, { "is_edit", ListerSql::kPublishing }, { "lasterror", "" } });
         f.show(-2, { failed, held });
         scriptEditor(f, true);
         AdOperations(f.host).edit();
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(f.value(failed, "pcname"), QStringLiteral("andere"));
         QCOMPARE(f.list->findRowById(QString::number(failed))->data(0, LastErrorRole).toString(),
                  Outbox::waitingState(Outbox::Kind::NewListing));
-        QCOMPARE(f.value(held, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(held, "is_edit"), QString::number(ListerSql::kPublishing));
         QCOMPARE(f.tray.size(), 1);
         QVERIFY(f.tray.first().startsWith(QStringLiteral("Anzeigen werden aktualisiert")));
         QCOMPARE(boxes.count(), 1);

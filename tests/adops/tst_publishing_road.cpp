@@ -41,13 +41,22 @@ class TstPublishingRoad : public QObject
         AccountDatabase::storeToken(*f.db, account, relay.account.token);
         return account;
     }
-    // An outbox ad that a publishing run took (is_edit 1) on the workstation.
+    // An outbox ad that a publishing run took on the workstation.
     int claimedAd(AdOpsFixture &f, int account, const QString &workstation)
     {
-        return f.ad({ { "folder", -2 }, { "folderold", 5 }, { "pcname", workstation }, { "is_edit", 1 },
+        return f.ad({ { "folder", -2 }, { "folderold", 5 }, { "pcname", workstation }, { "is_edit", ListerSql::kPublishing },
                       { "lasterror", "" }, { "account", account }, { "ebay_active", 1 }, { "categoryid", "161" },
                       { "postalcode", "10115 [3331]" }, { "title", "Lampe" }, { "price", 25 },
                       { "desc", "Messing, 40 cm" } });
+    }
+    // The claim its run left in the journal, five seconds ago.
+    bool noteClaim(EbayKl_Lister &worker, int ad, int account)
+    {
+        PublicationClaim claim;
+        claim.itemId = ad;
+        claim.at = QDateTime::currentDateTime().addSecs(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        claim.targets << PublicationClaim::Target{ QStringLiteral("eBay Kleinanzeigen"), account };
+        return worker.noteClaim(claim.toJson());
     }
     // The listing the relay made of it, its answer lost.
     void listedOnRelay(EbayKlFixture &relay, const QString &id)
@@ -238,11 +247,7 @@ private slots:
         listedOnRelay(relay, QStringLiteral("3000000001"));
         EbayKl_Lister worker;
         worker.setDatabase(f.db.get());
-        PublicationClaim claim;
-        claim.itemId = ad;
-        claim.at = QDateTime::currentDateTime().addSecs(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        claim.targets << PublicationClaim::Target{ QStringLiteral("eBay Kleinanzeigen"), account };
-        QVERIFY(worker.noteClaim(claim.toJson()));
+        QVERIFY(noteClaim(worker, ad, account));
         FakeHttpServer::Reply broken;
         broken.body = "{}";
         relay.relay.overrideScript(QStringLiteral("/ads.php"), broken);
@@ -330,6 +335,188 @@ private slots:
         }
         QCOMPARE(f.db->countRows(listed), 1);
         QCOMPARE(relay.relay.adCount(), 1);
+    }
+
+    // While the worker posts the ad on eBay Kleinanzeigen, markt.de having
+    // refused it before, the seller acts on it in the window: the run holds
+    // the ad whatever its error text, so a cancel or a retry (here or on
+    // another workstation) and an editor opened before leave it alone and
+    // say so. One listing; its id stays in the outbox with the run's end.
+    void publishingAdIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("otherWorkstation");   // the worker runs on another workstation than the window
+        QTest::newRow("Inserieren abbrechen") << QStringLiteral("cancel") << false;
+        QTest::newRow("Erneut probieren") << QStringLiteral("retry") << false;
+        QTest::newRow("Erneut probieren on another workstation") << QStringLiteral("retry") << true;
+        QTest::newRow("editor opened before the run") << QStringLiteral("editor") << false;
+    }
+    void publishingAdIsLeftAlone()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, otherWorkstation);
+        AdOpsFixture f(QStringLiteral("sqlite"), false);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        EbayKlFixture relay;
+        const QString workstation = otherWorkstation ? QStringLiteral("station-a") : localHostName();
+        f.db->setWorkstationName(workstation);
+        const int account = relayAccount(f, relay);
+        const int marktDe = f.account(QStringLiteral("markt.de"));
+        f.ad({ { "folder", -9 }, { "title", "Lampe" }, { "price", 25 }, { "account_marktde", marktDe },
+               { "marktde_active", 1 }, { "marktdestate", "ACTIVE" }, { "marktdeid", "555" }, { "ebay_active", 0 } });
+        const int ad = f.ad({ { "folder", -2 }, { "folderold", 5 }, { "pcname", workstation }, { "is_edit", 0 },
+                              { "lasterror", ListerSql::queuedText() }, { "account", account }, { "ebay_active", 1 },
+                              { "categoryid", "161" }, { "postalcode", "10115 [3331]" }, { "title", "Lampe" },
+                              { "price", 25 }, { "desc", "Messing, 40 cm" }, { "account_marktde", marktDe },
+                              { "marktde_active", 1 }, { "marktdecatid", "1101030000" } });
+        std::unique_ptr<AddItem> editor;
+        if (action == QLatin1String("editor"))
+            editor = std::make_unique<AddItem>(f.db.get(), -2, nullptr, QStringList{ QString::number(ad) }, false);
+        int acted = 0;
+        relay.relay.onRequest = [&](const QString &script) {
+            if (script != QLatin1String("/listad.php") || acted++)
+                return;
+            QVERIFY(f.value(ad, "lasterror").startsWith(QLatin1String("markt.de: ")));
+            f.show(-2, { ad });
+            if (action == QLatin1String("cancel")) {
+                boxes.answerNext(true);
+                DeleteAction(f.host).run();
+            } else if (action == QLatin1String("retry")) {
+                UploadAction(f.host).run();
+            } else {
+                QLineEdit *title = editor->findChild<QLineEdit *>(QStringLiteral("title"));
+                title->setText(QStringLiteral("Lampe aus Messing"));
+                editor->accept();
+                QCOMPARE(editor->savedItemId, 0);
+            }
+            QVERIFY(boxes.count() > 0);
+            QVERIFY2(boxes.last().text.contains(QLatin1String("gerade inseriert")), qPrintable(boxes.last().text));
+        };
+        EbayKl_Lister worker;
+        worker.setDatabase(f.db.get());
+        worker.publishAd(QString::number(ad));
+        relay.relay.onRequest = nullptr;
+        QCOMPARE(acted, 1);
+
+        QCOMPARE(relay.relay.listings().size(), 1);
+        const QString adId = relay.relay.listings().first().id;
+        const QString withId = QStringLiteral("SELECT %1 FROM items WHERE itemid = '") + adId + QLatin1Char('\'');
+        QCOMPARE(f.db->countRows(withId.arg(QStringLiteral("id"))), 1);
+        QCOMPARE(f.db->selectValue(withId.arg(QStringLiteral("folder"))), QStringLiteral("-2"));
+        QCOMPARE(f.db->selectValue(withId.arg(QStringLiteral("is_edit"))), QStringLiteral("1"));
+        QCOMPARE(f.db->selectValue(withId.arg(QStringLiteral("pcname"))), workstation);
+        QVERIFY(f.db->selectValue(withId.arg(QStringLiteral("lasterror"))).startsWith(QLatin1String("markt.de: ")));
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE title <> 'Lampe'")), 0);
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+    }
+
+    // The marketplace refuses the check of a cut-off publication for good:
+    // "Erneut probieren" and "Inserieren abbrechen" ask, naming the platform
+    // and that the ad may be online there; "No" keeps the hold, "Yes"
+    // releases it.
+    void refusedCheckIsReleasedOnQuestion()
+    {
+        AdOpsFixture f(QStringLiteral("sqlite"), false);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        EbayKlFixture relay;
+        const int account = relayAccount(f, relay);
+        const int ad = claimedAd(f, account, localHostName());
+        EbayKl_Lister worker;
+        worker.setDatabase(f.db.get());
+        QVERIFY(noteClaim(worker, ad, account));
+        QVERIFY(AccountDatabase::storeToken(*f.db, account, QStringLiteral("abgelaufen")));
+        worker.recoverInterruptedAds();
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+
+        const auto asked = [&boxes] {
+            bool found = false;
+            for (const MessageBoxRequest &box : qAsConst(boxes.shown))
+                found = found
+                    || (box.type == MessageBoxRequest::Question && box.text.contains(QLatin1String("eBay Kleinanzeigen"))
+                        && box.text.contains(QLatin1String("schon online sein")));
+            boxes.shown.clear();
+            return found;
+        };
+        f.show(-2, { ad });
+        boxes.answerNext(false);
+        UploadAction(f.host).run();
+        QVERIFY(asked());
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+
+        f.show(-2, { ad });
+        boxes.answerNext(true);
+        boxes.answerNext(false);
+        DeleteAction(f.host).run();
+        QVERIFY(asked());
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+
+        f.show(-2, { ad });
+        boxes.answerNext(true);
+        UploadAction(f.host).run();
+        QVERIFY(asked());
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+        QVERIFY(f.value(ad, "lasterror").startsWith(QLatin1String("WILLSEND")));
+    }
+
+    // Two workstations share a MariaDB: station-a's program ended while the
+    // relay listed its ad (markt.de had refused the ad before, so it carries
+    // an error). This workstation synchronises the account, presses
+    // "Erneut probieren" and runs its worker meanwhile: the sync leaves the
+    // listing to the recovery, the retry and the worker leave station-a's
+    // ad alone. station-a's recovery then links the listing: one listing,
+    // one local ad with its id.
+    void twoWorkstationsShareAClaim()
+    {
+        KV_REQUIRE_MARIADB();
+        AdOpsFixture f(QStringLiteral("mysql"), false);
+        QVERIFY(f.isValid());
+        MessageBoxRecorder boxes;
+        EbayKlFixture relay;
+        const int account = relayAccount(f, relay);
+        const int ad = claimedAd(f, account, QStringLiteral("station-a"));
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET lasterror = 'markt.de: Die Anzeige ist bereits mit "
+                                             "identischem Titel und Preis online' WHERE id = %1")
+                                  .arg(ad)));
+        listedOnRelay(relay, QStringLiteral("3000000001"));
+        const QString withId = QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'");
+        std::unique_ptr<Dbfunc> station = f.env.open(QStringLiteral("station"));
+        station->setWorkstationName(QStringLiteral("station-a"));
+        EbayKl_Lister publisher;
+        publisher.setDatabase(station.get());
+        QVERIFY(noteClaim(publisher, ad, account));
+
+        {
+            EbayKl_Ads sync;
+            sync.RefreshAds(f.db.get());
+        }
+        QCOMPARE(f.db->countRows(withId), 0);
+        f.show(-2, { ad });
+        UploadAction(f.host).run();
+        QVERIFY(boxes.count() > 0);
+        QVERIFY2(boxes.last().text.contains(QLatin1String("gerade inseriert")), qPrintable(boxes.last().text));
+        {
+            EbayKl_Lister here;
+            here.setDatabase(f.db.get());
+            here.recoverInterruptedAds();
+            here.runPass();
+        }
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
+        QCOMPARE(f.value(ad, "pcname"), QStringLiteral("station-a"));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+
+        publisher.recoverInterruptedAds();
+        publisher.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        QCOMPARE(relay.relay.adCount(), 1);
+        QCOMPARE(f.db->countRows(withId), 1);
+        {
+            EbayKl_Ads sync;
+            sync.RefreshAds(f.db.get());
+        }
+        QCOMPARE(f.db->countRows(withId), 1);
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include "adops/AdOperations.h"
 #include "adops/SearchAndReplace.h"
+#include "db/AdHold.h"
+#include "workers/publishing/ListerSql.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -144,6 +146,28 @@ private slots:
         QCOMPARE(f.value(a, "ip_do_update", "ip_items_platforms", "ip_parentid"), QStringLiteral("1"));
         QCOMPARE(f.rows(QStringLiteral("SELECT * FROM whatwedo WHERE dbid = '%1'").arg(a)), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("1 Anzeige(n) wurden geändert"));
+    }
+
+    // An ad held for the publishing worker (its run holds it whatever error
+    // an earlier platform left) keeps its texts; the others change, and the
+    // seller is told which stayed.
+    void heldAdsAreLeftAlone()
+    {
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const int held = f.ad({ { "folder", -2 }, { "title", "Rotes Sofa" }, { "is_edit", ListerSql::kPublishing },
+                                { "lasterror", "markt.de: abgelehnt" } });
+        const int free = f.ad({ { "folder", -10 }, { "title", "Roter Stuhl" } });
+        SearchAndReplace dialog({ QString::number(held), QString::number(free) }, f.db.get());
+        redToBlueInTitles(&dialog);
+        QCOMPARE(f.value(held, "title"), QStringLiteral("Rotes Sofa"));
+        QCOMPARE(f.value(free, "title"), QStringLiteral("Blauer Stuhl"));
+        QCOMPARE(dialog.changedIds(), QStringList{ QString::number(free) });
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM whatwedo WHERE dbid = '%1'").arg(held)), 0);
+        bool told = false;
+        for (const MessageBoxRequest &box : boxes.shown)
+            told = told || box.text == AdHold::leftAloneMessage(1);
+        QVERIFY(told);
     }
 
     // Written in chunks of a few hundred ads: a chunk that fails is undone

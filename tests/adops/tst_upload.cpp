@@ -167,7 +167,7 @@ private slots:
         // Queued elsewhere and failed there; taken by the worker right now.
         const int failed = f.ad({ { "folder", -2 }, { "pcname", "andere" }, { "is_edit", 1 },
                                   { "lasterror", "Fehler beim Hochladen" } });
-        const int busy = f.ad({ { "folder", -2 }, { "pcname", localHostName() }, { "is_edit", 1 },
+        const int busy = f.ad({ { "folder", -2 }, { "pcname", localHostName() }, { "is_edit", ListerSql::kPublishing },
                                 { "lasterror", "" } });
         f.show(-2, { failed, busy });
         UploadAction(f.host).run();
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(f.value(failed, "lasterror"), Outbox::waitingState(Outbox::Kind::Retry));
         QCOMPARE(f.list->findRowById(QString::number(failed))->data(0, LastErrorRole).toString(),
                  Outbox::waitingState(Outbox::Kind::Retry));
-        QCOMPARE(f.value(busy, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(busy, "is_edit"), QString::number(ListerSql::kPublishing));
         QCOMPARE(f.value(busy, "lasterror"), QString());
         QCOMPARE(f.list->topLevelItemCount(), 2);
         QVERIFY(f.counts.isEmpty());

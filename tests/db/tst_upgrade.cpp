@@ -3,10 +3,12 @@
 #include "common/Clock.h"
 #include "common/CredentialCipher.h"
 #include "common/ServiceEndpoints.h"
+#include "db/AdHold.h"
 #include "db/DbMigrations.h"
 #include "db/DbSchema.h"
 #include "db/DbUpgrade.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -334,6 +336,43 @@ private slots:
         db->setOption(QStringLiteral("DatabaseVersion"), before);
         db = restart(env, db);
         QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), current);
+        QVERIFY(db->notices.isEmpty());
+    }
+
+    // Outbox holds of the earlier form (is_edit 1 told apart by its text)
+    // become their own states: a check's German text the check, an empty
+    // text a claimed run; an ended attempt with its error stays, and so
+    // does the same text outside the outbox.
+    void earlierOutboxHolds_data() { DbTestEngine::addRows(); }
+    void earlierOutboxHolds()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const QString checking = QStringLiteral("Veröffentlichung unterbrochen, wird geprüft");
+        struct Row { int folder; int isEdit; QString error; int expected; };
+        const Row rows[] = {
+            { -2, 1, checking, AdHold::kBeingChecked },
+            { -2, 1, QString(), AdHold::kPublishing },
+            { -2, 1, QStringLiteral("markt.de: abgelehnt"), 1 },
+            { -2, 0, checking, 0 },
+            { -9, 1, checking, 1 },
+            { -2, AdHold::kIdNotStored, QString(), AdHold::kIdNotStored },
+        };
+        QList<int> ids;
+        for (const Row &row : rows) {
+            QVERIFY(FolderSql::execCounted(db.get(),
+                                           QStringLiteral("INSERT INTO items (title, folder, is_edit, lasterror) VALUES "
+                                                          "('a', ?, ?, ?)"),
+                                           { row.folder, row.isEdit, row.error })
+                    == 1);
+            ids << db->selectValue(QStringLiteral("SELECT MAX(id) FROM items")).toInt();
+        }
+        db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("30"));
+        db = restart(env, db);
+        QCOMPARE(db->getOption(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
+        for (int i = 0; i < ids.size(); ++i)
+            QCOMPARE(db->selectValue(QStringLiteral("SELECT is_edit FROM items WHERE id = %1").arg(ids.at(i))),
+                     QString::number(rows[i].expected));
         QVERIFY(db->notices.isEmpty());
     }
 

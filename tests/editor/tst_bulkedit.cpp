@@ -3,6 +3,7 @@
 
 #include "categories/Categories.h"
 #include "common/Clock.h"
+#include "db/AdHold.h"
 #include "editor/AddItem.h"
 #include "editor/BulkItemEdit.h"
 #include "editor/PictureWidget.h"
@@ -38,6 +39,7 @@ private slots:
     void emptyPickerCategoryKeepsEachAdsCategory();
     void laterPicturesMarkTheUpload();
     void vanishedAdsAreSkippedAndNamed();
+    void heldAdsAreLeftAlone();
     void bulkModeIsAFlag();
     void failureInALaterBatchNamesTheAd_data();
     void failureInALaterBatchNamesTheAd();
@@ -332,6 +334,24 @@ void TestBulkEdit::vanishedAdsAreSkippedAndNamed()
     QCOMPARE(history(f.db.get(), a), QStringList({ "wurde gebündelt geändert" }));
     QCOMPARE(history(f.db.get(), b), QStringList());
     QVERIFY(platformRow(f.db.get(), b, QStringLiteral("shpock")).isEmpty());
+}
+
+// An ad a publishing run holds (here with an earlier platform's error)
+// takes none of the changes and is named in the message; the others do.
+void TestBulkEdit::heldAdsAreLeftAlone()
+{
+    EditorFixture f;
+    const QList<qint64> ids = addFive(f);
+    QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = -2, is_edit = %1, lasterror = 'markt.de: abgelehnt' "
+                                         "WHERE id = %2")
+                              .arg(AdHold::kPublishing)
+                              .arg(ids.at(2))));
+    const BulkItemEdit::Result result = plusFive(f.db.get(), ids);
+    QVERIFY(result.saved);
+    QCOMPARE(result.held, QList<qint64>{ ids.at(2) });
+    QCOMPARE(item(f.db.get(), int(ids.at(2))).value("price").toInt(), 30);
+    QCOMPARE(item(f.db.get(), int(ids.at(3))).value("price").toInt(), 45);
+    QCOMPARE(history(f.db.get(), int(ids.at(2))), QStringList());
 }
 
 // Whether the window or its band is shown does not decide the mode.

@@ -2,6 +2,7 @@
 #include "SaveHelpers.h"
 
 #include "common/Clock.h"
+#include "db/AdHold.h"
 #include "editor/AddItem.h"
 #include "editor/PictureWidget.h"
 #include "ui_AddItem.h"
@@ -46,6 +47,8 @@ private slots:
     void vanishedAdIsNotWritten();
     void failedReadIsNotAVanishedAd_data() { DbTestEngine::addRows(); }
     void failedReadIsNotAVanishedAd();
+    void heldAdIsNotWritten_data();
+    void heldAdIsNotWritten();
 
 private:
     static void fillValidAd(AddItem &editor);
@@ -496,6 +499,42 @@ void TestItemSave::vanishedAdIsNotWritten()
     QCOMPARE(f.messages.last().text, QStringLiteral("Der Datensatz ist nicht mehr vorhanden"));
     QCOMPARE(count(f.db.get(), QStringLiteral("ip_items_platforms")), 0);
     QCOMPARE(count(f.db.get(), QStringLiteral("whatwedo")), 0);
+}
+
+// An editor opened before the publishing worker took the ad (or before
+// its cut-off publication came under check) writes nothing into it and
+// says so; the window stays open with what was typed. An ad online with an
+// id not stored takes the texts (it is not sent until the seller settles it).
+void TestItemSave::heldAdIsNotWritten_data()
+{
+    QTest::addColumn<int>("isEdit");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("being published") << int(AdHold::kPublishing) << false;
+    QTest::newRow("being checked") << int(AdHold::kBeingChecked) << false;
+    QTest::newRow("check refused") << int(AdHold::kCheckRefused) << false;
+    QTest::newRow("id not stored") << int(AdHold::kIdNotStored) << true;
+    QTest::newRow("ended attempt") << 1 << true;
+}
+void TestItemSave::heldAdIsNotWritten()
+{
+    QFETCH(int, isEdit);
+    QFETCH(bool, written);
+    EditorFixture f;
+    f.addAllAccounts();
+    const int id = f.addItem({ { "title", "Lampe" }, { "desc", "Text" }, { "categoryid", "161" }, { "folder", -2 } });
+    AddItem editor(f.db.get(), -2, nullptr, { QString::number(id) }, false);
+    QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, lasterror = 'markt.de: abgelehnt' WHERE id = %2")
+                              .arg(isEdit)
+                              .arg(id)));
+    editor.ui->title->setText(QStringLiteral("Lampe aus Messing"));
+    editor.accept();
+    QCOMPARE(item(f.db.get(), id).value("title").toString(),
+             written ? QStringLiteral("Lampe aus Messing") : QStringLiteral("Lampe"));
+    QCOMPARE(editor.savedItemId == id, written);
+    if (!written) {
+        QVERIFY2(f.messages.last().text.contains(QLatin1String("nicht gespeichert")), qPrintable(f.messages.last().text));
+        QCOMPARE(count(f.db.get(), QStringLiteral("whatwedo")), 0);
+    }
 }
 
 QTEST_MAIN(TestItemSave)

@@ -7,6 +7,7 @@
 #include "UrlRecorder.h"
 
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "io/CsvColumns.h"
 #include "io/CsvImportRun.h"
 #include "io/ImportPictures.h"
@@ -280,6 +281,32 @@ private slots:
         dialog->on_buttonBox_accepted();
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE title='neu'")), 2);
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items WHERE sku='s' AND title='klein'")), 1);
+    }
+
+    // An ad held for the publishing worker (being published, being
+    // checked) keeps its texts in an update-or-create; its twin of the same
+    // key takes the row, no new ad is made for it, and the seller is told.
+    void updateOrCreateLeavesHeldAdsAlone_data() { DbTestEngine::addRows(); }
+    void updateOrCreateLeavesHeldAdsAlone()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int publishing = addItem(*db, { { "sku", "S" }, { "title", "alt" }, { "folder", -2 }, { "account", 3 },
+                                              { "is_edit", AdHold::kPublishing }, { "lasterror", "markt.de: abgelehnt" } });
+        const int checked = addItem(*db, { { "sku", "C" }, { "title", "alt" }, { "folder", -2 }, { "account", 3 },
+                                           { "is_edit", AdHold::kBeingChecked } });
+        const int free = addItem(*db, { { "sku", "S" }, { "title", "alt" }, { "folder", 7 }, { "account", 3 } });
+        const QString path = writeCsv(env.dataDir(), "held.csv", "sku;title;account\nS;neu;3\nC;neu;3\n");
+        auto dialog = openImport(path, true);
+        chooseMode(*dialog, 2, QStringLiteral("sku"));
+        MessageBoxRecorder boxes;
+        dialog->on_buttonBox_accepted();
+        QCOMPARE(itemValue(*db, publishing, "title"), QStringLiteral("alt"));
+        QCOMPARE(itemValue(*db, checked, "title"), QStringLiteral("alt"));
+        QCOMPARE(itemValue(*db, free, "title"), QStringLiteral("neu"));
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 3);
+        QVERIFY(boxes.count() > 0);
+        QVERIFY2(boxes.last().text.contains(AdHold::leftAloneMessage(2)), qPrintable(boxes.last().text));
     }
 
     // A failing row: every row before it stays written and counted, whatever

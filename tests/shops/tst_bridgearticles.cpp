@@ -2,6 +2,9 @@
 #include "JpegFixture.h"
 #include "ScriptedApi.h"
 
+#include "db/AdHold.h"
+#include "shops/ShopOutbox.h"
+
 #include <QImage>
 #include <QJsonArray>
 #include <QtTest>
@@ -19,6 +22,16 @@ class TstBridgeArticles : public QObject
                             { "categories", categories }, { "date_modified", "2024-05-01 10:00:00" } };
     }
 
+    // Article 1 renamed in the shop (category 9), the interface set to
+    // overwrite known articles.
+    static QJsonObject renamedForOverwrite(BridgeTestShop &s)
+    {
+        categories(s);
+        s.set(QStringLiteral("extapis_overwrite_all=1"));
+        QJsonObject a = article(1, { QJsonObject{ { "id", 9 } } });
+        a.insert("name", "Sofa neu");
+        return a;
+    }
     static void categories(BridgeTestShop &s)
     {
         s.fake.addCategory(7, 0, QStringLiteral("Möbel"));
@@ -312,10 +325,7 @@ private slots:
         QFETCH(bool, rewritten);
         ScriptedApiFactory api;
         BridgeTestShop s;
-        categories(s);
-        s.set(QStringLiteral("extapis_overwrite_all=1"));
-        QJsonObject a = article(1, { QJsonObject{ { "id", 9 } } });
-        a.insert("name", "Sofa neu");
+        QJsonObject a = renamedForOverwrite(s);
         a.insert("price", price);
         if (modified.isEmpty())
             a.remove("date_modified");
@@ -346,6 +356,39 @@ private slots:
             QVERIFY(s.articles());
             QCOMPARE(s.f.value(ad, "folder"), QStringLiteral("-9"));
         }
+    }
+
+    // A changed article whose outbox ad a publishing run holds (here on
+    // another workstation, with an earlier platform's error): that ad keeps
+    // its texts, state and workstation, its online twin is sent again, and
+    // the activity list says which ad stayed.
+    void heldOutboxAdIsLeftAlone()
+    {
+        ScriptedApiFactory api;
+        BridgeTestShop s;
+        QJsonObject a = renamedForOverwrite(s);
+        a.insert("date_modified", "2024-06-01 08:00:00");
+        s.fake.addArticle(a);
+        const int account = ebayAccount(s);
+        QVERIFY(s.categories());
+        const QString ext = s.uid() + "_1";
+        const int held = s.f.item({ { "externalid", ext }, { "folder", -2 }, { "folderold", 5 }, { "price", 100 },
+                                    { "account", account }, { "ebay_active", 1 }, { "is_edit", AdHold::kPublishing },
+                                    { "pcname", "station-a" }, { "lasterror", "markt.de: abgelehnt" },
+                                    { "external_change", "2024-05-01 10:00:00" } });
+        const int online = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "price", 100 }, { "account", account },
+                                      { "ebay_active", 1 }, { "itemid", "555" }, { "state", "ACTIVE" },
+                                      { "external_change", "2024-05-01 10:00:00" } });
+        QVERIFY(s.articles());
+        QCOMPARE(s.f.value(held, "title"), QStringLiteral("Sofa"));
+        QCOMPARE(s.f.value(held, "is_edit"), QString::number(AdHold::kPublishing));
+        QCOMPARE(s.f.value(held, "pcname"), QStringLiteral("station-a"));
+        QCOMPARE(s.f.value(held, "lasterror"), QStringLiteral("markt.de: abgelehnt"));
+        QCOMPARE(s.f.value(online, "title"), QStringLiteral("Sofa neu"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-2"));
+        QCOMPARE(s.f.db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'xfail' AND textinfo = '%1'")
+                                       .arg(ShopOutbox::heldNotice(QStringLiteral("Sofa")).replace(QLatin1Char('\''), QStringLiteral("''")))),
+                 1);
     }
 
     // The vanished pass: only a complete list removes anything.

@@ -3,6 +3,7 @@
 #include "ShopTestFixture.h"
 
 #include "common/ServiceEndpoints.h"
+#include "db/AdHold.h"
 #include "shops/ShopOutbox.h"
 #include "shops/ShopPaging.h"
 #include "shops/ShopPicture.h"
@@ -226,6 +227,36 @@ private slots:
         QCOMPARE(f.platformValue(active, "ip_do_update") == QLatin1String("1"), online);
         QCOMPARE(f.platformValue(off, "ip_do_update"), QStringLiteral("0"));
         QTEST(counts, "counts");
+    }
+
+    // An outbox item held for the publishing worker (being published here
+    // or on another workstation, being checked, online with an id not
+    // stored) keeps every column and count; the caller learns why.
+    void outboxLeavesHeldItemsAlone_data()
+    {
+        QTest::addColumn<int>("isEdit");
+        QTest::newRow("being published") << int(AdHold::kPublishing);
+        QTest::newRow("being checked") << int(AdHold::kBeingChecked);
+        QTest::newRow("check refused") << int(AdHold::kCheckRefused);
+        QTest::newRow("id not stored") << int(AdHold::kIdNotStored);
+    }
+    void outboxLeavesHeldItemsAlone()
+    {
+        QFETCH(int, isEdit);
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        const int id = f.item({ { "folder", -2 }, { "folderold", -9 }, { "ebay_active", 1 }, { "is_edit", isEdit },
+                                { "pcname", "station-a" }, { "lasterror", "markt.de: abgelehnt" }, { "price", 50 } });
+        int calls = 0;
+        bool held = false;
+        QVERIFY(!ShopOutbox::queueForUpdate(*f.db, id, QStringLiteral("Wird demnächst aktualisiert..."),
+                                            [&calls](int, int) { ++calls; }, { { QStringLiteral("price"), 120 } }, &held));
+        QVERIFY(held);
+        QCOMPARE(calls, 0);
+        QCOMPARE(f.value(id, "is_edit"), QString::number(isEdit));
+        QCOMPARE(f.value(id, "pcname"), QStringLiteral("station-a"));
+        QCOMPARE(f.value(id, "lasterror"), QStringLiteral("markt.de: abgelehnt"));
+        QCOMPARE(f.value(id, "price"), QStringLiteral("50"));
     }
 
     void outboxMissingItem()

@@ -139,18 +139,23 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("olderZoneHours");   // 0: two days ago, local time
         QTest::addColumn<QString>("change");       // "", "zu verschenken", "footer changed"
+        // markt.de, published first, refused the ad before eBay Kleinanzeigen
+        // was sent: the run still holds it, whatever its error text.
+        QTest::addColumn<bool>("earlierError");
         const QString lampe = QStringLiteral("Lampe");
-        QTest::newRow("listing made, answer lost") << false << false << lampe << 0 << QString();
-        QTest::newRow("listing refused") << true << false << lampe << 0 << QString();
-        QTest::newRow("refused, older listing of the same text") << true << true << lampe << 0 << QString();
-        QTest::newRow("made, older listing of the same text") << false << true << lampe << 0 << QString();
+        QTest::newRow("listing made, answer lost") << false << false << lampe << 0 << QString() << false;
+        QTest::newRow("listing refused") << true << false << lampe << 0 << QString() << false;
+        QTest::newRow("refused, older listing of the same text") << true << true << lampe << 0 << QString() << false;
+        QTest::newRow("made, older listing of the same text") << false << true << lampe << 0 << QString() << false;
         QTest::newRow("made, title longer than sent")
             << false << false << QStringLiteral("Stehlampe aus Messing mit Schirm aus Leinen, 160 cm hoch, dimmbar, sehr gut")
-            << 0 << QString();
-        QTest::newRow("refused, older listing named at +14:00") << true << true << lampe << 14 << QString();
-        QTest::newRow("refused, older listing named at -11:00") << true << true << lampe << -11 << QString();
-        QTest::newRow("made, zu verschenken") << false << false << lampe << 0 << QStringLiteral("zu verschenken");
-        QTest::newRow("made, footer changed since") << false << false << lampe << 0 << QStringLiteral("footer changed");
+            << 0 << QString() << false;
+        QTest::newRow("refused, older listing named at +14:00") << true << true << lampe << 14 << QString() << false;
+        QTest::newRow("refused, older listing named at -11:00") << true << true << lampe << -11 << QString() << false;
+        QTest::newRow("made, zu verschenken") << false << false << lampe << 0 << QStringLiteral("zu verschenken") << false;
+        QTest::newRow("made, footer changed since") << false << false << lampe << 0 << QStringLiteral("footer changed") << false;
+        QTest::newRow("made after an error on markt.de") << false << false << lampe << 0 << QString() << true;
+        QTest::newRow("refused after an error on markt.de") << true << false << lampe << 0 << QString() << true;
     }
     void relayPublicationCutOff()
     {
@@ -159,6 +164,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, olderZoneHours);
         QFETCH(QString, change);
+        QFETCH(bool, earlierError);
         ListerFixture f;
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
@@ -168,6 +174,20 @@ private slots:
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pricetype = 2 WHERE id = %1").arg(ad)));
         if (change == QLatin1String("footer changed"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET footer = 'Viele Grüße' WHERE id = %1").arg(ebay)));
+        std::unique_ptr<PlatformFake> marktDeFake;
+        if (earlierError) {
+            // The same title and price online on the markt.de account already
+            // (the fake serves the account's list to the recovery).
+            marktDeFake = std::make_unique<PlatformFake>(f, QStringLiteral("markt.de"));
+            QVERIFY(f.db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(marktDeFake->ad)));
+            const int marktDe = marktDeFake->account;
+            f.item({ { "folder", -9 }, { "title", title }, { "price", 25 }, { "account_marktde", marktDe },
+                     { "marktde_active", 1 }, { "marktdestate", "ACTIVE" }, { "marktdeid", "555" }, { "ebay_active", 0 } });
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET marktde_active = 1, account_marktde = %1 WHERE id = %2")
+                                      .arg(marktDe)
+                                      .arg(ad)));
+        }
+        const int before = f.db->countRows(QStringLiteral("SELECT id FROM items"));
         if (olderTwin) {
             FakeRelay::Ad older;
             older.id = kOlderId;
@@ -185,10 +205,11 @@ private slots:
 
         endWhileListing(f, relay, ad);
         relay.relay.freeAdsLeft = -1;
-        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
         QCOMPARE(f.value(ad, "itemid"), QString());
         if (change == QLatin1String("footer changed"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET footer = 'Beste Grüße, Eva' WHERE id = %1").arg(ebay)));
+        QCOMPARE(f.value(ad, "lasterror").startsWith(QLatin1String("markt.de: ")), earlierError);
 
         const QString made = QStringLiteral("3000000001");
         {
@@ -196,7 +217,7 @@ private slots:
             sync.RefreshAds(f.db.get());
         }
         QCOMPARE(rowsWithId(f, made), 0);
-        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), 1);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), before);
 
         EbayKl_Lister fresh;
         fresh.setDatabase(f.db.get());
@@ -207,6 +228,13 @@ private slots:
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), refused ? 2 : 1);
         QCOMPARE(relay.relay.ad(made).title, title.left(65));
         QCOMPARE(rowsWithId(f, made), 1);
+        if (earlierError) {
+            // markt.de refuses it again: the ad waits in the outbox with the
+            // eBay Kleinanzeigen id, so no later run lists it there twice.
+            QCOMPARE(f.db->selectValue(QStringLiteral("SELECT folder FROM items WHERE itemid = '%1'").arg(made)),
+                     QStringLiteral("-2"));
+            return;
+        }
         const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(ad)).toInt();
         QVERIFY(copy > 0);
         QCOMPARE(f.value(copy, "itemid"), made);
@@ -324,7 +352,7 @@ private slots:
         }
         end.restore();
         ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), counterUrl);
-        QCOMPARE(f.value(fake.ad, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(fake.ad, "is_edit"), QString::number(ListerSql::kPublishing));
         // At the counter call the id is in the ad's row already.
         QCOMPARE(fake.stored(fake.ad).section(QLatin1Char('/'), 0, 0), atCounter ? fake.marketplaceId() : QString());
         const int rows = f.db->countRows(QStringLiteral("SELECT id FROM items"));
@@ -374,7 +402,8 @@ private slots:
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
         const int ad = relayAd(f, ebay);
-        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 1, lasterror = '' WHERE id = %1").arg(ad)));
+        QVERIFY(f.db->execSql(
+            QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '' WHERE id = %2").arg(ListerSql::kPublishing).arg(ad)));
         for (const char *title : { "Lampe", "Stuhl" }) {
             FakeRelay::Ad listed;
             listed.id = QLatin1String(title) == QLatin1String("Lampe") ? QStringLiteral("41") : QStringLiteral("42");
@@ -753,6 +782,125 @@ private slots:
         QCOMPARE(f.value(fake.ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
         QCOMPARE(fake.shpock->operations(QStringLiteral("ListItemNEW")).size(), 1);
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_itemid = 'older-1'")), 0);
+    }
+
+    // A hold stored in the earlier form (is_edit 1 with the German text)
+    // is the check's own state after the upgrade: the recovery keeps its
+    // claim and links the listing instead of reading it in as a new ad.
+    void earlierFormHoldKeepsItsClaim()
+    {
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, ebay);
+        endWhileListing(f, relay, ad);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = 1, lasterror = '%1' WHERE id = %2")
+                                  .arg(QStringLiteral("Veröffentlichung unterbrochen, wird geprüft"))
+                                  .arg(ad)));
+        f.db->setOption(QStringLiteral("DatabaseVersion"), QStringLiteral("30"));
+        f.db.reset();
+        f.db = f.env.openMain();
+        f.db->setWorkstationName(QStringLiteral("ws1"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        {
+            EbayKl_Ads sync;
+            sync.RefreshAds(f.db.get());
+        }
+        QCOMPARE(rowsWithId(f, QStringLiteral("3000000001")), 0);
+        EbayKl_Lister fresh;
+        fresh.setDatabase(f.db.get());
+        fresh.recoverInterruptedAds();
+        fresh.runPass();
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+        QCOMPARE(rowsWithId(f, QStringLiteral("3000000001")), 1);
+        const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(ad)).toInt();
+        QCOMPARE(f.value(copy, "itemid"), QStringLiteral("3000000001"));
+    }
+
+    // The marketplace refuses the check for good (the account is no longer
+    // signed in): the hold says so, naming the platform, in the ad and once
+    // in the activity list, and nothing is sent.
+    void refusedCheckSaysWhy()
+    {
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, ebay);
+        endWhileListing(f, relay, ad);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET token = '%1' WHERE id = %2")
+                                  .arg(AccountDatabase::encipherToken(QStringLiteral("abgelaufen")))
+                                  .arg(ebay)));
+        EbayKl_Lister fresh;
+        QSignalSpy errors(&fresh, &EbayKl_Lister::SendError);
+        fresh.setDatabase(f.db.get());
+        fresh.recoverInterruptedAds();
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+        const QString text = f.value(ad, "lasterror");
+        QVERIFY2(text.contains(QLatin1String("eBay Kleinanzeigen")) && text.contains(QLatin1String("nicht angemeldet")),
+                 qPrintable(text));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(f.history().contains(QStringLiteral("newaderror:") + text));
+        auto clock = qScopeGuard([] { Clock::reset(); });
+        Clock::setFixed(QDateTime::currentDateTime().addSecs(3600));
+        fresh.runPass();
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+    }
+
+    // Another workstation's seller releases the ad while this run posts it
+    // on markt.de (its program seemed gone): the run sends it to no
+    // further platform.
+    void releasedAdGoesToNoFurtherPlatform()
+    {
+        ListerFixture f;
+        PlatformFake fake(f, QStringLiteral("markt.de"));
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET account = %1, ebay_active = 1, categoryid = '161', "
+                                             "postalcode = '10115 [3331]' WHERE id = %2")
+                                  .arg(ebay)
+                                  .arg(fake.ad)));
+        fake.marktDe->onAction = [&](const QString &action) {
+            if (action == QLatin1String("createAdvert"))
+                QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET folder = 5, is_edit = 0, lasterror = '' WHERE id = %1")
+                                          .arg(fake.ad)));
+        };
+        f.worker.publishAd(QString::number(fake.ad));
+        fake.marktDe->onAction = nullptr;
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        QCOMPARE(f.value(fake.ad, "folder"), QStringLiteral("5"));
+        QCOMPARE(f.value(fake.ad, "is_edit"), QStringLiteral("0"));
+    }
+
+    // eBay Kleinanzeigen's limit holds back the waiting first publications
+    // of the account on this workstation only: another workstation's ads,
+    // waiting or being published there, keep their state.
+    void limitHoldsBackOnlyThisWorkstationsWaitingAds()
+    {
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, ebay);
+        const int waitingHere = relayAd(f, ebay);
+        const int waitingThere = relayAd(f, ebay);
+        const int publishingThere = relayAd(f, ebay);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pcname = 'ws2' WHERE id IN (%1, %2)")
+                                  .arg(waitingThere)
+                                  .arg(publishingThere)));
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '' WHERE id = %2")
+                                  .arg(ListerSql::kPublishing)
+                                  .arg(publishingThere)));
+        relay.relay.freeAdsLeft = 0;
+        relay.relay.limitRefusedByRelay = true;
+        f.worker.publishAd(QString::number(ad));
+        QVERIFY2(f.value(ad, "lasterror").startsWith(QLatin1String("Limit erreicht")), qPrintable(f.value(ad, "lasterror")));
+        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(waitingHere, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(waitingThere, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(f.value(waitingThere, "lasterror"), ListerSql::queuedText());
+        QCOMPARE(f.value(publishingThere, "is_edit"), QString::number(ListerSql::kPublishing));
+        QCOMPARE(f.value(publishingThere, "lasterror"), QString());
     }
 };
 

@@ -192,15 +192,18 @@ private slots:
     void interruptedAdsRecovered()
     {
         ListerFixture f;
-        const int interrupted = f.outboxItem({ { "is_edit", 1 }, { "lasterror", "" } });
+        const int interrupted = f.outboxItem({ { "is_edit", ListerSql::kPublishing }, { "lasterror", "markt.de: kaputt" } });
         const int failed = f.outboxItem({ { "is_edit", 1 }, { "lasterror", "markt.de: kaputt" } });
-        const int other = f.outboxItem({ { "is_edit", 1 }, { "lasterror", "" }, { "pcname", "other" } });
+        const int other = f.outboxItem({ { "is_edit", ListerSql::kPublishing }, { "lasterror", "" }, { "pcname", "other" } });
         const int online = f.item({ { "folder", -9 }, { "is_edit", 1 }, { "pcname", "ws1" } });
+        // Its run had moved it out of the outbox already.
+        const int ended = f.item({ { "folder", -9 }, { "is_edit", ListerSql::kPublishing }, { "pcname", "ws1" } });
         QCOMPARE(f.worker.recoverInterruptedAds(), 1);
+        QCOMPARE(f.value(ended, "is_edit"), QStringLiteral("1"));
         QCOMPARE(f.value(interrupted, "is_edit"), QStringLiteral("0"));
         QVERIFY(f.value(interrupted, "lasterror").startsWith(kQueuedPrefix));
         QCOMPARE(f.value(failed, "is_edit"), QStringLiteral("1"));
-        QCOMPARE(f.value(other, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(other, "is_edit"), QString::number(ListerSql::kPublishing));
         QCOMPARE(f.value(online, "is_edit"), QStringLiteral("1"));
     }
 
@@ -1047,7 +1050,7 @@ private slots:
             KV_REQUIRE_MARIADB();
         ListerFixture f(engine);
         const int account = f.account(platform);
-        const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", 1 }, { "lasterror", "" } });
+        const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", ListerSql::kPublishing }, { "lasterror", "" } });
         const bool inRow = platform == QLatin1String("shpock") || platform == QLatin1String("willhaben.at");
         const int row = inRow ? f.platformRow(ad, platform, account) : 0;
         const QString stored = inRow ? QStringLiteral("SELECT ip_itemid FROM ip_items_platforms WHERE ip_id = %1").arg(row)
@@ -1098,7 +1101,7 @@ private slots:
     {
         ListerFixture f;
         const int account = f.account(QStringLiteral("markt.de"));
-        const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", 1 }, { "lasterror", "" } });
+        const int ad = f.outboxItem({ { "folderold", 5 }, { "is_edit", ListerSql::kPublishing }, { "lasterror", "" } });
         PublishedId id;
         id.itemId = ad;
         id.platform = QStringLiteral("markt.de");
@@ -1111,7 +1114,7 @@ private slots:
         f.worker.settlePublishedIds();
         // Read on the same connection: its own writes would show.
         QCOMPARE(f.value(ad, "marktdeid"), QString());
-        QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
         QVERIFY(f.db->database.rollback());
         QCOMPARE(f.errors.size(), 0);
         QCOMPARE(f.worker.excludedFromPick(), QList<qint64>{ ad });

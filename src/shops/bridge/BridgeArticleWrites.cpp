@@ -10,6 +10,7 @@
 #include "shops/Shopware.h"
 
 #include "common/Thumbnails.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -195,8 +196,10 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
         FolderTransaction transaction(&m_db);
         if (!transaction.isOpen())
             return;
+        // An item held for the publishing worker keeps its texts (told below).
         m_db.updateRecord(columns, QStringLiteral("items"),
-                          QStringLiteral("externalid='") + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
+                          QStringLiteral("externalid='") + Dbfunc::escapeSql(externalId) + QStringLiteral("' AND ")
+                              + AdHold::freeCondition(QString(), AdHold::Change::Texts));
         FolderSql::execCounted(&m_db,
                                QStringLiteral("UPDATE items SET folder=? WHERE externalid=? AND (folder>0 OR folder=-3)"),
                                { mainFolder.toInt(), externalId });
@@ -212,10 +215,15 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
 
     // Ads online and in the outbox are sent again with the new content.
     const QList<QVariantMap> ads = FolderSql::selectBound(
-        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7 OR folder=-2) ORDER BY id"),
+        &m_db,
+        QStringLiteral("SELECT id, title FROM items WHERE externalid=? AND (folder=-9 OR folder=-7 OR folder=-2) ORDER BY id"),
         { externalId });
-    for (const QVariantMap &ad : ads)
+    for (const QVariantMap &ad : ads) {
+        bool held = false;
         ShopOutbox::queueForUpdate(m_db, ad.value(QStringLiteral("id")).toLongLong(),
                                    tr("Wird demnächst inseriert/aktualisiert..."),
-                                   [this](int folder, int change) { count(folder, change); });
+                                   [this](int folder, int change) { count(folder, change); }, {}, &held);
+        if (held)
+            ShopNotice::held(m_worker, m_db, ShopOutbox::heldNotice(ad.value(QStringLiteral("title")).toString()));
+    }
 }

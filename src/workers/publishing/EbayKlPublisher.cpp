@@ -149,11 +149,15 @@ QString EbayKlPublisher::failureMessage(const IApi &api, const QString &defaultT
 
 void EbayKlPublisher::holdBackNewAdsOfAccount(const QVariantMap &row, const QString &reason)
 {
+    // Only the waiting ads of this workstation: another one's worker may be
+    // publishing its ads of the account right now, and a hold stays as it is.
     ListerSql::exec(db,
                     QStringLiteral("UPDATE items SET is_edit = 1, lasterror = ? WHERE folder = -2 AND account = ? AND "
-                                   "(itemid = '' OR itemid IS NULL) AND is_edit NOT IN (?, ?)"),
-                    { reason, row.value(QStringLiteral("aid")).toLongLong(), ListerSql::kIdNotStored,
-                      ListerSql::kBeingChecked });
+                                   "(itemid = '' OR itemid IS NULL) AND is_edit = 0 AND pcname = ?"),
+                    { reason, row.value(QStringLiteral("aid")).toLongLong(), db->workstationName() });
+    // The ad itself keeps its claim to the end of the run.
+    ListerSql::exec(db, QStringLiteral("UPDATE items SET lasterror = ? WHERE id = ? AND is_edit = ?"),
+                    { reason, row.value(QStringLiteral("id")).toLongLong(), ListerSql::kPublishing });
 }
 
 void EbayKlPublisher::run(PublishRun &run)

@@ -135,13 +135,18 @@ int EbayKl_Lister::recoverInterruptedAds()
     QList<qint64> left = m_unsettled.values();
     for (qint64 id : qAsConst(m_interrupted))
         left << id;
-    QString statement = QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE folder = -2 AND is_edit = 1 AND "
-                                       "(lasterror IS NULL OR lasterror = '') AND pcname = ?");
+    QString statement = QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE folder = -2 AND is_edit = ? AND "
+                                       "pcname = ?");
     if (!left.isEmpty())
         statement += QStringLiteral(" AND id NOT IN (") + ListerSql::idList(left) + QLatin1Char(')');
-    const int recovered = ListerSql::exec(m_db, statement, { ListerSql::queuedText(), m_db->workstationName() });
+    const int recovered =
+        ListerSql::exec(m_db, statement, { ListerSql::queuedText(), ListerSql::kPublishing, m_db->workstationName() });
     if (recovered > 0)
         qInfo() << recovered << "interrupted outbox ads queued again";
+    // A run that had moved its ad out of the outbox when the program ended:
+    // its claim state would hold the ad from every writer for good.
+    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE folder <> -2 AND is_edit = ? AND pcname = ?"),
+                    { ListerSql::kPublishing, m_db->workstationName() });
     return qMax(0, recovered);
 }
 

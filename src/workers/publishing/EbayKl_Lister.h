@@ -47,9 +47,10 @@ public:
     int runPass();
     // At start: the journal is settled first (settlePublishedIds, then
     // settleInterruptedPublications), then the other ads of this workstation
-    // that a crash left claimed (is_edit 1 without an error) wait in the
+    // that a crash left claimed (ListerSql::kPublishing) wait in the
     // queue again, leaving out ads whose ids or claims the journal still
-    // holds. Returns how many the last step queued.
+    // holds; a claim state left outside the outbox becomes 1 (the run
+    // had ended there). Returns how many were queued.
     int recoverInterruptedAds();
     // Claims that a hard end left in the journal: the marketplace is asked
     // whether the ad went online before it is sent again

@@ -95,33 +95,40 @@ InterruptedPublications::Decision InterruptedPublications::settleClaim(const Pub
     const DbRow &row = rows.first();
     const QString error = row.value(QStringLiteral("lasterror")).toString();
     const int state = row.value(QStringLiteral("is_edit")).toInt();
-    const bool checking = state == ListerSql::kBeingChecked;
-    // The ad moved on since (cancelled, queued again, held with an error):
-    // the claim tells nothing any more.
-    if (row.value(QStringLiteral("folder")).toInt() != -2 || !(checking || (state == 1 && error.isEmpty())))
+    const bool checking = state == ListerSql::kBeingChecked || state == ListerSql::kCheckRefused;
+    // The ad moved on since (cancelled, queued again, its run ended): the
+    // claim tells nothing any more. A run cut off holds it whatever error
+    // an earlier platform left.
+    if (row.value(QStringLiteral("folder")).toInt() != -2 || !(checking || state == ListerSql::kPublishing))
         return Decision::Done;
     // Claimed by another workstation (a data folder they share): its worker settles it.
     if (row.value(QStringLiteral("pcname")).toString() != db->workstationName())
         return Decision::Keep;
 
     Decision decision = Decision::Queue;
+    QString refusal;
+    QString refusingPlatform;
     for (const PublicationClaim::Target &target : claim.targets) {
-        const Decision found = findPublication(claim, target);
+        const Decision found = findPublication(claim, target, &refusal);
         if (found == Decision::Unstored)
             return Decision::Done;   // held for good, never sent again
         if (found == Decision::Hold) {
             decision = Decision::Hold;
+            refusingPlatform = target.platform;
             break;
         }
     }
     if (decision == Decision::Hold) {
-        if (!checking)
+        if (!refusal.isEmpty())
+            holdRefused(row, refusingPlatform, refusal);
+        else if (!checking)
             hold(claim.itemId, row.value(QStringLiteral("title")).toString());
         return Decision::Hold;
     }
     // Ids found are stored; the platforms without one are published anew.
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit IN (1, ?)"),
-                    { ListerSql::queuedText(), claim.itemId, ListerSql::kBeingChecked });
+    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit IN (?, ?, ?)"),
+                    { ListerSql::queuedText(), claim.itemId, ListerSql::kPublishing, ListerSql::kBeingChecked,
+                      ListerSql::kCheckRefused });
     qInfo() << "interrupted publication of ad" << claim.itemId << "settled, queued again";
     return Decision::Queue;
 }
@@ -149,7 +156,8 @@ QStringList InterruptedPublications::storedIds(const PublicationClaim::Target &t
 }
 
 InterruptedPublications::Decision InterruptedPublications::findPublication(const PublicationClaim &claim,
-                                                                           const PublicationClaim::Target &target)
+                                                                           const PublicationClaim::Target &target,
+                                                                           QString *refusal)
 {
     const QVariantMap item = PublicationMatch::claimedAd(db, target.platform, target.account, claim.itemId);
     if (item.isEmpty()) {
@@ -165,6 +173,8 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
     if (!listing.complete) {
         qInfo() << "interrupted publication of ad" << claim.itemId << "on" << target.platform
                 << "not decided, listing incomplete:" << listing.error;
+        if (listing.refused)
+            *refusal = listing.error.trimmed().isEmpty() ? tr("Anmeldung fehlgeschlagen") : listing.error.trimmed();
         return Decision::Hold;
     }
     const QDateTime since = QDateTime::fromString(claim.at, kDateFormat).addSecs(-PublicationMatch::kClockToleranceSeconds);
@@ -218,7 +228,26 @@ InterruptedPublications::Decision InterruptedPublications::findPublication(const
 void InterruptedPublications::hold(qint64 itemId, const QString &title)
 {
     // The state holds the ad; the text only tells the seller why.
-    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ? AND is_edit = 1"),
-                    { ListerSql::kBeingChecked, itemId });
+    ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ? AND is_edit = ?"),
+                    { ListerSql::kBeingChecked, itemId, ListerSql::kPublishing });
     lister.reportError(PublicationMatch::checkingText(), QString::number(itemId), title);
+}
+
+void InterruptedPublications::holdRefused(const DbRow &row, const QString &platform, const QString &reason)
+{
+    const qint64 itemId = row.value(QStringLiteral("id")).toLongLong();
+    const QString text = tr("Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon "
+                            "online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit "
+                            "\"Erneut probieren\" oder \"Inserieren abbrechen\" frei.")
+                             .arg(platform, reason);
+    // Checked again at every back-off: the activity list hears of a reason once.
+    if (row.value(QStringLiteral("is_edit")).toInt() == ListerSql::kCheckRefused
+        && row.value(QStringLiteral("lasterror")).toString() == text)
+        return;
+    if (ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ? AND is_edit IN (?, ?, ?)"),
+                        { ListerSql::kCheckRefused, itemId, ListerSql::kPublishing, ListerSql::kBeingChecked,
+                          ListerSql::kCheckRefused })
+        != 1)
+        return;
+    lister.reportError(text, QString::number(itemId), row.value(QStringLiteral("title")).toString());
 }

@@ -2,6 +2,8 @@
 
 #include "PublicationClaim.h"
 
+#include "db/DbRow.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
@@ -14,7 +16,8 @@ class EbayKl_Lister;
 class PublicationJournal;
 
 // Settles the publications a hard end of the program cut off: a claim left
-// in the journal whose ad is still claimed (no id stored, no error) may have
+// in the journal whose ad is still claimed (ListerSql::kPublishing, whatever
+// error an earlier platform left; no id stored there) may have
 // reached the marketplace. Before the ad is sent again, the account's own
 // ads are read (OwnAdsReader); a listing created since the claim that
 // matches the ad (PublicationMatch) is taken as its publication: its id is
@@ -50,10 +53,15 @@ private:
     enum class Decision { Queue, Hold, Done, Unstored, Keep };
     Decision settleClaim(const PublicationClaim &claim);
     // One platform: Done when its id is stored (found or before), Queue when
-    // the complete listing holds no match, Hold when it cannot be told.
-    Decision findPublication(const PublicationClaim &claim, const PublicationClaim::Target &target);
+    // the complete listing holds no match, Hold when it cannot be told
+    // (*refusal: why, when the marketplace refuses the account for good).
+    Decision findPublication(const PublicationClaim &claim, const PublicationClaim::Target &target,
+                             QString *refusal);
     QStringList storedIds(const PublicationClaim::Target &target);
     void hold(qint64 itemId, const QString &title);
+    // Held for a check the marketplace refuses: the reason, naming the
+    // platform, into the hold text and the activity list (once per reason).
+    void holdRefused(const DbRow &row, const QString &platform, const QString &reason);
 
     EbayKl_Lister &lister;
     Dbfunc *db;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/AdHold.h"
+
 #include <QString>
 #include <QList>
 #include <QVariantList>
@@ -25,15 +27,13 @@ QString daysFromNow(int days);
 // The text that marks an ad as queued for publishing.
 QString queuedText();
 
-// items.is_edit of an outbox ad that is online on a marketplace whose id
-// could not be stored: neither the worker nor a retry may take it up again
-// (it would be published a second time); only the seller settles it.
-constexpr int kIdNotStored = 2;
-
-// items.is_edit of an outbox ad whose publication was cut off and may have
-// reached the marketplace: it waits until the recovery has read the
-// account's listing (InterruptedPublications). Neither a retry, the editor
-// nor a cancel takes it meanwhile; lasterror only shows why.
-constexpr int kBeingChecked = 3;
+// The holds of items.is_edit the worker writes (AdHold): online with an id
+// that could not be stored; a cut-off publication waiting for the check of
+// the account's listing (InterruptedPublications), and the same when the
+// marketplace refuses that check; a run from its claim to its end.
+constexpr int kIdNotStored = AdHold::kIdNotStored;
+constexpr int kBeingChecked = AdHold::kBeingChecked;
+constexpr int kCheckRefused = AdHold::kCheckRefused;
+constexpr int kPublishing = AdHold::kPublishing;
 
 } // namespace ListerSql

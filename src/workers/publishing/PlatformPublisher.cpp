@@ -170,8 +170,8 @@ void PlatformPublisher::run(PublishRun &run)
             lister.reportError(tr("CAPTCHA! Ich warte 2 Minuten und inseriere dann..."), run.itemId, run.expandedTitle);
             // Back into the queue, held back for a while; the other ads go on.
             // (Not when an earlier platform's id could not be stored.)
-            ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = 1"),
-                            { ListerSql::queuedText(), run.itemId.toLongLong() });
+            ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = ?"),
+                            { ListerSql::queuedText(), run.itemId.toLongLong(), ListerSql::kPublishing });
             lister.holdBack(run.itemId.toLongLong(), EbayKl_Lister::kCaptchaHoldSeconds);
             run.stopped = true;
             return;

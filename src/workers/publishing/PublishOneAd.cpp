@@ -71,12 +71,31 @@ void PublishOneAd::run(const QString &itemId)
     // pick's condition): between the pick and here the window may have had
     // the progress entry, and "Inserieren abbrechen" may have taken the ad
     // back meanwhile. A failed statement or an ad gone ends the run.
+    // The claim holds the ad by its own state until the run ends, whatever
+    // error an earlier platform leaves on the way.
     if (ListerSql::exec(db,
-                        QStringLiteral("UPDATE items SET lasterror = '', is_edit = 1 WHERE id = ? AND is_edit = 0 AND "
+                        QStringLiteral("UPDATE items SET lasterror = '', is_edit = ? WHERE id = ? AND is_edit = 0 AND "
                                        "folder = -2 AND pcname = ?"),
-                        { id, db->workstationName() })
+                        { ListerSql::kPublishing, id, db->workstationName() })
         != 1)
         return;
+    // At the end the ad is an ended attempt (is_edit 1), unless a block
+    // gave it another state; a run stopped for the closing program stays
+    // claimed for the next start.
+    struct RunEnd
+    {
+        Dbfunc *db;
+        qint64 id;
+        bool claimed = true;
+        void finish()
+        {
+            if (claimed)
+                ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = ? AND is_edit = ?"),
+                                { id, ListerSql::kPublishing });
+            claimed = false;
+        }
+        ~RunEnd() { finish(); }
+    } end{ db, id };
     const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items WHERE id=") + QString::number(id));
     if (rows.isEmpty())
         return;
@@ -103,13 +122,16 @@ void PublishOneAd::run(const QString &itemId)
     {
         EbayKl_Lister &lister;
         const QJsonObject &line;
+        RunEnd &end;
         bool active;
         ~ClaimRelease()
         {
+            // The ad's state first: no moment without the claim while it still looks claimed.
+            end.finish();
             if (active)
                 lister.dropClaim(line);
         }
-    } release{ lister, claimLine, !claim.targets.isEmpty() };
+    } release{ lister, claimLine, end, !claim.targets.isEmpty() };
 
     run.expandedTitle = run.item.value(QStringLiteral("title")).toString();
     expandTextShortcuts(run.item, run.expandedTitle, db);
@@ -118,18 +140,39 @@ void PublishOneAd::run(const QString &itemId)
     const PlatformPublisher::Kind blocks[] = { PlatformPublisher::Willhaben, PlatformPublisher::Shpock,
                                                PlatformPublisher::MarktDe };
     for (PlatformPublisher::Kind kind : blocks) {
-        if (mustStop(run))
+        if (mustStop(run)) {
+            end.claimed = false;
+            return;
+        }
+        if (!stillClaimed(run))
             return;
         PlatformPublisher(lister, db, kind).run(run);
         if (run.stopped)
             return;
     }
-    if (mustStop(run))
+    if (mustStop(run)) {
+        end.claimed = false;
+        return;
+    }
+    if (!stillClaimed(run))
         return;
     EbayKlPublisher(lister, db).run(run);
     if (run.stopped)
         return;
     commonEnd(run);
+}
+
+bool PublishOneAd::stillClaimed(const PublishRun &run)
+{
+    // A seller may release the ad of a workstation that seems gone; a
+    // failed read tells nothing either: no further platform then.
+    if (ListerSql::count(db,
+                         QStringLiteral("SELECT id FROM items WHERE id = ? AND folder = -2 AND is_edit = ? AND pcname = ?"),
+                         { run.itemId.toLongLong(), ListerSql::kPublishing, db->workstationName() })
+        == 1)
+        return true;
+    qInfo() << "publishing of" << run.itemId << "stopped: the ad is no longer claimed by this run";
+    return false;
 }
 
 bool PublishOneAd::keepsTemplate(const PublishRun &run)
@@ -182,6 +225,9 @@ int PublishOneAd::copyAd(const QString &itemId)
     // The copy must carry every platform row, else it does not hold the ids.
     const QString platformRows = QStringLiteral("SELECT ip_id FROM ip_items_platforms WHERE ip_parentid = ?");
     if (ListerSql::count(db, platformRows, { copyId }) != ListerSql::count(db, platformRows, { itemId.toLongLong() }))
+        return 0;
+    // The run's claim is the ad's, not the copy's.
+    if (ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = ?"), { copyId }) != 1)
         return 0;
     return copyId;
 }

@@ -29,6 +29,9 @@ private:
     // True when the program is closing or a transfer started: the ad goes
     // back into the queue untouched by the remaining blocks.
     bool mustStop(const PublishRun &run);
+    // True while the ad is still this run's: in the outbox, claimed, under
+    // this workstation's name. Checked before each platform.
+    bool stillClaimed(const PublishRun &run);
     void commonEnd(PublishRun &run);
     // Leaves the outbox for folderold -9, -7 and -8.
     void returnOnline(PublishRun &run, int folder);
