@@ -4,7 +4,7 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+261"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+259"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12,6 +12,17 @@
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdHold</name>
+    <message numerus="yes">
+        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -464,13 +475,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+484"/>
+        <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+508"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+3"/>
+        <source>Die Anzeige konnte nicht aus der Datenbank gelesen werden. Sie ist unverändert gespeichert; öffne sie später noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+275"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -521,7 +537,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+99"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+100"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -707,7 +723,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-205"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-211"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -741,27 +757,29 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+113"/>
+        <location line="+26"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+116"/>
+        <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+2"/>
         <location line="+52"/>
-        <source>Datensatz konnte nicht gespeichert werden: %1</source>
+        <location line="+3"/>
+        <source>Datensatz konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf: %2</source>
+        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-352"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-361"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,39 +895,49 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+74"/>
+        <source>Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; speichere erneut, sobald der Server wieder erreichbar ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>wurde neu erstellt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Die Daten für gebraucht.de konnten nicht gespeichert werden: %1</source>
+        <source>Die Daten für gebraucht.de konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+121"/>
-        <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
+        <location line="+131"/>
+        <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+123"/>
-        <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
+        <location line="-128"/>
+        <location line="+133"/>
+        <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-120"/>
-        <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
+        <location line="-130"/>
+        <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+53"/>
+        <location line="+82"/>
+        <source>Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren abgeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+55"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+172"/>
         <source>wurde gebündelt geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1080,7 +1108,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1 hat auf eine unzulässige Adresse umgeleitet: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1100,7 +1128,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Keine Verbindung zu %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1110,7 +1138,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1138,25 +1166,34 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+92"/>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+91"/>
         <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+137"/>
-        <location line="+13"/>
-        <location line="+30"/>
+        <location line="+158"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-144"/>
-        <source>eBay-Seite %1 konnte nicht gelesen werden</source>
+        <location line="-160"/>
+        <location line="+200"/>
+        <location line="+26"/>
+        <source>die Antwort ist unvollständig (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-204"/>
+        <source>eBay hat die Anfrage ohne Begründung abgelehnt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>die Antwort kam nicht von der eBay-Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>eBay-Seite %1 konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1172,27 +1209,32 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>eBay-Seite %1 ist unvollständig: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Der eBay-Artikel %1 konnte nicht gelesen werden</source>
+        <location line="+110"/>
+        <source>eBay hat den Zustand des Angebots nicht gemeldet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>eBay meldet den unbekannten Zustand %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Lese verkaufte eBay Artikel %1/%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1200,7 +1242,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+174"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1273,7 +1315,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1379,7 +1421,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+219"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1471,7 +1513,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Quoka</name>
     <message>
-        <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+96"/>
+        <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+97"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Anfrage wird nicht gesendet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1624,8 +1666,8 @@ Weiter machen?</source>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+123"/>
-        <location line="+156"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+125"/>
+        <location line="+155"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1717,12 +1759,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-54"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-53"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,7 +1810,7 @@ Weiter machen?</source>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+149"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+150"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation type="unfinished"></translation>
@@ -1784,7 +1826,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+84"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+80"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2049,7 +2091,7 @@ Weiter machen?</source>
 <context>
     <name>BrowserAction</name>
     <message>
-        <location filename="../../adops/BrowserAction.cpp" line="+51"/>
+        <location filename="../../adops/BrowserAction.cpp" line="+52"/>
         <source>Kann ich leider nicht im Browser öffnen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2404,7 +2446,7 @@ Weiter machen?</source>
 <context>
     <name>ConversationAdRunner</name>
     <message>
-        <location filename="../../adops/ConversationAdRunner.cpp" line="+37"/>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+38"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2414,7 +2456,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2422,12 +2464,12 @@ Weiter machen?</source>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+37"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+39"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2437,7 +2479,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2457,7 +2499,17 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
+        <source>Die Anzeige ist auf %1 bereits pausiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige ist auf %1 bereits aktiv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Auf %1 lassen sich Anzeigen nicht pausieren; die Anzeige bleibt dort online.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2483,7 +2535,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2584,13 +2636,13 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
-        <location filename="../../messages/ConversationPopUp.cpp" line="-42"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-44"/>
         <source>Konversation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2930,7 +2982,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+315"/>
+        <location filename="../../messages/Conversations.cpp" line="+307"/>
         <source>Archivieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2970,7 +3022,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-203"/>
+        <location filename="../../messages/Conversations.cpp" line="-208"/>
         <source>150 Nachrichten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2990,7 +3042,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Alle Nachrichten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3025,25 +3077,26 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <source>Wiederherstellen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
-        <location line="+4"/>
+        <location line="+121"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+140"/>
+        <location line="+5"/>
+        <location line="+3"/>
         <source>%1 Uhr</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+2"/>
         <source>Gestern, %1 Uhr</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+82"/>
         <source>Alle Konten anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3054,8 +3107,8 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+246"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+90"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+247"/>
         <location line="+18"/>
         <source>Deine Notiz</source>
         <translation type="unfinished"></translation>
@@ -3081,7 +3134,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+452"/>
+        <location line="+478"/>
         <source>Du hast geschrieben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3091,7 +3144,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-326"/>
         <source>Deal bestätigen!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3121,7 +3174,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+175"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+176"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3151,7 +3204,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsReply.cpp" line="+90"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+95"/>
         <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4658,7 +4711,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+62"/>
+        <location filename="../../io/CsvImport.cpp" line="+63"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4768,7 +4821,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
+        <source>1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4798,7 +4856,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+397"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+450"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4808,7 +4866,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-40"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4895,6 +4953,82 @@ Weiter machen?</source>
     </message>
 </context>
 <context>
+    <name>DatabaseConnectDialog</name>
+    <message>
+        <location filename="../DatabaseConnectDialog.cpp" line="+20"/>
+        <source>Keine Verbindung zur Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>MySQL-Datenbank verwenden (ausgeschaltet: die lokale Datenbank dieses Rechners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Passwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Erneut versuchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Die MySQL-Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbErrorText</name>
+    <message>
+        <location filename="../../db/DbErrorText.cpp" line="+30"/>
+        <source>Meldung der Datenbank: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Datenbankserver %1 ist nicht erreichbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Verbindung zum Datenbankserver ist während der Änderung abgebrochen. Nichts davon wurde gespeichert; der Stand in der Datenbank ist der vor der Änderung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dbfunc</name>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
@@ -4924,19 +5058,19 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+238"/>
+        <location filename="../../db/DbSchema.cpp" line="+239"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+238"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+247"/>
         <location line="+7"/>
-        <location line="+45"/>
+        <location line="+52"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-52"/>
         <source>kein vollständiger Pfad</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4946,7 +5080,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+16"/>
+        <source>Die Daten konnten nicht vollständig aus der Datenbank gelesen werden, der Export wurde abgebrochen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4967,19 +5106,24 @@ Weiter machen?</source>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+35"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+37"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location line="+311"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
 Sie wird beim nächsten Start wiederholt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Die Datenbank wurde von einer neueren Kalvento-Version geschrieben (Datenbankversion %1, dieses Programm kennt bis Version %2). Damit nichts verloren geht, öffnet Kalvento sie nicht und ändert nichts daran. Bitte installiere die neueste Kalvento-Version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4992,11 +5136,21 @@ Sie wird beim nächsten Start wiederholt.</source>
         <source>Gruppe</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../db/Dbfunc.cpp" line="+383"/>
+        <source>Es ist schon eine Änderung in Arbeit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../db/DbfuncStartup.cpp" line="+122"/>
+        <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+132"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+139"/>
         <source>Planung löschen bestätigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5008,12 +5162,13 @@ Sie wird beim nächsten Start wiederholt.</source>
     <message>
         <location line="+3"/>
         <location line="+32"/>
-        <location line="+12"/>
+        <location line="+13"/>
+        <location line="+6"/>
         <source>Inserieren abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-50"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5037,7 +5192,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5104,7 +5259,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+151"/>
+        <location filename="../../shops/Ebay.cpp" line="+153"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5114,8 +5269,13 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>eBay Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eBay Schnittstelle %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5129,12 +5289,22 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+105"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+33"/>
+        <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Suche nach gelöschten Artikeln (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5196,8 +5366,8 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+66"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+64"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation type="unfinished"></translation>
@@ -5217,13 +5387,13 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+179"/>
+        <location line="+83"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+187"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
@@ -5257,8 +5427,8 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
-        <location line="+81"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
+        <location line="+79"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -5317,12 +5487,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -5370,7 +5540,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5431,7 +5601,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+192"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
@@ -5482,9 +5652,19 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+15"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
+        <source>Anmeldung fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5493,7 +5673,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+25"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5533,12 +5713,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+82"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+157"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5548,7 +5728,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Keine Änderungen notwendig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5594,7 +5774,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+48"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+49"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5631,7 +5811,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+155"/>
+        <location filename="../../adops/EditAction.cpp" line="+168"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5651,12 +5831,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1</source>
+        <location line="+5"/>
+        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -5929,7 +6109,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Aus Spamschutzgründen kann nur eine Anfrage gleichzeitig gestellt werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6061,7 +6241,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6069,7 +6249,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6085,12 +6265,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6113,11 +6293,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="-10"/>
+        <location line="+109"/>
         <source>Das Programm wurde beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-64"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6127,12 +6308,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Die Wiederherstellung wurde temporär durchgeführt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6152,19 +6333,82 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Die Sicherung %1 ist nicht vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Ordner %1 kann nicht angelegt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Sicherung %1 ist nicht lesbar: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+67"/>
         <source>Wiederherstellung...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+73"/>
+        <location line="-59"/>
+        <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+11"/>
+        <source>Die Sicherung ist beschädigt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+18"/>
+        <source>Die Sicherung enthält einen unzulässigen Pfad: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+86"/>
+        <source>%1 kann nicht angelegt werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 konnte nicht entpackt werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Sicherung enthält keine Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
         <source>Sichere Tabelle %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 konnte nicht geschrieben werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6196,12 +6440,17 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+267"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+270"/>
+        <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Verschiebe Anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Erledigt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6209,12 +6458,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+108"/>
+        <location filename="../../db/FolderSql.cpp" line="+121"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+16"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
@@ -6317,7 +6566,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+419"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+477"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6368,20 +6617,20 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+42"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+100"/>
+        <location line="+101"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-98"/>
         <location line="+4"/>
         <source>Dubletten-Finder</source>
         <translation type="unfinished"></translation>
@@ -6827,7 +7076,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+620"/>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+613"/>
         <source>Anzeige kann verlängert werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6855,17 +7104,14 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+423"/>
-        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+432"/>
+        <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
+
+Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>, wir versuchen sie zu reparieren.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7054,7 +7300,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+44"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+45"/>
         <source>Neuer Suchagent...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7070,7 +7316,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+630"/>
+        <location filename="../MainWindowStartup.cpp" line="+646"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7568,13 +7814,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+265"/>
+        <location line="+306"/>
         <source>Suchagent aktivieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-263"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-304"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7587,13 +7833,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+251"/>
+        <location line="+292"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-249"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-290"/>
         <source>Suche im Browser anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7868,7 +8114,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-500"/>
+        <location filename="../MainWindowStartup.cpp" line="-515"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7918,7 +8164,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Lade Community...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7928,7 +8174,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Trete Community bei...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7938,13 +8184,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+54"/>
+        <location line="+34"/>
+        <location line="+52"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-31"/>
         <source>Schwerwiegender Fehler beim Datenpfad</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7959,17 +8205,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, wir versuchen sie zu reparieren.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+54"/>
         <source>Räume auf...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8009,7 +8245,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+319"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8085,6 +8321,18 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+45"/>
+        <source>die Änderung wurde zurückgenommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.
+
+Meldung der Datenbank: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
         <source>Kategorie bearbeiten</source>
         <translation type="unfinished"></translation>
@@ -8095,7 +8343,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+259"/>
         <source>Alle Agenten als gesehen markieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8110,7 +8358,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+35"/>
+        <location filename="../MainWindowTools.cpp" line="+40"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8120,63 +8368,44 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+77"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+80"/>
+        <location line="-36"/>
+        <location line="+97"/>
+        <location line="+83"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-204"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>Das Backup wurde hier erstellt: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Backup fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>Das Backup konnte nicht erstellt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Die Tabellen der MySQL Datenbank wurden nicht vollständig wiederhergestellt (%1). Nicht wiederhergestellt: %2. Diese Tabellen haben ihren bisherigen Inhalt behalten; die Sicherung der Tabellen liegt in %3. Bitte wiederhole die Wiederherstellung oder wende Dich an den Support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>alle Tabellen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+172"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8186,22 +8415,23 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-41"/>
+        <location line="+71"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8211,12 +8441,60 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-24"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-198"/>
+        <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung ist fehlgeschlagen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung konnte nicht für den nächsten Start vorgemerkt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, und die bisherigen Daten konnten nicht an ihren Platz %1 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist; welche Ordner getauscht wurden, steht in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+6"/>
+        <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1
+
+Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die Wiederherstellung, oder wende Dich an den Support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt. Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+124"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8284,6 +8562,29 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location line="+1"/>
         <source>Der %1 %2 ist verfügbar, soll ich den %1 %3 beenden und das Update starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../MainWindowStoreCheck.cpp" line="+24"/>
+        <source>Datenbank leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mit einer leeren Datenbank neu beginnen? Eine Datensicherung kannst Du danach über das Menü einspielen. Bei „Nein“ beendet sich Kalvento und öffnet das Datenverzeichnis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Die Prüfung der Datenbank hat beschädigte Seiten gefunden:
+%1
+
+Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeichert wird, kann verloren gehen. Möchtest Du jetzt eine Datensicherung einspielen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datenbank beschädigt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8380,7 +8681,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+93"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+92"/>
         <source>Neues Interessenten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8528,9 +8829,17 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>MySqlRestoreJob</name>
+    <message>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8550,22 +8859,53 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+6"/>
+        <source>Der Sicherung fehlen die Tabellen %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>%1 von %2 Zeilen übernommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Tabelle %1 hat nach der Wiederherstellung %2 Zeilen, die Sicherung %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Verbindung zur Datenbank wurde während der Wiederherstellung unterbrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Die Spalte %1 fehlt in der Tabelle %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE &lt;Tabelle&gt; ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-175"/>
+        <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8573,7 +8913,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+131"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+99"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8608,12 +8948,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+96"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+71"/>
         <source>Übertragungsfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8764,27 +9104,38 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Das Inserieren von %n Anzeige(n) wurde unterbrochen. Es wird gerade geprüft, ob sie schon online sind; bis dahin werden sie weder erneut inseriert, gespeichert noch abgebrochen.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Bei diesen Anzeigen wurde das Inserieren unterbrochen, und die Plattform lässt nicht prüfen, ob sie schon online sind:
+
+%1
+
+Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevor Du sie freigibst, sonst sind sie womöglich doppelt online. Trotzdem freigeben?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OwnAdsReader</name>
     <message>
-        <location filename="../../workers/OwnAdsReader.cpp" line="+116"/>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+125"/>
         <source>Das Konto ist nicht angemeldet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
-        <location line="+23"/>
-        <location line="+13"/>
         <location line="+8"/>
+        <location line="+14"/>
+        <location line="+5"/>
+        <location line="+24"/>
+        <location line="+15"/>
+        <location line="+6"/>
+        <location line="+5"/>
         <location line="+17"/>
         <source>Die Anzeigenliste ist unvollständig</source>
         <translation type="unfinished"></translation>
@@ -8937,7 +9288,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9140,7 +9491,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+42"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+43"/>
         <source>Anfrage zu %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9155,7 +9506,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>Du musst einen Namen angeben, was soll Dein Gegenüber denken :)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9385,7 +9736,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+30"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+31"/>
         <source>Titel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9474,7 +9825,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+106"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9495,8 +9846,21 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+271"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+353"/>
         <source>%1 für %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerReachability</name>
+    <message>
+        <location filename="../../db/ServerReachability.cpp" line="+37"/>
+        <source>Was gespeichert ist, bleibt auf dem Server erhalten; ein offenes Bearbeitungsfenster behält seinen Text, bis Du wieder speichern kannst. Die Verbindung wird von selbst wieder hergestellt, sobald der Server antwortet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Verbindung zum Datenbankserver %1 steht wieder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12398,6 +12762,14 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>ShopOutbox</name>
+    <message>
+        <location filename="../../shops/ShopOutbox.cpp" line="+39"/>
+        <source>&quot;%1&quot; wird gerade inseriert oder auf der Plattform geprüft; die Änderung aus dem Shop wurde in diese Anzeige nicht übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShopSetup</name>
     <message>
         <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
@@ -12423,7 +12795,7 @@ Bitte zuvor verschieben oder löschen</source>
 <context>
     <name>Shopware</name>
     <message>
-        <location filename="../../shops/ShopwareCycle.cpp" line="+148"/>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+160"/>
         <source>Keine Verbindung zum Shopware Account</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12433,7 +12805,17 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+9"/>
+        <source>Die Kategorien konnten nicht von Shopware gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Kategorien konnten nicht von Shopware gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12529,7 +12911,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Diese Artikel konnten nicht vollständig aus JTL-Wawi gelesen werden und wurden übersprungen: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12556,18 +12938,18 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+123"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+126"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+112"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+133"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+436"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+384"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+260"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+477"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+383"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12600,10 +12982,10 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-103"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+88"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+66"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
@@ -12619,7 +13001,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12655,7 +13037,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+173"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+177"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12697,7 +13079,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/ShopPaging.cpp" line="+44"/>
+        <location filename="../../shops/ShopPaging.cpp" line="+62"/>
+        <source>Seite %1 der Liste konnte nicht gelesen werden; ohne Seitenzahl des Shops wurde der Abgleich dort abgebrochen, nichts wurde entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Der Shop liefert mehr als %1 Seiten; der Abgleich wurde abgebrochen, nichts wurde entfernt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12732,10 +13119,10 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/magento/MagentoReplies.cpp" line="+58"/>
+        <location filename="../../shops/magento/MagentoReplies.cpp" line="+69"/>
         <location line="+81"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+10"/>
-        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+37"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+42"/>
         <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12755,14 +13142,13 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+67"/>
-        <location line="+38"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+65"/>
+        <location line="+32"/>
         <source>Lese Kategorien (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-251"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-250"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12778,8 +13164,6 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-4"/>
-        <location line="+4"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12794,32 +13178,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+55"/>
-        <source>Eigenschaften</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Gewicht: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Länge: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Breite: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Höhe: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+125"/>
         <source>eine Variante ohne Nummer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12858,7 +13217,7 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+49"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+48"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -12874,12 +13233,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-54"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+30"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12889,38 +13248,52 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-148"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
         <location line="+92"/>
         <source>der Shop nennt keinen Preis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-265"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-354"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-3"/>
+        <location line="+122"/>
         <source>Die Rückgabe war leer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+28"/>
+        <location line="-117"/>
+        <location line="+32"/>
+        <location line="+94"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-90"/>
         <source>Seite %1 der Artikelliste konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+67"/>
+        <location line="+95"/>
+        <source>Die Details des Artikels %1 konnten nicht gelesen werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+207"/>
+        <source>seine Kategorie %1 hat keinen Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+68"/>
         <location line="+37"/>
         <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Der Abgleich wurde beim Beenden des Programms abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12936,7 +13309,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+105"/>
         <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
         <location line="+18"/>
         <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
@@ -12944,12 +13317,17 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+42"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-258"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
+        <source>plentymarkets verweigert die Variationen des Artikels %1 (HTTP %2); der Artikel wurde übersprungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Variationen des Artikels %1 konnten nicht von plentymarkets gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13061,17 +13439,17 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+147"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+152"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="-34"/>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="-35"/>
         <source>Die Bestandsseite %1 von plentymarkets ist unvollständig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 Mengen (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13081,7 +13459,7 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13264,6 +13642,49 @@ Bitte zuvor verschieben oder löschen</source>
     </message>
 </context>
 <context>
+    <name>StoreProblem</name>
+    <message>
+        <location filename="../../db/StoreProblem.cpp" line="+38"/>
+        <source>Der Datenträger mit der Datenbank %1 ist voll, Kalvento kann nichts speichern. Bitte schaffe Platz auf dem Datenträger und starte Kalvento erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kalvento darf die Datenbank %1 nicht ändern: die Datei oder ihr Ordner ist schreibgeschützt. Bitte gib Dir Schreibrechte auf den Ordner und die Datei und starte Kalvento erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei %1 ist keine Kalvento-Datenbank (sie wurde ersetzt oder ist zerstört). Bitte lege die richtige Datei in das Datenverzeichnis oder spiele eine Datensicherung ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datenbank %1 kann nicht geöffnet werden. Bitte prüfe, ob das Datenverzeichnis vorhanden ist und Du darin schreiben darfst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meldung der Datenbank: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, wir versuchen sie zu reparieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Support</name>
     <message>
         <location filename="../../tools/Support.ui" line="+14"/>
@@ -13407,12 +13828,12 @@ Bitte zuvor verschieben oder löschen</source>
     <message>
         <location filename="../../adops/UploadAction.cpp" line="+130"/>
         <location line="+71"/>
-        <location line="+26"/>
+        <location line="+43"/>
         <source>Anzeigen im Ausgang</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-113"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13442,7 +13863,12 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
+        <source>Erneut probieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13503,7 +13929,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>condelegate</name>
     <message>
-        <location filename="../../messages/condelegate.cpp" line="+254"/>
+        <location filename="../../messages/condelegate.cpp" line="+364"/>
         <source>Antwort wird gerade gesendet...</source>
         <translation type="unfinished"></translation>
     </message>

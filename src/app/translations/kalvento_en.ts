@@ -4,7 +4,7 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+261"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+259"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>There is no connection for this account</translation>
     </message>
@@ -12,6 +12,17 @@
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation>The platform gave no reason</translation>
+    </message>
+</context>
+<context>
+    <name>AdHold</name>
+    <message numerus="yes">
+        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
+        <translation>
+            <numerusform>%n ad is being published or checked on the platform right now and was not changed. Change it once publishing has finished.</numerusform>
+            <numerusform>%n ads are being published or checked on the platform right now and were not changed. Change them once publishing has finished.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -464,13 +475,18 @@
         <translation>Own title (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+484"/>
+        <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+508"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+3"/>
+        <source>Die Anzeige konnte nicht aus der Datenbank gelesen werden. Sie ist unverändert gespeichert; öffne sie später noch einmal.</source>
+        <translation>The ad could not be read from the database. It is stored unchanged; open it again later.</translation>
+    </message>
+    <message>
+        <location line="+275"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation>You can change prices with e.g. +1 or -1, also by percent with -10%</translation>
     </message>
@@ -521,7 +537,7 @@
         <translation>Save pictures in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+99"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+100"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Please enter a whole amount as the price or a price change such as +5, -3 or -10%</translation>
     </message>
@@ -707,7 +723,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-205"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-211"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -745,27 +761,29 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+113"/>
+        <location line="+26"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+116"/>
+        <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+2"/>
         <location line="+52"/>
-        <source>Datensatz konnte nicht gespeichert werden: %1</source>
-        <translation>The record could not be saved: %1</translation>
+        <location line="+3"/>
+        <source>Datensatz konnte nicht gespeichert werden.</source>
+        <translation>The record could not be saved.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf: %2</source>
-        <translation>The ads were not changed; an error occurred while saving the ad %1: %2</translation>
+        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf.</source>
+        <translation>The ads were not changed; an error occurred while saving the ad %1.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-352"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-361"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -881,39 +899,49 @@ Continue?</translation>
         <translation>Could not copy picture %1, please remove or replace it</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+74"/>
+        <source>Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; speichere erneut, sobald der Server wieder erreichbar ist.</source>
+        <translation>The connection to the database server is interrupted. Your entries stay in this window; save again as soon as the server can be reached.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>wurde neu erstellt</source>
         <translation>was created</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Die Daten für gebraucht.de konnten nicht gespeichert werden: %1</source>
-        <translation>The data for gebraucht.de could not be saved: %1</translation>
+        <source>Die Daten für gebraucht.de konnten nicht gespeichert werden.</source>
+        <translation>The data for gebraucht.de could not be saved.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+121"/>
-        <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
-        <translation>The data for shpock could not be saved: %1</translation>
+        <location line="+131"/>
+        <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
+        <translation>The data for shpock could not be saved.</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+123"/>
-        <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
-        <translation>The data for willhaben could not be saved: %1</translation>
+        <location line="-128"/>
+        <location line="+133"/>
+        <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
+        <translation>The data for willhaben could not be saved.</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
-        <translation>The data for Locanto could not be saved: %1</translation>
+        <location line="-130"/>
+        <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
+        <translation>The data for Locanto could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+53"/>
+        <location line="+82"/>
+        <source>Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren abgeschlossen ist.</source>
+        <translation>The ad is being published or checked on the platform right now. Your changes were not saved; the window stays open, save them once publishing has finished.</translation>
+    </message>
+    <message>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+55"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>The price is not a whole amount</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+172"/>
         <source>wurde gebündelt geändert</source>
         <translation>was changed in a bulk edit</translation>
     </message>
@@ -1084,7 +1112,7 @@ Continue?</translation>
         <translation>%1 redirected the request too often (more than %2 times)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1 hat auf eine unzulässige Adresse umgeleitet: %2</source>
         <translation>%1 redirected to an address that is not allowed: %2</translation>
     </message>
@@ -1104,7 +1132,7 @@ Continue?</translation>
         <translation>%1 replied with the error HTTP %2 (%3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Keine Verbindung zu %1: %2</source>
         <translation>No connection to %1: %2</translation>
     </message>
@@ -1114,7 +1142,7 @@ Continue?</translation>
         <translation>%1 redirected the request (HTTP %2); redirects are not followed</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation>The compressed reply from %1 is damaged</translation>
     </message>
@@ -1142,25 +1170,34 @@ Continue?</translation>
         <translation>eBay&apos;s reply could not be read</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+92"/>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+91"/>
         <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
         <translation>eBay did not report the number of pages</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+137"/>
-        <location line="+13"/>
-        <location line="+30"/>
+        <location line="+158"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation>eBay refused the request</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <source>eBay-Seite %1 konnte nicht gelesen werden</source>
-        <translation>eBay page %1 could not be read</translation>
+        <location line="-160"/>
+        <location line="+200"/>
+        <location line="+26"/>
+        <source>die Antwort ist unvollständig (%1)</source>
+        <translation>the reply is incomplete (%1)</translation>
+    </message>
+    <message>
+        <location line="-204"/>
+        <source>eBay hat die Anfrage ohne Begründung abgelehnt</source>
+        <translation>eBay refused the request without giving a reason</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>die Antwort kam nicht von der eBay-Schnittstelle</source>
+        <translation>the reply did not come from the eBay interface</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>eBay-Seite %1 konnte nicht gelesen werden: %2</source>
         <translation>eBay page %1 could not be read: %2</translation>
     </message>
@@ -1176,27 +1213,32 @@ Continue?</translation>
         <translation>The eBay listing %1 was not imported: the discount leaves no price above 0 € (%2 €).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>eBay-Seite %1 ist unvollständig: %2</source>
         <translation>eBay page %1 is incomplete: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Der eBay-Artikel %1 konnte nicht gelesen werden</source>
-        <translation>The eBay listing %1 could not be read</translation>
+        <location line="+110"/>
+        <source>eBay hat den Zustand des Angebots nicht gemeldet</source>
+        <translation>eBay did not report the state of the listing</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>eBay meldet den unbekannten Zustand %1</source>
+        <translation>eBay reports the unknown state %1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
         <translation>The eBay listing %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
         <translation>The eBay listing %1 could not be read: the reply is incomplete (%2)</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Lese verkaufte eBay Artikel %1/%2</source>
         <translation>Reading sold eBay items %1/%2</translation>
     </message>
@@ -1204,7 +1246,7 @@ Continue?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+174"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1277,7 +1319,7 @@ Continue?</translation>
         <translation>You have reached your limit of 50 ads in 30 days; every further ad is subject to a fee</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
         <translation>The folder for the ad pictures cannot be created</translation>
     </message>
@@ -1383,7 +1425,7 @@ Continue?</translation>
         <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+219"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Ad could not be sent, invalid reply</translation>
     </message>
@@ -1475,7 +1517,7 @@ Continue?</translation>
 <context>
     <name>Api_Quoka</name>
     <message>
-        <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+96"/>
+        <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+97"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Anfrage wird nicht gesendet</source>
         <translation>The address %1 is not encrypted (https); the request is not sent</translation>
     </message>
@@ -1628,8 +1670,8 @@ Continue?</translation>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+123"/>
-        <location line="+156"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+125"/>
+        <location line="+155"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Logging in to shpock failed</translation>
     </message>
@@ -1721,12 +1763,12 @@ Continue?</translation>
         <translation>Network error - %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-54"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-53"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation>The listing details could not be loaded, please try again later</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation>Enter your address in the account settings</translation>
     </message>
@@ -1772,7 +1814,7 @@ Continue?</translation>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+149"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+150"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
@@ -1788,7 +1830,7 @@ Continue?</translation>
         <translation>Login not possible: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+84"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+80"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Logging in to willhaben failed</translation>
     </message>
@@ -2054,7 +2096,7 @@ Continue?</translation>
 <context>
     <name>BrowserAction</name>
     <message>
-        <location filename="../../adops/BrowserAction.cpp" line="+51"/>
+        <location filename="../../adops/BrowserAction.cpp" line="+52"/>
         <source>Kann ich leider nicht im Browser öffnen</source>
         <translation>Sorry, I cannot open this in the browser</translation>
     </message>
@@ -2409,7 +2451,7 @@ Continue?</translation>
 <context>
     <name>ConversationAdRunner</name>
     <message>
-        <location filename="../../adops/ConversationAdRunner.cpp" line="+37"/>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+38"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>The ad could not be found</translation>
     </message>
@@ -2419,7 +2461,7 @@ Continue?</translation>
         <translation>The sale was not recorded: the copy of the ad for the sale folder could not be created (%1).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation>Congratulations! The ad is now in the folder &quot;Auf Zahlung warten&quot;</translation>
     </message>
@@ -2427,12 +2469,12 @@ Continue?</translation>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+37"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+39"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The ad&apos;s account no longer exists</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
         <translation>The ad could not be paused on %1: %2</translation>
     </message>
@@ -2442,7 +2484,7 @@ Continue?</translation>
         <translation>The ad could not be resumed on %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>The ad was paused on %1</translation>
     </message>
@@ -2462,7 +2504,17 @@ Continue?</translation>
         <translation>was resumed manually on %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
+        <source>Die Anzeige ist auf %1 bereits pausiert.</source>
+        <translation>The ad is already paused on %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige ist auf %1 bereits aktiv.</source>
+        <translation>The ad is already active on %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Auf %1 lassen sich Anzeigen nicht pausieren; die Anzeige bleibt dort online.</source>
         <translation>Ads cannot be paused on %1; the ad stays online there.</translation>
     </message>
@@ -2488,7 +2540,7 @@ Continue?</translation>
         <translation>Conversation with %1</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation>Please enter a message, it won&apos;t work without one</translation>
     </message>
@@ -2589,13 +2641,13 @@ Continue?</translation>
         <translation>Your offer was sent, please wait...</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation>The message window could not be opened because of an error</translation>
     </message>
     <message>
         <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
-        <location filename="../../messages/ConversationPopUp.cpp" line="-42"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-44"/>
         <source>Konversation</source>
         <translation>Conversation</translation>
     </message>
@@ -2935,7 +2987,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+315"/>
+        <location filename="../../messages/Conversations.cpp" line="+307"/>
         <source>Archivieren</source>
         <translation>Archive</translation>
     </message>
@@ -2975,7 +3027,7 @@ Continue?</translation>
         <translation>Could not read the message contents</translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-203"/>
+        <location filename="../../messages/Conversations.cpp" line="-208"/>
         <source>150 Nachrichten</source>
         <translation>150 messages</translation>
     </message>
@@ -2995,7 +3047,7 @@ Continue?</translation>
         <translation>Show all</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Alle Nachrichten</source>
         <translation>All messages</translation>
     </message>
@@ -3030,25 +3082,26 @@ Continue?</translation>
         <translation>Marker</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <source>Wiederherstellen</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
-        <location line="+4"/>
+        <location line="+121"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+140"/>
+        <location line="+5"/>
+        <location line="+3"/>
         <source>%1 Uhr</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+2"/>
         <source>Gestern, %1 Uhr</source>
         <translation>Yesterday, %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+82"/>
         <source>Alle Konten anzeigen</source>
         <translation>Show all accounts</translation>
     </message>
@@ -3059,8 +3112,8 @@ Continue?</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+246"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+90"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+247"/>
         <location line="+18"/>
         <source>Deine Notiz</source>
         <translation>Your note</translation>
@@ -3086,7 +3139,7 @@ Continue?</translation>
         <translation>Message history of&lt;br/&gt;&lt;small&gt;%1 (ad number: %2)&lt;/small&gt;</translation>
     </message>
     <message>
-        <location line="+452"/>
+        <location line="+478"/>
         <source>Du hast geschrieben</source>
         <translation>You wrote</translation>
     </message>
@@ -3096,7 +3149,7 @@ Continue?</translation>
         <translation>You via &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-326"/>
         <source>Deal bestätigen!</source>
         <translation>Confirm deal!</translation>
     </message>
@@ -3126,7 +3179,7 @@ Continue?</translation>
         <translation>&lt;b&gt;Tracking number:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+175"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+176"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation>&lt;b&gt;Reply is being sent...&lt;/b&gt;</translation>
     </message>
@@ -3156,7 +3209,7 @@ Continue?</translation>
         <translation>All picture formats</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsReply.cpp" line="+90"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+95"/>
         <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
         <translation>%1 is not a picture file; other formats cannot be sent as an attachment</translation>
     </message>
@@ -4667,7 +4720,7 @@ Continue?</translation>
         <translation>shopurl - full URL of the offer</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+62"/>
+        <location filename="../../io/CsvImport.cpp" line="+63"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Please choose a file</translation>
     </message>
@@ -4777,7 +4830,12 @@ Continue?</translation>
         <translation>No column was assigned. Please assign a field to at least one column.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
+        <source>1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen</source>
+        <translation>1 ad created, %1 updated, %2 skipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen</source>
         <translation>%1 ads created, %2 updated, %3 skipped</translation>
     </message>
@@ -4807,7 +4865,7 @@ Continue?</translation>
         <translation>Import finished</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+397"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+450"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Serious error! The number of columns of row %1 does not match the header row.</translation>
     </message>
@@ -4817,7 +4875,7 @@ Continue?</translation>
         <translation>Columns of the row: %1, column accessed: %2, columns of the header: %3</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-40"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation>The field to update was not found</translation>
     </message>
@@ -4904,6 +4962,82 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>DatabaseConnectDialog</name>
+    <message>
+        <location filename="../DatabaseConnectDialog.cpp" line="+20"/>
+        <source>Keine Verbindung zur Datenbank</source>
+        <translation>No connection to the database</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>MySQL-Datenbank verwenden (ausgeschaltet: die lokale Datenbank dieses Rechners)</source>
+        <translation>Use the MySQL database (off: this computer&apos;s local database)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Datenbank</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Erneut versuchen</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <translation>The database server %1 (port %2) cannot be reached or does not answer. Check that the server is running and that this computer reaches it on the network, then try again. The data on the server stays as it is. Below you can change the connection, or switch MySQL off and start with this computer&apos;s local database.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Die MySQL-Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>The MySQL settings could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DbErrorText</name>
+    <message>
+        <location filename="../../db/DbErrorText.cpp" line="+30"/>
+        <source>Meldung der Datenbank: %1</source>
+        <translation>Database message: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Datenbankserver %1 ist nicht erreichbar.</source>
+        <translation>The database server %1 cannot be reached.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Verbindung zum Datenbankserver ist während der Änderung abgebrochen. Nichts davon wurde gespeichert; der Stand in der Datenbank ist der vor der Änderung.</source>
+        <translation>The connection to the database server broke off during the change. None of it was saved; the database holds what it held before the change.</translation>
+    </message>
+</context>
+<context>
     <name>Dbfunc</name>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
@@ -4933,19 +5067,19 @@ Continue?</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+238"/>
+        <location filename="../../db/DbSchema.cpp" line="+239"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+238"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+247"/>
         <location line="+7"/>
-        <location line="+45"/>
+        <location line="+52"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>%1 cannot be created, error %2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-52"/>
         <source>kein vollständiger Pfad</source>
         <translation>not a full path</translation>
     </message>
@@ -4955,7 +5089,12 @@ Continue?</translation>
         <translation>The export was cancelled</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+16"/>
+        <source>Die Daten konnten nicht vollständig aus der Datenbank gelesen werden, der Export wurde abgebrochen: %1</source>
+        <translation>The data could not be read completely from the database, the export was cancelled: %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>The ads could not be sent to %1</translation>
     </message>
@@ -4976,21 +5115,26 @@ Continue?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+35"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+37"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location line="+311"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
 Sie wird beim nächsten Start wiederholt.</source>
         <translation>Upgrading the database to version %1 failed: %2
 It will be tried again at the next start.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Die Datenbank wurde von einer neueren Kalvento-Version geschrieben (Datenbankversion %1, dieses Programm kennt bis Version %2). Damit nichts verloren geht, öffnet Kalvento sie nicht und ändert nichts daran. Bitte installiere die neueste Kalvento-Version.</source>
+        <translation>The database was written by a newer version of Kalvento (database version %1, this program knows up to version %2). So that nothing is lost, Kalvento does not open it and changes nothing in it. Please install the latest version of Kalvento.</translation>
     </message>
     <message>
         <location filename="../../shops/jtl/JtlLookups.cpp" line="+172"/>
@@ -5002,11 +5146,21 @@ It will be tried again at the next start.</translation>
         <source>Gruppe</source>
         <translation>Group</translation>
     </message>
+    <message>
+        <location filename="../../db/Dbfunc.cpp" line="+383"/>
+        <source>Es ist schon eine Änderung in Arbeit.</source>
+        <translation>A change is already in progress.</translation>
+    </message>
+    <message>
+        <location filename="../../db/DbfuncStartup.cpp" line="+122"/>
+        <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
+        <translation>The database file %1 is empty (0 bytes): the stored data are missing, for example after a crash or on a full drive.</translation>
+    </message>
 </context>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+132"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+139"/>
         <source>Planung löschen bestätigen</source>
         <translation>Confirm deleting the schedule</translation>
     </message>
@@ -5018,12 +5172,13 @@ It will be tried again at the next start.</translation>
     <message>
         <location line="+3"/>
         <location line="+32"/>
-        <location line="+12"/>
+        <location line="+13"/>
+        <location line="+6"/>
         <source>Inserieren abbrechen</source>
         <translation>Cancel listing</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-50"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>The ads will be moved back to their original folders and not published. Shall I do that?</translation>
     </message>
@@ -5051,7 +5206,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 Only cancel if the program is no longer running there. Afterwards check on the platform whether the ad is already online before you publish it again. Cancel anyway?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5122,7 +5277,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+151"/>
+        <location filename="../../shops/Ebay.cpp" line="+153"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation>The number of eBay pages could not be read: %1</translation>
     </message>
@@ -5132,9 +5287,14 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>eBay: %1 of %2 pages</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>eBay Schnittstelle</source>
         <translation>eBay interface</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eBay Schnittstelle %1</source>
+        <translation>eBay interface %1</translation>
     </message>
     <message>
         <location filename="../../shops/EbayListingImport.cpp" line="+103"/>
@@ -5147,12 +5307,22 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The item was imported</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+105"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+33"/>
+        <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
+        <translation>The sold eBay items could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
+        <translation>The eBay item %1 is missing from the listing, but eBay did not confirm that it ended (%2); the ad stays as it is.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Suche nach gelöschten Artikeln (%1/%2)</source>
         <translation>Searching for deleted items (%1/%2)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation>is no longer active on eBay and was deleted</translation>
     </message>
@@ -5214,8 +5384,8 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was extended on %1</translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+66"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+64"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Ads updated successfully</translation>
@@ -5235,13 +5405,13 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Updating ads from %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>(Zugang ungültig)</source>
         <translation>(login invalid)</translation>
     </message>
     <message>
-        <location line="+73"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+179"/>
+        <location line="+83"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+187"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
@@ -5275,8 +5445,8 @@ If you cancel, they are put back into their original folder and not listed again
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
-        <location line="+81"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
+        <location line="+79"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -5335,12 +5505,12 @@ If you cancel, they are put back into their original folder and not listed again
         </translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>The ad was extended on markt.de</translation>
     </message>
     <message numerus="yes">
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation>
             <numerusform>The ad has %n new visitor on markt.de</numerusform>
@@ -5388,7 +5558,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>The eBay Kl. account is deactivated. Check the status of the account in the settings.</translation>
     </message>
@@ -5449,7 +5619,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+192"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
@@ -5500,10 +5670,20 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+15"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
+        <source>Anmeldung fehlgeschlagen</source>
+        <translation>Log-in failed</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-12"/>
@@ -5511,7 +5691,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>was updated on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+25"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>The ad was published successfully on markt.de</translation>
     </message>
@@ -5551,12 +5731,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+82"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+157"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -5566,7 +5746,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The copy of the partly published ad could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Keine Änderungen notwendig</source>
         <translation>No changes needed</translation>
     </message>
@@ -5612,7 +5792,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (Cancel listing).</translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+48"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+49"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
     </message>
@@ -5649,7 +5829,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+155"/>
+        <location filename="../../adops/EditAction.cpp" line="+168"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Ads now in the outbox</translation>
     </message>
@@ -5669,12 +5849,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The selected ads were added again to be updated</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1</source>
-        <translation>The change could not be carried over to the outbox: %1</translation>
+        <location line="+5"/>
+        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
+        <translation>The change could not be taken into the ad outbox; none of the ads was moved.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
         <translation>
             <numerusform>%n ad is being published right now and was not added again</numerusform>
@@ -5955,7 +6135,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>You need a %1 account to send enquiries. Click Settings and add one</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Aus Spamschutzgründen kann nur eine Anfrage gleichzeitig gestellt werden.</source>
         <translation>To protect against spam only one enquiry can be sent at a time.</translation>
     </message>
@@ -6087,7 +6267,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6095,7 +6275,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Starting backup...</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>The file %1 cannot be created: %2</translation>
     </message>
@@ -6111,12 +6291,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The database cannot be reached: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden</source>
         <translation>The tables of the MySQL database could not be read completely</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
         <translation>There is no temporary folder for the copy of the database</translation>
     </message>
@@ -6139,11 +6319,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="-10"/>
+        <location line="+109"/>
         <source>Das Programm wurde beendet</source>
         <translation>The program was closed</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-64"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation>%1 could not be read: %2</translation>
     </message>
@@ -6153,12 +6334,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>%1 could not be backed up: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Die Wiederherstellung wurde temporär durchgeführt</source>
         <translation>The restore was carried out temporarily</translation>
     </message>
@@ -6178,20 +6359,83 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Restore finished</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Die Sicherung %1 ist nicht vorhanden</source>
+        <translation>The backup %1 does not exist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Ordner %1 kann nicht angelegt werden</source>
+        <translation>The folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Sicherung %1 ist nicht lesbar: %2</source>
+        <translation>The backup %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+67"/>
         <source>Wiederherstellung...</source>
         <translation>Restoring...</translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+73"/>
+        <location line="-59"/>
+        <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
+        <translation>The backup is incomplete or damaged: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+11"/>
+        <source>Die Sicherung ist beschädigt: %1</source>
+        <translation>The backup is damaged: %1</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+18"/>
+        <source>Die Sicherung enthält einen unzulässigen Pfad: %1</source>
+        <translation>The backup contains an invalid path: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+86"/>
+        <source>%1 kann nicht angelegt werden: %2</source>
+        <translation>%1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 konnte nicht entpackt werden: %2</source>
+        <translation>%1 could not be unpacked: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
+        <translation>The backup contains no tables of the MySQL database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Sicherung enthält keine Datenbank</source>
+        <translation>The backup contains no database</translation>
+    </message>
+    <message>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
         <source>Sichere Tabelle %1</source>
         <translation>Backing up table %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
         <translation>Backing up table %1 (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
+        <translation>The table %1 could not be read completely</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 konnte nicht geschrieben werden: %2</source>
+        <translation>%1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -6222,12 +6466,17 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+267"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+270"/>
+        <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
+        <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Moving ads</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Erledigt</source>
         <translation>Done</translation>
     </message>
@@ -6235,12 +6484,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+108"/>
+        <location filename="../../db/FolderSql.cpp" line="+121"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+16"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
         <translation>The record could not be saved: %1</translation>
@@ -6343,7 +6592,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+419"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+477"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -6394,20 +6643,20 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+42"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
         <translation>Looking for duplicates...</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+100"/>
+        <location line="+101"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-98"/>
         <location line="+4"/>
         <source>Dubletten-Finder</source>
         <translation>Duplicate finder</translation>
@@ -6853,7 +7102,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+620"/>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+613"/>
         <source>Anzeige kann verlängert werden</source>
         <translation>Ad can be extended</translation>
     </message>
@@ -6881,17 +7130,16 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+423"/>
-        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
-        <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to </translation>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+432"/>
+        <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
+
+Meldung der Datenbank: %1</source>
+        <translation>The ads could not be read from the database, so the list is empty or incomplete. Nothing was deleted.
+
+Message of the database: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>, wir versuchen sie zu reparieren.</source>
-        <translation>, we will try to repair it.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
         <translation>The view filtered by %1 gave %2 hits</translation>
     </message>
@@ -7080,7 +7328,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+44"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+45"/>
         <source>Neuer Suchagent...</source>
         <translation>New search agent...</translation>
     </message>
@@ -7096,7 +7344,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+630"/>
+        <location filename="../MainWindowStartup.cpp" line="+646"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -7594,13 +7842,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+265"/>
+        <location line="+306"/>
         <source>Suchagent aktivieren</source>
         <translation>Resume search agent</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-263"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-304"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Resume all agents in the folder</translation>
     </message>
@@ -7613,13 +7861,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+251"/>
+        <location line="+292"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Mark this agent as seen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-249"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-290"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Show search in browser</translation>
     </message>
@@ -7894,7 +8142,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-500"/>
+        <location filename="../MainWindowStartup.cpp" line="-515"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -7944,7 +8192,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Loading message centre...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Lade Community...</source>
         <translation>Loading community...</translation>
     </message>
@@ -7954,7 +8202,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Starting timers...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Trete Community bei...</source>
         <translation>Joining community...</translation>
     </message>
@@ -7964,13 +8212,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Here we go...</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+54"/>
+        <location line="+34"/>
+        <location line="+52"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>No connection to the database could be made %1</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-31"/>
         <source>Schwerwiegender Fehler beim Datenpfad</source>
         <translation>Serious error with the data path</translation>
     </message>
@@ -7985,17 +8233,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The data path was reset to the standard one. Please check your settings.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
-        <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, wir versuchen sie zu reparieren.</source>
-        <translation>, we will try to repair it.</translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+54"/>
         <source>Räume auf...</source>
         <translation>Cleaning up...</translation>
     </message>
@@ -8035,7 +8273,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+319"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>The active ads could not be put in the outbox: %1</translation>
     </message>
@@ -8116,6 +8354,20 @@ Please move or delete them first</translation>
         <translation>Do you really want to delete the selected folder?</translation>
     </message>
     <message>
+        <location line="+45"/>
+        <source>die Änderung wurde zurückgenommen</source>
+        <translation>the change was undone</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.
+
+Meldung der Datenbank: %2</source>
+        <translation>The folder “%1” could not be deleted, it stays as it was.
+
+Message of the database: %2</translation>
+    </message>
+    <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
         <source>Kategorie bearbeiten</source>
         <translation>Edit category</translation>
@@ -8126,7 +8378,7 @@ Please move or delete them first</translation>
         <translation>Category name:</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+259"/>
         <source>Alle Agenten als gesehen markieren</source>
         <translation>Mark all agents as seen</translation>
     </message>
@@ -8141,7 +8393,7 @@ Please move or delete them first</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+35"/>
+        <location filename="../MainWindowTools.cpp" line="+40"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
@@ -8151,63 +8403,44 @@ Please move or delete them first</translation>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+77"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+80"/>
+        <location line="-36"/>
+        <location line="+97"/>
+        <location line="+83"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-204"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>Das Backup wurde hier erstellt: %1 (%2)</source>
         <translation>The backup was created here: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Backup fehlgeschlagen</source>
         <translation>Backup failed</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>Das Backup konnte nicht erstellt werden: %1</source>
         <translation>The backup could not be created: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
-        <translation>the restored settings do not connect to MySQL</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Die Tabellen der MySQL Datenbank wurden nicht vollständig wiederhergestellt (%1). Nicht wiederhergestellt: %2. Diese Tabellen haben ihren bisherigen Inhalt behalten; die Sicherung der Tabellen liegt in %3. Bitte wiederhole die Wiederherstellung oder wende Dich an den Support.</source>
-        <translation>The tables of the MySQL database were not restored completely (%1). Not restored: %2. These tables kept their previous content; the backup of the tables is in %3. Please repeat the restore or contact support.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>alle Tabellen</source>
-        <translation>all tables</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
-        <translation>These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+172"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
@@ -8217,22 +8450,23 @@ Please move or delete them first</translation>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
         <translation>The restored data seem to be gone, I will go on as normal; please repeat the restore</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-41"/>
+        <location line="+71"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
         <translation>Could not rename the current folder, the restore is cancelled</translation>
     </message>
@@ -8242,12 +8476,62 @@ Please move or delete them first</translation>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-24"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-198"/>
+        <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
+        <translation>Nothing was changed; work continues with the previous data.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung ist fehlgeschlagen: %1</source>
+        <translation>The restore failed: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung konnte nicht für den nächsten Start vorgemerkt werden: %1</source>
+        <translation>The restore could not be scheduled for the next start: %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
+        <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, und die bisherigen Daten konnten nicht an ihren Platz %1 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist; welche Ordner getauscht wurden, steht in %2.</source>
+        <translation>The last restore was not completed, and the previous data could not be put back in their place %1. Please check manually what to do; which folders were swapped is written in %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+6"/>
+        <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
+        <translation>Restoring the tables of the MySQL database...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
+        <translation>The tables of the MySQL database were not restored (%1), and the previous data could not be put back from %2. Please check manually what to do.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1
+
+Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die Wiederherstellung, oder wende Dich an den Support.</source>
+        <translation>The tables of the MySQL database were not restored: %1
+
+Nothing was changed; all tables and the data folder kept their previous content. The unpacked backup is in %2. Please remove the cause and then repeat the restore, or contact support.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt. Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
+        <translation>The tables of the MySQL database were restored. These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Pictures no longer used are being cleaned up in the background. Meanwhile avoid creating or importing new ads.</translation>
     </message>
@@ -8316,6 +8600,32 @@ Please move or delete them first</translation>
         <location line="+1"/>
         <source>Der %1 %2 ist verfügbar, soll ich den %1 %3 beenden und das Update starten?</source>
         <translation>%1 %2 is available. Shall I close %1 %3 and start the update?</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowStoreCheck.cpp" line="+24"/>
+        <source>Datenbank leer</source>
+        <translation>Database empty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mit einer leeren Datenbank neu beginnen? Eine Datensicherung kannst Du danach über das Menü einspielen. Bei „Nein“ beendet sich Kalvento und öffnet das Datenverzeichnis.</source>
+        <translation>Start afresh with an empty database? You can restore a backup afterwards through the menu. With “No” Kalvento quits and opens the data folder.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Die Prüfung der Datenbank hat beschädigte Seiten gefunden:
+%1
+
+Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeichert wird, kann verloren gehen. Möchtest Du jetzt eine Datensicherung einspielen?</source>
+        <translation>The check of the database found damaged pages:
+%1
+
+Ads or messages on these pages may be missing, and what is saved there may be lost. Do you want to restore a backup now?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datenbank beschädigt</source>
+        <translation>Database damaged</translation>
     </message>
 </context>
 <context>
@@ -8411,7 +8721,7 @@ Please move or delete them first</translation>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+93"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+92"/>
         <source>Neues Interessenten</source>
         <translation>New interested buyers</translation>
     </message>
@@ -8559,9 +8869,17 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>MySqlRestoreJob</name>
+    <message>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
+        <translation>the restored settings do not connect to MySQL</translation>
+    </message>
+</context>
+<context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
@@ -8581,22 +8899,53 @@ Please move or delete them first</translation>
         <translation>%1 is incomplete or damaged (line %2: %3)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
         <translation>The backup holds no tables of the MySQL database</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+6"/>
+        <source>Der Sicherung fehlen die Tabellen %1</source>
+        <translation>The backup lacks the tables %1</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>%1 von %2 Zeilen übernommen</source>
+        <translation>%1 of %2 rows taken over</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Tabelle %1 hat nach der Wiederherstellung %2 Zeilen, die Sicherung %3</source>
+        <translation>After the restore the table %1 has %2 rows, the backup %3</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Verbindung zur Datenbank wurde während der Wiederherstellung unterbrochen</source>
+        <translation>The connection to the database was interrupted during the restore</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation>The table %1 is missing from the database</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Die Spalte %1 fehlt in der Tabelle %2</source>
         <translation>The column %1 is missing from the table %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE &lt;Tabelle&gt; ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.</source>
+        <translation>The tables %1 of the MySQL database use a storage engine without transactions (such as MyISAM or Aria): an aborted restore would leave them half reset. Please convert them to InnoDB (ALTER TABLE &lt;table&gt; ENGINE=InnoDB) and then repeat the restore.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
+        <translation>The triggers %1 of the MySQL database could not be set aside; they would change the restored rows. Please give the database user the TRIGGER privilege and then repeat the restore.</translation>
+    </message>
+    <message>
+        <location line="-175"/>
+        <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Restoring table %1</translation>
     </message>
@@ -8604,7 +8953,7 @@ Please move or delete them first</translation>
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+131"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+99"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Note that all data in the MySQL database will be overwritten. This cannot be undone, are you sure?</translation>
     </message>
@@ -8639,12 +8988,12 @@ Please move or delete them first</translation>
         <translation>Log file cannot be created</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+96"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation>Transferring table - %1 - (%2/%3) - data (%4/%5)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+71"/>
         <source>Übertragungsfehler: %1</source>
         <translation>Transfer error: %1</translation>
     </message>
@@ -8795,27 +9144,42 @@ Please move or delete them first</translation>
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Das Inserieren von %n Anzeige(n) wurde unterbrochen. Es wird gerade geprüft, ob sie schon online sind; bis dahin werden sie weder erneut inseriert, gespeichert noch abgebrochen.</source>
         <translation>
             <numerusform>Publishing %n ad was interrupted. It is being checked whether it is already online; until then it is neither published again, saved nor cancelled.</numerusform>
             <numerusform>Publishing %n ads was interrupted. It is being checked whether they are already online; until then they are neither published again, saved nor cancelled.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Bei diesen Anzeigen wurde das Inserieren unterbrochen, und die Plattform lässt nicht prüfen, ob sie schon online sind:
+
+%1
+
+Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevor Du sie freigibst, sonst sind sie womöglich doppelt online. Trotzdem freigeben?</source>
+        <translation>Publishing these ads was interrupted, and the platform does not let us check whether they are already online:
+
+%1
+
+They may already be online on the platform named. Check there before you release them, otherwise they may end up online twice. Release them anyway?</translation>
+    </message>
 </context>
 <context>
     <name>OwnAdsReader</name>
     <message>
-        <location filename="../../workers/OwnAdsReader.cpp" line="+116"/>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+125"/>
         <source>Das Konto ist nicht angemeldet</source>
         <translation>The account is not logged in</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
-        <location line="+23"/>
-        <location line="+13"/>
         <location line="+8"/>
+        <location line="+14"/>
+        <location line="+5"/>
+        <location line="+24"/>
+        <location line="+15"/>
+        <location line="+6"/>
+        <location line="+5"/>
         <location line="+17"/>
         <source>Die Anzeigenliste ist unvollständig</source>
         <translation>The list of ads is incomplete</translation>
@@ -8968,7 +9332,7 @@ Please move or delete them first</translation>
         <translation>The ad no longer seems to be active on %1. Do you want to list it again?</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation>The ad cannot be reset because it is still active. To list the ad again, you have to end it first</translation>
     </message>
@@ -9184,7 +9548,7 @@ Please move or delete them first</translation>
         <translation>Your phone number</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+42"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+43"/>
         <source>Anfrage zu %1</source>
         <translation>Enquiry about %1</translation>
     </message>
@@ -9199,7 +9563,7 @@ Please move or delete them first</translation>
         <translation>Edit templates</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>Du musst einen Namen angeben, was soll Dein Gegenüber denken :)</source>
         <translation>You have to give a name, what would the other side think :)</translation>
     </message>
@@ -9429,7 +9793,7 @@ Please move or delete them first</translation>
         <translation>&lt;b&gt;Note:&lt;/b&gt; This cannot be undone! Back up your data.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+30"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+31"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
@@ -9518,7 +9882,7 @@ Please move or delete them first</translation>
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+106"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
@@ -9539,9 +9903,22 @@ Please move or delete them first</translation>
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+271"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+353"/>
         <source>%1 für %2</source>
         <translation>%1 for %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReachability</name>
+    <message>
+        <location filename="../../db/ServerReachability.cpp" line="+37"/>
+        <source>Was gespeichert ist, bleibt auf dem Server erhalten; ein offenes Bearbeitungsfenster behält seinen Text, bis Du wieder speichern kannst. Die Verbindung wird von selbst wieder hergestellt, sobald der Server antwortet.</source>
+        <translation>What is saved stays on the server; an open editor keeps its text until you can save again. The connection is restored by itself as soon as the server answers.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Verbindung zum Datenbankserver %1 steht wieder.</source>
+        <translation>The connection to the database server %1 is back.</translation>
     </message>
 </context>
 <context>
@@ -12442,6 +12819,14 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>ShopOutbox</name>
+    <message>
+        <location filename="../../shops/ShopOutbox.cpp" line="+39"/>
+        <source>&quot;%1&quot; wird gerade inseriert oder auf der Plattform geprüft; die Änderung aus dem Shop wurde in diese Anzeige nicht übernommen.</source>
+        <translation>&quot;%1&quot; is being published or checked on the platform right now; the change from the shop was not taken over into this ad.</translation>
+    </message>
+</context>
+<context>
     <name>ShopSetup</name>
     <message>
         <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
@@ -12467,7 +12852,7 @@ Please move or delete them first</translation>
 <context>
     <name>Shopware</name>
     <message>
-        <location filename="../../shops/ShopwareCycle.cpp" line="+148"/>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+160"/>
         <source>Keine Verbindung zum Shopware Account</source>
         <translation>No connection to the Shopware account</translation>
     </message>
@@ -12477,7 +12862,17 @@ Please move or delete them first</translation>
         <translation>No connection to the Shopware account: %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+9"/>
+        <source>Die Kategorien konnten nicht von Shopware gelesen werden</source>
+        <translation>The categories could not be read from Shopware</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Kategorien konnten nicht von Shopware gelesen werden: %1</source>
+        <translation>The categories could not be read from Shopware: %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Unknown error while synchronising</translation>
     </message>
@@ -12573,7 +12968,7 @@ Please move or delete them first</translation>
         <translation>The articles could not be read from JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Diese Artikel konnten nicht vollständig aus JTL-Wawi gelesen werden und wurden übersprungen: %1</source>
         <translation>These articles could not be read completely from JTL-Wawi and were skipped: %1</translation>
     </message>
@@ -12600,18 +12995,18 @@ Please move or delete them first</translation>
         <translation>Finished</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+123"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+126"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation>Afterbuy sync - database error: %1</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+112"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+133"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+436"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+384"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+260"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+477"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+383"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
@@ -12644,10 +13039,10 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-103"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+88"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+66"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be listed/updated shortly...</translation>
@@ -12663,7 +13058,7 @@ Please move or delete them first</translation>
         <translation>JTL stock levels (%1/%2)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correcting categories (%1/%2)</translation>
     </message>
@@ -12699,7 +13094,7 @@ Please move or delete them first</translation>
         <translation>The reply could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+173"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+177"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation>The new token of the interface %1 could not be saved, please generate it again in the settings.</translation>
     </message>
@@ -12741,7 +13136,12 @@ Please move or delete them first</translation>
         <translation>The reply is not a valid array</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopPaging.cpp" line="+44"/>
+        <location filename="../../shops/ShopPaging.cpp" line="+62"/>
+        <source>Seite %1 der Liste konnte nicht gelesen werden; ohne Seitenzahl des Shops wurde der Abgleich dort abgebrochen, nichts wurde entfernt</source>
+        <translation>Page %1 of the list could not be read; as the shop names no page count, the synchronisation stopped there and nothing was removed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Der Shop liefert mehr als %1 Seiten; der Abgleich wurde abgebrochen, nichts wurde entfernt</source>
         <translation>The shop returns more than %1 pages; the synchronisation was stopped and nothing was removed</translation>
     </message>
@@ -12776,10 +13176,10 @@ Please move or delete them first</translation>
         <translation>The reply could not be read</translation>
     </message>
     <message>
-        <location filename="../../shops/magento/MagentoReplies.cpp" line="+58"/>
+        <location filename="../../shops/magento/MagentoReplies.cpp" line="+69"/>
         <location line="+81"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+10"/>
-        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+37"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+42"/>
         <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
         <translation>The reply could not be read, it has no success element</translation>
     </message>
@@ -12799,14 +13199,13 @@ Please move or delete them first</translation>
         <translation>The root category could neither be found nor created</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+67"/>
-        <location line="+38"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+65"/>
+        <location line="+32"/>
         <source>Lese Kategorien (%1/%2)</source>
         <translation>Reading categories (%1/%2)</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-251"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-250"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -12822,8 +13221,6 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-4"/>
-        <location line="+4"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -12838,32 +13235,7 @@ Please move or delete them first</translation>
         <translation>Error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+55"/>
-        <source>Eigenschaften</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Gewicht: </source>
-        <translation>Weight: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Länge: </source>
-        <translation>Length: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Breite: </source>
-        <translation>Width: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Höhe: </source>
-        <translation>Height: </translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+125"/>
         <source>eine Variante ohne Nummer</source>
         <translation>a variation without a number</translation>
     </message>
@@ -12902,7 +13274,7 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+49"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+48"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation>The articles could not be read: %1</translation>
@@ -12918,12 +13290,12 @@ Please move or delete them first</translation>
         <translation>The synchronisation was stopped because the program is closing.</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-54"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+30"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>The article &quot;%1&quot; (no. %2) is not taken over: %3</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Reading articles (%1/%2)</translation>
     </message>
@@ -12933,38 +13305,52 @@ Please move or delete them first</translation>
         <translation>The import was stopped because the program is closing</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-148"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
         <location line="+92"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>the shop gives no price</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-265"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-354"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>The article list could not be read: %1</translation>
     </message>
     <message>
         <location line="-3"/>
+        <location line="+122"/>
         <source>Die Rückgabe war leer</source>
         <translation>The reply was empty</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+28"/>
+        <location line="-117"/>
+        <location line="+32"/>
+        <location line="+94"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>The reply was not successful</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-90"/>
         <source>Seite %1 der Artikelliste konnte nicht gelesen werden: %2</source>
         <translation>Page %1 of the article list could not be read: %2</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+67"/>
+        <location line="+95"/>
+        <source>Die Details des Artikels %1 konnten nicht gelesen werden: %2</source>
+        <translation>The details of article %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <location line="+207"/>
+        <source>seine Kategorie %1 hat keinen Ordner</source>
+        <translation>its category %1 has no folder</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+68"/>
         <location line="+37"/>
         <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Der Abgleich wurde beim Beenden des Programms abgebrochen</source>
         <translation>The synchronisation was cancelled when the program was closed</translation>
     </message>
@@ -12980,7 +13366,7 @@ Please move or delete them first</translation>
         <translation>Article page %1 from plentymarkets is incomplete</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+105"/>
         <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
         <location line="+18"/>
         <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
@@ -12988,12 +13374,17 @@ Please move or delete them first</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+42"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-258"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
+        <source>plentymarkets verweigert die Variationen des Artikels %1 (HTTP %2); der Artikel wurde übersprungen</source>
+        <translation>plentymarkets refuses the variations of article %1 (HTTP %2); the article was skipped</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Variationen des Artikels %1 konnten nicht von plentymarkets gelesen werden</source>
         <translation>The variations of article %1 could not be read from plentymarkets</translation>
     </message>
@@ -13105,17 +13496,17 @@ Please move or delete them first</translation>
         <translation>Magento sync - database error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+147"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+152"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Plenty synchronisation - database error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="-34"/>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="-35"/>
         <source>Die Bestandsseite %1 von plentymarkets ist unvollständig</source>
         <translation>Stock page %1 from plentymarkets is incomplete</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 Mengen (%2/%3)</source>
         <translation>%1 quantities (%2/%3)</translation>
     </message>
@@ -13125,7 +13516,7 @@ Please move or delete them first</translation>
         <translation>The stock of article %1 could not be read</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation>%1 updating quantities (%2/%3)</translation>
     </message>
@@ -13308,6 +13699,49 @@ Please move or delete them first</translation>
     </message>
 </context>
 <context>
+    <name>StoreProblem</name>
+    <message>
+        <location filename="../../db/StoreProblem.cpp" line="+38"/>
+        <source>Der Datenträger mit der Datenbank %1 ist voll, Kalvento kann nichts speichern. Bitte schaffe Platz auf dem Datenträger und starte Kalvento erneut.</source>
+        <translation>The drive holding the database %1 is full, Kalvento cannot save anything. Please free some space on the drive and start Kalvento again.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kalvento darf die Datenbank %1 nicht ändern: die Datei oder ihr Ordner ist schreibgeschützt. Bitte gib Dir Schreibrechte auf den Ordner und die Datei und starte Kalvento erneut.</source>
+        <translation>Kalvento may not change the database %1: the file or its folder is read-only. Please give yourself write access to the folder and the file and start Kalvento again.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei %1 ist keine Kalvento-Datenbank (sie wurde ersetzt oder ist zerstört). Bitte lege die richtige Datei in das Datenverzeichnis oder spiele eine Datensicherung ein.</source>
+        <translation>The file %1 is not a Kalvento database (it was replaced or is destroyed). Please put the right file into the data folder or restore a backup.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datenbank %1 kann nicht geöffnet werden. Bitte prüfe, ob das Datenverzeichnis vorhanden ist und Du darin schreiben darfst.</source>
+        <translation>The database %1 cannot be opened. Please check that the data folder exists and that you may write in it.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
+        <translation>No connection to the database could be made %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meldung der Datenbank: %1</source>
+        <translation>Message of the database: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
+        <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, wir versuchen sie zu reparieren.</source>
+        <translation>, we will try to repair it.</translation>
+    </message>
+</context>
+<context>
     <name>Support</name>
     <message>
         <location filename="../../tools/Support.ui" line="+14"/>
@@ -13451,12 +13885,12 @@ Please move or delete them first</translation>
     <message>
         <location filename="../../adops/UploadAction.cpp" line="+130"/>
         <location line="+71"/>
-        <location line="+26"/>
+        <location line="+43"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Ads in the outbox</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-113"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>The selected ads were moved to the outbox and will be published shortly</translation>
     </message>
@@ -13486,7 +13920,12 @@ Please move or delete them first</translation>
         <translation>The selected ads will be updated shortly</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
+        <source>Erneut probieren</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation>The selected ads will be published shortly</translation>
     </message>
@@ -13551,7 +13990,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>condelegate</name>
     <message>
-        <location filename="../../messages/condelegate.cpp" line="+254"/>
+        <location filename="../../messages/condelegate.cpp" line="+364"/>
         <source>Antwort wird gerade gesendet...</source>
         <translation>Reply is being sent...</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AdActionFrame</name>
     <message>
-        <location filename="../../adops/AdActionFrame.cpp" line="+261"/>
+        <location filename="../../adops/AdActionFrame.cpp" line="+259"/>
         <source>Für dieses Konto gibt es keine Anbindung</source>
         <translation>Per questo account non esiste un collegamento</translation>
     </message>
@@ -12,6 +12,17 @@
         <location line="+18"/>
         <source>Die Plattform hat keinen Grund genannt</source>
         <translation>La piattaforma non ha indicato alcun motivo</translation>
+    </message>
+</context>
+<context>
+    <name>AdHold</name>
+    <message numerus="yes">
+        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
+        <translation>
+            <numerusform>%n annuncio è in fase di pubblicazione o di verifica sulla piattaforma e non è stato modificato. Modificalo al termine della pubblicazione.</numerusform>
+            <numerusform>%n annunci sono in fase di pubblicazione o di verifica sulla piattaforma e non sono stati modificati. Modificali al termine della pubblicazione.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -464,13 +475,18 @@
         <translation>Titolo proprio (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemLoad.cpp" line="+103"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+484"/>
+        <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+508"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+3"/>
+        <source>Die Anzeige konnte nicht aus der Datenbank gelesen werden. Sie ist unverändert gespeichert; öffne sie später noch einmal.</source>
+        <translation>Non è stato possibile leggere l&apos;annuncio dal database. È salvato senza modifiche; riaprilo più tardi.</translation>
+    </message>
+    <message>
+        <location line="+275"/>
         <source>Du kannst Preisanpassungen mit z.B. +1 oder -1 machen, auch prozentual mit -10%</source>
         <translation>Puoi modificare i prezzi con ad es. +1 o -1, anche in percentuale con -10%</translation>
     </message>
@@ -521,7 +537,7 @@
         <translation>Salva immagini in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+99"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+100"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Indica come prezzo un importo intero o una variazione come +5, -3 o -10%</translation>
     </message>
@@ -707,7 +723,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-205"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-211"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -745,27 +761,29 @@ Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+113"/>
+        <location line="+26"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+116"/>
+        <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
         <location line="+2"/>
         <location line="+52"/>
-        <source>Datensatz konnte nicht gespeichert werden: %1</source>
-        <translation>Impossibile salvare il record: %1</translation>
+        <location line="+3"/>
+        <source>Datensatz konnte nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il record.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf: %2</source>
-        <translation>Gli annunci non sono stati modificati, errore durante il salvataggio dell&apos;annuncio %1: %2</translation>
+        <source>Die Anzeigen wurden nicht geändert, beim Speichern der Anzeige %1 trat ein Fehler auf.</source>
+        <translation>Gli annunci non sono stati modificati; si è verificato un errore durante il salvataggio dell&apos;annuncio %1.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Diese Anzeigen gibt es nicht mehr, sie wurden übersprungen: %1</source>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-352"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-361"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -881,39 +899,49 @@ Continuare?</translation>
         <translation>Impossibile copiare l&apos;immagine %1, rimuovila o sostituiscila</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+74"/>
+        <source>Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; speichere erneut, sobald der Server wieder erreichbar ist.</source>
+        <translation>La connessione al server del database è interrotta. I tuoi dati restano in questa finestra; salva di nuovo appena il server è raggiungibile.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>wurde neu erstellt</source>
         <translation>è stato creato</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Die Daten für gebraucht.de konnten nicht gespeichert werden: %1</source>
-        <translation>Impossibile salvare i dati per gebraucht.de: %1</translation>
+        <source>Die Daten für gebraucht.de konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i dati per gebraucht.de.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+121"/>
-        <source>Die Daten für shpock konnten nicht gespeichert werden: %1</source>
-        <translation>Impossibile salvare i dati per shpock: %1</translation>
+        <location line="+131"/>
+        <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i dati per shpock.</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+123"/>
-        <source>Die Daten für willhaben konnten nicht gespeichert werden: %1</source>
-        <translation>Impossibile salvare i dati per willhaben: %1</translation>
+        <location line="-128"/>
+        <location line="+133"/>
+        <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i dati per willhaben.</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <source>Die Daten für Locanto konnten nicht gespeichert werden: %1</source>
-        <translation>Impossibile salvare i dati per Locanto: %1</translation>
+        <location line="-130"/>
+        <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i dati per Locanto.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+53"/>
+        <location line="+82"/>
+        <source>Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren abgeschlossen ist.</source>
+        <translation>L&apos;annuncio è in fase di pubblicazione o di verifica sulla piattaforma. Le tue modifiche non sono state salvate; la finestra resta aperta, salvale al termine della pubblicazione.</translation>
+    </message>
+    <message>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+55"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+172"/>
         <source>wurde gebündelt geändert</source>
         <translation>è stato modificato in blocco</translation>
     </message>
@@ -1084,7 +1112,7 @@ Continuare?</translation>
         <translation>%1 ha reindirizzato la richiesta troppe volte (più di %2 volte)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1 hat auf eine unzulässige Adresse umgeleitet: %2</source>
         <translation>%1 ha reindirizzato a un indirizzo non consentito: %2</translation>
     </message>
@@ -1104,7 +1132,7 @@ Continuare?</translation>
         <translation>%1 ha risposto con l&apos;errore HTTP %2 (%3)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Keine Verbindung zu %1: %2</source>
         <translation>Nessuna connessione a %1: %2</translation>
     </message>
@@ -1114,7 +1142,7 @@ Continuare?</translation>
         <translation>%1 ha reindirizzato la richiesta (HTTP %2); i reindirizzamenti non vengono seguiti</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Die komprimierte Antwort von %1 ist beschädigt</source>
         <translation>La risposta compressa di %1 è danneggiata</translation>
     </message>
@@ -1142,25 +1170,34 @@ Continuare?</translation>
         <translation>Impossibile leggere la risposta di eBay</translation>
     </message>
     <message>
-        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+92"/>
+        <location filename="../../platforms/ebay/Api_EbayListings.cpp" line="+91"/>
         <source>eBay hat die Anzahl der Seiten nicht gemeldet</source>
         <translation>eBay non ha comunicato il numero di pagine</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+137"/>
-        <location line="+13"/>
-        <location line="+30"/>
+        <location line="+158"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation>eBay ha rifiutato la richiesta</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <source>eBay-Seite %1 konnte nicht gelesen werden</source>
-        <translation>Impossibile leggere la pagina eBay %1</translation>
+        <location line="-160"/>
+        <location line="+200"/>
+        <location line="+26"/>
+        <source>die Antwort ist unvollständig (%1)</source>
+        <translation>la risposta è incompleta (%1)</translation>
+    </message>
+    <message>
+        <location line="-204"/>
+        <source>eBay hat die Anfrage ohne Begründung abgelehnt</source>
+        <translation>eBay ha rifiutato la richiesta senza indicare un motivo</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>die Antwort kam nicht von der eBay-Schnittstelle</source>
+        <translation>la risposta non proviene dall&apos;interfaccia eBay</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>eBay-Seite %1 konnte nicht gelesen werden: %2</source>
         <translation>Impossibile leggere la pagina eBay %1: %2</translation>
     </message>
@@ -1176,27 +1213,32 @@ Continuare?</translation>
         <translation>L&apos;inserzione eBay %1 non è stata importata: lo sconto non lascia un prezzo superiore a 0 € (%2 €).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>eBay-Seite %1 ist unvollständig: %2</source>
         <translation>La pagina eBay %1 è incompleta: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>Der eBay-Artikel %1 konnte nicht gelesen werden</source>
-        <translation>Impossibile leggere l&apos;inserzione eBay %1</translation>
+        <location line="+110"/>
+        <source>eBay hat den Zustand des Angebots nicht gemeldet</source>
+        <translation>eBay non ha comunicato lo stato dell&apos;inserzione</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>eBay meldet den unbekannten Zustand %1</source>
+        <translation>eBay comunica lo stato sconosciuto %1</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
         <translation>Impossibile leggere l&apos;inserzione eBay %1: %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
         <translation>Impossibile leggere l&apos;inserzione eBay %1: la risposta è incompleta (%2)</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Lese verkaufte eBay Artikel %1/%2</source>
         <translation>Lettura degli articoli eBay venduti %1/%2</translation>
     </message>
@@ -1204,7 +1246,7 @@ Continuare?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+173"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+174"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -1277,7 +1319,7 @@ Continuare?</translation>
         <translation>Hai raggiunto il limite di 50 annunci in 30 giorni, ogni ulteriore annuncio è a pagamento</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+121"/>
         <source>Der Ordner der Anzeigenbilder kann nicht angelegt werden</source>
         <translation>Impossibile creare la cartella delle immagini dell&apos;annuncio</translation>
     </message>
@@ -1383,7 +1425,7 @@ Continuare?</translation>
         <translation>Impossibile leggere i messaggi della conversazione, risposta non valida</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+219"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Impossibile inviare l&apos;annuncio, risposta non valida</translation>
     </message>
@@ -1475,7 +1517,7 @@ Continuare?</translation>
 <context>
     <name>Api_Quoka</name>
     <message>
-        <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+96"/>
+        <location filename="../../platforms/quoka/Api_Quoka.cpp" line="+97"/>
         <source>Die Adresse %1 ist nicht verschlüsselt (https); die Anfrage wird nicht gesendet</source>
         <translation>L&apos;indirizzo %1 non è cifrato (https); la richiesta non viene inviata</translation>
     </message>
@@ -1628,8 +1670,8 @@ Continuare?</translation>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+123"/>
-        <location line="+156"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+125"/>
+        <location line="+155"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Accesso a shpock non riuscito</translation>
     </message>
@@ -1721,12 +1763,12 @@ Continuare?</translation>
         <translation>Errore di rete - %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-54"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-53"/>
         <source>Die Inseratsinformationen konnten nicht geladen werden, versuche es später noch mal</source>
         <translation>Impossibile caricare le informazioni dell&apos;inserzione, riprova più tardi</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Hinterlege Deine Adresse in den Kontoeinstellungen</source>
         <translation>Inserisci il tuo indirizzo nelle impostazioni dell&apos;account</translation>
     </message>
@@ -1772,7 +1814,7 @@ Continuare?</translation>
     <name>Api_Willhaben</name>
     <message>
         <location filename="../../platforms/willhaben/Api_Willhaben.cpp" line="+114"/>
-        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+149"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenEditing.cpp" line="+150"/>
         <location line="+13"/>
         <source>Unbekannter Fehler</source>
         <translation>Errore sconosciuto</translation>
@@ -1788,7 +1830,7 @@ Continuare?</translation>
         <translation>Accesso non possibile: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+84"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+80"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Accesso a willhaben non riuscito</translation>
     </message>
@@ -2054,7 +2096,7 @@ Continuare?</translation>
 <context>
     <name>BrowserAction</name>
     <message>
-        <location filename="../../adops/BrowserAction.cpp" line="+51"/>
+        <location filename="../../adops/BrowserAction.cpp" line="+52"/>
         <source>Kann ich leider nicht im Browser öffnen</source>
         <translation>Purtroppo non posso aprirlo nel browser</translation>
     </message>
@@ -2409,7 +2451,7 @@ Continuare?</translation>
 <context>
     <name>ConversationAdRunner</name>
     <message>
-        <location filename="../../adops/ConversationAdRunner.cpp" line="+37"/>
+        <location filename="../../adops/ConversationAdRunner.cpp" line="+38"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>Non è stato possibile trovare l&apos;annuncio</translation>
     </message>
@@ -2419,7 +2461,7 @@ Continuare?</translation>
         <translation>La vendita non è stata registrata: non è stato possibile creare la copia dell&apos;annuncio per la cartella vendite (%1).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Glückwunsch! Die Anzeige liegt nun im Ordner &quot;Auf Zahlung warten&quot;</source>
         <translation>Congratulazioni! L&apos;annuncio si trova ora nella cartella &quot;Auf Zahlung warten&quot;</translation>
     </message>
@@ -2427,12 +2469,12 @@ Continuare?</translation>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+37"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+39"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Die Anzeige konnte auf %1 nicht pausiert werden: %2</source>
         <translation>Non è stato possibile mettere in pausa l&apos;annuncio su %1: %2</translation>
     </message>
@@ -2442,7 +2484,7 @@ Continuare?</translation>
         <translation>Non è stato possibile riprendere l&apos;annuncio su %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
     </message>
@@ -2462,7 +2504,17 @@ Continuare?</translation>
         <translation>è stato ripreso manualmente su %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+42"/>
+        <source>Die Anzeige ist auf %1 bereits pausiert.</source>
+        <translation>L&apos;annuncio è già in pausa su %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Anzeige ist auf %1 bereits aktiv.</source>
+        <translation>L&apos;annuncio è già attivo su %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Auf %1 lassen sich Anzeigen nicht pausieren; die Anzeige bleibt dort online.</source>
         <translation>Su %1 gli annunci non si possono mettere in pausa; l&apos;annuncio resta online lì.</translation>
     </message>
@@ -2488,7 +2540,7 @@ Continuare?</translation>
         <translation>Conversazione con %1</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+202"/>
         <source>Bitte eine Nachricht eingeben, so ganz ohne wird das nichts</source>
         <translation>Inserisci un messaggio, senza non funziona</translation>
     </message>
@@ -2589,13 +2641,13 @@ Continuare?</translation>
         <translation>La tua offerta è stata inviata, attendi...</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Nachrichten PopUp konnte aufgrund eines Fehlers nicht geöffnet werden</source>
         <translation>Non è stato possibile aprire la finestra del messaggio a causa di un errore</translation>
     </message>
     <message>
         <location filename="../../messages/ConversationPopUp.ui" line="+6"/>
-        <location filename="../../messages/ConversationPopUp.cpp" line="-42"/>
+        <location filename="../../messages/ConversationPopUp.cpp" line="-44"/>
         <source>Konversation</source>
         <translation>Conversazione</translation>
     </message>
@@ -2935,7 +2987,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../messages/Conversations.cpp" line="+315"/>
+        <location filename="../../messages/Conversations.cpp" line="+307"/>
         <source>Archivieren</source>
         <translation>Archivia</translation>
     </message>
@@ -2975,7 +3027,7 @@ Continuare?</translation>
         <translation>Impossibile leggere il contenuto dei messaggi</translation>
     </message>
     <message>
-        <location filename="../../messages/Conversations.cpp" line="-203"/>
+        <location filename="../../messages/Conversations.cpp" line="-208"/>
         <source>150 Nachrichten</source>
         <translation>150 messaggi</translation>
     </message>
@@ -2995,7 +3047,7 @@ Continuare?</translation>
         <translation>Mostra tutti</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Alle Nachrichten</source>
         <translation>Tutti i messaggi</translation>
     </message>
@@ -3030,25 +3082,26 @@ Continuare?</translation>
         <translation>Marcatore</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <source>Wiederherstellen</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+133"/>
-        <location line="+4"/>
+        <location line="+121"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+140"/>
+        <location line="+5"/>
+        <location line="+3"/>
         <source>%1 Uhr</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <location filename="../../messages/MessageBubbles.cpp" line="+2"/>
         <source>Gestern, %1 Uhr</source>
         <translation>Ieri, %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+82"/>
         <source>Alle Konten anzeigen</source>
         <translation>Mostra tutti gli account</translation>
     </message>
@@ -3059,8 +3112,8 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../messages/MessageBubbles.cpp" line="+95"/>
-        <location filename="../../messages/PaneRenderer.cpp" line="+246"/>
+        <location filename="../../messages/MessageBubbles.cpp" line="+90"/>
+        <location filename="../../messages/PaneRenderer.cpp" line="+247"/>
         <location line="+18"/>
         <source>Deine Notiz</source>
         <translation>La tua nota</translation>
@@ -3086,7 +3139,7 @@ Continuare?</translation>
         <translation>Cronologia messaggi di&lt;br/&gt;&lt;small&gt;%1 (numero annuncio: %2)&lt;/small&gt;</translation>
     </message>
     <message>
-        <location line="+452"/>
+        <location line="+478"/>
         <source>Du hast geschrieben</source>
         <translation>Hai scritto</translation>
     </message>
@@ -3096,7 +3149,7 @@ Continuare?</translation>
         <translation>Tu tramite &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-326"/>
         <source>Deal bestätigen!</source>
         <translation>Conferma l&apos;accordo!</translation>
     </message>
@@ -3126,7 +3179,7 @@ Continuare?</translation>
         <translation>&lt;b&gt;Numero di tracciamento:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsPane.cpp" line="+175"/>
+        <location filename="../../messages/ConversationsPane.cpp" line="+176"/>
         <source>&lt;b&gt;Antwort wird gerade gesendet...&lt;/b&gt;</source>
         <translation>&lt;b&gt;Risposta in fase di invio...&lt;/b&gt;</translation>
     </message>
@@ -3156,7 +3209,7 @@ Continuare?</translation>
         <translation>Tutti i formati immagine</translation>
     </message>
     <message>
-        <location filename="../../messages/ConversationsReply.cpp" line="+90"/>
+        <location filename="../../messages/ConversationsReply.cpp" line="+95"/>
         <source>%1 ist keine Bilddatei, andere Formate können nicht als Anhang gesendet werden</source>
         <translation>%1 non è un file immagine; altri formati non possono essere inviati come allegato</translation>
     </message>
@@ -4667,7 +4720,7 @@ Continuare?</translation>
         <translation>shopurl - URL completo dell&apos;offerta</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImport.cpp" line="+62"/>
+        <location filename="../../io/CsvImport.cpp" line="+63"/>
         <source>Wähle bitte eine Datei aus</source>
         <translation>Scegli un file</translation>
     </message>
@@ -4777,7 +4830,12 @@ Continuare?</translation>
         <translation>Nessuna colonna è stata assegnata. Assegna un campo ad almeno una colonna.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
+        <source>1 Anzeige angelegt, %1 aktualisiert, %2 übersprungen</source>
+        <translation>1 annuncio creato, %1 aggiornati, %2 saltati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 Anzeigen angelegt, %2 aktualisiert, %3 übersprungen</source>
         <translation>%1 annunci creati, %2 aggiornati, %3 saltati</translation>
     </message>
@@ -4807,7 +4865,7 @@ Continuare?</translation>
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+397"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+450"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Errore grave! Il numero di colonne della riga %1 non corrisponde alla riga di intestazione.</translation>
     </message>
@@ -4817,7 +4875,7 @@ Continuare?</translation>
         <translation>Colonne della riga: %1, colonna richiesta: %2, colonne dell&apos;intestazione: %3</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-40"/>
         <source>Das zu aktualisierende Feld wurde nicht gefunden</source>
         <translation>Il campo da aggiornare non è stato trovato</translation>
     </message>
@@ -4904,6 +4962,82 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>DatabaseConnectDialog</name>
+    <message>
+        <location filename="../DatabaseConnectDialog.cpp" line="+20"/>
+        <source>Keine Verbindung zur Datenbank</source>
+        <translation>Nessuna connessione al database</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>MySQL-Datenbank verwenden (ausgeschaltet: die lokale Datenbank dieses Rechners)</source>
+        <translation>Usa il database MySQL (disattivato: il database locale di questo computer)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Datenbank</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Benutzer</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Erneut versuchen</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
+        <translation>Il server del database %1 (porta %2) non è raggiungibile o non risponde. Controlla che il server sia in funzione e che questo computer lo raggiunga in rete, poi riprova. I dati sul server restano come sono. Qui sotto puoi modificare la connessione oppure disattivare MySQL e avviare con il database locale di questo computer.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Die MySQL-Einstellungen konnten nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare le impostazioni MySQL: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DbErrorText</name>
+    <message>
+        <location filename="../../db/DbErrorText.cpp" line="+30"/>
+        <source>Meldung der Datenbank: %1</source>
+        <translation>Messaggio del database: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Datenbankserver %1 ist nicht erreichbar.</source>
+        <translation>Il server del database %1 non è raggiungibile.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Verbindung zum Datenbankserver ist während der Änderung abgebrochen. Nichts davon wurde gespeichert; der Stand in der Datenbank ist der vor der Änderung.</source>
+        <translation>La connessione al server del database si è interrotta durante la modifica. Non è stato salvato nulla; il database contiene lo stato precedente alla modifica.</translation>
+    </message>
+</context>
+<context>
     <name>Dbfunc</name>
     <message>
         <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
@@ -4933,19 +5067,19 @@ Continuare?</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+238"/>
+        <location filename="../../db/DbSchema.cpp" line="+239"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+238"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+247"/>
         <location line="+7"/>
-        <location line="+45"/>
+        <location line="+52"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>Impossibile creare %1, errore %2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-52"/>
         <source>kein vollständiger Pfad</source>
         <translation>percorso non completo</translation>
     </message>
@@ -4955,7 +5089,12 @@ Continuare?</translation>
         <translation>L&apos;esportazione è stata annullata</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+16"/>
+        <source>Die Daten konnten nicht vollständig aus der Datenbank gelesen werden, der Export wurde abgebrochen: %1</source>
+        <translation>Non è stato possibile leggere completamente i dati dal database, l’esportazione è stata annullata: %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>Impossibile inviare gli annunci a %1</translation>
     </message>
@@ -4976,21 +5115,26 @@ Continuare?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../db/DbUpgrade.cpp" line="+35"/>
+        <location filename="../../db/DbUpgrade.cpp" line="+37"/>
         <source>Wenn Du Gewerblich bist, ändere in den Einstellungen bei Quoka Konten die Nutzungsart auf Gewerblich!</source>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location line="+311"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Die Aktualisierung der Datenbank auf Version %1 ist fehlgeschlagen: %2
 Sie wird beim nächsten Start wiederholt.</source>
         <translation>L&apos;aggiornamento del database alla versione %1 non è riuscito: %2
 Verrà ripetuto al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Die Datenbank wurde von einer neueren Kalvento-Version geschrieben (Datenbankversion %1, dieses Programm kennt bis Version %2). Damit nichts verloren geht, öffnet Kalvento sie nicht und ändert nichts daran. Bitte installiere die neueste Kalvento-Version.</source>
+        <translation>Il database è stato scritto da una versione più recente di Kalvento (versione del database %1, questo programma conosce fino alla versione %2). Perché nulla vada perso, Kalvento non lo apre e non vi modifica nulla. Installa la versione più recente di Kalvento.</translation>
     </message>
     <message>
         <location filename="../../shops/jtl/JtlLookups.cpp" line="+172"/>
@@ -5002,11 +5146,21 @@ Verrà ripetuto al prossimo avvio.</translation>
         <source>Gruppe</source>
         <translation>Gruppo</translation>
     </message>
+    <message>
+        <location filename="../../db/Dbfunc.cpp" line="+383"/>
+        <source>Es ist schon eine Änderung in Arbeit.</source>
+        <translation>Una modifica è già in corso.</translation>
+    </message>
+    <message>
+        <location filename="../../db/DbfuncStartup.cpp" line="+122"/>
+        <source>Die Datenbankdatei %1 ist leer (0 Byte): die gespeicherten Daten fehlen, etwa nach einem Absturz oder auf einem vollen Datenträger.</source>
+        <translation>Il file del database %1 è vuoto (0 byte): i dati salvati mancano, per esempio dopo un arresto anomalo o su un’unità piena.</translation>
+    </message>
 </context>
 <context>
     <name>DeleteAction</name>
     <message>
-        <location filename="../../adops/DeleteAction.cpp" line="+132"/>
+        <location filename="../../adops/DeleteAction.cpp" line="+139"/>
         <source>Planung löschen bestätigen</source>
         <translation>Conferma eliminazione pianificazione</translation>
     </message>
@@ -5018,12 +5172,13 @@ Verrà ripetuto al prossimo avvio.</translation>
     <message>
         <location line="+3"/>
         <location line="+32"/>
-        <location line="+12"/>
+        <location line="+13"/>
+        <location line="+6"/>
         <source>Inserieren abbrechen</source>
         <translation>Annulla pubblicazione</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-50"/>
         <source>Die Anzeigen werden wieder zurück in die ursprünglichen Ordner geschoben und nicht inseriert. Soll ich das machen?</source>
         <translation>Gli annunci verranno riportati nelle cartelle di origine e non verranno pubblicati. Procedere?</translation>
     </message>
@@ -5051,7 +5206,7 @@ Brich nur ab, wenn das Programm dort nicht mehr läuft. Prüfe danach auf der Pl
 Annulla solo se il programma non è più in esecuzione lì. Poi verifica sulla piattaforma se l&apos;annuncio è già online prima di pubblicarlo di nuovo. Annullare comunque?</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Diese Anzeigen hat die Plattform schon angenommen, ihre Anzeigen-ID konnte aber nicht gespeichert werden:
 
 %1
@@ -5122,7 +5277,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>Ebay</name>
     <message>
-        <location filename="../../shops/Ebay.cpp" line="+151"/>
+        <location filename="../../shops/Ebay.cpp" line="+153"/>
         <source>Die Anzahl der eBay-Seiten konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere il numero di pagine eBay: %1</translation>
     </message>
@@ -5132,9 +5287,14 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>eBay: %1 di %2 pagine</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>eBay Schnittstelle</source>
         <translation>Interfaccia eBay</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eBay Schnittstelle %1</source>
+        <translation>Interfaccia eBay %1</translation>
     </message>
     <message>
         <location filename="../../shops/EbayListingImport.cpp" line="+103"/>
@@ -5147,12 +5307,22 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;articolo è stato importato</translation>
     </message>
     <message>
-        <location filename="../../shops/EbayRemovals.cpp" line="+105"/>
+        <location filename="../../shops/EbayRemovals.cpp" line="+33"/>
+        <source>Die verkauften eBay-Artikel konnten nicht gelesen werden: %1</source>
+        <translation>Non è stato possibile leggere gli articoli eBay venduti: %1</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Der eBay-Artikel %1 fehlt in der Angebotsliste, eBay hat sein Ende aber nicht bestätigt (%2); die Anzeige bleibt, wie sie ist.</source>
+        <translation>L&apos;articolo eBay %1 manca dall&apos;elenco delle inserzioni, ma eBay non ne ha confermato la fine (%2); l&apos;annuncio resta com&apos;è.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Suche nach gelöschten Artikeln (%1/%2)</source>
         <translation>Ricerca di articoli eliminati (%1/%2)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>ist nicht mehr bei eBay aktiv und wurde gelöscht</source>
         <translation>non è più attivo su eBay ed è stato eliminato</translation>
     </message>
@@ -5214,8 +5384,8 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+66"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+64"/>
+        <location filename="../../workers/adsync/EbayKlAdRefresh.cpp" line="+67"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+65"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+72"/>
         <source>Anzeigen erfolgreich aktualisiert</source>
         <translation>Annunci aggiornati con successo</translation>
@@ -5235,13 +5405,13 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Aggiornamento annunci di %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>(Zugang ungültig)</source>
         <translation>(accesso non valido)</translation>
     </message>
     <message>
-        <location line="+73"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+179"/>
+        <location line="+83"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+187"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
@@ -5275,8 +5445,8 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
-        <location line="+81"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
+        <location line="+79"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -5335,12 +5505,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         </translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-82"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su markt.de</translation>
     </message>
     <message numerus="yes">
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation>
             <numerusform>L&apos;annuncio ha %n nuovo visitatore su markt.de</numerusform>
@@ -5388,7 +5558,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>L&apos;account eBay Kl. è disattivato. Controlla lo stato dell&apos;account nelle impostazioni.</translation>
     </message>
@@ -5449,7 +5619,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+192"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
@@ -5500,10 +5670,20 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+15"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
+        <source>Anmeldung fehlgeschlagen</source>
+        <translation>Accesso non riuscito</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-12"/>
@@ -5511,7 +5691,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>è stato aggiornato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+25"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>L&apos;annuncio è stato pubblicato con successo su markt.de</translation>
     </message>
@@ -5551,12 +5731,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+82"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+157"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -5566,7 +5746,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stato possibile creare la copia dell&apos;annuncio pubblicato in parte. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Keine Änderungen notwendig</source>
         <translation>Nessuna modifica necessaria</translation>
     </message>
@@ -5612,7 +5792,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (Annulla pubblicazione).</translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+48"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+49"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
@@ -5649,7 +5829,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EditAction</name>
     <message>
-        <location filename="../../adops/EditAction.cpp" line="+155"/>
+        <location filename="../../adops/EditAction.cpp" line="+168"/>
         <source>Anzeigen jetzt im Ausgang</source>
         <translation>Annunci ora in uscita</translation>
     </message>
@@ -5669,12 +5849,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Gli annunci selezionati sono stati di nuovo aggiunti per l&apos;aggiornamento</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden: %1</source>
-        <translation>Impossibile trasferire la modifica negli annunci in uscita: %1</translation>
+        <location line="+5"/>
+        <source>Die Änderung konnte nicht in den Anzeigenausgang übernommen werden; keine der Anzeigen wurde verschoben.</source>
+        <translation>Non è stato possibile trasferire la modifica nella posta in uscita degli annunci; nessun annuncio è stato spostato.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%n Anzeige(n) werden gerade inseriert und wurden nicht erneut hinzugefügt</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione e non è stato aggiunto di nuovo</numerusform>
@@ -5955,7 +6135,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Ti serve un account %1 per inviare richieste. Clicca su Impostazioni e aggiungine uno</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Aus Spamschutzgründen kann nur eine Anfrage gleichzeitig gestellt werden.</source>
         <translation>Per protezione antispam si può inviare una sola richiesta alla volta.</translation>
     </message>
@@ -6087,7 +6267,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6095,7 +6275,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Avvio del backup...</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare il file %1: %2</translation>
     </message>
@@ -6111,12 +6291,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il database non è raggiungibile: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Die Tabellen der MySQL Datenbank konnten nicht vollständig gelesen werden</source>
         <translation>Non è stato possibile leggere completamente le tabelle del database MySQL</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
         <translation>Manca una cartella temporanea per la copia del database</translation>
     </message>
@@ -6139,11 +6319,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="-10"/>
+        <location line="+109"/>
         <source>Das Programm wurde beendet</source>
         <translation>Il programma è stato chiuso</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="-64"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation>Non è stato possibile leggere %1: %2</translation>
     </message>
@@ -6153,12 +6334,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile salvare %1: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Die Wiederherstellung wurde temporär durchgeführt</source>
         <translation>Il ripristino è stato eseguito temporaneamente</translation>
     </message>
@@ -6178,20 +6359,83 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Ripristino terminato</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Die Sicherung %1 ist nicht vorhanden</source>
+        <translation>Il backup %1 non esiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Ordner %1 kann nicht angelegt werden</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Sicherung %1 ist nicht lesbar: %2</source>
+        <translation>Il backup %1 non è leggibile: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+67"/>
         <source>Wiederherstellung...</source>
         <translation>Ripristino in corso...</translation>
     </message>
     <message>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+73"/>
+        <location line="-59"/>
+        <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
+        <translation>Il backup è incompleto o danneggiato: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+11"/>
+        <source>Die Sicherung ist beschädigt: %1</source>
+        <translation>Il backup è danneggiato: %1</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+18"/>
+        <source>Die Sicherung enthält einen unzulässigen Pfad: %1</source>
+        <translation>Il backup contiene un percorso non consentito: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+86"/>
+        <source>%1 kann nicht angelegt werden: %2</source>
+        <translation>Impossibile creare %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 konnte nicht entpackt werden: %2</source>
+        <translation>Impossibile estrarre %1: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
+        <translation>Il backup non contiene tabelle del database MySQL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Sicherung enthält keine Datenbank</source>
+        <translation>Il backup non contiene un database</translation>
+    </message>
+    <message>
+        <location filename="../../tools/MySqlTableDump.cpp" line="-13"/>
         <source>Sichere Tabelle %1</source>
         <translation>Salvataggio della tabella %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Sichere Tabelle %1 (%2/%3)</source>
         <translation>Salvataggio della tabella %1 (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Tabelle %1 konnte nicht vollständig gelesen werden</source>
+        <translation>Non è stato possibile leggere completamente la tabella %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 konnte nicht geschrieben werden: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6222,12 +6466,17 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+267"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+270"/>
+        <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
+        <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Spostamento annunci</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Erledigt</source>
         <translation>Fatto</translation>
     </message>
@@ -6235,12 +6484,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+108"/>
+        <location filename="../../db/FolderSql.cpp" line="+121"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+16"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare il record: %1</translation>
@@ -6343,7 +6592,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+419"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+477"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -6394,20 +6643,20 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+42"/>
+        <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
         <translation>Ricerca dei duplicati...</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+100"/>
+        <location line="+101"/>
         <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-98"/>
         <location line="+4"/>
         <source>Dubletten-Finder</source>
         <translation>Ricerca duplicati</translation>
@@ -6853,7 +7102,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ItemListDelegate</name>
     <message>
-        <location filename="../../adlist/ItemListDelegate.cpp" line="+620"/>
+        <location filename="../../adlist/ItemListDelegate.cpp" line="+613"/>
         <source>Anzeige kann verlängert werden</source>
         <translation>L&apos;annuncio può essere prolungato</translation>
     </message>
@@ -6881,17 +7130,16 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+423"/>
-        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an </source>
-        <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a </translation>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+432"/>
+        <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
+
+Meldung der Datenbank: %1</source>
+        <translation>Non è stato possibile leggere gli annunci dal database, perciò l’elenco è vuoto o incompleto. Non è stato eliminato nulla.
+
+Messaggio del database: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>, wir versuchen sie zu reparieren.</source>
-        <translation>, proveremo a ripararlo.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
         <translation>La vista filtrata per %1 ha dato %2 risultati</translation>
     </message>
@@ -7080,7 +7328,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+44"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="+45"/>
         <source>Neuer Suchagent...</source>
         <translation>Nuovo agente di ricerca...</translation>
     </message>
@@ -7096,7 +7344,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+630"/>
+        <location filename="../MainWindowStartup.cpp" line="+646"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -7594,13 +7842,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+265"/>
+        <location line="+306"/>
         <source>Suchagent aktivieren</source>
         <translation>Attiva agente di ricerca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-263"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-304"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Attiva tutti gli agenti nella cartella</translation>
     </message>
@@ -7613,13 +7861,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+251"/>
+        <location line="+292"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Segna questo agente come visto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-249"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-290"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Mostra la ricerca nel browser</translation>
     </message>
@@ -7894,7 +8142,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-500"/>
+        <location filename="../MainWindowStartup.cpp" line="-515"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -7944,7 +8192,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Caricamento area messaggi...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Lade Community...</source>
         <translation>Caricamento community...</translation>
     </message>
@@ -7954,7 +8202,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Avvio timer...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Trete Community bei...</source>
         <translation>Accesso alla community...</translation>
     </message>
@@ -7964,13 +8212,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Si parte...</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+54"/>
+        <location line="+34"/>
+        <location line="+52"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>Impossibile connettersi al database %1</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-31"/>
         <source>Schwerwiegender Fehler beim Datenpfad</source>
         <translation>Errore grave nel percorso dei dati</translation>
     </message>
@@ -7985,17 +8233,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il percorso dati è stato reimpostato a quello standard. Controlla le tue impostazioni.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
-        <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, wir versuchen sie zu reparieren.</source>
-        <translation>, proveremo a ripararlo.</translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+54"/>
         <source>Räume auf...</source>
         <translation>Pulizia...</translation>
     </message>
@@ -8035,7 +8273,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+319"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>Impossibile mettere in uscita gli annunci attivi: %1</translation>
     </message>
@@ -8116,6 +8354,20 @@ Spostali o eliminali prima</translation>
         <translation>Vuoi davvero eliminare la cartella selezionata?</translation>
     </message>
     <message>
+        <location line="+45"/>
+        <source>die Änderung wurde zurückgenommen</source>
+        <translation>la modifica è stata annullata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.
+
+Meldung der Datenbank: %2</source>
+        <translation>Impossibile eliminare la cartella «%1», rimane invariata.
+
+Messaggio del database: %2</translation>
+    </message>
+    <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
         <source>Kategorie bearbeiten</source>
         <translation>Modifica categoria</translation>
@@ -8126,7 +8378,7 @@ Spostali o eliminali prima</translation>
         <translation>Nome categoria:</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+259"/>
         <source>Alle Agenten als gesehen markieren</source>
         <translation>Segna tutti gli agenti come visti</translation>
     </message>
@@ -8141,7 +8393,7 @@ Spostali o eliminali prima</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+35"/>
+        <location filename="../MainWindowTools.cpp" line="+40"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
@@ -8151,63 +8403,44 @@ Spostali o eliminali prima</translation>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+77"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+80"/>
+        <location line="-36"/>
+        <location line="+97"/>
+        <location line="+83"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-204"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>Das Backup wurde hier erstellt: %1 (%2)</source>
         <translation>Il backup è stato creato qui: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Backup fehlgeschlagen</source>
         <translation>Backup non riuscito</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>Das Backup konnte nicht erstellt werden: %1</source>
         <translation>Non è stato possibile creare il backup: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Diese Sicherung hat keinen Abschlussvermerk: sie stammt von einer älteren Version oder wurde nicht zu Ende geschrieben. Ob sie vollständig ist, lässt sich nicht prüfen; was ihr fehlt, ist nach der Wiederherstellung verloren. Nur wiederherstellen, wenn Du sicher bist, dass das Backup damals erfolgreich abgeschlossen wurde. Trotzdem wiederherstellen?</source>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
-        <translation>le impostazioni ripristinate non si collegano a MySQL</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Die Tabellen der MySQL Datenbank wurden nicht vollständig wiederhergestellt (%1). Nicht wiederhergestellt: %2. Diese Tabellen haben ihren bisherigen Inhalt behalten; die Sicherung der Tabellen liegt in %3. Bitte wiederhole die Wiederherstellung oder wende Dich an den Support.</source>
-        <translation>Le tabelle del database MySQL non sono state ripristinate completamente (%1). Non ripristinate: %2. Queste tabelle hanno mantenuto il contenuto precedente; il backup delle tabelle si trova in %3. Ripeti il ripristino o contatta il supporto.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>alle Tabellen</source>
-        <translation>tutte le tabelle</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
-        <translation>Queste immagini non sono state rimesse nella cartella condivisa delle immagini %1: %2. Si trovano in %3.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+172"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
@@ -8217,22 +8450,23 @@ Spostali o eliminali prima</translation>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
         <translation>I dati ripristinati sembrano non esserci più, continuo normalmente; ripeti il ripristino</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
         <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-41"/>
+        <location line="+71"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Konnte aktuelles Verzeichnis nicht umbenennen, Wiederherstellung wird abgebrochen</source>
         <translation>Impossibile rinominare la cartella attuale, il ripristino viene annullato</translation>
     </message>
@@ -8242,12 +8476,62 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-24"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-198"/>
+        <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
+        <translation>Non è stato modificato nulla; si continua con i dati precedenti.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Wiederherstellung ist fehlgeschlagen: %1</source>
+        <translation>Il ripristino non è riuscito: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Die Wiederherstellung konnte nicht für den nächsten Start vorgemerkt werden: %1</source>
+        <translation>Non è stato possibile programmare il ripristino per il prossimo avvio: %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
+        <translation>L&apos;ultimo ripristino non è stato completato; il programma si è chiuso a metà. I dati precedenti sono di nuovo al loro posto; il backup estratto si trova in %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, und die bisherigen Daten konnten nicht an ihren Platz %1 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist; welche Ordner getauscht wurden, steht in %2.</source>
+        <translation>L&apos;ultimo ripristino non è stato completato e non è stato possibile rimettere i dati precedenti al loro posto %1. Verifica manualmente cosa fare; quali cartelle sono state scambiate è scritto in %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+6"/>
+        <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
+        <translation>Ripristino delle tabelle del database MySQL...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
+        <translation>Le tabelle del database MySQL non sono state ripristinate (%1) e non è stato possibile rimettere i dati precedenti da %2. Verifica manualmente cosa fare.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1
+
+Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die Wiederherstellung, oder wende Dich an den Support.</source>
+        <translation>Le tabelle del database MySQL non sono state ripristinate: %1
+
+Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno mantenuto il contenuto precedente. Il backup estratto si trova in %2. Elimina la causa e poi ripeti il ripristino, oppure contatta l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Die Tabellen der MySQL Datenbank wurden wiederhergestellt. Diese Bilder konnten nicht in den gemeinsamen Bilderordner %1 zurückgelegt werden: %2. Sie liegen in %3.</source>
+        <translation>Le tabelle del database MySQL sono state ripristinate. Queste immagini non sono state rimesse nella cartella immagini condivisa %1: %2. Si trovano in %3.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Le immagini non più utilizzate vengono eliminate in background. Nel frattempo evita di creare o importare nuovi annunci.</translation>
     </message>
@@ -8316,6 +8600,32 @@ Spostali o eliminali prima</translation>
         <location line="+1"/>
         <source>Der %1 %2 ist verfügbar, soll ich den %1 %3 beenden und das Update starten?</source>
         <translation>%1 %2 è disponibile. Devo chiudere %1 %3 e avviare l&apos;aggiornamento?</translation>
+    </message>
+    <message>
+        <location filename="../MainWindowStoreCheck.cpp" line="+24"/>
+        <source>Datenbank leer</source>
+        <translation>Database vuoto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mit einer leeren Datenbank neu beginnen? Eine Datensicherung kannst Du danach über das Menü einspielen. Bei „Nein“ beendet sich Kalvento und öffnet das Datenverzeichnis.</source>
+        <translation>Ricominciare con un database vuoto? Potrai poi ripristinare un backup dal menu. Con «No» Kalvento si chiude e apre la cartella dei dati.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Die Prüfung der Datenbank hat beschädigte Seiten gefunden:
+%1
+
+Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeichert wird, kann verloren gehen. Möchtest Du jetzt eine Datensicherung einspielen?</source>
+        <translation>Il controllo del database ha trovato pagine danneggiate:
+%1
+
+Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato può andare perso. Vuoi ripristinare ora un backup?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datenbank beschädigt</source>
+        <translation>Database danneggiato</translation>
     </message>
 </context>
 <context>
@@ -8411,7 +8721,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>MarktDe_Conversations</name>
     <message>
-        <location filename="../../workers/conversations/ConversationRound.cpp" line="+93"/>
+        <location filename="../../workers/conversations/ConversationRound.cpp" line="+92"/>
         <source>Neues Interessenten</source>
         <translation>Nuovi interessati</translation>
     </message>
@@ -8559,9 +8869,17 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>MySqlRestoreJob</name>
+    <message>
+        <location filename="../../tools/MySqlRestoreJob.cpp" line="+20"/>
+        <source>die wiederhergestellten Einstellungen verbinden nicht mit MySQL</source>
+        <translation>le impostazioni ripristinate non si collegano a MySQL</translation>
+    </message>
+</context>
+<context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+36"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation>%1 non è leggibile: %2</translation>
     </message>
@@ -8581,22 +8899,53 @@ Spostali o eliminali prima</translation>
         <translation>%1 è incompleto o danneggiato (riga %2: %3)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Die Sicherung enthält keine Tabellen der MySQL Datenbank</source>
         <translation>Il backup non contiene tabelle del database MySQL</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+6"/>
+        <source>Der Sicherung fehlen die Tabellen %1</source>
+        <translation>Al backup mancano le tabelle %1</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>%1 von %2 Zeilen übernommen</source>
+        <translation>%1 di %2 righe riprese</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Die Tabelle %1 hat nach der Wiederherstellung %2 Zeilen, die Sicherung %3</source>
+        <translation>Dopo il ripristino la tabella %1 ha %2 righe, il backup %3</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Verbindung zur Datenbank wurde während der Wiederherstellung unterbrochen</source>
+        <translation>La connessione al database è stata interrotta durante il ripristino</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation>La tabella %1 manca nel database</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Die Spalte %1 fehlt in der Tabelle %2</source>
         <translation>La colonna %1 manca nella tabella %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Die Tabellen %1 der MySQL Datenbank nutzen eine Speicher-Engine ohne Transaktionen (etwa MyISAM oder Aria): eine abgebrochene Wiederherstellung ließe sie halb zurückgesetzt. Bitte stelle sie auf InnoDB um (ALTER TABLE &lt;Tabelle&gt; ENGINE=InnoDB) und wiederhole dann die Wiederherstellung.</source>
+        <translation>Le tabelle %1 del database MySQL usano un motore di archiviazione senza transazioni (ad esempio MyISAM o Aria): un ripristino interrotto le lascerebbe ripristinate a metà. Convertile in InnoDB (ALTER TABLE &lt;tabella&gt; ENGINE=InnoDB) e poi ripeti il ripristino.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
+        <translation>Non è stato possibile mettere da parte i trigger %1 del database MySQL; modificherebbero le righe ripristinate. Concedi all&apos;utente del database il privilegio TRIGGER e poi ripeti il ripristino.</translation>
+    </message>
+    <message>
+        <location line="-175"/>
+        <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Ripristino della tabella %1</translation>
     </message>
@@ -8604,7 +8953,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>MySqlTransfer</name>
     <message>
-        <location filename="../../db/MySqlTransfer.cpp" line="+131"/>
+        <location filename="../../db/MySqlTransfer.cpp" line="+99"/>
         <source>Beachte, dass alle Daten in der MySQL Datenbank überschrieben werden. Der Vorgang kann nicht rückgängig gemacht werden, bist Du sicher?</source>
         <translation>Tieni presente che tutti i dati nel database MySQL verranno sovrascritti. L&apos;operazione non può essere annullata, sei sicuro?</translation>
     </message>
@@ -8639,12 +8988,12 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile creare il file di log</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+96"/>
         <source>Übertrage Tabelle - %1 - (%2/%3) - Daten (%4/%5)</source>
         <translation>Trasferimento tabella - %1 - (%2/%3) - dati (%4/%5)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+71"/>
         <source>Übertragungsfehler: %1</source>
         <translation>Errore di trasferimento: %1</translation>
     </message>
@@ -8795,27 +9144,42 @@ Spostali o eliminali prima</translation>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Das Inserieren von %n Anzeige(n) wurde unterbrochen. Es wird gerade geprüft, ob sie schon online sind; bis dahin werden sie weder erneut inseriert, gespeichert noch abgebrochen.</source>
         <translation>
             <numerusform>La pubblicazione di %n annuncio è stata interrotta. Si sta verificando se è già online; fino ad allora non viene né ripubblicato, né salvato, né annullato.</numerusform>
             <numerusform>La pubblicazione di %n annunci è stata interrotta. Si sta verificando se sono già online; fino ad allora non vengono né ripubblicati, né salvati, né annullati.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Bei diesen Anzeigen wurde das Inserieren unterbrochen, und die Plattform lässt nicht prüfen, ob sie schon online sind:
+
+%1
+
+Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevor Du sie freigibst, sonst sind sie womöglich doppelt online. Trotzdem freigeben?</source>
+        <translation>La pubblicazione di questi annunci è stata interrotta e la piattaforma non permette di verificare se sono già online:
+
+%1
+
+Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di sbloccarli, altrimenti potrebbero essere online due volte. Sbloccarli comunque?</translation>
+    </message>
 </context>
 <context>
     <name>OwnAdsReader</name>
     <message>
-        <location filename="../../workers/OwnAdsReader.cpp" line="+116"/>
+        <location filename="../../workers/OwnAdsReader.cpp" line="+125"/>
         <source>Das Konto ist nicht angemeldet</source>
         <translation>L&apos;account non ha effettuato l&apos;accesso</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
-        <location line="+23"/>
-        <location line="+13"/>
         <location line="+8"/>
+        <location line="+14"/>
+        <location line="+5"/>
+        <location line="+24"/>
+        <location line="+15"/>
+        <location line="+6"/>
+        <location line="+5"/>
         <location line="+17"/>
         <source>Die Anzeigenliste ist unvollständig</source>
         <translation>L&apos;elenco degli annunci è incompleto</translation>
@@ -8968,7 +9332,7 @@ Spostali o eliminali prima</translation>
         <translation>Sembra che l&apos;annuncio non sia più attivo su %1, vuoi pubblicarlo di nuovo?</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Die Anzeige kann nicht zurückgesetzt werden, da sie noch aktiv ist. Um die Anzeige neu zu inserieren, musst Du sie zuvor beenden</source>
         <translation>L&apos;annuncio non può essere reimpostato perché è ancora attivo. Per pubblicarlo di nuovo devi prima terminarlo</translation>
     </message>
@@ -9184,7 +9548,7 @@ Spostali o eliminali prima</translation>
         <translation>Il tuo numero di telefono</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+42"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+43"/>
         <source>Anfrage zu %1</source>
         <translation>Richiesta su %1</translation>
     </message>
@@ -9199,7 +9563,7 @@ Spostali o eliminali prima</translation>
         <translation>Modifica modelli</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>Du musst einen Namen angeben, was soll Dein Gegenüber denken :)</source>
         <translation>Devi indicare un nome, cosa penserebbe l&apos;altra persona :)</translation>
     </message>
@@ -9429,7 +9793,7 @@ Spostali o eliminali prima</translation>
         <translation>&lt;b&gt;Nota:&lt;/b&gt; questa operazione non può essere annullata! Fai un backup dei tuoi dati.</translation>
     </message>
     <message>
-        <location filename="../../adops/SearchAndReplace.cpp" line="+30"/>
+        <location filename="../../adops/SearchAndReplace.cpp" line="+31"/>
         <source>Titel</source>
         <translation>Titolo</translation>
     </message>
@@ -9518,7 +9882,7 @@ Spostali o eliminali prima</translation>
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+106"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
@@ -9539,9 +9903,22 @@ Spostali o eliminali prima</translation>
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+271"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+353"/>
         <source>%1 für %2</source>
         <translation>%1 per %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReachability</name>
+    <message>
+        <location filename="../../db/ServerReachability.cpp" line="+37"/>
+        <source>Was gespeichert ist, bleibt auf dem Server erhalten; ein offenes Bearbeitungsfenster behält seinen Text, bis Du wieder speichern kannst. Die Verbindung wird von selbst wieder hergestellt, sobald der Server antwortet.</source>
+        <translation>Ciò che è salvato resta sul server; una finestra di modifica aperta conserva il suo testo finché potrai salvare di nuovo. La connessione viene ripristinata da sola appena il server risponde.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Verbindung zum Datenbankserver %1 steht wieder.</source>
+        <translation>La connessione al server del database %1 è di nuovo attiva.</translation>
     </message>
 </context>
 <context>
@@ -12442,6 +12819,14 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>ShopOutbox</name>
+    <message>
+        <location filename="../../shops/ShopOutbox.cpp" line="+39"/>
+        <source>&quot;%1&quot; wird gerade inseriert oder auf der Plattform geprüft; die Änderung aus dem Shop wurde in diese Anzeige nicht übernommen.</source>
+        <translation>&quot;%1&quot; è in fase di pubblicazione o di verifica sulla piattaforma; la modifica dal negozio non è stata applicata a questo annuncio.</translation>
+    </message>
+</context>
+<context>
     <name>ShopSetup</name>
     <message>
         <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
@@ -12467,7 +12852,7 @@ Spostali o eliminali prima</translation>
 <context>
     <name>Shopware</name>
     <message>
-        <location filename="../../shops/ShopwareCycle.cpp" line="+148"/>
+        <location filename="../../shops/ShopwareCycle.cpp" line="+160"/>
         <source>Keine Verbindung zum Shopware Account</source>
         <translation>Nessuna connessione all&apos;account Shopware</translation>
     </message>
@@ -12477,7 +12862,17 @@ Spostali o eliminali prima</translation>
         <translation>Nessuna connessione all&apos;account Shopware: %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+9"/>
+        <source>Die Kategorien konnten nicht von Shopware gelesen werden</source>
+        <translation>Non è stato possibile leggere le categorie da Shopware</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Kategorien konnten nicht von Shopware gelesen werden: %1</source>
+        <translation>Non è stato possibile leggere le categorie da Shopware: %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>Unbekannter Fehler beim synchronisieren</source>
         <translation>Errore sconosciuto durante la sincronizzazione</translation>
     </message>
@@ -12573,7 +12968,7 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere gli articoli da JTL-Wawi: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Diese Artikel konnten nicht vollständig aus JTL-Wawi gelesen werden und wurden übersprungen: %1</source>
         <translation>Questi articoli non sono stati letti completamente da JTL-Wawi e sono stati saltati: %1</translation>
     </message>
@@ -12600,18 +12995,18 @@ Spostali o eliminali prima</translation>
         <translation>Finito</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+123"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+126"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Afterbuy - errore del database: %1</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+101"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+124"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+112"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+133"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+255"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+436"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+384"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+260"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+477"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+383"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
@@ -12644,10 +13039,10 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+64"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-160"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-103"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+88"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+66"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
@@ -12663,7 +13058,7 @@ Spostali o eliminali prima</translation>
         <translation>Giacenze JTL (%1/%2)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correzione delle categorie (%1/%2)</translation>
     </message>
@@ -12699,7 +13094,7 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere la risposta: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+173"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+177"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation>Non è stato possibile salvare il nuovo token dell&apos;interfaccia %1, generalo di nuovo nelle impostazioni.</translation>
     </message>
@@ -12741,7 +13136,12 @@ Spostali o eliminali prima</translation>
         <translation>La risposta non è un array valido</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopPaging.cpp" line="+44"/>
+        <location filename="../../shops/ShopPaging.cpp" line="+62"/>
+        <source>Seite %1 der Liste konnte nicht gelesen werden; ohne Seitenzahl des Shops wurde der Abgleich dort abgebrochen, nichts wurde entfernt</source>
+        <translation>Non è stato possibile leggere la pagina %1 dell&apos;elenco; poiché il negozio non indica il numero di pagine, la sincronizzazione si è fermata lì e non è stato rimosso nulla</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Der Shop liefert mehr als %1 Seiten; der Abgleich wurde abgebrochen, nichts wurde entfernt</source>
         <translation>Il negozio restituisce più di %1 pagine; la sincronizzazione è stata interrotta e non è stato rimosso nulla</translation>
     </message>
@@ -12776,10 +13176,10 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile leggere la risposta</translation>
     </message>
     <message>
-        <location filename="../../shops/magento/MagentoReplies.cpp" line="+58"/>
+        <location filename="../../shops/magento/MagentoReplies.cpp" line="+69"/>
         <location line="+81"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+10"/>
-        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+37"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+42"/>
         <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
         <translation>Impossibile leggere la risposta, manca l&apos;elemento di successo</translation>
     </message>
@@ -12799,14 +13199,13 @@ Spostali o eliminali prima</translation>
         <translation>Impossibile trovare o creare la categoria principale</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+67"/>
-        <location line="+38"/>
+        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="+65"/>
+        <location line="+32"/>
         <source>Lese Kategorien (%1/%2)</source>
         <translation>Lettura delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-251"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-250"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -12822,8 +13221,6 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shops/woocommerce/WooCommerceCategoryImport.cpp" line="-4"/>
-        <location line="+4"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -12838,32 +13235,7 @@ Spostali o eliminali prima</translation>
         <translation>Errore: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+55"/>
-        <source>Eigenschaften</source>
-        <translation>Caratteristiche</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Gewicht: </source>
-        <translation>Peso: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Länge: </source>
-        <translation>Lunghezza: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Breite: </source>
-        <translation>Larghezza: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Höhe: </source>
-        <translation>Altezza: </translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductContent.cpp" line="+125"/>
         <source>eine Variante ohne Nummer</source>
         <translation>una variante senza numero</translation>
     </message>
@@ -12902,7 +13274,7 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+49"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+48"/>
         <location line="+10"/>
         <source>Artikel können nicht eingelesen werden: %1</source>
         <translation>Impossibile leggere gli articoli: %1</translation>
@@ -12918,12 +13290,12 @@ Spostali o eliminali prima</translation>
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-54"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+30"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>L&apos;articolo &quot;%1&quot; (n. %2) non viene ripreso: %3</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-4"/>
         <source>Lese Artikel (%1/%2)</source>
         <translation>Lettura degli articoli (%1/%2)</translation>
     </message>
@@ -12933,38 +13305,52 @@ Spostali o eliminali prima</translation>
         <translation>L&apos;importazione è stata interrotta alla chiusura del programma</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-148"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
         <location line="+92"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>il negozio non indica un prezzo</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-265"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-354"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
     </message>
     <message>
         <location line="-3"/>
+        <location line="+122"/>
         <source>Die Rückgabe war leer</source>
         <translation>La risposta era vuota</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+28"/>
+        <location line="-117"/>
+        <location line="+32"/>
+        <location line="+94"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>La risposta non è andata a buon fine</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-90"/>
         <source>Seite %1 der Artikelliste konnte nicht gelesen werden: %2</source>
         <translation>Impossibile leggere la pagina %1 dell&apos;elenco degli articoli: %2</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+67"/>
+        <location line="+95"/>
+        <source>Die Details des Artikels %1 konnten nicht gelesen werden: %2</source>
+        <translation>Non è stato possibile leggere i dettagli dell&apos;articolo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+207"/>
+        <source>seine Kategorie %1 hat keinen Ordner</source>
+        <translation>la sua categoria %1 non ha una cartella</translation>
+    </message>
+    <message>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+68"/>
         <location line="+37"/>
         <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Der Abgleich wurde beim Beenden des Programms abgebrochen</source>
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma</translation>
     </message>
@@ -12980,7 +13366,7 @@ Spostali o eliminali prima</translation>
         <translation>La pagina articoli %1 di plentymarkets è incompleta</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+105"/>
         <location filename="../../shops/plentymarkets/PlentyVariationContent.cpp" line="+57"/>
         <location line="+18"/>
         <source>Die Namen %1 konnten nicht von plentymarkets gelesen werden</source>
@@ -12988,12 +13374,17 @@ Spostali o eliminali prima</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+42"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-258"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
+        <source>plentymarkets verweigert die Variationen des Artikels %1 (HTTP %2); der Artikel wurde übersprungen</source>
+        <translation>plentymarkets rifiuta le varianti dell&apos;articolo %1 (HTTP %2); l&apos;articolo è stato saltato</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Variationen des Artikels %1 konnten nicht von plentymarkets gelesen werden</source>
         <translation>Non è stato possibile leggere le varianti dell&apos;articolo %1 da plentymarkets</translation>
     </message>
@@ -13105,17 +13496,17 @@ Spostali o eliminali prima</translation>
         <translation>Sincronizzazione Magento - errore del database: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+147"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+152"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Plenty - errore del database: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="-34"/>
+        <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="-35"/>
         <source>Die Bestandsseite %1 von plentymarkets ist unvollständig</source>
         <translation>La pagina giacenze %1 di plentymarkets è incompleta</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>%1 Mengen (%2/%3)</source>
         <translation>%1 quantità (%2/%3)</translation>
     </message>
@@ -13125,7 +13516,7 @@ Spostali o eliminali prima</translation>
         <translation>Non è stato possibile leggere la giacenza dell&apos;articolo %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>%1 Mengen aktualisieren (%2/%3)</source>
         <translation>%1 aggiornamento quantità (%2/%3)</translation>
     </message>
@@ -13308,6 +13699,49 @@ Spostali o eliminali prima</translation>
     </message>
 </context>
 <context>
+    <name>StoreProblem</name>
+    <message>
+        <location filename="../../db/StoreProblem.cpp" line="+38"/>
+        <source>Der Datenträger mit der Datenbank %1 ist voll, Kalvento kann nichts speichern. Bitte schaffe Platz auf dem Datenträger und starte Kalvento erneut.</source>
+        <translation>L’unità che contiene il database %1 è piena, Kalvento non può salvare nulla. Libera spazio sull’unità e riavvia Kalvento.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kalvento darf die Datenbank %1 nicht ändern: die Datei oder ihr Ordner ist schreibgeschützt. Bitte gib Dir Schreibrechte auf den Ordner und die Datei und starte Kalvento erneut.</source>
+        <translation>Kalvento non può modificare il database %1: il file o la sua cartella è di sola lettura. Concediti i permessi di scrittura sulla cartella e sul file e riavvia Kalvento.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei %1 ist keine Kalvento-Datenbank (sie wurde ersetzt oder ist zerstört). Bitte lege die richtige Datei in das Datenverzeichnis oder spiele eine Datensicherung ein.</source>
+        <translation>Il file %1 non è un database di Kalvento (è stato sostituito o è distrutto). Metti il file giusto nella cartella dei dati o ripristina un backup.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Datenbank %1 kann nicht geöffnet werden. Bitte prüfe, ob das Datenverzeichnis vorhanden ist und Du darin schreiben darfst.</source>
+        <translation>Impossibile aprire il database %1. Verifica che la cartella dei dati esista e che tu possa scriverci.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
+        <translation>Impossibile connettersi al database %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meldung der Datenbank: %1</source>
+        <translation>Messaggio del database: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
+        <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, wir versuchen sie zu reparieren.</source>
+        <translation>, proveremo a ripararlo.</translation>
+    </message>
+</context>
+<context>
     <name>Support</name>
     <message>
         <location filename="../../tools/Support.ui" line="+14"/>
@@ -13451,12 +13885,12 @@ Spostali o eliminali prima</translation>
     <message>
         <location filename="../../adops/UploadAction.cpp" line="+130"/>
         <location line="+71"/>
-        <location line="+26"/>
+        <location line="+43"/>
         <source>Anzeigen im Ausgang</source>
         <translation>Annunci in uscita</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-113"/>
         <source>Die ausgewählen Anzeigen wurden in den Anzeigenausgang verschoben und werden demnächst inseriert</source>
         <translation>Gli annunci selezionati sono stati spostati negli annunci in uscita e verranno pubblicati a breve</translation>
     </message>
@@ -13486,7 +13920,12 @@ Spostali o eliminali prima</translation>
         <translation>Gli annunci selezionati verranno aggiornati a breve</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
+        <source>Erneut probieren</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die ausgewählen Anzeigen werden demnächst inseriert</source>
         <translation>Gli annunci selezionati verranno pubblicati a breve</translation>
     </message>
@@ -13551,7 +13990,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>condelegate</name>
     <message>
-        <location filename="../../messages/condelegate.cpp" line="+254"/>
+        <location filename="../../messages/condelegate.cpp" line="+364"/>
         <source>Antwort wird gerade gesendet...</source>
         <translation>Risposta in invio...</translation>
     </message>
