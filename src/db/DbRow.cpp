@@ -9,12 +9,12 @@ namespace {
 
 // Cell layout: one tag byte, then the payload.
 enum Tag : char {
-    Invalid = 0, // QVariant()
-    Null,        // a null value of a type: qint32 type id
-    Text,        // QString: quint32 length, UTF-16 units
-    Bytes,       // QByteArray: quint32 length, bytes
-    Number,      // qint32 type id, 8 bytes
-    Other,       // quint32 index into the row's other values
+    CellInvalid = 0, // QVariant()
+    CellNull,        // a null value of a type: qint32 type id
+    CellText,        // QString: quint32 length, UTF-16 units
+    CellBytes,       // QByteArray: quint32 length, bytes
+    CellNumber,      // qint32 type id, 8 bytes
+    CellOther,       // quint32 index into the row's other values
 };
 
 bool isNumberType(int type)
@@ -67,18 +67,18 @@ T get(const char *&at)
 void writeCell(char *&at, const QVariant &v, QVector<QVariant> &others)
 {
     if (!v.isValid()) {
-        *at++ = Invalid;
+        *at++ = CellInvalid;
         return;
     }
     const int type = v.userType();
     if (v.isNull()) {
-        *at++ = Null;
+        *at++ = CellNull;
         put<qint32>(at, type);
         return;
     }
     if (type == QMetaType::QString) {
         const QString &s = *static_cast<const QString *>(v.constData());
-        *at++ = Text;
+        *at++ = CellText;
         put<quint32>(at, quint32(s.size()));
         std::memcpy(at, s.constData(), 2 * size_t(s.size()));
         at += 2 * s.size();
@@ -86,14 +86,14 @@ void writeCell(char *&at, const QVariant &v, QVector<QVariant> &others)
     }
     if (type == QMetaType::QByteArray) {
         const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
-        *at++ = Bytes;
+        *at++ = CellBytes;
         put<quint32>(at, quint32(b.size()));
         std::memcpy(at, b.constData(), size_t(b.size()));
         at += b.size();
         return;
     }
     if (isNumberType(type)) {
-        *at++ = Number;
+        *at++ = CellNumber;
         put<qint32>(at, type);
         char number[8] = {};
         std::memcpy(number, v.constData(), size_t(QMetaType::sizeOf(type)));
@@ -101,7 +101,7 @@ void writeCell(char *&at, const QVariant &v, QVector<QVariant> &others)
         at += 8;
         return;
     }
-    *at++ = Other;
+    *at++ = CellOther;
     put<quint32>(at, quint32(others.size()));
     others.append(v);
 }
@@ -140,9 +140,9 @@ QVariant DbRow::cell(int position) const
     std::memcpy(&offset, base + 4 * position, 4);
     const char *at = base + offset;
     switch (*at++) {
-    case Null:
+    case CellNull:
         return QVariant(QVariant::Type(get<qint32>(at)));
-    case Text: {
+    case CellText: {
         const quint32 length = get<quint32>(at);
         if (length == 0)
             return QVariant(QString(QLatin1String("")));
@@ -150,17 +150,17 @@ QVariant DbRow::cell(int position) const
         std::memcpy(s.data(), at, 2 * size_t(length));
         return QVariant(s);
     }
-    case Bytes: {
+    case CellBytes: {
         const quint32 length = get<quint32>(at);
         return QVariant(QByteArray(at, int(length)));
     }
-    case Number: {
+    case CellNumber: {
         const int type = get<qint32>(at);
         alignas(8) char number[8];
         std::memcpy(number, at, 8);
         return QVariant(type, number);
     }
-    case Other:
+    case CellOther:
         return m_others.value(int(get<quint32>(at)));
     default:
         return QVariant();
