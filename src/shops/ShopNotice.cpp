@@ -30,3 +30,17 @@ QString ShopNotice::articleHeld(const QString &name, const QString &articleId, c
     return QCoreApplication::translate("Shopware", "Der Artikel \"%1\" (Nr. %2) wird nicht übernommen: %3")
         .arg(name.simplified().left(200), articleId, reason);
 }
+
+bool ShopNotice::queueForUpdate(Shopware &worker, Dbfunc &db, qint64 itemId, const QString &waitingText,
+                                const ShopOutbox::CountChange &changeFolderCount, const QVariantMap &extra)
+{
+    bool leftAlone = false;
+    if (ShopOutbox::queueForUpdate(db, itemId, waitingText, changeFolderCount, extra, &leftAlone))
+        return true;
+    if (leftAlone) {
+        const QList<QVariantMap> rows =
+            FolderSql::selectBound(&db, QStringLiteral("SELECT title FROM items WHERE id=?"), { itemId });
+        held(worker, db, ShopOutbox::heldNotice(rows.isEmpty() ? QString() : rows.first().value(QStringLiteral("title")).toString()));
+    }
+    return false;
+}

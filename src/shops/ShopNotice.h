@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ShopOutbox.h"
+
 #include <QString>
+#include <QVariantMap>
 
 class Dbfunc;
 class Shopware;
@@ -20,5 +23,12 @@ bool writtenToday(Dbfunc &db, const QString &kind, const QString &title, const Q
 // The text of such an entry for one shop article: its name (at most 200
 // characters, on one line), its number in the shop and why it is held.
 QString articleHeld(const QString &name, const QString &articleId, const QString &reason);
+
+// Queues an item whose shop article changed (ShopOutbox::queueForUpdate).
+// An item the publishing worker holds is left alone, and the seller reads
+// (once a day per ad) that the shop's change did not reach it. False when
+// the item was not queued.
+bool queueForUpdate(Shopware &worker, Dbfunc &db, qint64 itemId, const QString &waitingText,
+                    const ShopOutbox::CountChange &changeFolderCount, const QVariantMap &extra = {});
 
 } // namespace ShopNotice

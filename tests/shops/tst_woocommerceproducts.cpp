@@ -1,3 +1,4 @@
+#include "db/AdHold.h"
 #include "EbayKlFixture.h"
 #include "FakeWooCommerce.h"
 #include "JpegFixture.h"
@@ -419,6 +420,11 @@ private slots:
                                    { "image2", "alt2.jpg" } });
         const int online = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "price", 100 },
                                       { "external_change", "2024-05-01T10:00:00" }, { "ebay_active", 1 } });
+        // An online copy whose id the publishing worker has not stored yet
+        // is held: it stays where it is and the seller reads why.
+        const int held = s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "price", 100 },
+                                    { "external_change", "2024-05-01T10:00:00" }, { "ebay_active", 1 },
+                                    { "is_edit", AdHold::kIdNotStored } });
         QVERIFY(s.run());
         QCOMPARE(s.f.value(own, "title"), QStringLiteral("Sofa"));   // unchanged: not rewritten
         QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
@@ -438,6 +444,11 @@ private slots:
         QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-2"));
         QCOMPARE(s.f.value(online, "folderold"), QStringLiteral("-9"));
         QCOMPARE(s.f.value(online, "do_update_ebay"), QStringLiteral("1"));
+        QCOMPARE(s.f.value(held, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(held, "is_edit"), QString::number(AdHold::kIdNotStored));
+        QCOMPARE(s.f.db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'xfail' AND textinfo LIKE "
+                                                  "'%wird gerade inseriert%'")),
+                 1);
         QVERIFY(s.f.counts.contains(qMakePair(-2, 1)));
         QVERIFY(s.f.counts.contains(qMakePair(-9, -1)));
         QVERIFY(s.f.counts.contains(qMakePair(12, -1)));

@@ -3,7 +3,7 @@
 #include "AfterbuyNewItem.h"
 #include "AfterbuyRequest.h"
 
-#include "shops/ShopOutbox.h"
+#include "shops/ShopNotice.h"
 #include "shops/ShopPaging.h"
 #include "shops/Shopware.h"
 
@@ -143,6 +143,6 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
         }
         const bool priceChanged = item.value(QStringLiteral("price")).toString().toDouble() != price.toDouble();
         if (priceChanged && online)
-            ShopOutbox::queueForUpdate(m_db, id.toLongLong(), tr("Wird demnächst inseriert/aktualisiert..."), count);
+            ShopNotice::queueForUpdate(m_worker, m_db, id.toLongLong(), tr("Wird demnächst inseriert/aktualisiert..."), count);
     }
 }

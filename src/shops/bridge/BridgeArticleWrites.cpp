@@ -6,7 +6,6 @@
 
 #include "shops/ShopNewItem.h"
 #include "shops/ShopNotice.h"
-#include "shops/ShopOutbox.h"
 #include "shops/Shopware.h"
 
 #include "common/Thumbnails.h"
@@ -133,7 +132,7 @@ void BridgeArticleImport::takeNew(const BridgeArticle &article)
             .size();
     if (category.isEmpty() && platformCategories == 0)
         return;
-    ShopOutbox::queueForUpdate(m_db, itemId, tr("Wird demnächst aktualisiert..."),
+    ShopNotice::queueForUpdate(m_worker, m_db, itemId, tr("Wird demnächst aktualisiert..."),
                                [this](int folder, int change) { count(folder, change); });
 }
 
@@ -218,12 +217,8 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
         &m_db,
         QStringLiteral("SELECT id, title FROM items WHERE externalid=? AND (folder=-9 OR folder=-7 OR folder=-2) ORDER BY id"),
         { externalId });
-    for (const QVariantMap &ad : ads) {
-        bool held = false;
-        ShopOutbox::queueForUpdate(m_db, ad.value(QStringLiteral("id")).toLongLong(),
+    for (const QVariantMap &ad : ads)
+        ShopNotice::queueForUpdate(m_worker, m_db, ad.value(QStringLiteral("id")).toLongLong(),
                                    tr("Wird demnächst inseriert/aktualisiert..."),
-                                   [this](int folder, int change) { count(folder, change); }, {}, &held);
-        if (held)
-            ShopNotice::held(m_worker, m_db, ShopOutbox::heldNotice(ad.value(QStringLiteral("title")).toString()));
-    }
+                                   [this](int folder, int change) { count(folder, change); });
 }

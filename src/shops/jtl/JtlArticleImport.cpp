@@ -15,7 +15,7 @@
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/FolderCategories.h"
-#include "shops/ShopOutbox.h"
+#include "shops/ShopNotice.h"
 #include "shops/ShopPicture.h"
 #include "shops/Shopware.h"
 
@@ -383,7 +383,7 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
         }
         if (folder == -9 || folder == -7) {
             // Online: the changes go out with the update of its ads.
-            ShopOutbox::queueForUpdate(m_db, id.toLongLong(), Shopware::tr("Wird demnächst inseriert/aktualisiert..."),
+            ShopNotice::queueForUpdate(m_worker, m_db, id.toLongLong(), Shopware::tr("Wird demnächst inseriert/aktualisiert..."),
                                        [this](int f, int change) { emit m_worker.ChangeFolderCount(f, change, false); },
                                        columns);
             return;

@@ -4,7 +4,6 @@
 
 #include "shops/ShopNewItem.h"
 #include "shops/ShopNotice.h"
-#include "shops/ShopOutbox.h"
 #include "shops/ShopPaging.h"
 #include "shops/Shopware.h"
 
@@ -360,7 +359,7 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
             QVariantMap extra;
             if (priceKnown)
                 extra.insert(QStringLiteral("price"), QString::number(price));
-            ShopOutbox::queueForUpdate(m_db, id, tr("Wird demnächst inseriert/aktualisiert..."), count, extra);
+            ShopNotice::queueForUpdate(m_worker, m_db, id, tr("Wird demnächst inseriert/aktualisiert..."), count, extra);
         } else if (overwrite && priceDiffers) {
             m_db.updateRecord({ { QStringLiteral("price"), QString::number(price) } }, QStringLiteral("items"),
                               QStringLiteral("id=%1").arg(id));

@@ -5,7 +5,6 @@
 #include "shops/InterfaceFolders.h"
 #include "shops/ShopNewItem.h"
 #include "shops/ShopNotice.h"
-#include "shops/ShopOutbox.h"
 #include "shops/ShopJson.h"
 #include "shops/ShopPaging.h"
 #include "shops/ShopRequest.h"
@@ -295,7 +294,7 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
         &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
         { externalId });
     for (const QVariantMap &copy : online)
-        ShopOutbox::queueForUpdate(m_db, copy.value(QStringLiteral("id")).toLongLong(),
+        ShopNotice::queueForUpdate(m_worker, m_db, copy.value(QStringLiteral("id")).toLongLong(),
                                    tr("Wird demnächst inseriert/aktualisiert..."), count);
 }
 
@@ -402,6 +401,6 @@ void WooCommerceProductImport::createItem(const QJsonObject &product, const QStr
         FolderSql::selectBound(&m_db, QStringLiteral("SELECT categoryid FROM items WHERE id=?"), { itemId });
     if (category.isEmpty() || category.first().value(QStringLiteral("categoryid")).toString().isEmpty())
         return;
-    ShopOutbox::queueForUpdate(m_db, itemId, tr("Wird demnächst aktualisiert..."),
+    ShopNotice::queueForUpdate(m_worker, m_db, itemId, tr("Wird demnächst aktualisiert..."),
                                [this](int folder, int change) { emit m_worker.ChangeFolderCount(folder, change, false); });
 }
