@@ -7,6 +7,7 @@
 #include "ItemListRow.h"
 #include "ThumbnailQueue.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "db/StoreProblem.h"
 #include "folders/AccountList.h"
 #include "folders/AdListState.h"
@@ -596,10 +597,11 @@ bool ItemListWidget::setSelectionMarker(int marker)
     for (QTreeWidgetItem *row : selected)
         ids << row->data(0, IdRole).toString().toLongLong();
 
-    // One statement for the whole selection, in chunks of bound ids.
-    bool ok = true;
+    // One statement for the whole selection, in chunks of bound ids, all in
+    // one transaction: a session lost on the way takes every chunk with it.
+    FolderTransaction transaction(db);
+    bool ok = transaction.isOpen();
     const int chunk = 500;
-    const bool ownTransaction = db->database.transaction();
     for (int at = 0; at < ids.size() && ok; at += chunk) {
         const QVariantList part = ids.mid(at, chunk);
         QStringList marks;
@@ -614,11 +616,15 @@ bool ItemListWidget::setSelectionMarker(int marker)
                 q.addBindValue(id);
             ok = q.exec();
         }
-        if (!ok)
+        if (!ok) {
+            db->noteFailure(q.lastError());
             db->lastError = q.lastError().text();
+        }
     }
-    if (ownTransaction)
-        ok = ok ? db->database.commit() : (db->database.rollback(), false);
+    if (ok)
+        ok = transaction.commit();
+    else
+        transaction.rollback();
     if (!ok) {
         qWarning() << "SQL Error: " << db->lastError << " from query: marker update";
         return false;

@@ -5,10 +5,9 @@
 #include <QDialog>
 #include <QString>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
+namespace Ui {
+class DatabaseConnectDialog;
+}
 
 // Shown at start when the MySQL server cannot be reached or does not
 // answer: our own words naming the server, the driver's text below them,
@@ -20,6 +19,7 @@ class DatabaseConnectDialog : public QDialog
 
 public:
     DatabaseConnectDialog(const QString &setupFile, const QString &driverText, QWidget *parent = nullptr);
+    ~DatabaseConnectDialog() override;
 
     // The settings as the seller left them in the form.
     MySqlSettings settings() const;
@@ -37,12 +37,5 @@ private:
 
     QString m_file;
     MySqlSettings m_settings;
-    QLabel *m_message = nullptr;
-    QLabel *m_driver = nullptr;
-    QCheckBox *m_active = nullptr;
-    QLineEdit *m_host = nullptr;
-    QSpinBox *m_port = nullptr;
-    QLineEdit *m_database = nullptr;
-    QLineEdit *m_user = nullptr;
-    QLineEdit *m_password = nullptr;
+    Ui::DatabaseConnectDialog *ui;
 };

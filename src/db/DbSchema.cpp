@@ -302,11 +302,10 @@ bool DbSchema::create(Dbfunc &db)
     }
     // On SQLite one transaction spares a disk sync per statement; a failed
     // statement inside it fails alone, the others still commit.
-    const bool transaction = !db.isMySql && db.database.transaction();
+    const bool transaction = !db.isMySql && db.beginTransaction();
     SchemaPass(db).run();
-    if (transaction && !db.database.commit()) {
-        qWarning() << "Schema pass could not be committed:" << db.database.lastError().text();
-        db.database.rollback();
+    if (transaction && !db.commitTransaction()) {
+        qWarning() << "Schema pass could not be committed:" << db.lastError;
         return false;
     }
     return true;

@@ -304,7 +304,9 @@ bool runStep(Dbfunc &db, const Step &step)
 {
     if (step.number != 24)
         qInfo() << "Upgrade database to version " << step.number;
-    const bool transaction = db.database.transaction();
+    // Through the connection's own transaction: a session lost inside the
+    // step fails the step (and is not reopened for the rest of it).
+    const bool transaction = db.beginTransaction();
     db.lastError.clear();
     bool ok = step.run(db);
     if (ok) {
@@ -312,12 +314,12 @@ bool runStep(Dbfunc &db, const Step &step)
         ok = db.getOption(QStringLiteral("DatabaseVersion")) == QString::number(step.number);
     }
     if (transaction) {
-        if (ok && !db.database.commit()) {
-            qWarning() << "Upgrade step" << step.number << "could not be committed:" << db.database.lastError().text();
+        if (ok && !db.commitTransaction()) {
+            qWarning() << "Upgrade step" << step.number << "could not be committed:" << db.lastError;
             ok = false;
         }
         if (!ok)
-            db.database.rollback();
+            db.rollbackTransaction();
     }
     return ok;
 }

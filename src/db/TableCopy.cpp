@@ -277,7 +277,11 @@ TableCopy::Result TableCopy::run(const Opener &openSource, const QString &source
     if (queue.waitOpened(openError, columns, result.rows) != RowQueue::Opened::Yes)
         return skip(openError);
 
-    const bool inTransaction = target.transaction();
+    // The lane's own connection, whose statements never reconnect: without
+    // its transaction the table is left alone (emptied and filled in
+    // autocommit, a failure would leave it half copied).
+    if (!target.transaction())
+        return skip(target.lastError().text());
     const QString remove = QStringLiteral("DELETE FROM ") + quotedTable;
     if (upload)
         log(remove);
@@ -286,8 +290,7 @@ TableCopy::Result TableCopy::run(const Opener &openSource, const QString &source
         if (!removing.exec(remove)) {
             const QString error = removing.lastError().text();
             qWarning() << "SQL Error: " << error << " from query: " << remove;
-            if (inTransaction)
-                target.rollback();
+            target.rollback();
             return skip(error);
         }
     }
@@ -339,11 +342,10 @@ TableCopy::Result TableCopy::run(const Opener &openSource, const QString &source
     result.rows = qMax(result.rows, queue.rowsRead());
     if (aborted || stop) {
         result.state = aborted ? Result::Aborted : Result::Stopped;
-        if (inTransaction)
-            target.rollback();
+        target.rollback();
         return result;
     }
-    if (inTransaction && !target.commit()) {
+    if (!target.commit()) {
         result.state = Result::Aborted;
         result.error = target.lastError().text();
         target.rollback();

@@ -187,14 +187,15 @@ void EbaySearchAgent::writeRunTimes()
     if (m_runTimes.isEmpty())
         return;
     Dbfunc *db = database();
-    const bool batch = m_runTimes.size() > 1 && db->database.transaction();
+    // Several at once in one transaction: a session lost half-way stores
+    // none of them (the agents run again on the next pass) instead of the
+    // rest on a new session.
+    const bool batch = m_runTimes.size() > 1 && db->beginTransaction();
     for (auto it = m_runTimes.constBegin(); it != m_runTimes.constEnd(); ++it)
         db->updateRecord({ { QStringLiteral("lastexecute"), it.value() } }, QStringLiteral("searchquery"),
                          QStringLiteral("id = %1").arg(it.key()));
-    if (batch && !db->database.commit()) {
-        qWarning() << "Search agent run times not stored:" << db->database.lastError().text();
-        db->database.rollback();
-    }
+    if (batch && !db->commitTransaction())
+        qWarning() << "Search agent run times not stored:" << db->lastError;
     m_runTimes.clear();
 }
 

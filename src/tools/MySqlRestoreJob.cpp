@@ -22,7 +22,7 @@ void MySqlRestoreJob::work()
             why = db.lastError;
         else if (MySqlTableRestore::check(m_folder, MySqlTableRestore::expectedTables(), &tables, &why))
             ok = MySqlTableRestore::restore(
-                db.database, tables, [this](const QString &text, int total, int value) { emit getStatus(text, total, value); },
+                db, tables, [this](const QString &text, int total, int value) { emit getStatus(text, total, value); },
                 &why);
     }
     emit done(ok, why);

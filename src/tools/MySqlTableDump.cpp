@@ -60,8 +60,12 @@ bool MySqlTableDump::writeAll()
     QDir().mkpath(m_folder);
     // One snapshot for every table: rows written meanwhile by the GUI or the
     // workers are neither missed nor repeated by the paging below.
+    // The snapshot is the transaction's first read; through the connection's
+    // own transaction a session lost on the way is not reopened for the
+    // remaining tables (they would be read outside the snapshot), and the
+    // dump fails.
     m_db.execSql(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
-    if (!m_db.execSql(QStringLiteral("START TRANSACTION WITH CONSISTENT SNAPSHOT")))
+    if (!m_db.beginTransaction())
         return false;
     const DbRows tables = m_db.selectRows(QStringLiteral("SHOW TABLES"));
     bool ok = !tables.isEmpty();
@@ -73,8 +77,8 @@ bool MySqlTableDump::writeAll()
         m_status(QCoreApplication::translate("FolderCompressor", "Sichere Tabelle %1").arg(table), tables.size(), i);
         ok = writeTable(table, i, tables.size());
     }
-    m_db.execSql(QStringLiteral("COMMIT"));
-    return ok;
+    // A commit refused: the session was lost on the way.
+    return m_db.commitTransaction() && ok;
 }
 
 bool MySqlTableDump::writeTable(const QString &table, int, int)

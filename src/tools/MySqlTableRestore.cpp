@@ -4,6 +4,7 @@
 
 #include "db/BatchInsert.h"
 #include "db/DbSchema.h"
+#include "db/Dbfunc.h"
 #include "db/TriggersAside.h"
 
 #include <QCoreApplication>
@@ -297,8 +298,9 @@ QStringList MySqlTableRestore::untransactionalTables(QSqlDatabase connection, co
     return found;
 }
 
-bool MySqlTableRestore::restore(QSqlDatabase connection, const QList<Table> &tables, const Status &status, QString *why)
+bool MySqlTableRestore::restore(Dbfunc &db, const QList<Table> &tables, const Status &status, QString *why)
 {
+    QSqlDatabase &connection = db.database;
     // Every table and column first: a dump the database cannot take leaves
     // every table as it is.
     QStringList names;
@@ -331,15 +333,15 @@ bool MySqlTableRestore::restore(QSqlDatabase connection, const QList<Table> &tab
                                 "wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht "
                                 "TRIGGER und wiederhole dann die Wiederherstellung.")
                                  .arg(triggersAside.kept().join(QStringLiteral(", "))));
-    if (!connection.transaction())
-        return failWith(why, connection.lastError().text());
+    if (!db.beginTransaction())
+        return failWith(why, db.lastError);
     RestoreRun run(connection, tables, status);
     if (run.run(why)) {
-        if (connection.commit())
+        if (db.commitTransaction())
             return true;
-        failWith(why, connection.lastError().text());
+        failWith(why, db.lastError);
     }
     qWarning() << "Restore: tables not restored:" << (why ? *why : QString());
-    connection.rollback();
+    db.rollbackTransaction();
     return false;
 }

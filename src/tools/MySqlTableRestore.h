@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class Dbfunc;
+
 // Puts the tables of a MySQL backup back into the database: the files
 // "<table>.xml" that MySqlTableDump wrote (CDATA values, possibly split at
 // "]]>", <col null="1"/> for NULL, base64="1" for a value in Base64).
@@ -50,8 +52,9 @@ public:
     using Status = std::function<void(const QString &text, int total, int value)>;
     // True once every table holds the rows of its dump; false, with a German
     // text in why, when nothing changed.
-    static bool restore(QSqlDatabase connection, const QList<Table> &tables, const Status &status = {},
-                        QString *why = nullptr);
+    // The transaction is the connection's own: a session lost on the way is
+    // not reopened for the rest, and the restore fails.
+    static bool restore(Dbfunc &db, const QList<Table> &tables, const Status &status = {}, QString *why = nullptr);
     // Of names, the tables of the connection's MySQL database whose engine
     // has no transactions (or is not known; then why holds the error).
     static QStringList untransactionalTables(QSqlDatabase connection, const QStringList &names, QString *why);

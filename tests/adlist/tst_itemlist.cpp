@@ -1,3 +1,5 @@
+#include "DbTestEngine.h"
+#include "LockedSessionKiller.h"
 #include "MessageBoxRecorder.h"
 #include "TestDataDir.h"
 #include "UrlRecorder.h"
@@ -8,6 +10,7 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "db/Dbfunc.h"
+#include "db/DbSchema.h"
 #include "folders/AdListState.h"
 
 #include <QImage>
@@ -581,6 +584,61 @@ private slots:
         }
         for (int i = 0; i < 400; i += 3)
             QFile::remove(thumbs + QStringLiteral("thumb_p%1.jpg").arg(i));
+    }
+    // A marker for more ads than one statement takes is one change on
+    // MySQL: a session killed half-way writes none of it and the rows keep
+    // their marker; a session killed while idle is reopened before the next
+    // change, which then writes every ad.
+    void markerWriteThroughALostSession()
+    {
+        KV_REQUIRE_MARIADB();
+        {
+            DbTestEngine env(QStringLiteral("mysql"));
+            QVERIFY(env.isValid());
+            auto server = env.open(QStringLiteral("markers"));
+            QVERIFY2(server->isOpen(), qPrintable(server->lastError));
+            QVERIFY(DbSchema::create(*server));
+            QVERIFY(server->beginTransaction());
+            for (int i = 0; i < 600; ++i)
+                server->insertRecord({{"title", QStringLiteral("M %1").arg(i)}, {"folder", -9}, {"folderactive", 0}},
+                                     QStringLiteral("items"));
+            QVERIFY(server->commitTransaction());
+            AdListState state;
+            ItemListWidget list;
+            list.setDatabase(server.get());
+            list.setState(&state);
+            list.reloadData();
+            QVERIFY(waitForFill(list, {}) >= 0);
+            list.selectAll();
+            QCOMPARE(list.selectedItems().size(), 600);
+            const QString stuck = list.selectedItems().at(550)->data(0, IdRole).toString();
+            const auto marked = [&](int marker) {
+                return server->selectValue(QStringLiteral("SELECT count(*) FROM items WHERE marker=%1").arg(marker));
+            };
+
+            {
+                // The lock holds the second statement while a second
+                // connection kills the session.
+                LockedSessionKiller killer(server->database,
+                                           QStringLiteral("SELECT id FROM items WHERE id=%1 FOR UPDATE").arg(stuck),
+                                           server->selectValue(QStringLiteral("SELECT CONNECTION_ID()")));
+                QVERIFY(killer.isHolding());
+                QVERIFY(!list.setSelectionMarker(3));
+                killer.finish();
+            }
+            QCOMPARE(marked(3), QStringLiteral("0"));
+            QCOMPARE(list.topLevelItem(0)->data(0, MarkerRole).toInt(), 0);
+
+            {
+                Dbfunc killer(QStringLiteral("killer"));
+                QVERIFY(killer.execSql(QStringLiteral("KILL ") + server->selectValue(QStringLiteral("SELECT CONNECTION_ID()"))));
+            }
+            QVERIFY2(list.setSelectionMarker(2), qPrintable(server->lastError));
+            QCOMPARE(marked(2), QStringLiteral("600"));
+            QCOMPARE(list.topLevelItem(0)->data(0, MarkerRole).toInt(), 2);
+        }
+        MySqlSettings::clearApplicationProperties();
+        qApp->setProperty("datadir", dir.path());
     }
 };
 

@@ -246,7 +246,7 @@ private slots:
                                           &tables, &why),
                  qPrintable(why));
         QList<int> progress;
-        QVERIFY2(MySqlTableRestore::restore(db->database, tables,
+        QVERIFY2(MySqlTableRestore::restore(*db, tables,
                                             [&progress](const QString &, int total, int value) {
                                                 progress << value;
                                                 QVERIFY(value <= total);
@@ -306,7 +306,7 @@ private slots:
         QList<MySqlTableRestore::Table> tables;
         QVERIFY(MySqlTableRestore::check(dir.path(), {}, &tables, nullptr));
         QString why;
-        QVERIFY(!MySqlTableRestore::restore(db->database, tables, {}, &why));
+        QVERIFY(!MySqlTableRestore::restore(*db, tables, {}, &why));
         QVERIFY(why.contains(QStringLiteral("gibtsnicht")));
         QCOMPARE(allTables(*db), before);
 
@@ -318,7 +318,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("conversationsx.xml")),
                   head + "\t<dataset>\n\t\t<adimage><![CDATA[c.png]]></adimage>\n\t</dataset>\n</datasets>");
         QVERIFY(MySqlTableRestore::check(dir.path(), {}, &tables, nullptr));
-        QVERIFY(!MySqlTableRestore::restore(db->database, tables, {}, &why));
+        QVERIFY(!MySqlTableRestore::restore(*db, tables, {}, &why));
         QVERIFY2(why.contains(QStringLiteral("items")), qPrintable(why));
         QCOMPARE(allTables(*db), before);
     }
@@ -379,7 +379,7 @@ private slots:
                             .exec(QStringLiteral("CREATE TRIGGER hidden_remove AFTER INSERT ON items FOR EACH ROW "
                                                  "DELETE FROM conversationsx")));
         };
-        QVERIFY(!MySqlTableRestore::restore(db->database, tables, status, &why));
+        QVERIFY(!MySqlTableRestore::restore(*db, tables, status, &why));
         QVERIFY(!why.isEmpty());
         if (interference == QLatin1String("trigger"))
             QVERIFY2(why.contains(QStringLiteral("conversationsx")), qPrintable(why));
@@ -405,7 +405,7 @@ private slots:
         QList<MySqlTableRestore::Table> tables;
         QVERIFY(MySqlTableRestore::check(dir.path(), {}, &tables, nullptr));
         QString why;
-        QVERIFY(!MySqlTableRestore::restore(db->database, tables, {}, &why));
+        QVERIFY(!MySqlTableRestore::restore(*db, tables, {}, &why));
         QVERIFY2(why.contains(QStringLiteral("conversationsx")) && why.contains(QStringLiteral("InnoDB")), qPrintable(why));
         QCOMPARE(allTables(*db), before);
 
@@ -442,18 +442,17 @@ private slots:
         QString why;
         QVERIFY(MySqlTableRestore::check(dir.path(), MySqlTableRestore::expectedTables(), &tables, &why));
         {
-            QSqlDatabase low = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("low"));
             MySqlSettings settings = env.mysqlSettings();
             settings.userName = user;
             settings.password = QStringLiteral("niedrig");
-            settings.applyTo(low);
-            QVERIFY2(low.open(), qPrintable(low.lastError().text()));
+            settings.publish();
+            Dbfunc low(QStringLiteral("low"));
+            env.mysqlSettings().publish();
+            QVERIFY2(low.isOpen(), qPrintable(low.lastError));
             QVERIFY(!MySqlTableRestore::restore(low, tables, {}, &why));
             QVERIFY2(why.contains(QStringLiteral("items_remove")) && why.contains(QStringLiteral("TRIGGER")),
                      qPrintable(why));
-            low.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("low"));
         db->execSql(QStringLiteral("DROP USER '%1'@'%'").arg(user));
         QCOMPARE(allTables(*db), today);
     }
