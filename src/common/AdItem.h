@@ -27,6 +27,7 @@ struct AdItem
     qint32 views = 0;
     qint32 watchers = 0;
     qint32 price = 0;     // whole currency units
+    bool priceKnown = true; // false: the source's price could not be read (price means nothing then)
     qint32 pricetype = 0;
     bool commercial = false;
     bool offer = true;

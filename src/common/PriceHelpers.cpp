@@ -44,6 +44,25 @@ QString wholeNumberPart(QString text)
 
 } // namespace
 
+bool isPriceText(const QString &input)
+{
+    QString text = input.trimmed();
+    for (const QString &sign : { QStringLiteral("EUR"), QStringLiteral("\u20AC") }) {
+        if (text.startsWith(sign, Qt::CaseInsensitive))
+            text = text.mid(sign.size()).trimmed();
+        else if (text.endsWith(sign, Qt::CaseInsensitive))
+            text = text.left(text.size() - sign.size()).trimmed();
+    }
+    if (text.isEmpty() || !text.front().isDigit() || !text.back().isDigit())
+        return false;
+    for (const QChar c : text) {
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!digit && c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char('\''))
+            return false;
+    }
+    return true;
+}
+
 QString parsePriceText(const QString &input, bool roundUp, bool roundHalf)
 {
     QString text = input;

@@ -15,6 +15,12 @@ QString parsePriceText(const QString &text, bool roundUp = false, bool roundHalf
 // take an exponent ("1e+06" for a million or for 999 999.5).
 QString priceNumberText(double amount);
 
+// Whether a price text holds a number and nothing else: digits with "."
+// "," or "'" between them, blanks and a currency sign ("€", "EUR") around
+// ("1.234,56", "12.50 €"). An empty text, a word ("auf Anfrage") or a
+// number among other text is no price: unknown, never 0.
+bool isPriceText(const QString &text);
+
 // The whole-number part of a price as a number; 0 when unreadable.
 double priceToNumber(const QString &text);
 

@@ -54,6 +54,31 @@ private slots:
         QCOMPARE(::parsePriceText(text, roundUp, roundHalf), expected);
     }
 
+    // Only a text that is a price reads as one; anything else is unknown.
+    void isPriceText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("price");
+        QTest::newRow("German") << "1.234,56" << true;
+        QTest::newRow("point") << " 12.50 " << true;
+        QTest::newRow("Swiss") << "1'234.50" << true;
+        QTest::newRow("euro sign after") << "12,50 \u20AC" << true;
+        QTest::newRow("EUR before") << "EUR 12" << true;
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "  " << false;
+        QTest::newRow("word") << "auf Anfrage" << false;
+        QTest::newRow("number among text") << "ab 12,50" << false;
+        QTest::newRow("negative") << "-5" << false;
+        QTest::newRow("separator at the end") << "12," << false;
+        QTest::newRow("currency sign alone") << "\u20AC" << false;
+    }
+    void isPriceText()
+    {
+        QFETCH(QString, text);
+        QTEST(::isPriceText(text), "price");
+    }
+
     void priceToNumber_data()
     {
         QTest::addColumn<QString>("text");

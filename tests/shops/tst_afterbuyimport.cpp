@@ -406,6 +406,58 @@ private slots:
         QCOMPARE(s.f.value(own, "price"), QStringLiteral("77"));
     }
 
+    // A selling price the reply does not tell (no element, empty, a text
+    // that is no price) is no price of 0: a new product is held with an
+    // entry, a known one keeps its stored price and its online copy stays.
+    void unreadablePrice_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<bool>("known");
+        const QList<QPair<const char *, QString>> prices {
+            { "missing", QString() },
+            { "empty", QStringLiteral("") },
+            { "foreign text", QStringLiteral("auf Anfrage") },
+            { "number among text", QStringLiteral("ab 12,50") },
+        };
+        for (const auto &price : prices) {
+            QTest::addRow("new, %s", price.first) << price.second << false;
+            QTest::addRow("known, %s", price.first) << price.second << true;
+        }
+    }
+    void unreadablePrice()
+    {
+        QFETCH(QString, price);
+        QFETCH(bool, known);
+        Shop s;
+        FakeAfterbuy::Product p = product(QStringLiteral("7"));
+        p.sellingPrice = price;
+        p.modDate = QStringLiteral("02.12.2026 09:00:00");
+        s.fake.addProduct(p);
+        const QVariantMap columns { { "externalid", s.uid() + QStringLiteral("_7") }, { "quantity", 2 }, { "price", 10 },
+                                    { "external_change", "2026-12-01 10:00:00" } };
+        auto in = [&columns](int folder) {
+            QVariantMap c = columns;
+            c.insert(QStringLiteral("folder"), folder);
+            return c;
+        };
+        const int own = known ? s.f.item(in(12)) : 0;
+        const int online = known ? s.f.item(in(-9)) : 0;
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        if (known) {
+            QCOMPARE(s.itemCount(), 2);
+            QCOMPARE(s.f.value(own, "price"), QStringLiteral("10"));
+            QCOMPARE(s.f.value(online, "price"), QStringLiteral("10"));
+            QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+            QCOMPARE(s.f.value(online, "external_change"), QStringLiteral("2026-12-02 09:00:00"));
+            QVERIFY(s.f.newsKinds().isEmpty());
+            return;
+        }
+        QCOMPARE(s.itemCount(), 0);
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(s.f.news.first().textinfo,
+                 QStringLiteral("Der Artikel \"Sofa\" (Nr. 7) wird nicht übernommen: der Shop nennt keinen Preis"));
+    }
+
     // A product whose only item is online gets a further item in its
     // catalog folder; an item in the outbox that came from a user folder
     // makes the product known.

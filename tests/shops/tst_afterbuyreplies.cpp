@@ -170,6 +170,11 @@ private slots:
         QCOMPARE(AfterbuyNewItem::priceOf(p, 0), QStringLiteral("20"));
         QCOMPARE(AfterbuyNewItem::priceOf(p, 1), QStringLiteral("20"));
         QCOMPARE(AfterbuyNewItem::priceOf(p, 2), QStringLiteral("15"));
+        // An unknown selling price stays unknown where it decides.
+        p.sellingPrice.clear();
+        QCOMPARE(AfterbuyNewItem::priceOf(p, 0), QString());
+        QCOMPARE(AfterbuyNewItem::priceOf(p, 1), QString());
+        QCOMPARE(AfterbuyNewItem::priceOf(p, 2), QStringLiteral("15"));
     }
 
     void description()

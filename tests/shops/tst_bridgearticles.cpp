@@ -391,6 +391,45 @@ private slots:
                  1);
     }
 
+    // The record's price type, marker and category id of a changed article:
+    // a whole number, also as text, is written; null or a foreign text is
+    // unknown and leaves the stored value (never 0).
+    void unreadableNumbersWriteNothing_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("priceType");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("number") << QJsonValue(2) << "2" << "2" << "2";
+        QTest::newRow("as text") << QJsonValue("2") << "2" << "2" << "2";
+        QTest::newRow("null") << QJsonValue() << "1" << "3" << "161";
+        QTest::newRow("foreign text") << QJsonValue("viel") << "1" << "3" << "viel";
+        QTest::newRow("fraction") << QJsonValue(1.5) << "1" << "3" << "1";
+    }
+    void unreadableNumbersWriteNothing()
+    {
+        QFETCH(QJsonValue, value);
+        BridgeTestShop s;
+        categories(s);
+        s.set(QStringLiteral("extapis_overwrite_all=1"));
+        QJsonObject a = article(1, { QJsonObject{ { "id", 7 } } });
+        a.insert("price", 100);
+        a.insert("date_modified", "2024-06-01 08:00:00");
+        a.insert("pricetype", value);
+        a.insert("marker", value);
+        a.insert("categoryid", value);
+        s.fake.addArticle(a);
+        QVERIFY(s.categories());
+        const int own = s.f.item({ { "externalid", s.uid() + "_1" }, { "folder", s.folder("7").toInt() }, { "price", 100 },
+                                   { "pricetype", 1 }, { "marker", 3 }, { "categoryid", 161 },
+                                   { "external_change", "2024-05-01 10:00:00" } });
+        QVERIFY2(s.articles(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(s.f.value(own, "external_change"), QStringLiteral("2024-06-01 08:00:00"));
+        QTEST(s.f.value(own, "pricetype"), "priceType");
+        QTEST(s.f.value(own, "marker"), "marker");
+        QTEST(s.f.value(own, "categoryid"), "category");
+    }
+
     // The vanished pass: only a complete list removes anything.
     void removal_data()
     {

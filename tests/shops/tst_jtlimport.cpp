@@ -484,6 +484,63 @@ private slots:
         QVERIFY(s.newsKinds().isEmpty());
     }
 
+    // A price the database does not hold (its column NULL) is no price of
+    // 0: a new article is held with an entry, a known one keeps its item
+    // as it is and its online copy stays where it is.
+    void unreadablePrice_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("known");
+        for (const int source : { -10, -9, -7 }) {
+            QTest::addRow("new, source %d", source) << source << false;
+            QTest::addRow("known, source %d", source) << source << true;
+        }
+    }
+    void unreadablePrice()
+    {
+        QFETCH(int, source);
+        QFETCH(bool, known);
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10, { { "dMod", "2024-03-01 08:00:00" }, { "fVKNetto", source == -10 ? QVariant() : QVariant(10) } },
+                  QStringLiteral("Neuer Titel"));
+        f.link(10, 1);
+        f.stock(10, 4);
+        const int folder = s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } },
+                                              QStringLiteral("folders"));
+        const QVariantMap columns { { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" },
+                                    { "quantity", 4 }, { "price", 12 }, { "title", "Alter Titel" } };
+        auto in = [&columns](int where) {
+            QVariantMap c = columns;
+            c.insert(QStringLiteral("folder"), where);
+            return c;
+        };
+        const int own = known ? s.item(in(folder)) : 0;
+        const int online = known ? s.item(in(-9)) : 0;
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.stockAction = -10;
+        s.worker.current.overwriteAll = 1;
+        s.worker.current.priceSource = source;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        QVERIFY(JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({}));
+        if (known) {
+            for (const int item : { own, online }) {
+                QCOMPARE(s.value(item, "price"), QStringLiteral("12"));
+                QCOMPARE(s.value(item, "title"), QStringLiteral("Alter Titel"));
+            }
+            QCOMPARE(s.value(online, "folder"), QStringLiteral("-9"));
+            QVERIFY(s.newsKinds().isEmpty());
+            return;
+        }
+        QCOMPARE(s.db->countRows(QStringLiteral("SELECT * FROM items")), 0);
+        QCOMPARE(s.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(s.news.first().textinfo,
+                 QStringLiteral("Der Artikel \"Neuer Titel\" (Nr. 10) wird nicht übernommen: der Shop nennt keinen Preis"));
+    }
+
     // The whole import on a read-only connection: nothing needs writing.
     void importReadsOnly()
     {

@@ -315,6 +315,49 @@ private slots:
         QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
     }
 
+    // A product whose price the reply does not tell (missing, null, a text
+    // that is no amount) is no product at price 0: a new one is held with
+    // an entry, a known one keeps its items' stored price.
+    void unreadablePrice_data()
+    {
+        QTest::addColumn<QJsonValue>("price"); // undefined: no "price" member
+        QTest::addColumn<bool>("known");
+        const QList<QPair<const char *, QJsonValue>> prices {
+            { "missing", QJsonValue(QJsonValue::Undefined) },
+            { "null", QJsonValue() },
+            { "foreign text", QJsonValue(QStringLiteral("auf Anfrage")) },
+            { "comma text", QJsonValue(QStringLiteral("12,50 €")) },
+        };
+        for (const auto &price : prices) {
+            QTest::addRow("new, %s", price.first) << price.second << false;
+            QTest::addRow("known, %s", price.first) << price.second << true;
+        }
+    }
+    void unreadablePrice()
+    {
+        QFETCH(QJsonValue, price);
+        QFETCH(bool, known);
+        Shop s;
+        s.fake.addProduct(7, QStringLiteral("SO-7"), QStringLiteral("Sofa"), 0, 1, categories({ "12" }));
+        if (price.isUndefined())
+            s.fake.product(QStringLiteral("SO-7")).remove(QStringLiteral("price"));
+        else
+            s.fake.product(QStringLiteral("SO-7"))[QStringLiteral("price")] = price;
+        s.fake.setStock(QStringLiteral("SO-7"), 4, true);
+        const int item = known ? s.f.item({ { "externalid", s.ext(7) }, { "folder", 12 }, { "price", 24 } }) : 0;
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        if (known) {
+            QCOMPARE(s.items(), 1);
+            QCOMPARE(s.f.value(item, "price"), QStringLiteral("24"));
+            QVERIFY(s.f.news.isEmpty());
+            return;
+        }
+        QCOMPARE(s.items(), 0);
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(s.f.news.first().textinfo,
+                 QStringLiteral("Der Artikel \"Sofa\" (Nr. 7) wird nicht übernommen: der Shop nennt keinen Preis"));
+    }
+
     // The last refresh moves only after the last page of a complete run,
     // to the date the run started (UTC).
     void paging_data()

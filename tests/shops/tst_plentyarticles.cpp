@@ -491,6 +491,52 @@ private slots:
         QTEST(p.item(QStringLiteral("5"), "price"), "price");
     }
 
+    // A sales price the reply does not tell (missing, null, a text that is
+    // no amount) is no price of 0: a new variation is held with an entry,
+    // a known one keeps its stored price and texts, its online copy stays.
+    void unreadablePrice_data()
+    {
+        QTest::addColumn<QJsonValue>("price"); // undefined: no "price" member
+        QTest::addColumn<bool>("known");
+        const QList<QPair<const char *, QJsonValue>> prices {
+            { "missing", QJsonValue(QJsonValue::Undefined) },
+            { "null", QJsonValue() },
+            { "foreign text", QJsonValue(QStringLiteral("auf Anfrage")) },
+        };
+        for (const auto &price : prices) {
+            QTest::addRow("new, %s", price.first) << price.second << false;
+            QTest::addRow("known, %s", price.first) << price.second << true;
+        }
+    }
+    void unreadablePrice()
+    {
+        QFETCH(QJsonValue, price);
+        QFETCH(bool, known);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_overwrite_all"), 1);
+        p.folder(7);
+        QJsonObject entry { { "salesPriceId", 1 } };
+        if (!price.isUndefined())
+            entry.insert(QStringLiteral("price"), price);
+        QJsonObject variation = PlentyTestFixture::variation(50, true, 30, 2, { 7 });
+        variation.insert(QStringLiteral("variationSalesPrices"), QJsonArray { entry });
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")), { variation });
+        const QString ext = p.uid() + QStringLiteral("_5");
+        const int online = known ? p.f.item({ { "externalid", ext }, { "folder", -9 }, { "price", 25 }, { "quantity", 2 } })
+                                 : 0;
+        QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
+        if (known) {
+            QCOMPARE(p.f.value(online, "price"), QStringLiteral("25"));
+            QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-9"));
+            QVERIFY(p.f.newsKinds().isEmpty());
+            return;
+        }
+        QVERIFY(p.item(QStringLiteral("5"), "id").isEmpty());
+        QCOMPARE(p.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(p.f.news.first().textinfo,
+                 QStringLiteral("Der Artikel \"Sofa\" (Nr. 5) wird nicht übernommen: der Shop nennt keinen Preis"));
+    }
+
     // Attribute names are asked once per run, whatever the number of
     // variations naming them.
     void attributesAndNameCache()

@@ -36,7 +36,9 @@ QString FakeAfterbuy::Product::xml() const
     QString x = QStringLiteral("<Product>");
     x += element("ProductID", id) + element("Anr", anr) + element("Name", name) + element("ModDate", modDate);
     x += element("ShortDescription", shortDescription) + element("Description", description);
-    x += element("Quantity", quantity) + element("SellingPrice", sellingPrice);
+    x += element("Quantity", quantity);
+    if (!sellingPrice.isNull())
+        x += element("SellingPrice", sellingPrice);
     if (!dealerPrice.isEmpty())
         x += element("DealerPrice", dealerPrice);
     if (!buyerPrice.isEmpty())

@@ -35,7 +35,7 @@ public:
         QString name;
         QString modDate = QStringLiteral("01.12.2026 10:00:00");
         QString quantity = QStringLiteral("5");
-        QString sellingPrice = QStringLiteral("10,00");
+        QString sellingPrice = QStringLiteral("10,00"); // a null text: no "SellingPrice" element
         QString dealerPrice;
         QString buyerPrice;
         QString shortDescription;

@@ -45,7 +45,8 @@ QString AfterbuyNewItem::descriptionOf(const AfterbuyProduct &product, int descr
 
 QString AfterbuyNewItem::priceOf(const AfterbuyProduct &product, int priceSource)
 {
-    const QString selling = parsePriceText(product.sellingPrice);
+    // A selling price not sent or not readable is unknown (empty), not 0.
+    const QString selling = product.sellingPrice.isEmpty() ? QString() : parsePriceText(product.sellingPrice);
     QString chosen;
     if (priceSource == 1)
         chosen = parsePriceText(product.dealerPrice);

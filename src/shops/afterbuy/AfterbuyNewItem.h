@@ -29,7 +29,7 @@ public:
     // -9 the description (its HTML as plain text); at most 65000 characters.
     static QString descriptionOf(const AfterbuyProduct &product, int descriptionSource);
     // The item's price: the selling price, with 1 or 2 the dealer or buyer
-    // price unless that is 0.
+    // price unless that is 0 or unknown. Empty when the price is unknown.
     static QString priceOf(const AfterbuyProduct &product, int priceSource);
     // The picture file name: uid, product id and the address's MD5, with the
     // extension after the address's last dot (through ShopPicture).

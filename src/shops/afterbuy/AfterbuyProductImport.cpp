@@ -103,8 +103,16 @@ void AfterbuyProductImport::takeProduct(const AfterbuyProduct &product)
         return;
     }
     const QString externalId = m_worker.current.interfaceUid + QLatin1Char('_') + product.productId;
-    if (!isImported(externalId) && AfterbuyNewItem(m_worker, m_db).create(product, m_targets) == 0)
-        return;
+    if (!isImported(externalId)) {
+        // No item at a price the shop did not tell: held with an entry.
+        if (AfterbuyNewItem::priceOf(product, m_worker.current.priceSource).isEmpty()) {
+            ShopNotice::held(m_worker, m_db,
+                             ShopNotice::articleHeld(product.name, product.productId, tr("der Shop nennt keinen Preis")));
+            return;
+        }
+        if (AfterbuyNewItem(m_worker, m_db).create(product, m_targets) == 0)
+            return;
+    }
     refresh(product, externalId);
 }
 
@@ -125,7 +133,10 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
             continue;
         const QString id = item.value(QStringLiteral("id")).toString();
         const int folder = item.value(QStringLiteral("folder")).toInt();
-        QVariantMap columns{ { QStringLiteral("price"), price }, { QStringLiteral("external_change"), product.modified } };
+        // A price the shop did not tell leaves the stored one alone.
+        QVariantMap columns{ { QStringLiteral("external_change"), product.modified } };
+        if (!price.isEmpty())
+            columns.insert(QStringLiteral("price"), price);
         if (stockKnown)
             columns.insert(QStringLiteral("quantity"), quantity);
         m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + QString::number(id.toLongLong()));
@@ -141,7 +152,8 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
                 continue; // an ended ad is not published again
             }
         }
-        const bool priceChanged = item.value(QStringLiteral("price")).toString().toDouble() != price.toDouble();
+        const bool priceChanged =
+            !price.isEmpty() && item.value(QStringLiteral("price")).toString().toDouble() != price.toDouble();
         if (priceChanged && online)
             ShopNotice::queueForUpdate(m_worker, m_db, id.toLongLong(), tr("Wird demnächst inseriert/aktualisiert..."), count);
     }

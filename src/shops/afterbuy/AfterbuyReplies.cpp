@@ -158,11 +158,11 @@ AfterbuyProductPage AfterbuyReplies::readProducts(const QString &reply, const QS
             product.stock = textOf(reader).trimmed();
             product.stockRead = true;
         } else if (name == QLatin1String("SellingPrice")) {
-            product.sellingPrice = roundedPrice(textOf(reader));
+            product.sellingPrice = knownPrice(textOf(reader));
         } else if (name == QLatin1String("DealerPrice")) {
-            product.dealerPrice = roundedPrice(textOf(reader));
+            product.dealerPrice = knownPrice(textOf(reader));
         } else if (name == QLatin1String("BuyerPrice")) {
-            product.buyerPrice = roundedPrice(textOf(reader));
+            product.buyerPrice = knownPrice(textOf(reader));
         } else if (name == QLatin1String("CatalogID") || name == QLatin1String("CrossCatalogID")) {
             addCatalog(product, textOf(reader));
         } else if (name == QLatin1String("ImageLargeURL") || (name == QLatin1String("Url") && pictureDepth > 0)) {
@@ -179,6 +179,11 @@ AfterbuyProductPage AfterbuyReplies::readProducts(const QString &reply, const QS
     if (!page.complete)
         page.readError = reader.errorString();
     return page;
+}
+
+QString AfterbuyReplies::knownPrice(const QString &text)
+{
+    return isPriceText(text) ? roundedPrice(text) : QString();
 }
 
 QString AfterbuyReplies::roundedPrice(const QString &text)

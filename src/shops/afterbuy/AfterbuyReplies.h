@@ -24,7 +24,7 @@ struct AfterbuyProduct
     QString description;
     QString stock;            // the chosen stock element's text, empty when none
     bool stockRead = false;   // the chosen stock element was there
-    QString sellingPrice;
+    QString sellingPrice;     // the prices: empty when not sent or no price text
     QString dealerPrice;
     QString buyerPrice;
     QStringList catalogs;     // CatalogID and CrossCatalogID, in order, no "0", no repeats
@@ -59,6 +59,9 @@ AfterbuyProductPage readProducts(const QString &reply, const QString &stockEleme
 // An Afterbuy price text ("1.234,56", "12,05") as a whole number, one up
 // when the first decimal digit is not 0; "0" when there is no number.
 QString roundedPrice(const QString &text);
+// roundedPrice of a text that is a price (isPriceText); empty, unknown,
+// for anything else.
+QString knownPrice(const QString &text);
 // Whether the description's HTML is turned into plain text.
 bool looksLikeHtml(const QString &text);
 

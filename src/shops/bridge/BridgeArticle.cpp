@@ -116,8 +116,8 @@ QString BridgeArticle::price() const
 
 int BridgeArticle::newPriceType() const
 {
-    if (m_record.contains(QStringLiteral("pricetype")))
-        return JsonNumbers::wholeInt(m_record.value(QStringLiteral("pricetype")), 0);
+    if (const std::optional<int> type = JsonOptional::wholeNumber(m_record.value(QStringLiteral("pricetype"))))
+        return *type;
     return ShopPrice::wholePrice(listPrice().value_or(0.0)) == 0 ? 1 : 0;
 }
 
@@ -129,10 +129,12 @@ QVariantMap BridgeArticle::columns(bool changed) const
     if (!changed || !hasTag("IGNOREDESC[]"))
         c.insert(QStringLiteral("desc"), description());
     c.insert(QStringLiteral("sku"), text("sku"));
+    // A number the record does not tell in a readable form (null, a
+    // foreign text) writes nothing; "1" as text is read as 1.
     if (!changed)
         c.insert(QStringLiteral("pricetype"), newPriceType());
-    else if (m_record.contains(QStringLiteral("pricetype")))
-        c.insert(QStringLiteral("pricetype"), JsonNumbers::wholeInt(m_record.value(QStringLiteral("pricetype")), 0));
+    else if (const std::optional<int> type = JsonOptional::wholeNumber(m_record.value(QStringLiteral("pricetype"))))
+        c.insert(QStringLiteral("pricetype"), *type);
 
     for (const char *key : { "attribute", "quokacatattr", "marktdecatattr", "free_01", "free_02", "free_03",
                              "free_04", "free_05" })
@@ -142,12 +144,13 @@ QVariantMap BridgeArticle::columns(bool changed) const
         if (!m_record.contains(QLatin1String(key)))
             continue;
         const QJsonValue v = m_record.value(QLatin1String(key));
-        c.insert(QLatin1String(key), v.isString() ? QVariant(v.toString())
-                                     : v.isDouble() ? QVariant(JsonNumbers::toInt64(v))
-                                                    : QVariant(0));
+        if (v.isString())
+            c.insert(QLatin1String(key), v.toString());
+        else if (v.isDouble())
+            c.insert(QLatin1String(key), JsonNumbers::toInt64(v));
     }
-    if (m_record.contains(QStringLiteral("marker")))
-        c.insert(QStringLiteral("marker"), JsonNumbers::wholeInt(m_record.value(QStringLiteral("marker")), 0));
+    if (const std::optional<int> marker = JsonOptional::wholeNumber(m_record.value(QStringLiteral("marker"))))
+        c.insert(QStringLiteral("marker"), *marker);
     if (!changed) {
         for (const char *key : { "seourl", "notes" })
             if (m_record.contains(QLatin1String(key)))

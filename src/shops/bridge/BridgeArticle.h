@@ -54,14 +54,15 @@ public:
     // The whole-number price after DISCOUNT[ (ShopPrice); 0 when unknown.
     QString price() const;
     // 1 (negotiable) when the undiscounted price is 0, else 0; the record's
-    // "pricetype" when it holds one.
+    // "pricetype" when it holds a whole number (also as text).
     int newPriceType() const;
 
     // The columns of a new item (changed false) or of the items of a known
     // article (changed: without the title under IGNORETITLE[], the
     // description under IGNOREDESC[], seourl and notes, and the price type
-    // only from the record), pictures not included; a counted stock or a
-    // price that cannot be read is left out.
+    // only from the record), pictures not included; a counted stock, a
+    // price, a price type, a marker or a category id that cannot be read is
+    // left out.
     QVariantMap columns(bool changed) const;
 
     // The main category id (empty without categories) and the further ones.

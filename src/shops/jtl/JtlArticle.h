@@ -18,6 +18,7 @@ struct JtlArticle
     QString propertiesText;  // "• name: value" lines
     QString variantsText;    // lines of a parent's variants
     int price = 0;           // whole currency units
+    bool priceKnown = true;  // false: the price column could not be read (price means nothing)
     QString priceText;       // gross
     QString netPriceText;
     QString vatText;

@@ -234,6 +234,12 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
     const int rule = m_worker.current.stockAction;
     if (a.quantity <= 0 && (rule == -9 || rule == -8))
         return true;
+    // No item at a price the database does not hold: held with an entry.
+    if (!a.priceKnown) {
+        ShopNotice::held(m_worker, m_db,
+                         ShopNotice::articleHeld(a.title, a.articleId, Shopware::tr("der Shop nennt keinen Preis")));
+        return true;
+    }
     // An article whose category has no folder (yet) is filed under the
     // interface's root folder instead of failing every later article.
     QString folder = mainFolder;
@@ -360,6 +366,10 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
 {
     const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
     const QString stored = item.value(QStringLiteral("external_change")).toString();
+    // A price that cannot be read leaves the item as it is (its texts name
+    // the price); its change mark stays, so a later run takes it again.
+    if (!a.priceKnown)
+        return;
     const bool changed = (!stored.isEmpty() && stored != a.changeStamp) || item.value(QStringLiteral("price")).toInt() != a.price
         || item.value(QStringLiteral("title")).toString() != a.title;
     QVariantMap columns{ { QStringLiteral("external_change"), a.changeStamp } };

@@ -13,6 +13,17 @@ double real(const DbRow &row, const char *column)
     return row.value(QLatin1String(column)).toDouble();
 }
 
+// A price column as the database holds it: unknown when NULL or no number.
+std::optional<double> amount(const DbRow &row, const char *column)
+{
+    const QVariant value = row.value(QLatin1String(column));
+    bool ok = false;
+    const double number = value.isNull() ? 0.0 : value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 int whole(const DbRow &row, const char *column)
 {
     return qRound(row.value(QLatin1String(column)).toDouble());
@@ -96,18 +107,19 @@ double JtlPrices::groupPrice(const DbRow &article, int group, double standard, d
     return gross(net - net * real(discount.rows.first(), "fRabatt") / 100.0, rate);
 }
 
-double JtlPrices::sourcePrice(const DbRow &article, int priceSource, double standard, double rate)
+std::optional<double> JtlPrices::sourcePrice(const DbRow &article, int priceSource, std::optional<double> standard,
+                                             double rate)
 {
     switch (priceSource) {
     case -10:
     case 0:
         return standard;
     case -9:
-        return real(article, "fUVP");
+        return amount(article, "fUVP");
     case -8:
-        return real(article, "fEbayPreis");
+        return amount(article, "fEbayPreis");
     case -7:
-        return real(article, "fAmazonVK");
+        return amount(article, "fAmazonVK");
     default:
         break;
     }
@@ -119,10 +131,11 @@ double JtlPrices::sourcePrice(const DbRow &article, int priceSource, double stan
                            "(tArtikelAttributSprache.kSprache = 0 OR tArtikelAttributSprache.kSprache = ?) AND "
                            "tArtikelAttribut.kArtikel = ?"),
             { priceSource, m_language, article.value(QStringLiteral("kArtikel")) });
-        return r.rows.isEmpty() ? standard : real(r.rows.first(), "fWertDecimal");
+        return r.rows.isEmpty() ? standard : amount(r.rows.first(), "fWertDecimal");
     }
-    if (priceSource > 500000)
-        return groupPrice(article, priceSource - 500000, standard, rate);
+    // A group price builds on the standard price: known with it.
+    if (priceSource > 500000 && standard)
+        return groupPrice(article, priceSource - 500000, *standard, rate);
     return standard;
 }
 
@@ -140,8 +153,12 @@ void JtlPrices::apply(const DbRow &article, const DbRows &taxRows, int priceSour
 {
     const double rate = taxRate(taxRows);
     const double net = real(article, "fVKNetto");
-    const double standard = gross(net, rate);
-    double final = sourcePrice(article, priceSource, standard, rate);
+    const std::optional<double> standard =
+        amount(article, "fVKNetto") ? std::optional<double>(gross(net, rate)) : std::nullopt;
+    // A price the database does not hold (NULL) is unknown, never 0.
+    const std::optional<double> source = sourcePrice(article, priceSource, standard, rate);
+    out.priceKnown = source.has_value();
+    double final = source.value_or(0.0);
     out.netPriceText = priceText(net);
     out.vatText = priceText(final - net);
 
@@ -153,9 +170,12 @@ void JtlPrices::apply(const DbRow &article, const DbRows &taxRows, int priceSour
         const JtlResult specialNet = m_db.select(
             QStringLiteral("SELECT fNettoPreis FROM tSonderpreise WHERE kArtikelSonderpreis = ? AND kShop = 0"),
             { special.rows.first().value(QStringLiteral("kArtikelSonderpreis")) });
-        if (!specialNet.rows.isEmpty()) {
-            const double specialPrice = real(specialNet.rows.first(), "fNettoPreis");
+        const std::optional<double> specialNetPrice =
+            specialNet.rows.isEmpty() ? std::nullopt : amount(specialNet.rows.first(), "fNettoPreis");
+        if (specialNetPrice) {
+            const double specialPrice = *specialNetPrice;
             final = gross(specialPrice, taxRate(taxRows, true));
+            out.priceKnown = true;
             out.netPriceText = priceText(specialPrice);
             out.vatText = priceText(final - specialPrice);
         }

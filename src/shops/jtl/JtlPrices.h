@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 class JtlDatabase;
 
 // Prices, taxes, base price notes and variant lines of JTL-Wawi articles.
@@ -28,7 +30,8 @@ public:
     // Shortest form with up to six significant digits ("11.9").
     static QString shortNumber(double amount);
 
-    // Final price, texts and base price note of the article row.
+    // Final price, texts and base price note of the article row; priceKnown
+    // false when the column the price comes from is NULL or no number.
     void apply(const DbRow &article, const DbRows &taxRows, int priceSource, bool roundDown, JtlArticle &out);
     // The "\n<sku> / <name>: <price> EUR<note>" lines of a parent's
     // variants; null when the article has no variants.
@@ -38,7 +41,8 @@ public:
     QString unit(int unitId);
 
 private:
-    double sourcePrice(const DbRow &article, int priceSource, double standard, double rate);
+    std::optional<double> sourcePrice(const DbRow &article, int priceSource, std::optional<double> standard,
+                                      double rate);
     double groupPrice(const DbRow &article, int group, double standard, double rate);
     QString basePriceNote(const DbRow &row, double price);
 

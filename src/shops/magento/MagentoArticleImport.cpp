@@ -116,7 +116,9 @@ void MagentoArticleImport::refreshKnown(MagentoClient &client, AdItem &product, 
         if (stockKnown)
             product.quantity = quantity;
     }
-    if (item.value(QStringLiteral("price")).isNull() || item.value(QStringLiteral("price")).toDouble() != product.price)
+    // A price the shop's reply does not tell leaves the stored one alone.
+    if (product.priceKnown
+        && (item.value(QStringLiteral("price")).isNull() || item.value(QStringLiteral("price")).toDouble() != product.price))
         FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET price=? WHERE externalid=?"),
                                { product.price, externalId });
     client.readProduct(product);

@@ -5,6 +5,7 @@
 
 #include "shops/InterfaceFolders.h"
 #include "shops/ShopNewItem.h"
+#include "shops/ShopNotice.h"
 #include "shops/Shopware.h"
 
 #include "common/TextBetween.h"
@@ -100,6 +101,11 @@ void MagentoNewItem::dropPlaceholders(QString &description)
 MagentoNewItem::Result MagentoNewItem::create(AdItem product, const QString &externalId)
 {
     const CurrentShopInterface &c = m_worker.current;
+    // No item at a price the shop's reply does not tell: held with an entry.
+    if (!product.priceKnown) {
+        ShopNotice::held(m_worker, m_db, ShopNotice::articleHeld(product.title, product.adid, tr("der Shop nennt keinen Preis")));
+        return Result::Skipped;
+    }
     const int minimum = tagNumber(c.fixText, QStringLiteral("MINPRICE["));
     const int maximum = tagNumber(c.fixText, QStringLiteral("MAXPRICE["));
     if ((minimum > 0 && product.price < minimum) || (maximum > 0 && product.price > maximum))

@@ -162,9 +162,11 @@ MagentoReplies::Page MagentoReplies::productPage(const QString &reply, const QSt
             item.adid = QString::number(id);
         item.sku = magentoText(product.value(QStringLiteral("sku")));
         item.title = magentoText(product.value(QStringLiteral("name")));
-        const QJsonValue price = product.value(QStringLiteral("price"));
-        const double amount = price.isDouble() ? price.toDouble() : 0.0;
-        item.price = wholePrice(net ? amount : amount * 1.19);
+        // A price that cannot be read is unknown, never 0 (a special
+        // price below still makes it known).
+        const std::optional<double> amount = JsonOptional::amount(product.value(QStringLiteral("price")));
+        item.priceKnown = amount.has_value();
+        item.price = amount ? wholePrice(net ? *amount : *amount * 1.19) : 0;
         const QJsonArray attributes = product.value(QStringLiteral("custom_attributes")).toArray();
         for (const QJsonValue &entry : attributes) {
             const QJsonObject attribute = entry.toObject();
@@ -182,6 +184,7 @@ MagentoReplies::Page MagentoReplies::productPage(const QString &reply, const QSt
                 item.urlkey = magentoText(value);
             } else if (code == QLatin1String("special_price") && value.isDouble() && value.toDouble() > 0) {
                 item.price = wholePrice(value.toDouble() * 1.19);
+                item.priceKnown = true;
             } else if (code == QLatin1String("category_ids")) {
                 if (value.isArray()) {
                     for (const QJsonValue &category : value.toArray())

@@ -17,7 +17,8 @@
 // no JSON strings as empty.
 //
 // A product becomes an AdItem: adid the shop's id, sku, title, description,
-// shortdescription, urlkey, price (gross, whole units), quantity, pictures
+// shortdescription, urlkey, price (gross, whole units; priceKnown false when
+// the reply's price cannot be read), quantity, pictures
 // (addresses below the store's media address), categoryids and, in
 // specifics, every further custom attribute as "label: value".
 class MagentoReplies

@@ -2,6 +2,7 @@
 
 #include "shops/ShopJson.h"
 #include "shops/ShopNewItem.h"
+#include "shops/ShopNotice.h"
 #include "shops/ShopOutbox.h"
 #include "shops/ShopPicture.h"
 #include "shops/ShopRequest.h"
@@ -70,6 +71,11 @@ bool PlentyArticleRecords::write(const PlentyVariationContent::Result &v, const 
     const int rule = m_worker.current.stockAction;
     if ((!v.quantity || *v.quantity <= 0) && (rule == -9 || rule == -8))
         return true; // no item for a variation without (named) stock while stock matters
+    if (!v.priceKnown) {
+        // No item at a price the shop did not tell: held with an entry.
+        ShopNotice::held(m_worker, m_db, ShopNotice::articleHeld(v.title, v.key, tr("der Shop nennt keinen Preis")));
+        return true;
+    }
     return create(v, variation, article);
 }
 
@@ -83,7 +89,9 @@ void PlentyArticleRecords::refresh(const PlentyVariationContent::Result &v, cons
     for (const QVariantMap &row : rows) {
         const qint64 id = row.value(QStringLiteral("id")).toLongLong();
         int folder = row.value(QStringLiteral("folder")).toInt();
-        if (c.overwriteAll == 1) {
+        // A price that cannot be read keeps the stored price, and the
+        // texts that name it.
+        if (c.overwriteAll == 1 && v.priceKnown) {
             const bool changed = row.value(QStringLiteral("price")).toString().toLongLong() != v.price
                 || row.value(QStringLiteral("title")).toString().left(65) != v.title.left(65)
                 || row.value(QStringLiteral("desc")).toString() != v.description;

@@ -17,7 +17,9 @@ class Shopware;
 // queued for their update), follow their first category's folder while they
 // lie in an interface folder and get their quantity; a variation without an
 // item becomes a new item in its first category's folder, with pictures,
-// the target accounts, the folder's presets and an activity entry.
+// the target accounts, the folder's presets and an activity entry. A
+// variation whose price cannot be read changes no stored price or text and
+// makes no new item (held with an entry).
 class PlentyArticleRecords
 {
     Q_DECLARE_TR_FUNCTIONS(Shopware)

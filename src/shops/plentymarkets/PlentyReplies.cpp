@@ -87,32 +87,35 @@ QString variationKey(const QString &articleId, const QJsonObject &variation)
     return articleId + QLatin1Char('_') + JsonNumbers::idText(variation.value(QStringLiteral("id")));
 }
 
-int priceOf(const QJsonValue &amount, bool roundUp)
+std::optional<int> priceOf(const QJsonValue &amount, bool roundUp)
 {
+    if (!JsonOptional::amount(amount))
+        return std::nullopt;
     const QString text = amount.isString() ? amount.toString() : priceNumberText(amount.toDouble());
     return parsePriceText(text, roundUp).toInt();
 }
 
-int salesPrice(const QJsonObject &variation, int priceSetting, bool roundUp, int price, bool fallback)
+std::optional<int> salesPrice(const QJsonObject &variation, int priceSetting, bool roundUp, int price, bool fallback)
 {
     const QJsonValue list = variation.value(QStringLiteral("variationSalesPrices"));
     if (!list.isArray())
         return price;
     const bool standard = priceSetting == 0 || priceSetting == -10;
-    int first = -1;
+    std::optional<int> found = price;
+    std::optional<int> first;
     const QJsonArray entries = list.toArray();
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         if (i == 0)
             first = priceOf(entry.value(QStringLiteral("price")), false);
         if (standard || JsonNumbers::toInt64(entry.value(QStringLiteral("salesPriceId")), -1) == priceSetting) {
-            price = priceOf(entry.value(QStringLiteral("price")), roundUp);
+            found = priceOf(entry.value(QStringLiteral("price")), roundUp);
             break;
         }
     }
-    if (fallback && price == 0 && first >= 0)
-        price = first;
-    return price;
+    if (fallback && found == 0 && !entries.isEmpty())
+        found = first;
+    return found;
 }
 
 } // namespace PlentyReplies

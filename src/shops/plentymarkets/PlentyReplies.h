@@ -46,13 +46,15 @@ std::optional<int> variationQuantity(const QJsonObject &variation);
 QString variationKey(const QString &articleId, const QJsonObject &variation);
 
 // A price amount ("price" member, number or text) as parsePriceText reads
-// it, whole number (cut, or raised with roundUp).
-int priceOf(const QJsonValue &amount, bool roundUp);
+// it, whole number (cut, or raised with roundUp). Unknown when the member
+// holds no amount (missing, null, a foreign text): never a price of 0.
+std::optional<int> priceOf(const QJsonValue &amount, bool roundUp);
 
 // The price of a variation by its "variationSalesPrices": the first entry
 // of the configured sales price id (standard price: priceSetting 0 or -10,
 // the first entry) sets it; without a match the price stays as given. With
 // fallback, a price still 0 takes the first entry's price (not rounded).
-int salesPrice(const QJsonObject &variation, int priceSetting, bool roundUp, int price, bool fallback);
+// Unknown when the entry that decides holds no readable amount.
+std::optional<int> salesPrice(const QJsonObject &variation, int priceSetting, bool roundUp, int price, bool fallback);
 
 } // namespace PlentyReplies

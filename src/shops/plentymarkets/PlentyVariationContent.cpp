@@ -94,7 +94,10 @@ bool PlentyVariationContent::compose(const Article &article, const QJsonObject &
     QString description = article.mainDescription;
     out.articleNumber = variation.value(QStringLiteral("number")).toVariant().toString();
 
-    price = PlentyReplies::salesPrice(variation, m_shop.priceSource, article.roundUp, price, true);
+    const std::optional<int> own = PlentyReplies::salesPrice(variation, m_shop.priceSource, article.roundUp, price, true);
+    out.priceKnown = own.has_value();
+    if (own)
+        price = *own;
 
     // The attribute block and the attribute values in the title.
     QStringList lines;
@@ -124,7 +127,8 @@ bool PlentyVariationContent::compose(const Article &article, const QJsonObject &
         for (int i = 1; i < article.variations.size(); ++i) {
             const QJsonObject other = article.variations.at(i).toObject();
             const int quantity = PlentyReplies::variationQuantity(other).value_or(0);
-            const int otherPrice = PlentyReplies::salesPrice(other, m_shop.priceSource, article.roundUp, 0, false);
+            const std::optional<int> otherPrice =
+                PlentyReplies::salesPrice(other, m_shop.priceSource, article.roundUp, 0, false);
             QString label = article.mainTitle;
             for (const QJsonValue &value : other.value(QStringLiteral("variationAttributeValues")).toArray()) {
                 QStringList names;
@@ -133,10 +137,13 @@ bool PlentyVariationContent::compose(const Article &article, const QJsonObject &
                 for (const QString &name : qAsConst(names))
                     label += QLatin1Char(' ') + name;
             }
-            if (otherPrice > 0 && (otherPrice < price || price == 0))
-                price = otherPrice;
+            // A variation whose price cannot be read names none.
+            if (!otherPrice)
+                continue;
+            if (*otherPrice > 0 && (*otherPrice < price || price == 0))
+                price = *otherPrice;
             if (quantity > 0)
-                offers << label + QStringLiteral(": ") + QString::number(otherPrice) + QStringLiteral("€");
+                offers << label + QStringLiteral(": ") + QString::number(*otherPrice) + QStringLiteral("€");
         }
         if (!offers.isEmpty()) {
             QString list = QStringLiteral("\n\nVerfügbare Variationen:\n\n")

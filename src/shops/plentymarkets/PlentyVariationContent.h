@@ -44,6 +44,7 @@ public:
         QString description;
         QString articleNumber;
         int price = 0;
+        bool priceKnown = true;        // false: the variation's own price could not be read
         std::optional<int> quantity;   // unknown: the shop's figure could not be read
         QStringList categories;
     };
