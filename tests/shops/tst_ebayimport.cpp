@@ -495,6 +495,42 @@ private slots:
                  QStringLiteral("50"));
     }
 
+    // A price that GetItem does not name readably ("auf Anfrage", or no
+    // CurrentPrice at all) imports nothing, never an ad at 0 €; the listing
+    // waits with an entry, and a later cycle that can read it imports it.
+    void unreadablePriceImportsNothing_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::newRow("text") << QStringLiteral("auf Anfrage");
+        QTest::newRow("empty") << QString();
+    }
+    void unreadablePriceImportsNothing()
+    {
+        QFETCH(QString, price);
+        EbayTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = f.addInterface(QStringLiteral("Möbelhaus"));
+        FakeEbayTrading::Listing unpriced = f.listing(QStringLiteral("701"));
+        unpriced.startPrice.clear();
+        unpriced.price = price;
+        f.trading.listings << unpriced;
+        f.worker.runCycle();
+        QCOMPARE(f.itemCount(uid), 0);
+        QStringList texts;
+        for (const NewsItem &n : f.news)
+            if (n.infotype == QLatin1String("newaderror"))
+                texts << n.textinfo;
+        QCOMPARE(texts.filter(QStringLiteral("701")).size(), 1);
+        QVERIFY2(texts.filter(QStringLiteral("701")).first().contains(QLatin1String("Preis")), qPrintable(texts.join('\n')));
+
+        f.trading.listings.first().price = QStringLiteral("12.00");
+        Clock::setFixed(QDateTime(QDate(2024, 5, 3), QTime(9, 30, 0)));
+        f.worker.runCycle();
+        QCOMPARE(f.itemCount(uid), 1);
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT price FROM items WHERE externalid='%1_701'").arg(uid)),
+                 QStringLiteral("12"));
+    }
+
     // Known listings only take their quantity; an unchanged one writes nothing.
     void quantitiesOfKnownListings()
     {

@@ -1171,19 +1171,19 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+164"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-160"/>
-        <location line="+200"/>
+        <location line="-166"/>
+        <location line="+206"/>
         <location line="+26"/>
         <source>die Antwort ist unvollständig (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-210"/>
         <source>eBay hat die Anfrage ohne Begründung abgelehnt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1204,6 +1204,11 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: eBay nennt keinen lesbaren Preis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen Preis über 0 € (%2 €).</source>
         <translation type="unfinished"></translation>
@@ -1214,7 +1219,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>eBay hat den Zustand des Angebots nicht gemeldet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1224,12 +1229,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-89"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4955,42 +4960,42 @@ Weiter machen?</source>
 <context>
     <name>DatabaseConnectDialog</name>
     <message>
-        <location filename="../DatabaseConnectDialog.cpp" line="+20"/>
+        <location filename="../DatabaseConnectDialog.ui" line="+6"/>
         <source>Keine Verbindung zur Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>MySQL-Datenbank verwenden (ausgeschaltet: die lokale Datenbank dieses Rechners)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
         <source>Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+13"/>
         <source>Benutzer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Passwort</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../DatabaseConnectDialog.cpp" line="+30"/>
         <source>Erneut versuchen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5000,7 +5005,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5111,7 +5116,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+313"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5790,7 +5795,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+206"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+207"/>
         <source>Neues Suchergebnis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6372,7 +6377,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+86"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7104,7 +7109,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+432"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+433"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -8839,7 +8844,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8884,7 +8889,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8904,7 +8909,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-176"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation type="unfinished"></translation>
@@ -9306,7 +9311,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>PriceHelpers</name>
     <message>
-        <location filename="../../common/PriceHelpers.cpp" line="+103"/>
+        <location filename="../../common/PriceHelpers.cpp" line="+122"/>
         <source> VB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12938,18 +12943,18 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+126"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+127"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+112"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+133"/>
-        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+260"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+477"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+383"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+268"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+476"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+382"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12981,9 +12986,9 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+88"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+66"/>
+        <location line="+76"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+87"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
@@ -13248,7 +13253,11 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-148"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-48"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-147"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-27"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
         <location line="+92"/>
@@ -13337,7 +13346,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-90"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
         <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation type="unfinished"></translation>
@@ -13434,12 +13443,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/magento/MagentoNewItem.cpp" line="-26"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+49"/>
         <source>Magento-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+152"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+179"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1175,19 +1175,19 @@ Continue?</translation>
         <translation>eBay did not report the number of pages</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+164"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation>eBay refused the request</translation>
     </message>
     <message>
-        <location line="-160"/>
-        <location line="+200"/>
+        <location line="-166"/>
+        <location line="+206"/>
         <location line="+26"/>
         <source>die Antwort ist unvollständig (%1)</source>
         <translation>the reply is incomplete (%1)</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-210"/>
         <source>eBay hat die Anfrage ohne Begründung abgelehnt</source>
         <translation>eBay refused the request without giving a reason</translation>
     </message>
@@ -1208,6 +1208,11 @@ Continue?</translation>
         <translation>The eBay listing %1 was not imported: its price is in %2, not in euros.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: eBay nennt keinen lesbaren Preis.</source>
+        <translation>The eBay item %1 was not imported: eBay names no readable price.</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen Preis über 0 € (%2 €).</source>
         <translation>The eBay listing %1 was not imported: the discount leaves no price above 0 € (%2 €).</translation>
@@ -1218,7 +1223,7 @@ Continue?</translation>
         <translation>eBay page %1 is incomplete: %2</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>eBay hat den Zustand des Angebots nicht gemeldet</source>
         <translation>eBay did not report the state of the listing</translation>
     </message>
@@ -1228,12 +1233,12 @@ Continue?</translation>
         <translation>eBay reports the unknown state %1</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-89"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
         <translation>The eBay listing %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
         <translation>The eBay listing %1 could not be read: the reply is incomplete (%2)</translation>
     </message>
@@ -4964,42 +4969,42 @@ Continue?</translation>
 <context>
     <name>DatabaseConnectDialog</name>
     <message>
-        <location filename="../DatabaseConnectDialog.cpp" line="+20"/>
+        <location filename="../DatabaseConnectDialog.ui" line="+6"/>
         <source>Keine Verbindung zur Datenbank</source>
         <translation>No connection to the database</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>MySQL-Datenbank verwenden (ausgeschaltet: die lokale Datenbank dieses Rechners)</source>
         <translation>Use the MySQL database (off: this computer&apos;s local database)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
         <source>Datenbank</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+13"/>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Passwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../DatabaseConnectDialog.cpp" line="+30"/>
         <source>Erneut versuchen</source>
         <translation>Try again</translation>
     </message>
@@ -5009,7 +5014,7 @@ Continue?</translation>
         <translation>Quit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
         <translation>The database server %1 (port %2) cannot be reached or does not answer. Check that the server is running and that this computer reaches it on the network, then try again. The data on the server stays as it is. Below you can change the connection, or switch MySQL off and start with this computer&apos;s local database.</translation>
     </message>
@@ -5120,7 +5125,7 @@ Continue?</translation>
         <translation>If you are a commercial seller, change the type of use to commercial in the settings of your Quoka accounts!</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+313"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>The stored database version &quot;%1&quot; cannot be read. The database was therefore not upgraded; please contact support.</translation>
     </message>
@@ -5808,7 +5813,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+206"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+207"/>
         <source>Neues Suchergebnis</source>
         <translation>New search result</translation>
     </message>
@@ -6398,7 +6403,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+86"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>%1 cannot be created: %2</translation>
     </message>
@@ -7130,7 +7135,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+432"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+433"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -8879,7 +8884,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
@@ -8924,7 +8929,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The connection to the database was interrupted during the restore</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation>The table %1 is missing from the database</translation>
     </message>
@@ -8944,7 +8949,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The triggers %1 of the MySQL database could not be set aside; they would change the restored rows. Please give the database user the TRIGGER privilege and then repeat the restore.</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-176"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Restoring table %1</translation>
@@ -9350,7 +9355,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PriceHelpers</name>
     <message>
-        <location filename="../../common/PriceHelpers.cpp" line="+103"/>
+        <location filename="../../common/PriceHelpers.cpp" line="+122"/>
         <source> VB</source>
         <translation> or best offer</translation>
     </message>
@@ -12995,18 +13000,18 @@ They may already be online on the platform named. Check there before you release
         <translation>Finished</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+126"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+127"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation>Afterbuy sync - database error: %1</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+112"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+133"/>
-        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+260"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+477"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+383"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+268"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+476"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+382"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
@@ -13038,9 +13043,9 @@ They may already be online on the platform named. Check there before you release
         <translation>Afterbuy: page(s) %1 arrived incomplete; their remaining articles will be read at the next sync.</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+88"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+66"/>
+        <location line="+76"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+87"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
@@ -13305,7 +13310,11 @@ They may already be online on the platform named. Check there before you release
         <translation>The import was stopped because the program is closing</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-148"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-48"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-147"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-27"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
         <location line="+92"/>
@@ -13394,7 +13403,7 @@ They may already be online on the platform named. Check there before you release
         <translation>@No category</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-90"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
         <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation>Afterbuy does not answer (no connection or time-out).</translation>
@@ -13491,12 +13500,12 @@ They may already be online on the platform named. Check there before you release
         <translation>The shop sent an empty reply</translation>
     </message>
     <message>
-        <location filename="../../shops/magento/MagentoNewItem.cpp" line="-26"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+49"/>
         <source>Magento-Abgleich - Datenbankfehler: %1</source>
         <translation>Magento sync - database error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+152"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+179"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Plenty synchronisation - database error: %1</translation>
     </message>

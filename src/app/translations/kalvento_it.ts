@@ -1175,19 +1175,19 @@ Continuare?</translation>
         <translation>eBay non ha comunicato il numero di pagine</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+164"/>
         <source>eBay hat die Anfrage abgelehnt</source>
         <translation>eBay ha rifiutato la richiesta</translation>
     </message>
     <message>
-        <location line="-160"/>
-        <location line="+200"/>
+        <location line="-166"/>
+        <location line="+206"/>
         <location line="+26"/>
         <source>die Antwort ist unvollständig (%1)</source>
         <translation>la risposta è incompleta (%1)</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-210"/>
         <source>eBay hat die Anfrage ohne Begründung abgelehnt</source>
         <translation>eBay ha rifiutato la richiesta senza indicare un motivo</translation>
     </message>
@@ -1208,6 +1208,11 @@ Continuare?</translation>
         <translation>L&apos;inserzione eBay %1 non è stata importata: il suo prezzo è in %2, non in euro.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Der eBay-Artikel %1 wurde nicht eingelesen: eBay nennt keinen lesbaren Preis.</source>
+        <translation>L&apos;articolo eBay %1 non è stato importato: eBay non indica un prezzo leggibile.</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Der eBay-Artikel %1 wurde nicht eingelesen: der Rabatt ergibt keinen Preis über 0 € (%2 €).</source>
         <translation>L&apos;inserzione eBay %1 non è stata importata: lo sconto non lascia un prezzo superiore a 0 € (%2 €).</translation>
@@ -1218,7 +1223,7 @@ Continuare?</translation>
         <translation>La pagina eBay %1 è incompleta: %2</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>eBay hat den Zustand des Angebots nicht gemeldet</source>
         <translation>eBay non ha comunicato lo stato dell&apos;inserzione</translation>
     </message>
@@ -1228,12 +1233,12 @@ Continuare?</translation>
         <translation>eBay comunica lo stato sconosciuto %1</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-89"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: %2</source>
         <translation>Impossibile leggere l&apos;inserzione eBay %1: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Der eBay-Artikel %1 konnte nicht gelesen werden: die Antwort ist unvollständig (%2)</source>
         <translation>Impossibile leggere l&apos;inserzione eBay %1: la risposta è incompleta (%2)</translation>
     </message>
@@ -4964,42 +4969,42 @@ Continuare?</translation>
 <context>
     <name>DatabaseConnectDialog</name>
     <message>
-        <location filename="../DatabaseConnectDialog.cpp" line="+20"/>
+        <location filename="../DatabaseConnectDialog.ui" line="+6"/>
         <source>Keine Verbindung zur Datenbank</source>
         <translation>Nessuna connessione al database</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>MySQL-Datenbank verwenden (ausgeschaltet: die lokale Datenbank dieses Rechners)</source>
         <translation>Usa il database MySQL (disattivato: il database locale di questo computer)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
         <source>Datenbank</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+13"/>
         <source>Benutzer</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Passwort</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../DatabaseConnectDialog.cpp" line="+30"/>
         <source>Erneut versuchen</source>
         <translation>Riprova</translation>
     </message>
@@ -5009,7 +5014,7 @@ Continuare?</translation>
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Der Datenbankserver %1 (Port %2) ist nicht erreichbar oder antwortet nicht. Prüfe, ob der Server läuft und dieser Rechner ihn im Netz erreicht, und versuche es erneut. Die Daten auf dem Server bleiben, wie sie sind. Du kannst unten die Verbindung ändern oder MySQL ausschalten und mit der lokalen Datenbank dieses Rechners starten.</source>
         <translation>Il server del database %1 (porta %2) non è raggiungibile o non risponde. Controlla che il server sia in funzione e che questo computer lo raggiunga in rete, poi riprova. I dati sul server restano come sono. Qui sotto puoi modificare la connessione oppure disattivare MySQL e avviare con il database locale di questo computer.</translation>
     </message>
@@ -5120,7 +5125,7 @@ Continuare?</translation>
         <translation>Se sei un venditore professionale, nelle impostazioni degli account Quoka cambia il tipo di utilizzo in professionale!</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+313"/>
         <source>Die gespeicherte Datenbankversion „%1“ ist unlesbar. Die Datenbank wurde deshalb nicht aktualisiert; bitte wende Dich an den Support.</source>
         <translation>La versione del database salvata &quot;%1&quot; non è leggibile. Per questo il database non è stato aggiornato; contatta l&apos;assistenza.</translation>
     </message>
@@ -5808,7 +5813,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+206"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+207"/>
         <source>Neues Suchergebnis</source>
         <translation>Nuovo risultato di ricerca</translation>
     </message>
@@ -6398,7 +6403,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../tools/MySqlTableDump.cpp" line="+86"/>
+        <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare %1: %2</translation>
     </message>
@@ -7130,7 +7135,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+432"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+433"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -8879,7 +8884,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MySqlTableRestore</name>
     <message>
-        <location filename="../../tools/MySqlTableRestore.cpp" line="+38"/>
+        <location filename="../../tools/MySqlTableRestore.cpp" line="+39"/>
         <source>%1 ist nicht lesbar: %2</source>
         <translation>%1 non è leggibile: %2</translation>
     </message>
@@ -8924,7 +8929,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>La connessione al database è stata interrotta durante il ripristino</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Die Tabelle %1 fehlt in der Datenbank</source>
         <translation>La tabella %1 manca nel database</translation>
     </message>
@@ -8944,7 +8949,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Non è stato possibile mettere da parte i trigger %1 del database MySQL; modificherebbero le righe ripristinate. Concedi all&apos;utente del database il privilegio TRIGGER e poi ripeti il ripristino.</translation>
     </message>
     <message>
-        <location line="-175"/>
+        <location line="-176"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Ripristino della tabella %1</translation>
@@ -9350,7 +9355,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PriceHelpers</name>
     <message>
-        <location filename="../../common/PriceHelpers.cpp" line="+103"/>
+        <location filename="../../common/PriceHelpers.cpp" line="+122"/>
         <source> VB</source>
         <translation> trattabile</translation>
     </message>
@@ -12995,18 +13000,18 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Finito</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+126"/>
+        <location filename="../../shops/afterbuy/AfterbuyNewItem.cpp" line="+127"/>
         <source>Afterbuy-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Afterbuy - errore del database: %1</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+112"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+133"/>
-        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+175"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+260"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+477"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+383"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+268"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+476"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+382"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
@@ -13038,9 +13043,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Afterbuy: la/le pagina/e %1 sono arrivate incomplete; i loro articoli restanti verranno letti alla prossima sincronizzazione.</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+88"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+66"/>
+        <location line="+76"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+87"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
@@ -13305,7 +13310,11 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;importazione è stata interrotta alla chiusura del programma</translation>
     </message>
     <message>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-148"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-48"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-147"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-27"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
         <location line="+92"/>
@@ -13394,7 +13403,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>@Senza categoria</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-90"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-54"/>
         <location filename="../../shops/afterbuy/AfterbuyRequest.cpp" line="+90"/>
         <source>Afterbuy antwortet nicht (keine Verbindung oder Zeitüberschreitung).</source>
         <translation>Afterbuy non risponde (nessuna connessione o timeout).</translation>
@@ -13491,12 +13500,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il negozio ha inviato una risposta vuota</translation>
     </message>
     <message>
-        <location filename="../../shops/magento/MagentoNewItem.cpp" line="-26"/>
+        <location filename="../../shops/magento/MagentoNewItem.cpp" line="+49"/>
         <source>Magento-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Magento - errore del database: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+152"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+179"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Plenty - errore del database: %1</translation>
     </message>

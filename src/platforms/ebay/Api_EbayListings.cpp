@@ -187,6 +187,11 @@ void Api_Ebay::readSellerPage(QNetworkAccessManager &manager)
                     skipped << externalId;
                     emit sendNotice(tr("Der eBay-Artikel %1 wurde nicht eingelesen: sein Preis ist in %2, nicht in Euro.")
                                         .arg(listing.itemId, entry.currency.left(8)));
+                } else if (!entry.priceKnown) {
+                    // Never imported at 0 €: it waits until eBay names a price.
+                    skipped << externalId;
+                    emit sendNotice(tr("Der eBay-Artikel %1 wurde nicht eingelesen: eBay nennt keinen lesbaren Preis.")
+                                        .arg(listing.itemId));
                 } else if (!listing.hasStartPrice && !passesPriceMarkers(fixText, startPrice)) {
                     // left out by the price markers, read on eBay's current price
                 } else {
@@ -238,6 +243,7 @@ bool Api_Ebay::getItem(AdItem &item, QNetworkAccessManager *manager)
     }
     const EbayTradingReplies::ItemReply read = EbayTradingReplies::readItem(reply, item);
     m_itemPrice = read.currentPrice;
+    item.priceKnown = read.hasCurrentPrice;
     if (!read.readerError.isEmpty()) {
         qWarning().noquote() << "eBay GetItem" << item.adid << read.readerDetails;
         m_lastError = read.readerError;
