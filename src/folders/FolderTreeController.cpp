@@ -114,18 +114,26 @@ FolderTreeController::FolderTreeController(Dbfunc *db_, QTreeView *treeView_, QT
     }
 }
 
-FolderTreeController::~FolderTreeController() = default;
+FolderTreeController::~FolderTreeController()
+{
+    // Without a window the menus have no parent to go with.
+    if (!window) {
+        delete treeMenu;
+        delete communityMenu;
+    }
+}
 
 bool FolderTreeController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (treeView && watched == treeView->viewport()) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (treeView && watched == treeView->viewport() && (press || event->type() == QEvent::MouseButtonRelease)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (press && mouse->button() == Qt::LeftButton) {
             pressedIndex = treeView->indexAt(mouse->pos());
             pressInterrupted = false;
             if (pressedIndex.isValid())
                 pressWatch->start();
-        } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        } else if (!press && mouse->button() == Qt::LeftButton) {
             pressWatch->stop();   // the view's own click follows
         }
     }
