@@ -263,7 +263,9 @@ bool SearchAndReplace::write(const Rule &rule, const QStringList &columns)
                                                        + flags + QStringLiteral(" WHERE id = ? AND ") + free,
                                                    QVariantList(change.values) << change.id);
         if (written == 0
-            && m_db->countRows(QStringLiteral("SELECT id FROM items WHERE id = %1 AND NOT ").arg(change.id) + free) > 0) {
+            && !FolderSql::selectBound(m_db, QStringLiteral("SELECT id FROM items WHERE id = ? AND NOT ") + free,
+                                       { change.id })
+                    .isEmpty()) {
             ++held;
             complete = chunks.next();
             if (!complete)
