@@ -17,7 +17,6 @@
 #include <QMetaEnum>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -367,7 +366,7 @@ QString httpJsonPost(const QString &urlText, QIODevice *body, int timeoutSeconds
 }
 
 bool downloadToFile(const QString &urlText, const QString &targetPath, bool overwrite,
-                    const QString &referer, QNetworkAccessManager *session)
+                    const QString &referer, QNetworkAccessManager *session, DiskSync sync)
 {
     if (!overwrite && QFileInfo::exists(targetPath))
         return true;
@@ -416,13 +415,7 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: broken gzip body";
             return false;
         }
-        QSaveFile file(targetPath);
-        if (!file.open(QIODevice::WriteOnly)) {
-            qWarning() << "Can't write response to file" << targetPath;
-            return false;
-        }
-        file.write(data);
-        if (!file.commit()) {
+        if (!replaceFile(targetPath, data, sync)) {
             qWarning() << "Can't write response to file" << targetPath;
             return false;
         }

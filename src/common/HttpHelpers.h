@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "FileReplace.h"
 #include "RedirectWalk.h"
 
 class QIODevice;
@@ -53,9 +54,10 @@ QString httpJsonPost(const QString &url, QIODevice *body, int timeoutSeconds = 3
 // request is made. True when the file holds the download (or was kept).
 // A caller fetching many files in a row passes one manager of its own
 // (session): connections and TLS sessions are reused; cookies are neither
-// sent nor kept.
+// sent nor kept. sync: whether the file waits for the disk (see DiskSync).
 bool downloadToFile(const QString &url, const QString &targetPath, bool overwrite = true,
-                    const QString &referer = QString(), QNetworkAccessManager *session = nullptr);
+                    const QString &referer = QString(), QNetworkAccessManager *session = nullptr,
+                    DiskSync sync = DiskSync::Wait);
 
 // Inflates a gzip or zlib stream; empty on failure or input of 4 bytes or less.
 // With a limit (bytes, not negative) it stops as soon as more would come out:

@@ -1,12 +1,8 @@
 #include "TextFiles.h"
 
-#include <QSaveFile>
+#include "FileReplace.h"
 
 bool writeTextFile(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return replaceFile(path, text.toUtf8());
 }

@@ -516,6 +516,42 @@ int Dbfunc::insertRecord(const QVariantMap &record, const QString &table)
     return insertRecordInto(database, record, table, false);
 }
 
+QList<int> Dbfunc::insertRecords(const QList<QVariantMap> &records, const QString &table)
+{
+    QList<int> ids;
+    if (records.isEmpty())
+        return ids;
+    const QStringList keys = records.first().keys();
+    QStringList columns;
+    QStringList marks;
+    for (const QString &key : keys) {
+        columns << QLatin1Char('`') + key + QLatin1Char('`');
+        marks << QStringLiteral("?");
+    }
+    const QString statement = QLatin1String("INSERT INTO ") + table + QLatin1String(" (")
+        + columns.join(QLatin1String(", ")) + QLatin1String(") VALUES (") + marks.join(QLatin1String(", "))
+        + QLatin1Char(')');
+    QSqlQuery query(database);
+    const bool prepared = database.isOpen() && query.prepare(statement);
+    for (const QVariantMap &record : records) {
+        if (!prepared || record.keys() != keys) {
+            ids << insertRecord(record, table);
+            continue;
+        }
+        for (int i = 0; i < keys.size(); ++i)
+            query.bindValue(i, boundText(record.value(keys.at(i))));
+        if (!query.exec()) {
+            // Reported, and retried where the engine allows it, on its own.
+            ids << insertRecord(record, table);
+            continue;
+        }
+        const QVariant id = query.numRowsAffected() == 0 ? QVariant() : query.lastInsertId();
+        ids << (id.isNull() ? 0 : id.toInt());
+    }
+    query.finish();
+    return ids;
+}
+
 bool Dbfunc::updateRecord(const QVariantMap &record, const QString &table, const QString &condition)
 {
     QStringList assignments;

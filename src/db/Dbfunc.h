@@ -65,6 +65,10 @@ public:
     bool execSql(const QString &statement, const QVariantList &values);
     int execInsert(const QString &statement);
     int insertRecord(const QVariantMap &record, const QString &table);
+    // Inserts many records of the same columns through one prepared
+    // statement; a record that fails there (or has other columns) goes
+    // through insertRecord(). The new ids in order, 0 where none was made.
+    QList<int> insertRecords(const QList<QVariantMap> &records, const QString &table);
     bool updateRecord(const QVariantMap &record, const QString &table, const QString &condition);
     DbRows selectRows(const QString &statement);
     DbRows selectRows(const QString &statement, const QVariantList &values);

@@ -4,9 +4,10 @@
 #include "ResultText.h"
 
 #include "common/Clock.h"
+#include "common/FileDownloads.h"
+#include "common/FileReplace.h"
 #include "common/HtmlEntities.h"
 #include "common/HttpHelpers.h"
-#include "common/MyNetworkAccessManager.h"
 #include "common/PriceHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,26 +70,11 @@ QString webOnly(const QString &address)
     return isWebUrl(QUrl(address)) ? address : QString();
 }
 
-// The thumbnail is a copy of the picture it can be made from again: written
-// beside it and renamed into place, without waiting for the disk.
+// The thumbnail is a copy of the picture it can be made from again.
 bool copyThumbnail(const QString &picture, const QString &thumb)
 {
     QFile source(picture);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QString part = thumb + QStringLiteral(".part");
-    QFile target(part);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = source.readAll();
-    const bool written = target.write(bytes) == bytes.size() && target.flush();
-    target.close();
-    QFile::remove(thumb);
-    if (!written || !QFile::rename(part, thumb)) {
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+    return source.open(QIODevice::ReadOnly) && replaceFile(thumb, source.readAll(), DiskSync::Skip);
 }
 
 } // namespace
@@ -106,7 +94,12 @@ QString SearchResultFiler::pictureName(int agentId, const QString &adId)
 
 QString SearchResultFiler::thumbnailName(int agentId, const QString &adId)
 {
-    return QStringLiteral("thumb_") + pictureName(agentId, adId);
+    return thumbnailOf(pictureName(agentId, adId));
+}
+
+QString SearchResultFiler::thumbnailOf(const QString &pictureName)
+{
+    return QStringLiteral("thumb_") + pictureName;
 }
 
 QString SearchResultFiler::ignoredBy(const QString &title, const QString &words)
@@ -220,24 +213,62 @@ SearchResultFiler::Lookup SearchResultFiler::lookUp(const SearchAgentResults &re
     return looked;
 }
 
-bool SearchResultFiler::fetchPicture(const QString &url, int agentId, const QString &adId)
+QHash<QString, DbRow> SearchResultFiler::itemRows(const QList<NewsItem> &entries)
 {
-    const QString picture = m_pictureDir + pictureName(agentId, adId);
-    if (!m_session)
-        m_session = std::make_unique<MyNetworkAccessManager>();
-    if (!downloadToFile(url, picture, true, QString(), m_session.get()))
-        return false;
-    const QString thumb = m_thumbDir + thumbnailName(agentId, adId);
-    if (!copyThumbnail(picture, thumb))
-        qWarning() << "Search agent: thumbnail could not be written" << thumb;
-    return true;
+    QStringList ids;
+    for (const NewsItem &news : entries)
+        ids << news.itemid;
+    QHash<QString, DbRow> rows;
+    for (const QVariantList &part : boundParts(ids)) {
+        const QString statement = QStringLiteral("SELECT *, ") + itemStatColumns() + QStringLiteral(" FROM items WHERE id IN (")
+            + marks(part) + QLatin1Char(')');
+        for (const DbRow &row : m_db.selectRows(statement, part))
+            rows.insert(row.value(QStringLiteral("id")).toString(), row);
+    }
+    return rows;
+}
+
+void SearchResultFiler::wantPicture(const QString &name, const QString &url, std::function<void()> done)
+{
+    int index = m_pictureJobs.value(name, -1);
+    if (index < 0) {
+        index = m_downloads.size();
+        m_pictureJobs.insert(name, index);
+        // A copy of the marketplace's picture, fetched again when it is
+        // missing or empty: it need not wait for the disk.
+        m_downloads << FileDownload{ {}, m_pictureDir + name, DiskSync::Skip };
+        m_whenFetched << QList<std::function<void()>>();
+    }
+    if (!m_downloads[index].urls.contains(url))
+        m_downloads[index].urls << url;
+    m_whenFetched[index] << std::move(done);
+}
+
+void SearchResultFiler::fetchPictures()
+{
+    const QVector<bool> written = downloadFiles(m_downloads);
+    for (int i = 0; i < m_downloads.size(); ++i) {
+        if (!written.at(i))
+            continue;
+        const QString picture = m_downloads.at(i).target;
+        const QString name = QFileInfo(picture).fileName();
+        const QString thumb = m_thumbDir + thumbnailOf(name);
+        if (!copyThumbnail(picture, thumb))
+            qWarning() << "Search agent: thumbnail could not be written" << thumb;
+        for (const std::function<void()> &done : qAsConst(m_whenFetched.at(i)))
+            done();
+    }
+    m_downloads.clear();
+    m_pictureJobs.clear();
+    m_whenFetched.clear();
 }
 
 void SearchResultFiler::refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId,
                                 QList<RowUpdate> &updates)
 {
-    RowUpdate update;
-    update.id = QString::number(row.value(QStringLiteral("id")).toInt());
+    const int index = updates.size();
+    updates << RowUpdate{ QString::number(row.value(QStringLiteral("id")).toInt()), {} };
+    RowUpdate &update = updates.last();
     if (row.value(QStringLiteral("state")).toString() != QLatin1String("ACTIVE")) {
         update.values = { { QStringLiteral("state"), QStringLiteral("ACTIVE") },
                           { QStringLiteral("ebay_active"), 1 },
@@ -249,42 +280,42 @@ void SearchResultFiler::refresh(const QVariantMap &row, const SearchAgentResult 
     }
     const QString image = row.value(QStringLiteral("image")).toString();
     const QString url = result.imageUrl.trimmed();
-    if (!url.isEmpty() && (image.isEmpty() || !QFileInfo::exists(m_pictureDir + image))
-        && fetchPicture(url, agentId, result.adId)) {
+    if (!url.isEmpty() && (image.isEmpty() || !hasContent(m_pictureDir + image))) {
         const QString name = pictureName(agentId, result.adId);
-        update.values.insert(QStringLiteral("image"), name);
-        update.values.insert(QStringLiteral("image_thumb"), name);
+        wantPicture(name, url, [&updates, index, name] {
+            updates[index].values.insert(QStringLiteral("image"), name);
+            updates[index].values.insert(QStringLiteral("image_thumb"), name);
+        });
     }
-    if (!update.values.isEmpty())
-        updates << update;
 }
 
-void SearchResultFiler::refreshNew(NewResult &filed, const SearchAgentResult &result, int agentId)
+void SearchResultFiler::refreshNew(QList<NewResult> &fresh, int index, const SearchAgentResult &result, int agentId)
 {
     const QString url = result.imageUrl.trimmed();
-    if (!url.isEmpty() && (filed.picture.isEmpty() || !QFileInfo::exists(m_pictureDir + filed.picture))
-        && fetchPicture(url, agentId, result.adId))
-        filed.picture = pictureName(agentId, result.adId);
+    const QString name = pictureName(agentId, result.adId);
+    const QString picture = fresh.at(index).picture;
+    if (url.isEmpty() || (!picture.isEmpty() && hasContent(m_pictureDir + picture)))
+        return;
+    // Tried after the first one's address, when that fails.
+    wantPicture(name, url, [&fresh, index, name] { fresh[index].picture = name; });
 }
 
-SearchResultFiler::NewResult SearchResultFiler::prepareNew(const SearchAgentResult &result, const SearchAgentRow &agent,
-                                                           QStringList &mailEntries)
+void SearchResultFiler::prepareNew(QList<NewResult> &fresh, const SearchAgentResult &result, const SearchAgentRow &agent)
 {
-    NewResult fresh;
-    fresh.result = &result;
-    bool downloaded = false;
+    const int index = fresh.size();
+    fresh << NewResult{ &result, QString(), false };
     const QString url = result.imageUrl.trimmed();
-    if (!url.isEmpty()) {
-        const QString name = pictureName(agent.id, result.adId);
-        if (QFileInfo::exists(m_pictureDir + name)) {
-            fresh.picture = name;
-        } else if (fetchPicture(url, agent.id, result.adId)) {
-            fresh.picture = name;
-            downloaded = true;
-        }
+    if (url.isEmpty())
+        return;
+    const QString name = pictureName(agent.id, result.adId);
+    if (hasContent(m_pictureDir + name)) {
+        fresh[index].picture = name;
+        return;
     }
-    mailEntries << mailEntry(result, downloaded);
-    return fresh;
+    wantPicture(name, url, [&fresh, index, name] {
+        fresh[index].picture = name;
+        fresh[index].downloaded = true;
+    });
 }
 
 NewsItem SearchResultFiler::newsOf(const SearchAgentResult &result, int itemId, const QString &title,
@@ -318,55 +349,67 @@ QList<NewsItem> SearchResultFiler::write(const QList<NewResult> &fresh, const QL
     if (!fresh.isEmpty())
         m_db.setOption(QStringLiteral("lastsearchagenturl"), AgentSites::linkAddress(fresh.last().result->link));
 
-    QList<NewsItem> entries;
-    QStringList lines;
-    QStringList sounds;
+    // The items first, then their history rows, each through one statement.
+    QList<QVariantMap> rows;
+    QStringList titles;
+    QStringList descriptions;
+    const QString now = stamp(Clock::now());
     for (const NewResult &item : fresh) {
         const SearchAgentResult &result = *item.result;
-        const QString title = cleanTitle(result.title);
-        const QString description = cleanDescription(result.description);
-        const QString now = stamp(Clock::now());
-        const QVariantMap row{ { QStringLiteral("state"), QStringLiteral("ACTIVE") },
-                               { QStringLiteral("readin"), now },
-                               { QStringLiteral("messageunread"), 1 },
-                               { QStringLiteral("itemid"), QStringLiteral("S_") + result.adId },
-                               { QStringLiteral("seourl"), result.link },
-                               { QStringLiteral("title"), title },
-                               { QStringLiteral("price"), result.price },
-                               { QStringLiteral("pricetype"), result.priceType },
-                               { QStringLiteral("desc"), description },
-                               { QStringLiteral("categoryid"), QString() },
-                               { QStringLiteral("postalcode"), cleanTitle(result.location) },
-                               { QStringLiteral("image_thumb"), item.picture },
-                               { QStringLiteral("image"), item.picture },
-                               { QStringLiteral("currency"), result.currency },
-                               { QStringLiteral("starttime"), stamp(result.date) },
-                               { QStringLiteral("enddate"), stamp(result.endDate) },
-                               { QStringLiteral("folder"), agent.folder() },
-                               { QStringLiteral("folderold"), -5 },
-                               { QStringLiteral("ebay_active"), 1 },
-                               { QStringLiteral("marktde_active"), 0 } };
-        const int itemId = m_db.insertRecord(row, QStringLiteral("items"));
-        if (itemId <= 0)
+        titles << cleanTitle(result.title);
+        descriptions << cleanDescription(result.description);
+        rows << QVariantMap{ { QStringLiteral("state"), QStringLiteral("ACTIVE") },
+                             { QStringLiteral("readin"), now },
+                             { QStringLiteral("messageunread"), 1 },
+                             { QStringLiteral("itemid"), QStringLiteral("S_") + result.adId },
+                             { QStringLiteral("seourl"), result.link },
+                             { QStringLiteral("title"), titles.last() },
+                             { QStringLiteral("price"), result.price },
+                             { QStringLiteral("pricetype"), result.priceType },
+                             { QStringLiteral("desc"), descriptions.last() },
+                             { QStringLiteral("categoryid"), QString() },
+                             { QStringLiteral("postalcode"), cleanTitle(result.location) },
+                             { QStringLiteral("image_thumb"), item.picture },
+                             { QStringLiteral("image"), item.picture },
+                             { QStringLiteral("currency"), result.currency },
+                             { QStringLiteral("starttime"), stamp(result.date) },
+                             { QStringLiteral("enddate"), stamp(result.endDate) },
+                             { QStringLiteral("folder"), agent.folder() },
+                             { QStringLiteral("folderold"), -5 },
+                             { QStringLiteral("ebay_active"), 1 },
+                             { QStringLiteral("marktde_active"), 0 } };
+    }
+    const QList<int> itemIds = m_db.insertRecords(rows, QStringLiteral("items"));
+
+    QList<NewsItem> entries;
+    QList<QVariantMap> histories;
+    QStringList lines;
+    QStringList sounds;
+    for (int i = 0; i < fresh.size(); ++i) {
+        if (itemIds.at(i) <= 0)
             continue;
+        const SearchAgentResult &result = *fresh.at(i).result;
+        const QString &title = titles.at(i);
+        const QString &description = descriptions.at(i);
         if (agent.hasRead == 1)
             lines << tr("%1 für %2").arg(title, priceTypeSuffix(QString::number(result.priceType),
                                                                  QString::number(result.price)));
         if (!agent.soundFile.isEmpty() && !sounds.contains(agent.soundFile))
             sounds << agent.soundFile;
-        NewsItem news = newsOf(result, itemId, title, description);
-        const QVariantMap history{ { QStringLiteral("currency"), result.currency },
-                                   { QStringLiteral("price"), result.price },
-                                   { QStringLiteral("pricetype"), result.priceType },
-                                   { QStringLiteral("indate"), now },
-                                   { QStringLiteral("textinfo"), description },
-                                   { QStringLiteral("title"), title },
-                                   { QStringLiteral("platform"), QString() },
-                                   { QStringLiteral("infotype"), news.infotype },
-                                   { QStringLiteral("itemid"), news.itemid } };
-        news.id = m_db.insertRecord(history, QStringLiteral("itemshistory"));
-        entries << news;
+        entries << newsOf(result, itemIds.at(i), title, description);
+        histories << QVariantMap{ { QStringLiteral("currency"), result.currency },
+                                  { QStringLiteral("price"), result.price },
+                                  { QStringLiteral("pricetype"), result.priceType },
+                                  { QStringLiteral("indate"), now },
+                                  { QStringLiteral("textinfo"), description },
+                                  { QStringLiteral("title"), title },
+                                  { QStringLiteral("platform"), QString() },
+                                  { QStringLiteral("infotype"), entries.last().infotype },
+                                  { QStringLiteral("itemid"), entries.last().itemid } };
     }
+    const QList<int> historyIds = m_db.insertRecords(histories, QStringLiteral("itemshistory"));
+    for (int i = 0; i < entries.size(); ++i)
+        entries[i].id = historyIds.at(i);
     if (!transaction.commit()) {
         qWarning().noquote() << "Search agent: results not filed:" << transaction.error();
         return {};
@@ -409,7 +452,6 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
     const QString global = m_db.getOption(QStringLiteral("globalignore"));
     const QString words = agent.ignoreKeywords.isEmpty() ? global : agent.ignoreKeywords + QLatin1Char(',') + global;
     const int folder = agent.folder();
-    QStringList mailEntries;
     // The trash and the folder are looked up for all results at once; a
     // number this call files is a filed copy for the results after it.
     const Lookup looked = lookUp(results, folder, anyFolder);
@@ -418,7 +460,7 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
     QList<RowUpdate> updates;
     bool down = false;
 
-    // First the lookups and downloads, nothing written.
+    // First the lookups, nothing written.
     for (const SearchAgentResult &result : results) {
         if (isAppDown()) {
             down = true;
@@ -434,7 +476,7 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
         }
         const QString itemId = QStringLiteral("S_") + result.adId;
         if (added.contains(itemId)) {
-            refreshNew(fresh[added.value(itemId)], result, agent.id);
+            refreshNew(fresh, added.value(itemId), result, agent.id);
             continue;
         }
         if (looked.known ? looked.trashed.contains(itemId) : inTrash(itemId, folder, anyFolder)) {
@@ -448,22 +490,29 @@ void SearchResultFiler::file(const SearchAgentResults &results, const SearchAgen
             continue;
         }
         added.insert(itemId, fresh.size());
-        fresh << prepareNew(result, agent, mailEntries);
+        prepareNew(fresh, result, agent);
     }
+    // Then the pictures, several at a time.
+    fetchPictures();
+    updates.erase(std::remove_if(updates.begin(), updates.end(), [](const RowUpdate &u) { return u.values.isEmpty(); }),
+                  updates.end());
+    QStringList mailEntries;
+    for (const NewResult &item : qAsConst(fresh))
+        mailEntries << mailEntry(*item.result, item.downloaded);
 
     // Then one transaction for all of them, and the activity entries.
     const QList<NewsItem> entries = write(fresh, updates, agent);
     if (down)
         return;
+    const QHash<QString, DbRow> filedItems = itemRows(entries);
     for (NewsItem news : entries) {
         if (isAppDown())
             return;
         pauseMs(50);
-        const DbRows rows = m_db.selectRows(QStringLiteral("SELECT *, ") + itemStatColumns()
-                                            + QStringLiteral(" FROM items WHERE id = ") + news.itemid);
-        if (rows.isEmpty())
+        const auto row = filedItems.constFind(news.itemid);
+        if (row == filedItems.constEnd())
             continue;
-        news.extra = rows.first();
+        news.extra = *row;
         if (m_state.addNews)
             m_state.addNews(news, QString::number(folder));
     }

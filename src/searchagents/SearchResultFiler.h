@@ -3,6 +3,7 @@
 #include "SearchAgentResult.h"
 #include "SearchAgentRow.h"
 
+#include "common/FileDownloads.h"
 #include "common/NewsItem.h"
 #include "db/DbRow.h"
 
@@ -12,10 +13,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 class Dbfunc;
-class QNetworkAccessManager;
 
 // What the filing leaves in the worker for one working pass and beyond.
 struct FilingState
@@ -33,7 +32,7 @@ struct FilingState
 // already filed, and stores each new one as an item with picture,
 // thumbnail, history row and activity entry; then sets the folder's unread
 // count and mails the new results when the agent and the options ask for it.
-// The pictures are downloaded first; then all rows of the call are written
+// The pictures are downloaded first, several at a time; then all rows of the call are written
 // in one transaction (no request while it is open), and the activity
 // entries follow its commit.
 class SearchResultFiler
@@ -59,6 +58,7 @@ public:
     static QString cleanDescription(const QString &text);
 
 private:
+    static QString thumbnailOf(const QString &pictureName);
     // The trashed and filed rows of a call's results, by item number;
     // known is false where each result is looked up on its own.
     struct Lookup
@@ -75,7 +75,8 @@ private:
     struct NewResult
     {
         const SearchAgentResult *result = nullptr;
-        QString picture;   // file name, or empty
+        QString picture;          // file name, or empty
+        bool downloaded = false;  // the picture came with this call
     };
     // A filed row's changes, written with the new results.
     struct RowUpdate
@@ -83,18 +84,25 @@ private:
         QString id;
         QVariantMap values;
     };
-    // Downloads a filed row's missing picture; the row's changes, if any,
-    // go to updates.
+    // A filed row's changes go to updates, its missing picture to the
+    // downloads.
     void refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId, QList<RowUpdate> &updates);
-    // A result filed earlier in this call showing up again: its picture
-    // once more when the first download failed.
-    void refreshNew(NewResult &filed, const SearchAgentResult &result, int agentId);
-    // Downloads the picture and copies it to the thumbnail; true on success.
-    bool fetchPicture(const QString &url, int agentId, const QString &adId);
-    NewResult prepareNew(const SearchAgentResult &result, const SearchAgentRow &agent, QStringList &mailEntries);
+    // A result new in this call showing up again: its picture address is
+    // tried when the first one's fails.
+    void refreshNew(QList<NewResult> &fresh, int index, const SearchAgentResult &result, int agentId);
+    // A new result, with its picture kept or asked for.
+    void prepareNew(QList<NewResult> &fresh, const SearchAgentResult &result, const SearchAgentRow &agent);
+    // Asks for a picture (one download per file name, its addresses in
+    // turn); done runs once it is written.
+    void wantPicture(const QString &name, const QString &url, std::function<void()> done);
+    // Downloads the pictures asked for, copies each to its thumbnail and
+    // runs their done calls.
+    void fetchPictures();
     // Writes the call's new results and row changes in one transaction;
     // the activity entries of the results filed, once it is committed.
     QList<NewsItem> write(const QList<NewResult> &fresh, const QList<RowUpdate> &updates, const SearchAgentRow &agent);
+    // The item rows of the entries, by number, read in parts.
+    QHash<QString, DbRow> itemRows(const QList<NewsItem> &entries);
     static NewsItem newsOf(const SearchAgentResult &result, int itemId, const QString &title,
                            const QString &description);
     void sendMail(const SearchAgentRow &agent, const QStringList &entries);
@@ -103,6 +111,9 @@ private:
     FilingState &m_state;
     QString m_pictureDir;
     QString m_thumbDir;
-    // The pictures of a filer's calls share one manager (its connections).
-    std::unique_ptr<QNetworkAccessManager> m_session;
+    // The pictures asked for in this call: the downloads, by file name,
+    // and what each one's success sets.
+    QList<FileDownload> m_downloads;
+    QHash<QString, int> m_pictureJobs;
+    QList<QList<std::function<void()>>> m_whenFetched;
 };

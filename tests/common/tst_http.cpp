@@ -1,16 +1,20 @@
 #include "FakeHttpServer.h"
 #include "TestDataDir.h"
 
+#include "common/FileDownloads.h"
 #include "common/HttpHelpers.h"
 #include "common/MyNetworkAccessManager.h"
 #include "common/ServiceEndpoints.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QNetworkCookieJar>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -339,6 +343,50 @@ private slots:
         QCOMPARE(server.requests().size(), 2);
         QVERIFY(server.requests().at(1).header("Cookie").isEmpty());
         QVERIFY(session.cookieJar()->cookiesForUrl(QUrl(server.url("/zwei"))).isEmpty());
+    }
+
+    // Several files at once, each from the first of its addresses that
+    // answers well; a target whose addresses all fail keeps what it held.
+    // Four lanes: four requests are out before the first answer comes.
+    void downloadFilesSideBySide()
+    {
+        TestDataDir dir;
+        FakeHttpServer &server = *m_server;
+        const int delay = 500;
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> arrivals;
+        for (int i = 0; i < 8; ++i) {
+            const QByteArray body = "BILD" + QByteArray::number(i);
+            server.on("GET", QStringLiteral("/bild%1").arg(i), [&arrivals, &clock, body, delay](const FakeHttpServer::Request &) {
+                arrivals << clock.elapsed();
+                FakeHttpServer::Reply r = reply(200, body);
+                r.delayMs = delay;
+                return r;
+            });
+        }
+        server.on("GET", "/fehlt", 404, "nicht da");
+        server.on("GET", "/kaputt", 500, "Fehler");
+        writeFile(dir.filePath("alt.jpg"), "ALT");
+        QList<FileDownload> jobs;
+        for (int i = 0; i < 8; ++i)
+            jobs << FileDownload{ { server.url(QStringLiteral("/bild%1").arg(i)) }, dir.filePath(QStringLiteral("b%1.jpg").arg(i)) };
+        jobs << FileDownload{ { server.url("/fehlt"), server.url("/bild3") }, dir.filePath("zweite.jpg") };
+        jobs << FileDownload{ { server.url("/fehlt"), server.url("/kaputt"), QStringLiteral("file:///etc/hostname") },
+                              dir.filePath("alt.jpg") };
+        jobs << FileDownload{ {}, dir.filePath("leer.jpg") };
+
+        const QVector<bool> written = downloadFiles(jobs, 4);
+        QCOMPARE(written, (QVector<bool>{ true, true, true, true, true, true, true, true, true, false, false }));
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(readFile(dir.filePath(QStringLiteral("b%1.jpg").arg(i))), "BILD" + QByteArray::number(i));
+        QCOMPARE(readFile(dir.filePath("zweite.jpg")), QByteArray("BILD3"));
+        QCOMPARE(readFile(dir.filePath("alt.jpg")), QByteArray("ALT"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("leer.jpg")));
+        QCOMPARE(arrivals.size(), 9);
+        std::sort(arrivals.begin(), arrivals.end());
+        QVERIFY2(arrivals.at(3) - arrivals.at(0) < delay,
+                 qPrintable(QStringLiteral("fourth request %1 ms after the first").arg(arrivals.at(3) - arrivals.at(0))));
     }
 
     void gunzipStreams_data()

@@ -132,6 +132,43 @@ private slots:
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM t")), 1);
     }
 
+    // Many records through one statement: the ids in order and the values
+    // bound as insertRecord binds them; a record of other columns and one
+    // the engine refuses go their own way without stopping the rest.
+    void insertRecordsInOrder_data() { DbTestEngine::addRows(); }
+    void insertRecordsInOrder()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.open();
+        createTable(*db);
+        QVERIFY2(db->execSql(QStringLiteral("CREATE UNIQUE INDEX t_start ON t (starttime)")), qPrintable(db->lastError));
+        const auto record = [](const QVariant &v, const QString &start) {
+            QVariantMap r{ { QStringLiteral("v"), v } };
+            if (!start.isEmpty())
+                r.insert(QStringLiteral("starttime"), start);
+            return r;
+        };
+        const QList<QVariantMap> records{ record(QStringLiteral("eins"), QStringLiteral("1")),
+                                          record(QStringLiteral("it's \\ zwei"), QStringLiteral("2")),
+                                          record(QStringLiteral("drei"), QString()),
+                                          record(QStringLiteral("doppelt"), QStringLiteral("1")),
+                                          record(QVariant(), QStringLiteral("5")) };
+        const QList<int> ids = db->insertRecords(records, QStringLiteral("t"));
+        QCOMPARE(ids.size(), 5);
+        QCOMPARE(ids.at(3), 0);
+        QVERIFY(ids.at(0) > 0 && ids.at(1) > ids.at(0) && ids.at(2) > ids.at(1) && ids.at(4) > ids.at(2));
+        const QStringList expected{ QStringLiteral("eins"), QStringLiteral("it's \\ zwei"), QStringLiteral("drei"),
+                                    QString(), QString(QLatin1String("")) };
+        for (int i : { 0, 1, 2, 4 }) {
+            const DbRows rows = db->selectRows(QStringLiteral("SELECT v FROM t WHERE id = ?"), { ids.at(i) });
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().value(QStringLiteral("v")).toString(), expected.at(i));
+        }
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM t WHERE v = '' AND v IS NOT NULL")), 1);
+        QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM t")), 4);
+        QVERIFY(db->insertRecords({}, QStringLiteral("t")).isEmpty());
+    }
+
     void dialectRewrite_data()
     {
         QTest::addColumn<QString>("statement");

@@ -231,6 +231,47 @@ private slots:
         QCOMPARE(state.trashedAdIds, (QSet<QString>{ "2" }));
     }
 
+    // The pictures of a call are fetched together, each result its own with
+    // its thumbnail; a number listed twice gets the picture of its second
+    // address when the first one fails.
+    void picturesOfACallComeTogether()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        AgentFixture f(env);
+        FilingState state;
+        SearchAgentResults results;
+        QList<QByteArray> pictures;
+        for (int i = 0; i < 12; ++i) {
+            pictures << AgentFixture::jpeg(QColor(20 * i, 255 - 20 * i, 0));
+            f.sites.setPicture(QStringLiteral("p%1").arg(i), pictures.last());
+            SearchAgentResult r = result(QString::number(100 + i), QStringLiteral("Rad %1").arg(i));
+            r.imageUrl = f.sites.pictureUrl(FakeResultPages::MarktDe, QStringLiteral("p%1").arg(i));
+            results << r;
+        }
+        SearchAgentResult twice = result("200", "Zweimal");
+        twice.imageUrl = f.sites.pictureUrl(FakeResultPages::MarktDe, "fehlt");
+        results << twice;
+        twice.imageUrl = f.sites.pictureUrl(FakeResultPages::Quoka, "p3");
+        results << twice;
+        SearchResultFiler(*f.db, state).file(results, agent(5));
+
+        auto bytes = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const DbRows rows = f.db->selectRows("SELECT itemid, image, image_thumb FROM items WHERE folder = -994");
+        QCOMPARE(rows.size(), 13);
+        for (const DbRow &row : rows) {
+            const QString number = row.value("itemid").toString().mid(2);
+            const QString name = QStringLiteral("S_5_") + number + QStringLiteral(".jpg");
+            QCOMPARE(row.value("image").toString(), name);
+            QCOMPARE(row.value("image_thumb").toString(), name);
+            const QByteArray expected = pictures.at(number == QLatin1String("200") ? 3 : number.toInt() - 100);
+            QCOMPARE(bytes(f.db->agentImagesPath() + name), expected);
+            QCOMPARE(bytes(f.db->thumbnailsPath() + QStringLiteral("thumb_") + name), expected);
+        }
+    }
+
     void refreshRevivesDeletedResults()
     {
         DbTestEngine env(QStringLiteral("sqlite"));
@@ -274,6 +315,18 @@ private slots:
         QCOMPARE(f.sites.pictureRequests(), 0);
         QCOMPARE(f.relay.agentMails().size(), 1);
         QVERIFY(!f.relay.agentMails().first().html.contains("<img"));
+
+        // An empty picture (the disk lost it in a crash) is fetched again.
+        QFile lost(f.db->agentImagesPath() + "S_5_11.jpg");
+        QVERIFY(lost.open(QIODevice::WriteOnly));
+        lost.close();
+        f.sites.setPicture("da", AgentFixture::jpeg());
+        SearchAgentResult emptied = result("11", "Bild leer");
+        emptied.imageUrl = f.sites.pictureUrl(FakeResultPages::Ebay, "da");
+        SearchResultFiler(*f.db, state).file({ emptied }, agent(5));
+        QCOMPARE(f.sites.pictureRequests(), 1);
+        QCOMPARE(QFileInfo(f.db->agentImagesPath() + "S_5_11.jpg").size(), qint64(AgentFixture::jpeg().size()));
+        QCOMPARE(f.db->selectValue("SELECT image FROM items WHERE itemid = 'S_11'"), QStringLiteral("S_5_11.jpg"));
 
         // A failed download leaves the result without picture.
         SearchAgentResult broken = result("10", "Ohne");
