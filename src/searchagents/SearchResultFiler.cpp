@@ -230,37 +230,38 @@ QHash<QString, DbRow> SearchResultFiler::itemRows(const QList<NewsItem> &entries
 
 void SearchResultFiler::wantPicture(const QString &name, const QString &url, std::function<void()> done)
 {
-    int index = m_pictureJobs.value(name, -1);
+    int index = m_pictureIndex.value(name, -1);
     if (index < 0) {
-        index = m_downloads.size();
-        m_pictureJobs.insert(name, index);
+        index = m_pictures.size();
+        m_pictureIndex.insert(name, index);
         // A copy of the marketplace's picture, fetched again when it is
         // missing or empty: it need not wait for the disk.
-        m_downloads << FileDownload{ {}, m_pictureDir + name, DiskSync::Skip };
-        m_whenFetched << QList<std::function<void()>>();
+        m_pictures << PictureJob{ name, FileDownload{ {}, m_pictureDir + name, DiskSync::Skip }, {} };
     }
-    if (!m_downloads[index].urls.contains(url))
-        m_downloads[index].urls << url;
-    m_whenFetched[index] << std::move(done);
+    PictureJob &job = m_pictures[index];
+    if (!job.download.urls.contains(url))
+        job.download.urls << url;
+    job.done << std::move(done);
 }
 
 void SearchResultFiler::fetchPictures()
 {
-    const QVector<bool> written = downloadFiles(m_downloads);
-    for (int i = 0; i < m_downloads.size(); ++i) {
+    QList<FileDownload> downloads;
+    for (const PictureJob &job : qAsConst(m_pictures))
+        downloads << job.download;
+    const QVector<bool> written = downloadFiles(downloads);
+    for (int i = 0; i < m_pictures.size(); ++i) {
         if (!written.at(i))
             continue;
-        const QString picture = m_downloads.at(i).target;
-        const QString name = QFileInfo(picture).fileName();
-        const QString thumb = m_thumbDir + thumbnailOf(name);
-        if (!copyThumbnail(picture, thumb))
+        const PictureJob &job = m_pictures.at(i);
+        const QString thumb = m_thumbDir + thumbnailOf(job.name);
+        if (!copyThumbnail(job.download.target, thumb))
             qWarning() << "Search agent: thumbnail could not be written" << thumb;
-        for (const std::function<void()> &done : qAsConst(m_whenFetched.at(i)))
+        for (const std::function<void()> &done : job.done)
             done();
     }
-    m_downloads.clear();
-    m_pictureJobs.clear();
-    m_whenFetched.clear();
+    m_pictures.clear();
+    m_pictureIndex.clear();
 }
 
 void SearchResultFiler::refresh(const QVariantMap &row, const SearchAgentResult &result, int agentId,

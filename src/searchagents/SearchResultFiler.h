@@ -111,9 +111,14 @@ private:
     FilingState &m_state;
     QString m_pictureDir;
     QString m_thumbDir;
-    // The pictures asked for in this call: the downloads, by file name,
-    // and what each one's success sets.
-    QList<FileDownload> m_downloads;
-    QHash<QString, int> m_pictureJobs;
-    QList<QList<std::function<void()>>> m_whenFetched;
+    // A picture asked for in this call: its download and what its success
+    // sets.
+    struct PictureJob
+    {
+        QString name;
+        FileDownload download;
+        QList<std::function<void()>> done;
+    };
+    QList<PictureJob> m_pictures;
+    QHash<QString, int> m_pictureIndex;   // file name -> index in m_pictures
 };
