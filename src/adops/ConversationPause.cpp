@@ -2,6 +2,7 @@
 
 #include "AdActionFrame.h"
 
+#include "db/AdHold.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
 #include "widgets/MessageBoxes.h"
@@ -19,6 +20,18 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
     const DbRows rows = frame.joinedRows(itemId);
     if (rows.isEmpty())
         return false;
+    // The ad as it is now, at the click: the window was drawn earlier, and
+    // the ad may have gone to the outbox, been claimed or ended meanwhile.
+    const int folder = rows.first().value(QStringLiteral("folder")).toInt();
+    const bool filed = folder == -9 || folder == -7;
+    if (AdHold::kindOf(rows.first().value(QStringLiteral("is_edit")).toInt()) != AdHold::Kind::None) {
+        showMessage(window, AdHold::leftAloneMessage(1), 1);
+        return !filed;
+    }
+    if (!filed) {
+        showMessage(window, notFiledText(), 1);
+        return true;
+    }
     const QSet<AdPlatform> served = { AdPlatform::EbayKleinanzeigen, AdPlatform::MarktDe, AdPlatform::Quoka,
                                       AdPlatform::Shpock, AdPlatform::Willhaben };
     const QString kind = pause ? QStringLiteral("pause") : QStringLiteral("resume");
@@ -28,7 +41,8 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
     QStringList already;   // platforms where the ad stands as the action would leave it
     bool success = false;
     bool failed = false;
-    QList<std::function<void()>> records;
+    QList<std::function<void()>> logs;     // what happened on the platforms
+    QList<std::function<void()>> states;   // the platforms' states
     frame.begin();
     for (const DbRow &joined : rows) {
         const QString title = joined.value(QStringLiteral("title")).toString();
@@ -90,14 +104,21 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
             const bool ipRow = target.ipRow;
             const QString column = target.stateColumn;   // one of the fixed state columns
             const qlonglong ipId = joined.value(QStringLiteral("ip_id")).toLongLong();
-            records << [=] {
+            logs << [=] {
                 logItemAction(db, itemId, history);
                 db->logWorkAction(accountId, reference, kind, when);
+            };
+            states << [=] {
                 if (ipRow)
-                    FolderSql::execCounted(db, QStringLiteral("UPDATE ip_items_platforms SET ip_state = ? WHERE ip_id = ?"),
-                                           { value, ipId });
+                    FolderSql::execCounted(db,
+                                           QStringLiteral("UPDATE ip_items_platforms SET ip_state = ? WHERE ip_id = ? AND "
+                                                          "ip_parentid IN (SELECT id FROM items WHERE id = ? AND ")
+                                               + AdHold::freeCondition() + QLatin1Char(')'),
+                                           { value, ipId, itemId.toLongLong() });
                 else
-                    FolderSql::execCounted(db, QStringLiteral("UPDATE items SET ") + column + QStringLiteral(" = ? WHERE id = ?"),
+                    FolderSql::execCounted(db,
+                                           QStringLiteral("UPDATE items SET ") + column
+                                               + QStringLiteral(" = ? WHERE id = ? AND ") + AdHold::freeCondition(),
                                            { value, itemId.toLongLong() });
             };
         }
@@ -105,22 +126,46 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
     // Nothing to send: every platform asked stands already where the action
     // would take the ad. It is filed by that state when it is not, and the
     // seller is told either way.
-    const int folder = rows.first().value(QStringLiteral("folder")).toInt();
     const bool nothingToSend = !success && !failed && cannot.isEmpty() && !already.isEmpty();
     const bool refile = nothingToSend && (pause ? folder != -7 : folder == -7);
+    // The publishing worker may have claimed the ad during the calls: a held
+    // ad keeps its states and folder, and only an ad still active or paused
+    // is filed anew. What the platforms did is recorded either way.
+    int moved = 0;
     if (success || refile) {
         AdActionFrame::WriteBatch batch(db);
-        for (const std::function<void()> &record : qAsConst(records))
-            record();
-        const int folderActive = rows.first().value(QStringLiteral("folderactive")).toInt();
-        const int active = folderActive >= 1 ? folderActive : -9;
-        FolderSql::execCounted(db, QStringLiteral("UPDATE items SET folder = ? WHERE id = ?"),
-                               { pause ? -7 : -9, itemId.toLongLong() });
-        frame.folderCount(pause ? active : -7, -1);
-        frame.folderCount(pause ? -7 : active, 1);
-        frame.removeRow(itemId);
+        for (const std::function<void()> &log : qAsConst(logs))
+            log();
+        for (const std::function<void()> &state : qAsConst(states))
+            state();
+        moved = FolderSql::execCounted(db,
+                                       QStringLiteral("UPDATE items SET folder = ? WHERE id = ? AND folder IN (-9, -7) AND ")
+                                           + AdHold::freeCondition(),
+                                       { pause ? -7 : -9, itemId.toLongLong() });
+        if (moved > 0) {
+            const int folderActive = rows.first().value(QStringLiteral("folderactive")).toInt();
+            const int active = folderActive >= 1 ? folderActive : -9;
+            frame.folderCount(pause ? active : -7, -1);
+            frame.folderCount(pause ? -7 : active, 1);
+            frame.removeRow(itemId);
+        }
     }
     frame.end();
+    if (moved < 0) {
+        showMessage(window, tr("Der neue Stand der Anzeige konnte nicht gespeichert werden: %1").arg(db->lastError), 2);
+        return false;
+    }
+    if ((success || refile) && moved == 0) {
+        if (AdHold::of(db, itemId.toLongLong()) != AdHold::Kind::None)
+            showMessage(window, AdHold::leftAloneMessage(1), 1);
+        else if (!success)
+            showMessage(window, notFiledText(), 1);
+        return true;
+    }
+    if (!pause && !success && !failed && cannot.isEmpty() && already.isEmpty()) {
+        showMessage(window, tr("Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt."),
+                    1);
+    }
     if (nothingToSend) {
         already.removeDuplicates();
         showMessage(window,
@@ -137,4 +182,9 @@ bool ConversationPause::run(ConversationPopUp *window, const QString &itemId, bo
                     1);
     }
     return success || refile;
+}
+
+QString ConversationPause::notFiledText()
+{
+    return tr("Die Anzeige ist weder aktiv noch pausiert; es wurde nichts geändert.");
 }

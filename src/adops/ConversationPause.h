@@ -12,7 +12,9 @@ class ConversationPopUp;
 // "PAUSED", a resume only those that are. A platform that cannot pause at
 // all (Shpock) is told in a message; kalaydo is left alone. When every
 // platform already stands where the action would take the ad, nothing is
-// sent: the ad is filed by that state and the seller is told.
+// sent: the ad is filed by that state and the seller is told. An ad held
+// for the publishing worker (AdHold) or no longer active or paused is left
+// alone, and the seller is told.
 class ConversationPause
 {
     Q_DECLARE_TR_FUNCTIONS(ConversationPause)
@@ -23,9 +25,12 @@ public:
     {
     }
 
-    // True when the ad changed its folder (the window is drawn anew then).
+    // True when the window is to be drawn anew: the ad changed its folder,
+    // or it is no longer where the window showed it.
     bool run(ConversationPopUp *window, const QString &itemId, bool pause);
 
 private:
+    static QString notFiledText();
+
     AdActionHost h;
 };

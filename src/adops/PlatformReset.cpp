@@ -7,11 +7,13 @@
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "folders/AdListState.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -159,26 +161,42 @@ bool PlatformReset::reset(Platform platform)
                              tr("Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?"));
     }
 
+    // An ad held for the publishing worker keeps its ids and states.
+    QSet<QString> held;
     bool committed = false;
     {
         FolderTransaction transaction(h.db);
         for (const QString &id : ids) {
             if (!transaction.isOpen())
                 break;
+            int written = 0;
             if (columns) {
                 QString set = QStringLiteral("%1 = ?, %2 = '', %3 = ''")
                                   .arg(QLatin1String(columns->active), QLatin1String(columns->id),
                                        QLatin1String(columns->state));
                 if (*columns->extra)
                     set += QStringLiteral(", %1 = ''").arg(QLatin1String(columns->extra));
-                FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET ") + set + QStringLiteral(" WHERE id = ?"),
-                                       { relist ? 1 : 0, id.toLongLong() });
+                written = FolderSql::execCounted(h.db,
+                                                 QStringLiteral("UPDATE items SET ") + set
+                                                     + QStringLiteral(" WHERE id = ? AND ") + AdHold::freeCondition(),
+                                                 { relist ? 1 : 0, id.toLongLong() });
             } else {
-                FolderSql::execCounted(h.db,
-                                       QStringLiteral("UPDATE ip_items_platforms SET ip_active = ?, ip_itemid = '', "
-                                                      "ip_state = '' WHERE ip_parentid = ? AND LOWER(ip_platformtype) = ?"),
-                                       { relist ? 1 : 0, id.toLongLong(), rowType });
+                written = FolderSql::execCounted(
+                    h.db,
+                    QStringLiteral("UPDATE ip_items_platforms SET ip_active = ?, ip_itemid = '', ip_state = '' WHERE "
+                                   "ip_parentid = ? AND LOWER(ip_platformtype) = ? AND ip_parentid IN (SELECT id FROM "
+                                   "items WHERE id = ? AND ")
+                        + AdHold::freeCondition() + QLatin1Char(')'),
+                    { relist ? 1 : 0, id.toLongLong(), rowType, id.toLongLong() });
             }
+            if (written < 0) {
+                const QString error = h.db->lastError;
+                transaction.rollback();
+                showMessage(h.window, tr("Das Zurücksetzen konnte nicht gespeichert werden: %1").arg(error), 1);
+                return false;
+            }
+            if (written == 0 && AdHold::of(h.db, id.toLongLong()) != AdHold::Kind::None)
+                held.insert(id);
         }
         committed = transaction.commit();
         if (!committed)
@@ -186,8 +204,12 @@ bool PlatformReset::reset(Platform platform)
     }
     if (!committed)
         return false;
+    if (!held.isEmpty())
+        showMessage(h.window, AdHold::leftAloneMessage(held.size()), 1);
     AdActionFrame frame(h);
     for (const QString &id : ids) {
+        if (held.contains(id))
+            continue;
         QTreeWidgetItem *row = h.list->findRowById(id);
         if (!row)
             continue;   // removed meanwhile

@@ -202,7 +202,6 @@ bool CsvImportRun::commit()
     m_imported += batch.imported;
     m_updated += batch.updated;
     m_planned += batch.planned;
-    m_held += batch.held;
     m_commands += batch.commands;
     m_deferredOutbox += batch.deferred;
     if (m_hooks.folderCount) {
@@ -327,6 +326,7 @@ bool CsvImportRun::lookUpKeys(const QStringList &keys)
             QList<KeyedItem> items = found.value(key);
             // In the order of their ids, as a read of the key alone gives them.
             std::sort(items.begin(), items.end(), [](const KeyedItem &a, const KeyedItem &b) { return a.id < b.id; });
+            dropHeld(key, items);
             m_keyed.insert(key, items);
             markLookedUp(key);
         }
@@ -346,6 +346,18 @@ void CsvImportRun::forgetKeys()
     m_keyed.clear();
     m_lookedUp.clear();
     m_foldIndex.clear();
+}
+
+void CsvImportRun::dropHeld(const QString &key, QList<KeyedItem> &items)
+{
+    if (m_heldIds.isEmpty())
+        return;
+    const auto held = std::remove_if(items.begin(), items.end(),
+                                     [this](const KeyedItem &item) { return m_heldIds.contains(item.id); });
+    if (held == items.end())
+        return;
+    items.erase(held, items.end());
+    m_heldKeys.insert(key);
 }
 
 void CsvImportRun::markLookedUp(const QString &key)
@@ -378,6 +390,7 @@ bool CsvImportRun::keyMatches(const QString &key, bool *matches)
     if (!read)
         return false;
     ++m_keyReads;
+    dropHeld(key, items);
     m_keyed.insert(key, items);
     markLookedUp(key);
     *matches = !items.isEmpty();
@@ -479,7 +492,9 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
             bool wrote = true;
             if (!keyRead)
                 ok = false;   // unknown whether an ad has the key: neither written nor skipped
-            else if (m_settings.mode == 0 || (m_settings.mode == 2 && !matches))
+            else if (byKey && !matches && m_heldKeys.contains(key)) {
+                // The key's ads are held: left alone, counted in held(), never made twice.
+            } else if (m_settings.mode == 0 || (m_settings.mode == 2 && !matches))
                 ok = insertRow(names, values, byKey ? key : QString());
             else if (matches)
                 ok = updateRows(names, values, key);
@@ -610,8 +625,9 @@ bool CsvImportRun::updateRows(const QStringList &names, const QStringList &value
         record.insert(name, value);
     }
     QList<KeyedItem> &items = m_keyed[key];
+    dropHeld(key, items);
     if (items.isEmpty())
-        return true;   // gone meanwhile: nothing to change
+        return true;   // gone meanwhile or held: nothing to change
     if (!record.isEmpty()) {
         // The items the key's read found, by their ids: in this transaction
         // the ones "key = ?" finds, at a third of its time on MySQL.
@@ -658,10 +674,9 @@ bool CsvImportRun::updateRows(const QStringList &names, const QStringList &value
             while (check.next())
                 held << check.value(0).toInt();
             check.finish();
-            m_batch.held += held.size();
-            items.erase(std::remove_if(items.begin(), items.end(),
-                                       [&held](const KeyedItem &item) { return held.contains(item.id); }),
-                        items.end());
+            // Held for the rest of the file, whatever the worker does meanwhile.
+            m_heldIds.unite(held);
+            dropHeld(key, items);
             if (items.isEmpty())
                 return true;
         }
@@ -739,7 +754,7 @@ bool CsvImportRun::moveToOutbox(const QVariantMap &row, Batch &batch)
     if (moved < 0)
         return false;
     if (moved == 0) {
-        ++batch.held;   // held meanwhile: stays where it is
+        m_heldIds.insert(id);   // held meanwhile: stays where it is
         return true;
     }
     const int active = row.value(QStringLiteral("folderactive")).toInt();

@@ -76,8 +76,10 @@ public:
     int updated() const { return m_updated; }
     int planned() const { return m_planned; }
     // Ads an update left alone because they are held for the publishing
-    // worker (AdHold).
-    int held() const { return m_held; }
+    // worker (AdHold), each counted once. A key that found such an ad keeps
+    // it held for the rest of the file: no later row updates it, and no row
+    // creates another ad for that key.
+    int held() const { return int(m_heldIds.size()); }
     // Data rows that wrote nothing: update-only rows without a match,
     // failed rows the run went on after, rows of a batch that could not be
     // committed.
@@ -109,7 +111,6 @@ private:
         int imported = 0;
         int updated = 0;
         int planned = 0;
-        int held = 0;
         QStringList commands;
         QList<int> deferred;
         QList<QPair<int, int>> folderMoves;   // (folder, change) of outbox moves
@@ -148,6 +149,9 @@ private:
     // The item of a keySelect() row whose id is in column first.
     static KeyedItem keyedItem(const QSqlQuery &query, int first);
     void markLookedUp(const QString &key);
+    // Takes the ads found held earlier in the file out of a key's items;
+    // the key then counts as one that found held ads.
+    void dropHeld(const QString &key, QList<KeyedItem> &items);
     // Keys that may name what now holds value are read again, alone.
     void readAgain(const QString &value);
     void forgetKeys();
@@ -189,7 +193,8 @@ private:
     Batch m_batch;
     int m_imported = 0;
     int m_updated = 0;
-    int m_held = 0;
+    QSet<int> m_heldIds;        // ads left alone as held, for the whole file
+    QSet<QString> m_heldKeys;   // keys that found held ads
     int m_planned = 0;
     QStringList m_commands;
     QList<int> m_deferredOutbox;

@@ -21,12 +21,36 @@ namespace PublicationMatch {
 
 namespace {
 
+// The text as a reader sees it: every entity decoded first (a marketplace
+// may return the markup escaped), then the tags dropped and the entities of
+// the markup's text decoded, blanks folded and letter case ignored.
 QString cleaned(const QString &text)
 {
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    QString plain = text;
+    QString plain = htmlDecodeEntities(text);
     plain.replace(tags, QStringLiteral(" "));
-    return htmlUnescape(plain).simplified().toLower();
+    return htmlDecodeEntities(plain).simplified().toLower();
+}
+
+// A description compared without any white space: marketplaces change line
+// breaks and the blanks around them.
+QString compactDescription(const QString &text)
+{
+    QString plain = cleaned(text);
+    plain.remove(QLatin1Char(' '));
+    return plain;
+}
+
+// Whether the listed description is the sent one: the same, going on after
+// it (a footer), or cut short by the marketplace (perhaps with an ellipsis,
+// perhaps inside a tag or an entity).
+bool sameDescription(const QString &sent, QString listed)
+{
+    if (listed.startsWith(sent))
+        return true;
+    static const QRegularExpression cutEnd(QStringLiteral("(\\.\\.\\.|\\x{2026})+$|<[^>]*$|&#?[a-z0-9]*$"));
+    listed.remove(cutEnd);
+    return sent.startsWith(listed);
 }
 
 QString expanded(Dbfunc *db, const QVariantMap &item, const char *column)
@@ -73,9 +97,8 @@ bool matches(const SentAdText &sent, const QVariantMap &item, const AdItem &list
         return false;
     if (!sent.price.isEmpty() && qRound(sent.price.toDouble()) != listed.price)
         return false;
-    const QString description = cleaned(sent.description);
-    const QString listedDescription = cleaned(listed.description);
-    if (!listedDescription.isEmpty() && !listedDescription.startsWith(description))
+    const QString listedDescription = compactDescription(listed.description);
+    if (!listedDescription.isEmpty() && !sameDescription(compactDescription(sent.description), listedDescription))
         return false;
     QString postal = item.value(QStringLiteral("postalcode")).toString();
     if (postal.trimmed().isEmpty())

@@ -19,10 +19,11 @@ class Dbfunc;
 // the platform's adapter sent for the ad (SentAdText: placeholders filled
 // in, footer appended, cut to the platform's lengths, the amount as sent;
 // kept with the publication's claim, else read from the row as it is now),
-// with entities and tags dropped, blanks folded and letter case ignored; a
-// listing without a description or postal code is not compared on it, nor
-// on its price when no amount was sent; the listed description may go on
-// after the sent one.
+// with every entity decoded, then tags dropped, blanks folded and letter
+// case ignored; a listing without a description or postal code is not
+// compared on it, nor on its price when no amount was sent; descriptions are
+// compared without their white space, and the listed one may go on after the
+// sent one or be cut short.
 namespace PublicationMatch {
 
 // The platform codes: "eBay Kleinanzeigen", "markt.de", "shpock", "willhaben.at".

@@ -6,6 +6,7 @@
 #include "adops/ConversationAdRunner.h"
 #include "adops/EndAd.h"
 #include "common/ServiceEndpoints.h"
+#include "db/AdHold.h"
 #include "messages/ConversationPopUp.h"
 #include "messages/ConversationSidePanel.h"
 
@@ -155,6 +156,94 @@ private slots:
         QVERIFY(env.f.newsKinds().contains(QStringLiteral("pausefail")));
         QVERIFY(!env.f.news.last().message.section(QStringLiteral(": "), 1).trimmed().isEmpty());
         QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Pausieren"));
+    }
+
+    // The ad is read again at the click: one held for the publishing worker
+    // (whatever its folder) or one no longer active or paused gets no call,
+    // keeps its folder and state, and the seller is told.
+    void clickLeavesHeldOrMovedAdsAlone_data()
+    {
+        QTest::addColumn<int>("isEdit");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("id not stored, active") << AdHold::kIdNotStored << -9 << true;
+        QTest::newRow("being published, active") << AdHold::kPublishing << -9 << true;
+        QTest::newRow("being checked, outbox") << AdHold::kBeingChecked << -2 << true;
+        QTest::newRow("check refused, paused") << AdHold::kCheckRefused << -7 << true;
+        QTest::newRow("queued in the outbox") << 0 << -2 << false;
+        QTest::newRow("ended") << 1 << -8 << false;
+    }
+    void clickLeavesHeldOrMovedAdsAlone()
+    {
+        QFETCH(int, isEdit);
+        QFETCH(int, folder);
+        QFETCH(bool, held);
+        Env env;
+        QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Pausieren"));
+        env.f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, folder = %2 WHERE id = %3")
+                              .arg(isEdit)
+                              .arg(folder)
+                              .arg(env.ad));
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.requests(QStringLiteral("/ad_pause.php")).size(), 0);
+        QCOMPARE(env.ebay.relay.ad(QStringLiteral("1001")).state, QStringLiteral("ACTIVE"));
+        QCOMPARE(env.f.value(env.ad, "folder"), QString::number(folder));
+        QCOMPARE(env.f.value(env.ad, "state"), QStringLiteral("ACTIVE"));
+        QVERIFY(env.f.counts.isEmpty());
+        QCOMPARE(env.boxes.count(), 1);
+        if (held)
+            QCOMPARE(env.boxes.last().text, AdHold::leftAloneMessage(1));
+        else
+            QCOMPARE(env.boxes.last().text,
+                     QStringLiteral("Die Anzeige ist weder aktiv noch pausiert; es wurde nichts geändert."));
+        // Drawn anew once the ad left the folders the buttons serve.
+        QCOMPARE(env.button("PauseButton")->isHidden(), folder != -9 && folder != -7);
+    }
+
+    // Claimed by the publishing worker while the relay answers: the pause
+    // happened and is recorded, but the held ad keeps its state and folder.
+    void claimedDuringTheCall()
+    {
+        Env env;
+        env.ebay.relay.onRequest = [&](const QString &script) {
+            if (script == QLatin1String("/ad_pause.php"))
+                env.f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, folder = -2 WHERE id = %2")
+                                      .arg(AdHold::kPublishing)
+                                      .arg(env.ad));
+        };
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.ad(QStringLiteral("1001")).state, QStringLiteral("PAUSED"));
+        QVERIFY(env.f.newsKinds().contains(QStringLiteral("pause")));
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(env.f.value(env.ad, "state"), QStringLiteral("ACTIVE"));
+        QVERIFY(env.f.counts.isEmpty());
+        QCOMPARE(env.boxes.count(), 1);
+        QCOMPARE(env.boxes.last().text, AdHold::leftAloneMessage(1));
+        QVERIFY(env.button("PauseButton")->isHidden());
+    }
+
+    // A paused ad that is neither paused nor active on any platform: the
+    // resume sends nothing and says so.
+    void resumeWithNothingPaused_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("ended there") << "DELETED";
+        QTest::newRow("no state") << "";
+    }
+    void resumeWithNothingPaused()
+    {
+        QFETCH(QString, state);
+        Env env;
+        env.f.db->execSql(QStringLiteral("UPDATE items SET folder = -7, state = '%1' WHERE id = %2").arg(state).arg(env.ad));
+        env.window->loadConversation(env.window->conversationId);
+        QCOMPARE(env.button("PauseButton")->text(), QStringLiteral("Fortsetzen"));
+        const int calls = env.ebay.relay.server().requests().size();
+        QTest::mouseClick(env.button("PauseButton"), Qt::LeftButton);
+        QCOMPARE(env.ebay.relay.server().requests().size(), calls);
+        QCOMPARE(env.f.value(env.ad, "folder"), QStringLiteral("-7"));
+        QCOMPARE(env.boxes.count(), 1);
+        QCOMPARE(env.boxes.last().text,
+                 QStringLiteral("Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt."));
     }
 
     // Rejecting the end dialog changes nothing and gives the buttons back.

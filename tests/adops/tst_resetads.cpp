@@ -3,6 +3,7 @@
 
 #include "adops/PlatformReset.h"
 #include "common/HttpHelpers.h"
+#include "db/AdHold.h"
 
 #include <QtTest>
 
@@ -112,6 +113,54 @@ private slots:
         QCOMPARE(f.value(row, "ip_itemid", "ip_items_platforms", "ip_id"), QString());
         QCOMPARE(f.value(row, "ip_state", "ip_items_platforms", "ip_id"), QString());
         QCOMPARE(boxes.last().title, QStringLiteral("Anzeige neu inserieren"));
+    }
+
+    // An ad held for the publishing worker keeps its id, state and switch
+    // on the platform, and the seller is told; the others are reset.
+    void resetLeavesHeldAdsAlone_data()
+    {
+        QTest::addColumn<int>("platform");
+        QTest::addColumn<int>("hold");
+        QTest::newRow("eBay Kleinanzeigen, being published")
+            << int(PlatformReset::Platform::EbayKleinanzeigen) << AdHold::kPublishing;
+        QTest::newRow("eBay Kleinanzeigen, id not stored")
+            << int(PlatformReset::Platform::EbayKleinanzeigen) << AdHold::kIdNotStored;
+        QTest::newRow("willhaben, being checked") << int(PlatformReset::Platform::Willhaben) << AdHold::kBeingChecked;
+        QTest::newRow("willhaben, check refused") << int(PlatformReset::Platform::Willhaben) << AdHold::kCheckRefused;
+    }
+    void resetLeavesHeldAdsAlone()
+    {
+        QFETCH(int, platform);
+        QFETCH(int, hold);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        const bool ebay = platform == int(PlatformReset::Platform::EbayKleinanzeigen);
+        const int account = f.account(QStringLiteral("willhaben.at"));
+        QList<int> ads, rows;
+        for (int isEdit : { hold, 1 }) {
+            ads << f.ad({ { "folder", -2 }, { "is_edit", isEdit }, { "itemid", "E" + QString::number(isEdit) },
+                          { "state", "ACTIVE" }, { "ebay_active", 1 } });
+            rows << f.platformRow(ads.last(), QStringLiteral("willhaben.at"), account, "W" + QString::number(isEdit));
+        }
+        f.show(-2, ads);
+        QVERIFY(!PlatformReset(f.host).reset(PlatformReset::Platform(platform)));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, AdHold::leftAloneMessage(1));
+        const int held = ads.at(0), free = ads.at(1);
+        if (ebay) {
+            QCOMPARE(f.value(held, "itemid"), "E" + QString::number(hold));
+            QCOMPARE(f.value(held, "state"), QStringLiteral("ACTIVE"));
+            QCOMPARE(f.value(held, "ebay_active"), QStringLiteral("1"));
+            QCOMPARE(f.list->findRowById(QString::number(held))->data(0, ItemIdRole).toString(),
+                     "E" + QString::number(hold));
+            QCOMPARE(f.value(free, "itemid"), QString());
+            QCOMPARE(f.value(free, "ebay_active"), QStringLiteral("0"));
+        } else {
+            QCOMPARE(f.value(rows.at(0), "ip_itemid", "ip_items_platforms", "ip_id"), "W" + QString::number(hold));
+            QCOMPARE(f.value(rows.at(0), "ip_active", "ip_items_platforms", "ip_id"), QStringLiteral("1"));
+            QCOMPARE(f.value(rows.at(1), "ip_itemid", "ip_items_platforms", "ip_id"), QString());
+            QCOMPARE(f.value(rows.at(1), "ip_active", "ip_items_platforms", "ip_id"), QStringLiteral("0"));
+        }
     }
 
     // Another workstation removes an ad while the question is open (its

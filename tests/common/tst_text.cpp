@@ -31,7 +31,7 @@ class TestText : public QObject
 private slots:
     void entities_data()
     {
-        QTest::addColumn<int>("function"); // 0 markup, 1 unescape, 2 umlauts
+        QTest::addColumn<int>("function"); // 0 markup, 1 unescape, 2 umlauts, 3 every reference
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("markup: amp first") << 0 << "&amp;lt;b&amp;gt;" << "<b>";
@@ -47,6 +47,14 @@ private slots:
         QTest::newRow("umlauts")
             << 2 << QString(ch(0x20AC) + ch(0xE4) + ch(0xD6) + ch(0xDF) + "&<>")
             << "&euro;&auml;&Ouml;&szlig;&<>";
+        QTest::newRow("every: named, decimal, hex of any case")
+            << 3 << "&lt;b&gt;&apos;&#39;&#8364;&#X20AC;&#x1F600;&hellip;&Omega;&nbsp;"
+            << QString("<b>''" + ch(0x20AC) + ch(0x20AC) + ch(0x1F600) + ch(0x2026) + ch(0x3A9) + ch(0xA0));
+        QTest::newRow("every: once") << 3 << "&amp;lt;&amp;amp;" << "&lt;&amp;";
+        QTest::newRow("every: no character stays")
+            << 3 << "&#0;&#xD800;&#x110000;&#99999999999999999999;&#;&#x;&#12a;" << "&#0;&#xD800;&#x110000;&#99999999999999999999;&#;&#x;&#12a;";
+        QTest::newRow("every: unknown or unfinished stays")
+            << 3 << "&bogus; & &amp &AMP; a&b;c &amp;" << "&bogus; & &amp &AMP; a&b;c &";
     }
 
     void entities()
@@ -55,7 +63,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         const QString result = function == 0 ? htmlUnescapeMarkup(text)
-                               : function == 1 ? htmlUnescape(text) : umlautsToEntities(text);
+                               : function == 1 ? htmlUnescape(text)
+                               : function == 2 ? umlautsToEntities(text) : htmlDecodeEntities(text);
         QCOMPARE(result, expected);
     }
 
@@ -64,6 +73,7 @@ private slots:
         QVERIFY(!htmlUnescapeMarkup(QString()).isNull());
         QVERIFY(!htmlUnescape(QString()).isNull());
         QVERIFY(!umlautsToEntities(QString()).isNull());
+        QVERIFY(!htmlDecodeEntities(QString()).isNull());
     }
 
     void emoticons_data()

@@ -285,7 +285,9 @@ private slots:
 
     // An ad held for the publishing worker (being published, being
     // checked) keeps its texts in an update-or-create; its twin of the same
-    // key takes the row, no new ad is made for it, and the seller is told.
+    // key takes the row, no new ad is made for it (nor by a second row of a
+    // key that found only held ads), and the seller is told of each held ad
+    // once.
     void updateOrCreateLeavesHeldAdsAlone_data() { DbTestEngine::addRows(); }
     void updateOrCreateLeavesHeldAdsAlone()
     {
@@ -296,7 +298,7 @@ private slots:
         const int checked = addItem(*db, { { "sku", "C" }, { "title", "alt" }, { "folder", -2 }, { "account", 3 },
                                            { "is_edit", AdHold::kBeingChecked } });
         const int free = addItem(*db, { { "sku", "S" }, { "title", "alt" }, { "folder", 7 }, { "account", 3 } });
-        const QString path = writeCsv(env.dataDir(), "held.csv", "sku;title;account\nS;neu;3\nC;neu;3\n");
+        const QString path = writeCsv(env.dataDir(), "held.csv", "sku;title;account\nS;neu;3\nC;neu;3\nC;nochmal;3\n");
         auto dialog = openImport(path, true);
         chooseMode(*dialog, 2, QStringLiteral("sku"));
         MessageBoxRecorder boxes;
@@ -307,6 +309,32 @@ private slots:
         QCOMPARE(db->countRows(QStringLiteral("SELECT id FROM items")), 3);
         QVERIFY(boxes.count() > 0);
         QVERIFY2(boxes.last().text.contains(AdHold::leftAloneMessage(2)), qPrintable(boxes.last().text));
+    }
+
+    // A key that found only held ads stays held for the rest of the file:
+    // a later row, in the same batch or a later one, creates no twin and
+    // does not update the ad even when the worker released it meanwhile.
+    void heldKeyStaysHeld_data() { DbTestEngine::addRows(); }
+    void heldKeyStaysHeld()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int held = addItem(*db, { { "sku", "S" }, { "title", "alt" }, { "folder", -2 },
+                                        { "is_edit", AdHold::kPublishing } });
+        QList<QStringList> rows{ { "S", "eins" }, { "S", "zwei" } };
+        for (int i = 0; i < CsvImportRun::kBatchRows; ++i)
+            rows << QStringList{ QStringLiteral("F%1").arg(i), QStringLiteral("f") };
+        rows << QStringList{ "S", "drei" };
+        CsvImportRun::Hooks hooks;
+        hooks.processEvents = [&] { db->execSql(QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = %1").arg(held)); };
+        CsvImportRun run(db.get(), keySettings(*db, 2), hooks);
+        QCOMPARE(run.run(rows), CsvImportRun::Outcome::Finished);
+        QCOMPARE(idsWithKey(*db, QStringLiteral("S")), QList<int>{ held });
+        QCOMPARE(itemValue(*db, held, "title"), QStringLiteral("alt"));
+        QCOMPARE(run.held(), 1);
+        QCOMPARE(run.imported(), CsvImportRun::kBatchRows);
+        QCOMPARE(run.updated(), 0);
+        QCOMPARE(run.skipped(), 0);
     }
 
     // A failing row: every row before it stays written and counted, whatever

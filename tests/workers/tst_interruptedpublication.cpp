@@ -394,10 +394,19 @@ private slots:
     }
 
     // While an ad of the account waits claimed without an id, the
-    // synchronisation holds back only the listing that matches it; the
-    // seller's other new listings are read in as always.
+    // synchronisation holds back only the listing that matches it, also
+    // when the relay gives its text with numeric entities, other blanks or
+    // cut short; the seller's other new listings are read in as always.
+    void syncHoldsBackOnlyTheMatchingListing_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::newRow("as sent") << "Messing, 40 cm";
+        QTest::newRow("numeric entities, other blanks") << "Messing,&#10;&#10;40&#160;cm";
+        QTest::newRow("cut short") << "Messing, 4&hellip;";
+    }
     void syncHoldsBackOnlyTheMatchingListing()
     {
+        QFETCH(QString, description);
         ListerFixture f;
         EbayKlFixture relay;
         const int ebay = saveRelayAccount(f, relay);
@@ -409,7 +418,7 @@ private slots:
             listed.id = QLatin1String(title) == QLatin1String("Lampe") ? QStringLiteral("41") : QStringLiteral("42");
             listed.title = QLatin1String(title);
             listed.price = 25;
-            listed.description = QStringLiteral("Messing, 40 cm");
+            listed.description = description;
             listed.start = QDateTime::currentDateTime();
             relay.relay.addAd(listed);
         }

@@ -49,6 +49,44 @@ private slots:
         QCOMPARE(PublicationMatch::matches(db.get(), QStringLiteral("eBay Kleinanzeigen"), item, listed), match);
     }
 
+    // The texts as marketplaces return them: markup escaped, entities named
+    // or numeric, other line breaks and blanks, a description cut short.
+    // A different word still tells another ad.
+    void marketplaceForms_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("escaped markup, numeric entities")
+            << "Omas &#39;Lampe&#39; &amp; Schirm"
+            << "&lt;p&gt;Messing &amp;amp; Glas&lt;/p&gt;&lt;br /&gt;H&ouml;he:&#160;40&#x20;cm, &apos;wie neu&#x27;" << true;
+        QTest::newRow("plain, other white space") << "Omas 'Lampe' & Schirm"
+                                                  << "Messing & Glas\r\n\r\nHöhe:40 cm,\t'wie neu'" << true;
+        QTest::newRow("cut with an ellipsis") << "Omas 'Lampe' & Schirm" << "Messing & Glas Höhe: 40 c…" << true;
+        QTest::newRow("cut with dots") << "Omas 'Lampe' & Schirm" << "Messing &amp; Glas Höhe..." << true;
+        QTest::newRow("cut inside an entity") << "Omas 'Lampe' & Schirm" << "Messing &amp; Glas H&ou" << true;
+        QTest::newRow("cut inside a tag") << "Omas 'Lampe' & Schirm" << "<p>Messing &amp; Glas</p><b" << true;
+        QTest::newRow("cut without a mark") << "Omas 'Lampe' & Schirm" << "Messing & Glas" << true;
+        QTest::newRow("other text, cut") << "Omas 'Lampe' & Schirm" << "Messing &amp; Holz…" << false;
+        QTest::newRow("other text, entities alike") << "Omas 'Lampe' & Schirm"
+                                                    << "&lt;p&gt;Messing &amp;amp; Glas&lt;/p&gt; Höhe: 60 cm" << false;
+        QTest::newRow("other title word") << "Omas &#39;Leuchte&#39; &amp; Schirm" << "" << false;
+        QTest::newRow("other quotes in the title") << "Omas &quot;Lampe&quot; &amp; Schirm" << "" << false;
+    }
+    void marketplaceForms()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        QFETCH(bool, match);
+        const SentAdText sent{ QStringLiteral("Omas 'Lampe' & Schirm"),
+                               QStringLiteral("<p>Messing &amp; Glas</p>\nHöhe: 40 cm, 'wie neu'") };
+        AdItem listed;
+        listed.title = title;
+        listed.price = 25;
+        listed.description = description;
+        QCOMPARE(PublicationMatch::matches(sent, QVariantMap(), listed), match);
+    }
+
     // The title is compared as it went out: with its placeholders filled in.
     void placeholdersFilledIn()
     {

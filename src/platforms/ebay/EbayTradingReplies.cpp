@@ -1,11 +1,11 @@
 #include "EbayTradingReplies.h"
 
+#include "common/HtmlEntities.h"
 #include "common/PriceHelpers.h"
 #include "common/TextBetween.h"
 #include "common/TimeHelpers.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -29,38 +29,6 @@ bool ackIs(const QString &reply, const QString &pattern)
     // "<Ack>" or "<ns:Ack>", then the value's start.
     const QRegularExpression re(QStringLiteral("<(?:[A-Za-z0-9_]+:)?Ack>") + pattern);
     return re.match(reply).hasMatch();
-}
-
-// The named entities of HTML 4 that sellers' descriptions carry: the
-// Latin-1 row from "&nbsp;" (160) on, then the markup and typographic ones.
-const QHash<QString, char32_t> &namedEntities()
-{
-    static const QHash<QString, char32_t> table = [] {
-        QHash<QString, char32_t> t;
-        const char *const latin1 =
-            "nbsp iexcl cent pound curren yen brvbar sect uml copy ordf laquo not shy reg macr deg plusmn sup2 sup3 "
-            "acute micro para middot cedil sup1 ordm raquo frac14 frac12 frac34 iquest Agrave Aacute Acirc Atilde Auml "
-            "Aring AElig Ccedil Egrave Eacute Ecirc Euml Igrave Iacute Icirc Iuml ETH Ntilde Ograve Oacute Ocirc Otilde "
-            "Ouml times Oslash Ugrave Uacute Ucirc Uuml Yacute THORN szlig agrave aacute acirc atilde auml aring aelig "
-            "ccedil egrave eacute ecirc euml igrave iacute icirc iuml eth ntilde ograve oacute ocirc otilde ouml divide "
-            "oslash ugrave uacute ucirc uuml yacute thorn yuml";
-        char32_t code = 160;
-        for (const QString &name : QString::fromLatin1(latin1).split(QLatin1Char(' ')))
-            t.insert(name, code++);
-        static const struct { const char *name; char32_t code; } kOthers[] = {
-            { "quot", 34 },      { "amp", 38 },       { "apos", 39 },      { "lt", 60 },        { "gt", 62 },
-            { "OElig", 338 },    { "oelig", 339 },    { "Scaron", 352 },   { "scaron", 353 },   { "Yuml", 376 },
-            { "ensp", 8194 },    { "emsp", 8195 },    { "thinsp", 8201 },  { "ndash", 8211 },   { "mdash", 8212 },
-            { "lsquo", 8216 },   { "rsquo", 8217 },   { "sbquo", 8218 },   { "ldquo", 8220 },   { "rdquo", 8221 },
-            { "bdquo", 8222 },   { "dagger", 8224 },  { "bull", 8226 },    { "hellip", 8230 },  { "permil", 8240 },
-            { "lsaquo", 8249 },  { "rsaquo", 8250 },  { "euro", 8364 },    { "trade", 8482 },   { "larr", 8592 },
-            { "rarr", 8594 },    { "hearts", 9829 },  { "check", 10003 },
-        };
-        for (const auto &o : kOthers)
-            t.insert(QLatin1String(o.name), o.code);
-        return t;
-    }();
-    return table;
 }
 
 // XML's own escapes (the five names and character references), for a
@@ -167,7 +135,7 @@ QString decodeHtmlEntities(const QString &text)
             if (ok && value >= 32 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF) && value != 0x7F)
                 code = value;
         } else {
-            code = namedEntities().value(body, 0);
+            code = htmlEntityCode(body);
         }
         // "<", ">", "&" and the quotes stay as written, named or numbered:
         // decoded, the seller's text would turn into tags or break an
