@@ -643,7 +643,14 @@ QString SetupAccount::scrubbed(const QString &message) const
 
 void SetupAccount::showLoginFailure(const QString &message)
 {
-    showMessage(this, message.isEmpty() ? tr("Die Zugangsdaten konnten nicht geprüft werden.") : message, 1);
+    // An active account is stored only after its log-in worked; an
+    // inactive one is stored without the check.
+    showMessage(this,
+                (message.isEmpty() ? tr("Die Zugangsdaten konnten nicht geprüft werden.") : message)
+                    + QStringLiteral("\n\n")
+                    + tr("Du kannst das Konto trotzdem speichern: nimm dazu den Haken bei „Konto ist aktiv“ heraus. "
+                         "Es wird dann inaktiv gespeichert und nicht geprüft."),
+                1);
 }
 
 bool SetupAccount::testLogin(QString &token)

@@ -61,6 +61,12 @@ ItemListWidget::ItemListWidget(QWidget *parent)
     filler.setThumbnailQueue(thumbnails);
     fillTimer.setSingleShot(false);
     connect(&fillTimer, &QTimer::timeout, this, &ItemListWidget::fillSome);
+    totalsTimer.setSingleShot(true);
+    totalsTimer.setInterval(0);
+    connect(&totalsTimer, &QTimer::timeout, this, [this] {
+        if (!reloading && !fill)
+            showItemTotals();
+    });
     connectionUser = Dbfunc::addConnectionUser([this] { stopFilling(); });
     connect(thumbnails, &ThumbnailQueue::thumbnailReady, this, &ItemListWidget::repaintThumbnail);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &ItemListWidget::on_itemlist_itemSelectionChanged);
@@ -74,6 +80,7 @@ ItemListWidget::ItemListWidget(QWidget *parent)
                 // The price of a row being deleted can no longer be read:
                 // the total is summed again from the rows that stay.
                 totalsStale = true;
+                totalsTimer.start();
                 for (int i = first; i <= last; ++i) {
                     QTreeWidgetItem *row = topLevelItem(i);
                     if (!row)
@@ -97,6 +104,7 @@ ItemListWidget::ItemListWidget(QWidget *parent)
         if (parent.isValid())
             return;
         totalsStale = true;
+        totalsTimer.start();
         for (int i = first; i <= last; ++i) {
             QTreeWidgetItem *row = topLevelItem(i);
             if (row)

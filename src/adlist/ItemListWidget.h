@@ -189,6 +189,9 @@ private:
     std::vector<std::unique_ptr<ItemListFill>> retiredFills;
     ItemListQuery fillQuery;
     QTimer fillTimer;
+    // Rows added or taken out outside a reload (a drop, a new ad of the
+    // editor) show the new totals once the change is done.
+    QTimer totalsTimer;
     int connectionUser = 0;
     int fillBatchRows = 500;
     int fillBudgetMs = 12;

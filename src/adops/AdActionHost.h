@@ -34,7 +34,8 @@ struct AdActionHost
     std::function<void(bool)> freezeItemList;
     std::function<void(const QString &text, int total, int detail)> updateStatusBar;
     std::function<void()> updateButtons;
-    // A balloon on the tray icon (title, text).
+    // The outcome of an action (title, text): in the status line, and as a
+    // balloon where there is a tray.
     std::function<void(const QString &, const QString &)> trayMessage;
     // Runs the end dialog for the selection; false when it was not accepted.
     // Empty: the real dialog, window-modal.
@@ -50,8 +51,6 @@ struct AdActionHost
     std::function<void()> wakePublisher;
     std::function<void()> wakeShopImport;
     std::function<void()> wakeMessages;
-    // A plain tray notification ("sendNotification").
-    std::function<void(const QString &)> notify;
     // Runs a dialog window-modal ("windowIsOpen" and the buttons around it)
     // and returns its result. Empty: exec() as it is.
     std::function<int(QDialog *)> runDialog;

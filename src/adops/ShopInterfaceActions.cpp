@@ -54,6 +54,7 @@ void ShopInterfaceActions::resetChangeDates()
             showMessage(h.window, transaction.error(), 1);
             return;
         }
+        int reset = 0;
         for (qlonglong id : selectedIds()) {
             const QString key =
                 h.db->selectValue(QStringLiteral("SELECT externalid FROM items WHERE id = ") + QString::number(id));
@@ -61,6 +62,15 @@ void ShopInterfaceActions::resetChangeDates()
                 continue;
             FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET external_change = ? WHERE externalid = ?"),
                                    { kChangedLongAgo, key });
+            ++reset;
+        }
+        if (reset == 0) {
+            transaction.rollback();
+            showMessage(h.window,
+                        tr("Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts "
+                           "zurückgesetzt."),
+                        0);
+            return;
         }
         FolderSql::execCounted(h.db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh = ?"),
                                { QStringLiteral("1981-01-01") });
@@ -71,8 +81,8 @@ void ShopInterfaceActions::resetChangeDates()
     }
     if (h.wakeShopImport)
         h.wakeShopImport();
-    if (h.notify)
-        h.notify(tr("Die Schnittstelle wird nun synchronisiert"));
+    if (h.trayMessage)
+        h.trayMessage(tr("Schnittstelle"), tr("Die Schnittstelle wird nun synchronisiert"));
 }
 
 int ShopInterfaceActions::takeOverDescriptions()

@@ -159,6 +159,12 @@ public:
     bool ownAdOperationRunning = false;
     // Conversations whose window opens once the user is free, in arrival order.
     QStringList waitingPopUps;
+    // The outcome of an action the user started: in the status line, and as
+    // a balloon where there is a tray.
+    void announce(const QString &title, const QString &text);
+    // True when the statement finds a row. Otherwise the seller reads
+    // noneText, or why the database could not answer, and false follows.
+    bool findsAnyOrTells(const QString &statement, const QString &noneText);
 
 public slots:
     void InitNewsList();

@@ -22,7 +22,9 @@
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
 #include "db/BrowserPath.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
+#include "widgets/MessageBoxes.h"
 #include "folders/FolderModel.h"
 #include "folders/FolderTreeItem.h"
 #include "messages/ConversationPopUp.h"
@@ -224,6 +226,28 @@ bool MainWindow::AddFullNews(QString typ, QString title, QString message, QStrin
 }
 
 // --- Notifications and pop-ups ------------------------------------------------
+
+void MainWindow::announce(const QString &title, const QString &text)
+{
+    updateStatusBar(text, 100, 100);
+    if (trayIcon)
+        trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 10000);
+}
+
+bool MainWindow::findsAnyOrTells(const QString &statement, const QString &noneText)
+{
+    if (!db)
+        return false;
+    const DbRows rows = db->selectRows(statement);
+    if (!rows.isEmpty())
+        return true;
+    if (!db->lastError.isEmpty())
+        showMessage(this, DbErrorText::withDriverText(tr("Die Datenbank konnte nicht gelesen werden."), db->lastError),
+                    2);
+    else
+        showMessage(this, noneText, 0);
+    return false;
+}
 
 void MainWindow::sendNotification(QString what)
 {

@@ -69,10 +69,7 @@ static AdOperations *adOperationsOf(MainWindow *w)
     host.freezeItemList = [w](bool freeze) { w->freezeItemList(freeze); };
     host.updateStatusBar = [w](const QString &text, int total, int detail) { w->updateStatusBar(text, total, detail); };
     host.updateButtons = [w] { w->UpdateButtons(); };
-    host.trayMessage = [w](const QString &title, const QString &text) {
-        if (w->trayIcon)
-            w->trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 10000);
-    };
+    host.trayMessage = [w](const QString &title, const QString &text) { w->announce(title, text); };
     host.copiedItems = &w->copiedItems;
     host.cutItems = &w->cutItems;
     host.cutSourceFolder = &w->cutSourceFolder;
@@ -82,7 +79,6 @@ static AdOperations *adOperationsOf(MainWindow *w)
         emit w->DoEbayNow();
     };
     host.wakeMessages = [w] { emit w->DoMessagesNow(true); };
-    host.notify = [w](const QString &text) { w->sendNotification(text); };
     host.runDialog = [w](QDialog *dialog) { return w->runWindowModal(dialog); };
     host.conversations = [w] { return w->conversations; };
     host.showMessageCentre = [w] { w->showConversations(false, nullptr); };

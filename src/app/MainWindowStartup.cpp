@@ -674,9 +674,12 @@ void MainWindow::showEbayLoginPopUp(QString username, QString password)
 
 void MainWindow::on_actionAlle_Konten_aktualisieren_triggered()
 {
-    if (trayIcon)
-        trayIcon->showMessage(tr("Aktualisierung"), tr("Alle Konten werden jetzt vollständig aktualisiert"),
-                              QSystemTrayIcon::Information, 10000);
+    // The workers read active accounts only: with none there is nothing to do.
+    if (!findsAnyOrTells(QStringLiteral("SELECT id FROM accounts WHERE active = 1 LIMIT 1"),
+                         tr("Es gibt kein aktives Konto, das aktualisiert werden könnte. Aktiviere ein Konto in den "
+                            "Einstellungen unter „Konten“.")))
+        return;
+    announce(tr("Aktualisierung"), tr("Alle Konten werden jetzt vollständig aktualisiert"));
     emit DoAdsNow(true);
     emit DoMessagesNow(true);
     ui->actionAlle_Konten_aktualisieren->setEnabled(false);
@@ -684,10 +687,13 @@ void MainWindow::on_actionAlle_Konten_aktualisieren_triggered()
 
 void MainWindow::on_actionSchnittstelle_synchronisieren_triggered()
 {
+    if (!findsAnyOrTells(QStringLiteral("SELECT id FROM extapis WHERE extapis_active = 1 LIMIT 1"),
+                         tr("Es ist keine aktive Schnittstelle eingerichtet, die synchronisiert werden könnte. "
+                            "Schnittstellen richtest Du in den Einstellungen unter „Schnittstellen“ ein.")))
+        return;
     emit DoShopwareNow();
     emit DoEbayNow();
-    QMetaObject::invokeMethod(this, "sendNotification", Qt::DirectConnection,
-                              Q_ARG(QString, tr("Die Schnittstelle wird nun synchronisiert")));
+    announce(tr("Schnittstelle"), tr("Die Schnittstelle wird nun synchronisiert"));
 }
 
 void MainWindow::on_actionSchnittstellen_zur_cksetzen_triggered()

@@ -41,7 +41,7 @@ void MainWindow::on_actionDatenbank_sichern_triggered()
         return;
     }
     const QString archive = BackupTarget::freeArchiveName(folder);
-    showMessage(this, tr("Das Backup wird im Hintergrund erstellt, Du erhälst eine Nachricht, sobald der Vorgang "
+    showMessage(this, tr("Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang "
                          "abgeschlossen wurde."),
                 0);
     // One backup at a time: a second one would choose the same free name.

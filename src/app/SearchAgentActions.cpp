@@ -94,8 +94,8 @@ QVariantMap SearchAgentActions::agentOf(const FolderTreeItem *node) const
 
 void SearchAgentActions::tray(const QString &title, const QString &text, int ms)
 {
-    if (w->trayIcon)
-        w->trayIcon->showMessage(title, text, QSystemTrayIcon::Information, ms);
+    Q_UNUSED(ms)
+    w->announce(title, text);
 }
 
 void SearchAgentActions::newAgent()
@@ -253,6 +253,12 @@ void SearchAgentActions::clearAll()
     m_clearing = true;
     QAction *action = w->ui->actionAlle_Suchagenten_leeren;
     action->setEnabled(false);
+    if (!w->findsAnyOrTells(QStringLiteral("SELECT id FROM searchquery LIMIT 1"),
+                            tr("Es gibt keinen Suchagenten, der geleert werden könnte."))) {
+        m_clearing = false;
+        action->setEnabled(true);
+        return;
+    }
     AgentResultRemoval removal(w->db);
     const DbRows agents = w->db->selectRows(QStringLiteral("SELECT id, title FROM searchquery"));
     for (const DbRow &agent : agents) {
@@ -271,8 +277,8 @@ void SearchAgentActions::clearAll()
         // Between two agents no transaction is open: the window repaints.
         QCoreApplication::processEvents();
     }
-    tray(tr("Suchagent aufräumen"), tr("Der Suchagent wurde geleert"), 10000);
-    w->updateStatusBar(tr("Fertig"), 100, 100);
+    if (removal.error().isEmpty())
+        tray(tr("Suchagent aufräumen"), tr("Die Suchagenten wurden geleert"), 10000);
     if (w->listState.isSearchAgentFolder())
         w->reloadData();
     m_clearing = false;

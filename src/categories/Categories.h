@@ -139,7 +139,11 @@ private:
                            const std::function<QString()> &fetch, QString *text);
     void buildEbayAttributes(const QJsonArray &attributes);
     void buildEbayDependents(const QJsonArray &dependents);
-    bool fetchUncached(const std::function<QString(const QString &)> &fetch, QString *text, QString *id);
+    bool fetchUncached(const QString &platform, const std::function<QString(const QString &, int *)> &fetch,
+                       QString *text, QString *id);
+    // The attributes of a platform could not be fetched: said in the form,
+    // and in a window once per platform while this window is open.
+    void reportAttributeFailure(const QString &platform, const QString &cause);
     QString platformLabel() const;
 
     // Crawlers
@@ -172,4 +176,6 @@ private:
     bool reloadPending = false;
     bool suggestionPending = false;
     QString pendingSuggestionText;
+    // Platforms whose failed attribute request was already shown in a window.
+    QSet<QString> m_attributeFailureShown;
 };

@@ -123,12 +123,13 @@ void Categories::loadAttributeEbay()
 
     QPointer<Categories> alive(this);
     const AccountItem account = ebayAccount;
-    auto fetch = [account, id]() {
+    QString failure;
+    auto fetch = [account, id, &failure]() {
         std::unique_ptr<CategorySource> source
             = CategorySource::create(QStringLiteral("ebay kleinanzeigen"), account, nullptr);
         const QString reply = source->attributeDescription(id);
         if (reply.isEmpty())
-            qWarning().noquote() << "eBay Kleinanzeigen attributes:" << source->lastError();
+            failure = source->lastError();
         return reply;
     };
     QString text;
@@ -136,10 +137,10 @@ void Categories::loadAttributeEbay()
         return;
     text.remove(kEbaySchemaNamespace);
     if (text.isEmpty()) {
-        showMessage(this, tr("Fehler beim holen der Attribute"));
+        reportAttributeFailure(QStringLiteral("eBay Kleinanzeigen"), failure);
         return;
     }
-    form->addCaption(QStringLiteral("<b><u>") + tr("Attribute für die Kategorie %1").arg(caption)
+    form->addCaption(QStringLiteral("<b><u>") + tr("Attribute für die Kategorie %1").arg(caption.toHtmlEscaped())
                      + QStringLiteral("</u></b>"));
 
     QJsonParseError error;
@@ -189,7 +190,7 @@ void Categories::buildEbayAttributes(const QJsonArray &attributes)
         if (a.contains(QLatin1String("group-localized-label"))) {
             const QString group = str(a, "group-localized-label");
             if (group != lastHeading) {
-                form->addCaption(QStringLiteral("<b>") + group + QStringLiteral("</b>"));
+                form->addCaption(QStringLiteral("<b>") + group.toHtmlEscaped() + QStringLiteral("</b>"));
                 displayName = group;
                 lastHeading = group;
             }
@@ -320,7 +321,7 @@ void Categories::loadAttributeMarktDe()
     if (!cachedDescription(QStringLiteral("attr_ref_m_"), QStringLiteral("genericAttributes"), id, fetch, &text))
         return;
     if (text.isEmpty())
-        showMessage(this, tr("Fehler beim holen der Attribute"));
+        reportAttributeFailure(QStringLiteral("markt.de"), s->lastError());
     else if (text != QLatin1String("[]"))
         loadAttributeMarktDeFromString(text);
 }
@@ -423,21 +424,40 @@ void Categories::loadAttributeMarktDeFromString(const QString &re)
 
 // The common start of the loaders without cache: the answer for the
 // selected leaf, or false when there is nothing to build.
-bool Categories::fetchUncached(const std::function<QString(const QString &)> &fetch, QString *text, QString *id)
+bool Categories::fetchUncached(const QString &platform, const std::function<QString(const QString &, int *)> &fetch,
+                               QString *text, QString *id)
 {
     if (!selectedLeafFor(id))
         return false;
     form->clear();
     form->setPreset(attributeText);
     QPointer<Categories> alive(this);
-    *text = fetch(QString::fromLatin1(QUrl::toPercentEncoding(*id)));
+    int status = 0;
+    *text = fetch(QString::fromLatin1(QUrl::toPercentEncoding(*id)), &status);
     if (!alive)
         return false;
-    if (text->isEmpty()) {
-        showMessage(this, tr("Fehler beim holen der Attribute"));
+    // An answer with an error status is no description.
+    if (text->isEmpty() || status < 200 || status > 299) {
+        text->clear();
+        reportAttributeFailure(platform, status > 0 ? tr("Der Server antwortete mit dem Status %1.").arg(status)
+                                                    : QString());
         return false;
     }
     return *text != QLatin1String("[]");
+}
+
+void Categories::reportAttributeFailure(const QString &platform, const QString &cause)
+{
+    const QString reason = cause.trimmed().isEmpty() ? tr("Der Server hat nicht oder nicht lesbar geantwortet.")
+                                                     : cause.trimmed();
+    qWarning().noquote() << "Attributes of" << platform << "could not be fetched:" << reason;
+    // In the form every time, as a window once per platform: a failing
+    // source is not announced again at every click on a category.
+    form->addCaption(tr("Die Attribute konnten nicht geholt werden: %1").arg(reason).toHtmlEscaped());
+    if (m_attributeFailureShown.contains(platform))
+        return;
+    m_attributeFailureShown.insert(platform);
+    showMessage(this, tr("Die Attribute von %1 konnten nicht geholt werden.\n\nGrund: %2").arg(platform, reason), 1);
 }
 
 void Categories::loadAttributeShpock()
@@ -445,11 +465,16 @@ void Categories::loadAttributeShpock()
     QString id;
     QString text;
     const bool build = fetchUncached(
-        [](const QString &encodedId) {
-            return httpRequest(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")),
-                                                  QStringLiteral("/shpock_attr.php?cat="))
-                                   + encodedId,
-                               30, false);
+        QStringLiteral("Shpock"),
+        [](const QString &encodedId, int *status) {
+            // A GET gives no body on any failure, an error status included.
+            const QString reply =
+                httpRequest(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")),
+                                               QStringLiteral("/shpock_attr.php?cat="))
+                                + encodedId,
+                            30, false);
+            *status = reply.isEmpty() ? 0 : 200;
+            return reply;
         },
         &text, &id);
     if (build)
@@ -461,11 +486,13 @@ void Categories::loadAttributeWillhaben()
     QString id;
     QString text;
     const bool build = fetchUncached(
-        [](const QString &encodedId) {
+        QStringLiteral("willhaben"),
+        [](const QString &encodedId, int *status) {
             return httpJsonRequest(FolderSql::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("willhabenweb")),
                                                       QStringLiteral("/ajax/categorytree/pathfromroot/69/"))
                                        + encodedId + QStringLiteral("?isAnimalPermitted=false"),
-                                   QString(), {{QStringLiteral("Accept"), QStringLiteral("application/json")}}, 30);
+                                   QString(), {{QStringLiteral("Accept"), QStringLiteral("application/json")}}, 30,
+                                   nullptr, status);
         },
         &text, &id);
     if (!build)
@@ -481,7 +508,8 @@ void Categories::loadAttributeWillhaben()
             const QJsonObject a = v.toObject();
             const QString name = str(a, "name");
             const bool required = a.value(QStringLiteral("required")).toBool();
-            form->addCaption(QStringLiteral("<b>") + name + (required ? QStringLiteral("*</b>") : QStringLiteral("</b>")));
+            form->addCaption(QStringLiteral("<b>") + name.toHtmlEscaped()
+                             + (required ? QStringLiteral("*</b>") : QStringLiteral("</b>")));
             const QString selection = str(a, "selectionType");
             const QJsonArray values = a.value(QStringLiteral("possibleValues")).toArray();
             if (selection == QLatin1String("MULTI_SELECT") || selection == QLatin1String("SINGLE_VALUE")) {

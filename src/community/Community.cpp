@@ -162,6 +162,11 @@ void Community::closeSocket()
     m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
 }
 
+QString Community::unreachableText()
+{
+    return tr("Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut.");
+}
+
 void Community::reportProblem(const QString &text)
 {
     m_connectionProblem = text;
@@ -247,7 +252,7 @@ void Community::onError(QAbstractSocket::SocketError error)
 {
     // A drop of a working connection is told by onDisConnected.
     if (!m_connected)
-        reportProblem(tr("Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut."));
+        reportProblem(unreachableText());
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
         qWarning() << "connection error" << "The connection was refused by the peer (or timed out)";

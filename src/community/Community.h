@@ -37,6 +37,8 @@ public:
     // Why the chat is not connected now, in German; empty while connected
     // or before the first attempt.
     QString connectionProblem() const { return m_connectionProblem; }
+    // What the chat shows while its server or service cannot be reached.
+    static QString unreachableText();
 
     // Keep-alive intervals (ms): after a ping and after a reconnect attempt.
     // Tests shorten them; the first run follows reconnectMs after this call.

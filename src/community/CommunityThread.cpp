@@ -44,7 +44,7 @@ void CommunityThread::refreshUserList()
         const QString body
             = postCommunityForm(relayScriptUrl(QStringLiteral("/community/v2_getuserlist.php")),
                                 { { QStringLiteral("token"), qApp->property("communityToken").toString() } });
-        if (body != m_lastReply)
+        if (!m_answered || body != m_lastReply)
             handleReply(body);
         waitSeconds(m_pollSeconds, stop, m_wake);
         if (stop)
@@ -56,10 +56,17 @@ void CommunityThread::refreshUserList()
 void CommunityThread::handleReply(const QString &body)
 {
     m_lastReply = body;
+    m_answered = true;
     QStringList newNames;
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &parseError);
     const bool parsed = parseError.error == QJsonParseError::NoError;
+    if (!parsed) {
+        // No answer, or none that can be read: the users shown stay, and
+        // the header says why it shows no count.
+        emit setNewHeader(Community::unreachableText());
+        return;
+    }
     if (parsed && doc.isObject()) {
         const QJsonObject reply = doc.object();
         if (reply.contains(QStringLiteral("userlist"))) {

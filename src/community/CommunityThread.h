@@ -42,6 +42,8 @@ private:
 
     QString m_nickname;
     QString m_lastReply;
+    // No poll handled yet: the first reply is handled even when empty.
+    bool m_answered = false;
     QStringList m_shownNames;
     bool m_wake = false;
     int m_pollSeconds = 300;

@@ -217,14 +217,14 @@ bool AddItem::checkForm()
     if (itemIds.isEmpty()) {
         const QString ebayTab = ui->tabWidget->tabText(ui->tabWidget->indexOf(ui->ebayKlPage));
         checks = {
-            { ui->ebay_active, &ebayCategoryId, tr("Es wurd noch keine Kategorie für %1 ausgewählt").arg(ebayTab) },
-            { ui->marktde_active, &marktdeCategoryId, tr("Es wurd noch keine Kategorie für markt.de ausgewählt") },
-            { ui->quoka_active, &quokaCategoryId, tr("Es wurd noch keine Kategorie für Quoka ausgewählt") },
+            { ui->ebay_active, &ebayCategoryId, tr("Es wurde noch keine Kategorie für %1 ausgewählt").arg(ebayTab) },
+            { ui->marktde_active, &marktdeCategoryId, tr("Es wurde noch keine Kategorie für markt.de ausgewählt") },
+            { ui->quoka_active, &quokaCategoryId, tr("Es wurde noch keine Kategorie für Quoka ausgewählt") },
             { ui->gebraucht_active, &gebrauchtCategoryId,
-              tr("Es wurd noch keine Kategorie für gebraucht.de ausgewählt") },
-            { ui->shpock_active, &shpockCategoryId, tr("Es wurd noch keine Kategorie für shpock ausgewählt") },
-            { ui->willhaben_active, &willhabenCategoryId, tr("Es wurd noch keine Kategorie für willhaben ausgewählt") },
-            { ui->locanto_active, &locantoCategoryId, tr("Es wurd noch keine Kategorie für Locanto ausgewählt") },
+              tr("Es wurde noch keine Kategorie für gebraucht.de ausgewählt") },
+            { ui->shpock_active, &shpockCategoryId, tr("Es wurde noch keine Kategorie für shpock ausgewählt") },
+            { ui->willhaben_active, &willhabenCategoryId, tr("Es wurde noch keine Kategorie für willhaben ausgewählt") },
+            { ui->locanto_active, &locantoCategoryId, tr("Es wurde noch keine Kategorie für Locanto ausgewählt") },
         };
     } else {
         checks = {
@@ -251,7 +251,7 @@ bool AddItem::checkForm()
                                 ui->willhaben_active, ui->locanto_active })
             any = any || box->isChecked();
         if (!any) {
-            showMessage(this, tr("Bitte mindestens für eine Platform Angaben machen"), 1);
+            showMessage(this, tr("Bitte mindestens für eine Plattform Angaben machen"), 1);
             return false;
         }
     }

@@ -280,6 +280,7 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
     const int n = entries.size();
     QMap<int, int> deltas;
     QStringList moved;
+    int refused = 0;
     bool committed = false;
     QString failure;
     {
@@ -292,8 +293,12 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
             for (int i = 0; i < n; ++i) {
                 const DropEntry &e = entries.at(i);
                 emit getStatus(tr("Verschiebe Anzeigen"), n, i);
-                if (e.folder == target->id || e.folder != -9)
+                if (e.folder == target->id)
                     continue;
+                if (e.folder != -9) {
+                    ++refused;
+                    continue;
+                }
                 bool read = false;
                 const QList<QVariantMap> rows =
                     FolderSql::selectBound(dbfunc, QStringLiteral("SELECT folderactive FROM items WHERE id=?"), {e.id}, &read);
@@ -327,6 +332,15 @@ bool FolderModel::dropAdsOnActiveSubfolder(const QByteArray &payload, FolderTree
     }
     for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it)
         ChangeFolderCount(it.key(), it.value(), false, false);
+    if (refused > 0) {
+        // Only active ads can be filed below "Aktiv"; the others stay where they are.
+        showMessage(adList,
+                    tr("Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) "
+                       "wurden deshalb nicht verschoben.",
+                       nullptr, refused),
+                    1);
+        return !moved.isEmpty();
+    }
     return true;
 }
 

@@ -84,9 +84,11 @@ FolderTreeController::FolderTreeController(Dbfunc *db_, QTreeView *treeView_, QT
 {
     dlg.askName = [](QWidget *parent, const QString &current, QString &name) {
         bool ok = false;
-        name = QInputDialog::getText(parent, QCoreApplication::translate("MainWindow", "Kategorie bearbeiten"),
-                                     QCoreApplication::translate("MainWindow", "Kategorienname:"), QLineEdit::Normal,
-                                     current, &ok);
+        // A new folder starts without a name; a folder renamed shows its own.
+        const QString title = current.isEmpty() ? QCoreApplication::translate("MainWindow", "Neuer Ordner")
+                                                : QCoreApplication::translate("MainWindow", "Ordner umbenennen");
+        name = QInputDialog::getText(parent, title, QCoreApplication::translate("MainWindow", "Ordnername:"),
+                                     QLineEdit::Normal, current, &ok);
         return ok;
     };
     dlg.confirm = [](QWidget *parent, const QString &title, const QString &question) {

@@ -97,7 +97,7 @@ Setup::Setup(QWidget *parent, Community *community)
     ui->SelectLanguage->addItem(tr("Sprache des Betriebssystems automatisch wählen"), QString());
     ui->SelectLanguage->addItem(tr("Deutsch"), QStringLiteral("de_DE"));
     ui->SelectLanguage->addItem(tr("Englisch"), QStringLiteral("en_EN"));
-    ui->SelectLanguage->addItem(tr("Niederländisch"), QStringLiteral("nl_NL"));
+    ui->SelectLanguage->addItem(tr("Italienisch"), QStringLiteral("it_IT"));
     const struct { const char *text; double factor; } scales[] = {
         { QT_TR_NOOP("Darstellungsskalierung 100%"), 1.0 }, { QT_TR_NOOP("Darstellungsskalierung 95%"), 0.95 },
         { QT_TR_NOOP("Darstellungsskalierung 90%"), 0.9 },  { QT_TR_NOOP("Darstellungsskalierung 85%"), 0.85 },
@@ -113,10 +113,13 @@ Setup::Setup(QWidget *parent, Community *community)
         languageIndex = 1;
     else if (language == QLatin1String("en_EN") || language == QLatin1String("en_US"))
         languageIndex = 2;
-    else if (language == QLatin1String("nl_NL"))
+    else if (language == QLatin1String("it_IT"))
         languageIndex = 3;
+    else if (language == QLatin1String("nl_NL"))
+        languageIndex = 1; // no Dutch catalogue ships: such a program runs in German
     ui->SelectLanguage->setCurrentIndex(languageIndex);
     m_initialLanguageIndex = languageIndex;
+    m_storedLanguage = language;
 
     ui->treeWidget->setHeaderLabels({ tr("Bezeichnung") });
     ui->messageList->setHeaderLabels({ tr("Vorlagenname"), tr("Vorlagentext") });
@@ -365,7 +368,9 @@ void Setup::accept()
     }
     if (!written(setOwnBrowserPath(m_db, ui->OwnBrowserPath->text()), tr("Eigener Browser"))
         || !set(QStringLiteral("backuppath"), ui->BackupPath->text())
-        || !set(QStringLiteral("currentLanguage"), ui->SelectLanguage->currentData().toString()))
+        || !set(QStringLiteral("currentLanguage"), ui->SelectLanguage->currentIndex() == m_initialLanguageIndex
+                                                       ? m_storedLanguage
+                                                       : ui->SelectLanguage->currentData().toString()))
         return;
     if (ui->SelectLanguage->currentIndex() != m_initialLanguageIndex)
         notices << tr("Die Sprache wird beim nächsten Neustart geändert");

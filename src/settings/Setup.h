@@ -187,6 +187,9 @@ private:
 
     Community *m_community = nullptr;
     int m_initialLanguageIndex = 0;
+    // The language as stored: kept when the choice is not changed, also
+    // one the list does not offer.
+    QString m_storedLanguage;
     Ui::Setup *ui;
     Dbfunc *m_db = nullptr;
     FolderModel *m_folderModel = nullptr;

@@ -59,7 +59,8 @@ private slots:
         const QList<AccountItem> stored = AccountDatabase(QStringLiteral("check")).listAccounts();
         if (!accepted) {
             QVERIFY(stored.isEmpty());
-            QCOMPARE(boxes.last().text, QStringLiteral("Benutzername oder Passwort falsch"));
+            QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Benutzername oder Passwort falsch\n\n")),
+                     qPrintable(boxes.last().text));
             return;
         }
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.shown.isEmpty() ? QString() : boxes.last().text));

@@ -71,7 +71,9 @@ private slots:
         const QList<AccountItem> stored = db.listAccounts();
         if (!accepted) {
             QVERIFY(stored.isEmpty());
-            QCOMPARE(boxes.last().text, QStringLiteral("Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben"));
+            QVERIFY2(boxes.last().text.startsWith(
+                         QStringLiteral("Benutzername oder Passwort falsch, bitte prüfe Deine Eingaben\n\n")),
+                     qPrintable(boxes.last().text));
             return;
         }
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.shown.isEmpty() ? QString() : boxes.last().text));

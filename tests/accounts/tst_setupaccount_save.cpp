@@ -313,7 +313,10 @@ private slots:
         field<QCheckBox>(d, "CompanyAccount")->setChecked(false);
         d.accept();
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(texts(boxes), QStringList { message });
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(message + QStringLiteral("\n\n")), qPrintable(boxes.last().text));
+        // How the account can be stored all the same.
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Haken bei „Konto ist aktiv“ heraus")), qPrintable(boxes.last().text));
         QCOMPARE(boxes.last().kind, 1);
         QVERIFY(field<QWidget>(d, "tabWidget")->isEnabled());
         QVERIFY(accounts().isEmpty());

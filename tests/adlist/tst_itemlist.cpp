@@ -129,6 +129,39 @@ private slots:
     // Any read that fails, at its start or after the first rows, on the
     // list's connection or on the fill's own, is told in a window; the list
     // does not simply show nothing.
+    // Rows that a drop takes out or the editor adds, outside a reload:
+    // the status line shows the list as it is once the change is done.
+    void totalsFollowRowsAddedAndTaken()
+    {
+        for (int price : {10, 20, 30})
+            addItem({{"title", "A"}, {"folder", -9}, {"folderactive", 0}, {"price", price}});
+        AdListState state;
+        state.currentFolder = -9;
+        ItemListWidget list;
+        list.setDatabase(db.get());
+        list.setState(&state);
+        list.reloadData();
+        QTRY_VERIFY(!list.isFilling());
+        QCOMPARE(list.topLevelItemCount(), 3);
+        QCoreApplication::processEvents();
+        QSignalSpy totals(&list, &ItemListWidget::totalsChanged);
+
+        // What the status line shows last, once the change is done.
+        const auto lastShown = [&totals] { return totals.isEmpty() ? QString() : totals.last().first().toString(); };
+        delete list.topLevelItem(0);
+        delete list.topLevelItem(0);
+        QTRY_VERIFY2(lastShown().startsWith(QStringLiteral("1 Anzeige(n)")), qPrintable(lastShown()));
+        QVERIFY(lastShown().contains(QStringLiteral("Gesamtwert: 30€")));
+
+        const int added = addItem({{"title", "Neu"}, {"folder", -9}, {"folderactive", 0}, {"price", 5}});
+        const DbRows rows = db->selectRows(QStringLiteral("SELECT * FROM items WHERE id = ") + QString::number(added));
+        auto *row = new QTreeWidgetItem;
+        list.fillItemRow(row, rows.first());
+        list.addTopLevelItem(row);
+        QTRY_VERIFY2(lastShown().startsWith(QStringLiteral("2 Anzeige(n)")), qPrintable(lastShown()));
+        QVERIFY(lastShown().contains(QStringLiteral("Gesamtwert: 35€")));
+    }
+
     void failedReadIsTold_data()
     {
         QTest::addColumn<bool>("fill");

@@ -138,13 +138,24 @@ private slots:
         int wakes = 0;
         QStringList notes;
         f.host.wakeShopImport = [&] { ++wakes; };
-        f.host.notify = [&](const QString &text) { notes << text; };
+        f.host.trayMessage = [&](const QString &, const QString &text) { notes << text; };
         f.db->insertRecord({ { "extapis_uid", "A" }, { "extapis_lastrefresh", "2026-01-01" } }, QStringLiteral("extapis"));
         const int active = f.ad({ { "folder", -9 }, { "externalid", "A_1" }, { "desc", "alt" } });
         const int templ = f.ad({ { "folder", 4 }, { "externalid", "A_1" }, { "desc", "Vorlage mit 'Zitat'" } });
         const int planned = f.ad({ { "folder", -3 }, { "externalid", "A_1" } });
         const int ended = f.ad({ { "folder", -8 }, { "externalid", "A_1" }, { "desc", "ende" } });
         const int other = f.ad({ { "folder", -9 } });
+        // No interface ad among the chosen: said so, nothing reset, no sync woken.
+        f.show(-9, { other });
+        ShopInterfaceActions(f.host).resetChangeDates();
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Keine der ausgewählten Anzeigen stammt aus einer "
+                                                             "Schnittstelle")),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(f.value(1, "extapis_lastrefresh", "extapis"), QStringLiteral("2026-01-01"));
+        QCOMPARE(wakes, 0);
+        QVERIFY(notes.isEmpty());
+
         f.show(-9, { active });
         ShopInterfaceActions(f.host).resetChangeDates();
         for (int id : { active, templ, planned, ended })

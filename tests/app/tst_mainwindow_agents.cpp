@@ -17,6 +17,7 @@
 #include "searchagents/SearchAgentSetup.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTreeView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +96,12 @@ class TestMainWindowAgents : public QObject
                                      { "folderold", -5 }, { "ebay_active", 1 }, { "seourl", seo },
                                      { "messageunread", unread }, { "readin", readIn } },
                                    QStringLiteral("items"));
+    }
+
+    QString statusLine() const
+    {
+        auto *label = w->findChild<QLabel *>(QStringLiteral("StatusInfoLabel"));
+        return label ? label->text() : QString();
     }
 
 private slots:
@@ -387,6 +394,61 @@ private slots:
         QVERIFY(!QFile::exists(picture));
         QCOMPARE(node(1 - 999)->count, 0);
         QTRY_COMPARE(list()->topLevelItemCount(), 0);
+        QVERIFY(act("actionAlle_Suchagenten_leeren")->isEnabled());
+        // Said where the seller looks, not only in a tray balloon.
+        QVERIFY2(statusLine().contains(QStringLiteral("Die Suchagenten wurden geleert")), qPrintable(statusLine()));
+    }
+
+    // Actions with nothing to do say so; an action that starts work says
+    // it in the status line (many desktops have no tray).
+    void feedbackWithoutATray()
+    {
+        MessageBoxRecorder boxes;
+        QSignalSpy ads(w, &MainWindow::DoAdsNow);
+        QSignalSpy shops(w, &MainWindow::DoShopwareNow);
+        // The workers' sync state may grey these out for a moment.
+        act("actionAlle_Konten_aktualisieren")->setEnabled(true);
+        act("actionSchnittstelle_synchronisieren")->setEnabled(true);
+        // The only account of this window is inactive.
+        act("actionAlle_Konten_aktualisieren")->trigger();
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es gibt kein aktives Konto")), qPrintable(boxes.last().text));
+        QCOMPARE(ads.count(), 0);
+        QVERIFY(act("actionAlle_Konten_aktualisieren")->isEnabled());
+
+        act("actionSchnittstelle_synchronisieren")->trigger();
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es ist keine aktive Schnittstelle eingerichtet")),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(shops.count(), 0);
+
+        const int shop = w->db->insertRecord({ { "extapis_uid", "S1" }, { "extapis_name", "Shop" },
+                                               { "extapis_type", "shopware" }, { "extapis_active", 1 } },
+                                             QStringLiteral("extapis"));
+        act("actionSchnittstelle_synchronisieren")->setEnabled(true);
+        act("actionSchnittstelle_synchronisieren")->trigger();
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(shops.count(), 1);
+        QVERIFY2(statusLine().contains(QStringLiteral("Die Schnittstelle wird nun synchronisiert")), qPrintable(statusLine()));
+        w->db->execSql(QStringLiteral("DELETE FROM extapis WHERE id = %1").arg(shop));
+
+        w->db->execSql(QStringLiteral("UPDATE accounts SET active = 1"));
+        act("actionAlle_Konten_aktualisieren")->setEnabled(true);
+        act("actionAlle_Konten_aktualisieren")->trigger();
+        w->db->execSql(QStringLiteral("UPDATE accounts SET active = 0"));
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(ads.count(), 1);
+        QVERIFY2(statusLine().contains(QStringLiteral("Alle Konten werden jetzt vollständig aktualisiert")),
+                 qPrintable(statusLine()));
+
+        // No search agent left to empty.
+        const DbRows agents = w->db->selectRows(QStringLiteral("SELECT * FROM searchquery"));
+        w->db->execSql(QStringLiteral("DELETE FROM searchquery"));
+        act("actionAlle_Suchagenten_leeren")->trigger();
+        for (const DbRow &agent : agents)
+            w->db->insertRecord(agent, QStringLiteral("searchquery"));
+        QCOMPARE(boxes.count(), 3);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es gibt keinen Suchagenten")), qPrintable(boxes.last().text));
         QVERIFY(act("actionAlle_Suchagenten_leeren")->isEnabled());
     }
 };

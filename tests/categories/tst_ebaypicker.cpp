@@ -172,7 +172,15 @@ private slots:
         // An empty answer: the message and an empty form.
         db->setOption("attr_ref_2", "");
         picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "2"));
-        QCOMPARE(boxes.last().text, QStringLiteral("Fehler beim holen der Attribute"));
+        // Category 2 has no description: its first click above showed the
+        // window; every failure since is said in the form only.
+        int failureWindows = 0;
+        for (const MessageBoxRequest &box : boxes.shown)
+            failureWindows += box.text.startsWith(QStringLiteral("Die Attribute von eBay Kleinanzeigen konnten nicht "
+                                                                 "geholt werden"));
+        QCOMPARE(failureWindows, 1);
+        QVERIFY2(captions(picker).join(' ').contains(QStringLiteral("Die Attribute konnten nicht geholt werden")),
+                 qPrintable(captions(picker).join(' ')));
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
     }
 

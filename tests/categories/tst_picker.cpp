@@ -295,7 +295,11 @@ private slots:
                "possibleValues":[{"treeId":2536,"label":"Abholung"},{"treeId":2537,"label":"Versand"}]},
               {"name":"Info","selectionType":"TEXT"}]}])",
                   "application/json");
-        relay->on("GET", "/wh/ajax/categorytree/pathfromroot/69/32", 200, "", "application/json");
+        // An error status with a body shaped like attributes is no description.
+        relay->on("GET", "/wh/ajax/categorytree/pathfromroot/69/32", 500,
+                  R"([{"treeId":32,"treeAttributes":[{"name":"Fehlerseite","selectionType":"TEXT"}]}])",
+                  "application/json");
+        relay->on("GET", "/wh/ajax/categorytree/pathfromroot/69/111", 200, "", "application/json");
 
         Categories picker(db.get(), "31", "anders=12x|Zustand=123|2536=0|2537=1", "willhaben.at", nullptr);
         QVERIFY(waitLoaded(picker));
@@ -311,9 +315,20 @@ private slots:
         widget<QCheckBox>(picker, "2537")->setChecked(false);
         QVERIFY(picker.missingRequiredAttributes().startsWith("Du hast weder Abholung noch Versand"));
 
-        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "32"));   // empty answer
-        QCOMPARE(boxes.last().text, QStringLiteral("Fehler beim holen der Attribute"));
+        const int before = boxes.count();
+        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "32"));
+        QCOMPARE(boxes.count(), before + 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Die Attribute von willhaben konnten nicht geholt werden")),
+                 qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("500")), qPrintable(boxes.last().text));
         QCOMPARE(picker.attributeForm().widgets().size(), 0);
+        QVERIFY(!captions(picker).join(' ').contains(QStringLiteral("Fehlerseite")));
+        // The same source failing again is said in the form, not in another window.
+        picker.categoryTree()->setCurrentItem(find(picker.categoryTree(), "111"));   // empty answer
+        QCOMPARE(boxes.count(), before + 1);
+        QCOMPARE(picker.attributeForm().widgets().size(), 0);
+        QVERIFY2(captions(picker).join(' ').contains(QStringLiteral("konnten nicht geholt werden")),
+                 qPrintable(captions(picker).join(' ')));
     }
 
     void escapeAndWheelChangeNothing()

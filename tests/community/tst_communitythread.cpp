@@ -1,6 +1,7 @@
 #include "FakeCommunityRelay.h"
 
 #include "common/WorkerWait.h"
+#include "community/Community.h"
 #include "community/CommunityThread.h"
 
 #include <QCoreApplication>
@@ -134,13 +135,24 @@ private slots:
         run.log.clear();
         run.relay.server().on("POST", QStringLiteral("/v2/community/v2_getuserlist.php"), 200, "kaputt");
         QTRY_VERIFY(!run.log.isEmpty());
-        QCOMPARE(run.log, QStringList{ QStringLiteral("header|1 User momentan Online") });
+        QCOMPARE(run.log, QStringList{ QStringLiteral("header|") + Community::unreachableText() });
 
         run.log.clear();
         run.relay.server().clearRoutes();
         run.relay.server().on("POST", QStringLiteral("/v2/community/v2_getuserlist.php"), 200, "{\"Ack\":\"Error\"}");
         QTRY_VERIFY(run.log.size() >= 2);
         QCOMPARE(run.log, (QStringList{ QStringLiteral("remove|anna"), QStringLiteral("header|0 User momentan Online") }));
+    }
+
+    // A relay that cannot be reached from the start: the header does not
+    // stay at "Aktualisiere..." but says that the chat cannot be reached.
+    void unreachableRelayIsTold()
+    {
+        Run run;
+        run.relay.server().on("POST", QStringLiteral("/v2/community/v2_getuserlist.php"), 503, "");
+        run.thread.start();
+        QTRY_VERIFY(!run.log.isEmpty());
+        QCOMPARE(run.log, QStringList{ QStringLiteral("header|") + Community::unreachableText() });
     }
 
     // The worker leaves its loop at shutdown, and a new name wakes it.

@@ -100,14 +100,14 @@ void TestItemSave::checksStopTheSave_data()
                                 "dahinter liegt"
                              << 1;
     QTest::newRow("new ad without category") << false << QStringList{ "ebayCategoryId=" }
-                                             << "Es wurd noch keine Kategorie für eBay Kl. ausgewählt" << 1;
+                                             << "Es wurde noch keine Kategorie für eBay Kl. ausgewählt" << 1;
     QTest::newRow("category 0") << false << QStringList{ "ebayCategoryId=0" }
-                                << "Es wurd noch keine Kategorie für eBay Kl. ausgewählt" << 1;
+                                << "Es wurde noch keine Kategorie für eBay Kl. ausgewählt" << 1;
     QTest::newRow("new ad without platform") << false << QStringList{ "ebay_active=0" }
-                                             << "Bitte mindestens für eine Platform Angaben machen" << 1;
+                                             << "Bitte mindestens für eine Plattform Angaben machen" << 1;
     QTest::newRow("new ad only on gebraucht.de")
         << false << QStringList{ "ebay_active=0", "gebraucht_active=1", "gebrauchtCategoryId=7" }
-        << "Bitte mindestens für eine Platform Angaben machen" << 1;
+        << "Bitte mindestens für eine Plattform Angaben machen" << 1;
     QTest::newRow("one ad without category") << true << QStringList{ "ebayCategoryId=" }
                                              << "Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt" << 1;
     QTest::newRow("one ad willhaben before locanto")

@@ -215,6 +215,8 @@ private slots:
         const int ended = insertItem(*db, -8, 0, {{"itemid", "X1"}, {"viewcount", 5}});
         const int waiting = insertItem(*db, -6);
 
+        const int tplAd = insertItem(*db, -10);
+        MessageBoxRecorder boxes;
         QTreeView view;
         QTreeWidget adList;
         for (int id : {ad1, ad2, ended, waiting}) {
@@ -238,6 +240,15 @@ private slots:
         QCOMPARE(value(*db, QString("SELECT folderactive FROM items WHERE id=%1").arg(ad1)).toInt(), sub2);
         QCOMPARE(value(*db, QString("SELECT folderactive FROM items WHERE id=%1").arg(paused)).toInt(), 0);
         QCOMPARE(adList.topLevelItemCount(), 2);
+        // The paused ad was not filed, and the seller is told why.
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QString::fromUtf8("Nur aktive Anzeigen")), qPrintable(boxes.last().text));
+        // A template alone onto a folder below "Aktiv": refused, not reported as done.
+        std::unique_ptr<QMimeData> t(adPayload({QString("%1|-10").arg(tplAd)}));
+        QVERIFY(!model->dropMimeData(t.get(), Qt::MoveAction, -1, -1, idx(sub1)));
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(value(*db, QString("SELECT folderactive FROM items WHERE id=%1").arg(tplAd)).toInt(), 0);
+        QCOMPARE(value(*db, QString("SELECT folder FROM items WHERE id=%1").arg(tplAd)).toInt(), -10);
 
         // B: back onto "Aktiv".
         std::unique_ptr<QMimeData> b(adPayload({QString("%1|-9").arg(ad1)}));

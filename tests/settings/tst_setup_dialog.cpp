@@ -59,7 +59,8 @@ private slots:
         QTest::addColumn<int>("scaleIndex");
         QTest::newRow("english us") << "en_US" << QVariant(1.0) << 2 << 0;
         QTest::newRow("unknown code") << "fr_FR" << QVariant(0.95) << 0 << 1;
-        QTest::newRow("dutch, zero scale") << "nl_NL" << QVariant(0.0) << 3 << 0;
+        QTest::newRow("dutch (runs in German), zero scale") << "nl_NL" << QVariant(0.0) << 1 << 0;
+        QTest::newRow("italian") << "it_IT" << QVariant(1.0) << 3 << 0;
         QTest::newRow("negative scale") << "de_DE" << QVariant(-2.0) << 1 << 0;
         QTest::newRow("system scale") << "" << QVariant(0.5) << 0 << 6;
         QTest::newRow("scale not offered") << "" << QVariant(0.7) << 0 << -1;
@@ -75,9 +76,13 @@ private slots:
         prepare(env);
         main->setOption(QStringLiteral("currentLanguage"), language);
         QSettings(QStringLiteral("Tessarok"), QStringLiteral("KalventoV2")).setValue(QStringLiteral("UseScale"), scale);
+        MessageBoxRecorder boxes;
         Setup setup;
         QCOMPARE(child<QComboBox>(&setup, "SelectLanguage")->currentIndex(), languageIndex);
         QCOMPARE(child<QComboBox>(&setup, "UseScale")->currentIndex(), scaleIndex);
+        // Saved without a new choice, the language starts as before.
+        setup.accept();
+        QCOMPARE(main->getOption(QStringLiteral("currentLanguage")), language);
     }
 
     void loadsDefaultsOfAFreshDatabase()
