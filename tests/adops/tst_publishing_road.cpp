@@ -15,6 +15,7 @@
 #include "workers/publishing/EbayKl_Lister.h"
 #include "workers/publishing/ListerSql.h"
 #include "workers/publishing/PublicationClaim.h"
+#include "workers/publishing/PublicationJournal.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -461,13 +462,15 @@ private slots:
         QVERIFY(f.value(ad, "lasterror").startsWith(QLatin1String("WILLSEND")));
     }
 
-    // Two workstations share a MariaDB: station-a's program ended while the
-    // relay listed its ad (markt.de had refused the ad before, so it carries
-    // an error). This workstation synchronises the account, presses
-    // "Erneut probieren" and runs its worker meanwhile: the sync leaves the
-    // listing to the recovery, the retry and the worker leave station-a's
-    // ad alone. station-a's recovery then links the listing: one listing,
-    // one local ad with its id.
+    // Two workstations share a MariaDB, each with its own data folder:
+    // station-a's program ended while the relay listed its ad (markt.de had
+    // refused the ad before, so it carries an error), and its claim lies in
+    // station-a's journal only. This workstation synchronises the account,
+    // presses "Erneut probieren" and runs its worker meanwhile: the sync,
+    // finding no claim here, ties the listing to the stored ad and leaves it
+    // to the recovery; the retry and the worker leave station-a's ad alone.
+    // station-a's recovery then links the listing: one listing, one local ad
+    // with its id.
     void twoWorkstationsShareAClaim()
     {
         KV_REQUIRE_MARIADB();
@@ -482,11 +485,18 @@ private slots:
                                   .arg(ad)));
         listedOnRelay(relay, QStringLiteral("3000000001"));
         const QString withId = QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'");
-        std::unique_ptr<Dbfunc> station = f.env.open(QStringLiteral("station"));
+        TestDataDir stationFolder;
+        QVERIFY(stationFolder.isValid());
+        std::unique_ptr<Dbfunc> station = f.env.open(QStringLiteral("station"), stationFolder.path());
         station->setWorkstationName(QStringLiteral("station-a"));
+        QCOMPARE(station->dataPath(), stationFolder.path());
         EbayKl_Lister publisher;
         publisher.setDatabase(station.get());
         QVERIFY(noteClaim(publisher, ad, account));
+        const QString hereJournal = f.db->dataPath() + PublicationJournal::fileName();
+        const QString stationJournal = station->dataPath() + PublicationJournal::fileName();
+        QVERIFY(QFile::exists(stationJournal));
+        QVERIFY(!QFile::exists(hereJournal));
 
         {
             EbayKl_Ads sync;
@@ -507,11 +517,14 @@ private slots:
         QCOMPARE(f.value(ad, "pcname"), QStringLiteral("station-a"));
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
 
+        QVERIFY(!QFile::exists(hereJournal));
+
         publisher.recoverInterruptedAds();
         publisher.runPass();
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
         QCOMPARE(relay.relay.adCount(), 1);
         QCOMPARE(f.db->countRows(withId), 1);
+        QVERIFY(!QFile::exists(stationJournal));
         {
             EbayKl_Ads sync;
             sync.RefreshAds(f.db.get());
