@@ -412,12 +412,20 @@ private slots:
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
     }
 
-    // The marketplace refuses the check of a cut-off publication for good:
-    // "Erneut probieren" and "Inserieren abbrechen" ask, naming the platform
-    // and that the ad may be online there; "No" keeps the hold, "Yes"
-    // releases it.
+    // The marketplace refuses the check of a cut-off publication for good,
+    // or the ad is held for the check but its claim is gone (the database
+    // came back from a backup): "Erneut probieren" and "Inserieren
+    // abbrechen" ask, naming the platform and that the ad may be online
+    // there; "No" keeps the hold, "Yes" releases it.
+    void refusedCheckIsReleasedOnQuestion_data()
+    {
+        QTest::addColumn<bool>("claimGone");
+        QTest::newRow("check refused") << false;
+        QTest::newRow("claim gone") << true;
+    }
     void refusedCheckIsReleasedOnQuestion()
     {
+        QFETCH(bool, claimGone);
         AdOpsFixture f(QStringLiteral("sqlite"), false);
         QVERIFY(f.isValid());
         MessageBoxRecorder boxes;
@@ -426,8 +434,13 @@ private slots:
         const int ad = claimedAd(f, account, localHostName());
         EbayKl_Lister worker;
         worker.setDatabase(f.db.get());
-        QVERIFY(noteClaim(worker, ad, account));
-        QVERIFY(AccountDatabase::storeToken(*f.db, account, QStringLiteral("abgelaufen")));
+        if (claimGone) {
+            QVERIFY(f.db->execSql(
+                QStringLiteral("UPDATE items SET is_edit = %1 WHERE id = %2").arg(ListerSql::kBeingChecked).arg(ad)));
+        } else {
+            QVERIFY(noteClaim(worker, ad, account));
+            QVERIFY(AccountDatabase::storeToken(*f.db, account, QStringLiteral("abgelaufen")));
+        }
         worker.recoverInterruptedAds();
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
 
