@@ -15,6 +15,7 @@
 #include "workers/publishing/EbayKl_Lister.h"
 #include "workers/publishing/ListerSql.h"
 #include "workers/publishing/PublicationClaim.h"
+#include "workers/publishing/PublicationJournal.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -411,12 +412,20 @@ private slots:
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("1"));
     }
 
-    // The marketplace refuses the check of a cut-off publication for good:
-    // "Erneut probieren" and "Inserieren abbrechen" ask, naming the platform
-    // and that the ad may be online there; "No" keeps the hold, "Yes"
-    // releases it.
+    // The marketplace refuses the check of a cut-off publication for good,
+    // or the ad is held for the check but its claim is gone (the database
+    // came back from a backup): "Erneut probieren" and "Inserieren
+    // abbrechen" ask, naming the platform and that the ad may be online
+    // there; "No" keeps the hold, "Yes" releases it.
+    void refusedCheckIsReleasedOnQuestion_data()
+    {
+        QTest::addColumn<bool>("claimGone");
+        QTest::newRow("check refused") << false;
+        QTest::newRow("claim gone") << true;
+    }
     void refusedCheckIsReleasedOnQuestion()
     {
+        QFETCH(bool, claimGone);
         AdOpsFixture f(QStringLiteral("sqlite"), false);
         QVERIFY(f.isValid());
         MessageBoxRecorder boxes;
@@ -425,8 +434,13 @@ private slots:
         const int ad = claimedAd(f, account, localHostName());
         EbayKl_Lister worker;
         worker.setDatabase(f.db.get());
-        QVERIFY(noteClaim(worker, ad, account));
-        QVERIFY(AccountDatabase::storeToken(*f.db, account, QStringLiteral("abgelaufen")));
+        if (claimGone) {
+            QVERIFY(f.db->execSql(
+                QStringLiteral("UPDATE items SET is_edit = %1 WHERE id = %2").arg(ListerSql::kBeingChecked).arg(ad)));
+        } else {
+            QVERIFY(noteClaim(worker, ad, account));
+            QVERIFY(AccountDatabase::storeToken(*f.db, account, QStringLiteral("abgelaufen")));
+        }
         worker.recoverInterruptedAds();
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
 
@@ -461,13 +475,15 @@ private slots:
         QVERIFY(f.value(ad, "lasterror").startsWith(QLatin1String("WILLSEND")));
     }
 
-    // Two workstations share a MariaDB: station-a's program ended while the
-    // relay listed its ad (markt.de had refused the ad before, so it carries
-    // an error). This workstation synchronises the account, presses
-    // "Erneut probieren" and runs its worker meanwhile: the sync leaves the
-    // listing to the recovery, the retry and the worker leave station-a's
-    // ad alone. station-a's recovery then links the listing: one listing,
-    // one local ad with its id.
+    // Two workstations share a MariaDB, each with its own data folder:
+    // station-a's program ended while the relay listed its ad (markt.de had
+    // refused the ad before, so it carries an error), and its claim lies in
+    // station-a's journal only. This workstation synchronises the account,
+    // presses "Erneut probieren" and runs its worker meanwhile: the sync,
+    // finding no claim here, ties the listing to the stored ad and leaves it
+    // to the recovery; the retry and the worker leave station-a's ad alone.
+    // station-a's recovery then links the listing: one listing, one local ad
+    // with its id.
     void twoWorkstationsShareAClaim()
     {
         KV_REQUIRE_MARIADB();
@@ -482,11 +498,18 @@ private slots:
                                   .arg(ad)));
         listedOnRelay(relay, QStringLiteral("3000000001"));
         const QString withId = QStringLiteral("SELECT id FROM items WHERE itemid = '3000000001'");
-        std::unique_ptr<Dbfunc> station = f.env.open(QStringLiteral("station"));
+        TestDataDir stationFolder;
+        QVERIFY(stationFolder.isValid());
+        std::unique_ptr<Dbfunc> station = f.env.open(QStringLiteral("station"), stationFolder.path());
         station->setWorkstationName(QStringLiteral("station-a"));
+        QCOMPARE(station->dataPath(), stationFolder.path());
         EbayKl_Lister publisher;
         publisher.setDatabase(station.get());
         QVERIFY(noteClaim(publisher, ad, account));
+        const QString hereJournal = f.db->dataPath() + PublicationJournal::fileName();
+        const QString stationJournal = station->dataPath() + PublicationJournal::fileName();
+        QVERIFY(QFile::exists(stationJournal));
+        QVERIFY(!QFile::exists(hereJournal));
 
         {
             EbayKl_Ads sync;
@@ -507,11 +530,14 @@ private slots:
         QCOMPARE(f.value(ad, "pcname"), QStringLiteral("station-a"));
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
 
+        QVERIFY(!QFile::exists(hereJournal));
+
         publisher.recoverInterruptedAds();
         publisher.runPass();
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
         QCOMPARE(relay.relay.adCount(), 1);
         QCOMPARE(f.db->countRows(withId), 1);
+        QVERIFY(!QFile::exists(stationJournal));
         {
             EbayKl_Ads sync;
             sync.RefreshAds(f.db.get());

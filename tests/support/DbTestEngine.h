@@ -102,11 +102,18 @@ public:
             m_settings.publish();
     }
 
-    // A bare per-thread connection (no schema).
-    std::unique_ptr<Dbfunc> open(const QString &baseName = QStringLiteral("test")) const
+    // A bare per-thread connection (no schema). With dataDir, the connection
+    // of another workstation on the same MySQL database: its data directory
+    // (journal, cookies, pictures) is that one, not the test's.
+    std::unique_ptr<Dbfunc> open(const QString &baseName = QStringLiteral("test"), const QString &dataDir = QString()) const
     {
         publish();
-        return std::make_unique<Dbfunc>(baseName);
+        if (dataDir.isEmpty())
+            return std::make_unique<Dbfunc>(baseName);
+        qApp->setProperty("datadir", dataDir);
+        auto db = std::make_unique<Dbfunc>(baseName);
+        qApp->setProperty("datadir", m_dir.path());
+        return db;
     }
 
     // The start-up connection with the complete schema, as the program opens

@@ -129,7 +129,9 @@ private slots:
     // what was sent. An older listing whose start the relay names in
     // another zone is older still. "Zu verschenken" goes out without the
     // ad's amount, and a footer changed after the claim is not the one that
-    // went out: the claim keeps what was sent.
+    // went out: the claim keeps what was sent. A footer changed between the
+    // claim and the post (while markt.de, first, took the ad) is the one
+    // that went out: the claim records it right before the post.
     // The run that moves the linked ad out of the outbox reports it as
     // published.
     void relayPublicationCutOff_data()
@@ -138,7 +140,7 @@ private slots:
         QTest::addColumn<bool>("olderTwin");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("olderZoneHours");   // 0: two days ago, local time
-        QTest::addColumn<QString>("change");       // "", "zu verschenken", "footer changed"
+        QTest::addColumn<QString>("change");       // "", "zu verschenken", "footer changed", "footer changed before the post"
         // markt.de, published first, refused the ad before eBay Kleinanzeigen
         // was sent: the run still holds it, whatever its error text.
         QTest::addColumn<bool>("earlierError");
@@ -154,6 +156,8 @@ private slots:
         QTest::newRow("refused, older listing named at -11:00") << true << true << lampe << -11 << QString() << false;
         QTest::newRow("made, zu verschenken") << false << false << lampe << 0 << QStringLiteral("zu verschenken") << false;
         QTest::newRow("made, footer changed since") << false << false << lampe << 0 << QStringLiteral("footer changed") << false;
+        QTest::newRow("made, footer changed before the post")
+            << false << false << lampe << 0 << QStringLiteral("footer changed before the post") << false;
         QTest::newRow("made after an error on markt.de") << false << false << lampe << 0 << QString() << true;
         QTest::newRow("refused after an error on markt.de") << true << false << lampe << 0 << QString() << true;
     }
@@ -172,9 +176,24 @@ private slots:
         QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET title = '%1' WHERE id = %2").arg(title).arg(ad)));
         if (change == QLatin1String("zu verschenken"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pricetype = 2 WHERE id = %1").arg(ad)));
-        if (change == QLatin1String("footer changed"))
+        const bool changedBeforePost = change == QLatin1String("footer changed before the post");
+        if (change == QLatin1String("footer changed") || changedBeforePost)
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET footer = 'Viele Grüße' WHERE id = %1").arg(ebay)));
         std::unique_ptr<PlatformFake> marktDeFake;
+        if (changedBeforePost) {
+            // markt.de goes first and takes the ad; meanwhile the eBay
+            // Kleinanzeigen account gets another footer.
+            marktDeFake = std::make_unique<PlatformFake>(f, QStringLiteral("markt.de"));
+            QVERIFY(f.db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(marktDeFake->ad)));
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET marktde_active = 1, account_marktde = %1, "
+                                                 "marktdecatid = '1101030000' WHERE id = %2")
+                                      .arg(marktDeFake->account)
+                                      .arg(ad)));
+            marktDeFake->marktDe->onAction = [&f, ebay](const QString &action) {
+                if (action == QLatin1String("createAdvert"))
+                    f.db->execSql(QStringLiteral("UPDATE accounts SET footer = 'Beste Grüße, Eva' WHERE id = %1").arg(ebay));
+            };
+        }
         if (earlierError) {
             // The same title and price online on the markt.de account already
             // (the fake serves the account's list to the recovery).
@@ -203,15 +222,19 @@ private slots:
         if (refused)
             relay.relay.freeAdsLeft = 0;
 
+        const QString made = QStringLiteral("3000000001");
         endWhileListing(f, relay, ad);
         relay.relay.freeAdsLeft = -1;
+        if (changedBeforePost) {
+            marktDeFake->marktDe->onAction = nullptr;
+            QVERIFY(relay.relay.listings().last().description.contains(QStringLiteral("Beste Grüße, Eva")));
+        }
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
         QCOMPARE(f.value(ad, "itemid"), QString());
         if (change == QLatin1String("footer changed"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET footer = 'Beste Grüße, Eva' WHERE id = %1").arg(ebay)));
         QCOMPARE(f.value(ad, "lasterror").startsWith(QLatin1String("markt.de: ")), earlierError);
 
-        const QString made = QStringLiteral("3000000001");
         {
             EbayKl_Ads sync;
             sync.RefreshAds(f.db.get());
@@ -391,6 +414,59 @@ private slots:
         QCOMPARE(fake.stored(copy).section(QLatin1Char('/'), 0, 0), fake.marketplaceId());
         QCOMPARE(f.value(copy, "folder"), QStringLiteral("-9"));
         reportedPublishedOnce(f, platform);
+    }
+
+    // willhaben goes first and takes the ad; meanwhile the text shortcut in
+    // its title changes, and the program ends while markt.de answers. The
+    // claim holds the title markt.de was sent, so the recovery finds that
+    // listing: markt.de lists the ad once.
+    void platformTextChangedBeforeItsPost()
+    {
+        ListerFixture f;
+        // markt.de's fake installs last: it serves the shared server time.
+        PlatformFake willhaben(f, QStringLiteral("willhaben.at"));
+        PlatformFake marktDe(f, QStringLiteral("markt.de"));
+        const int ad = marktDe.ad;
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE ip_items_platforms SET ip_parentid = %1 WHERE ip_parentid = %2")
+                                  .arg(ad)
+                                  .arg(willhaben.ad)));
+        QVERIFY(f.db->execSql(QStringLiteral("DELETE FROM items WHERE id = %1").arg(willhaben.ad)));
+        QVERIFY(f.db->execSql(QStringLiteral("INSERT INTO textshortcuts (shortcut, mtext) VALUES ('rahmen', 'Rahmen 52')")));
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET title = 'Fahrrad $rahmen$' WHERE id = %1").arg(ad)));
+        willhaben.willhaben->onRequest = [&f](const FakeHttpServer::Request &request) {
+            if (request.path.startsWith(QLatin1String("/iad/anzeigenaufgabe")))
+                f.db->execSql(QStringLiteral("UPDATE textshortcuts SET mtext = 'Rahmen 56' WHERE shortcut = 'rahmen'"));
+        };
+        HardEnd end(f);
+        int created = 0;
+        marktDe.marktDe->onAction = [&](const QString &action) {
+            if (action != QLatin1String("createAdvert"))
+                return;
+            ++created;
+            end.snapshot();
+        };
+        f.worker.publishAd(QString::number(ad));
+        marktDe.marktDe->onAction = [&](const QString &action) {
+            if (action == QLatin1String("createAdvert"))
+                ++created;
+        };
+        willhaben.willhaben->onRequest = nullptr;
+        end.restore();
+        QCOMPARE(created, 1);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
+        QCOMPARE(f.value(ad, "marktdeid"), QString());
+
+        EbayKl_Lister fresh;
+        fresh.setDatabase(f.db.get());
+        fresh.recoverInterruptedAds();
+        fresh.runPass();
+
+        QCOMPARE(created, 1);
+        QCOMPARE(marktDe.marktDe->adIds().size(), 1);
+        const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(ad)).toInt();
+        QVERIFY2(copy > 0, qPrintable(f.value(ad, "lasterror")));
+        QCOMPARE(f.value(copy, "marktdeid"), marktDe.marketplaceId());
+        QCOMPARE(willhaben.willhaben->ads.size(), 1);
     }
 
     // While an ad of the account waits claimed without an id, the
@@ -855,6 +931,86 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
         QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+    }
+
+    // A hold whose claim is gone (the database came back from a backup, the
+    // data folder was replaced, the claim line is damaged): an ad held for
+    // the check, or claimed with a first publication still to make, may be
+    // online already, so it is held as refused with a text saying why, for
+    // the seller to release after the question; nothing is sent. One that
+    // only updates is queued again. At start, and for a claimed ad at every
+    // pass too.
+    void holdWithoutItsClaim_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("damagedLine");   // else no journal at all
+        QTest::addColumn<bool>("updateOnly");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("folder");
+        const int checked = ListerSql::kBeingChecked;
+        const int claimed = ListerSql::kPublishing;
+        const int refused = ListerSql::kCheckRefused;
+        QTest::newRow("held for the check, journal gone") << checked << false << false << true << refused << "-2";
+        QTest::newRow("held for the check, claim line damaged") << checked << true << false << true << refused << "-2";
+        QTest::newRow("claimed, journal gone") << claimed << false << false << true << refused << "-2";
+        QTest::newRow("claimed, claim line damaged, at a pass") << claimed << true << false << false << refused << "-2";
+        // Queued and, in the same pass, updated and back online.
+        QTest::newRow("claimed for an update, at a pass") << claimed << false << true << false << 1 << "-9";
+    }
+    void holdWithoutItsClaim()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, damagedLine);
+        QFETCH(bool, updateOnly);
+        QFETCH(bool, atStart);
+        QFETCH(int, expected);
+        QFETCH(QString, folder);
+        ListerFixture f;
+        EbayKlFixture relay;
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = relayAd(f, ebay);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '%2' WHERE id = %3")
+                                  .arg(state)
+                                  .arg(state == ListerSql::kBeingChecked ? PublicationMatch::checkingText() : QString())
+                                  .arg(ad)));
+        if (updateOnly)
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET itemid = '3000000077', state = 'ACTIVE', folderold = -9, "
+                                                 "do_update_ebay = 0 WHERE id = %1")
+                                      .arg(ad)));
+        if (damagedLine) {
+            QFile journal(f.db->dataPath() + PublicationJournal::fileName());
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+            journal.write(QStringLiteral("{\"kind\":\"claim\",\"item\":\"%1\"}\n").arg(ad).toUtf8());
+        }
+        // Another workstation's claimed ad is its own worker's.
+        const int elsewhere = relayAd(f, ebay);
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET is_edit = %1, lasterror = '', pcname = 'ws2' WHERE id = %2")
+                                  .arg(ListerSql::kPublishing)
+                                  .arg(elsewhere)));
+        if (atStart)
+            f.worker.recoverInterruptedAds();
+        else
+            f.worker.runPass();
+
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(expected));
+        QCOMPARE(f.value(ad, "folder"), folder);
+        QCOMPARE(f.value(elsewhere, "is_edit"), QString::number(ListerSql::kPublishing));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
+        if (expected != ListerSql::kCheckRefused) {
+            QVERIFY(f.errors.isEmpty());
+            return;
+        }
+        const QString text = f.value(ad, "lasterror");
+        QVERIFY2(text.contains(QLatin1String("eBay Kleinanzeigen")) && text.contains(QLatin1String("keine Vormerkung")),
+                 qPrintable(text));
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY(f.history().contains(QStringLiteral("newaderror:") + text));
+        // Told once: the next pass leaves it as it is.
+        f.worker.runPass();
+        QCOMPARE(f.errors.size(), 1);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kCheckRefused));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 0);
     }
 
     // Another workstation's seller releases the ad while this run posts it

@@ -234,8 +234,9 @@ private slots:
         QVERIFY(f.history().isEmpty());
     }
 
-    // Closing while an ad runs: its remaining platforms are not called, and
-    // the ad is queued again at the next start.
+    // Closing while an ad runs: its remaining platforms are not called, the
+    // ad keeps its claim, and the next start queues it again once markt.de's
+    // listing shows it is not there.
     void shutdownBetweenPlatforms()
     {
         ListerFixture f;
@@ -256,8 +257,15 @@ private slots:
         QCOMPARE(apis.script().callLines().size(), 1);
         QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
         setAppDown(false);
-        QCOMPARE(f.worker.recoverInterruptedAds(), 1);
+        const PublicationJournal journal(f.db->dataPath() + PublicationJournal::fileName());
+        QCOMPARE(journal.entries(QStringLiteral("claim")).size(), 1);
+        ApiScript::Outcome listed;
+        listed.out = QStringLiteral("{\"result\":{\"myAdverts\":[],\"totalResultsCount\":0}}");
+        apis.script().setOutcome(QStringLiteral("getMyAdverts"), listed, QStringLiteral("markt.de"));
+        f.worker.recoverInterruptedAds();
+        QCOMPARE(apis.script().count(QStringLiteral("getMyAdverts")), 1);
         QCOMPARE(f.value(ad, "is_edit"), QStringLiteral("0"));
+        QCOMPARE(journal.entries(QStringLiteral("claim")).size(), 0);
     }
 
     // ---- Queued state changes -------------------------------------------
@@ -811,6 +819,44 @@ private slots:
         QCOMPARE(f.worker.recoverInterruptedAds(), 0);
         QCOMPARE(f.worker.runPass(), 30);   // not taken up again
         QCOMPARE(apis.script().count(QStringLiteral("postAd")), 1);
+    }
+
+    // willhaben takes the ad and its id is stored; eBay Kleinanzeigen takes
+    // it too, but its id cannot be stored. The ad stays whole in the outbox,
+    // held with the willhaben id: no copy is split off that a retry would
+    // send to eBay Kleinanzeigen once more, and the journal writes the eBay
+    // Kleinanzeigen id into this same ad.
+    void partialSuccessWithAnUnstoredIdStaysWhole()
+    {
+        ListerFixture f;
+        EbayKlFixture relay;
+        PlatformFake willhaben(f, QStringLiteral("willhaben.at"));
+        const int ebay = saveRelayAccount(f, relay);
+        const int ad = willhaben.ad;
+        QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET account = %1, ebay_active = 1, categoryid = '161', "
+                                             "postalcode = '10115 [3331]' WHERE id = %2")
+                                  .arg(ebay)
+                                  .arg(ad)));
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER noid BEFORE UPDATE OF itemid ON items WHEN NEW.itemid <> '' "
+                                             "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+        f.worker.publishAd(QString::number(ad));
+
+        QCOMPARE(relay.relay.listings().size(), 1);
+        const QString adId = relay.relay.listings().first().id;
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), 1);
+        QCOMPARE(f.value(ad, "folder"), QStringLiteral("-2"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        QVERIFY2(f.value(ad, "lasterror").contains(adId), qPrintable(f.value(ad, "lasterror")));
+        QCOMPARE(willhaben.stored(ad).section(QLatin1Char('/'), 0, 0), willhaben.marketplaceId());
+
+        QVERIFY(f.db->execSql(QStringLiteral("DROP TRIGGER noid")));
+        QCOMPARE(f.worker.runPass(), 30);
+        QCOMPARE(f.value(ad, "itemid"), adId);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kIdNotStored));
+        QCOMPARE(f.worker.recoverInterruptedAds(), 0);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), 1);
+        QCOMPARE(relay.relay.listings().size(), 1);
+        QCOMPARE(willhaben.willhaben->ads.size(), 1);
     }
 
     // ---- markt.de, Shpock and willhaben against their fakes -------------

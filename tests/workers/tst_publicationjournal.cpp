@@ -84,6 +84,26 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^publication journal: cannot open")));
         QVERIFY(!PublicationJournal(dir.filePath(QStringLiteral("gone/x.journal"))).append(a));
     }
+
+    // A replaced entry takes the place of the old one, the others stay in
+    // their order; one that is not there (gone meanwhile) is appended.
+    void replaceInPlace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(PublicationJournal::fileName());
+        PublicationJournal journal(path);
+        const QJsonObject a = entry(QStringLiteral("claim"), QStringLiteral("a"));
+        const QJsonObject b = entry(QStringLiteral("id"), QStringLiteral("b"));
+        const QJsonObject a2 = entry(QStringLiteral("claim"), QStringLiteral("a2"));
+        QVERIFY(journal.append(a));
+        QVERIFY(journal.append(b));
+
+        QVERIFY(journal.replace(a, a2));
+        QCOMPARE(contents(path), QByteArray("{\"id\":\"a2\",\"kind\":\"claim\"}\n{\"id\":\"b\",\"kind\":\"id\"}\n"));
+        QVERIFY(journal.replace(a, a));
+        QCOMPARE(contents(path), QByteArray("{\"id\":\"a2\",\"kind\":\"claim\"}\n{\"id\":\"b\",\"kind\":\"id\"}\n"
+                                            "{\"id\":\"a\",\"kind\":\"claim\"}\n"));
+    }
 };
 
 QTEST_MAIN(TestPublicationJournal)

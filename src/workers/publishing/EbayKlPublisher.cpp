@@ -4,6 +4,8 @@
 #include "ListerSql.h"
 #include "PublishedIdStore.h"
 
+#include "workers/PublicationMatch.h"
+
 #include "common/JsonNumbers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
@@ -234,6 +236,15 @@ void EbayKlPublisher::run(PublishRun &run)
         return;
     }
 
+    // The claim learns what goes out from the row read here, which may
+    // differ from the claim's.
+    const QString platform = QStringLiteral("eBay Kleinanzeigen");
+    if (!lister.recordSent(run, platform, row.value(QStringLiteral("aid")).toLongLong(),
+                           PublicationMatch::sentText(db, platform, row))) {
+        lister.reportError(tr("eBay Kl: %1").arg(EbayKl_Lister::claimNotNotedText()), run.itemId, run.expandedTitle);
+        run.success = false;
+        return;
+    }
     if (!post(*api, row, adId)) {
         QString message = failureMessage(*api, tr("Anzeige konnte nicht inseriert werden, irgendwas ging schief"));
         lister.reportError(QStringLiteral("eBay Kl: ") + message, run.itemId, run.expandedTitle);
@@ -245,7 +256,7 @@ void EbayKlPublisher::run(PublishRun &run)
     // The id first of all (through the journal): an ad that is online must never be sent as new again.
     PublishedId published;
     published.itemId = id;
-    published.platform = QStringLiteral("eBay Kleinanzeigen");
+    published.platform = platform;
     published.account = row.value(QStringLiteral("aid")).toLongLong();
     published.adId = adId;
     const bool stored = lister.storePublishedId(published);
@@ -256,6 +267,7 @@ void EbayKlPublisher::run(PublishRun &run)
                                                           .arg(adId, db->lastError)),
                                 run.itemId, run.expandedTitle);
         run.success = false;
+        run.idUnstored = true;
         return;
     }
     run.ebayKl.inserted = true;

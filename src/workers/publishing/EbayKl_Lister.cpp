@@ -6,6 +6,7 @@
 #include "ListerSql.h"
 #include "PublicationJournal.h"
 #include "PublishOneAd.h"
+#include "PublishRun.h"
 #include "PublishedIdStore.h"
 #include "QueuedStateChanges.h"
 
@@ -68,6 +69,37 @@ void EbayKl_Lister::dropClaim(const QJsonObject &claim)
     journal().remove({ claim });
 }
 
+bool EbayKl_Lister::recordSent(PublishRun &run, const QString &platform, qint64 account, const SentAdText &sent)
+{
+    // A run without a line in the journal has no first publication to make.
+    if (!run.claim || !run.claimLine || run.claim->targets.isEmpty())
+        return false;
+    PublicationClaim claim = *run.claim;
+    bool known = false;
+    for (PublicationClaim::Target &t : claim.targets) {
+        if (t.platform == platform && t.account == account) {
+            t.sent = sent;
+            known = true;
+        }
+    }
+    if (!known)
+        claim.targets << PublicationClaim::Target{ platform, account, sent };
+    const QJsonObject line = claim.toJson();
+    if (line == *run.claimLine)
+        return true;
+    if (!journal().replace(*run.claimLine, line))
+        return false;
+    *run.claim = claim;
+    *run.claimLine = line;
+    return true;
+}
+
+QString EbayKl_Lister::claimNotNotedText()
+{
+    return tr("Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); "
+              "die Anzeige wurde nicht gesendet.");
+}
+
 void EbayKl_Lister::doWork()
 {
     m_ownDb = std::make_unique<Dbfunc>(QStringLiteral("EbayKl_Lister"));
@@ -112,6 +144,7 @@ int EbayKl_Lister::runPass()
     }
     settlePublishedIds();
     settleInterruptedPublications();
+    settleOwnerlessHolds(false);
     const DbRows pick = round.pickOutbox();
     if (pick.isEmpty()) {
         cleanTemporaryPictures();
@@ -132,22 +165,69 @@ int EbayKl_Lister::recoverInterruptedAds()
 {
     settlePublishedIds();
     settleInterruptedPublications();
-    QList<qint64> left = m_unsettled.values();
-    for (qint64 id : qAsConst(m_interrupted))
-        left << id;
-    QString statement = QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE folder = -2 AND is_edit = ? AND "
-                                       "pcname = ?");
-    if (!left.isEmpty())
-        statement += QStringLiteral(" AND id NOT IN (") + ListerSql::idList(left) + QLatin1Char(')');
-    const int recovered =
-        ListerSql::exec(m_db, statement, { ListerSql::queuedText(), ListerSql::kPublishing, m_db->workstationName() });
+    const int recovered = settleOwnerlessHolds(true);
     if (recovered > 0)
         qInfo() << recovered << "interrupted outbox ads queued again";
     // A run that had moved its ad out of the outbox when the program ended:
     // its claim state would hold the ad from every writer for good.
     ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE folder <> -2 AND is_edit = ? AND pcname = ?"),
                     { ListerSql::kPublishing, m_db->workstationName() });
-    return qMax(0, recovered);
+    return recovered;
+}
+
+int EbayKl_Lister::settleOwnerlessHolds(bool atStart)
+{
+    // Owned: an id the journal still holds, a claim of the journal (held for
+    // its check or not; one that cannot be read owns nothing).
+    QSet<qint64> owned = m_unsettled;
+    owned.unite(m_interrupted);
+    for (const QJsonObject &entry : journal().entries(QStringLiteral("claim"))) {
+        PublicationClaim claim;
+        if (PublicationClaim::fromJson(entry, &claim))
+            owned.insert(claim.itemId);
+    }
+    QVariantList values{ m_db->workstationName(), ListerSql::kPublishing };
+    QString states = QStringLiteral("?");
+    if (atStart) {
+        states += QStringLiteral(", ?");
+        values << ListerSql::kBeingChecked;
+    }
+    const DbRows rows = m_db->selectRows(QStringLiteral("SELECT * FROM items WHERE folder = -2 AND pcname = ? AND "
+                                                        "is_edit IN (%1) ORDER BY id")
+                                             .arg(states),
+                                         values);
+    int queued = 0;
+    for (const DbRow &row : rows) {
+        const QVariantMap item = row.toMap();
+        const qint64 id = item.value(QStringLiteral("id")).toLongLong();
+        if (owned.contains(id))
+            continue;
+        const int state = item.value(QStringLiteral("is_edit")).toInt();
+        QStringList platforms;
+        for (const PublicationClaim::Target &t : PublicationClaim::firstPublications(m_db, item))
+            if (!platforms.contains(t.platform))
+                platforms << t.platform;
+        if (platforms.isEmpty()) {
+            // Nothing of it can be online twice: it only updates.
+            if (ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = ?"),
+                                { ListerSql::queuedText(), id, state })
+                == 1)
+                ++queued;
+            continue;
+        }
+        // It may have gone online with no claim left to check it by: the
+        // seller decides, after the question that releasing asks.
+        const QString text = tr("Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da "
+                                "(Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), "
+                                "daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und "
+                                "gib die Anzeige dann mit \"Erneut probieren\" oder \"Inserieren abbrechen\" frei.")
+                                 .arg(platforms.join(QStringLiteral(", ")));
+        if (ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ? AND is_edit = ?"),
+                            { ListerSql::kCheckRefused, text, id, state })
+            == 1)
+            reportError(text, QString::number(id), item.value(QStringLiteral("title")).toString());
+    }
+    return queued;
 }
 
 int EbayKl_Lister::cleanTemporaryPictures()

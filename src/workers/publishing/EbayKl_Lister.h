@@ -17,7 +17,9 @@
 
 class Dbfunc;
 class PublicationJournal;
+struct PublishRun;
 struct PublishedId;
+struct SentAdText;
 
 // Publishes the ads waiting in the outbox on their marketplaces and carries
 // out queued state changes. Runs on a thread of its own and reports only
@@ -50,8 +52,19 @@ public:
     // that a crash left claimed (ListerSql::kPublishing) wait in the
     // queue again, leaving out ads whose ids or claims the journal still
     // holds; a claim state left outside the outbox becomes 1 (the run
-    // had ended there). Returns how many were queued.
+    // had ended there). Ads held for a check whose claim is gone (a
+    // restored database, a replaced data folder, a damaged claim line) are
+    // held as refused (settleOwnerlessHolds). Returns how many were queued.
     int recoverInterruptedAds();
+    // This workstation's outbox ads that nothing owns: claimed
+    // (ListerSql::kPublishing) without a claim or id in the journal, and at
+    // start also held for the check (ListerSql::kBeingChecked) without a
+    // claim. One that waited for a first publication may be online already:
+    // it is held as refused (ListerSql::kCheckRefused) with a text saying
+    // why, for the seller to release after the question; one that only
+    // updates is queued again. Runs at start and before each outbox pick;
+    // returns how many were queued.
+    int settleOwnerlessHolds(bool atStart);
     // Claims that a hard end left in the journal: the marketplace is asked
     // whether the ad went online before it is sent again
     // (InterruptedPublications); runs at start and before each outbox pick.
@@ -60,6 +73,13 @@ public:
     // be written), and out again when the run ends.
     bool noteClaim(const QJsonObject &claim);
     void dropClaim(const QJsonObject &claim);
+    // What a first publication sends on the platform under the account, into
+    // the run's claim right before its request (the row may have changed
+    // since the claim: a footer, a text shortcut). False when the journal
+    // could not take it, or the run holds no claim: then nothing is sent.
+    bool recordSent(PublishRun &run, const QString &platform, qint64 account, const SentAdText &sent);
+    // The error of a run that could not note its claim; nothing was sent.
+    static QString claimNotNotedText();
     // Marketplace ids that the journal holds but the database does not are
     // written and their ads held (PublishedIdStore::settle); runs at start
     // and before each outbox pick.

@@ -4,6 +4,8 @@
 #include "ListerSql.h"
 #include "PublishedIdStore.h"
 
+#include "workers/PublicationMatch.h"
+
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
@@ -61,6 +63,11 @@ const PlatformPublisher::Columns &PlatformPublisher::columns() const
 PlatformOutcome &PlatformPublisher::outcome(PublishRun &run) const
 {
     return kind == Willhaben ? run.willhaben : kind == Shpock ? run.shpock : run.marktDe;
+}
+
+QString PlatformPublisher::platformName() const
+{
+    return kind == MarktDe ? QStringLiteral("markt.de") : QString::fromLatin1(columns().platformType);
 }
 
 QString PlatformPublisher::prefixed(const QString &text) const
@@ -141,6 +148,15 @@ void PlatformPublisher::run(PublishRun &run)
     if (!online && !firstPublication)
         return;   // an ad that is not online there is left alone
 
+    // The claim learns what goes out from the row read here, which may
+    // differ from the claim's.
+    if (firstPublication
+        && !lister.recordSent(run, platformName(), row.value(QLatin1String(c.account)).toLongLong(),
+                              PublicationMatch::sentText(db, platformName(), row))) {
+        lister.reportError(prefixed(EbayKl_Lister::claimNotNotedText()), run.itemId, run.expandedTitle);
+        run.success = false;
+        return;
+    }
     PlatformOutcome &result = outcome(run);
     if (publish(row, adId)) {
         if (row.value(QLatin1String(c.changed)).toInt() == 0)
@@ -186,7 +202,7 @@ void PlatformPublisher::storeFirstPublication(PublishRun &run, const QVariantMap
     const Columns &c = columns();
     PublishedId published;
     published.itemId = run.itemId.toLongLong();
-    published.platform = kind == MarktDe ? QStringLiteral("markt.de") : QString::fromLatin1(c.platformType);
+    published.platform = platformName();
     published.account = row.value(QLatin1String(c.account)).toLongLong();
     if (kind != MarktDe)
         published.platformRow = row.value(QStringLiteral("ip_id")).toLongLong();
@@ -199,6 +215,7 @@ void PlatformPublisher::storeFirstPublication(PublishRun &run, const QVariantMap
                                         .arg(adId, db->lastError)),
                            run.itemId, run.expandedTitle);
         run.success = false;
+        run.idUnstored = true;
         return;
     }
     outcome(run).inserted = true;

@@ -39,6 +39,8 @@ private:
     // After a first publication's id is stored: the counter call and the
     // ad's log line.
     void announceFirstPublication(const QVariantMap &row, const QString &adId);
+    // The platform's code in claims and the journal.
+    QString platformName() const;
     QString prefixed(const QString &text) const;
     PlatformOutcome &outcome(PublishRun &run) const;
 

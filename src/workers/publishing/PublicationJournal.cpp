@@ -109,11 +109,29 @@ QList<QJsonObject> PublicationJournal::entries(const QString &kind, int *damaged
 
 bool PublicationJournal::remove(const QList<QJsonObject> &gone)
 {
+    return rewrite(gone, nullptr);
+}
+
+bool PublicationJournal::replace(const QJsonObject &before, const QJsonObject &after)
+{
+    return rewrite({ before }, &after);
+}
+
+bool PublicationJournal::rewrite(const QList<QJsonObject> &gone, const QJsonObject *after)
+{
     const Lines lines = read(true);
     QByteArray kept;
-    for (const QJsonObject &entry : lines.entries)
-        if (!gone.contains(entry))
+    bool placed = after == nullptr;
+    for (const QJsonObject &entry : lines.entries) {
+        if (!gone.contains(entry)) {
             kept += lineOf(entry);
+        } else if (!placed) {
+            kept += lineOf(*after);
+            placed = true;
+        }
+    }
+    if (!placed)
+        kept += lineOf(*after);
     if (!lines.damaged.isEmpty()) {
         QByteArray damaged;
         for (const QByteArray &line : lines.damaged)

@@ -36,6 +36,10 @@ public:
     // and moves damaged lines to the side file; false (logged) when the file
     // could not be rewritten, which leaves it as it was.
     bool remove(const QList<QJsonObject> &gone);
+    // Rewrites the journal with the entry before replaced by after (after
+    // appended when before is not there), in one step: the file holds the
+    // one or the other, never both or neither. False (logged) as remove.
+    bool replace(const QJsonObject &before, const QJsonObject &after);
 
 private:
     struct Lines
@@ -45,6 +49,9 @@ private:
     };
     // Damaged lines are logged unless quiet.
     Lines read(bool quiet = false) const;
+    // Rewrites the journal without gone, after standing in for the first
+    // of them (or appended) when given.
+    bool rewrite(const QList<QJsonObject> &gone, const QJsonObject *after);
 
     QString m_path;
 };

@@ -56,7 +56,8 @@ bool PublishOneAd::mustStop(const PublishRun &run)
 {
     if (!isAppDown() && !ListerRound::transferRunning())
         return false;
-    // The ad stays claimed without an error; the next start queues it again.
+    // The ad stays claimed without an error, and its claim (if any) in the
+    // journal: the next check of the claims queues it again.
     qInfo() << "publishing of" << run.itemId << "stopped before its next platform";
     return true;
 }
@@ -111,13 +112,15 @@ void PublishOneAd::run(const QString &itemId)
     claim.itemId = id;
     claim.at = ListerSql::nowText();
     claim.targets = PublicationClaim::firstPublications(db, run.item);
-    const QJsonObject claimLine = claim.toJson();
+    // Each platform block records in it what it sends, right before it sends.
+    QJsonObject claimLine = claim.toJson();
     if (!claim.targets.isEmpty() && !lister.noteClaim(claimLine)) {
-        lister.reportError(tr("Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); "
-                              "die Anzeige wurde nicht gesendet."),
-                           run.itemId, run.item.value(QStringLiteral("title")).toString());
+        lister.reportError(EbayKl_Lister::claimNotNotedText(), run.itemId,
+                           run.item.value(QStringLiteral("title")).toString());
         return;
     }
+    run.claim = &claim;
+    run.claimLine = &claimLine;
     struct ClaimRelease
     {
         EbayKl_Lister &lister;
@@ -141,7 +144,9 @@ void PublishOneAd::run(const QString &itemId)
                                                PlatformPublisher::MarktDe };
     for (PlatformPublisher::Kind kind : blocks) {
         if (mustStop(run)) {
+            // The claim stays with the ad as its owner, for the check.
             end.claimed = false;
+            release.active = false;
             return;
         }
         if (!stillClaimed(run))
@@ -152,6 +157,7 @@ void PublishOneAd::run(const QString &itemId)
     }
     if (mustStop(run)) {
         end.claimed = false;
+        release.active = false;
         return;
     }
     if (!stillClaimed(run))
@@ -201,7 +207,9 @@ void PublishOneAd::commonEnd(PublishRun &run)
             if (splitTemplate(run, keepsTemplate(run), copyId))
                 adIds += QLatin1Char(',') + QString::number(copyId);
         }
-    } else if (run.anyInserted() && (folderOld > 0 || folderOld == -10) && keepsTemplate(run)) {
+    } else if (run.anyInserted() && (folderOld > 0 || folderOld == -10) && keepsTemplate(run) && !run.idUnstored) {
+        // An id that could not be stored belongs to this ad (the journal
+        // writes it here): split, the copy could be sent there once more.
         splitAfterPartialSuccess(run);
     }
     writeHistory(run, adIds);

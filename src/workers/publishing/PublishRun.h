@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
+
+struct PublicationClaim;
 
 // What one platform block of a publication hands to the common end.
 struct PlatformOutcome
@@ -20,6 +23,12 @@ struct PublishRun
     QString expandedTitle;     // the title with its placeholders filled in
     bool success = true;       // every block that ran succeeded or had nothing to do
     bool stopped = false;      // a block ended the run: no common end
+    bool idUnstored = false;   // a marketplace's id could not be stored: the ad stays whole and held
+    // The run's claim and its line in the journal (no targets, no line: the
+    // run only updates); a first publication records what it sends in it
+    // right before its request (EbayKl_Lister::recordSent).
+    PublicationClaim *claim = nullptr;
+    QJsonObject *claimLine = nullptr;
     PlatformOutcome willhaben;
     PlatformOutcome shpock;
     PlatformOutcome marktDe;
