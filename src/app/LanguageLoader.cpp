@@ -59,6 +59,14 @@ LanguageLoader::LanguageLoader(const QString &localeName)
     }
 }
 
+LanguageLoader::~LanguageLoader()
+{
+    for (QTranslator *translator : { m_program, m_base }) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 QString LanguageLoader::languageOf(const QString &localeName)
 {
     const int cut = localeName.indexOf(QLatin1Char('_'));

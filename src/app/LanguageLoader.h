@@ -8,11 +8,15 @@ class QTranslator;
 // resources) and Qt's base translation (from "translations" beside the
 // program) for one language. German is the source language: a language
 // without a catalogue of its own runs in German, with Qt's German base
-// translation. Lives until the process ends.
+// translation. Its translators stay installed while it lives.
 class LanguageLoader
 {
 public:
     explicit LanguageLoader(const QString &localeName);
+    // Removes its translators: the texts follow the loader made after it.
+    ~LanguageLoader();
+    LanguageLoader(const LanguageLoader &) = delete;
+    LanguageLoader &operator=(const LanguageLoader &) = delete;
 
     // "de_DE" gives "de"; a name without "_" is taken whole.
     static QString languageOf(const QString &localeName);

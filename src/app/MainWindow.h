@@ -112,6 +112,10 @@ protected:
 private:
     bool runStartup();
     bool openDatabase(QSplashScreen &splash);
+    // A MySQL server that cannot be reached: the connect dialog until it
+    // can (the main connection built again on dataPath), or the seller
+    // ends (false).
+    bool connectToReachableServer(QSplashScreen &splash, const QString &dataPath);
     void chooseDataPath();
     bool proveDatabaseWritable(QSplashScreen &splash);
     // A store the start cannot use (MainWindowStoreCheck.cpp): says what is
@@ -298,6 +302,10 @@ public:
     // Closes every connection and opens the main one on dataPath as a start
     // does.
     void reopenMainConnection(const QString &dataPath);
+    // Puts the old data of the swap back in place (RestoreSwap::undo) with
+    // every connection closed, then opens the main one again; false when
+    // they could not be put back.
+    bool undoSwap(const QString &dataPath);
     // After the swap with MySQL: the tables (in one transaction, with
     // progress in a window) and shared pictures of the restored data
     // directory back into place. Tables that could not be restored change
@@ -311,6 +319,13 @@ public:
     // The same for the portable and the standard data directory, before the
     // database is opened.
     bool recoverInterruptedRestores();
+    // What a restore cut off in its unpacking or a backup that did not end
+    // left beside the data directory goes, the restore told.
+    void removeJobLeftovers();
+    // After the swap: the restored store is refused by the start (a newer
+    // version, cannot be opened); the old data go back in place, with a
+    // message. False when they could not (the program ends).
+    bool undoRefusedRestore(const QString &dataPath, const QString &restoreFolder);
     void InitComThread();
     // The community list's worker and the private chats, for tests.
     class CommunityThread *communityWorker() const { return m_communityWorker; }

@@ -126,6 +126,8 @@ MainWindow::~MainWindow()
     }
     delete communityListModel;
     communityListModel = nullptr;
+    delete m_languageLoader;
+    m_languageLoader = nullptr;
 }
 
 bool MainWindow::runStartup()
@@ -179,6 +181,10 @@ bool MainWindow::runStartup()
     trayIcon->setVisible(true);
     connect(trayIcon, SIGNAL(messageClicked()), this, SLOT(messageClickedOnBaloon()));
 
+    // Until the seller's language is read from the database, the questions
+    // of the start and their buttons are German, the source language.
+    m_languageLoader = new LanguageLoader(QStringLiteral("de"));
+
     // 7. to 9. Database
     showStep(splash, tr("Konfiguriere Datenbank..."));
     if (!openDatabase(splash))
@@ -189,8 +195,20 @@ bool MainWindow::runStartup()
     StartupPhases::mark(QStringLiteral("data directory and schema check"));
 
     // 10. A restore prepared in the previous run
-    if (!PendingRestore::folder(*db).isEmpty() && !completePendingRestore())
-        return false;
+    removeJobLeftovers();
+    if (!PendingRestore::folder(*db).isEmpty()) {
+        if (!completePendingRestore())
+            return false;
+        // The MySQL server may have gone away during the restore: the start
+        // goes on only with a connection, and the restore is settled there.
+        if (db->isMySql && (!db->isOpen() || db->selectValue(QStringLiteral("SELECT 1")) != QLatin1String("1"))) {
+            reopenMainConnection(db->dataPath());
+            if (!connectToReachableServer(splash, db->dataPath()) || !proveDatabaseWritable(splash))
+                return false;
+            if (!PendingRestore::folder(*db).isEmpty())
+                PendingRestore::clear(*db);
+        }
+    }
 
     // 11. Daily log file
     installLogFile(db->logsPath() + logFileName(Clock::today()));
@@ -199,6 +217,7 @@ bool MainWindow::runStartup()
     QString language = db->getOption(QStringLiteral("currentLanguage"), QLocale::system().name());
     if (language.isEmpty())
         language = QLocale::system().name();
+    delete m_languageLoader;
     m_languageLoader = new LanguageLoader(language);
 
     // 13. Terms of use
@@ -364,6 +383,21 @@ bool MainWindow::openDatabase(QSplashScreen &splash)
     if (!recoverInterruptedRestores())
         return false;
     db = new Dbfunc(QString(), nullptr);
+    if (!connectToReachableServer(splash, QString()))
+        return false;
+    if (db->lastError.isEmpty())
+        return true;
+    if (db->startRefusal != Dbfunc::StartRefusal::None || !db->isMySql)
+        return settleStoreFailure(splash);
+    splash.hide();
+    showMessage(nullptr, tr("Es konnte keine Verbindung zur Datenbank hergestellt werden %1").arg(db->lastError), 2);
+    if (db->isMySql || db->lastError.contains(QLatin1String("malformed")))
+        on_actionDatenverzeichnis_ffnen_triggered();
+    return false;
+}
+
+bool MainWindow::connectToReachableServer(QSplashScreen &splash, const QString &dataPath)
+{
     // MySQL server away or hung: the seller may try again, correct the
     // settings or switch back to the local database.
     while (!db->lastError.isEmpty() && db->isMySql) {
@@ -374,17 +408,9 @@ bool MainWindow::openDatabase(QSplashScreen &splash)
         Dbfunc::removeAllConnections();
         delete db;
         splash.show();
-        db = new Dbfunc(QString(), nullptr);
+        db = new Dbfunc(dataPath, nullptr);
     }
-    if (db->lastError.isEmpty())
-        return true;
-    if (db->startRefusal != Dbfunc::StartRefusal::None || !db->isMySql)
-        return settleStoreFailure(splash);
-    splash.hide();
-    showMessage(nullptr, tr("Es konnte keine Verbindung zur Datenbank hergestellt werden %1").arg(db->lastError), 2);
-    if (db->isMySql || db->lastError.contains(QLatin1String("malformed")))
-        on_actionDatenverzeichnis_ffnen_triggered();
-    return false;
+    return true;
 }
 
 void MainWindow::chooseDataPath()

@@ -13,10 +13,12 @@
 #include "tools/FileOperations.h"
 #include "tools/FolderCompressor.h"
 #include "tools/ImageCleaner.h"
+#include "tools/JobLeftovers.h"
 #include "tools/JobThread.h"
 #include "tools/MySqlRestoreJob.h"
 #include "tools/MySqlTableRestore.h"
 #include "tools/PendingRestore.h"
+#include "tools/RestoredDatabaseCheck.h"
 #include "tools/RestoreSwap.h"
 #include "tools/Statistics.h"
 #include "widgets/MessageBoxes.h"
@@ -110,6 +112,15 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
                     2);
         return;
     }
+    // A database the next start would refuse never takes the place of the
+    // data: the seller would be left without them.
+    QString refusal;
+    if (!db->isMySql && !RestoredDatabaseCheck::usable(target + QLatin1Char('/') + Dbfunc::databaseFileName(), &refusal)) {
+        QDir(target).removeRecursively();
+        showMessage(this, tr("Die Wiederherstellung ist fehlgeschlagen: %1").arg(refusal) + QStringLiteral("\n\n") + unchanged,
+                    2);
+        return;
+    }
     if (!PendingRestore::record(*db, target)) {
         const QString error = db->lastError;
         QDir(target).removeRecursively();
@@ -135,6 +146,17 @@ void MainWindow::reopenMainConnection(const QString &dataPath)
     db = new Dbfunc(dataPath, nullptr);
 }
 
+bool MainWindow::undoSwap(const QString &dataPath)
+{
+    // Nothing may hold a file of the data directory open while it moves.
+    Dbfunc::removeAllConnections();
+    delete db;
+    db = nullptr;
+    const bool undone = RestoreSwap::undo(dataPath, FileOperations::instance());
+    reopenMainConnection(dataPath);
+    return undone;
+}
+
 bool MainWindow::recoverInterruptedRestore(const QString &dataPath)
 {
     QString restoreFolder;
@@ -158,6 +180,40 @@ bool MainWindow::recoverInterruptedRestore(const QString &dataPath)
                     .arg(dataPath, RestoreSwap::journalPath(dataPath)),
                 2);
     return false;
+}
+
+void MainWindow::removeJobLeftovers()
+{
+    JobLeftovers::removeSnapshots(db->dataPath());
+    const QStringList removed = JobLeftovers::removeUnfinishedRestores(db->dataPath());
+    if (removed.isEmpty())
+        return;
+    showMessage(nullptr,
+                tr("Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der "
+                   "unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte "
+                   "wiederhole die Wiederherstellung.")
+                    .arg(removed.join(QStringLiteral(", "))),
+                1);
+}
+
+bool MainWindow::undoRefusedRestore(const QString &dataPath, const QString &restoreFolder)
+{
+    const QString why = db->lastError;
+    if (!undoSwap(dataPath)) {
+        showMessage(nullptr,
+                    tr("Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten "
+                       "konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.")
+                        .arg(why),
+                    2);
+        return false;
+    }
+    PendingRestore::clear(*db);
+    showMessage(nullptr,
+                tr("Die wiederhergestellte Datenbank kann nicht verwendet werden: %1\n\nEs wurde nichts verändert, es "
+                   "geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.")
+                    .arg(why, restoreFolder),
+                2);
+    return true;
 }
 
 bool MainWindow::recoverInterruptedRestores()
@@ -208,12 +264,7 @@ bool MainWindow::restoreMySqlTables(const QString &dataPath, const QString &rest
     if (!tablesOk) {
         // Nothing of the tables changed: the old data directory goes back too,
         // so that nothing runs on a mix of two dates.
-        Dbfunc::removeAllConnections();
-        delete db;
-        db = nullptr;
-        const bool undone = RestoreSwap::undo(dataPath, FileOperations::instance());
-        reopenMainConnection(dataPath);
-        if (!undone) {
+        if (!undoSwap(dataPath)) {
             showMessage(nullptr,
                         tr("Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen "
                            "Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.")
@@ -309,6 +360,10 @@ bool MainWindow::completePendingRestore()
         return false;
     }
     reopenMainConnection(dataPath);
+    // Refused as a start would refuse it: the old data go back.
+    if (outcome == RestoreSwap::Outcome::Swapped
+        && (db->startRefusal != Dbfunc::StartRefusal::None || !db->isOpen()))
+        return undoRefusedRestore(dataPath, restoreFolder);
     switch (outcome) {
     case RestoreSwap::Outcome::Swapped:
         if (mysql)

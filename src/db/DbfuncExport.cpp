@@ -2,6 +2,7 @@
 
 #include "common/CsvWriter.h"
 #include "common/HttpHelpers.h"
+#include "common/WriteFailure.h"
 #include "FolderSql.h"
 
 #include <QSaveFile>
@@ -244,7 +245,7 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
     // failed or cancelled export leaves an existing file as it was.
     QSaveFile out(outputPath);
     const auto cannotCreate = [&] {
-        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, out.errorString());
+        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, WriteFailure::describe(&out, outputPath));
         out.cancelWriting();
         return false;
     };
@@ -302,8 +303,10 @@ bool Dbfunc::exportData(int format, const QString &target, const QList<int> &ids
         }
         done += part.size();
     }
-    if (!writer.finish() || !out.commit()) {
-        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, out.errorString());
+    if (!writer.finish())
+        return cannotCreate();
+    if (!out.commit()) {
+        message = tr("%1 kann nicht erstellt werden, Fehler %2").arg(outputPath, WriteFailure::describe(&out, outputPath));
         return false;
     }
     if (progress)

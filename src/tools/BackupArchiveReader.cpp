@@ -1,5 +1,7 @@
 #include "BackupArchiveReader.h"
 
+#include "common/WriteFailure.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QIODevice>
@@ -38,27 +40,27 @@ BackupArchiveReader::Next BackupArchiveReader::next()
         return Next::End;
     quint32 pathBytes = 0;
     if (!readCount(&pathBytes))
-        return damaged(QStringLiteral("record cut short in its path"));
+        return damaged(tr("Ein Eintrag endet mitten in seinem Pfad"));
     if (pathBytes == 0xffffffffu || pathBytes % 2 != 0 || pathBytes > kMaxPathBytes
         || pathBytes > quint64(m_in->bytesAvailable()))
-        return damaged(QStringLiteral("bad path count"));
+        return damaged(tr("Die Länge eines Pfads ist ungültig"));
     const QByteArray raw = m_in->read(pathBytes);
     if (raw.size() != int(pathBytes))
-        return damaged(QStringLiteral("record cut short in its path"));
+        return damaged(tr("Ein Eintrag endet mitten in seinem Pfad"));
     QString path(int(pathBytes / 2), Qt::Uninitialized);
     for (int i = 0; i < path.size(); ++i)
         path[i] = QChar(ushort((uchar(raw[2 * i]) << 8) | uchar(raw[2 * i + 1])));
     quint32 contentBytes = 0;
     if (!readCount(&contentBytes))
-        return damaged(QStringLiteral("record cut short before its content"));
+        return damaged(tr("Ein Eintrag endet vor seinem Inhalt"));
     if (contentBytes < 4 || contentBytes > quint64(m_in->bytesAvailable()))
-        return damaged(QStringLiteral("content count beyond the archive"));
+        return damaged(tr("Die Länge eines Inhalts reicht über das Ende der Sicherung hinaus"));
     if (!readCount(&m_statedSize))
-        return damaged(QStringLiteral("record cut short in its content"));
+        return damaged(tr("Ein Eintrag endet mitten in seinem Inhalt"));
     if (contentBytes == 4 && m_statedSize != 0)
-        return damaged(QStringLiteral("content without data"));
+        return damaged(tr("Ein Inhalt hat keine Daten"));
     if (m_statedSize > 0x7fffffffu)
-        return damaged(QStringLiteral("stated size too large"));
+        return damaged(tr("Die angegebene Größe eines Inhalts ist zu groß"));
     m_path = path;
     m_contentLeft = qint64(contentBytes) - 4;
     m_pending = true;
@@ -68,7 +70,7 @@ BackupArchiveReader::Next BackupArchiveReader::next()
 bool BackupArchiveReader::extract(QIODevice *out)
 {
     if (!m_pending) {
-        m_error = QStringLiteral("no record");
+        m_error = tr("Kein Eintrag gelesen");
         return false;
     }
     m_pending = false;
@@ -76,7 +78,7 @@ bool BackupArchiveReader::extract(QIODevice *out)
         return true;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
-        m_error = QStringLiteral("zlib");
+        m_error = tr("Der Entpacker (zlib) konnte nicht gestartet werden");
         return false;
     }
     QByteArray input(int(qMin<qint64>(kChunk, qMax<qint64>(m_contentLeft, 1))), Qt::Uninitialized);
@@ -87,14 +89,14 @@ bool BackupArchiveReader::extract(QIODevice *out)
     while (ok && rc != Z_STREAM_END) {
         if (m_contentLeft == 0) {
             ok = false;
-            m_error = QStringLiteral("content does not decompress");
+            m_error = tr("Ein Inhalt lässt sich nicht entpacken");
             break;
         }
         const qint64 want = qMin<qint64>(input.size(), m_contentLeft);
         const qint64 got = m_in->read(input.data(), want);
         if (got != want) {
             ok = false;
-            m_error = QStringLiteral("record cut short in its content");
+            m_error = tr("Ein Eintrag endet mitten in seinem Inhalt");
             break;
         }
         m_contentLeft -= got;
@@ -106,31 +108,31 @@ bool BackupArchiveReader::extract(QIODevice *out)
             rc = inflate(&zs, Z_NO_FLUSH);
             if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
                 ok = false;
-                m_error = QStringLiteral("content does not decompress");
+                m_error = tr("Ein Inhalt lässt sich nicht entpacken");
                 break;
             }
             const qint64 n = output.size() - qint64(zs.avail_out);
             produced += n;
             if (produced > qint64(m_statedSize)) {
                 ok = false;
-                m_error = QStringLiteral("content larger than stated");
+                m_error = tr("Ein Inhalt ist größer als angegeben");
                 break;
             }
             if (out && n > 0 && out->write(output.constData(), n) != n) {
                 ok = false;
-                m_error = out->errorString();
+                m_error = WriteFailure::describe(out);
                 break;
             }
         } while (rc != Z_STREAM_END && zs.avail_out == 0);
         if (ok && rc == Z_STREAM_END && (zs.avail_in != 0 || m_contentLeft != 0)) {
             ok = false;
-            m_error = QStringLiteral("bytes after the compressed content");
+            m_error = tr("Hinter einem gepackten Inhalt stehen weitere Bytes");
         }
     }
     inflateEnd(&zs);
     if (ok && produced != qint64(m_statedSize)) {
         ok = false;
-        m_error = QStringLiteral("content smaller than stated");
+        m_error = tr("Ein Inhalt ist kleiner als angegeben");
     }
     return ok;
 }
@@ -138,14 +140,14 @@ bool BackupArchiveReader::extract(QIODevice *out)
 bool BackupArchiveReader::skip()
 {
     if (!m_pending) {
-        m_error = QStringLiteral("no record");
+        m_error = tr("Kein Eintrag gelesen");
         return false;
     }
     m_pending = false;
     if (m_contentLeft == 0)
         return true;
     if (m_in->isSequential() || !m_in->seek(m_in->pos() + m_contentLeft)) {
-        m_error = QStringLiteral("record cut short in its content");
+        m_error = tr("Ein Eintrag endet mitten in seinem Inhalt");
         return false;
     }
     return true;
@@ -170,7 +172,7 @@ BackupArchiveReader::Completeness BackupArchiveReader::completeness(QIODevice *i
         return c;
     };
     if (!in->seek(0))
-        return result(Completeness::Damaged, QStringLiteral("not seekable"));
+        return result(Completeness::Damaged, tr("Die Sicherung lässt sich nicht lesen"));
     BackupArchiveReader reader(in);
     int records = 0;
     for (;;) {
@@ -189,7 +191,7 @@ BackupArchiveReader::Completeness BackupArchiveReader::completeness(QIODevice *i
             if (in->atEnd()) {
                 if (content == endRecordContent(records, offset))
                     return result(Completeness::Complete, QString());
-                return result(Completeness::Damaged, QStringLiteral("end record does not match the archive"));
+                return result(Completeness::Damaged, tr("Der Abschlussvermerk passt nicht zur Sicherung"));
             }
         } else if (!reader.skip()) {
             return result(Completeness::Damaged, reader.error());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,6 +13,8 @@ class QIODevice;
 // end the reading as damaged. Contents are inflated chunk by chunk.
 class BackupArchiveReader
 {
+    Q_DECLARE_TR_FUNCTIONS(BackupArchiveReader)
+
 public:
     enum class Next { Record, End, Damaged };
 

@@ -1,5 +1,7 @@
 #include "BackupArchiveWriter.h"
 
+#include "common/WriteFailure.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
@@ -28,7 +30,10 @@ BackupArchiveWriter::BackupArchiveWriter(QIODevice *out)
 bool BackupArchiveWriter::writeRaw(const char *data, qint64 size)
 {
     if (m_out->write(data, size) != size) {
-        m_error = m_out->errorString();
+        // The first failure: a file that failed once may only say "unknown
+        // error" afterwards.
+        if (m_error.isEmpty())
+            m_error = WriteFailure::describe(m_out);
         return false;
     }
     return true;
@@ -40,7 +45,7 @@ bool BackupArchiveWriter::patchCount(qint64 at, quint32 value)
     const QByteArray bytes = bigEndian32(value);
     if (!m_out->seek(at) || !writeRaw(bytes.constData(), 4) || !m_out->seek(end)) {
         if (m_error.isEmpty())
-            m_error = m_out->errorString();
+            m_error = WriteFailure::describe(m_out);
         return false;
     }
     return true;
@@ -73,7 +78,7 @@ bool BackupArchiveWriter::addFile(const QString &path, QIODevice &in)
 
     z_stream zs{};
     if (deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK) {
-        m_error = QStringLiteral("zlib");
+        m_error = tr("Der Packer (zlib) konnte nicht gestartet werden");
         return false;
     }
     QByteArray output(int(kChunk), Qt::Uninitialized);
@@ -83,7 +88,7 @@ bool BackupArchiveWriter::addFile(const QString &path, QIODevice &in)
     for (;;) {
         total += got;
         if (total > kMaxFileSize) {
-            m_error = QStringLiteral("file too large");
+            m_error = tr("Die Datei ist zu groß für die Sicherung");
             ok = false;
             break;
         }
@@ -116,7 +121,7 @@ bool BackupArchiveWriter::addFile(const QString &path, QIODevice &in)
     if (!ok)
         return false;
     if (compressed + 4 > 0xffffffffLL) {
-        m_error = QStringLiteral("file too large");
+        m_error = tr("Die Datei ist zu groß für die Sicherung");
         return false;
     }
     return patchCount(countAt, quint32(compressed + 4)) && patchCount(countAt + 4, quint32(total));

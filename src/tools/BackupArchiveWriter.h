@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +15,8 @@ class QIODevice;
 // which needs a seekable output. qUncompress reads every record.
 class BackupArchiveWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(BackupArchiveWriter)
+
 public:
     explicit BackupArchiveWriter(QIODevice *out);
 

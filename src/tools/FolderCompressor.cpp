@@ -2,12 +2,14 @@
 
 #include "BackupArchiveReader.h"
 #include "BackupArchiveWriter.h"
+#include "JobLeftovers.h"
 #include "MySqlTableDump.h"
 
 #include "MySqlTableRestore.h"
 
 #include "common/AppProperties.h"
 #include "common/WorkerWait.h"
+#include "common/WriteFailure.h"
 #include "db/Dbfunc.h"
 
 #include <QBuffer>
@@ -126,7 +128,7 @@ bool FolderCompressor::runBackup()
         return false;
     }
     if (!archive.commit())
-        return fail(tr("Das Archiv konnte nicht geschrieben werden: %1").arg(archive.errorString()));
+        return fail(tr("Das Archiv konnte nicht geschrieben werden: %1").arg(WriteFailure::describe(&archive, m_second)));
     return true;
 }
 
@@ -144,12 +146,20 @@ bool FolderCompressor::takeDatabaseSnapshot()
                             : dump.error());
         return true;
     }
-    m_scratch = std::make_unique<QTemporaryDir>();
+    // Beside the data, where a backup that did not end leaves nothing for
+    // good: the next backup or start removes it.
+    JobLeftovers::removeSnapshots(m_first);
+    const QString pattern = JobLeftovers::snapshotTemplate(m_first);
+    QDir().mkpath(QFileInfo(pattern).absolutePath());
+    m_scratch = std::make_unique<QTemporaryDir>(pattern);
     if (!m_scratch->isValid())
         return fail(tr("Für die Kopie der Datenbank fehlt ein temporärer Ordner"));
     m_snapshot = m_scratch->filePath(Dbfunc::databaseFileName());
     if (!m_db->execSql(QStringLiteral("VACUUM INTO ") + Dbfunc::quoteSql(m_snapshot))) {
         qWarning() << "Backup: no consistent copy of the database" << m_db->lastError;
+        // SQLite's own words for a full disk.
+        if (m_db->lastError.contains(QLatin1String("disk is full"), Qt::CaseInsensitive))
+            return fail(tr("Die Datenbank konnte nicht kopiert werden: %1").arg(WriteFailure::diskFullText(m_snapshot)));
         return fail(tr("Die Datenbank konnte nicht kopiert werden: %1").arg(m_db->lastError));
     }
     return true;
@@ -244,6 +254,8 @@ void FolderCompressor::workdecomp()
     const bool ok = unpackArchive(m_first, m_second);
     if (!ok && made)
         QDir(m_second).removeRecursively();
+    else if (!ok)
+        QFile::remove(m_second + QLatin1Char('/') + JobLeftovers::unpackMarkerName());
     QString body = tr("Die Wiederherstellung wurde temporär durchgeführt");
     if (!ok) {
         body = tr("Die Wiederherstellung ist fehlgeschlagen");
@@ -265,6 +277,16 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
     m_archive.setFileName(archiveFile);
     if (root.isEmpty() || !m_archive.open(QIODevice::ReadOnly))
         return fail(tr("Die Sicherung %1 ist nicht lesbar: %2").arg(archiveFile, m_archive.errorString()));
+    // Marked unfinished until the last record is written: a restore cut off
+    // in the middle (the program killed) is removed at the next start.
+    const QString marker = root + QLatin1Char('/') + JobLeftovers::unpackMarkerName();
+    {
+        QFile mark(marker);
+        if (!mark.open(QIODevice::WriteOnly) || !mark.flush()) {
+            m_archive.close();
+            return fail(tr("%1 kann nicht angelegt werden: %2").arg(marker, WriteFailure::describe(&mark, marker)));
+        }
+    }
     const qint64 size = m_archive.size();
     emit getStatus(tr("Wiederherstellung..."), 0, clamp32(size));
     // Nothing is unpacked from an archive that ended early.
@@ -317,7 +339,7 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
         }
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            ok = fail(tr("%1 kann nicht angelegt werden: %2").arg(target, out.errorString()));
+            ok = fail(tr("%1 kann nicht angelegt werden: %2").arg(target, WriteFailure::describe(&out, target)));
             break;
         }
         if (!reader.extract(&out)) {
@@ -325,6 +347,15 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
             out.close();
             out.remove();
             ok = fail(tr("%1 konnte nicht entpackt werden: %2").arg(path, reader.error()));
+            break;
+        }
+        // The last bytes reach the disk only here; a full disk shows here.
+        if (!out.flush()) {
+            qWarning() << "Restore: cannot write" << target << out.errorString();
+            const QString why = WriteFailure::describe(&out, target);
+            out.close();
+            out.remove();
+            ok = fail(tr("%1 konnte nicht entpackt werden: %2").arg(path, why));
             break;
         }
         out.close();
@@ -349,5 +380,7 @@ bool FolderCompressor::unpackArchive(const QString &archiveFile, const QString &
             ok = fail(dumpError);
         }
     }
+    if (ok && !QFile::remove(marker))
+        ok = fail(tr("%1 kann nicht entfernt werden").arg(marker));
     return ok;
 }

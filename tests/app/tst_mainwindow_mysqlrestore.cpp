@@ -1,12 +1,16 @@
+#include "DatabaseConnectDialog.h"
 #include "MainWindow.h"
+#include "PrivacyDialog.h"
 #include "ProgramHome.h"
 
 #include "DbTestEngine.h"
+#include "PrivateMariaDb.h"
 #include "TestFiles.h"
 
 #include "db/Dbfunc.h"
 #include "db/MySqlSettings.h"
 #include "tools/BackupTarget.h"
+#include "tools/FileOperations.h"
 #include "tools/JobThread.h"
 #include "tools/PendingRestore.h"
 #include "tools/RestoreSwap.h"
@@ -16,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -54,6 +59,36 @@ class TestMainWindowMySqlRestore : public QObject
                         && (texts->isEmpty() || texts->last() != dialog->labelText()))
                         *texts << dialog->labelText();
         });
+    }
+
+    // The texts shown go to shown, the errors among them to errors; the
+    // settings dialog of a first start is rejected; the backup's options.
+    void prepareHome(QStringList *errors)
+    {
+        setMessageBoxHandler([this, errors](const MessageBoxRequest &r) {
+            shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors->append(r.text);
+            return true;
+        });
+        ProgramHome::rejectSettingsDialogs(this);
+        m_home.accepted([&](Dbfunc &db) {
+            QVERIFY(db.isMySql);
+            db.setOption(QStringLiteral("backuppath"), m_home.filePath(QStringLiteral("Sicherungen")));
+            db.setOption(QStringLiteral("Merkzettel"), QStringLiteral("Sicherung"));
+        });
+    }
+    // A start, and a backup through the menu, waited for.
+    void startAndBackUp(MainWindow **started, QString *archive)
+    {
+        auto *w = *started = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        *archive = BackupTarget::freeArchiveName(
+            BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
+        action(w, "actionDatenbank_sichern")->trigger();
+        QTRY_COMPARE(JobThread::running(), 0);
+        QTRY_VERIFY(action(w, "actionDatenbank_sichern")->isEnabled());
+        QVERIFY(QFileInfo(*archive).size() > 0);
     }
 
 private slots:
@@ -155,26 +190,12 @@ private slots:
         QVERIFY2(env.isValid(), "could not prepare the test database");
         QVERIFY(env.mysqlSettings().write(m_home.dataDir() + QStringLiteral("mysql.setup")));
         QStringList errors;
-        setMessageBoxHandler([&](const MessageBoxRequest &r) {
-            shown << r.text;
-            if (r.type == MessageBoxRequest::Message && r.kind == 2)
-                errors << r.text;
-            return true;
-        });
-        ProgramHome::rejectSettingsDialogs(this);
-        m_home.accepted([&](Dbfunc &db) {
-            QVERIFY(db.isMySql);
-            db.setOption(QStringLiteral("backuppath"), m_home.filePath(QStringLiteral("Sicherungen")));
-            db.setOption(QStringLiteral("Merkzettel"), QStringLiteral("Sicherung"));
-        });
-        auto *w = new MainWindow;
-        QVERIFY(!w->startupFailed());
-        const QString archive = BackupTarget::freeArchiveName(
-            BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate()));
-        action(w, "actionDatenbank_sichern")->trigger();
-        QTRY_COMPARE(JobThread::running(), 0);
-        QTRY_VERIFY(action(w, "actionDatenbank_sichern")->isEnabled());
-        QVERIFY(QFileInfo(archive).size() > 0);
+        prepareHome(&errors);
+        MainWindow *w = nullptr;
+        QString archive;
+        startAndBackUp(&w, &archive);
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
         QVERIFY(w->db->execSql(QStringLiteral("ALTER TABLE conversationsx ENGINE=MyISAM")));
@@ -200,6 +221,82 @@ private slots:
         QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
         QCOMPARE(TestFiles::readAll(m_home.dataDir() + QStringLiteral("heute.txt")), QByteArray("von heute"));
         QVERIFY(QFileInfo(restoreFolder + QStringLiteral("/mysqldump/options.xml")).isFile());
+        QCOMPARE(PendingRestore::folder(*w->db), QString());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
+        delete w;
+        Dbfunc::removeAllConnections();
+    }
+
+    // The server goes away while the next start puts the restore in place
+    // (here: at the swap's first rename). Nothing changed; the start offers
+    // the connect dialog instead of going on without a connection (where
+    // the terms of use would come as on a first start), and once the
+    // server is back the session runs on the data as they were.
+    void serverGoneDuringTheRestoreOffersTheConnectDialog()
+    {
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        QVERIFY(m_home.use());
+        DbTestEngine::ensureCipherKeys();
+        QVERIFY(server->newDatabase().write(m_home.dataDir() + QStringLiteral("mysql.setup")));
+        QStringList errors;
+        prepareHome(&errors);
+        MainWindow *w = nullptr;
+        QString archive;
+        startAndBackUp(&w, &archive);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute")));
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action(w, "actionDatenbank_wiederherstellen")->trigger();
+        QVERIFY(!PendingRestore::folder(*w->db).isEmpty());
+        delete w;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+
+        class ServerGoesAway : public FileOperations
+        {
+        public:
+            explicit ServerGoesAway(PrivateMariaDb *s)
+                : server(s)
+            {
+            }
+            bool rename(const QString &from, const QString &to) override
+            {
+                if (!stopped)
+                    stopped = server->stop();
+                return FileOperations::rename(from, to);
+            }
+            PrivateMariaDb *server;
+            bool stopped = false;
+        } away(server);
+        int connectDialogs = 0;
+        bool termsShown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *terms = qobject_cast<PrivacyDialog *>(modal)) {
+                termsShown = true;
+                terms->reject();
+            } else if (auto *dialog = qobject_cast<DatabaseConnectDialog *>(modal)) {
+                ++connectDialogs;
+                QVERIFY(server->start());
+                dialog->findChild<QPushButton *>(QStringLiteral("retry"))->click();
+            }
+        });
+        poll.start(20);
+        errors.clear();
+        FileOperations::setOverride(&away);
+        w = new MainWindow;
+        FileOperations::setOverride(nullptr);
+        poll.stop();
+        if (!server->isRunning())
+            server->start();
+        QVERIFY(away.stopped);
+        QVERIFY(!termsShown);
+        QCOMPARE(connectDialogs, 1);
+        QVERIFY2(!w->startupFailed(), qPrintable(shown.join(QLatin1Char('\n'))));
+        QVERIFY2(!errors.isEmpty(), "the failed restore was not told");
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
         QCOMPARE(PendingRestore::folder(*w->db), QString());
         QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_home.dataDir())));
         delete w;

@@ -8,17 +8,21 @@
 #include "adlist/ItemListWidget.h"
 #include "db/AccountDatabase.h"
 #include "db/Dbfunc.h"
+#include "db/DbUpgrade.h"
 #include "settings/Setup.h"
 #include "tools/BackupArchiveReader.h"
+#include "tools/BackupArchiveWriter.h"
 #include "tools/BackupTarget.h"
 #include "tools/FileOperations.h"
 #include "tools/FolderCompressor.h"
+#include "tools/JobLeftovers.h"
 #include "tools/JobThread.h"
 #include "tools/RestoreSwap.h"
 #include "tools/Statistics.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -64,6 +68,50 @@ class TestMainWindowTools : public QObject
         w->UpdateButtons();
         QCOMPARE(list()->selectedItems().size(), list()->topLevelItemCount());
     }
+    // Every text shown goes to shown, those of error windows to errors too;
+    // questions are answered yes.
+    void recordMessages()
+    {
+        setMessageBoxHandler([this](const MessageBoxRequest &r) {
+            shown << r.text;
+            if (r.type == MessageBoxRequest::Message && r.kind == 2)
+                errors << r.text;
+            return true;
+        });
+    }
+    // A whole archive of the given files (path, bytes), closed by its end
+    // record.
+    static void writeArchive(const QString &archive, const QList<QPair<QString, QByteArray>> &files)
+    {
+        QFile out(archive);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        BackupArchiveWriter writer(&out);
+        for (QPair<QString, QByteArray> file : files) {
+            QBuffer in(&file.second);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(writer.addFile(file.first, in));
+        }
+        QByteArray end = BackupArchiveReader::endRecordContent(files.size(), out.pos());
+        QBuffer in(&end);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(writer.addFile(BackupArchiveReader::endRecordPath(), in));
+    }
+    // A copy of the live database with one statement run on it.
+    QByteArray databaseCopy(const QString &statement)
+    {
+        QTemporaryDir scratch;
+        const QString file = scratch.filePath(QStringLiteral("copy.sqlite"));
+        if (!w->db->execSql(QStringLiteral("VACUUM INTO ") + Dbfunc::quoteSql(file)))
+            return QByteArray();
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
+            copy.setDatabaseName(file);
+            if (!copy.open() || !QSqlQuery(copy).exec(statement))
+                return QByteArray();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("copy"));
+        return TestFiles::readAll(file);
+    }
     static QByteArray picture()
     {
         QByteArray bytes(200000, '\0');
@@ -77,12 +125,7 @@ private slots:
     {
         QVERIFY(m_home.use());
         m_dataDir = m_home.dataDir();
-        setMessageBoxHandler([this](const MessageBoxRequest &r) {
-            shown << r.text;
-            if (r.type == MessageBoxRequest::Message && r.kind == 2)
-                errors << r.text;
-            return true;
-        });
+        recordMessages();
         // The first start without accounts offers the settings dialog.
         ProgramHome::rejectSettingsDialogs(this);
         {
@@ -432,6 +475,141 @@ private slots:
         QVERIFY(questions.first().contains(QStringLiteral("Abschlussvermerk")));
         QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
         QVERIFY(!QFileInfo::exists(QDir::cleanPath(m_dataDir) + QStringLiteral("_bk")));
+    }
+
+    // A backup whose database the program could not start on is refused
+    // before anything is recorded, with the reason (a newer version: both
+    // versions named); the session goes on with its data.
+    void unusableDatabaseIsNotRestored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("newer version") << "newer"
+                                       << QStringLiteral("Datenbank hat die Version 99, dieses Programm kennt bis Version %1")
+                                              .arg(DbUpgrade::currentVersion);
+        QTest::newRow("empty file") << "empty" << "ist leer (0 Byte)";
+        QTest::newRow("no database") << "garbage" << "lässt sich nicht verwenden";
+        QTest::newRow("no tables") << "tables" << "enthält keine Tabellen";
+    }
+    void unusableDatabaseIsNotRestored()
+    {
+        recordMessages();
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QByteArray database;
+        if (kind == QLatin1String("newer"))
+            database = databaseCopy(QStringLiteral("UPDATE options SET optionvalue = '99' WHERE optionname = 'DatabaseVersion'"));
+        else if (kind == QLatin1String("garbage"))
+            database = QByteArray("SQLite format 3") + QByteArray(4000, 'x');
+        if (kind == QLatin1String("tables")) {
+            // A database file with no table at all.
+            QTemporaryDir scratch;
+            const QString file = scratch.filePath(QStringLiteral("leer.sqlite"));
+            {
+                QSqlDatabase empty = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("leer"));
+                empty.setDatabaseName(file);
+                QVERIFY(empty.open());
+                QVERIFY(QSqlQuery(empty).exec(QStringLiteral("PRAGMA user_version = 7")));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("leer"));
+            database = TestFiles::readAll(file);
+            QVERIFY(!database.isEmpty());
+        }
+        QVERIFY(kind == QLatin1String("empty") || !database.isEmpty());
+        const QString archive = m_home.filePath(QStringLiteral("unbrauchbar.backup"));
+        writeArchive(archive, { { QStringLiteral("/kalventov2.sqlite"), database },
+                                { QStringLiteral("/adimages/rad0.jpg"), QByteArray("anderes Bild") } });
+        w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("vorher"));
+        errors.clear();
+        shown.clear();
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action("actionDatenbank_wiederherstellen")->trigger();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ")) && errors.first().contains(reason),
+                 qPrintable(errors.first()));
+        QVERIFY(!shown.join(QLatin1Char('\n')).contains(QStringLiteral("bitte starte")));
+        QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
+        QVERIFY(!QFileInfo::exists(QDir::cleanPath(m_dataDir) + QStringLiteral("_bk")));
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("vorher"));
+        QFile::remove(archive);
+    }
+
+    // A restore whose database the start refuses all the same (here: made
+    // newer after the check) is undone at the swap: the old data come
+    // back in place, the session runs on them, the restore is told.
+    void refusedAtTheSwapIsUndone()
+    {
+        recordMessages();
+        const QString archive = BackupTarget::dayFolder(m_home.filePath(QStringLiteral("Sicherungen")), QDate::currentDate())
+                              + QStringLiteral("Kalvento.backup");
+        BackupTarget::setChooser([archive](const QString &) { return archive; });
+        action("actionDatenbank_wiederherstellen")->trigger();
+        const QString restoreFolder = QDir::cleanPath(m_dataDir) + QStringLiteral("_bk");
+        QVERIFY(QFileInfo(restoreFolder).isDir());
+        w->db->setOption(QStringLiteral("Merkzettel"), QStringLiteral("heute"));
+        delete w;
+        w = nullptr;
+        Dbfunc::removeAllConnections();
+        ProgramHome::endedProgramRestarts();
+        {
+            QSqlDatabase newer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+            newer.setDatabaseName(restoreFolder + QStringLiteral("/kalventov2.sqlite"));
+            QVERIFY(newer.open());
+            QVERIFY(QSqlQuery(newer).exec(
+                QStringLiteral("UPDATE options SET optionvalue = '99' WHERE optionname = 'DatabaseVersion'")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+
+        errors.clear();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("kann nicht verwendet werden")) && errors.first().contains(QStringLiteral("99"))
+                     && errors.first().contains(restoreFolder),
+                 qPrintable(errors.first()));
+        QVERIFY(w->db->startRefusal == Dbfunc::StartRefusal::None);
+        QCOMPARE(w->db->getOption(QStringLiteral("Merkzettel")), QStringLiteral("heute"));
+        QCOMPARE(w->db->getOption(QStringLiteral("RESTOREMODE")), QString());
+        QCOMPARE(w->db->countRows(QStringLiteral("SELECT id FROM items")), 3);
+        QVERIFY(QFileInfo(restoreFolder + QStringLiteral("/kalventov2.sqlite")).isFile());
+        QVERIFY(!QFileInfo::exists(RestoreSwap::journalPath(m_dataDir)));
+        QDir(restoreFolder).removeRecursively();
+    }
+
+    // The program killed in the middle of a restore's unpacking leaves a
+    // folder still marked unfinished, and one killed in a backup its copy
+    // of the database: the next start removes both and tells the restore.
+    // A restore folder whose unpacking ended (one the seller declined)
+    // stays.
+    void leftoversOfKilledJobsGoAtTheNextStart()
+    {
+        recordMessages();
+        const QString cut = QDir::cleanPath(m_dataDir) + QStringLiteral("_bk");
+        const QString declined = cut + QStringLiteral("_bk");
+        QVERIFY(QDir().mkpath(cut + QStringLiteral("/adimages")));
+        TestFiles::writeFile(cut + QLatin1Char('/') + JobLeftovers::unpackMarkerName(), QByteArray());
+        TestFiles::writeFile(cut + QStringLiteral("/adimages/halb.jpg"), QByteArray(5000, 'x'));
+        QVERIFY(QDir().mkpath(declined));
+        TestFiles::writeFile(declined + QStringLiteral("/kalventov2.sqlite"), "bleibt");
+        const QString snapshot = QFileInfo(JobLeftovers::snapshotTemplate(m_dataDir)).absolutePath()
+                               + QStringLiteral("/backup-snapshot-Ab12Cd");
+        QVERIFY(QDir().mkpath(snapshot));
+        TestFiles::writeFile(snapshot + QStringLiteral("/kalventov2.sqlite"), QByteArray(5000, 'y'));
+        delete w;
+        w = nullptr;
+        Dbfunc::removeAllConnections();
+
+        shown.clear();
+        w = new MainWindow;
+        QVERIFY(!w->startupFailed());
+        const QString all = shown.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("beim Entpacken unterbrochen")) && all.contains(cut), qPrintable(all));
+        QVERIFY(!QFileInfo::exists(cut));
+        QVERIFY(!QFileInfo::exists(snapshot));
+        QCOMPARE(TestFiles::readAll(declined + QStringLiteral("/kalventov2.sqlite")), QByteArray("bleibt"));
+        // The next restore takes the free name again.
+        QCOMPARE(BackupTarget::restoreFolder(m_dataDir), cut);
+        QDir(declined).removeRecursively();
     }
 };
 

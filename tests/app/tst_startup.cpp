@@ -8,6 +8,7 @@
 #include "db/Dbfunc.h"
 #include "db/DbUpgrade.h"
 #include "tools/BackupTarget.h"
+#include "widgets/ConfirmDialog.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -262,6 +263,63 @@ private slots:
         }
         QVERIFY(QFileInfo(kept.file).size() > 0);
         QCOMPARE(option(QStringLiteral("DatabaseVersion")), QString::number(DbUpgrade::currentVersion));
+    }
+
+    // The questions of the start come before the seller's language is read
+    // from the database: they and their buttons are German all the same
+    // (Qt's German texts lie beside the test as beside the program). The
+    // real dialogs run here, answered "Nein".
+    void startupQuestionsAreGerman_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("pending restore") << "restore" << "Ich stelle nun die Daten wieder her, kann ich beginnen?";
+        QTest::newRow("empty data file") << "empty" << "ist leer (0 Byte)";
+    }
+    void startupQuestionsAreGerman()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, question);
+        UrlRecorder opened;
+        KeptDataFile kept(m_dataDir);
+        if (setup == QLatin1String("restore")) {
+            Dbfunc db(m_dataDir, nullptr);
+            QVERIFY(db.setOption(QStringLiteral("RESTOREMODE"), m_home.filePath(QStringLiteral("share/Kalvento_bk"))));
+        } else {
+            QVERIFY(QFile::resize(kept.file, 0));
+        }
+        Dbfunc::removeAllConnections();
+        QStringList asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QStringList texts;
+            for (QAbstractButton *button : buttons->buttons())
+                texts << button->text();
+            asked << dialog->messageText() + QStringLiteral(" | ") + texts.join(QLatin1Char(','));
+            if (QAbstractButton *no = buttons->button(QDialogButtonBox::No))
+                no->click();
+            else
+                dialog->accept();
+        });
+        answer.start(20);
+        setMessageBoxHandler({});
+        {
+            MainWindow w;
+            Q_UNUSED(w)
+        }
+        setMessageBoxHandler([this](const MessageBoxRequest &r) {
+            m_messages.append(r.text);
+            return m_answer;
+        });
+        answer.stop();
+        QVERIFY2(!asked.isEmpty(), "no question was asked");
+        QVERIFY2(asked.first().contains(question), qPrintable(asked.first()));
+        QVERIFY2(asked.first().endsWith(QStringLiteral(" | &Ja,&Nein")) || asked.first().endsWith(QStringLiteral(" | &Nein,&Ja")),
+                 qPrintable(asked.first()));
     }
 
     // After the first paint a quick check reads every page: a sound file

@@ -2,11 +2,13 @@
 #include "TestFiles.h"
 
 #include "common/WorkerWait.h"
+#include "common/WriteFailure.h"
 #include "db/Dbfunc.h"
 #include "tools/BackupArchiveReader.h"
 #include "tools/BackupArchiveWriter.h"
 #include "tools/BackupTarget.h"
 #include "tools/FolderCompressor.h"
+#include "tools/JobLeftovers.h"
 #include "tools/MySqlTableRestore.h"
 
 #include <QBuffer>
@@ -355,6 +357,14 @@ private slots:
         QFETCH(QByteArray, archive);
         QFETCH(bool, mysql);
         QFETCH(bool, ok);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        // The reason the seller reads is German.
+        const QHash<QString, QString> reasons{
+            { QStringLiteral("content count too large"), QStringLiteral("reicht über das Ende der Sicherung hinaus") },
+            { QStringLiteral("not compressed"), QStringLiteral("lässt sich nicht entpacken") },
+            { QStringLiteral("cut in the path"), QStringLiteral("Die Länge eines Pfads ist ungültig") },
+            { QStringLiteral("stated size wrong"), QStringLiteral("größer als angegeben") },
+        };
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("a.backup")), archive);
         FolderCompressor job(dir.filePath(QStringLiteral("a.backup")), dir.filePath(QStringLiteral("r")));
@@ -369,7 +379,108 @@ private slots:
                     : QStringLiteral("Wiederherstellung fehlgeschlagen§§§Die Wiederherstellung ist fehlgeschlagen"));
         // A failure says why and leaves nothing of its unpacking behind.
         QCOMPARE(done.first().at(1).toString().isEmpty(), ok);
+        if (reasons.contains(tag))
+            QVERIFY2(done.first().at(1).toString().contains(reasons.value(tag)), qPrintable(done.first().at(1).toString()));
         QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("r"))), ok);
+    }
+
+    // A full disk is named as such, with its drive, where the archive is
+    // written and where a record is unpacked; /dev/full takes no byte. A
+    // small record reaches the disk only at the end, and fails there too.
+    void fullDiskIsNamed()
+    {
+        QFile full(QStringLiteral("/dev/full"));
+        if (!full.open(QIODevice::WriteOnly))
+            QSKIP("no /dev/full on this system");
+        QByteArray big(3 * int(BackupArchiveWriter::kChunk), '\0');
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char((i * 7) ^ (i >> 11));
+        QBuffer in(&big);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        BackupArchiveWriter writer(&full);
+        QVERIFY(!writer.addFile(QStringLiteral("/adimages/a.jpg"), in));
+        QVERIFY2(writer.error().startsWith(QStringLiteral("Der Datenträger ")) && writer.error().contains(QStringLiteral(" ist voll"))
+                     && writer.error().contains(QStringLiteral("/dev/full")),
+                 qPrintable(writer.error()));
+
+        QByteArray bytes = record(QStringLiteral("/a.jpg"), qCompress(big));
+        QBuffer archive(&bytes);
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        BackupArchiveReader reader(&archive);
+        QCOMPARE(int(reader.next()), int(BackupArchiveReader::Next::Record));
+        QFile target(QStringLiteral("/dev/full"));
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        QVERIFY(!reader.extract(&target));
+        QVERIFY2(reader.error().contains(QStringLiteral(" ist voll")), qPrintable(reader.error()));
+
+        // The whole restore: its database file lies on the full disk.
+        QTemporaryDir dir;
+        const QString restoreFolder = dir.filePath(QStringLiteral("data_bk"));
+        QVERIFY(QDir().mkpath(restoreFolder));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), restoreFolder + QStringLiteral("/kalventov2.sqlite")));
+        writeFile(dir.filePath(QStringLiteral("a.backup")),
+                  closed(record(QStringLiteral("/kalventov2.sqlite"), qCompress("SQLite format 3")), 1));
+        FolderCompressor job(dir.filePath(QStringLiteral("a.backup")), restoreFolder);
+        QSignalSpy done(&job, &FolderCompressor::jobDone);
+        job.workdecomp();
+        QCOMPARE(done.first().at(0).toBool(), false);
+        QVERIFY2(done.first().at(1).toString().contains(QStringLiteral(" ist voll")), qPrintable(done.first().at(1).toString()));
+
+        // Another failure keeps the system's reason.
+        QFile closedFile(dir.filePath(QStringLiteral("zu.txt")));
+        QCOMPARE(closedFile.write("x"), qint64(-1));
+        QCOMPARE(WriteFailure::describe(&closedFile), closedFile.errorString());
+    }
+
+    // A restore's folder is marked unfinished while records are unpacked
+    // (a restore cut off there is removed at the next start) and whole
+    // once the last one is written.
+    void unpackMarkedUntilWhole()
+    {
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("a.backup"));
+        writeFile(archive, closed(record(QStringLiteral("/kalventov2.sqlite"), qCompress("SQLite format 3"))
+                                      + record(QStringLiteral("/adimages/a.jpg"), qCompress("bild")),
+                                  2));
+        const QString target = dir.filePath(QStringLiteral("data_bk"));
+        const QString marker = target + QLatin1Char('/') + JobLeftovers::unpackMarkerName();
+        FolderCompressor job(archive, target);
+        QList<bool> marked;
+        connect(&job, &FolderCompressor::getStatus, this, [&](const QString &text) {
+            if (text == QLatin1String("Wiederherstellung..."))
+                marked << QFileInfo::exists(marker);
+        });
+        QSignalSpy done(&job, &FolderCompressor::jobDone);
+        job.workdecomp();
+        QVERIFY(done.first().first().toBool());
+        QCOMPARE(marked, (QList<bool>{ true, true, true }));
+        QVERIFY(!QFileInfo::exists(marker));
+        QCOMPARE(readAll(target + QStringLiteral("/adimages/a.jpg")), QByteArray("bild"));
+    }
+
+    // A backup's copy of the database lies beside the data, where a backup
+    // killed before its end leaves it for the next one to remove.
+    void databaseCopyBesideTheData()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const QString folder = QFileInfo(JobLeftovers::snapshotTemplate(env.dataDir())).absolutePath();
+        const QString stale = folder + QStringLiteral("/backup-snapshot-Xy12Zw");
+        QVERIFY(QDir().mkpath(stale));
+        writeFile(stale + QStringLiteral("/kalventov2.sqlite"), QByteArray(4096, 'z'));
+        QTemporaryDir out;
+        FolderCompressor job(env.dataDir(), out.filePath(QStringLiteral("k.backup")));
+        QStringList copies;
+        connect(&job, &FolderCompressor::getStatus, this, [&](const QString &text) {
+            if (text.startsWith(QLatin1String("Sichere")) && copies.isEmpty())
+                copies = QDir(folder).entryList({ QStringLiteral("backup-snapshot-*") }, QDir::Dirs | QDir::NoDotAndDotDot);
+        });
+        QSignalSpy done(&job, &FolderCompressor::jobDone);
+        job.work();
+        QVERIFY(done.first().first().toBool());
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(copies.first() != QFileInfo(stale).fileName());
+        QVERIFY(QDir(folder).entryList({ QStringLiteral("backup-snapshot-*") }, QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
 
     // A flipped byte in a record after others were unpacked: the restore

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class QIODevice;
+
+// What a failed write tells the seller. A full disk or drive is named as
+// such, with the drive the file lies on; any other failure keeps the
+// system's own reason.
+class WriteFailure
+{
+    Q_DECLARE_TR_FUNCTIONS(WriteFailure)
+
+public:
+    // True when the last failure of device (a file) was a full disk.
+    static bool isDiskFull(const QIODevice *device);
+    // The German text for a failed write of path through device (path
+    // empty: the file's own name).
+    static QString describe(const QIODevice *device, const QString &path = QString());
+    // "The drive of path is full", the drive named.
+    static QString diskFullText(const QString &path);
+};
