@@ -766,18 +766,18 @@ private slots:
         QCOMPARE(f.value(online, "marktdestate"), QStringLiteral("PAUSED"));
         QCOMPARE(f.value(online, "state"), QStringLiteral("ACTIVE"));
         QCOMPARE(f.value(online, "folder"), bySync ? QStringLiteral("-9") : QStringLiteral("-7"));
-        QCOMPARE(f.newsKinds(), (QStringList { "pause", "pausefail" }));
+        QCOMPARE(f.newsKinds(), (QStringList { "pausefail", "pause" }));
 
         cycle();   // still refused: asked again, no second entry today
         QCOMPARE(relay.relay.requests(QStringLiteral("/ad_pause.php")).size(), 2);
-        QCOMPARE(f.newsKinds(), (QStringList { "pause", "pausefail" }));
+        QCOMPARE(f.newsKinds(), (QStringList { "pausefail", "pause" }));
 
         relay.relay.clearOverrides();
         cycle();
         QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
         QCOMPARE(f.value(online, "state"), QStringLiteral("PAUSED"));
         QCOMPARE(f.value(online, "folder"), QStringLiteral("-7"));
-        QCOMPARE(f.newsKinds(), (QStringList { "pause", "pausefail", "pause" }));
+        QCOMPARE(f.newsKinds(), (QStringList { "pausefail", "pause", "pause" }));
 
         cycle();   // nothing owed any more
         QCOMPARE(relay.relay.requests(QStringLiteral("/ad_pause.php")).size(), 3);
@@ -1367,9 +1367,9 @@ private slots:
         f.db->setOption(QStringLiteral("syncfull"), QStringLiteral("1"));
 
         f.worker.runCycle(*f.db);
-        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
-        QVERIFY2(f.news.first().textinfo.startsWith(QLatin1String("Die Details des Artikels 18 konnten nicht gelesen werden: ")),
-                 qPrintable(f.news.first().textinfo));
+        QCOMPARE(f.newsKinds(), (QStringList { "newshopware", "xfail" }));   // 17 made, 18 named
+        QVERIFY2(f.news.last().textinfo.startsWith(QLatin1String("Die Details des Artikels 18 konnten nicht gelesen werden: ")),
+                 qPrintable(f.news.last().textinfo));
         QCOMPARE(f.value(online, "folder"), QStringLiteral("-2"));   // the full synchronisation's update
         QCOMPARE(f.db->getOption(uid + QStringLiteral("_catref")), QStringLiteral("true"));
         QCOMPARE(f.db->getOption(QStringLiteral("syncfull")), QString());
@@ -1384,7 +1384,7 @@ private slots:
         QCOMPARE(f.value(online, "folder"), QStringLiteral("-9"));
         QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='%1_18'").arg(uid)),
                  QStringLiteral("1"));
-        QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(f.newsKinds(), (QStringList { "newshopware", "xfail", "newshopware" }));
     }
 
     // The real importer in the worker's cycle, with the key stored
