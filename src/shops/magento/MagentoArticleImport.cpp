@@ -134,7 +134,7 @@ void MagentoArticleImport::refreshKnown(MagentoClient &client, AdItem &product, 
     if (!stockKnown)
         return;
     // Every item of the product takes the quantity where it differs, and
-    // each online item follows the stock rule by its own folder (an item in
+    // each online item follows the stock rule by its own ads (an item in
     // a user folder found first must not keep its online copy from pausing).
     const int q = product.quantity;
     FolderSql::execCounted(&m_db,
