@@ -3,6 +3,7 @@
 #include "StockAction.h"
 
 #include "common/Clock.h"
+#include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -82,6 +83,35 @@ bool Shopware::applyStockAction(Dbfunc &db, int action, const QString &itemId)
         m_stockDb = &db;
     }
     return m_stock->apply(action, itemId);
+}
+
+int Shopware::followStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId)
+{
+    const int action = StockAction::owed(db, rule, stock, itemId);
+    if (action != 0)
+        applyStockAction(db, action, itemId);
+    return action;
+}
+
+void Shopware::followStoredStock(Dbfunc &db, StockAction::Rule rule, const QSet<QString> &done)
+{
+    if (rule == StockAction::Rule::None)
+        return;
+    const QString prefix = current.interfaceUid + QLatin1Char('_');
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &db,
+        QStringLiteral("SELECT id, quantity, externalid FROM items WHERE SUBSTR(externalid, 1, ?)=? AND (folder=-9 OR folder=-7) "
+                       "ORDER BY id"),
+        { prefix.size(), prefix });
+    for (const QVariantMap &row : rows) {
+        if (isAppDown())
+            return;
+        const QString id = row.value(QStringLiteral("id")).toString();
+        bool known = false;
+        const int stock = row.value(QStringLiteral("quantity")).toString().trimmed().toInt(&known);
+        if (known && !done.contains(row.value(QStringLiteral("externalid")).toString()))
+            followStock(db, rule, stock, id);
+    }
 }
 
 int Shopware::ensureRootFolder(Dbfunc &db, const QString &platform)

@@ -6,12 +6,14 @@
 #include "db/ShopInterface.h"
 #include "platforms/ApiRequest.h"
 #include "shops/InterfaceFolders.h"
+#include "shops/StockAction.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QVariant>
 #include <QString>
 #include <QUrl>
@@ -20,7 +22,6 @@
 
 class Dbfunc;
 class QNetworkAccessManager;
-class StockAction;
 
 // The shop import worker. On its own thread for the whole run of the
 // program it imports every active shop interface on a fixed cycle: kind by
@@ -66,6 +67,15 @@ public:
     // Pauses (1), resumes (2) or ends (3) the item's ads on every
     // marketplace; false only when the item does not exist.
     bool applyStockAction(Dbfunc &db, int action, const QString &itemId);
+    // Carries out what the rule owes the item's ads at this stock
+    // (StockAction::owed); the action, 0 when none was owed.
+    int followStock(Dbfunc &db, StockAction::Rule rule, int stock, const QString &itemId);
+    // The same for every online item of the current interface at its stored
+    // stock (one that is no number is unknown: nothing), except those of the
+    // shop records (external ids) in done: for a shop whose list leaves out
+    // unchanged articles, so that an action a marketplace refused is asked
+    // again.
+    void followStoredStock(Dbfunc &db, StockAction::Rule rule, const QSet<QString> &done = {});
 
     // The interface's root folder (shown with its row id) and its category
     // folders; see InterfaceFolders.

@@ -237,7 +237,7 @@ bool StockAction::apply(int action, const QString &itemId)
             if (!api) {
                 qWarning() << "Stock action: no adapter for" << platform;
                 missed = true;
-                pending.history(word + QStringLiteral("fail"), cell(row, "title"), text(failText, platform), itemText);
+                refused(pending, word + QStringLiteral("fail"), cell(row, "title"), text(failText, platform), itemText);
                 continue;
             }
             // An operation the platform does not carry out is no success:
@@ -259,7 +259,7 @@ bool StockAction::apply(int action, const QString &itemId)
             const QString title = cell(row, "title");
             if (!ok) {
                 missed = true;
-                pending.history(word + QStringLiteral("fail"), title, text(failText, platform), itemText);
+                refused(pending, word + QStringLiteral("fail"), title, text(failText, platform), itemText);
                 continue;
             }
             const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -324,6 +324,42 @@ bool StockAction::apply(int action, const QString &itemId)
     return true;
 }
 
+StockAction::Rule StockAction::ruleOf(int code, int pauseCode, int endCode)
+{
+    return code == pauseCode ? Rule::Pause : code == endCode ? Rule::End : Rule::None;
+}
+
+int StockAction::owed(Dbfunc &db, Rule rule, int stock, const QString &itemId)
+{
+    if (rule == Rule::None || (rule == Rule::End && stock > 0))
+        return 0;
+    bool numeric = false;
+    const qlonglong id = itemId.trimmed().toLongLong(&numeric);
+    if (!numeric)
+        return 0;
+    const QList<QVariantMap> rows = FolderSql::selectBound(&db, kItemWithPlatforms, { id });
+    if (rows.isEmpty())
+        return 0;
+    const int folder = rows.first().value(QStringLiteral("folder")).toString().trimmed().toInt();
+    if (folder != -9 && folder != -7)
+        return 0;
+    const int action = stock > 0 ? Resume : rule == Rule::Pause ? Pause : End;
+    for (const QVariantMap &row : rows) {
+        for (const Source &s : kItemSources) {
+            if (row.value(QLatin1String(s.account)).toString().trimmed().toInt() < 1
+                || row.value(QLatin1String(s.active)).toString().trimmed().toInt() != 1
+                || row.value(QLatin1String(s.adId)).toString().isEmpty())
+                continue;
+            const QString state = row.value(QLatin1String(s.state)).toString();
+            const bool paused = state == QLatin1String("PAUSED");
+            const bool ended = state == QLatin1String("DELETED");
+            if ((action == Resume && paused) || (action == Pause && !paused && !ended) || (action == End && !ended))
+                return action;
+        }
+    }
+    return 0;
+}
+
 bool StockAction::onlineSomewhere(Dbfunc &db, const QString &itemId)
 {
     bool numeric = false;
@@ -353,6 +389,18 @@ QString StockAction::notedStatement()
 bool StockAction::alreadyNoted(const QString &kind, const QString &text, const QString &platformField)
 {
     return !FolderSql::selectBound(&m_db, notedStatement(), { platformField, kind, text }).isEmpty();
+}
+
+void StockAction::refused(Pending &pending, const QString &kind, const QString &title, const QString &text,
+                          const QString &itemText)
+{
+    // A marketplace that refuses for days is asked again on every cycle;
+    // the seller reads it once a day.
+    const QString today = Clock::now().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    const QString statement = QStringLiteral(
+        "SELECT id FROM itemshistory WHERE platform=? AND infotype=? AND textinfo=? AND indate>=? LIMIT 1");
+    if (FolderSql::selectBound(&m_db, statement, { itemText, kind, text, today }).isEmpty())
+        pending.history(kind, title, text, itemText);
 }
 
 void StockAction::Pending::write(std::function<void()> step)

@@ -44,6 +44,10 @@ class StockAction
 {
 public:
     enum Action { Pause = 1, Resume = 2, End = 3 };
+    // What a shop interface's stock rule does with ads when the stock runs
+    // out: pause them (and resume them with stock again), end them, or
+    // nothing. Each shop kind stores its own codes (ruleOf).
+    enum class Rule { None, Pause, End };
     // Where an end takes its count from when the item stands in -9:
     // the item's active user folder (folderactive) when it has one, or -9.
     enum class EndCount { ActiveFolderFirst, OwnFolder };
@@ -79,6 +83,18 @@ public:
     // False only when the item does not exist.
     bool apply(int action, const QString &itemId);
 
+    // The rule a kind's stored code stands for.
+    static Rule ruleOf(int code, int pauseCode, int endCode);
+
+    // The action (Pause, Resume, End; 0 for none) the rule owes the item's
+    // ads at this stock, decided from each ad's own state and not from the
+    // folder the ad sync filed the item in: at no stock a pause while any
+    // ad is not paused yet, an end while any has not ended; with stock a
+    // resume while any is paused. So an action one marketplace refused is
+    // owed again until every marketplace has it. Only an item among the
+    // online ones (-9, -7) is owed anything; one that cannot be read, none.
+    static int owed(Dbfunc &db, Rule rule, int stock, const QString &itemId);
+
     // True while the item has an ad on any marketplace, in its own columns
     // (eBay Kleinanzeigen, markt.de, kalaydo, Quoka) or its platform rows
     // (Shpock, willhaben): switched on, with an id, not ended; also when
@@ -113,6 +129,10 @@ private:
     // True when the history already holds this entry (the platform field
     // is the item id, or the ad id for an "xfail" entry).
     bool alreadyNoted(const QString &kind, const QString &text, const QString &platformField);
+    // The entry of an operation the marketplace refused or could not be
+    // asked for, unless it was written today already.
+    void refused(Pending &pending, const QString &kind, const QString &title, const QString &text,
+                 const QString &itemText);
 
     Dbfunc &m_db;
     Options m_options;

@@ -406,6 +406,48 @@ private slots:
         QCOMPARE(s.f.value(own, "price"), QStringLiteral("77"));
     }
 
+    void refusedActionAskedAgain_data()
+    {
+        QTest::addColumn<int>("stockCode");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("folderAfter");
+        QTest::addColumn<QString>("stateAfter");
+        QTest::newRow("pause") << -9 << "/ad_pause.php" << -7 << "PAUSED";
+        QTest::newRow("end") << -8 << "/ad_end.php" << -8 << "DELETED";
+    }
+
+    // A pause or end the marketplace refused is asked again on the next
+    // run, although the product's modification time has not moved since.
+    void refusedActionAskedAgain()
+    {
+        QFETCH(int, stockCode);
+        QFETCH(QString, script);
+        Shop s(stockCode);
+        EbayKlFixture relay;
+        relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        FakeAfterbuy::Product p = product(QStringLiteral("7"));
+        p.quantity = QStringLiteral("0");
+        p.sellingPrice = QStringLiteral("10,00");
+        p.modDate = QStringLiteral("02.12.2026 09:00:00");
+        s.fake.addProduct(p);
+        const int online = s.f.item({ { "externalid", s.uid() + QStringLiteral("_7") }, { "folder", -9 },
+                                      { "quantity", 2 }, { "price", 10 }, { "external_change", "2026-12-01 10:00:00" },
+                                      { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" } });
+        relay.relay.overrideScript(script, FakeHttpServer::Reply{ 500, {}, "Fehler" });
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(s.f.value(online, "external_change"), QStringLiteral("2026-12-02 09:00:00"));
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("ACTIVE"));
+
+        relay.relay.clearOverrides();
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(relay.relay.requests(script).size(), 2);
+        QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
+        QTEST(s.f.value(online, "state"), "stateAfter");
+    }
+
     // A selling price the reply does not tell (no element, empty, a text
     // that is no price) is no price of 0: a new product is held with an
     // entry, a known one keeps its stored price and its online copy stays.

@@ -245,16 +245,21 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("folderAfter");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("rule 1, none left") << 1 << QJsonValue(0) << true << -9 << "pauseAd" << -7 << "0";
-        QTest::newRow("rule 1, back in stock") << 1 << QJsonValue(2) << true << -7 << "resumeAd" << -9 << "2";
-        QTest::newRow("rule 1, back in stock as text") << 1 << QJsonValue("5") << true << -7 << "resumeAd" << -9 << "5";
-        QTest::newRow("rule 2, none left") << 2 << QJsonValue(0) << true << -7 << "endAd" << -8 << "0";
-        QTest::newRow("rule 2, none left as text") << 2 << QJsonValue(" 0 ") << true << -9 << "endAd" << -8 << "0";
-        QTest::newRow("rule 2, null") << 2 << QJsonValue() << true << -9 << "" << -9 << "3";
-        QTest::newRow("rule 2, missing") << 2 << QJsonValue(QJsonValue::Undefined) << true << -9 << "" << -9 << "3";
-        QTest::newRow("rule 1, foreign text") << 1 << QJsonValue("keine") << true << -9 << "" << -9 << "3";
-        QTest::newRow("not counted") << 1 << QJsonValue(0) << false << -9 << "" << -9 << "0";
-        QTest::newRow("other rule") << 0 << QJsonValue(0) << true << -9 << "" << -9 << "0";
+        QTest::addColumn<QString>("state");   // empty: as the folder says
+        QTest::newRow("rule 1, none left") << 1 << QJsonValue(0) << true << -9 << "pauseAd" << -7 << "0" << "";
+        QTest::newRow("rule 1, back in stock") << 1 << QJsonValue(2) << true << -7 << "resumeAd" << -9 << "2" << "";
+        QTest::newRow("rule 1, back in stock as text") << 1 << QJsonValue("5") << true << -7 << "resumeAd" << -9 << "5" << "";
+        QTest::newRow("rule 2, none left") << 2 << QJsonValue(0) << true << -7 << "endAd" << -8 << "0" << "";
+        QTest::newRow("rule 2, none left as text") << 2 << QJsonValue(" 0 ") << true << -9 << "endAd" << -8 << "0" << "";
+        QTest::newRow("rule 2, null") << 2 << QJsonValue() << true << -9 << "" << -9 << "3" << "";
+        QTest::newRow("rule 2, missing") << 2 << QJsonValue(QJsonValue::Undefined) << true << -9 << "" << -9 << "3" << "";
+        QTest::newRow("rule 1, foreign text") << 1 << QJsonValue("keine") << true << -9 << "" << -9 << "3" << "";
+        QTest::newRow("not counted") << 1 << QJsonValue(0) << false << -9 << "" << -9 << "0" << "";
+        QTest::newRow("other rule") << 0 << QJsonValue(0) << true << -9 << "" << -9 << "0" << "";
+        // By each ad's state, not the folder: an ad still active among the
+        // paused ones is paused.
+        QTest::newRow("rule 1, none left, paused folder") << 1 << QJsonValue(0) << true << -7 << "pauseAd" << -7 << "0"
+                                                          << "ACTIVE";
     }
 
     void knownStock()
@@ -263,6 +268,9 @@ private slots:
         QFETCH(QJsonValue, quantity);
         QFETCH(bool, managed);
         QFETCH(int, adFolder);
+        QFETCH(QString, state);
+        if (state.isEmpty())
+            state = adFolder == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
         ScriptedApiFactory api;
         BridgeTestShop s;
         categories(s);
@@ -280,7 +288,7 @@ private slots:
         const int own = s.f.item({ { "externalid", ext }, { "folder", s.folder("7").toInt() }, { "quantity", 3 }, { "price", 100 } });
         const int ad = s.f.item({ { "externalid", ext }, { "folder", adFolder }, { "quantity", 3 }, { "account", account },
                                   { "ebay_active", 1 }, { "itemid", "555" },
-                                  { "state", adFolder == -7 ? "PAUSED" : "ACTIVE" } });
+                                  { "state", state } });
         QVERIFY(s.articles());
         QTEST(s.f.value(own, "quantity"), "stored");
         QTEST(s.f.value(ad, "quantity"), "stored");

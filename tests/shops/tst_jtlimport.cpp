@@ -186,14 +186,19 @@ private slots:
         QTest::addColumn<int>("folder");
         QTest::addColumn<int>("stock");
         QTest::addColumn<QStringList>("kinds");
-        QTest::newRow("pause without stock") << -9 << -9 << 0 << QStringList{ "pause" };
-        QTest::newRow("negative counts as none") << -9 << -9 << -2 << QStringList{ "pause" };
-        QTest::newRow("resume with stock") << -9 << -7 << 3 << QStringList{ "resume" };
-        QTest::newRow("active with stock") << -9 << -9 << 3 << QStringList();
-        QTest::newRow("end active") << -8 << -9 << 0 << QStringList{ "end" };
-        QTest::newRow("end paused") << -8 << -7 << 0 << QStringList{ "end" };
-        QTest::newRow("user folder only quantity") << -8 << 5 << 0 << QStringList();
-        QTest::newRow("ignore") << -10 << -9 << 0 << QStringList();
+        QTest::addColumn<QString>("state");   // empty: as the folder says
+        QTest::newRow("pause without stock") << -9 << -9 << 0 << QStringList{ "pause" } << "";
+        QTest::newRow("negative counts as none") << -9 << -9 << -2 << QStringList{ "pause" } << "";
+        QTest::newRow("resume with stock") << -9 << -7 << 3 << QStringList{ "resume" } << "";
+        QTest::newRow("active with stock") << -9 << -9 << 3 << QStringList() << "";
+        QTest::newRow("end active") << -8 << -9 << 0 << QStringList{ "end" } << "";
+        QTest::newRow("end paused") << -8 << -7 << 0 << QStringList{ "end" } << "";
+        QTest::newRow("user folder only quantity") << -8 << 5 << 0 << QStringList() << "";
+        QTest::newRow("ignore") << -10 << -9 << 0 << QStringList() << "";
+        // By each ad's state, not the folder: an ad still active among the
+        // paused ones is paused, one already paused is not asked again.
+        QTest::newRow("paused folder, ad active") << -9 << -7 << 0 << QStringList{ "pause" } << "ACTIVE";
+        QTest::newRow("paused folder, ad paused") << -9 << -7 << 0 << QStringList() << "PAUSED";
     }
     void stockRules()
     {
@@ -201,6 +206,9 @@ private slots:
         QFETCH(int, folder);
         QFETCH(int, stock);
         QFETCH(QStringList, kinds);
+        QFETCH(QString, state);
+        if (state.isEmpty())
+            state = folder == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
         ShopTestFixture s;
         QVERIFY(s.isValid());
         ScriptedApiFactory scripted;
@@ -209,7 +217,7 @@ private slots:
         JtlTestDb db(f, false);
         const int account = s.account(QStringLiteral("eBay Kleinanzeigen"), QStringLiteral("u"), QStringLiteral("p"));
         const int item = s.item({ { "folder", folder }, { "externalid", "uj_10" }, { "quantity", 1 }, { "account", account },
-                                  { "ebay_active", 1 }, { "itemid", "100" }, { "state", folder == -7 ? "PAUSED" : "ACTIVE" } });
+                                  { "ebay_active", 1 }, { "itemid", "100" }, { "state", state } });
         const int other = s.item({ { "folder", -9 }, { "externalid", "uj_11" }, { "quantity", 1 } });
         s.worker.current.interfaceUid = QStringLiteral("uj");
         s.worker.current.stockAction = rule;

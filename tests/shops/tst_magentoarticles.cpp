@@ -235,11 +235,10 @@ private slots:
         QTest::newRow("end without stock") << -8 << 0 << "PAUSED" << -7 << "0" << -8 << "DELETED" << 2;
         QTest::newRow("ignore stock") << -10 << 0 << "ACTIVE" << -9 << "0" << -9 << "ACTIVE" << 2;
         QTest::newRow("stock unreadable") << -9 << -1 << "ACTIVE" << -9 << "2" << -9 << "ACTIVE" << 2;
-        // Nothing new about the stock: a paused ad at 0 is left alone by the
-        // end rule (an unrelated change lists the product again), and the
-        // pause and resume rules still catch up with the folder.
-        QTest::newRow("end rule, still 0") << -8 << 0 << "PAUSED" << -7 << "0" << -7 << "PAUSED" << 0;
-        QTest::newRow("end rule, still 0, online") << -8 << 0 << "ACTIVE" << -9 << "0" << -9 << "ACTIVE" << 0;
+        // Nothing new about the stock: an ad still online at 0 is owed its
+        // end or pause all the same (one a marketplace refused before).
+        QTest::newRow("end rule, still 0") << -8 << 0 << "PAUSED" << -7 << "0" << -8 << "DELETED" << 0;
+        QTest::newRow("end rule, still 0, online") << -8 << 0 << "ACTIVE" << -9 << "0" << -8 << "DELETED" << 0;
         QTest::newRow("pause rule, still 0") << -9 << 0 << "ACTIVE" << -9 << "0" << -7 << "PAUSED" << 0;
     }
 
@@ -274,6 +273,36 @@ private slots:
         QTEST(s.f.value(online, "quantity"), "quantity");
         QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
         QTEST(relay.relay.ad(QStringLiteral("100")).state, "adState");
+    }
+
+    // An end the marketplace refused is asked again on the next run, also
+    // when the list no longer names the product (it names only products
+    // changed since the last run).
+    void refusedEndAskedAgain()
+    {
+        Clock::reset(); // the relay fixture works on the real clock
+        Shop s;
+        EbayKlFixture relay;
+        relay.relay.addAd({ QStringLiteral("100"), QStringLiteral("Sofa") });
+        const int eb = s.f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
+                                   relay.account.token);
+        s.set(QStringLiteral("extapis_nostockaction=-8"));
+        s.fake.addProduct(7, QStringLiteral("SO-7"), QStringLiteral("Sofa"), 24, 2, categories({ "12" }),
+                          QStringLiteral("2026-01-02 08:00:00"));
+        s.fake.setStock(QStringLiteral("SO-7"), 0, false);
+        const int online = s.f.item({ { "externalid", s.ext(7) }, { "folder", -9 }, { "quantity", 2 }, { "price", 24 },
+                                      { "account", eb }, { "ebay_active", 1 }, { "itemid", "100" }, { "state", "ACTIVE" } });
+        relay.relay.overrideScript(QStringLiteral("/ad_end.php"), FakeHttpServer::Reply{ 500, {}, "Fehler" });
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(s.f.value(online, "quantity"), QStringLiteral("0"));
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+        QVERIFY(s.lastRefresh() > QLatin1String("2026-01-02"));
+
+        relay.relay.clearOverrides();
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/ad_end.php")).size(), 2);
+        QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-8"));
+        QCOMPARE(s.f.value(online, "state"), QStringLiteral("DELETED"));
     }
 
     // A stock item the import cannot read (as the shop's replies may shape

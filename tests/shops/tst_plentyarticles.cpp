@@ -270,7 +270,8 @@ private slots:
         QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-9"));
     }
 
-    // The counterpart: a complete run sweeps the interface's ads by stock.
+    // The counterpart: a complete run sweeps the interface's ads by stock,
+    // by each ad's state (one still active among the paused ones too).
     void completeRunSweeps()
     {
         PlentyTestFixture p;
@@ -279,10 +280,13 @@ private slots:
         ScriptedApiFactory scripted;
         const int online = onlineWithoutStock(p, p.uid() + QStringLiteral("_8"));
         const int elsewhere = onlineWithoutStock(p, QStringLiteral("anders_8"));
+        const int amongPaused = onlineWithoutStock(p, p.uid() + QStringLiteral("_9"));
+        p.f.db->execSql(QStringLiteral("UPDATE items SET folder=-7 WHERE id=%1").arg(amongPaused));
         QVERIFY2(import(p), qPrintable(p.f.worker.lastError));
         QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("2026-12-16"));
         QCOMPARE(p.f.value(online, "folder"), QStringLiteral("-7"));
         QCOMPARE(p.f.value(elsewhere, "folder"), QStringLiteral("-9"));
+        QCOMPARE(p.f.value(amongPaused, "state"), QStringLiteral("PAUSED"));
         QVERIFY(p.f.newsKinds().contains(QStringLiteral("pause")));
     }
 

@@ -1,6 +1,7 @@
 #include "EbayKlFixture.h"
 #include "FakeShopware.h"
 #include "JpegFixture.h"
+#include "MarktDeFixture.h"
 #include "ShopTestFixture.h"
 
 #include "common/ServiceEndpoints.h"
@@ -8,6 +9,7 @@
 #include "shops/ShopJson.h"
 #include "shops/shopware/ShopwareArticleContent.h"
 #include "shops/shopware/ShopwareImporter.h"
+#include "workers/adsync/ReconcileItemStates.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -88,6 +90,17 @@ class TstShopwareImport : public QObject
         relay.relay.addAd(ad);
         return f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
                          relay.account.token);
+    }
+
+    // The shop as the cycle's interface, through the real importer; its uid.
+    static QString installed(ShopTestFixture &f, FakeShopware &shop)
+    {
+        ShopwareImporter::install();
+        ShopInterface record = shop.interfaceRecord(QStringLiteral("Mein Shop"));
+        QString error;
+        if (!record.save(*f.db, &error))
+            qWarning().noquote() << error;
+        return ShopInterface::loadActive(*f.db, QStringLiteral("shopware")).value(0).uid;
     }
 
     QString folderOf(ShopTestFixture &f, const QString &externalId, const char *column)
@@ -707,6 +720,71 @@ private slots:
         QTEST(f.value(online, "folder"), "adFolder");
     }
 
+    void partialPauseFinishesAfterTheRefusal_data()
+    {
+        QTest::addColumn<bool>("bySync");
+        QTest::newRow("the ad sync files the item") << true;
+        QTest::newRow("filed among the paused ones") << false;
+    }
+
+    // Stock 0 under rule 1, the row unchanged in the shop: markt.de pauses,
+    // eBay Kleinanzeigen refuses. Wherever the item is filed between the
+    // cycles, every cycle asks eBay Kleinanzeigen again (its refusal noted
+    // once a day) until it pauses; then nothing is asked any more.
+    void partialPauseFinishesAfterTheRefusal()
+    {
+        QFETCH(bool, bySync);
+        FakeShopware shop;
+        threeLevels(shop);
+        sofa(shop, true, 0, QStringLiteral("alt"));
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        withCategories(f, shop, 1);
+        EbayKlFixture relay;
+        const int eb = activeAd(f, relay);
+        MarktDeFixture markt;
+        FakeMarktDe::Ad mAd;
+        mAd.id = QStringLiteral("m-200");
+        mAd.subject = QStringLiteral("Sofa");
+        markt.fake.addAd(mAd);
+        const int mk = f.account(QStringLiteral("markt.de"), markt.account.username, markt.account.password);
+        const int online = f.item({ { "externalid", "k7_17" }, { "folder", -9 }, { "quantity", 0 },
+                                    { "external_change", "alt" }, { "account", eb }, { "ebay_active", 1 },
+                                    { "itemid", "100" }, { "state", "ACTIVE" }, { "account_marktde", mk },
+                                    { "marktde_active", 1 }, { "marktdeid", "m-200" }, { "marktdestate", "ACTIVE" } });
+        relay.relay.overrideScript(QStringLiteral("/ad_pause.php"), FakeHttpServer::Reply { 500, {}, "Fehler" });
+        auto cycle = [&] {
+            QVERIFY2(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()),
+                     qPrintable(f.worker.lastError));
+            if (bySync)
+                reconcileItemStates(f.db.get(), false, false, false, false);
+            else
+                f.db->execSql(QStringLiteral("UPDATE items SET folder=-7 WHERE id=%1").arg(online));
+        };
+        cycle();
+        QCOMPARE(markt.fake.ad(QStringLiteral("m-200")).status, QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "marktdestate"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "state"), QStringLiteral("ACTIVE"));
+        QCOMPARE(f.value(online, "folder"), bySync ? QStringLiteral("-9") : QStringLiteral("-7"));
+        QCOMPARE(f.newsKinds(), (QStringList { "pausefail", "pause" }));
+
+        cycle();   // still refused: asked again, no second entry today
+        QCOMPARE(relay.relay.requests(QStringLiteral("/ad_pause.php")).size(), 2);
+        QCOMPARE(f.newsKinds(), (QStringList { "pausefail", "pause" }));
+
+        relay.relay.clearOverrides();
+        cycle();
+        QCOMPARE(relay.relay.ad(QStringLiteral("100")).state, QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "state"), QStringLiteral("PAUSED"));
+        QCOMPARE(f.value(online, "folder"), QStringLiteral("-7"));
+        QCOMPARE(f.newsKinds(), (QStringList { "pausefail", "pause", "pause" }));
+
+        cycle();   // nothing owed any more
+        QCOMPARE(relay.relay.requests(QStringLiteral("/ad_pause.php")).size(), 3);
+        QCOMPARE(f.newsKinds().size(), 3);
+        QCOMPARE(f.value(online, "folder"), QStringLiteral("-7"));
+    }
+
     // The interface's first run links an existing item to its further
     // categories, its own folder kept, each folder counted once; a second
     // run adds nothing and asks for no details.
@@ -1140,14 +1218,13 @@ private slots:
                                     << true << held + QStringLiteral("der Shop nennt keinen Preis");
         QTest::newRow("category without folder") << QJsonValue(price) << 99 << true << true
                                                  << held + QStringLiteral("seine Kategorie 99 hat keinen Ordner");
-        QTest::newRow("details refused") << QJsonValue(price) << 5 << false << false
+        QTest::newRow("details refused") << QJsonValue(price) << 5 << false << true
                                          << QStringLiteral("Die Details des Artikels 17 konnten nicht gelesen werden: ");
     }
 
     // A new article the import cannot take (no price it can read, no
-    // folder for its category) is held with an entry, once a day; one whose
-    // details the shop refuses makes the run a failure with an entry
-    // naming it. No item is made either way.
+    // folder for its category, details the shop refuses) is held with an
+    // entry naming it, once a day; the run goes on. No item is made.
     void articlesHeldOrFailed()
     {
         QFETCH(QJsonValue, prices);
@@ -1219,10 +1296,7 @@ private slots:
         shop.setCategoriesReply(status, body, 2);
         ShopTestFixture f;
         QVERIFY(f.isValid());
-        ShopwareImporter::install();
-        ShopInterface record = shop.interfaceRecord(QStringLiteral("Mein Shop"));
-        QString error;
-        QVERIFY2(record.save(*f.db, &error), qPrintable(error));
+        QVERIFY(!installed(f, shop).isEmpty());
         f.worker.runCycle(*f.db);
         QCOMPARE(f.newsKinds(), QStringList { QStringLiteral("xfail") });
         QCOMPARE(f.news.first().title, QStringLiteral("Mein Shop"));
@@ -1271,6 +1345,46 @@ private slots:
         QFETCH(QString, message);
         QVERIFY2(text.startsWith(lead) && text.contains(message), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("{\"success\"")), qPrintable(text));
+    }
+
+    // An article whose details fail holds nothing back: the run counts as
+    // read (the relink mark set, "syncfull" emptied, so the online ads are
+    // not queued on every cycle), the article has its entry and the next
+    // cycle takes it again.
+    void failedDetailsThroughTheCycle()
+    {
+        FakeShopware shop;
+        threeLevels(shop);
+        sofa(shop, true, 3, QStringLiteral("c"));
+        shop.addArticle(QJsonObject { { "id", 18 }, { "active", true }, { "changed", "c" },
+                                      { "mainDetail", QJsonObject { { "inStock", 2 } } } });
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        const QString uid = installed(f, shop);
+        QVERIFY(!uid.isEmpty());
+        const int online = f.item({ { "externalid", uid + QStringLiteral("_17") }, { "folder", -9 }, { "quantity", 3 },
+                                    { "external_change", "c" } });
+        f.db->setOption(QStringLiteral("syncfull"), QStringLiteral("1"));
+
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.newsKinds(), (QStringList { "newshopware", "xfail" }));   // 17 made, 18 named
+        QVERIFY2(f.news.last().textinfo.startsWith(QLatin1String("Die Details des Artikels 18 konnten nicht gelesen werden: ")),
+                 qPrintable(f.news.last().textinfo));
+        QCOMPARE(f.value(online, "folder"), QStringLiteral("-2"));   // the full synchronisation's update
+        QCOMPARE(f.db->getOption(uid + QStringLiteral("_catref")), QStringLiteral("true"));
+        QCOMPARE(f.db->getOption(QStringLiteral("syncfull")), QString());
+
+        // Published again; the next cycle queues nothing, and takes article
+        // 18 now that its details come.
+        f.db->execSql(QStringLiteral("UPDATE items SET folder=-9 WHERE id=%1").arg(online));
+        shop.setDetails(18, QJsonObject { { "name", "Lampe" }, { "categories", QJsonArray { QJsonObject { { "id", 4 } } } },
+                                          { "mainDetail", QJsonObject { { "number", "SW-18" }, { "inStock", 2 },
+                                                                        { "prices", tenEuros() } } } });
+        f.worker.runCycle(*f.db);
+        QCOMPARE(f.value(online, "folder"), QStringLiteral("-9"));
+        QCOMPARE(f.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM items WHERE externalid='%1_18'").arg(uid)),
+                 QStringLiteral("1"));
+        QCOMPARE(f.newsKinds(), (QStringList { "newshopware", "xfail", "newshopware" }));
     }
 
     // The real importer in the worker's cycle, with the key stored

@@ -141,11 +141,14 @@ private slots:
     }
 
     // A refusal leaves the ad where it was; nothing is moved or counted.
+    // A lasting one is asked again on every call, its entry written once a
+    // day (per item and kind).
     void refusalChangesNothing()
     {
         ShopTestFixture f;
         QVERIFY(f.isValid());
         EbayKlFixture relay;
+        relay.relay.setClock(&Clock::now);
         const int eb = f.account(QStringLiteral("eBay Kleinanzeigen"), relay.account.username, relay.account.password,
                                  relay.account.token);
         const int item = f.item({ { "folder", -9 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "404" },
@@ -156,6 +159,19 @@ private slots:
         QVERIFY(f.counts.isEmpty());
         QCOMPARE(f.newsKinds(), QStringList{ "pausefail" });
         QCOMPARE(f.news.first().textinfo, QStringLiteral("Die Anzeige konnte auf eBay Kleinanzeigen nicht pausiert werden"));
+
+        const int other = f.item({ { "folder", -9 }, { "account", eb }, { "ebay_active", 1 }, { "itemid", "405" },
+                                   { "state", "ACTIVE" } });
+        Clock::setFixed(QDateTime(QDate(2024, 5, 2), QTime(23, 59, 0)));
+        QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
+        QVERIFY(f.worker.applyStockAction(*f.db, 3, QString::number(item)));
+        QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(other)));
+        QCOMPARE(f.newsKinds(), (QStringList{ "pausefail", "endfail", "pausefail" }));
+        QCOMPARE(f.news.last().platform, QString::number(other));
+        Clock::setFixed(QDateTime(QDate(2024, 5, 3), QTime(0, 1, 0)));
+        QVERIFY(f.worker.applyStockAction(*f.db, 1, QString::number(item)));
+        QCOMPARE(f.newsKinds(), (QStringList{ "pausefail", "endfail", "pausefail", "pausefail" }));
+        QCOMPARE(relay.relay.requests(QStringLiteral("/ad_pause.php")).size(), 4);
     }
 
     // What is not acted on, with scripted adapters: which operations ran,

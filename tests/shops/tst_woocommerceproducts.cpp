@@ -234,6 +234,8 @@ private slots:
         QTest::addColumn<QString>("adState");
         QTest::newRow("pause without stock") << 1 << 0 << "ACTIVE" << -9 << false << "0" << -7 << "PAUSED";
         QTest::newRow("resume with stock") << 1 << 4 << "PAUSED" << -7 << false << "4" << -9 << "ACTIVE";
+        // Filed among the paused ones while an ad still sells: paused all the same.
+        QTest::newRow("pause from the paused folder") << 1 << 0 << "ACTIVE" << -7 << false << "0" << -7 << "PAUSED";
         QTest::newRow("ignore stock") << 0 << 0 << "ACTIVE" << -9 << false << "0" << -9 << "ACTIVE";
         QTest::newRow("stock unknown") << 1 << 0 << "ACTIVE" << -9 << true << "2" << -9 << "ACTIVE";
     }

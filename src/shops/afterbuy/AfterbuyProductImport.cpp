@@ -128,11 +128,15 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
     const QList<QVariantMap> items = FolderSql::selectBound(
         &m_db, QStringLiteral("SELECT id, folder, price, external_change FROM items WHERE externalid=? ORDER BY id"),
         { externalId });
+    const StockAction::Rule rule = StockAction::ruleOf(c.stockAction, -9, -8);
     for (const QVariantMap &item : items) {
-        if (item.value(QStringLiteral("external_change")).toString() == product.modified)
-            continue;
         const QString id = item.value(QStringLiteral("id")).toString();
         const int folder = item.value(QStringLiteral("folder")).toInt();
+        // The stock rule on every listing, whatever the change mark says: a
+        // pause or end a marketplace refused is owed until every one has it.
+        const bool ended = stockKnown && m_worker.followStock(m_db, rule, quantity, id) == StockAction::End;
+        if (item.value(QStringLiteral("external_change")).toString() == product.modified)
+            continue;
         // A price the shop did not tell leaves the stored one alone.
         QVariantMap columns{ { QStringLiteral("external_change"), product.modified } };
         if (!price.isEmpty())
@@ -142,16 +146,8 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
         m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + QString::number(id.toLongLong()));
 
         const bool online = folder == -9 || folder == -7;
-        if (stockKnown) {
-            if (quantity < 1 && c.stockAction == -9 && folder == -9) {
-                m_worker.applyStockAction(m_db, 1, id);
-            } else if (quantity > 0 && c.stockAction == -9 && online) {   // -9 too: a partial pause
-                m_worker.applyStockAction(m_db, 2, id);
-            } else if (quantity < 1 && c.stockAction == -8 && online) {
-                m_worker.applyStockAction(m_db, 3, id);
-                continue; // an ended ad is not published again
-            }
-        }
+        if (ended)
+            continue; // an ended ad is not published again
         const bool priceChanged =
             !price.isEmpty() && item.value(QStringLiteral("price")).toString().toDouble() != price.toDouble();
         if (priceChanged && online)

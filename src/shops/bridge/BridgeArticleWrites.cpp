@@ -147,20 +147,12 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article, const QVariant
                                { quantity, externalId });
 
     if (article.manageStock() && stock) {
-        const int rule = m_row.stockCode;
+        const StockAction::Rule rule = StockAction::ruleOf(m_row.stockCode, 1, 2);
         const QList<QVariantMap> online = FolderSql::selectBound(
-            &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+            &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
             { externalId });
-        for (const QVariantMap &ad : online) {
-            const int folder = ad.value(QStringLiteral("folder")).toInt();
-            const QString id = ad.value(QStringLiteral("id")).toString();
-            if (rule == 1 && quantity < 1 && folder == -9)
-                m_worker.applyStockAction(m_db, 1, id);
-            else if (rule == 1 && quantity > 0)   // also from -9: a pause may have reached some ads only
-                m_worker.applyStockAction(m_db, 2, id);
-            else if (rule == 2 && quantity < 1)
-                m_worker.applyStockAction(m_db, 3, id);
-        }
+        for (const QVariantMap &ad : online)
+            m_worker.followStock(m_db, rule, quantity, ad.value(QStringLiteral("id")).toString());
     }
 
     const QString price = article.price();

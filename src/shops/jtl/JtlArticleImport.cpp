@@ -386,11 +386,8 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
         int folder = item.value(QStringLiteral("folder")).toInt();
         // The stock rule first: once queued, the item is no longer where the
         // reconciliation looks for ads to pause or end.
-        const int action = JtlStockSync::actionFor(m_worker.current.stockAction, a.quantity, folder);
-        if (action != 0) {
-            m_worker.applyStockAction(m_db, action, id);
+        if (m_worker.followStock(m_db, JtlStockSync::stockRule(m_worker.current.stockAction), a.quantity, id) != 0)
             folder = m_db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id=") + id).toInt();
-        }
         if (folder == -9 || folder == -7) {
             // Online: the changes go out with the update of its ads.
             ShopNotice::queueForUpdate(m_worker, m_db, id.toLongLong(), Shopware::tr("Wird demnächst inseriert/aktualisiert..."),

@@ -22,7 +22,7 @@ void JtlStockSync::reconcile(const QMap<int, int> &stock)
     const QString uid = m_worker.current.interfaceUid;
     const DbRows items = m_db.selectRows(QStringLiteral("SELECT id, quantity, externalid, folder FROM items WHERE externalid LIKE ")
                                          + Dbfunc::quoteSql(uid + QStringLiteral("_%")));
-    const int rule = m_worker.current.stockAction;
+    const StockAction::Rule rule = stockRule(m_worker.current.stockAction);
     for (int i = 0; i < items.size(); ++i) {
         if (isAppDown())
             return;
@@ -38,22 +38,10 @@ void JtlStockSync::reconcile(const QMap<int, int> &stock)
         const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
         if (q != item.value(QStringLiteral("quantity")).toInt())
             m_db.execSql(QStringLiteral("UPDATE items SET quantity = ") + QString::number(q) + QStringLiteral(" WHERE id=") + id);
-        const int action = actionFor(rule, q, item.value(QStringLiteral("folder")).toInt());
-        if (action != 0)
-            m_worker.applyStockAction(m_db, action, id);
+        const int folder = item.value(QStringLiteral("folder")).toInt();
+        if (folder == -9 || folder == -7)
+            m_worker.followStock(m_db, rule, q, id);
     }
-}
-
-int JtlStockSync::actionFor(int rule, int quantity, int folder)
-{
-    if (rule == -9 && quantity <= 0 && folder == -9)
-        return 1;
-    // Also from -9: a pause that reached only some ads left the item there.
-    if (rule == -9 && quantity > 0 && (folder == -7 || folder == -9))
-        return 2;
-    if (rule == -8 && quantity <= 0 && (folder == -9 || folder == -7))
-        return 3;
-    return 0;
 }
 
 void JtlStockSync::repairCategories()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shops/StockAction.h"
+
 #include <QMap>
 
 class Dbfunc;
@@ -20,9 +22,8 @@ public:
     JtlStockSync(Shopware &worker, Dbfunc &db, JtlDatabase &jtl);
 
     void reconcile(const QMap<int, int> &stock);
-    // The stock action (1 pause, 2 resume, 3 end; 0 none) the rule asks for
-    // an item at this quantity in this folder.
-    static int actionFor(int rule, int quantity, int folder);
+    // The stock rule of a JTL-Wawi interface's code (-9 pause, -8 end).
+    static StockAction::Rule stockRule(int code) { return StockAction::ruleOf(code, -9, -8); }
     void repairCategories();
     // Sets the shown count of every shop folder: its items plus its links.
     void recountFolders();

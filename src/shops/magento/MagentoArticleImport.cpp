@@ -36,6 +36,7 @@ bool MagentoArticleImport::run()
     m_worker.lastError.clear();
     m_counter = 0;
     m_stored = true;
+    m_listed.clear();
     bool more = true;
     bool complete = false;
     int total = 0;
@@ -73,6 +74,11 @@ bool MagentoArticleImport::run()
         if (!more && !isAppDown())
             complete = true;
     }
+    // The list names only products changed since the last run: the online
+    // items it left out follow their stored stock, so that a pause or end a
+    // marketplace refused is asked again.
+    if (complete && !isAppDown())
+        m_worker.followStoredStock(m_db, stockRule(), m_listed);
     if (!m_stored)
         return false;
     if (!complete)
@@ -95,6 +101,7 @@ void MagentoArticleImport::takeProduct(MagentoClient &client, AdItem &product, i
         &m_db, QStringLiteral("SELECT folder, id, quantity, price FROM items WHERE externalid=? ORDER BY id"),
         { externalId });
     if (!items.isEmpty()) {
+        m_listed.insert(externalId);
         refreshKnown(client, product, externalId, items.first());
         return;
     }
@@ -127,37 +134,26 @@ void MagentoArticleImport::refreshKnown(MagentoClient &client, AdItem &product, 
     if (!stockKnown)
         return;
     // Every item of the product takes the quantity where it differs, and
-    // each online item follows the stock rule by its own folder (an item in
+    // each online item follows the stock rule by its own ads (an item in
     // a user folder found first must not keep its online copy from pausing).
     const int q = product.quantity;
-    // The first item found decides whether the stock is news at all.
-    const QVariant stored = item.value(QStringLiteral("quantity"));
-    const bool changed = stored.isNull() || stored.toString().trimmed().isEmpty() || stored.toInt() != q;
     FolderSql::execCounted(&m_db,
                            QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
                                           "(quantity IS NULL OR quantity<>?)"),
                            { q, externalId, q });
-    applyStockRule(externalId, q, changed);
+    applyStockRule(externalId, q);
 }
 
-void MagentoArticleImport::applyStockRule(const QString &externalId, int quantity, bool changed)
+StockAction::Rule MagentoArticleImport::stockRule() const
 {
-    const int rule = m_worker.current.stockAction;
-    if (rule != -9 && rule != -8)
-        return;
+    return StockAction::ruleOf(m_worker.current.stockAction, -9, -8);
+}
+
+void MagentoArticleImport::applyStockRule(const QString &externalId, int quantity)
+{
     const QList<QVariantMap> online = FolderSql::selectBound(
-        &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
         { externalId });
-    for (const QVariantMap &row : online) {
-        const int folder = row.value(QStringLiteral("folder")).toInt();
-        int action = 0;
-        if (quantity <= 0 && rule == -9 && folder == -9)
-            action = 1;
-        else if (quantity > 0 && rule == -9)   // also from -9: a pause may have reached some ads only
-            action = 2;
-        else if (quantity <= 0 && rule == -8 && changed)
-            action = 3; // only when the stock went down now, not at every listing of the product
-        if (action != 0)
-            m_worker.applyStockAction(m_db, action, row.value(QStringLiteral("id")).toString());
-    }
+    for (const QVariantMap &row : online)
+        m_worker.followStock(m_db, stockRule(), quantity, row.value(QStringLiteral("id")).toString());
 }

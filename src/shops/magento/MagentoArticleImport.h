@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/AdItem.h"
+#include "shops/StockAction.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -15,7 +17,8 @@ struct ShopTargetAccounts;
 // 50 a page: a product without an item becomes a new item (MagentoNewItem,
 // only when enabled), a known product brings price, pictures and quantity
 // of its items up to date and, by the stock rule (-9 pause and resume, -8
-// end), the stock action on its ads.
+// end), the stock action on its ads; after a complete list the online
+// items it left out follow their stored stock.
 //
 // The last refresh moves only after a complete run: the date (UTC, the
 // shop's time reference) is taken when the run starts and written after
@@ -39,14 +42,16 @@ public:
 private:
     void takeProduct(MagentoClient &client, AdItem &product, int total);
     void refreshKnown(MagentoClient &client, AdItem &product, const QString &externalId, const QVariantMap &item);
-    // Pause (-9, no stock, active), resume (-9, stock, paused) or end (-8,
-    // no stock, and only when the stock changed in this run) each online
-    // item of the product.
-    void applyStockRule(const QString &externalId, int quantity, bool changed);
+    // Each online item of the product follows the stock rule (-9 pause and
+    // resume, -8 end) through Shopware::followStock.
+    void applyStockRule(const QString &externalId, int quantity);
+    StockAction::Rule stockRule() const;
 
     Shopware &m_worker;
     Dbfunc &m_db;
     const ShopTargetAccounts &m_targets;
     int m_counter = 0;
     bool m_stored = true;
+    // The known products the list named in this run.
+    QSet<QString> m_listed;
 };

@@ -297,24 +297,5 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
 
 void PlentyArticleImport::sweep()
 {
-    const CurrentShopInterface &c = m_worker.current;
-    const QString prefix = c.interfaceUid + QLatin1Char('_');
-    auto act = [this, &prefix](const QString &condition, int action) {
-        const QList<QVariantMap> rows = FolderSql::selectBound(
-            &m_db, QStringLiteral("SELECT id FROM items WHERE SUBSTR(externalid, 1, ?)=? AND ") + condition
-                + QStringLiteral(" ORDER BY id"),
-            { prefix.size(), prefix });
-        for (const QVariantMap &row : rows) {
-            if (isAppDown())
-                return;
-            m_worker.applyStockAction(m_db, action, row.value(QStringLiteral("id")).toString());
-        }
-    };
-    if (c.stockAction == -8) {
-        act(QStringLiteral("quantity<=0 AND (folder=-9 OR folder=-7)"), 3);
-    } else if (c.stockAction == -9) {
-        act(QStringLiteral("quantity<=0 AND folder=-9"), 1);
-        // Also from -9: a pause that reached only some ads left the item there.
-        act(QStringLiteral("quantity>0 AND (folder=-7 OR folder=-9)"), 2);
-    }
+    m_worker.followStoredStock(m_db, StockAction::ruleOf(m_worker.current.stockAction, -9, -8));
 }

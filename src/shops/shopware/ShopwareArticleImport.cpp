@@ -134,8 +134,6 @@ bool ShopwareArticleImport::run()
     }
     if (paging.failed() && pageFailure.isEmpty())
         pageFailure = paging.error();
-    if (pageFailure.isEmpty())
-        pageFailure = m_articleFailure;
     if (!pageFailure.isEmpty()) {
         m_worker.lastError = pageFailure;
         return listFailed(pageFailure);
@@ -206,9 +204,12 @@ bool ShopwareArticleImport::ensureDetails(Article &article)
                 reason = m_worker.lastError.isEmpty() ? tr("Die Rückgabe war nicht erfolgreich") : m_worker.lastError;
         }
         m_worker.lastError = earlier;
-        if (!reason.isEmpty() && m_articleFailure.isEmpty())
-            m_articleFailure =
-                tr("Die Details des Artikels %1 konnten nicht gelesen werden: %2").arg(article.id, reason);
+        // One article whose details fail holds the others back in nothing:
+        // it keeps its change mark (or stays without an item), so the next
+        // run takes it again, and the seller reads of it once a day.
+        if (!reason.isEmpty() && !isAppDown())
+            ShopNotice::held(m_worker, m_db,
+                             tr("Die Details des Artikels %1 konnten nicht gelesen werden: %2").arg(article.id, reason));
     }
     return !article.details.isEmpty();
 }
@@ -294,6 +295,7 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
                        "ORDER BY id"),
         { externalId });
     const bool overwrite = c.priceUpdate == QLatin1String("1");
+    const StockAction::Rule stockRule = StockAction::ruleOf(rule, 1, 3);
     bool markedOnline = false;
     auto count = [this](int folder, int change) { emit m_worker.ChangeFolderCount(folder, change, false); };
     for (const QVariantMap &row : rows) {
@@ -302,10 +304,12 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
         const bool rowChanged = row.value(QStringLiteral("external_change")).toString() != changed;
         const QVariant quantity = row.value(QStringLiteral("quantity"));
         // A stock the shop did not name leaves the row as it is unless the
-        // article changed.
-        const bool stockSame =
-            !listStock || (!quantity.isNull() && quantity.toInt() == *listStock && !(rule == 3 && isOnline && *listStock <= 0));
-        if (!rowChanged && stockSame)
+        // article changed; an unchanged row is taken again while its ads
+        // are owed a stock action (one a marketplace refused before).
+        const bool stockSame = !listStock || (!quantity.isNull() && quantity.toInt() == *listStock);
+        const bool owed = isOnline && listStock
+            && StockAction::owed(m_db, stockRule, *listStock, row.value(QStringLiteral("id")).toString()) != 0;
+        if (!rowChanged && stockSame && !owed)
             continue;
         if (!ensureDetails(article))
             continue;
@@ -337,19 +341,8 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
                 markedOnline = true;
             }
             // No pause, resume or end on a stock the shop did not name.
-            if (stock && rule == 1 && *stock <= 0 && folder == -9)
-                for (const QVariantMap &ad : online(QStringLiteral("-9")))
-                    m_worker.applyStockAction(m_db, 1, ad.value(QStringLiteral("id")).toString());
-            // Also from -9: a pause may have reached only some of its ads.
-            if (stock && rule == 1 && *stock > 0)
-                for (const QVariantMap &ad : online(QStringLiteral("-9,-7")))
-                    m_worker.applyStockAction(m_db, 2, ad.value(QStringLiteral("id")).toString());
-            if (stock && rule == 3 && *stock <= 0) {
-                const QList<QVariantMap> ads = online(QStringLiteral("-9,-7"));
-                for (const QVariantMap &ad : ads)
-                    m_worker.applyStockAction(m_db, 3, ad.value(QStringLiteral("id")).toString());
-                ended = !ads.isEmpty();
-            }
+            if (stock)
+                ended = m_worker.followStock(m_db, stockRule, *stock, QString::number(id)) == StockAction::End;
         }
         // A price that cannot be read (-1) leaves the stored one alone.
         const bool priceKnown = price >= 0;

@@ -27,8 +27,8 @@ public:
     // True when the list could be read; false with lastError (and an
     // interface error entry) when its first request or one of its pages
     // failed or was no success. A shutdown stops it before the next
-    // article; an article whose pictures it cut off is left for the next
-    // run.
+    // article; an article whose pictures it cut off, or whose details
+    // failed, is left for the next run.
     bool run();
 
 private:
@@ -50,7 +50,8 @@ private:
     bool listFailed(const QString &text);
     void takeArticle(const QJsonObject &entry, int count, int total);
     // Fetches the details once per article; true when they are there. A
-    // request that failed or was no success is the run's failure.
+    // request that failed or was no success gets an entry naming the
+    // article (once a day) and leaves it for the next run; the run goes on.
     bool ensureDetails(Article &article);
     // Reads active flag and stock, from the details where the list entry
     // has none.
@@ -60,7 +61,8 @@ private:
     QString createItem(Article &article, bool *leave);
     // The article's items brought in line with the shop: in the relink run
     // the further folder links; under stock rule 4 an inactive article's
-    // ads ended; a row whose change text or stock differs takes the new
+    // ads ended; a row whose change text or stock differs, or whose ads
+    // are owed a stock action (StockAction::owed), takes the new
     // address, stock and change text (with field4 "1" also title,
     // description and price), its online copies paused, resumed or ended
     // by the stock rule and queued for update when the article changed.
@@ -71,9 +73,6 @@ private:
     Shopware &m_worker;
     Dbfunc &m_db;
     const ShopTargetAccounts &m_targets;
-    // The first article whose details could not be read: the run is then
-    // no success, and the user learns which article it was.
-    QString m_articleFailure;
     QJsonObject m_manufacturers;
     QJsonObject m_propertyGroups;
     bool m_relinkRun = false;

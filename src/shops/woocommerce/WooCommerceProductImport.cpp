@@ -193,20 +193,12 @@ void WooCommerceProductImport::refreshStock(const QJsonObject &product, const QS
     const std::optional<int> quantity = content.managedQuantity(&managed);
     if (!managed || !quantity)
         return;
-    const int rule = m_worker.current.stockAction;
+    const StockAction::Rule rule = StockAction::ruleOf(m_worker.current.stockAction, 1, 2);
     const QList<QVariantMap> online = FolderSql::selectBound(
-        &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
         { externalId });
-    for (const QVariantMap &item : online) {
-        const int folder = item.value(QStringLiteral("folder")).toInt();
-        const QString id = item.value(QStringLiteral("id")).toString();
-        if (rule == 1 && *quantity <= 0 && folder == -9)
-            m_worker.applyStockAction(m_db, 1, id);
-        if (rule == 1 && *quantity > 0)   // also from -9: a pause may have reached some ads only
-            m_worker.applyStockAction(m_db, 2, id);
-        if (rule == 2 && *quantity <= 0 && (folder == -9 || folder == -7))
-            m_worker.applyStockAction(m_db, 3, id);
-    }
+    for (const QVariantMap &item : online)
+        m_worker.followStock(m_db, rule, *quantity, item.value(QStringLiteral("id")).toString());
 }
 
 void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString &externalId, qint64 interfaceItem)
