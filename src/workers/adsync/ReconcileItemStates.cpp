@@ -83,10 +83,7 @@ void reconcileItemStates(Dbfunc *db, bool ebayKlRefreshed, bool marktDeRefreshed
             setPlatformRowColumn(db, QStringLiteral("ip_state"), ipState,
                                  row.value(QStringLiteral("ip_id")).toString());
     }
-    // An ad still on sale somewhere keeps the item among the active ones,
-    // whatever its other ads show: paused only once no ad is active, so
-    // that a pause one marketplace refused is not filed as done.
-    const struct { const char *word; int folder; } passes[] = { { "PAUSED", -7 }, { "ACTIVE", -9 } };
+    const struct { const char *word; int folder; } passes[] = { { "ACTIVE", -9 }, { "PAUSED", -7 } };
     for (const auto &pass : passes) {
         const QString word = QLatin1String(pass.word);
         for (const DbRow &row : rows) {

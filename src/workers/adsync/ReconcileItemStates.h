@@ -5,8 +5,7 @@
 class Dbfunc;
 
 // Derives the special folder (-9 active, -7 paused, -8 ended) of every item
-// in those folders from its per-platform states (active while any ad is,
-// paused while none is active and any is paused), counts down the grace marks
+// in those folders from its per-platform states, counts down the grace marks
 // ("ACTIVE_3") of the platforms just refreshed, marks the states of removed
 // accounts as deleted and clears the online mark of templates without an
 // online copy. A folder is written only where the item still lies in the
