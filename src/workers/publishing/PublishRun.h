@@ -20,6 +20,10 @@ struct PublishRun
     QString expandedTitle;     // the title with its placeholders filled in
     bool success = true;       // every block that ran succeeded or had nothing to do
     bool stopped = false;      // a block ended the run: no common end
+    bool claimNoted = false;   // the run's claim is in the journal
+    // A marketplace may have made the ad although its answer failed: the
+    // ad and its claim are left to the check of the account's listing.
+    bool keepClaim = false;
     PlatformOutcome willhaben;
     PlatformOutcome shpock;
     PlatformOutcome marktDe;
