@@ -71,6 +71,32 @@ ApiReply ApiRequest::postJson(QNetworkAccessManager &manager, const QNetworkRequ
     return run(manager, request, &body, timeoutMs);
 }
 
+bool ApiRequest::outcomeUnknown(const ApiReply &reply)
+{
+    if (reply.ok)
+        return false;
+    if (reply.timedOut || reply.httpStatus >= 500)
+        return true;
+    if (reply.httpStatus > 0)
+        return false;
+    switch (reply.error) {
+    case QNetworkReply::NoError:   // refused before it was sent
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return false;
+    default:
+        return true;
+    }
+}
+
 QJsonObject ApiRequest::jsonObject(const ApiReply &reply, QString *errorText)
 {
     if (!reply.ok) {

@@ -65,6 +65,12 @@ public:
     // The body as a JSON object; an empty object and a German text in
     // errorText when the reply failed or is no JSON object.
     static QJsonObject jsonObject(const ApiReply &reply, QString *errorText = nullptr);
+    // True when a failed reply leaves open whether the peer carried the
+    // request out: it timed out, the connection broke once it stood, or the
+    // peer failed on its own side (5xx). False for a success, a request that
+    // never left (refused address, no connection, failed handshake) and the
+    // peer's own answer (4xx, redirect).
+    static bool outcomeUnknown(const ApiReply &reply);
 
     // base and path joined with exactly one slash between them.
     static QString joinUrl(const QString &base, const QString &path);

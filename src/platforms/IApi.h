@@ -21,6 +21,11 @@ enum class PublishRefusal {
     ShippingMissing,     // an attribute about shipping is missing
     AdDeleted,           // the marketplace deleted the ad
     DescriptionTooLong,  // the description is longer than the platform takes
+    // No refusal: a first publication went out and its answer was lost
+    // (time-out, broken connection, 5xx) or named no id. The ad may be
+    // online; it must not be sent again before the account's listing shows
+    // it absent.
+    MaybePublished,
 };
 
 // The marketplace interface every adapter implements, as its second base
@@ -152,7 +157,8 @@ public:
         return QString();
     }
     // The reason of the last postAd() refusal the platform named; None when
-    // it gave none (or for adapters that do not tell reasons apart).
+    // it gave none (or for adapters that do not tell reasons apart), and
+    // MaybePublished when its answer leaves open whether the ad was made.
     virtual PublishRefusal publishRefusal() const { return PublishRefusal::None; }
     // The account's own ads where the platform hands out its JSON as it is
     // (markt.de): one page (from 1) of the ad list, and the details of one

@@ -285,32 +285,41 @@ private slots:
         QCOMPARE(out, QStringLiteral("before"));
     }
 
+    // The refusals the relay names, and the answers that leave open whether
+    // a new ad was made (a 2xx without id or reason, a 5xx): those say
+    // MaybePublished, an update never does.
     void refusals_data()
     {
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("itemid");
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("refusal");
         using R = Api_Ebay_Kleinanzeigen::PublishRefusal;
-        QTest::newRow("OK for a new ad") << QByteArray("OK") << "" << "Die Antwort beim Upload scheint fehlerhaft zu sein, reply: " << int(R::None);
-        QTest::newRow("no ad") << QByteArray("{\"x\":1}") << "" << "Ad Container nicht gefunden" << int(R::None);
-        QTest::newRow("no id") << QByteArray("{\"ad\":{\"value\":{}}}") << "" << "Ad Id konnte nicht ermittelt werden" << int(R::None);
-        QTest::newRow("message and code") << QByteArray("<message>T</message><code>123</code>") << "" << "T (123)" << int(R::None);
-        QTest::newRow("debug wins") << QByteArray("<debug-message>D</debug-message><message>T</message>") << "" << "D" << int(R::None);
-        QTest::newRow("unknown place") << QByteArray("<message>UNKNOWN_ID loc</message>") << "" << "UNKNOWN_ID loc ()" << int(R::UnknownLocation);
-        QTest::newRow("shipping") << QByteArray("<message>attribute versand missing</message>") << "" << "attribute versand missing ()" << int(R::ShippingMissing);
-        QTest::newRow("relay's limit") << QByteArray("<message>Limit erreicht</message>") << "" << "Limit erreicht ()" << int(R::LimitReached);
-        QTest::newRow("too long") << QByteArray("<message>maxlength</message>") << "" << "Anzeigentext zu lang, 12 Zeichen, 4000 erlaubt" << int(R::DescriptionTooLong);
-        QTest::newRow("update OK with blank") << QByteArray("OK ") << "5" << "Die Antwort beim Upload scheint fehlerhaft zu sein, reply: " << int(R::None);
+        QTest::newRow("OK for a new ad") << 200 << QByteArray("OK") << "" << "Die Antwort beim Upload scheint fehlerhaft zu sein, reply: " << int(R::MaybePublished);
+        QTest::newRow("no ad") << 200 << QByteArray("{\"x\":1}") << "" << "Ad Container nicht gefunden" << int(R::MaybePublished);
+        QTest::newRow("no id") << 200 << QByteArray("{\"ad\":{\"value\":{}}}") << "" << "Ad Id konnte nicht ermittelt werden" << int(R::MaybePublished);
+        QTest::newRow("update, no id") << 200 << QByteArray("{\"ad\":{\"value\":{}}}") << "5" << "Ad Id konnte nicht ermittelt werden" << int(R::None);
+        QTest::newRow("message and code") << 200 << QByteArray("<message>T</message><code>123</code>") << "" << "T (123)" << int(R::None);
+        QTest::newRow("debug wins") << 200 << QByteArray("<debug-message>D</debug-message><message>T</message>") << "" << "D" << int(R::None);
+        QTest::newRow("unknown place") << 200 << QByteArray("<message>UNKNOWN_ID loc</message>") << "" << "UNKNOWN_ID loc ()" << int(R::UnknownLocation);
+        QTest::newRow("shipping") << 200 << QByteArray("<message>attribute versand missing</message>") << "" << "attribute versand missing ()" << int(R::ShippingMissing);
+        QTest::newRow("relay's limit") << 200 << QByteArray("<message>Limit erreicht</message>") << "" << "Limit erreicht ()" << int(R::LimitReached);
+        QTest::newRow("too long") << 200 << QByteArray("<message>maxlength</message>") << "" << "Anzeigentext zu lang, 12 Zeichen, 4000 erlaubt" << int(R::DescriptionTooLong);
+        QTest::newRow("update OK with blank") << 200 << QByteArray("OK ") << "5" << "Die Antwort beim Upload scheint fehlerhaft zu sein, reply: " << int(R::None);
+        QTest::newRow("HTTP 400 with a reason") << 400 << QByteArray("<message>Titel fehlt</message>") << "" << "Titel fehlt ()" << int(R::None);
+        QTest::newRow("HTTP 502 with a reason") << 502 << QByteArray("<message>Wartung</message>") << "" << "Wartung ()" << int(R::MaybePublished);
     }
     void refusals()
     {
+        QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, itemid);
         QFETCH(QString, error);
         QFETCH(int, refusal);
         EbayKlFixture f;
         FakeHttpServer::Reply reply;
+        reply.status = status;
         reply.body = body;
         f.relay.overrideScript(QStringLiteral("/listad.php"), reply);
         auto api = ApiFactory::createAs<Api_Ebay_Kleinanzeigen>(f.account, db.get());

@@ -482,32 +482,37 @@ private slots:
         }
     }
 
+    // The creation's answers: a fault is a refusal, any other failure
+    // leaves open whether the ad was made (MaybePublished).
     void badReplies_data()
     {
         QTest::addColumn<FakeHttpServer::Reply>("reply");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("maybePublished");
         auto raw = [](const QByteArray &body, int status = 200) {
             FakeHttpServer::Reply r;
             r.status = status;
             r.body = body;
             return r;
         };
-        QTest::newRow("not json") << raw("OK") << "Anzeige konnte nicht gesendet werden, Antwort ungültig";
-        QTest::newRow("array") << raw("[{}]") << "Anzeige konnte nicht gesendet werden, Antwort ungültig";
-        QTest::newRow("no id") << raw(R"({"result": {}})") << "Keine Anzeinummer";
-        QTest::newRow("id as number") << raw(R"({"result": {"advertId": 5}})") << "Keine Anzeigennummer gefunden";
-        QTest::newRow("fault") << FakeMarktDe::fault("Intern") << "Fehler";
+        QTest::newRow("not json") << raw("OK") << "Anzeige konnte nicht gesendet werden, Antwort ungültig" << true;
+        QTest::newRow("array") << raw("[{}]") << "Anzeige konnte nicht gesendet werden, Antwort ungültig" << true;
+        QTest::newRow("no id") << raw(R"({"result": {}})") << "Keine Anzeinummer" << true;
+        QTest::newRow("id as number") << raw(R"({"result": {"advertId": 5}})") << "Keine Anzeigennummer gefunden" << true;
+        QTest::newRow("fault") << FakeMarktDe::fault("Intern") << "Fehler" << false;
         QTest::newRow("fault errors")
             << FakeMarktDe::json(QJsonObject{ { "systemMessage", "Validation" },
                                               { "fault", QJsonObject{ { "errors", QJsonArray{ QJsonObject{ { "userMessage", "Titel fehlt" } },
                                                                                               QJsonObject{ { "userMessage", " Preis fehlt" } } } } } } })
-            << "Titel fehlt Preis fehlt.Validation";
-        QTest::newRow("server error") << raw(R"({"result": {"advertId": "5"}})", 500) << "*";
+            << "Titel fehlt Preis fehlt.Validation" << false;
+        QTest::newRow("server error") << raw(R"({"result": {"advertId": "5"}})", 500) << "*" << true;
+        QTest::newRow("refused, HTTP 400") << raw("Bad Request", 400) << "*" << false;
     }
     void badReplies()
     {
         QFETCH(FakeHttpServer::Reply, reply);
         QFETCH(QString, error);
+        QFETCH(bool, maybePublished);
         MarktDeFixture f;
         f.fake.overrideAction("createAdvert", reply);
         auto api = f.marktDe(db.get());
@@ -520,22 +525,32 @@ private slots:
         else if (error != QLatin1String("*"))
             QCOMPARE(api->lastError(), error);
         QCOMPARE(f.fake.actionCount("activateAdvert"), 0);
+        QCOMPARE(api->publishRefusal() == PublishRefusal::MaybePublished, maybePublished);
     }
 
+    // Only a fault says the activation did not happen.
     void activationReplies_data()
     {
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("result null") << QByteArray(R"({"result": null})") << true;
-        QTest::newRow("no result") << QByteArray(R"({"fault": null})") << false;
-        QTest::newRow("not json") << QByteArray("x") << false;
+        QTest::addColumn<bool>("maybePublished");
+        QTest::newRow("result null") << QByteArray(R"({"result": null})") << 200 << true << false;
+        QTest::newRow("no result") << QByteArray(R"({"fault": null})") << 200 << false << true;
+        QTest::newRow("not json") << QByteArray("x") << 200 << false << true;
+        QTest::newRow("fault") << QByteArray(R"({"fault": {"systemMessage": "Nein"}})") << 200 << false << false;
+        QTest::newRow("HTTP 503") << QByteArray("x") << 503 << false << true;
+        QTest::newRow("HTTP 403") << QByteArray("x") << 403 << false << false;
     }
     void activationReplies()
     {
         QFETCH(QByteArray, body);
+        QFETCH(int, status);
         QFETCH(bool, ok);
+        QFETCH(bool, maybePublished);
         MarktDeFixture f;
         FakeHttpServer::Reply r;
+        r.status = status;
         r.body = body;
         f.fake.overrideAction("activateAdvert", r);
         auto api = f.marktDe(db.get());
@@ -545,6 +560,7 @@ private slots:
         QCOMPARE(api->activateAdvert(QStringLiteral("3")), ok);
         if (!ok)
             QVERIFY(!api->lastError().isEmpty() || body == R"({"fault": null})");
+        QCOMPARE(api->publishRefusal() == PublishRefusal::MaybePublished, maybePublished);
     }
 };
 

@@ -192,37 +192,48 @@ private slots:
         QVERIFY(f.fake.operations().last().files.isEmpty());
     }
 
+    // Refusals, and the answers that leave open whether the item was made
+    // (a garbled or id-less success, a server error): MaybePublished.
     void publishRefusals_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
-        QTest::newRow("server error page") << "ListItemNEW" << QByteArray("Unexpected server error")
-                                           << QStringLiteral("Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren");
-        QTest::newRow("no json") << "ListItemNEW" << QByteArray("<html>") << QStringLiteral("<html>");
+        QTest::addColumn<bool>("maybePublished");
+        QTest::newRow("server error page") << "ListItemNEW" << QByteArray("Unexpected server error") << 200
+                                           << QStringLiteral("Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren")
+                                           << true;
+        QTest::newRow("no json") << "ListItemNEW" << QByteArray("<html>") << 200 << QStringLiteral("<html>") << true;
+        QTest::newRow("no json, HTTP 503") << "ListItemNEW" << QByteArray("<html>") << 503 << QStringLiteral("<html>") << true;
+        QTest::newRow("no json, HTTP 400") << "ListItemNEW" << QByteArray("<html>") << 400 << QStringLiteral("<html>") << false;
         QTest::newRow("errors") << "ListItemNEW" << QByteArray("{\"errors\":[{\"message\":\"A\"},{\"message\":\"B\"}]}")
-                                << QStringLiteral("A B");
+                                << 200 << QStringLiteral("A B") << false;
         QTest::newRow("not successful")
             << "ListItemNEW"
             << QByteArray("{\"data\":{\"listItem\":{\"success\":false,\"errors\":[{\"message\":\"Titel fehlt\"}]}}}")
-            << QStringLiteral("Titel fehlt");
-        QTest::newRow("no id") << "ListItemNEW" << QByteArray("{\"data\":{\"listItem\":{\"success\":true}}}")
-                               << QStringLiteral("Unbekannter Fehler! Frag mal den Support :)");
-        QTest::newRow("no address found") << "LocationSearch" << QByteArray("{\"data\":{\"locationSearch\":[]}}")
-                                          << QStringLiteral("Adresse nicht gefunden, bitte Kontoeinstellungen prüfen");
+            << 200 << QStringLiteral("Titel fehlt") << false;
+        QTest::newRow("no id") << "ListItemNEW" << QByteArray("{\"data\":{\"listItem\":{\"success\":true}}}") << 200
+                               << QStringLiteral("Unbekannter Fehler! Frag mal den Support :)") << true;
+        QTest::newRow("no address found") << "LocationSearch" << QByteArray("{\"data\":{\"locationSearch\":[]}}") << 200
+                                          << QStringLiteral("Adresse nicht gefunden, bitte Kontoeinstellungen prüfen")
+                                          << false;
     }
     void publishRefusals()
     {
         QFETCH(QString, operation);
         QFETCH(QByteArray, reply);
+        QFETCH(int, status);
         QFETCH(QString, error);
+        QFETCH(bool, maybePublished);
         ShpockFixture f;
-        f.fake.overrideReply(operation, reply);
+        f.fake.overrideReply(operation, reply, -1, status);
         auto api = f.adapter(f.privateAccount);
         QString adId = QStringLiteral("before");
         QVERIFY(!api->postAd(item(f, 1), adId));
         QCOMPARE(api->lastError(), error);
         QCOMPARE(adId, QStringLiteral("before"));
+        QCOMPARE(api->publishRefusal() == PublishRefusal::MaybePublished, maybePublished);
     }
 
     void publishPreconditions()

@@ -265,6 +265,8 @@ private slots:
         QTest::newRow("refused silently") << "silent" << "Beim übermitteln der Grunddaten ist ein Fehler aufgetreten";
         QTest::newRow("no ad id") << "adid" << "Habe keine AdId erhalten";
         QTest::newRow("pay refused") << "pay" << "Unbekannter Fehler beim inserieren";
+        // Only here may the ad be online although the call failed.
+        QTest::newRow("pay answer after the time-out") << "pay late" << "Unbekannter Fehler beim inserieren";
         QTest::newRow("picture refused") << "picture" << "Das Bild a.jpg konnte nicht hochgeladen werden";
     }
 
@@ -285,6 +287,12 @@ private slots:
                 .query << qMakePair(QStringLiteral("execution"), QStringLiteral("e1s2"));
         if (what == QLatin1String("pay"))
             f.fake.lastPayLocation = "/iad/adinput/bap/done?error=true";
+        if (what == QLatin1String("pay late")) {
+            ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("api"), 300);
+            f.fake.server().lateAnswerMs = [](const FakeHttpServer::Request &request) {
+                return request.body.contains("_eventId_payAndPublish") ? 1000 : 0;
+            };
+        }
         if (what == QLatin1String("picture")) {
             writePicture(f.dir.path() + QStringLiteral("adimages/"), QStringLiteral("a.jpg"), QSize(50, 50));
             m.insert(QStringLiteral("image"), QStringLiteral("a.jpg"));
@@ -296,6 +304,7 @@ private slots:
         QCOMPARE(api->lastError(), error);
         QCOMPARE(adId, QStringLiteral("before"));
         QCOMPARE(api->currentAdId(), QString());
+        QCOMPARE(api->publishRefusal() == PublishRefusal::MaybePublished, what == QLatin1String("pay late"));
         if (what == QLatin1String("token"))
             QVERIFY(f.fake.posted.isEmpty());
         if (what == QLatin1String("picture"))

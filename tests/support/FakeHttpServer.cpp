@@ -191,22 +191,24 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Request &req)
             continue;
         if (route.reply.times > 0)
             --route.reply.times;
-        deliver(socket, route.handler ? route.handler(req) : route.reply);
+        deliver(socket, route.handler ? route.handler(req) : route.reply, req);
         return;
     }
     if (m_fallback) {
-        deliver(socket, m_fallback(req));
+        deliver(socket, m_fallback(req), req);
         return;
     }
     Reply notFound;
     notFound.status = 404;
     notFound.body = "not found";
-    deliver(socket, notFound);
+    deliver(socket, notFound, req);
 }
 
-void FakeHttpServer::deliver(QTcpSocket *socket, Reply reply)
+void FakeHttpServer::deliver(QTcpSocket *socket, Reply reply, const Request &req)
 {
     reply.delayMs += latencyMs;
+    if (lateAnswerMs)
+        reply.delayMs += lateAnswerMs(req);
     if (reply.delayMs <= 0) {
         sendReply(socket, reply);
         return;

@@ -84,6 +84,10 @@ public:
     // Every answer waits this long besides its own delay (a peer's network
     // latency, for benchmarks).
     int latencyMs = 0;
+    // When set, the answer to each request waits as many more milliseconds
+    // as it returns, after the route has done its work (a peer that carried
+    // a request out and whose answer comes too late).
+    std::function<int(const Request &)> lateAnswerMs;
     void clearRequests() { m_requests.clear(); }
     int requestCount(const QString &path) const;
 
@@ -94,7 +98,7 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &req);
     void sendReply(QTcpSocket *socket, const Reply &reply);
-    void deliver(QTcpSocket *socket, Reply reply);
+    void deliver(QTcpSocket *socket, Reply reply, const Request &req);
 
     TlsTcpServer m_server;
     QList<Route> m_routes;

@@ -134,8 +134,13 @@ private slots:
     // that went out: the claim records it right before the post.
     // The run that moves the linked ad out of the outbox reports it as
     // published.
+    // The program may also keep running: the relay's answer comes after the
+    // upload time-out (the ad made), or names no id (nothing made). The ad
+    // waits as being checked with its claim, and the worker's next pass
+    // settles it in the same way, without the seller.
     void relayPublicationCutOff_data()
     {
+        QTest::addColumn<QString>("answer");   // "": hard end; "late", "no id": the program runs on
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("olderTwin");
         QTest::addColumn<QString>("title");
@@ -145,24 +150,45 @@ private slots:
         // was sent: the run still holds it, whatever its error text.
         QTest::addColumn<bool>("earlierError");
         const QString lampe = QStringLiteral("Lampe");
-        QTest::newRow("listing made, answer lost") << false << false << lampe << 0 << QString() << false;
-        QTest::newRow("listing refused") << true << false << lampe << 0 << QString() << false;
-        QTest::newRow("refused, older listing of the same text") << true << true << lampe << 0 << QString() << false;
-        QTest::newRow("made, older listing of the same text") << false << true << lampe << 0 << QString() << false;
+        QTest::newRow("listing made, answer lost") << QString() << false << false << lampe << 0 << QString() << false;
+        QTest::newRow("listing refused") << QString() << true << false << lampe << 0 << QString() << false;
+        QTest::newRow("refused, older listing of the same text") << QString() << true << true << lampe << 0 << QString() << false;
+        QTest::newRow("made, older listing of the same text") << QString() << false << true << lampe << 0 << QString() << false;
         QTest::newRow("made, title longer than sent")
-            << false << false << QStringLiteral("Stehlampe aus Messing mit Schirm aus Leinen, 160 cm hoch, dimmbar, sehr gut")
+            << QString() << false << false << QStringLiteral("Stehlampe aus Messing mit Schirm aus Leinen, 160 cm hoch, dimmbar, sehr gut")
             << 0 << QString() << false;
-        QTest::newRow("refused, older listing named at +14:00") << true << true << lampe << 14 << QString() << false;
-        QTest::newRow("refused, older listing named at -11:00") << true << true << lampe << -11 << QString() << false;
-        QTest::newRow("made, zu verschenken") << false << false << lampe << 0 << QStringLiteral("zu verschenken") << false;
-        QTest::newRow("made, footer changed since") << false << false << lampe << 0 << QStringLiteral("footer changed") << false;
-        QTest::newRow("made, footer changed before the post")
-            << false << false << lampe << 0 << QStringLiteral("footer changed before the post") << false;
-        QTest::newRow("made after an error on markt.de") << false << false << lampe << 0 << QString() << true;
-        QTest::newRow("refused after an error on markt.de") << true << false << lampe << 0 << QString() << true;
+        if (answer.isEmpty()) {
+            endWhileListing(f, relay, ad);
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
+        } else {
+            const QString upload = QStringLiteral("ebaykl.upload");
+            const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
+            const auto restore = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
+            ServiceEndpoints::instance().setTimeoutMs(upload, 300);
+            if (answer == QLatin1String("late")) {
+                relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+            } else {
+                FakeHttpServer::Reply noId;
+                noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+                noId.body = "{\"ad\":{\"value\":{}}}";
+                relay.relay.overrideScript(QStringLiteral("/listad.php"), noId);
+            }
+            f.worker.publishAd(QString::number(ad));
+            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+            relay.relay.clearOverrides();
+            QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+            QVERIFY2(f.value(ad, "lasterror").startsWith(QLatin1String("eBay Kl: ")), qPrintable(f.value(ad, "lasterror")));
+            QFile journal(f.db->dataPath() + PublicationJournal::fileName());
+            QVERIFY(journal.open(QIODevice::ReadOnly));
+            QVERIFY(journal.readAll().contains("\"claim\""));
+        }
+        relay.relay.freeAdsLeft = -1;
     }
+
     void relayPublicationCutOff()
     {
+        QFETCH(QString, answer);
         QFETCH(bool, refused);
         QFETCH(bool, olderTwin);
         QFETCH(QString, title);
@@ -223,13 +249,37 @@ private slots:
             relay.relay.freeAdsLeft = 0;
 
         const QString made = QStringLiteral("3000000001");
-        endWhileListing(f, relay, ad);
+        if (answer.isEmpty()) {
+            endWhileListing(f, relay, ad);
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
+        } else {
+            const QString upload = QStringLiteral("ebaykl.upload");
+            const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
+            const auto restore = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
+            ServiceEndpoints::instance().setTimeoutMs(upload, 300);
+            if (answer == QLatin1String("late")) {
+                relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
+            } else {
+                FakeHttpServer::Reply noId;
+                noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+                noId.body = "{\"ad\":{\"value\":{}}}";
+                relay.relay.overrideScript(QStringLiteral("/listad.php"), noId);
+            }
+            f.worker.publishAd(QString::number(ad));
+            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
+            relay.relay.clearOverrides();
+            QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
+            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+            QVERIFY2(f.value(ad, "lasterror").startsWith(QLatin1String("eBay Kl: ")), qPrintable(f.value(ad, "lasterror")));
+            QFile journal(f.db->dataPath() + PublicationJournal::fileName());
+            QVERIFY(journal.open(QIODevice::ReadOnly));
+            QVERIFY(journal.readAll().contains("\"claim\""));
+        }
         relay.relay.freeAdsLeft = -1;
         if (changedBeforePost) {
             marktDeFake->marktDe->onAction = nullptr;
             QVERIFY(relay.relay.listings().last().description.contains(QStringLiteral("Beste Grüße, Eva")));
         }
-        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
         QCOMPARE(f.value(ad, "itemid"), QString());
         if (change == QLatin1String("footer changed"))
             QVERIFY(f.db->execSql(QStringLiteral("UPDATE accounts SET footer = 'Beste Grüße, Eva' WHERE id = %1").arg(ebay)));
@@ -242,13 +292,19 @@ private slots:
         QCOMPARE(rowsWithId(f, made), 0);
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), before);
 
-        EbayKl_Lister fresh;
-        fresh.setDatabase(f.db.get());
-        fresh.recoverInterruptedAds();
-        fresh.runPass();
+        if (answer.isEmpty()) {
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            fresh.recoverInterruptedAds();
+            fresh.runPass();
+        } else {
+            // The same worker, its next pass.
+            f.worker.runPass();
+        }
 
         QCOMPARE(relay.relay.adCount(), olderTwin ? 2 : 1);
-        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), refused ? 2 : 1);
+        QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(),
+                 refused || answer == QLatin1String("no id") ? 2 : 1);
         QCOMPARE(relay.relay.ad(made).title, title.left(65));
         QCOMPARE(rowsWithId(f, made), 1);
         if (earlierError) {
@@ -285,30 +341,36 @@ private slots:
     // characters of the description: the listing is matched by what was
     // sent. The end may also come while the counter call after the answer
     // waits (up to 30 s): the id is stored by then.
+    // Or the program runs on while the answer to the publishing request
+    // (markt.de: the activation) comes after the time-out: the ad waits as
+    // being checked, and the worker's next pass links the listing.
     void platformPublicationCutOff_data()
     {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("texts");   // "", "platform title", "long description"
         QTest::addColumn<bool>("atCounter");
+        QTest::addColumn<bool>("answerLate");
         for (const char *p : { "markt.de", "shpock", "willhaben.at" }) {
             const QString name = QString::fromLatin1(p);
-            QTest::newRow(qPrintable(name + QStringLiteral(" listing made"))) << name << false << QString() << false;
-            QTest::newRow(qPrintable(name + QStringLiteral(" listing refused"))) << name << true << QString() << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" listing made"))) << name << false << QString() << false << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" listing refused"))) << name << true << QString() << false << false;
             QTest::newRow(qPrintable(name + QStringLiteral(" ended at the counter call")))
-                << name << false << QString() << true;
+                << name << false << QString() << true << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(" answer after the time-out, program runs on")))
+                << name << false << QString() << false << true;
         }
         QTest::newRow("shpock listing made, platform title")
-            << QStringLiteral("shpock") << false << QStringLiteral("platform title") << false;
+            << QStringLiteral("shpock") << false << QStringLiteral("platform title") << false << false;
         QTest::newRow("shpock listing made, long description")
-            << QStringLiteral("shpock") << false << QStringLiteral("long description") << false;
+            << QStringLiteral("shpock") << false << QStringLiteral("long description") << false << false;
         // markt.de sends an amount only with the price types that take one.
         QTest::newRow("markt.de listing made, zu verschenken")
-            << QStringLiteral("markt.de") << false << QStringLiteral("zu verschenken") << false;
+            << QStringLiteral("markt.de") << false << QStringLiteral("zu verschenken") << false << false;
         // The list names the start with its offset: west of here it is no
         // older than the claim.
         QTest::newRow("willhaben.at listing made, start named at -03:00")
-            << QStringLiteral("willhaben.at") << false << QStringLiteral("start at -03:00") << false;
+            << QStringLiteral("willhaben.at") << false << QStringLiteral("start at -03:00") << false << false;
     }
     void platformPublicationCutOff()
     {
@@ -316,6 +378,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, texts);
         QFETCH(bool, atCounter);
+        QFETCH(bool, answerLate);
         ListerFixture f;
         PlatformFake fake(f, platform);
         if (refused)
@@ -343,26 +406,47 @@ private slots:
         }
         // The files on disk stay as they are from the first request of the
         // publication to its answer: the snapshot is the hard end.
+        const bool hardEnd = !atCounter && !answerLate;
         int created = 0;
         if (fake.marktDe)
             fake.marktDe->onAction = [&](const QString &action) {
                 if (action != QLatin1String("createAdvert"))
                     return;
                 ++created;
-                if (!atCounter)
+                if (hardEnd)
                     end.snapshot();
             };
+        // The publishing request is carried out, its answer comes too late.
+        bool publishing = false;
         if (fake.shpock)
             fake.shpock->onOperation = [&](const QString &operation) {
-                if (operation.startsWith(QLatin1String("ListItem")) && !atCounter)
+                publishing = operation.startsWith(QLatin1String("ListItem"));
+                if (publishing && hardEnd)
                     end.snapshot();
             };
         if (fake.willhaben)
             fake.willhaben->onRequest = [&](const FakeHttpServer::Request &request) {
-                if (request.path.startsWith(QLatin1String("/iad/anzeigenaufgabe")) && !atCounter)
+                if (request.path.startsWith(QLatin1String("/iad/anzeigenaufgabe")) && hardEnd)
                     end.snapshot();
             };
+        FakeHttpServer &server = fake.marktDe ? fake.marktDe->server()
+            : fake.shpock                     ? fake.shpock->server()
+                                              : fake.willhaben->server();
+        const QString timeout = fake.marktDe ? QStringLiteral("marktde.api")
+            : fake.shpock                    ? QStringLiteral("shpock.api")
+                                             : QStringLiteral("api");
+        if (answerLate) {
+            ServiceEndpoints::instance().setTimeoutMs(timeout, 500);
+            server.lateAnswerMs = [&](const FakeHttpServer::Request &request) {
+                const bool late = fake.marktDe ? request.path.endsWith(QLatin1String("activateAdvert"))
+                    : fake.shpock              ? publishing
+                                               : request.body.contains("_eventId_payAndPublish");
+                publishing = false;
+                return late ? 1500 : 0;
+            };
+        }
         f.worker.publishAd(QString::number(fake.ad));
+        server.lateAnswerMs = nullptr;
         if (fake.marktDe)
             fake.marktDe->clearOverrides();
         if (fake.shpock) {
@@ -373,9 +457,17 @@ private slots:
             fake.willhaben->onRequest = nullptr;
             fake.willhaben->lastPayLocation = "/iad/adinput/bap/done?error=false";
         }
-        end.restore();
+        if (answerLate) {
+            QCOMPARE(f.value(fake.ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+            QVERIFY2(f.value(fake.ad, "lasterror").startsWith(fake.marktDe ? QStringLiteral("markt.de: ")
+                                                                  : fake.shpock ? QStringLiteral("shpock: ")
+                                                                                : QStringLiteral("willhaben: ")),
+                     qPrintable(f.value(fake.ad, "lasterror")));
+        } else {
+            end.restore();
+            QCOMPARE(f.value(fake.ad, "is_edit"), QString::number(ListerSql::kPublishing));
+        }
         ServiceEndpoints::instance().setUrl(QStringLiteral("kvapiurl"), counterUrl);
-        QCOMPARE(f.value(fake.ad, "is_edit"), QString::number(ListerSql::kPublishing));
         // At the counter call the id is in the ad's row already.
         QCOMPARE(fake.stored(fake.ad).section(QLatin1Char('/'), 0, 0), atCounter ? fake.marketplaceId() : QString());
         const int rows = f.db->countRows(QStringLiteral("SELECT id FROM items"));
@@ -389,10 +481,15 @@ private slots:
             sync.RefreshAdsWillhaben(f.db.get());
         QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items")), rows);
 
-        EbayKl_Lister fresh;
-        fresh.setDatabase(f.db.get());
-        fresh.recoverInterruptedAds();
-        fresh.runPass();
+        if (answerLate) {
+            // The same worker, its next pass.
+            f.worker.runPass();
+        } else {
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            fresh.recoverInterruptedAds();
+            fresh.runPass();
+        }
 
         int listed = 0;
         int sent = 0;

@@ -936,6 +936,69 @@ private slots:
         QCOMPARE(f.value(captcha, "folder"), QStringLiteral("-2"));
     }
 
+    // While the marketplace answers, the seller releases the ad on another
+    // workstation and that one's worker claims it: neither the run's end
+    // nor a CAPTCHA's requeue touches it there.
+    void runWritesOnlyItsOwnWorkstationsAd_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("end of the run") << QStringLiteral("markt.de") << QStringLiteral("kaputt");
+        QTest::newRow("CAPTCHA requeue") << QStringLiteral("shpock") << QStringLiteral("blocked by recaptcha");
+    }
+    void runWritesOnlyItsOwnWorkstationsAd()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, error);
+        ListerFixture f;
+        ScriptedApiFactory apis;
+        ApiScript::Outcome failed;
+        failed.ok = false;
+        failed.error = error;
+        failed.delayMs = 10;
+        apis.script().setOutcome(QStringLiteral("postAd"), failed, platform);
+        const int account = f.account(platform);
+        const int ad = platform == QLatin1String("markt.de")
+            ? f.outboxItem({ { "account_marktde", account }, { "marktde_active", 1 }, { "marktdecatid", "7" } })
+            : f.outboxItem({});
+        if (platform == QLatin1String("shpock"))
+            f.platformRow(ad, platform, account);
+        QTimer::singleShot(0, [&] {
+            QVERIFY(f.db->execSql(QStringLiteral("UPDATE items SET pcname = 'ws2' WHERE id = %1").arg(ad)));
+        });
+        f.worker.publishAd(QString::number(ad));
+        QCOMPARE(apis.script().count(QStringLiteral("postAd")), 1);
+        QCOMPARE(f.value(ad, "pcname"), QStringLiteral("ws2"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
+    }
+
+    // The run's end cannot be written: the ad still looks claimed, and its
+    // claim stays in the journal, so the recovery checks the marketplace
+    // before the ad is queued again.
+    void failedEndWriteKeepsTheClaim()
+    {
+        ListerFixture f;
+        ScriptedApiFactory apis;
+        apis.script().fail(QStringLiteral("postAd"), QStringLiteral("kaputt"), QStringLiteral("markt.de"));
+        const int account = f.account(QStringLiteral("markt.de"));
+        const int ad = f.outboxItem({ { "account_marktde", account }, { "marktde_active", 1 }, { "marktdecatid", "7" } });
+        QVERIFY(f.db->execSql(QStringLiteral("CREATE TRIGGER frozen BEFORE UPDATE ON items WHEN OLD.id = %1 AND "
+                                             "NEW.is_edit = 1 BEGIN SELECT RAISE(ABORT, 'Datenbank gesperrt'); END")
+                                  .arg(ad)));
+        f.worker.publishAd(QString::number(ad));
+        QCOMPARE(apis.script().count(QStringLiteral("postAd")), 1);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
+        QFile journal(f.db->dataPath() + PublicationJournal::fileName());
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QByteArray lines = journal.readAll();
+        QVERIFY(lines.contains("\"claim\""));
+        QVERIFY(lines.contains(QByteArray::number(ad)));
+        // A start with the claim left checks first: the listing cannot be
+        // read, so the ad is held instead of being queued again.
+        QCOMPARE(f.worker.recoverInterruptedAds(), 0);
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+    }
+
     // Shpock's expired session, in any letter case, becomes the log-in hint;
     // "recaptcha" in another case is an ordinary failure.
     void shpockFailureTexts_data()

@@ -225,8 +225,12 @@ bool Api_Ebay_Kleinanzeigen::postAd(const QVariantMap &item, QString &adId, cons
         return true;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(reply.body.toUtf8());
+    // Whether the relay may have made the ad all the same: its answer was
+    // lost, or it answered without a readable id or reason.
+    bool outcomeUnknown = ApiRequest::outcomeUnknown(reply);
     if (reply.ok && doc.isObject()) {
         const QJsonObject root = doc.object();
+        outcomeUnknown = true;
         if (!root.contains(QStringLiteral("ad"))) {
             lastErrorText = tr("Ad Container nicht gefunden");
         } else {
@@ -246,8 +250,13 @@ bool Api_Ebay_Kleinanzeigen::postAd(const QVariantMap &item, QString &adId, cons
         }
     } else {
         lastErrorText = tr("Die Antwort beim Upload scheint fehlerhaft zu sein, reply: %1").arg(reply.errorText);
+        outcomeUnknown = outcomeUnknown
+            || (reply.ok && !reply.body.contains(QLatin1String("<message>"))
+                && !reply.body.contains(QLatin1String("<debug-message>")));
     }
     judgePublishFailure(reply.ok ? reply.body : QString::fromUtf8(reply.rawBody), description.size());
+    if (outcomeUnknown && itemId.isEmpty() && lastRefusal == PublishRefusal::None)
+        lastRefusal = PublishRefusal::MaybePublished;
     qWarning() << "postAd failed:" << lastErrorText;
     return false;
 }

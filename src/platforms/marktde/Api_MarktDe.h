@@ -57,6 +57,9 @@ public:
     bool postAd(const QVariantMap &item, QString &adId, const QString &locationId = QString(),
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
+    // MaybePublished when the last postAd() may have put a new ad online
+    // although it failed (the answer to its creation or activation lost).
+    PublishRefusal publishRefusal() const override { return m_refusal; }
 
     // --- Publishing --------------------------------------------------------------
     bool activateAdvert(const QString &advertId);
@@ -128,6 +131,7 @@ private:
 
     QString errorText;
     QString lastAdvertId;
+    PublishRefusal m_refusal = PublishRefusal::None;
     Dbfunc *db = nullptr;
     MarktDeConnection m_connection;
 };

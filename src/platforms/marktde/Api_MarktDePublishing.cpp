@@ -5,6 +5,7 @@
 #include "platforms/ItemFields.h"
 #include "MarktDePrebookedAdverts.h"
 #include "MarktDeReplies.h"
+#include "platforms/ApiRequest.h"
 
 #include "common/AppProperties.h"
 #include "common/HttpHelpers.h"
@@ -209,6 +210,7 @@ bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QStri
     Q_UNUSED(locationId);
     Q_UNUSED(unused);
     errorText.clear();
+    m_refusal = PublishRefusal::None;
     const QString marktdeId = text(original, "marktdeid").trimmed();
     const bool edit = !marktdeId.isEmpty();
 
@@ -230,8 +232,11 @@ bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QStri
                                              advertForm(item, sendsId));
     QJsonObject object;
     if (!MarktDeConnection::objectOf(reply, tr("Anzeige konnte nicht gesendet werden, Antwort ungültig"), object,
-                                     errorText))
+                                     errorText)) {
+        if (!sendsId && (reply.ok || ApiRequest::outcomeUnknown(reply)))
+            m_refusal = PublishRefusal::MaybePublished;
         return false;
+    }
     if (MarktDeReplies::hasFault(object)) {
         qWarning() << "markt.de refused the ad:" << reply.body;
         if (!prebooked.isEmpty()) {
@@ -266,6 +271,7 @@ bool Api_MarktDe::postAd(const QVariantMap &original, QString &adId, const QStri
         advertId = text(item, "marktdeid");
     if (advertId.isEmpty()) {
         errorText = tr("Keine Anzeigennummer gefunden");
+        m_refusal = PublishRefusal::MaybePublished;
         return false;
     }
     if (!edit && !prebookKey.isEmpty())
@@ -316,12 +322,18 @@ bool Api_MarktDe::activateAdvert(const QString &advertId)
     const ApiReply reply = m_connection.post(QStringLiteral("activateAdvert"), { { QStringLiteral("advertId"), advertId } });
     QJsonObject object;
     if (!MarktDeConnection::objectOf(reply, tr("Anzeige konnte nicht aktiviert werden, Antwort ungültig"), object,
-                                     errorText))
+                                     errorText)) {
+        // The ad may be online although the answer is lost or garbled.
+        if (reply.ok || ApiRequest::outcomeUnknown(reply))
+            m_refusal = PublishRefusal::MaybePublished;
         return false;
+    }
     if (object.contains(QStringLiteral("result")))
         return true;
     if (MarktDeReplies::hasFault(object))
         errorText = MarktDeReplies::faultMessage(object);
+    else
+        m_refusal = PublishRefusal::MaybePublished;
     return false;
 }
 

@@ -189,6 +189,7 @@ QString Api_Shpock::graphQlRequest(const QString &url, const QByteArray &body)
     QNetworkRequest request = baseRequest(url);
     request.setRawHeader("Content-Type", "application/json");
     const ApiReply reply = ApiRequest::post(*manager, request, body, apiTimeout());
+    answerLost = ApiRequest::outcomeUnknown(reply);
     if (reply.httpStatus <= 0) {
         qWarning() << "shpock api network fail" << reply.errorText << urlForLog(url);
         qWarning() << reply.rawBody.left(2000);

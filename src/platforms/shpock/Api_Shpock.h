@@ -70,6 +70,9 @@ public:
     bool postAd(const QVariantMap &item, QString &adId, const QString &locationId = QString(),
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
+    // MaybePublished when the last postAd() of a new item went out and its
+    // answer was lost or named no id.
+    PublishRefusal publishRefusal() const override { return m_refusal; }
     bool supports(ApiOperation operation) const override;
 
     // --- Session ------------------------------------------------------------
@@ -172,6 +175,9 @@ public:
     QString itemId;
     // HTTP status of the last reply (404 after a network failure).
     int httpStatus = 0;
+    // Whether the last request may have been carried out although its
+    // answer failed (ApiRequest::outcomeUnknown).
+    bool answerLost = false;
 
 private:
     struct StoredConversation
@@ -207,5 +213,6 @@ private:
     QString password;
     bool loggedIn = false;
     QString errorText;
+    PublishRefusal m_refusal = PublishRefusal::None;
     QNetworkAccessManager *manager = nullptr;
 };

@@ -105,6 +105,7 @@ QString Api_Shpock::upload(const QString &url, const QByteArray &operations, con
     const QByteArray body = form.body();
     request.setRawHeader("Content-Type", form.contentType());
     const ApiReply reply = ApiRequest::post(*manager, request, body, timeoutMs);
+    answerLost = ApiRequest::outcomeUnknown(reply);
     if (reply.httpStatus <= 0) {
         qWarning() << "shpock api network fail" << reply.error << reply.errorText << urlForLog(url);
         httpStatus = 404;

@@ -120,6 +120,7 @@ bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &l
     Q_UNUSED(locationId);
     Q_UNUSED(unused);
     errorText.clear();
+    m_refusal = PublishRefusal::None;
     if (!ensureLoggedIn()) {
         if (errorText.isEmpty())
             errorText = tr("Die Anmeldung bei shpock ist fehlgeschlagen");
@@ -197,6 +198,7 @@ bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &l
                                       properties);
     const QByteArray body = ShpockTemplate::body(operation);
     errorText.clear();
+    answerLost = false;
     QString reply;
     if (isCompany)
         reply = uploadImages(businessUrl(), body, pictures);
@@ -204,8 +206,15 @@ bool Api_Shpock::postAd(const QVariantMap &item, QString &adId, const QString &l
         reply = graphQlRequest(apiUrl(), body);
     else
         reply = uploadFile(apiUrl(), body, pictures);
-    if (!publishReply(reply, pictures, addImage))
+    const bool lost = answerLost;
+    if (!publishReply(reply, pictures, addImage)) {
+        // A new item whose answer was lost or named no id may be online.
+        if (givenId.isEmpty() && (lost || m_refusal == PublishRefusal::MaybePublished))
+            m_refusal = PublishRefusal::MaybePublished;
+        else
+            m_refusal = PublishRefusal::None;
         return false;
+    }
     adId = itemId;
     return true;
 }
@@ -215,6 +224,7 @@ bool Api_Shpock::publishReply(const QString &reply, const QStringList &pictures,
     if (reply.contains(QLatin1String("Unexpected server"))) {
         qWarning() << "shpock publishing failed:" << reply.left(2000);
         errorText = tr("Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren");
+        m_refusal = PublishRefusal::MaybePublished;
         return false;
     }
     const QJsonDocument parsed = QJsonDocument::fromJson(reply.toUtf8());
@@ -223,6 +233,9 @@ bool Api_Shpock::publishReply(const QString &reply, const QStringList &pictures,
             errorText = reply.left(2000);
         if (errorText.isEmpty())
             errorText = tr("Keine gültige Antwort von shpock beim Einstellen");
+        // A garbled success answer tells nothing about the item.
+        if (httpStatus >= 200 && httpStatus < 300)
+            m_refusal = PublishRefusal::MaybePublished;
         return false;
     }
     const QJsonObject root = parsed.object();
@@ -246,6 +259,7 @@ bool Api_Shpock::publishReply(const QString &reply, const QStringList &pictures,
         itemId = JsonNumbers::idText(newId);
         if (itemId.isEmpty()) {
             errorText = tr("Unbekannter Fehler! Frag mal den Support :)");
+            m_refusal = PublishRefusal::MaybePublished;
             return false;
         }
         if (!isCompany) {
@@ -269,6 +283,7 @@ bool Api_Shpock::publishReply(const QString &reply, const QStringList &pictures,
     if (data.value(QStringLiteral("editItem")).toObject().contains(QStringLiteral("id")))
         return true;
     errorText = tr("Unbekannter Fehler! Frag mal den Support :)");
+    m_refusal = PublishRefusal::MaybePublished;
     return false;
 }
 

@@ -56,6 +56,10 @@ public:
     bool postAd(const QVariantMap &item, QString &adId, const QString &locationId = QString(),
                 const QString &unused = QString()) override;
     QString postedAdId() const override;
+    // MaybePublished when the last postAd() of a new ad sent "pay and
+    // publish" and its answer was lost (time-out, broken connection, 5xx)
+    // or came without the address of the result.
+    PublishRefusal publishRefusal() const override { return m_refusal; }
     bool supports(ApiOperation operation) const override;
 
     // --- Session ---------------------------------------------------------------
@@ -171,6 +175,7 @@ private:
     QString locationIdFor(const QString &country, const QString &postcode);
 
     QString m_error;
+    PublishRefusal m_refusal = PublishRefusal::None;
     QString m_token;
     QString m_currentAdId;
     QString m_userUuid;

@@ -93,6 +93,7 @@ bool Api_Willhaben::postAd(const QVariantMap &item, QString &adId, const QString
     Q_UNUSED(locationId);
     Q_UNUSED(unused);
     m_error.clear();
+    m_refusal = PublishRefusal::None;
     if (!ensureLogin())
         return false;
 
@@ -205,8 +206,12 @@ bool Api_Willhaben::postAd(const QVariantMap &item, QString &adId, const QString
         wizardPost(stepAddress(last), FormEncoder().add(QStringLiteral("_eventId_payAndPublish"), QString()).body(), false);
     qInfo() << "Step 4 result";
     writeStepLog(QStringLiteral("willhaben_step_4_after.html"), headerLines(published));
-    if (!headerValue(published, "location").contains(QLatin1String("error=false"))) {
+    const QString result = headerValue(published, "location");
+    if (!result.contains(QLatin1String("error=false"))) {
         m_error = tr("Unbekannter Fehler beim inserieren");
+        // Only a result address that says otherwise tells that the ad was not made.
+        if (ApiRequest::outcomeUnknown(published) || (result.isEmpty() && published.httpStatus < 400))
+            m_refusal = PublishRefusal::MaybePublished;
         return false;
     }
     m_currentAdId = newAdId;

@@ -247,6 +247,10 @@ void EbayKlPublisher::run(PublishRun &run)
     }
     if (!post(*api, row, adId)) {
         QString message = failureMessage(*api, tr("Anzeige konnte nicht inseriert werden, irgendwas ging schief"));
+        if (api->publishRefusal() == PublishRefusal::MaybePublished) {
+            lister.holdForCheck(run, QStringLiteral("eBay Kl: ") + message);
+            return;
+        }
         lister.reportError(QStringLiteral("eBay Kl: ") + message, run.itemId, run.expandedTitle);
         run.success = false;
         if (api->publishRefusal() == PublishRefusal::LimitReached)

@@ -304,6 +304,25 @@ void EbayKl_Lister::reportUnstoredId(const QString &message, const QString &item
                     { ListerSql::kIdNotStored, itemId.toLongLong() });
 }
 
+void EbayKl_Lister::holdForCheck(PublishRun &run, const QString &message)
+{
+    run.success = false;
+    if (!run.claimNoted) {
+        reportError(message, run.itemId, run.expandedTitle);
+        return;
+    }
+    // The claim stays even when this write fails: a claimed ad is checked as well.
+    run.keepClaim = true;
+    run.stopped = true;
+    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET is_edit = ? WHERE id = ? AND is_edit = ? AND pcname = ?"),
+                    { ListerSql::kBeingChecked, run.itemId.toLongLong(), ListerSql::kPublishing,
+                      m_db->workstationName() });
+    reportError(tr("%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, "
+                   "wenn sie dort fehlt.")
+                    .arg(message),
+                run.itemId, run.expandedTitle);
+}
+
 void EbayKl_Lister::addHistoryEntry(const QString &kind, const QString &title, const QString &text,
                                     const QString &adIds)
 {

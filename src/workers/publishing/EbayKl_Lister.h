@@ -106,6 +106,12 @@ public:
     // (which names the id) as reportError, and the ad stays held for good
     // (ListerSql::kIdNotStored).
     void reportUnstoredId(const QString &message, const QString &itemId, const QString &title);
+    // A first publication went out and its answer was lost or named no id
+    // (message names the platform): the ad may be online. It keeps its
+    // claim and waits as being checked (ListerSql::kBeingChecked) until the
+    // check of the account's listing links it or queues it again; the run
+    // stops. Without a claim in the journal only the error is reported.
+    void holdForCheck(PublishRun &run, const QString &message);
     void addHistoryEntry(const QString &kind, const QString &title, const QString &text, const QString &adIds);
     // Caches the marketplace's places of a postal code in "ziplist".
     void loadZipLocations(const QString &postalCode);

@@ -179,6 +179,10 @@ void PlatformPublisher::run(PublishRun &run)
         return;
     }
 
+    if (firstPublication && maybePublished) {
+        lister.holdForCheck(run, prefixed(lister.errorText));
+        return;
+    }
     if (kind == Shpock) {
         if (lister.errorText.toLower().contains(QLatin1String("a session is")))
             lister.errorText = tr("Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern");
@@ -186,8 +190,11 @@ void PlatformPublisher::run(PublishRun &run)
             lister.reportError(tr("CAPTCHA! Ich warte 2 Minuten und inseriere dann..."), run.itemId, run.expandedTitle);
             // Back into the queue, held back for a while; the other ads go on.
             // (Not when an earlier platform's id could not be stored.)
-            ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = ?"),
-                            { ListerSql::queuedText(), run.itemId.toLongLong(), ListerSql::kPublishing });
+            ListerSql::exec(db,
+                            QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = ? AND "
+                                           "pcname = ?"),
+                            { ListerSql::queuedText(), run.itemId.toLongLong(), ListerSql::kPublishing,
+                              db->workstationName() });
             lister.holdBack(run.itemId.toLongLong(), EbayKl_Lister::kCaptchaHoldSeconds);
             run.stopped = true;
             return;
@@ -259,6 +266,7 @@ bool PlatformPublisher::publish(const QVariantMap &row, QString &adId)
     QString posted = existing;
     const bool ok = api->postAd(item, posted);
     if (!ok) {
+        maybePublished = api->publishRefusal() == PublishRefusal::MaybePublished;
         lister.errorText = api->lastError();
         if (lister.errorText.isEmpty())
             lister.errorText = tr("Anzeige konnte nicht inseriert werden, irgendwas ging schief");

@@ -47,4 +47,6 @@ private:
     EbayKl_Lister &lister;
     Dbfunc *db;
     Kind kind;
+    // The last publish() failed in a way that may have put the ad online.
+    bool maybePublished = false;
 };

@@ -88,12 +88,19 @@ void PublishOneAd::run(const QString &itemId)
         Dbfunc *db;
         qint64 id;
         bool claimed = true;
-        void finish()
+        // False when the end could not be written: the ad still looks
+        // claimed, and its claim must stay for the recovery.
+        bool finish()
         {
+            bool written = true;
             if (claimed)
-                ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = ? AND is_edit = ?"),
-                                { id, ListerSql::kPublishing });
+                written = ListerSql::exec(db,
+                                          QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = ? AND is_edit = ? AND "
+                                                         "pcname = ?"),
+                                          { id, ListerSql::kPublishing, db->workstationName() })
+                    >= 0;
             claimed = false;
+            return written;
         }
         ~RunEnd() { finish(); }
     } end{ db, id };
@@ -121,20 +128,25 @@ void PublishOneAd::run(const QString &itemId)
     }
     run.claim = &claim;
     run.claimLine = &claimLine;
+    run.claimNoted = !claim.targets.isEmpty();
     struct ClaimRelease
     {
         EbayKl_Lister &lister;
         const QJsonObject &line;
         RunEnd &end;
-        bool active;
+        const PublishRun &run;
         ~ClaimRelease()
         {
+            // Left to the check of the listing: state and claim stay.
+            if (run.keepClaim) {
+                end.claimed = false;
+                return;
+            }
             // The ad's state first: no moment without the claim while it still looks claimed.
-            end.finish();
-            if (active)
+            if (end.finish() && run.claimNoted)
                 lister.dropClaim(line);
         }
-    } release{ lister, claimLine, end, !claim.targets.isEmpty() };
+    } release{ lister, claimLine, end, run };
 
     run.expandedTitle = run.item.value(QStringLiteral("title")).toString();
     expandTextShortcuts(run.item, run.expandedTitle, db);
@@ -145,8 +157,7 @@ void PublishOneAd::run(const QString &itemId)
     for (PlatformPublisher::Kind kind : blocks) {
         if (mustStop(run)) {
             // The claim stays with the ad as its owner, for the check.
-            end.claimed = false;
-            release.active = false;
+            run.keepClaim = true;
             return;
         }
         if (!stillClaimed(run))
@@ -156,8 +167,7 @@ void PublishOneAd::run(const QString &itemId)
             return;
     }
     if (mustStop(run)) {
-        end.claimed = false;
-        release.active = false;
+        run.keepClaim = true;
         return;
     }
     if (!stillClaimed(run))

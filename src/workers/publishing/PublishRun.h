@@ -29,6 +29,10 @@ struct PublishRun
     // right before its request (EbayKl_Lister::recordSent).
     PublicationClaim *claim = nullptr;
     QJsonObject *claimLine = nullptr;
+    bool claimNoted = false;   // the run's claim is in the journal
+    // A marketplace may have made the ad although its answer failed: the
+    // ad and its claim are left to the check of the account's listing.
+    bool keepClaim = false;
     PlatformOutcome willhaben;
     PlatformOutcome shpock;
     PlatformOutcome marktDe;
