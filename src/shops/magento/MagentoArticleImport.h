@@ -49,4 +49,5 @@ private:
     const ShopTargetAccounts &m_targets;
     int m_counter = 0;
     bool m_stored = true;
+    bool m_leftAlone = false;   // a held item kept the product's old contents
 };
