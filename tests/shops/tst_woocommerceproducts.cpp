@@ -431,9 +431,16 @@ private slots:
         const QString old = QStringLiteral("2024-05-01T10:00:00");
         const int own = s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 3 }, { "price", 100 },
                                    { "title", "Sofa" }, { "desc", "alt" }, { "external_change", old } });
-        const int ad = s.f.item({ { "externalid", ext }, { "folder", -2 }, { "folderold", 12 }, { "quantity", 3 },
+        // Queued from online when its check began: the own item in folder
+        // 12 is the one the import compares.
+        const int ad = s.f.item({ { "externalid", ext }, { "folder", -2 }, { "folderold", -9 }, { "quantity", 3 },
                                   { "price", 100 }, { "title", "Sofa" }, { "desc", "alt" }, { "image", "alt1.jpg" },
                                   { "external_change", old }, { "is_edit", isEdit }, { "lasterror", "geprüft" } });
+        // And an online copy the same hold keeps: not queued either.
+        const int online = held ? s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "price", 100 },
+                                             { "title", "Sofa" }, { "external_change", old }, { "ebay_active", 1 },
+                                             { "is_edit", isEdit } })
+                                : 0;
         const QString notice = QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'xfail' AND textinfo LIKE "
                                               "'%wird gerade inseriert%'");
         QVERIFY(s.run());
@@ -446,10 +453,15 @@ private slots:
             QCOMPARE(s.f.value(ad, "price"), QStringLiteral("100"));
             QCOMPARE(s.f.value(ad, "image"), QStringLiteral("alt1.jpg"));
             QCOMPARE(s.f.value(ad, "external_change"), old);
+            QCOMPARE(s.f.value(online, "title"), QStringLiteral("Sofa"));
+            QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
             QCOMPARE(s.f.db->countRows(notice), 1);
             // The hold ends: the next run writes what the shop changed.
-            s.f.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id=%1").arg(ad));
+            s.f.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id IN (%1, %2)").arg(ad).arg(online));
             QVERIFY(s.run());
+            QCOMPARE(s.f.value(online, "title"), QStringLiteral("Sofa neu"));
+            QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-2"));
+            QCOMPARE(s.f.value(online, "do_update_ebay"), QStringLiteral("1"));
         } else {
             QCOMPARE(s.f.db->countRows(notice), 0);
         }
