@@ -5,6 +5,7 @@
 
 #include "adlist/ItemListRole.h"
 #include "adlist/ItemListWidget.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "widgets/MessageBoxes.h"
@@ -90,6 +91,7 @@ int ShopInterfaceActions::takeOverDescriptions()
     if (!h.db)
         return 0;
     int updated = 0;
+    int held = 0;
     {
         FolderTransaction transaction(h.db);
         if (!transaction.isOpen()) {
@@ -109,9 +111,15 @@ int ShopInterfaceActions::takeOverDescriptions()
                 continue;
             const QVariant description = query.value(0);
             query.finish();
-            if (FolderSql::execCounted(h.db, QStringLiteral("UPDATE items SET `desc` = ? WHERE id = ?"),
-                                       { description, ad.value(QStringLiteral("id")) })
-                >= 0)
+            // An ad being published or checked keeps its text.
+            const int written = FolderSql::execCounted(
+                h.db,
+                QStringLiteral("UPDATE items SET `desc` = ? WHERE id = ? AND ")
+                    + AdHold::freeCondition(QString(), AdHold::Change::Texts),
+                { description, ad.value(QStringLiteral("id")) });
+            if (written == 0 && AdHold::of(h.db, ad.value(QStringLiteral("id")).toLongLong()) != AdHold::Kind::None)
+                ++held;
+            else if (written >= 0)
                 ++updated;
         }
         if (!transaction.commit()) {
@@ -119,7 +127,9 @@ int ShopInterfaceActions::takeOverDescriptions()
             return 0;
         }
     }
-    showMessage(h.window, tr("Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert", nullptr, updated),
-                0);
+    QString message = tr("Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert", nullptr, updated);
+    if (held > 0)
+        message += QLatin1Char('\n') + AdHold::leftAloneMessage(held);
+    showMessage(h.window, message, held > 0 ? 1 : 0);
     return updated;
 }

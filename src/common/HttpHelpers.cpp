@@ -1,4 +1,5 @@
 #include "HttpHelpers.h"
+#include "HttpJsonExchange.h"
 
 #include "LogFile.h"
 #include "MyNetworkAccessManager.h"
@@ -337,21 +338,38 @@ QString jsonAnswer(const QString &urlText, const Exchange &ex, QMap<QString, QSt
 
 } // namespace
 
-QString httpJsonRequest(const QString &urlText, const QString &body,
-                        const QMap<QString, QString> &headers, int timeoutSeconds,
-                        QMap<QString, QString> *replyHeaders, int *statusCode)
+static QString jsonExchange(const QString &urlText, const QString &body, const QMap<QString, QString> &headers,
+                            int timeoutSeconds, QMap<QString, QString> *replyHeaders, int *statusCode,
+                            int *networkError)
 {
     if (replyHeaders)
         replyHeaders->clear();
     if (statusCode)
         *statusCode = 0;
+    if (networkError)
+        *networkError = QNetworkReply::ProtocolUnknownError;
     const QUrl url = checkedUrl(urlText);
     if (url.isEmpty())
         return QString();
     const QByteArray payload = body.toUtf8();
     const Exchange ex = exchange(jsonRequest(url, headers), body.isEmpty() ? nullptr : &payload,
                                  timeoutSeconds >= 0 ? timeoutSeconds * 1000 : -1);
+    if (networkError)
+        *networkError = ex.timedOut ? QNetworkReply::OperationCanceledError : ex.error;
     return jsonAnswer(urlText, ex, replyHeaders, statusCode);
+}
+
+QString httpJsonRequest(const QString &urlText, const QString &body,
+                        const QMap<QString, QString> &headers, int timeoutSeconds,
+                        QMap<QString, QString> *replyHeaders, int *statusCode)
+{
+    return jsonExchange(urlText, body, headers, timeoutSeconds, replyHeaders, statusCode, nullptr);
+}
+
+QString httpJsonExchange(const QString &urlText, const QString &body, const QMap<QString, QString> &headers,
+                         int timeoutSeconds, int *statusCode, int *networkError)
+{
+    return jsonExchange(urlText, body, headers, timeoutSeconds, nullptr, statusCode, networkError);
 }
 
 QString httpJsonPost(const QString &urlText, QIODevice *body, int timeoutSeconds, int *statusCode)

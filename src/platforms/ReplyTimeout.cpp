@@ -34,11 +34,13 @@ void ReplyTimeout::timerEvent(QTimerEvent *event)
         QObject::timerEvent(event);
         return;
     }
+    timer.stop();
     auto *reply = static_cast<QNetworkReply *>(parent());
     if (reply->isRunning()) {
         qWarning() << "Timeout! Reply hangs, kill call" << urlForLog(reply->url().toString());
         reply->setProperty(kTimedOutProperty, true);
-        reply->close();
+        // Aborted, not only closed: a closed reply keeps its connection busy
+        // until the host answers, and the next requests to that host wait.
+        reply->abort();
     }
-    timer.stop();
 }

@@ -31,4 +31,14 @@ QString articleHeld(const QString &name, const QString &articleId, const QString
 bool queueForUpdate(Shopware &worker, Dbfunc &db, qint64 itemId, const QString &waitingText,
                     const ShopOutbox::CountChange &changeFolderCount, const QVariantMap &extra = {});
 
+// Writes a shop article's contents (title, description, price, pictures and
+// the change mark that goes with them) to the items `where` names (with
+// positional bound values). An item a hold keeps from its texts is left
+// alone, its change mark too, so that the run after the hold has ended
+// takes the change; the seller reads (once a day per ad) that it did not
+// reach it. Returns the number of items left alone, -1 when the write
+// failed.
+int writeContents(Shopware &worker, Dbfunc &db, const QVariantMap &columns, const QString &where,
+                  const QVariantList &values);
+
 } // namespace ShopNotice

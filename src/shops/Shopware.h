@@ -50,6 +50,12 @@ public:
     QNetworkAccessManager *networkManager = nullptr;
     // The time-out of each Shopware request in ms; 0 takes ShopRequest's.
     int requestTimeoutMs = 0;
+    // The last Shopware reply, for the setup test's message: its HTTP status
+    // (0 without one), its QNetworkReply::NetworkError, and whether a 2xx
+    // answer was the shop's own (JSON with its success mark).
+    int lastStatus = 0;
+    int lastNetworkError = 0;
+    bool lastShopAnswer = false;
     // The interface being imported.
     CurrentShopInterface current;
 

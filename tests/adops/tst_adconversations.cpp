@@ -1,8 +1,10 @@
 #include "AdOpsFixture.h"
 #include "MessageBoxRecorder.h"
+#include "TextHoldRows.h"
 
 #include "adops/AdConversationsAction.h"
 #include "adops/ShopInterfaceActions.h"
+#include "db/AdHold.h"
 #include "messages/Conversations.h"
 
 #include <QtTest>
@@ -176,6 +178,32 @@ private slots:
         ShopInterfaceActions(f.host).syncSelection();
         QCOMPARE(wakes, 2);
         QCOMPARE(boxes.last().kind, 0);
+    }
+
+    // Copying the templates' descriptions leaves an ad being published or
+    // checked alone and says so; an ad online with an unstored id takes it.
+    void descriptionsPassTheHold_data()
+    {
+        addTextHoldRows(true);
+    }
+
+    void descriptionsPassTheHold()
+    {
+        QFETCH(int, isEdit);
+        QFETCH(bool, held);
+        AdOpsFixture f;
+        MessageBoxRecorder boxes;
+        f.ad({ { "folder", 4 }, { "externalid", "A_1" }, { "desc", "Vorlage" } });
+        const int free = f.ad({ { "folder", -9 }, { "externalid", "A_1" }, { "desc", "alt" } });
+        const int kept = f.ad({ { "folder", -2 }, { "externalid", "A_1" }, { "desc", "alt" }, { "is_edit", isEdit } });
+        QCOMPARE(ShopInterfaceActions(f.host).takeOverDescriptions(), held ? 1 : 2);
+        QCOMPARE(f.value(free, "desc"), QStringLiteral("Vorlage"));
+        QCOMPARE(f.value(kept, "desc"), held ? QStringLiteral("alt") : QStringLiteral("Vorlage"));
+        QCOMPARE(f.value(kept, "is_edit"), QString::number(isEdit));
+        const QString done = ShopInterfaceActions::tr("Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert",
+                                                      nullptr, held ? 1 : 2);
+        QCOMPARE(boxes.last().text, held ? done + QLatin1Char('\n') + AdHold::leftAloneMessage(1) : done);
+        QCOMPARE(boxes.last().kind, held ? 1 : 0);
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
+
 // The adapter factory, the scripted adapters tests hand in through it, and
 // the reply guard every adapter puts on its replies.
 class TestApiFactory : public QObject
@@ -175,6 +177,41 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(finished.count(), 1);
         delete reply;
+    }
+
+    // A timed-out request gives its connection back: with every connection
+    // Qt keeps to one host taken by a stalled request, the next request to
+    // that host is answered at once, not after the stalled ones.
+    void stalledRequestsFreeTheirConnections()
+    {
+        FakeHttpServer server;
+        FakeHttpServer::Reply stall;
+        stall.neverFinish = true;
+        server.on("GET", "/stall", stall);
+        server.on("GET", "/ok", 200, "fine");
+        QNetworkAccessManager nam;
+        constexpr int kConnectionsPerHost = 6;
+        QList<QNetworkReply *> stalled;
+        for (int i = 0; i < kConnectionsPerHost; ++i) {
+            QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(server.url(QStringLiteral("/stall?n=%1").arg(i)))));
+            ReplyTimeout::attach(reply, 300);
+            stalled << reply;
+        }
+        for (int i = 0; i < kConnectionsPerHost; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Timeout! Reply hangs, kill call"));
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(stalled.cbegin(), stalled.cend(),
+                                             [](const QNetworkReply *reply) { return reply->isFinished(); }),
+                                 5000);
+        for (QNetworkReply *reply : qAsConst(stalled))
+            QVERIFY(ReplyTimeout::timedOut(reply));
+
+        QNetworkReply *next = nam.get(QNetworkRequest(QUrl(server.url("/ok"))));
+        QSignalSpy finished(next, &QNetworkReply::finished);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(next->error(), QNetworkReply::NoError);
+        QCOMPARE(next->readAll(), QByteArray("fine"));
+        delete next;
+        qDeleteAll(stalled);
     }
 
     void guardLeavesAFinishedReplyAlone()

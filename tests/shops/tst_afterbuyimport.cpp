@@ -1,6 +1,7 @@
 #include "EbayKlFixture.h"
 #include "FakeAfterbuy.h"
 #include "ShopTestFixture.h"
+#include "TextHoldRows.h"
 
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
@@ -446,6 +447,43 @@ private slots:
         QCOMPARE(relay.relay.requests(script).size(), 2);
         QTEST(s.f.value(online, "folder").toInt(), "folderAfter");
         QTEST(s.f.value(online, "state"), "stateAfter");
+    }
+
+    // An outbox ad a hold keeps takes neither the new price nor the change
+    // mark, with an entry; its quantity follows the shop. After the hold the
+    // next run writes the price.
+    void heldAdTakesTheChangeAfterItsHold_data()
+    {
+        addTextHoldRows();
+    }
+
+    void heldAdTakesTheChangeAfterItsHold()
+    {
+        QFETCH(int, isEdit);
+        Shop s;
+        FakeAfterbuy::Product p = product(QStringLiteral("7"));
+        p.quantity = QStringLiteral("3");
+        p.sellingPrice = QStringLiteral("30,00");
+        p.modDate = QStringLiteral("02.12.2026 09:00:00");
+        s.fake.addProduct(p);
+        const QString ext = s.uid() + QStringLiteral("_7");
+        const int own = s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 2 }, { "price", 10 },
+                                   { "external_change", "2026-12-01 10:00:00" } });
+        const int ad = s.f.item({ { "externalid", ext }, { "folder", -2 }, { "folderold", 12 }, { "quantity", 2 },
+                                  { "price", 10 }, { "external_change", "2026-12-01 10:00:00" }, { "is_edit", isEdit } });
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        const QString price = AfterbuyReplies::roundedPrice(QStringLiteral("30,00"));
+        QCOMPARE(s.f.value(own, "price"), price);
+        QCOMPARE(s.f.value(ad, "price"), QStringLiteral("10"));
+        QCOMPARE(s.f.value(ad, "external_change"), QStringLiteral("2026-12-01 10:00:00"));
+        QCOMPARE(s.f.value(ad, "quantity"), QStringLiteral("3"));
+        QCOMPARE(s.f.value(ad, "is_edit"), QString::number(isEdit));
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+
+        s.f.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id=%1").arg(ad));
+        QVERIFY(s.run());
+        QCOMPARE(s.f.value(ad, "price"), price);
+        QCOMPARE(s.f.value(ad, "external_change"), QStringLiteral("2026-12-02 09:00:00"));
     }
 
     // A selling price the reply does not tell (no element, empty, a text

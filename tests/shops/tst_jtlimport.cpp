@@ -5,6 +5,7 @@
 #include "JtlTestDb.h"
 #include "ScriptedApi.h"
 #include "ShopTestFixture.h"
+#include "TextHoldRows.h"
 
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
@@ -490,6 +491,68 @@ private slots:
         QVERIFY(s.counts.contains(qMakePair(-2, 1)));
         QVERIFY(s.counts.contains(qMakePair(-9, -1)));
         QVERIFY(s.newsKinds().isEmpty());
+    }
+
+    // An outbox ad a hold keeps takes neither texts, price, pictures nor
+    // change mark of a changed article, with an entry, and the run keeps its
+    // date so the next one reads the article again; after the hold that run
+    // writes the change.
+    void heldAdTakesTheChangeAfterItsHold_data()
+    {
+        addTextHoldRows();
+    }
+
+    void heldAdTakesTheChangeAfterItsHold()
+    {
+        QFETCH(int, isEdit);
+        ShopTestFixture s;
+        QVERIFY(s.isValid());
+        TestDataDir dir;
+        JtlFixture f(dir.path());
+        f.article(10, { { "dMod", "2024-03-01 08:00:00" } }, QStringLiteral("Neuer Titel"));
+        f.link(10, 1);
+        f.stock(10, 4);
+        f.picture(10, 1, QStringLiteral("a.jpg"), jpeg());
+        s.db->insertRecord({ { "extapis_type", "jtl" }, { "extapis_uid", "uj" }, { "extapis_lastrefresh", "2000-01-01" } },
+                           QStringLiteral("extapis"));
+        const int folder = s.db->insertRecord({ { "foldername", "M" }, { "externalid", "uj_1" }, { "modul", -33 } },
+                                              QStringLiteral("folders"));
+        const QVariantMap columns { { "externalid", "uj_10" }, { "external_change", "2024-01-01 00:00:00" },
+                                    { "quantity", 4 }, { "price", 12 }, { "title", "Alter Titel" }, { "image", "alt.jpg" } };
+        QVariantMap held = columns;
+        held.insert(QStringLiteral("folder"), -2);
+        held.insert(QStringLiteral("folderold"), folder);
+        held.insert(QStringLiteral("is_edit"), isEdit);
+        QVariantMap mine = columns;
+        mine.insert(QStringLiteral("folder"), folder);
+        const int own = s.item(mine);
+        const int ad = s.item(held);
+        JtlTestDb db(f, false);
+        s.worker.current.interfaceUid = QStringLiteral("uj");
+        s.worker.current.interfaceName = QStringLiteral("Wawi");
+        s.worker.current.stockAction = -10;
+        s.worker.current.overwriteAll = 1;
+        s.worker.current.lastRefresh = QStringLiteral("1981-01-01");
+        const auto run = [&] {
+            return JtlArticleImport(s.worker, *s.db, *db.jtl, s.db->adImagesPath(), s.db->thumbnailsPath()).run({});
+        };
+        const QString lastRefresh = QStringLiteral("SELECT extapis_lastrefresh FROM extapis WHERE extapis_uid='uj'");
+        QVERIFY(run());
+        QCOMPARE(s.value(own, "title"), QStringLiteral("Neuer Titel"));
+        QCOMPARE(s.value(ad, "title"), QStringLiteral("Alter Titel"));
+        QCOMPARE(s.value(ad, "price"), QStringLiteral("12"));
+        QCOMPARE(s.value(ad, "image"), QStringLiteral("alt.jpg"));
+        QCOMPARE(s.value(ad, "external_change"), QStringLiteral("2024-01-01 00:00:00"));
+        QCOMPARE(s.value(ad, "is_edit"), QString::number(isEdit));
+        QCOMPARE(s.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(s.db->selectValue(lastRefresh), QStringLiteral("2000-01-01"));
+
+        s.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id=%1").arg(ad));
+        QVERIFY(run());
+        QCOMPARE(s.value(ad, "title"), QStringLiteral("Neuer Titel"));
+        QCOMPARE(s.value(ad, "image"), s.value(own, "image"));
+        QCOMPARE(s.value(ad, "external_change"), QStringLiteral("2024-03-01 08:00:00"));
+        QCOMPARE(s.db->selectValue(lastRefresh), QStringLiteral("2024-05-02"));
     }
 
     // A price the database does not hold (its column NULL) is no price of

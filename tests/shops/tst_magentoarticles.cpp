@@ -2,6 +2,7 @@
 #include "FakeMagento.h"
 #include "JpegFixture.h"
 #include "ShopTestFixture.h"
+#include "TextHoldRows.h"
 
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
@@ -385,6 +386,42 @@ private slots:
         QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("xfail") });
         QCOMPARE(s.f.news.first().textinfo,
                  QStringLiteral("Der Artikel \"Sofa\" (Nr. 7) wird nicht übernommen: der Shop nennt keinen Preis"));
+    }
+
+    // An outbox ad a hold keeps takes neither the price nor the pictures of
+    // a listed product, with an entry, and the run keeps its date so the
+    // next one lists the product again; after the hold that run writes them.
+    void heldAdTakesTheChangeAfterItsHold_data()
+    {
+        addTextHoldRows();
+    }
+
+    void heldAdTakesTheChangeAfterItsHold()
+    {
+        QFETCH(int, isEdit);
+        Shop s;
+        s.fake.addProduct(7, QStringLiteral("SO-7"), QStringLiteral("Sofa"), 30, 1, categories({ "12" }));
+        s.fake.setStock(QStringLiteral("SO-7"), 4, true);
+        s.fake.setGallery(QStringLiteral("SO-7"), { QStringLiteral("/s/o/sofa.jpg") });
+        s.fake.addPicture(QStringLiteral("/s/o/sofa.jpg"), plainJpeg(40, 30, Qt::red));
+        const int own = s.f.item({ { "externalid", s.ext(7) }, { "folder", 12 }, { "price", 24 }, { "image", "alt.jpg" } });
+        const int ad = s.f.item({ { "externalid", s.ext(7) }, { "folder", -2 }, { "folderold", 12 }, { "price", 24 },
+                                  { "image", "alt.jpg" }, { "is_edit", isEdit } });
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        const QString price = s.f.value(own, "price");
+        QVERIFY(price != QLatin1String("24"));
+        QVERIFY(s.f.value(own, "image") != QLatin1String("alt.jpg"));
+        QCOMPARE(s.f.value(ad, "price"), QStringLiteral("24"));
+        QCOMPARE(s.f.value(ad, "image"), QStringLiteral("alt.jpg"));
+        QCOMPARE(s.f.value(ad, "is_edit"), QString::number(isEdit));
+        QCOMPARE(s.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(s.lastRefresh(), QStringLiteral("2026-01-01"));
+
+        s.f.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id=%1").arg(ad));
+        QVERIFY2(s.run(), qPrintable(s.f.worker.lastError));
+        QCOMPARE(s.f.value(ad, "price"), price);
+        QCOMPARE(s.f.value(ad, "image"), s.f.value(own, "image"));
+        QVERIFY(s.lastRefresh() != QLatin1String("2026-01-01"));
     }
 
     // The last refresh moves only after the last page of a complete run,

@@ -1,8 +1,10 @@
 #include "JpegFixture.h"
 #include "PlentyTestFixture.h"
 #include "ScriptedApi.h"
+#include "TextHoldRows.h"
 
 #include "common/Clock.h"
+#include "db/AdHold.h"
 #include "shops/plentymarkets/PlentymarketsImporter.h"
 
 #include <QDir>
@@ -700,6 +702,43 @@ private slots:
         QCOMPARE(p.f.value(own, "price"), QStringLiteral("30"));
         QCOMPARE(p.f.value(own, "folder"), QString::number(folder));
         QVERIFY(p.f.newsKinds().isEmpty());
+    }
+
+    // An outbox ad a hold keeps takes neither price nor texts, with an
+    // entry, and the run keeps its date so the next one reads the article
+    // again; after the hold that run writes the change.
+    void heldAdTakesTheChangeAfterItsHold_data()
+    {
+        addTextHoldRows();
+    }
+
+    void heldAdTakesTheChangeAfterItsHold()
+    {
+        QFETCH(int, isEdit);
+        PlentyTestFixture p;
+        p.setColumn(QStringLiteral("extapis_overwrite_all"), 1);
+        p.setColumn(QStringLiteral("extapis_lastrefresh"), QStringLiteral("1981-01-01"));
+        const int folder = p.folder(7);
+        p.shop.addItem(PlentyTestFixture::article(5, QStringLiteral("Sofa")),
+                       { PlentyTestFixture::variation(50, true, 30, 2, { 7 }) });
+        const QString ext = p.uid() + QStringLiteral("_5");
+        const int own = p.f.item({ { "externalid", ext }, { "folder", folder }, { "price", 25 }, { "quantity", 2 },
+                                   { "title", "Alt" } });
+        const int ad = p.f.item({ { "externalid", ext }, { "folder", -2 }, { "folderold", folder }, { "price", 25 },
+                                  { "quantity", 2 }, { "title", "Alt" }, { "is_edit", isEdit } });
+        QVERIFY(import(p));
+        QCOMPARE(p.f.value(own, "price"), QStringLiteral("30"));
+        QCOMPARE(p.f.value(ad, "price"), QStringLiteral("25"));
+        QCOMPARE(p.f.value(ad, "title"), QStringLiteral("Alt"));
+        QCOMPARE(p.f.value(ad, "is_edit"), QString::number(isEdit));
+        QCOMPARE(p.f.newsKinds(), QStringList { QStringLiteral("xfail") });
+        QCOMPARE(p.column(QStringLiteral("extapis_lastrefresh")), QStringLiteral("1981-01-01"));
+
+        p.f.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id=%1").arg(ad));
+        QVERIFY(import(p));
+        QCOMPARE(p.f.value(ad, "price"), QStringLiteral("30"));
+        QCOMPARE(p.f.value(ad, "title"), p.f.value(own, "title"));
+        QVERIFY(p.column(QStringLiteral("extapis_lastrefresh")) != QLatin1String("1981-01-01"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeMagento.h"
 #include "NamedChild.h"
 #include "ShopSetupTestFixture.h"
@@ -191,15 +192,23 @@ private slots:
 
     // The store-configuration test: a refused token, a reply without the
     // media address, a body that is no JSON and a shop that never answers
-    // (bounded) keep the dialog open, usable, and write nothing.
+    // (bounded) keep the dialog open, usable, and write nothing. A refused
+    // token names the credentials; an address nobody answers at, a 404 or
+    // an answer that is no Magento's the address.
     void connectionTest_data()
     {
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("text");
-        QTest::newRow("wrong token") << "token" << "";
-        QTest::newRow("no media address") << "media" << "Der Standardbildpfad konnte nicht ermittelt werden";
-        QTest::newRow("no JSON") << "garbled" << "Die Rückgabe konnte nicht gelesen werden";
-        QTest::newRow("never answers") << "stalled" << "";
+        const QString account = QStringLiteral("Das Konto scheint nicht gültig zu sein: ");
+        const QString credentials = QStringLiteral("Die Zugangsdaten scheinen nicht richtig zu sein");
+        const QString address = QStringLiteral("Unter dieser Adresse wurde kein Shop gefunden");
+        QTest::newRow("wrong token") << "token" << credentials << "";
+        QTest::newRow("no media address") << "media" << address << "Der Standardbildpfad konnte nicht ermittelt werden";
+        QTest::newRow("no JSON") << "garbled" << address << "Die Rückgabe konnte nicht gelesen werden";
+        QTest::newRow("no such page") << "missing" << address << "";
+        QTest::newRow("nobody listens") << "closed" << address << "";
+        QTest::newRow("never answers") << "stalled" << account << "";
     }
 
     void connectionTest()
@@ -223,6 +232,12 @@ private slots:
         } else if (fault == QStringLiteral("garbled")) {
             reply.body = "<html>Fehler";
             shop.pathReplies.insert(path, reply);
+        } else if (fault == QStringLiteral("missing")) {
+            reply.status = 404;
+            reply.body = "<html>Seite nicht gefunden</html>";
+            shop.pathReplies.insert(path, reply);
+        } else if (fault == QStringLiteral("closed")) {
+            child<QLineEdit>(&d, "ExtapiUrl")->setText(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
         } else {
             reply.neverFinish = true;
             reply.body = "[{";
@@ -240,7 +255,8 @@ private slots:
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(d.result(), 0);
         QCOMPARE(f.rowCount(), 0);
-        QVERIFY(f.boxes.last().text.startsWith(QStringLiteral("Das Konto scheint nicht gültig zu sein: ")));
+        QFETCH(QString, lead);
+        QVERIFY2(f.boxes.last().text.startsWith(lead), qPrintable(f.boxes.last().text));
         QVERIFY2(f.boxes.last().text.contains(text), qPrintable(f.boxes.last().text));
         QVERIFY(!f.boxes.last().text.contains(shop.token));
         if (fault == QStringLiteral("stalled"))

@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "DbTestEngine.h"
 #include "FakePlentymarkets.h"
 #include "MessageBoxRecorder.h"
@@ -449,33 +450,53 @@ private slots:
                  QStringLiteral("Du musst unter \"Zielkonten und Datenquellen\" mindestens ein Zielkonto festlegen"));
     }
 
-    // Refusals of the log-in keep OK disabled and the form usable.
+    // Refusals of the log-in keep OK disabled and the form usable. The
+    // shop's 401 names the credentials; a 404, an answer that is no JSON
+    // and an address nobody answers at name the address.
     void loginRefused_data()
     {
         QTest::addColumn<QString>("password");
-        QTest::addColumn<bool>("stall");
+        QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong password") << "falsch" << false << "Der Token wurde nicht zurückgegeben";
-        QTest::newRow("never answers") << "" << true << "Prüfung war nicht erfolgreich, bitte Angaben überprüfen";
+        const QString address = QStringLiteral("Unter dieser Adresse wurde kein Shop gefunden, bitte die Adresse "
+                                               "überprüfen und erneut probieren");
+        QTest::newRow("wrong password") << "falsch" << ""
+                                        << "Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und "
+                                           "erneut probieren";
+        QTest::newRow("answer without token") << "" << "notoken" << "Der Token wurde nicht zurückgegeben";
+        QTest::newRow("never answers") << "" << "stall" << "Prüfung war nicht erfolgreich, bitte Angaben überprüfen";
+        QTest::newRow("no such page") << "" << "404" << address;
+        QTest::newRow("no shop's answer") << "" << "html" << address;
+        QTest::newRow("nobody listens") << "" << "closed" << address;
     }
     void loginRefused()
     {
         QFETCH(QString, password);
-        QFETCH(bool, stall);
+        QFETCH(QString, fault);
         QFETCH(QString, message);
         Env e;
         QVERIFY(e.valid());
-        if (stall) {
-            FakeHttpServer::Reply never;
-            never.neverFinish = true;
-            e.shop.server().on("POST", QStringLiteral("/rest/login"), never);
+        FakeHttpServer::Reply reply;
+        if (fault == QLatin1String("stall")) {
+            reply.neverFinish = true;
             ServiceEndpoints::instance().setTimeoutMs(QStringLiteral("plentylogin"), 300);
+        } else if (fault == QLatin1String("notoken")) {
+            reply.body = "{\"error\":\"keiner\"}";
+        } else if (fault == QLatin1String("404")) {
+            reply.status = 404;
+            reply.body = "<html>Seite nicht gefunden</html>";
+        } else if (fault == QLatin1String("html")) {
+            reply.body = "<!DOCTYPE html><html><body>Willkommen</body></html>";
         }
+        if (!reply.body.isEmpty() || reply.neverFinish)
+            e.shop.server().on("POST", QStringLiteral("/rest/login"), reply);
         const int id = e.storeRow();
         SetupPlentymarkets d(id, nullptr);
         QVERIFY(okButton(d)->isEnabled()); // the stored token
         if (!password.isEmpty())
             child<QLineEdit>(&d, "Password")->setText(password);
+        if (fault == QLatin1String("closed"))
+            child<QLineEdit>(&d, "DomainName")->setText(QStringLiteral("https://127.0.0.1:%1").arg(closedPort()));
         QElapsedTimer clock;
         clock.start();
         child<QPushButton>(&d, "GetTokenButton")->click();

@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "FakeShopware.h"
 #include "NamedChild.h"
 #include "ShopSetupTestFixture.h"
@@ -273,18 +274,25 @@ private slots:
     // The connection test through the worker's client: a refusal, an error
     // of the shop, a reply without success mark, a page that is no JSON and
     // a shop that never answers (bounded) keep the dialog open, usable, and
-    // write nothing. The text says what happened; a page's markup never
-    // gets into it.
+    // write nothing. The text says what happened: a refused key names the
+    // credentials, an address nobody answers at or an answer that is no
+    // Shopware's names the address; a page's markup never gets into it.
     void connectionTest_data()
     {
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("text");
-        QTest::newRow("wrong key") << "key" << "Invalid or missing auth";
-        QTest::newRow("maintenance page") << "broken" << "HTTP 503";
-        QTest::newRow("no success mark") << "garbled" << "kein Erfolgselement vorhanden";
-        QTest::newRow("HTML page with status 200") << "html" << "Die Rückgabe konnte nicht gelesen werden: ";
-        QTest::newRow("error object with status 200") << "refused" << "Kein Zugriff auf Kategorien";
-        QTest::newRow("never answers") << "stalled" << "";
+        const QString account = QStringLiteral("Das Konto scheint nicht gültig zu sein: ");
+        const QString credentials = QStringLiteral("Die Zugangsdaten scheinen nicht richtig zu sein");
+        const QString address = QStringLiteral("Unter dieser Adresse wurde kein Shop gefunden");
+        QTest::newRow("wrong key") << "key" << credentials << "Invalid or missing auth";
+        QTest::newRow("maintenance page") << "broken" << account << "HTTP 503";
+        QTest::newRow("no success mark") << "garbled" << address << "kein Erfolgselement vorhanden";
+        QTest::newRow("HTML page with status 200") << "html" << address << "Die Rückgabe konnte nicht gelesen werden: ";
+        QTest::newRow("error object with status 200") << "refused" << account << "Kein Zugriff auf Kategorien";
+        QTest::newRow("no such page") << "missing" << address << "404";
+        QTest::newRow("nobody listens") << "closed" << address << "";
+        QTest::newRow("never answers") << "stalled" << account << "";
     }
 
     void connectionTest()
@@ -308,6 +316,10 @@ private slots:
             shop.setCategoriesReply(200, "<!DOCTYPE html><html><body><p>Willkommen</p></body></html>");
         else if (fault == QStringLiteral("refused"))
             shop.setCategoriesReply(200, "{\"success\":false,\"message\":\"Kein Zugriff auf Kategorien\"}");
+        else if (fault == QStringLiteral("missing"))
+            shop.setCategoriesReply(404, "<html><body>Seite nicht gefunden</body></html>");
+        else if (fault == QStringLiteral("closed"))
+            child<QLineEdit>(&d, "ExtapiUrl")->setText(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
         else
             shop.stalled();
         bool blockedMeanwhile = false;
@@ -322,7 +334,8 @@ private slots:
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(d.result(), 0);
         QCOMPARE(f.rowCount(), 0);
-        QVERIFY(f.boxes.last().text.startsWith(QStringLiteral("Das Konto scheint nicht gültig zu sein: ")));
+        QFETCH(QString, lead);
+        QVERIFY2(f.boxes.last().text.startsWith(lead), qPrintable(f.boxes.last().text));
         QVERIFY2(f.boxes.last().text.contains(text), qPrintable(f.boxes.last().text));
         QVERIFY(!f.boxes.last().text.contains(shop.key));
         QVERIFY2(!f.boxes.last().text.contains(QLatin1Char('<')), qPrintable(f.boxes.last().text));

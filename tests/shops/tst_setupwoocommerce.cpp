@@ -1,3 +1,4 @@
+#include "ClosedPort.h"
 #include "DbTestEngine.h"
 #include "FakeBridge.h"
 #include "FakeWooCommerce.h"
@@ -31,6 +32,11 @@
 namespace {
 
 QStringList g_log;
+
+const QString kWrongCredentials =
+    QStringLiteral("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren");
+const QString kWrongAddress =
+    QStringLiteral("Unter dieser Adresse wurde kein Shop gefunden, bitte die Adresse überprüfen und erneut probieren");
 
 void recordLog(QtMsgType, const QMessageLogContext &, const QString &message)
 {
@@ -669,6 +675,8 @@ private slots:
     // nothing. WooCommerce and the own script pass only their documented
     // shape, a JSON list of products or articles: the same pages with a
     // 200 status (a WordPress front page, an error object) fail as well.
+    // A 404 of the shop itself names its address, a 401 the credentials; a
+    // relay script's answer names no address of the seller's.
     void errorStatusIsNoPass_data()
     {
         QTest::addColumn<QString>("type");
@@ -676,32 +684,34 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("passesWith200");
+        QTest::addColumn<bool>("wrongAddress");
         QTest::newRow("own script refuses") << "individual" << "" << 401
-                                            << QByteArray("{\"error\":\"Benutzername oder Passwort falsch\"}") << false;
+                                            << QByteArray("{\"error\":\"Benutzername oder Passwort falsch\"}") << false << false;
         QTest::newRow("own script, themed 404") << "individual" << "" << 404
-                                                << QByteArray("<html><meta name=\"theme\">Seite fehlt</html>") << false;
+                                                << QByteArray("<html><meta name=\"theme\">Seite fehlt</html>") << false << true;
+        QTest::newRow("gambio relay, 404") << "individual" << "Gambio" << 404 << QByteArray("<html>fehlt</html>") << false << false;
         QTest::newRow("own script, 502") << "individual" << "" << 502
-                                         << QByteArray("<html><meta name=\"gw\">Bad Gateway</html>") << false;
+                                         << QByteArray("<html><meta name=\"gw\">Bad Gateway</html>") << false << false;
         QTest::newRow("own script, articles with 500") << "individual" << "" << 500
-                                                       << QByteArray("[{\"id\":\"1\",\"name\":\"Sofa\"}]") << true;
+                                                       << QByteArray("[{\"id\":\"1\",\"name\":\"Sofa\"}]") << true << false;
         QTest::newRow("gambio relay, 500 with the marker") << "individual" << "Gambio" << 500
-                                                           << QByteArray("{\"description\":\"Fehler\"}") << true;
-        QTest::newRow("gambio relay, 500 with []") << "individual" << "Gambio" << 500 << QByteArray("[]") << true;
+                                                           << QByteArray("{\"description\":\"Fehler\"}") << true << false;
+        QTest::newRow("gambio relay, 500 with []") << "individual" << "Gambio" << 500 << QByteArray("[]") << true << false;
         QTest::newRow("woocommerce, 503 with the marker") << "woocommerce" << "" << 503
-                                                          << QByteArray("<p>permalink</p>") << false;
+                                                          << QByteArray("<p>permalink</p>") << false << false;
         QTest::newRow("woocommerce, WordPress page")
             << "woocommerce" << "" << 404
             << QByteArray("<!DOCTYPE html><html><head><link rel=\"https://api.w.org/\"></head><body>"
                           "<a href=\"/?p=1\" rel=\"bookmark\">permalink</a></body></html>")
-            << false;
+            << false << true;
         QTest::newRow("woocommerce, error object")
             << "woocommerce" << "" << 401
             << QByteArray("{\"code\":\"woocommerce_rest_cannot_view\",\"message\":\"Keine permalink-Rechte\","
                           "\"data\":{\"status\":401}}")
-            << false;
+            << false << false;
         QTest::newRow("woocommerce, products with 500")
             << "woocommerce" << "" << 500
-            << QByteArray("[{\"id\":1,\"name\":\"Sofa\",\"permalink\":\"https://laden.example/p/sofa/\"}]") << true;
+            << QByteArray("[{\"id\":1,\"name\":\"Sofa\",\"permalink\":\"https://laden.example/p/sofa/\"}]") << true << false;
     }
 
     void errorStatusIsNoPass()
@@ -729,10 +739,10 @@ private slots:
                     e.bridge.user, e.bridge.password);
         d.accept();
         QCOMPARE(d.result(), 0);
-        QCOMPARE(e.boxes.last().text,
-                 QStringLiteral("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren"));
+        QFETCH(bool, wrongAddress);
+        QCOMPARE(e.boxes.last().text, wrongAddress ? kWrongAddress : kWrongCredentials);
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
-        // The same answer with a 200 status.
+        // The same answer with a 200 status: of the shop itself, no shop's.
         r.status = 200;
         if (woo)
             e.woo.products().pageReplies.insert(1, r);
@@ -740,6 +750,8 @@ private slots:
             e.bridge.pageReplies.insert(1, r);
         d.accept();
         QCOMPARE(d.result(), passesWith200 ? int(QDialog::Accepted) : 0);
+        if (!passesWith200)
+            QCOMPARE(e.boxes.last().text, woo || kind.isEmpty() ? kWrongAddress : kWrongCredentials);
         QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")),
                  passesWith200 ? QStringLiteral("1") : QStringLiteral("0"));
     }
@@ -954,7 +966,49 @@ private slots:
         if (passes)
             QCOMPARE(e.bridge.calls.first().form.value("url"), QString());
         else
-            QVERIFY(e.boxes.last().text.startsWith(QLatin1String("Die Zugangsdaten scheinen")));
+            QCOMPARE(e.boxes.last().text, kWrongAddress);
+    }
+
+    // A shop address nobody answers at is a wrong address; a 403 of the
+    // shop wrong credentials. A relay script out of reach names no address
+    // of the seller's.
+    void wrongAddressOrCredentials_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("woocommerce, nobody listens") << "woocommerce" << "" << "closed" << kWrongAddress;
+        QTest::newRow("own script, nobody listens") << "individual" << "" << "closed" << kWrongAddress;
+        QTest::newRow("woocommerce, 403") << "woocommerce" << "" << "403" << kWrongCredentials;
+        QTest::newRow("relay out of reach") << "individual" << "Gambio" << "relay" << kWrongCredentials;
+    }
+
+    void wrongAddressOrCredentials()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(QString, fault);
+        Env e;
+        QVERIFY(e.db);
+        const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
+        if (fault == QLatin1String("relay"))
+            qApp->setProperty("kvapiurl", closed);
+        if (fault == QLatin1String("403")) {
+            FakeHttpServer::Reply r;
+            r.status = 403;
+            r.body = "{\"code\":\"woocommerce_rest_forbidden\"}";
+            e.woo.products().pageReplies.insert(1, r);
+        }
+        SetupWooCommerce d(0, nullptr, type, kind, true);
+        const bool woo = type == QLatin1String("woocommerce");
+        fillNew(d, fault == QLatin1String("closed") ? closed : woo ? e.woo.address() : QStringLiteral("https://laden.example"),
+                woo ? e.woo.consumerKey : e.bridge.user, woo ? e.woo.consumerSecret : e.bridge.password);
+        d.accept();
+        QCOMPARE(d.result(), 0);
+        QTEST(e.boxes.last().text, "message");
+        QCOMPARE(e.boxes.last().kind, 1);
+        QCOMPARE(e.db->selectValue(QStringLiteral("SELECT COUNT(*) FROM extapis")), QStringLiteral("0"));
     }
 
     // Loading: the kind suffix dropped, an open bracket kept, the stored

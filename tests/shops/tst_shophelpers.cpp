@@ -10,11 +10,13 @@
 #include "shops/ShopPrice.h"
 #include "common/PriceHelpers.h"
 #include "shops/ShopRequest.h"
+#include "shops/setup/ShopSetupSupport.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +56,40 @@ class TstShopHelpers : public QObject
     Q_OBJECT
 
 private slots:
+    // How every setup dialog reads a failed connection test. The dialog
+    // tests meet each case against a fake; a host name that does not
+    // resolve needs a name server, so its row stands here.
+    void setupTestFaults_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("shopContent");
+        QTest::addColumn<int>("fault");
+        const int address = int(ShopSetup::TestFault::Address);
+        const int credentials = int(ShopSetup::TestFault::Credentials);
+        const int other = int(ShopSetup::TestFault::Other);
+        QTest::newRow("name does not resolve") << int(QNetworkReply::HostNotFoundError) << 0 << false << address;
+        QTest::newRow("connection refused") << int(QNetworkReply::ConnectionRefusedError) << 0 << false << address;
+        QTest::newRow("time-out") << int(QNetworkReply::OperationCanceledError) << 0 << false << other;
+        QTest::newRow("time-out after a 200") << int(QNetworkReply::OperationCanceledError) << 200 << false << other;
+        QTest::newRow("200, cut off") << int(QNetworkReply::RemoteHostClosedError) << 200 << false << other;
+        QTest::newRow("TLS refused") << int(QNetworkReply::SslHandshakeFailedError) << 0 << false << other;
+        QTest::newRow("401") << int(QNetworkReply::AuthenticationRequiredError) << 401 << false << credentials;
+        QTest::newRow("403") << int(QNetworkReply::ContentAccessDenied) << 403 << false << credentials;
+        QTest::newRow("404") << int(QNetworkReply::ContentNotFoundError) << 404 << false << address;
+        QTest::newRow("200, no shop's") << int(QNetworkReply::NoError) << 200 << false << address;
+        QTest::newRow("200, the shop's refusal") << int(QNetworkReply::NoError) << 200 << true << other;
+        QTest::newRow("500") << int(QNetworkReply::InternalServerError) << 500 << false << other;
+    }
+
+    void setupTestFaults()
+    {
+        QFETCH(int, error);
+        QFETCH(int, status);
+        QFETCH(bool, shopContent);
+        QTEST(int(ShopSetup::testFault(error, status, shopContent)), "fault");
+    }
+
     // Whole prices and price texts keep every unit where the six-digit form
     // would take an exponent.
     void prices_data()

@@ -3,6 +3,7 @@
 #include "JpegFixture.h"
 #include "MarktDeFixture.h"
 #include "ShopTestFixture.h"
+#include "TextHoldRows.h"
 
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
@@ -1275,6 +1276,50 @@ private slots:
         QCOMPARE(f.value(own, "external_change"), QStringLiteral("neu"));
         QCOMPARE(f.value(copy, "folder"), QStringLiteral("-2"));
         QCOMPARE(f.value(copy, "price"), QStringLiteral("50"));
+    }
+
+    // An outbox ad a hold keeps takes neither texts nor price nor change
+    // mark of a changed article, with an entry; after the hold the next run
+    // writes them.
+    void heldAdTakesTheChangeAfterItsHold_data()
+    {
+        addTextHoldRows();
+    }
+
+    void heldAdTakesTheChangeAfterItsHold()
+    {
+        QFETCH(int, isEdit);
+        FakeShopware shop;
+        threeLevels(shop);
+        sofa(shop, true, 3, QStringLiteral("neu"));
+        ShopTestFixture f;
+        QVERIFY(f.isValid());
+        withCategories(f, shop, 0);
+        f.worker.current.priceUpdate = QStringLiteral("1");
+        const QString folder = folderOf(f, QStringLiteral("k7_5"), "id");
+        const int own = f.item({ { "externalid", "k7_17" }, { "folder", folder.toInt() }, { "price", 50 },
+                                 { "title", "Alt" }, { "desc", "alt" }, { "quantity", 3 }, { "external_change", "alt" } });
+        const int ad = f.item({ { "externalid", "k7_17" }, { "folder", -2 }, { "folderold", folder.toInt() },
+                                { "price", 50 }, { "title", "Alt" }, { "desc", "alt" }, { "quantity", 3 },
+                                { "external_change", "alt" }, { "is_edit", isEdit } });
+        QVERIFY(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()));
+        QVERIFY(f.value(own, "title").startsWith(QLatin1String("Sofa")));
+        QCOMPARE(f.value(own, "price"), QStringLiteral("10"));
+        QCOMPARE(f.value(ad, "title"), QStringLiteral("Alt"));
+        QCOMPARE(f.value(ad, "desc"), QStringLiteral("alt"));
+        QCOMPARE(f.value(ad, "price"), QStringLiteral("50"));
+        QCOMPARE(f.value(ad, "external_change"), QStringLiteral("alt"));
+        QCOMPARE(f.value(ad, "is_edit"), QString::number(isEdit));
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'xfail' AND textinfo LIKE "
+                                                "'%wird gerade inseriert%'")),
+                 1);
+
+        f.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id=%1").arg(ad));
+        QVERIFY(ShopwareImporter().importArticles(f.worker, *f.db, ShopTargetAccounts()));
+        QCOMPARE(f.value(ad, "title"), f.value(own, "title"));
+        QCOMPARE(f.value(ad, "desc"), f.value(own, "desc"));
+        QCOMPARE(f.value(ad, "price"), QStringLiteral("10"));
+        QCOMPARE(f.value(ad, "external_change"), QStringLiteral("neu"));
     }
 
     // A category list the shop does not give is an entry of the cycle's

@@ -4,6 +4,7 @@
 #include "JpegFixture.h"
 #include "MarktDeFixture.h"
 #include "ShopTestFixture.h"
+#include "TextHoldRows.h"
 
 #include "shops/woocommerce/WooCommerceImporter.h"
 #include "shops/woocommerce/WooCommerceProductImport.h"
@@ -402,6 +403,75 @@ private slots:
         ShopImporter::setCreator(QStringLiteral("woocommerce"), {});
         QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
         QCOMPARE(s.f.db->getOption(QStringLiteral("syncfull")), QString());
+    }
+
+    // An outbox ad a hold keeps (being checked, published, its check
+    // refused) keeps title, description, price, pictures and change mark
+    // while its product changes, with an entry; once the hold has ended the
+    // next run writes the change. An ad online with an unstored id takes the
+    // texts (it is not sent until the seller settles it).
+    void heldAdTakesTheChangeAfterItsHold_data()
+    {
+        addTextHoldRows(true);
+    }
+
+    void heldAdTakesTheChangeAfterItsHold()
+    {
+        QFETCH(int, isEdit);
+        QFETCH(bool, held);
+        Shop s;
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        s.fake.server().on("GET", QStringLiteral("/p/a.jpg"), 200, jpegWithExif(image, QByteArray()), "image/jpeg");
+        QJsonObject p = product(1);
+        p.insert(QStringLiteral("images"), QJsonArray { QJsonObject { { "src", "/p/a.jpg" } } });
+        p.insert(QStringLiteral("date_modified"), QStringLiteral("2024-06-01T08:00:00"));
+        p.insert(QStringLiteral("name"), QStringLiteral("Sofa neu"));
+        s.fake.addProduct(p);
+        s.f.db->execSql(QStringLiteral("UPDATE extapis SET extapis_overwrite_all=1"));
+        const QString ext = s.uid() + QStringLiteral("_1");
+        const QString old = QStringLiteral("2024-05-01T10:00:00");
+        const int own = s.f.item({ { "externalid", ext }, { "folder", 12 }, { "quantity", 3 }, { "price", 100 },
+                                   { "title", "Sofa" }, { "desc", "alt" }, { "external_change", old } });
+        // Queued from online when its check began: the own item in folder
+        // 12 is the one the import compares.
+        const int ad = s.f.item({ { "externalid", ext }, { "folder", -2 }, { "folderold", -9 }, { "quantity", 3 },
+                                  { "price", 100 }, { "title", "Sofa" }, { "desc", "alt" }, { "image", "alt1.jpg" },
+                                  { "external_change", old }, { "is_edit", isEdit }, { "lasterror", "geprüft" } });
+        // And an online copy the same hold keeps: not queued either.
+        const int online = held ? s.f.item({ { "externalid", ext }, { "folder", -9 }, { "quantity", 3 }, { "price", 100 },
+                                             { "title", "Sofa" }, { "external_change", old }, { "ebay_active", 1 },
+                                             { "is_edit", isEdit } })
+                                : 0;
+        const QString notice = QStringLiteral("SELECT id FROM itemshistory WHERE infotype = 'xfail' AND textinfo LIKE "
+                                              "'%wird gerade inseriert%'");
+        QVERIFY(s.run());
+        QCOMPARE(s.f.value(own, "title"), QStringLiteral("Sofa neu"));
+        QCOMPARE(s.f.value(ad, "is_edit"), QString::number(isEdit));
+        QCOMPARE(s.f.value(ad, "lasterror"), QStringLiteral("geprüft"));
+        if (held) {
+            QCOMPARE(s.f.value(ad, "title"), QStringLiteral("Sofa"));
+            QCOMPARE(s.f.value(ad, "desc"), QStringLiteral("alt"));
+            QCOMPARE(s.f.value(ad, "price"), QStringLiteral("100"));
+            QCOMPARE(s.f.value(ad, "image"), QStringLiteral("alt1.jpg"));
+            QCOMPARE(s.f.value(ad, "external_change"), old);
+            QCOMPARE(s.f.value(online, "title"), QStringLiteral("Sofa"));
+            QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-9"));
+            QCOMPARE(s.f.db->countRows(notice), 1);
+            // The hold ends: the next run writes what the shop changed.
+            s.f.db->execSql(QStringLiteral("UPDATE items SET is_edit=1 WHERE id IN (%1, %2)").arg(ad).arg(online));
+            QVERIFY(s.run());
+            QCOMPARE(s.f.value(online, "title"), QStringLiteral("Sofa neu"));
+            QCOMPARE(s.f.value(online, "folder"), QStringLiteral("-2"));
+            QCOMPARE(s.f.value(online, "do_update_ebay"), QStringLiteral("1"));
+        } else {
+            QCOMPARE(s.f.db->countRows(notice), 0);
+        }
+        QCOMPARE(s.f.value(ad, "title"), QStringLiteral("Sofa neu"));
+        QCOMPARE(s.f.value(ad, "desc"), s.f.value(own, "desc"));
+        QCOMPARE(s.f.value(ad, "price"), s.f.value(own, "price"));
+        QVERIFY(s.f.value(ad, "image").startsWith(QLatin1String("1_")));
+        QCOMPARE(s.f.value(ad, "external_change"), QStringLiteral("2024-06-01T08:00:00"));
     }
 
     // With "overwrite all" a changed product rewrites its items and sends

@@ -142,8 +142,11 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
         if (!price.isEmpty())
             columns.insert(QStringLiteral("price"), price);
         if (stockKnown)
-            columns.insert(QStringLiteral("quantity"), quantity);
-        m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + QString::number(id.toLongLong()));
+            m_db.updateRecord({ { QStringLiteral("quantity"), quantity } }, QStringLiteral("items"),
+                              QStringLiteral("id=") + QString::number(id.toLongLong()));
+        // A held item keeps its price and its change mark: the run after
+        // the hold takes the change.
+        ShopNotice::writeContents(m_worker, m_db, columns, QStringLiteral("id=?"), { id.toLongLong() });
 
         const bool online = folder == -9 || folder == -7;
         if (ended)

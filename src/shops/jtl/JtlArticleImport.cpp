@@ -13,6 +13,7 @@
 #include "common/TextBetween.h"
 #include "common/Thumbnails.h"
 #include "common/WorkerWait.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderCategories.h"
 #include "shops/ShopNotice.h"
@@ -156,8 +157,10 @@ bool JtlArticleImport::fullRun(const ShopTargetAccounts &targets)
         qWarning().noquote() << m_worker.lastError;
         return false;
     }
-    m_db.execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh=") + q(Clock::now().toString(QStringLiteral("yyyy-MM-dd")))
-                 + QStringLiteral(" WHERE extapis_uid=") + q(m_uid));
+    // Changes a hold kept from their items are read again next time.
+    if (!m_leftAlone)
+        m_db.execSql(QStringLiteral("UPDATE extapis SET extapis_lastrefresh=")
+                     + q(Clock::now().toString(QStringLiteral("yyyy-MM-dd"))) + QStringLiteral(" WHERE extapis_uid=") + q(m_uid));
     if (skipStock)
         sync.repairCategories();
     else
@@ -381,8 +384,10 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
         // Its change mark stays, so the next run takes the article again.
         if (!addImages(a))
             return;
+        // A held item keeps its pictures as its texts (below).
         if (!a.pictureFiles.isEmpty())
-            m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, true) + QStringLiteral(" WHERE id=") + id);
+            m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, true) + QStringLiteral(" WHERE id=") + id
+                         + QStringLiteral(" AND ") + AdHold::freeCondition(QString(), AdHold::Change::Texts));
         int folder = item.value(QStringLiteral("folder")).toInt();
         // The stock rule first: once queued, the item is no longer where the
         // reconciliation looks for ads to pause or end.
@@ -390,11 +395,20 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
             folder = m_db.selectValue(QStringLiteral("SELECT folder FROM items WHERE id=") + id).toInt();
         if (folder == -9 || folder == -7) {
             // Online: the changes go out with the update of its ads.
-            ShopNotice::queueForUpdate(m_worker, m_db, id.toLongLong(), Shopware::tr("Wird demnächst inseriert/aktualisiert..."),
-                                       [this](int f, int change) { emit m_worker.ChangeFolderCount(f, change, false); },
-                                       columns);
+            if (!ShopNotice::queueForUpdate(m_worker, m_db, id.toLongLong(),
+                                            Shopware::tr("Wird demnächst inseriert/aktualisiert..."),
+                                            [this](int f, int change) { emit m_worker.ChangeFolderCount(f, change, false); },
+                                            columns))
+                m_leftAlone = true;
             return;
         }
     }
-    m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + id);
+    // Only the change mark when nothing else changed; else a held item
+    // keeps its texts and its mark, and the run after the hold takes them.
+    if (changed) {
+        if (ShopNotice::writeContents(m_worker, m_db, columns, QStringLiteral("id=?"), { id.toLongLong() }) != 0)
+            m_leftAlone = true;
+    } else {
+        m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + id);
+    }
 }

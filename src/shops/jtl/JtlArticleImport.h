@@ -52,4 +52,5 @@ private:
     QString m_uid;
     QHash<QString, QString> m_folderIds; // external id -> row id of the interface's folders
     QStringList m_pictureFailures;       // articles whose pictures could not be read
+    bool m_leftAlone = false;            // a changed item kept its old texts (held)
 };

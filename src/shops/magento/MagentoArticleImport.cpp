@@ -4,10 +4,12 @@
 #include "MagentoNewItem.h"
 #include "MagentoPictures.h"
 
+#include "shops/ShopNotice.h"
 #include "shops/Shopware.h"
 
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -37,6 +39,7 @@ bool MagentoArticleImport::run()
     m_counter = 0;
     m_stored = true;
     m_listed.clear();
+    m_leftAlone = false;
     bool more = true;
     bool complete = false;
     int total = 0;
@@ -81,8 +84,8 @@ bool MagentoArticleImport::run()
         m_worker.followStoredStock(m_db, stockRule(), m_listed);
     if (!m_stored)
         return false;
-    if (!complete)
-        return true; // shutdown: the next run starts from the same date
+    if (!complete || m_leftAlone)
+        return true; // shutdown or a held item: the next run starts from the same date
     FolderSql::execCounted(&m_db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh=? WHERE extapis_uid=?"),
                            { runDate, c.interfaceUid });
     return true;
@@ -124,13 +127,23 @@ void MagentoArticleImport::refreshKnown(MagentoClient &client, AdItem &product, 
             product.quantity = quantity;
     }
     // A price the shop's reply does not tell leaves the stored one alone.
-    if (product.priceKnown
-        && (item.value(QStringLiteral("price")).isNull() || item.value(QStringLiteral("price")).toDouble() != product.price))
-        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET price=? WHERE externalid=?"),
-                               { product.price, externalId });
+    QVariantMap contents;
+    if (product.priceKnown) {
+        for (const QVariantMap &row : FolderSql::selectBound(
+                 &m_db, QStringLiteral("SELECT price FROM items WHERE externalid=?"), { externalId })) {
+            if (row.value(QStringLiteral("price")).isNull() || row.value(QStringLiteral("price")).toDouble() != product.price)
+                contents.insert(QStringLiteral("price"), product.price);
+        }
+    }
     client.readProduct(product);
+    // An item held for the publishing worker keeps its price and pictures
+    // (with an entry), and the run keeps its date, so the next one reads the
+    // product again.
     MagentoPictures::store(m_db, m_worker.current.interfaceUid, product.pictures, MagentoPictures::Mode::KnownItem,
-                           QStringLiteral("externalid=?"), externalId);
+                           QStringLiteral("externalid=? AND ") + AdHold::freeCondition(QString(), AdHold::Change::Texts),
+                           externalId);
+    if (ShopNotice::writeContents(m_worker, m_db, contents, QStringLiteral("externalid=?"), { externalId }) != 0)
+        m_leftAlone = true;
     if (!stockKnown)
         return;
     // Every item of the product takes the quantity where it differs, and

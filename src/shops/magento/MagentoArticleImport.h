@@ -54,4 +54,5 @@ private:
     bool m_stored = true;
     // The known products the list named in this run.
     QSet<QString> m_listed;
+    bool m_leftAlone = false;   // a held item kept the product's old contents
 };

@@ -41,6 +41,8 @@ QString MagentoClient::apiGet(const QString &path)
         { "Accept", "application/json" },
     };
     const ApiReply reply = ShopRequest::get(*m_manager, url, headers, m_timeoutMs);
+    lastStatus = reply.httpStatus;
+    lastNetworkError = reply.error;
     if (!reply.ok) {
         lastError = reply.errorText;
         return QString();

@@ -37,6 +37,10 @@ public:
     MagentoClient &operator=(const MagentoClient &) = delete;
 
     QString lastError;
+    // The last reply's HTTP status (0 without one) and its
+    // QNetworkReply::NetworkError, for the setup test's message.
+    int lastStatus = 0;
+    int lastNetworkError = 0;
 
     // The time-out of each request in ms; 0 (the start) takes ShopRequest's.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }

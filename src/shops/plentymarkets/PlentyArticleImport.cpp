@@ -53,8 +53,10 @@ bool PlentyArticleImport::run()
         qInfo().noquote() << 1 << m_worker.lastError;
         return false;
     }
-    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh=? WHERE extapis_uid=?"),
-                           { today, c.interfaceUid });
+    // Changes a hold kept from their items are read again next time.
+    if (!m_leftAlone)
+        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE extapis SET extapis_lastrefresh=? WHERE extapis_uid=?"),
+                               { today, c.interfaceUid });
     sweep();
     return true;
 }
@@ -292,6 +294,7 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
         if (!records.write(result, variation, article) && m_failure.isEmpty())
             m_failure = m_worker.lastError;
     }
+    m_leftAlone = m_leftAlone || records.leftAlone();
     return true;
 }
 

@@ -47,6 +47,7 @@ private:
     QHash<QString, QString> m_names;
     PlentyClient::Headers *m_headers = nullptr;
     bool m_sawArticle = false;
+    bool m_leftAlone = false;   // a changed item kept its old texts
     QString m_failure;          // a failure no later reply may clear
     int m_count = 0;
     int m_total = 0;

@@ -99,11 +99,15 @@ void PlentyArticleRecords::refresh(const PlentyVariationContent::Result &v, cons
                 const QVariantMap columns{ { QStringLiteral("price"), v.price },
                                            { QStringLiteral("title"), v.title },
                                            { QStringLiteral("desc"), v.description } };
-                if (folder == -9 || folder == -7)
-                    ShopOutbox::queueForUpdate(m_db, id, tr("Wird demnächst inseriert/aktualisiert..."), counter,
-                                               columns);
-                else
-                    m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + QString::number(id));
+                // A held item keeps its texts (with an entry); the run keeps
+                // its date, so the next one reads the variation again.
+                if (folder == -9 || folder == -7) {
+                    if (!ShopNotice::queueForUpdate(m_worker, m_db, id, tr("Wird demnächst inseriert/aktualisiert..."),
+                                                    counter, columns))
+                        m_leftAlone = true;
+                } else if (ShopNotice::writeContents(m_worker, m_db, columns, QStringLiteral("id=?"), { id }) != 0) {
+                    m_leftAlone = true;
+                }
             }
         }
         // Only rows in an interface folder follow the shop's categories.

@@ -29,6 +29,9 @@ public:
 
     // False when a new item could not be stored (lastError set).
     bool write(const PlentyVariationContent::Result &v, const QJsonObject &variation, const QJsonObject &article);
+    // Whether a changed item was left as it was (held, or its update could
+    // not be queued): the run may not count the change as taken.
+    bool leftAlone() const { return m_leftAlone; }
 
 private:
     void refresh(const PlentyVariationContent::Result &v, const QList<QVariantMap> &rows);
@@ -42,4 +45,5 @@ private:
     Dbfunc &m_db;
     ShopTargetAccounts m_targets;
     QString m_firstPicture;
+    bool m_leftAlone = false;
 };

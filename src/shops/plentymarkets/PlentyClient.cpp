@@ -147,6 +147,8 @@ bool PlentyClient::readPage(const QString &reply, PlentyReplies::Page &page)
 QString PlentyClient::postJson(const QString &path, const QByteArray &json, bool withToken)
 {
     const QUrl url = address(path);
+    m_worker.lastStatus = 0;
+    m_worker.lastNetworkError = 0;
     std::unique_ptr<QNetworkAccessManager> own;
     QNetworkAccessManager *manager = managerFor(url, own);
     if (!manager)
@@ -156,6 +158,8 @@ QString PlentyClient::postJson(const QString &path, const QByteArray &json, bool
     if (withToken)
         request.setRawHeader("Authorization", (kBearer + m_worker.current.apiKey).toUtf8());
     const ApiReply reply = ApiRequest::post(*manager, request, json, loginTimeoutMs());
+    m_worker.lastStatus = reply.httpStatus;
+    m_worker.lastNetworkError = reply.error;
     if (!reply.ok)
         qWarning().noquote() << "plentymarkets request failed:" << ShopRequest::addressForLog(url) << "-"
                              << reply.errorText;

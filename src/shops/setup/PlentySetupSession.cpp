@@ -63,6 +63,16 @@ QString PlentySetupSession::lastError() const
     return m_worker->lastError;
 }
 
+int PlentySetupSession::lastStatus() const
+{
+    return m_worker->lastStatus;
+}
+
+int PlentySetupSession::lastNetworkError() const
+{
+    return m_worker->lastNetworkError;
+}
+
 QString PlentySetupSession::token() const
 {
     return m_worker->current.apiKey;

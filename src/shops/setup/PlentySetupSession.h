@@ -40,6 +40,9 @@ public:
     QString get(const QString &pathAndQuery, PlentyClient::Headers *headers = nullptr);
 
     QString lastError() const;
+    // The HTTP status and QNetworkReply::NetworkError of the last log-in.
+    int lastStatus() const;
+    int lastNetworkError() const;
     QString token() const;
     // The password the log-in was sent with (kept out of log files).
     QString password() const { return m_password; }

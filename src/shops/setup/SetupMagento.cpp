@@ -154,6 +154,7 @@ bool SetupMagento::testConnection()
 {
     ShopSetup::warnPlainHttp(this, ui->ExtapiUrl->text());
     QString error;
+    ShopSetup::TestFault fault = ShopSetup::TestFault::Other;
     {
         QScopedValueRollback<bool> testing(m_testing, true);
         BlockedInputs blocked(this);
@@ -163,6 +164,15 @@ bool SetupMagento::testConnection()
         if (client.readBaseMediaUrl())
             return true;
         error = client.lastError;
+        // A 2xx answer without the store configuration is no Magento shop's;
+        // an address refused before anything was sent keeps its reason.
+        if (client.lastStatus != 0 || client.lastNetworkError != 0)
+            fault = ShopSetup::testFault(client.lastNetworkError, client.lastStatus, false);
+    }
+    if (fault != ShopSetup::TestFault::Other) {
+        // What the shop or the network said, below the seller's reading of it.
+        showMessage(this, ShopSetup::testFaultText(fault) + (error.isEmpty() ? QString() : QLatin1Char('\n') + error), 2);
+        return false;
     }
     showMessage(this, tr("Das Konto scheint nicht gültig zu sein: %1").arg(error), 2);
     return false;

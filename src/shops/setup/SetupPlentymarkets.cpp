@@ -226,6 +226,15 @@ void SetupPlentymarkets::on_GetTokenButton_clicked()
         PlentyBusy busy(m_busy);
         ok = session().login(ui->Username->text(), ui->Password->text(), tokens, &readable);
     }
+    // A wrong address or refused credentials said as such; a 2xx answer
+    // that is no JSON object is no plentymarkets shop's.
+    const ShopSetup::TestFault fault =
+        ok ? ShopSetup::TestFault::Other
+           : ShopSetup::testFault(session().lastNetworkError(), session().lastStatus(), readable);
+    if (fault != ShopSetup::TestFault::Other) {
+        showMessage(this, ShopSetup::testFaultText(fault), 1);
+        return;
+    }
     if (!readable) {
         showMessage(this, tr("Prüfung war nicht erfolgreich, bitte Angaben überprüfen"), 1);
         return;

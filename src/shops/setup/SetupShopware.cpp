@@ -118,6 +118,7 @@ bool SetupShopware::testConnection()
 {
     ShopSetup::warnPlainHttp(this, ui->ExtapiUrl->text());
     QString error;
+    ShopSetup::TestFault fault = ShopSetup::TestFault::Other;
     {
         QScopedValueRollback<bool> testing(m_testing, true);
         BlockedInputs blocked(this);
@@ -130,6 +131,14 @@ bool SetupShopware::testConnection()
                                    QStringLiteral("5")))
             return true;
         error = worker.lastError;
+        // Refused before anything was sent (plain http): the reason stands.
+        if (worker.lastStatus != 0 || worker.lastNetworkError != 0)
+            fault = ShopSetup::testFault(worker.lastNetworkError, worker.lastStatus, worker.lastShopAnswer);
+    }
+    if (fault != ShopSetup::TestFault::Other) {
+        // What the shop or the network said, below the seller's reading of it.
+        showMessage(this, ShopSetup::testFaultText(fault) + (error.isEmpty() ? QString() : QLatin1Char('\n') + error), 2);
+        return false;
     }
     showMessage(this, tr("Das Konto scheint nicht gültig zu sein: %1").arg(error), 2);
     return false;

@@ -287,11 +287,13 @@ bool SetupWooCommerce::runConnectionTest()
 
     QString reply;
     int status = 0;
+    int networkError = 0;
     {
         BlockedInputs blocked(this);
         m_testRunning = true;
         QCoreApplication::processEvents();
-        reply = WooCommerceConnectionTest::send(request, WooCommerceConnectionTest::timeoutSeconds(), &status);
+        reply = WooCommerceConnectionTest::send(request, WooCommerceConnectionTest::timeoutSeconds(), &status,
+                                                &networkError);
         m_testRunning = false;
     }
     switch (WooCommerceConnectionTest::judge(request, reply, status)) {
@@ -303,7 +305,18 @@ bool SetupWooCommerce::runConnectionTest()
     case WooCommerceConnectionTest::Verdict::Failed:
         break;
     }
-    showMessage(this, tr("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren"), 1);
+    // A failed answer of the shop itself is no shop's; a relay script
+    // stands between this program and the shop, so its answer names no
+    // address of the seller's.
+    ShopSetup::TestFault fault = ShopSetup::testFault(networkError, status, false);
+    if (!request.body.isEmpty() && fault == ShopSetup::TestFault::Address)
+        fault = ShopSetup::TestFault::Other;
+    const QString text = ShopSetup::testFaultText(fault);
+    showMessage(this,
+                text.isEmpty()
+                    ? tr("Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren")
+                    : text,
+                1);
     return false;
 }
 

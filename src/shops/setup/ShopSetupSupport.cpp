@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QNetworkReply>
 #include <QUrl>
 
 namespace ShopSetup {
@@ -70,6 +71,39 @@ bool selectStored(QComboBox *box, const QVariant &stored)
         }
     }
     return false;
+}
+
+TestFault testFault(int networkError, int httpStatus, bool shopContent)
+{
+    // A shop too slow to answer whole, whatever its status said.
+    if (networkError == QNetworkReply::OperationCanceledError)
+        return TestFault::Other;
+    if (httpStatus == 401 || httpStatus == 403)
+        return TestFault::Credentials;
+    if (httpStatus == 404 || httpStatus == 410)
+        return TestFault::Address;
+    if (httpStatus >= 200 && httpStatus < 300)
+        return shopContent || networkError != QNetworkReply::NoError ? TestFault::Other : TestFault::Address;
+    if (httpStatus == 0
+        && (networkError == QNetworkReply::HostNotFoundError || networkError == QNetworkReply::ConnectionRefusedError
+            || networkError == QNetworkReply::ProtocolUnknownError))
+        return TestFault::Address;
+    return TestFault::Other;
+}
+
+QString testFaultText(TestFault fault)
+{
+    switch (fault) {
+    case TestFault::Address:
+        return QCoreApplication::translate("ShopSetup", "Unter dieser Adresse wurde kein Shop gefunden, bitte die "
+                                                        "Adresse überprüfen und erneut probieren");
+    case TestFault::Credentials:
+        return QCoreApplication::translate("ShopSetup", "Die Zugangsdaten scheinen nicht richtig zu sein, bitte "
+                                                        "überprüfen und erneut probieren");
+    case TestFault::Other:
+        break;
+    }
+    return QString();
 }
 
 } // namespace ShopSetup

@@ -37,4 +37,15 @@ bool selectStored(QComboBox *box, const QVariant &stored);
 // The bound of every connection test, in seconds.
 constexpr int kTestSeconds = 30;
 
+// Why a connection test failed, as every dialog tells the seller: a host
+// that cannot be found or refuses the connection, a 404 (or 410) and an
+// answer that is no shop's (shopContent false on a 2xx status that came
+// whole) mean a wrong address; a 401 or 403 wrong credentials; anything
+// else (a time-out, also after the status came; a server fault) is neither.
+enum class TestFault { Address, Credentials, Other };
+TestFault testFault(int networkError, int httpStatus, bool shopContent);
+// The message of a wrong address or wrong credentials; empty for Other
+// (the dialog's own text).
+QString testFaultText(TestFault fault);
+
 } // namespace ShopSetup

@@ -5,6 +5,7 @@
 #include "shops/Shopware.h"
 
 #include "common/HttpHelpers.h"
+#include "common/HttpJsonExchange.h"
 #include "common/ServiceEndpoints.h"
 #include "common/TextBetween.h"
 #include "platforms/ApiRequest.h"
@@ -156,12 +157,12 @@ bool WooCommerceConnectionTest::mayRun(const Request &request, QString *refusal)
     return false;
 }
 
-QString WooCommerceConnectionTest::send(const Request &request, int timeoutSeconds, int *status)
+QString WooCommerceConnectionTest::send(const Request &request, int timeoutSeconds, int *status, int *networkError)
 {
     // httpJsonRequest logs addresses without their query, which may carry
     // the WooCommerce key and secret.
-    return httpJsonRequest(request.url, QString::fromLatin1(request.body), request.headers, timeoutSeconds, nullptr,
-                           status);
+    return httpJsonExchange(request.url, QString::fromLatin1(request.body), request.headers, timeoutSeconds, status,
+                            networkError);
 }
 
 WooCommerceConnectionTest::Verdict WooCommerceConnectionTest::judge(const Request &request, const QString &reply,

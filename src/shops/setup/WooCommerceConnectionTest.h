@@ -53,8 +53,9 @@ public:
     static bool mayRun(const Request &request, QString *refusal);
     // Sends the request, bounded by timeoutSeconds; the reply text (also
     // of an error status), empty when none came. *status gets the HTTP
-    // status, 0 without an answer.
-    static QString send(const Request &request, int timeoutSeconds, int *status = nullptr);
+    // status, 0 without an answer; *networkError the exchange's
+    // QNetworkReply::NetworkError.
+    static QString send(const Request &request, int timeoutSeconds, int *status = nullptr, int *networkError = nullptr);
     static Verdict judge(const Request &request, const QString &reply, int status);
 
     // The bound of one test in seconds: ShopSetup::kTestSeconds unless the

@@ -324,12 +324,15 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
         QVariantMap columns { { QStringLiteral("shopurl"), content.searchAddress() },
                               { QStringLiteral("external_change"), changed } };
         if (stock)
-            columns.insert(QStringLiteral("quantity"), *stock);
+            m_db.updateRecord({ { QStringLiteral("quantity"), *stock } }, QStringLiteral("items"),
+                              QStringLiteral("id=%1").arg(id));
         if (overwrite) {
             columns.insert(QStringLiteral("title"), content.title());
             columns.insert(QStringLiteral("desc"), content.description());
         }
-        m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=%1").arg(id));
+        // A held item keeps its texts and its change mark: the run after
+        // the hold takes the change.
+        ShopNotice::writeContents(m_worker, m_db, columns, QStringLiteral("id=?"), { id });
 
         bool ended = false;
         if (isOnline) {
@@ -354,8 +357,8 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
                 extra.insert(QStringLiteral("price"), QString::number(price));
             ShopNotice::queueForUpdate(m_worker, m_db, id, tr("Wird demnächst inseriert/aktualisiert..."), count, extra);
         } else if (overwrite && priceDiffers) {
-            m_db.updateRecord({ { QStringLiteral("price"), QString::number(price) } }, QStringLiteral("items"),
-                              QStringLiteral("id=%1").arg(id));
+            ShopNotice::writeContents(m_worker, m_db, { { QStringLiteral("price"), QString::number(price) } },
+                                      QStringLiteral("id=?"), { id });
         }
     }
 }

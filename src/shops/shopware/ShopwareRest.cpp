@@ -36,6 +36,7 @@ bool Shopware::connectShopware(const QString &address, const QString &user, cons
         return false;
     }
     const QJsonValue success = object.value(QStringLiteral("success"));
+    lastShopAnswer = object.contains(QStringLiteral("entity")) || success.isBool();
     if (object.contains(QStringLiteral("entity")) || (success.isBool() && success.toBool()))
         return true;
     const QString message = ShopJson::shopMessage(reply.toUtf8());
@@ -61,6 +62,9 @@ QString Shopware::shopwareGet(const QString &path)
                                               { "Content-Type", "application/x-www-form-urlencoded" },
                                               { "Accept", "*/*" } },
                                             requestTimeoutMs);
+    lastStatus = reply.httpStatus;
+    lastNetworkError = reply.error;
+    lastShopAnswer = false;
     if (!reply.ok) {
         // The shop's own message when it sends an error object
         // ({"success":false,"message":"Invalid or missing auth"}); any other

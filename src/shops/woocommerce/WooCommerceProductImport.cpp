@@ -219,8 +219,17 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
     }
     const QString price = content.price();
     const QString modified = product.value(QStringLiteral("date_modified")).toString();
-    if (item.value(QStringLiteral("external_change")).toString() == modified
-        && item.value(QStringLiteral("price")).toString().toLongLong() == price.toLongLong())
+    // Every item that has not taken the change yet: one a hold kept from an
+    // earlier change takes it now.
+    QStringList stale;
+    for (const QVariantMap &row : FolderSql::selectBound(
+             &m_db, QStringLiteral("SELECT id, price, external_change FROM items WHERE externalid=? ORDER BY id"),
+             { externalId })) {
+        if (row.value(QStringLiteral("external_change")).toString() != modified
+            || row.value(QStringLiteral("price")).toString().toLongLong() != price.toLongLong())
+            stale << QString::number(row.value(QStringLiteral("id")).toLongLong());
+    }
+    if (stale.isEmpty())
         return;
 
     const QJsonArray images = product.value(QStringLiteral("images")).toArray();
@@ -272,18 +281,21 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
     columns.insert(QStringLiteral("price"), price);
     columns.insert(QStringLiteral("currency"), QStringLiteral("EUR"));
     columns.insert(QStringLiteral("external_change"), modified);
+    const QString staleItems =
+        QStringLiteral("externalid=? AND id IN (") + stale.join(QLatin1Char(',')) + QLatin1Char(')');
     {
         FolderTransaction transaction(&m_db);
         FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE externalid=? AND folder>0"),
                                { mainFolder.toInt(), externalId });
-        m_db.updateRecord(columns, QStringLiteral("items"),
-                          QStringLiteral("externalid='") + Dbfunc::escapeSql(externalId) + QLatin1Char('\''));
+        // An item held for the publishing worker keeps its texts and its
+        // change mark (told by the gate).
+        ShopNotice::writeContents(m_worker, m_db, columns, staleItems, { externalId });
         if (transaction.isOpen())
             transaction.commit();
     }
     // The online copies go back to the outbox for their update.
     const QList<QVariantMap> online = FolderSql::selectBound(
-        &m_db, QStringLiteral("SELECT id FROM items WHERE externalid=? AND (folder=-9 OR folder=-7) ORDER BY id"),
+        &m_db, QStringLiteral("SELECT id FROM items WHERE ") + staleItems + QStringLiteral(" AND (folder=-9 OR folder=-7) ORDER BY id"),
         { externalId });
     for (const QVariantMap &copy : online)
         ShopNotice::queueForUpdate(m_worker, m_db, copy.value(QStringLiteral("id")).toLongLong(),
