@@ -1,5 +1,6 @@
 #include "ItemListReader.h"
 
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 
 #include <QDebug>
@@ -20,6 +21,13 @@ bool ItemListReader::run(Dbfunc &db, const ItemListQuery &query, const HeaderFn 
                             : query.sql;
     bool reconnected = false;
     for (int attempt = 0; attempt <= kLockRetries; ++attempt) {
+        // A connection closed by an earlier loss comes back here; while the
+        // server stays away the reopen's reason is the failure.
+        if (db.isMySql && !db.database.isOpen() && !db.ensureOpen()) {
+            if (db.lastError.isEmpty())
+                db.lastError = tr("Die Verbindung zum Datenbankserver ist nicht offen.");
+            break;
+        }
         QSqlQuery q(db.database);
         q.setForwardOnly(true);
         bool ok = q.prepare(sql);
@@ -42,28 +50,40 @@ bool ItemListReader::run(Dbfunc &db, const ItemListQuery &query, const HeaderFn 
                 q.finish();
                 return true;
             }
-            db.lastError = q.lastError().text();
+            db.lastError = failureText(q.lastError());
+            db.noteFailure(q.lastError());
             break;
         }
         const QSqlError error = q.lastError();
-        db.lastError = error.text();
+        db.lastError = failureText(error);
         if (error.text().contains(QLatin1String("database is locked"))) {
             qWarning() << "Database is locked, wait 200ms and try again";
             QThread::msleep(200);
             continue;
         }
+        db.noteFailure(error);
         if (!reconnected && db.isMySql
-            && (error.nativeErrorCode() == QLatin1String("2006")
-                || error.text().contains(QLatin1String("Lost connection to MySQL")))) {
-            // Let the query layer reopen the connection with its session setup.
+            && DbErrorText::isConnectionLoss(error.nativeErrorCode().toInt(), error.text())) {
+            // A read is safe to send again: once, on a reopened connection.
             reconnected = true;
-            db.selectValue(QStringLiteral("SELECT 1"));
             continue;
         }
         break;
     }
     qDebug() << "SQL Error: " << db.lastError << " from query: " << sql;
     return false;
+}
+
+QString ItemListReader::failureText(const QSqlError &error)
+{
+    const QString text = error.text().trimmed();
+    if (!text.isEmpty())
+        return text;
+    // The driver may fail without words (a statement prepared on a
+    // connection that is not open): the failure is told all the same.
+    return error.nativeErrorCode().isEmpty()
+        ? tr("Die Datenbank hat die Abfrage ohne Meldung abgelehnt.")
+        : tr("Die Datenbank hat die Abfrage abgelehnt (Fehler %1).").arg(error.nativeErrorCode());
 }
 
 QList<QVariantMap> ItemListReader::selectRows(Dbfunc &db, const ItemListQuery &query)

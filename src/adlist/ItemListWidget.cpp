@@ -430,6 +430,7 @@ void ItemListWidget::reportFailedRead()
     // Any failed read, not only a damaged file: an empty or cut list would
     // look like ads that are gone.
     const QString error = db->lastError;
+    lastReadFailed = !error.isEmpty();
     if (error.isEmpty() || failedReadShown)
         return;
     failedReadShown = true;
@@ -533,7 +534,7 @@ QString ItemListWidget::totalsText() const
 
 void ItemListWidget::showItemTotals()
 {
-    emit totalsChanged(totalsText());
+    emit totalsChanged(lastReadFailed ? QString() : totalsText());
 }
 
 void ItemListWidget::on_itemlist_itemSelectionChanged()

@@ -184,6 +184,9 @@ private:
     bool firstRowsShown = false;
     // A failed read's message is open: reloads meanwhile add no second one.
     bool failedReadShown = false;
+    // The last reload's read failed: the counts would tell of ads that are
+    // not shown, so the status line stays empty until a read succeeds.
+    bool lastReadFailed = false;
     mutable bool totalsStale = false;
     std::unique_ptr<ItemListFill> fill;
     std::vector<std::unique_ptr<ItemListFill>> retiredFills;

@@ -287,6 +287,11 @@ QString httpRequest(const QString &url, int timeoutSeconds, bool followRedirects
     return httpRequestImpl(url, nullptr, timeoutSeconds, followRedirects);
 }
 
+QString httpRequest(const QString &url, int timeoutSeconds, bool followRedirects, int *statusCode)
+{
+    return httpRequestImpl(url, nullptr, timeoutSeconds, followRedirects, statusCode);
+}
+
 QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSeconds, bool followRedirects,
                     int *statusCode)
 {

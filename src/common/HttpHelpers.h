@@ -33,6 +33,7 @@ bool isHttpsOrLoopback(const QUrl &url);
 // travels as it is. statusCode (if given) receives the HTTP status of the
 // answer, 0 when none arrived.
 QString httpRequest(const QString &url, int timeoutSeconds = 30, bool followRedirects = false);
+QString httpRequest(const QString &url, int timeoutSeconds, bool followRedirects, int *statusCode);
 QString httpRequest(const QString &url, const QUrlQuery &form, int timeoutSeconds = 30,
                     bool followRedirects = false, int *statusCode = nullptr);
 

@@ -16,10 +16,18 @@ bool DbErrorText::isConnectionLoss(int code, const QString &text)
     default:
         break;
     }
-    // MariaDB's client says "Lost connection to server" where MySQL's says
-    // "Lost connection to MySQL server".
-    return text.contains(QLatin1String("Lost connection to"))
-        || text.contains(QLatin1String("server has gone away"));
+    // The words only where the driver gave no number (a failure's text may
+    // quote the statement). MariaDB's client says "Lost connection to
+    // server" where MySQL's says "Lost connection to MySQL server".
+    return code == 0
+        && (text.contains(QLatin1String("Lost connection to")) || text.contains(QLatin1String("server has gone away")));
+}
+
+bool DbErrorText::isAnswerLost(int code, const QString &text)
+{
+    if (code == 2013 || code == 2055)
+        return true;
+    return code == 0 && text.contains(QLatin1String("Lost connection to"));
 }
 
 QString DbErrorText::withDriverText(const QString &german, const QString &driverText)
@@ -39,4 +47,11 @@ QString DbErrorText::lostInTransaction()
 {
     return tr("Die Verbindung zum Datenbankserver ist während der Änderung abgebrochen. Nichts davon wurde "
               "gespeichert; der Stand in der Datenbank ist der vor der Änderung.");
+}
+
+QString DbErrorText::answerLost()
+{
+    return tr("Die Verbindung zum Datenbankserver ist abgebrochen, bevor er die Änderung bestätigt hat. Sie wurde "
+              "nicht noch einmal gesendet, damit nichts doppelt gespeichert wird; ob sie gespeichert wurde, ist "
+              "unbekannt.");
 }

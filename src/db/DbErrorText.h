@@ -13,10 +13,16 @@ public:
     // The MySQL client's or server's report of a connection that is gone
     // or could not be made (gone away, lost, killed, refused, no route).
     static bool isConnectionLoss(int code, const QString &text);
+    // The connection broke while the statement was on its way or being
+    // answered (2013, 2055, "Lost connection to ..."): the server may have
+    // run it.
+    static bool isAnswerLost(int code, const QString &text);
     // german, then on a line of its own the driver's text (when there is one).
     static QString withDriverText(const QString &german, const QString &driverText);
     // "Der Datenbankserver <host> ist nicht erreichbar."
     static QString serverUnreachable(const QString &host);
     // A transaction whose session was lost on the way: nothing of it stands.
     static QString lostInTransaction();
+    // A change whose answer was lost: not sent again, its outcome unknown.
+    static QString answerLost();
 };

@@ -3,6 +3,7 @@
 #include "common/AppProperties.h"
 
 #include "DbErrorText.h"
+#include "PendingTriggers.h"
 #include "ServerReachability.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,11 @@ namespace {
 // dropped server connection per call.
 constexpr int kMaxLockWaits = 20;
 constexpr int kMaxReconnects = 3;
+// A change after this long without an answer first asks whether the session
+// still stands: a session the server dropped while idle answers a statement
+// with 2013 as if it had been lost on the way, and a change is never sent
+// twice on a 2013.
+constexpr qint64 kQuietProbeMs = 1000;
 constexpr int kLockWaitMs = 200;
 
 // After a failed reopen of a server connection the next attempt waits 1 s,
@@ -234,6 +240,9 @@ void Dbfunc::prepareMySqlSession(QSqlDatabase &connection)
     // time-out (MySqlSettings::timeoutOptions) would drop the connection.
     q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 20"));
     q.exec(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'NO_BACKSLASH_ESCAPES')"));
+    // Triggers a lost restore or transfer could not make again come back on
+    // the first connection that works.
+    PendingTriggers::rebuildOn(connection);
 }
 
 bool Dbfunc::reopen(QSqlDatabase &connection)
@@ -261,6 +270,7 @@ bool Dbfunc::reopenOwn(QSqlDatabase &connection)
     }
     if (reopen(connection)) {
         m_reopenFailures = 0;
+        m_sinceAnswer.start();
         ServerReachability::reportBack(connection.hostName());
         return true;
     }
@@ -295,8 +305,27 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
             if (!reopenOwn(connection))
                 return false;
         }
+        if (own && first && recovery.answerLostUnknown && !m_inTransaction && connection.isOpen()
+            && (!m_sinceAnswer.isValid() || m_sinceAnswer.elapsed() >= kQuietProbeMs)) {
+            // A read is safe to repeat: a dropped session is found here and
+            // reopened before the change goes out.
+            QSqlQuery probe(connection);
+            if (probe.exec(QStringLiteral("SELECT 1"))) {
+                m_sinceAnswer.start();
+            } else {
+                const QSqlError error = probe.lastError();
+                if (DbErrorText::isConnectionLoss(error.nativeErrorCode().toInt(), error.text())) {
+                    qWarning() << "Database session gone while idle:" << error.text() << ", reopen before the change";
+                    connection.close();
+                    if (!reopenOwn(connection))
+                        return false;
+                }
+            }
+        }
         QSqlQuery query(connection);
         if (exec(query)) {
+            if (own)
+                m_sinceAnswer.start();
             out = query;
             return true;
         }
@@ -334,11 +363,15 @@ bool Dbfunc::runWithRecovery(QSqlDatabase &connection, const Recovery &recovery,
             QThread::msleep(kLockWaitMs);
             continue;
         }
-        const bool lost = code == 2013 || text.contains(QLatin1String("Lost connection to MySQL"))
-            || text.contains(QLatin1String("Lost connection to server"));
+        const bool lost = isMySql && DbErrorText::isAnswerLost(code, text);
         if (recovery.reconnectLost && lost
             && reconnects < kMaxReconnects && reconnect())
             continue;
+        if (lost && !recovery.reconnectLost && recovery.answerLostUnknown) {
+            // The server may have run it: sending it again could store it twice.
+            qWarning() << "Database error" << code << text << ": the answer was lost, the statement is not sent again";
+            lastError = DbErrorText::withDriverText(DbErrorText::answerLost(), text);
+        }
         if (own && gone)
             connection.close();   // reopened on the next use
         if (m_inTransaction && connection.connectionName() == connectionName)
@@ -440,7 +473,7 @@ bool Dbfunc::execSql(const QString &statement)
 
 bool Dbfunc::execSql(const QString &statement, const QVariantList &values)
 {
-    Recovery recovery;
+    Recovery recovery = Recovery::forChange();
     recovery.logLockWait = false;
     QSqlQuery query;
     const bool ok = runWithRecovery(database, recovery, [&](QSqlQuery &q) {
@@ -461,7 +494,7 @@ bool Dbfunc::execSql(const QString &statement, const QVariantList &values)
 int Dbfunc::execInsert(const QString &statement)
 {
     QSqlQuery query;
-    if (!runWithRecovery(database, Recovery(), [&](QSqlQuery &q) { return q.exec(statement); }, query)) {
+    if (!runWithRecovery(database, Recovery::forChange(), [&](QSqlQuery &q) { return q.exec(statement); }, query)) {
         qDebug() << "SQL Insert Error: " << lastError << " from query: " << loggableStatement(statement);
         return 0;
     }
@@ -486,8 +519,7 @@ int Dbfunc::insertRecordInto(QSqlDatabase &connection, const QVariantMap &record
         + columns.join(QLatin1String(", ")) + QLatin1String(") VALUES (")
         + placeholders.join(QLatin1String(", ")) + QLatin1Char(')');
 
-    Recovery recovery;
-    recovery.reconnectLost = false;
+    const Recovery recovery = Recovery::forChange();
     QSqlQuery query;
     const bool ok = runWithRecovery(connection, recovery, [&](QSqlQuery &q) {
         if (!q.prepare(statement))
@@ -541,6 +573,16 @@ QList<int> Dbfunc::insertRecords(const QList<QVariantMap> &records, const QStrin
         for (int i = 0; i < keys.size(); ++i)
             query.bindValue(i, boundText(record.value(keys.at(i))));
         if (!query.exec()) {
+            const QSqlError error = query.lastError();
+            if (isMySql && DbErrorText::isAnswerLost(error.nativeErrorCode().toInt(), error.text())) {
+                // The server may have stored it: not sent a second time.
+                qWarning() << "Database error" << error.nativeErrorCode() << error.text()
+                           << ": the answer was lost, the row is not sent again";
+                lastError = DbErrorText::withDriverText(DbErrorText::answerLost(), error.text());
+                noteFailure(error);
+                ids << 0;
+                continue;
+            }
             // Reported, and retried where the engine allows it, on its own.
             ids << insertRecord(record, table);
             continue;
@@ -560,8 +602,7 @@ bool Dbfunc::updateRecord(const QVariantMap &record, const QString &table, const
     const QString statement = QLatin1String("UPDATE ") + table + QLatin1String(" SET ")
         + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + condition;
 
-    Recovery recovery;
-    recovery.reconnectLost = false;
+    const Recovery recovery = Recovery::forChange();
     QSqlQuery query;
     const bool ok = runWithRecovery(database, recovery, [&](QSqlQuery &q) {
         if (!q.prepare(statement))

@@ -246,7 +246,18 @@ protected:
         bool reconnectGone = true;   // MySQL error 2006
         bool lockWait = true;        // SQLite "database is locked"
         bool logLockWait = true;
-        bool reconnectLost = true;   // "Lost connection to MySQL"
+        bool reconnectLost = true;   // 2013: the answer was lost (reads only)
+        // A change whose answer was lost fails with DbErrorText::answerLost().
+        bool answerLostUnknown = false;
+        // A statement that may change data: repeated only when it never
+        // reached the server (2006), never after a lost answer.
+        static Recovery forChange()
+        {
+            Recovery recovery;
+            recovery.reconnectLost = false;
+            recovery.answerLostUnknown = true;
+            return recovery;
+        }
     };
     // Runs exec on a fresh query of the connection, with the recovery the
     // helper allows; bounded, never recursive. lastError holds the last
@@ -282,6 +293,9 @@ private:
     int m_transactionFailures = 0;
     int m_reopenFailures = 0;
     QElapsedTimer m_sinceReopenFailure;
+    // Since the own connection last answered: a change after a quiet spell
+    // first asks whether the session still stands (see runWithRecovery).
+    QElapsedTimer m_sinceAnswer;
     void openMain(const QString &path);
     void chooseDataDirectory(const QString &path);
     void readMySqlSetup();

@@ -6,7 +6,7 @@
 
 bool Dbfunc::execSqlOn(const QString &statement, QSqlDatabase connection)
 {
-    Recovery recovery;
+    Recovery recovery = Recovery::forChange();
     recovery.logLockWait = false;
     QSqlQuery query;
     const bool ok = runWithRecovery(

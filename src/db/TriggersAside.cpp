@@ -1,6 +1,7 @@
 #include "TriggersAside.h"
 
 #include "DbSchema.h"
+#include "PendingTriggers.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -71,9 +72,21 @@ TriggersAside::TriggersAside(QSqlDatabase target)
 
 TriggersAside::~TriggersAside()
 {
+    QStringList failed;
     for (const QString &statement : qAsConst(m_dropped)) {
+        // After the first failure of a lost connection the rest would fail too.
+        if (!failed.isEmpty() && !m_target.isOpen()) {
+            failed << statement;
+            continue;
+        }
         QSqlQuery create(m_target);
-        if (!create.exec(statement))
+        if (!create.exec(statement)) {
             qWarning() << "Transfer: trigger not made again:" << create.lastError().text();
+            failed << statement;
+        }
     }
+    // A lost connection (the server restarted, the session killed) cannot
+    // make them: the next connection that works does.
+    if (m_target.driverName() == QLatin1String("QMYSQL"))
+        PendingTriggers::add(m_target, failed);
 }

@@ -7,8 +7,10 @@
 // platform row marks its ad for an update and recounts it, an emptied ad
 // table takes the new platform rows with it). For the lifetime of this
 // object they are dropped; the destructor makes them again from their own
-// definitions, whatever way the copy ended. A start-up also makes any
-// trigger of the schema that is missing.
+// definitions, whatever way the copy ended; those its connection could no
+// longer make (lost on the way) are made by the next connection that opens
+// (PendingTriggers). A start-up also makes any trigger of the schema that
+// is missing.
 //
 // A trigger that could not be set aside (its definition not readable or its
 // DROP refused, as for a MySQL user without the TRIGGER right, or one of the

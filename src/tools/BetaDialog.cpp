@@ -3,6 +3,7 @@
 #include "ui_BetaDialog.h"
 
 #include "MakerDownloads.h"
+#include "MakerFeed.h"
 #include "UpdateInstaller.h"
 
 #include "common/Clock.h"
@@ -79,13 +80,18 @@ QString BetaDialog::dateHeading(QString date) const
 
 void BetaDialog::loadUpdates()
 {
-    const QString feed = httpRequest(MakerDownloads::betaFeedUrl(), 10, false);
+    const MakerFeed read =
+        MakerFeed::fetch(MakerDownloads::betaFeedUrl(), 10, QStringLiteral("<currentbeta>"), QStringLiteral("</"));
+    const QString feed = read.text();
     const QString own = QStringLiteral(KALVENTO_BETA);
-    const QString newestText = textBetween(feed, QStringLiteral("<currentbeta>"), QStringLiteral("</"));
+    const QString newestText = read.version();
     const qint64 ownNumber = versionNumber(own);
     const qint64 newest = versionNumber(newestText);
     const QString appName = QCoreApplication::applicationName();
-    if (newest > 0 && ownNumber < newest) {
+    if (!read.ok()) {
+        // Not asked is not "current": the label says why.
+        ui->infoLabel->setText(tr("Die neueste Beta konnte nicht abgefragt werden. %1").arg(read.failure()));
+    } else if (newest > 0 && ownNumber < newest) {
         ui->infoLabel->setText(appName + QStringLiteral(" Beta ") + newestText.toHtmlEscaped() + QStringLiteral(" (")
                                + tr("Installiert:") + QLatin1Char(' ') + own + QLatin1Char(')'));
     } else {
@@ -109,7 +115,7 @@ void BetaDialog::loadUpdates()
 
     QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
     if (ok)
-        ok->setText(newest <= 0 || newest == ownNumber ? tr("Erneut installieren") : tr("Installieren"));
+        ok->setText(read.ok() && newest == ownNumber ? tr("Erneut installieren") : tr("Installieren"));
     ui->buttonBox->setEnabled(true);
     ui->checkBox->setEnabled(true);
     ui->textEdit->setEnabled(true);
@@ -132,8 +138,7 @@ void BetaDialog::accept()
     const QUrl url(MakerDownloads::betaInstallerUrl());
     if (!isHttpsOrLoopback(url)) {
         qWarning() << "Refused to download an installer over" << urlForLog(url.toString());
-        showMessage(this, tr("Fehler: %1").arg(int(QNetworkReply::ProtocolUnknownError)), 0);
-        resetDownload();
+        failDownload(tr("die Adresse des Installers ist keine sichere Adresse (https)."));
         return;
     }
 
@@ -184,7 +189,7 @@ void BetaDialog::finished()
     }
     if (status < 200 || status > 299) {
         qWarning() << "Beta download answered with HTTP" << status;
-        error(QNetworkReply::ContentNotFoundError);
+        failDownload(tr("der Downloadserver hat die Anfrage abgelehnt (HTTP %1).").arg(status));
         return;
     }
     if (!m_file) {
@@ -197,12 +202,12 @@ void BetaDialog::finished()
     const qint64 written = m_file->size();
     if (m_announcedSize > 0 && written != m_announcedSize) {
         qWarning() << "Beta installer incomplete:" << written << "of" << m_announcedSize << "bytes";
-        error(QNetworkReply::UnknownContentError);
+        failDownload(tr("der Installer kam unvollständig an (%1 von %2 Byte).").arg(written).arg(m_announcedSize));
         return;
     }
     if (!m_file->commit()) {
         qWarning() << "Can't write response to file" << m_file->fileName();
-        error(QNetworkReply::UnknownContentError);
+        failDownload(tr("der Installer konnte nicht gespeichert werden (%1).").arg(m_file->errorString()));
         return;
     }
     m_file.reset();
@@ -212,8 +217,34 @@ void BetaDialog::finished()
 
 void BetaDialog::error(QNetworkReply::NetworkError err)
 {
+    const int status = m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    QString cause;
+    switch (err) {
+    case QNetworkReply::ConnectionRefusedError:
+        cause = tr("der Downloadserver hat die Verbindung abgelehnt.");
+        break;
+    case QNetworkReply::HostNotFoundError:
+        cause = tr("der Downloadserver wurde nicht gefunden (keine Internetverbindung?).");
+        break;
+    case QNetworkReply::TimeoutError:
+        cause = tr("der Downloadserver antwortet nicht (Zeitüberschreitung).");
+        break;
+    case QNetworkReply::RemoteHostClosedError:
+        cause = tr("die Verbindung zum Downloadserver ist abgebrochen.");
+        break;
+    default:
+        cause = status > 0 ? tr("der Downloadserver hat die Anfrage abgelehnt (HTTP %1).").arg(status)
+                           : tr("die Verbindung zum Downloadserver ist gescheitert (%1).")
+                                 .arg(m_reply ? m_reply->errorString() : QString::number(int(err)));
+        break;
+    }
+    failDownload(cause);
+}
+
+void BetaDialog::failDownload(const QString &cause)
+{
     m_failed = true;
-    showMessage(this, tr("Fehler: %1").arg(int(err)), 0);
+    showMessage(this, tr("Die Beta konnte nicht heruntergeladen werden: %1").arg(cause), 0);
     resetDownload();
 }
 

@@ -39,6 +39,9 @@ public slots:
 
 private:
     void resetDownload();
+    // Tells why the download failed ("… konnte nicht heruntergeladen
+    // werden: <cause>") and leaves the dialog open for another try.
+    void failDownload(const QString &cause);
     QString dateHeading(QString date) const;
 
     Ui::BetaDialog *ui;

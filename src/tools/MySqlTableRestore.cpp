@@ -326,7 +326,8 @@ bool MySqlTableRestore::restore(Dbfunc &db, const QList<Table> &tables, const St
     // DROP and CREATE TRIGGER end a transaction: the triggers are set aside
     // before it begins and made again after it ended. A trigger that stays
     // would rewrite the restored rows. After a lost connection they cannot be
-    // made again here; the next start makes the schema's missing triggers.
+    // made again here: the next connection that works makes them
+    // (PendingTriggers), and every start makes the schema's missing ones.
     const TriggersAside triggersAside(connection);
     if (!triggersAside.kept().isEmpty())
         return failWith(why, tr("Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die "

@@ -1,11 +1,10 @@
 #include "UpdateCheck.h"
 
 #include "MakerDownloads.h"
+#include "MakerFeed.h"
 
 #include "common/Clock.h"
-#include "common/HttpHelpers.h"
 #include "common/ProgramVersion.h"
-#include "common/TextBetween.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
@@ -32,8 +31,15 @@ void UpdateCheck::arm(int ms)
 void UpdateCheck::run()
 {
     m_timer.stop();
-    const QString feed = httpRequest(MakerDownloads::updateFeedUrl(), 30, false);
-    const QString release = textBetween(feed, QStringLiteral("sparkle:version=\""), QStringLiteral("\""));
+    m_betaFeedFailed = false;
+    const MakerFeed feed = MakerFeed::fetch(MakerDownloads::updateFeedUrl(), 30, QStringLiteral("sparkle:version=\""),
+                                            QStringLiteral("\""));
+    // A feed that could not be read names no release: said once until a
+    // check gets through again, never taken for "up to date".
+    m_updateFeedFailed = !feed.ok();
+    if (!feed.ok())
+        tellFailure(feed.failure());
+    const QString release = feed.version();
     const qint64 own = versionNumber(QCoreApplication::applicationVersion());
 
     if (own < versionNumber(release)) {
@@ -55,7 +61,18 @@ void UpdateCheck::run()
         arm(m_intervals.busyRetryMs);
         return;
     }
+    if (!m_updateFeedFailed && !m_betaFeedFailed)
+        m_failureTold = false;
     arm(m_intervals.recheckMs);
+}
+
+void UpdateCheck::tellFailure(const QString &cause)
+{
+    qWarning() << "Update check failed:" << cause;
+    if (m_failureTold)
+        return;
+    m_failureTold = true;
+    addEntry(QStringLiteral("warning"), tr("Die Suche nach Updates war nicht möglich"), cause);
 }
 
 void UpdateCheck::announce(const QString &release)
@@ -66,14 +83,20 @@ void UpdateCheck::announce(const QString &release)
     if (!m_db)
         return;
     const QString text = tr("Version %1 ist verfügbar, Deine ist %2, klick mich doppelt für mehr Infos.").arg(release, own);
-    const QString title = tr("Ein neues Update ist verfügbar");
+    addEntry(QStringLiteral("update"), tr("Ein neues Update ist verfügbar"), text);
+}
+
+void UpdateCheck::addEntry(const QString &kind, const QString &title, const QString &text)
+{
+    if (!m_db)
+        return;
     const int id = m_db->insertRecord({ { QStringLiteral("price"), 0 },
                                         { QStringLiteral("pricetype"), 0 },
                                         { QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
                                         { QStringLiteral("textinfo"), text },
                                         { QStringLiteral("title"), title },
                                         { QStringLiteral("platform"), QString(QLatin1String("")) },
-                                        { QStringLiteral("infotype"), QStringLiteral("update") },
+                                        { QStringLiteral("infotype"), kind },
                                         { QStringLiteral("itemid"), QString(QLatin1String("")) } },
                                       QStringLiteral("itemshistory"));
     if (id <= 0)
@@ -89,9 +112,15 @@ bool UpdateCheck::checkBeta()
     if (!wanted.isValid() || wanted.toString() != QLatin1String("1") || qApp->property("betashown").isValid())
         return false;
     qInfo() << "check beta...";
-    const QString feed = httpRequest(MakerDownloads::betaFeedUrl(), 10, false);
+    const MakerFeed feed =
+        MakerFeed::fetch(MakerDownloads::betaFeedUrl(), 10, QStringLiteral("<currentbeta>"), QStringLiteral("</"));
+    m_betaFeedFailed = !feed.ok();
+    if (!feed.ok()) {
+        tellFailure(feed.failure());
+        return false;
+    }
     const qint64 own = versionNumber(QStringLiteral(KALVENTO_BETA));
-    const qint64 newest = versionNumber(textBetween(feed, QStringLiteral("<currentbeta>"), QStringLiteral("</")));
+    const qint64 newest = versionNumber(feed.version());
     qInfo() << "own beta" << own << "newest beta" << newest;
     if (newest <= 0 || own >= newest)
         return false;

@@ -52,6 +52,11 @@ signals:
 
 private:
     void announce(const QString &release);
+    // An activity entry (itemshistory row, then newsItemAdded).
+    void addEntry(const QString &kind, const QString &title, const QString &text);
+    // A feed that could not be read: logged, and told in the activity list
+    // once until a check reads every feed again.
+    void tellFailure(const QString &cause);
     // True when the check is to be repeated soon instead of on the usual
     // interval (a newer beta waits for a modal window to close).
     bool checkBeta();
@@ -61,5 +66,8 @@ private:
     Intervals m_intervals = defaultIntervals();
     std::function<bool(const QString &)> m_offer;
     bool m_offerPending = true;
+    bool m_updateFeedFailed = false;
+    bool m_betaFeedFailed = false;
+    bool m_failureTold = false;
     QTimer m_timer;
 };

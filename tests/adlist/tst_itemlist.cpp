@@ -1,6 +1,7 @@
 #include "DbTestEngine.h"
 #include "LockedSessionKiller.h"
 #include "MessageBoxRecorder.h"
+#include "PrivateMariaDb.h"
 #include "TestDataDir.h"
 #include "UrlRecorder.h"
 
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 // The ad list widget on an SQLite data directory: reloads, totals,
@@ -618,6 +620,77 @@ private slots:
         for (int i = 0; i < 400; i += 3)
             QFile::remove(thumbs + QStringLiteral("thumb_p%1.jpg").arg(i));
     }
+    // MySQL: with the server away every reload says so (the server's reason,
+    // not an empty list beside "0 Anzeige(n)"), on the list's connection and
+    // on the fill's own, and the status line is cleared. A session the server
+    // dropped while idle (MariaDB: "Lost connection to server") is reopened
+    // by the next reload, which shows the ads and tells nothing.
+    void serverAwayIsTold()
+    {
+        KV_REQUIRE_PRIVATE_MARIADB(server);
+        DbTestEngine::ensureCipherKeys();
+        Dbfunc::setMessageSink([](int, const QString &) {});
+        TestDataDir mysqlDir;
+        QVERIFY(server->newDatabase().write(mysqlDir.filePath(QStringLiteral("mysql.setup"))));
+        {
+            Dbfunc mysql(mysqlDir.path(), nullptr);
+            QVERIFY2(mysql.lastError.isEmpty(), qPrintable(mysql.lastError));
+            for (int i = 0; i < 5; ++i)
+                QVERIFY(mysql.insertRecord({{"title", QStringLiteral("S %1").arg(i)}, {"folder", -9}, {"folderactive", 0},
+                                            {"price", 10}},
+                                           QStringLiteral("items")) > 0);
+            AdListState state;
+            ItemListWidget list;
+            list.setDatabase(&mysql);
+            list.setState(&state);
+            QSignalSpy totals(&list, &ItemListWidget::totalsChanged);
+            MessageBoxRecorder boxes;
+            list.reloadData();
+            QCOMPARE(list.topLevelItemCount(), 5);
+
+            {
+                Dbfunc killer(QStringLiteral("killer"));
+                QVERIFY(killer.execSql(QStringLiteral("KILL ") + mysql.selectValue(QStringLiteral("SELECT CONNECTION_ID()"))));
+            }
+            list.reloadData();
+            QCOMPARE(list.topLevelItemCount(), 5);
+            QCOMPARE(boxes.count(), 0);
+
+            QVERIFY(server->stop());
+            // The folder counts come first and close the lost connection.
+            QVERIFY(mysql.selectValue(QStringLiteral("SELECT 1")).isNull());
+            for (const bool fill : {false, false, true, true}) {
+                if (fill) {
+                    list.startReload();
+                    waitForFill(list, {});
+                } else {
+                    list.reloadData();
+                }
+                QCOMPARE(list.topLevelItemCount(), 0);
+                QVERIFY2(boxes.count() > 0 && boxes.last().text.startsWith(
+                             QStringLiteral("Die Anzeigen konnten nicht aus der Datenbank gelesen werden")),
+                         qPrintable(boxes.count() ? boxes.last().text : QStringLiteral("no message")));
+                QVERIFY2(boxes.last().text.contains(QLatin1String("Meldung der Datenbank: ")), qPrintable(boxes.last().text));
+                QCOMPARE(totals.last().first().toString(), QString());
+            }
+            QCOMPARE(boxes.count(), 4);
+
+            QVERIFY(server->start());
+            QElapsedTimer clock;
+            clock.start();
+            while (list.topLevelItemCount() < 5 && clock.elapsed() < 40000) {
+                QThread::msleep(300);
+                list.reloadData();
+            }
+            QCOMPARE(list.topLevelItemCount(), 5);
+            QVERIFY2(totals.last().first().toString().startsWith(QStringLiteral("5 Anzeige(n)")),
+                     qPrintable(totals.last().first().toString()));
+        }
+        Dbfunc::setMessageSink({});
+        MySqlSettings::clearApplicationProperties();
+        qApp->setProperty("datadir", dir.path());
+    }
+
     // A marker for more ads than one statement takes is one change on
     // MySQL: a session killed half-way writes none of it and the rows keep
     // their marker; a session killed while idle is reopened before the next

@@ -1,7 +1,9 @@
+#include "AnswerDropRelay.h"
 #include "DbTestEngine.h"
 #include "PrivateMariaDb.h"
 #include "TestDataDir.h"
 
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -209,6 +211,80 @@ private slots:
         guard.detach();
         QVERIFY2(error.startsWith(QLatin1String("Database open error, ")), qPrintable(error));
         QVERIFY2(waited < 15000, qPrintable(QString::number(waited)));
+    }
+
+    // A change whose answer was lost on the way back may have run: it is not
+    // sent again (no second row, no second increment); the call fails and
+    // says so, and the next call reopens the connection. A read whose answer
+    // was lost is simply asked again.
+    void lostAnswerIsNotSentAgain_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("execSql") << "execSql" << false;
+        QTest::newRow("execSql with bound values") << "bound" << false;
+        QTest::newRow("execSql increment") << "increment" << false;
+        QTest::newRow("execSql after a quiet spell") << "execSql" << true;
+        QTest::newRow("execInsert") << "execInsert" << false;
+        QTest::newRow("insertRecord") << "insertRecord" << false;
+        QTest::newRow("insertRecords") << "insertRecords" << false;
+    }
+    void lostAnswerIsNotSentAgain()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, quiet);
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        relayed.publish();
+        Dbfunc db(QStringLiteral("relayed"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError));
+        QVERIFY2(db.execSql(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTO_INCREMENT, v TEXT, n INTEGER) "
+                                           "ENGINE=InnoDB")),
+                 qPrintable(db.lastError));
+        QVERIFY(db.execSql(QStringLiteral("INSERT INTO t (v, n) VALUES ('start', 0)")));
+        auto direct = env.open(QStringLiteral("direct"));
+
+        if (quiet)
+            QThread::msleep(1100);   // the change first checks the session
+        relay.dropNextAnswer();
+        bool ok = false;
+        if (call == QLatin1String("execSql"))
+            ok = db.execSql(QStringLiteral("INSERT INTO t (v, n) VALUES ('a', 0)"));
+        else if (call == QLatin1String("bound"))
+            ok = db.execSql(QStringLiteral("INSERT INTO t (v, n) VALUES (?, 0)"), { QStringLiteral("a") });
+        else if (call == QLatin1String("increment"))
+            ok = db.execSql(QStringLiteral("UPDATE t SET n = n + 1 WHERE v = 'start'"));
+        else if (call == QLatin1String("execInsert"))
+            ok = db.execInsert(QStringLiteral("INSERT INTO t (v, n) VALUES ('a', 0)")) > 0;
+        else if (call == QLatin1String("insertRecord"))
+            ok = db.insertRecord({ { QStringLiteral("v"), QStringLiteral("a") }, { QStringLiteral("n"), 0 } },
+                                 QStringLiteral("t")) > 0;
+        else
+            ok = db.insertRecords({ { { QStringLiteral("v"), QStringLiteral("a") }, { QStringLiteral("n"), 0 } } },
+                                  QStringLiteral("t"))
+                     != QList<int>{ 0 };
+        QCOMPARE(relay.dropped(), 1);
+        QVERIFY(!ok);
+        QVERIFY2(db.lastError.contains(QLatin1String("nicht noch einmal gesendet")), qPrintable(db.lastError));
+        QVERIFY(DbErrorText::isConnectionLoss(db.lastErrorCode(), db.lastError));
+
+        const QString ran = call == QLatin1String("increment") ? QStringLiteral("SELECT n FROM t WHERE v = 'start'")
+                                                               : QStringLiteral("SELECT count(*) FROM t WHERE v = 'a'");
+        QTRY_COMPARE(direct->selectValue(ran), QStringLiteral("1"));
+        QTest::qWait(300);
+        QCOMPARE(direct->selectValue(ran), QStringLiteral("1"));
+
+        // The next call reopens the connection; a read is asked again.
+        relay.dropNextAnswer();
+        QCOMPARE(db.selectRows(QStringLiteral("SELECT v FROM t WHERE v = 'start'")).size(), 1);
+        QCOMPARE(relay.dropped(), 2);
+        QVERIFY(db.execSql(QStringLiteral("INSERT INTO t (v, n) VALUES ('b', 0)")));
+        QCOMPARE(direct->selectValue(QStringLiteral("SELECT count(*) FROM t WHERE v = 'b'")), QStringLiteral("1"));
     }
 
     // Every MySQL connection of the program has the client time-outs.

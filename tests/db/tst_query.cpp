@@ -225,6 +225,10 @@ private slots:
             Dbfunc killer(QStringLiteral("killer"));
             QVERIFY(killer.execSql(QStringLiteral("KILL ") + connectionId));
         }
+        // Dropped while idle: a change after a quiet spell finds the session
+        // gone before it is sent (the answer of a change that was sent is
+        // never waited for twice, see tst_outage).
+        QThread::msleep(1100);
         // Each helper recovers; the new session again treats "\" literally.
         QVERIFY2(db->execSql(QStringLiteral("INSERT INTO t (v) VALUES ('a\\'' b')")), qPrintable(db->lastError));
         QVERIFY(db->selectValue(QStringLiteral("SELECT CONNECTION_ID()")) != connectionId);

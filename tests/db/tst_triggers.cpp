@@ -1,5 +1,6 @@
 #include "DbTestEngine.h"
 
+#include "db/DbSchema.h"
 #include "db/Dbfunc.h"
 
 #include <QSqlError>
@@ -153,6 +154,28 @@ private slots:
         QVERIFY(db->execSql(QStringLiteral("UPDATE items SET folder = -10 WHERE id = %1").arg(parent)));
         QCOMPARE(value(*db, QStringLiteral("hasonline"), parent), QStringLiteral("0"));
         QVERIFY(value(*db, QStringLiteral("hasonlinesince"), parent).isEmpty());
+    }
+
+    // A trigger lost on the way (a restore or transfer cut off before it
+    // made them again) is back after the next start, on either engine.
+    void missingTriggersComeBackAtStart_data() { DbTestEngine::addRows(); }
+    void missingTriggersComeBackAtStart()
+    {
+        KV_DB_ENGINE(env);
+        {
+            auto db = env.openMain();
+            for (const QString &name : DbSchema::triggerNames(db->isMySql))
+                QVERIFY2(db->execSql(QStringLiteral("DROP TRIGGER ") + name), qPrintable(db->lastError));
+        }
+        Dbfunc::removeAllConnections();
+        auto db = env.openMain();
+        const QString list = db->isMySql ? QStringLiteral("SHOW TRIGGERS")
+                                         : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'");
+        QStringList present;
+        for (const DbRow &row : db->selectRows(list))
+            present << row.value(db->isMySql ? QStringLiteral("Trigger") : QStringLiteral("name")).toString();
+        for (const QString &name : DbSchema::triggerNames(db->isMySql))
+            QVERIFY2(present.contains(name), qPrintable(name));
     }
 
     // Triggers of older versions: the change trigger that missed NULL

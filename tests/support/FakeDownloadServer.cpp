@@ -78,16 +78,22 @@ FakeHttpServer::Reply FakeDownloadServer::answer(const FakeHttpServer::Request &
         return notFound;
     const QString path = request.path.mid(kBase.size());
 
-    if (path == QLatin1String("/downloads/mac/appcast.xml")) {
+    const bool update = path == QLatin1String("/downloads/mac/appcast.xml");
+    if (update || path == QLatin1String("/downloads/linux/monday-feed.php")) {
         if (feedDown) {
             FakeHttpServer::Reply cut;
             cut.truncate = true;
             return cut;
         }
-        return text(appcast());
+        if (feedStatus != 200) {
+            FakeHttpServer::Reply refused = text("<html><body>Service Unavailable</body></html>", "text/html");
+            refused.status = feedStatus;
+            return refused;
+        }
+        if (!feedGarbage.isEmpty())
+            return text(feedGarbage, "text/html");
+        return text(update ? appcast() : betaFeed());
     }
-    if (path == QLatin1String("/downloads/linux/monday-feed.php"))
-        return text(betaFeed());
     if (path == QLatin1String("/downloads/beta/getsize.php")) {
         const QString name = request.query.queryItemValue(QStringLiteral("filename"));
         if (name != QLatin1String("KalventoV2_Setup.exe") && name != QLatin1String("KalventoV2_32_Setup.exe"))

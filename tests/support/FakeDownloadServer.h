@@ -25,10 +25,13 @@ public:
     void install();
     QString base() const;
 
-    // The appcast's version; empty gives an appcast without the attribute,
-    // feedDown a closed connection instead of the feed.
+    // The appcast's version; empty gives an appcast without the attribute.
     QString releaseVersion = QStringLiteral("2.1.046");
+    // For both feeds: a closed connection instead of the feed, a status
+    // other than 200 (with a short error page), or these bytes instead.
     bool feedDown = false;
+    int feedStatus = 200;
+    QByteArray feedGarbage;
     // The beta feed's newest build; empty leaves "<currentbeta>" out.
     QString currentBeta = QStringLiteral("2.1.046.23");
     QList<BetaItem> betaItems;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -28,6 +29,16 @@ class TestBetaDialog : public QObject
         return d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->text();
     }
     static QString label(BetaDialog &d) { return d.findChild<QLabel *>(QStringLiteral("infoLabel"))->text(); }
+    // An address on this machine where nothing listens.
+    static QString closedPortUrl()
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost))
+            return QString();
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("http://127.0.0.1:%1/dl/").arg(port);
+    }
 
 private slots:
     void init()
@@ -55,7 +66,6 @@ private slots:
                                    << "Erneut installieren";
         QTest::newRow("older than installed") << "2.1.046.22" << "Dein Kalvento ist bereits die aktuelle Beta"
                                               << "Installieren";
-        QTest::newRow("no feed") << "" << "Dein Kalvento ist bereits die aktuelle Beta" << "Erneut installieren";
     }
     void feedState()
     {
@@ -73,6 +83,53 @@ private slots:
         QCOMPARE(okText(dialog), button);
         QVERIFY(dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->isEnabled());
         QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("checkBox"))->isEnabled());
+    }
+
+    // A feed that could not be asked never reads as "current": the label
+    // names the cause, and a download that cannot reach the server says why
+    // instead of an error number.
+    void feedNotRead_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("downloadCause");
+        QTest::newRow("unreachable") << "unreachable" << "ist nicht erreichbar" << "die Verbindung abgelehnt";
+        QTest::newRow("server error") << "503" << "abgelehnt (HTTP 503)" << "";
+        QTest::newRow("garbage") << "garbage" << "nicht lesbar" << "";
+        QTest::newRow("no currentbeta") << "noversion" << "nicht lesbar" << "";
+    }
+    void feedNotRead()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, cause);
+        QFETCH(QString, downloadCause);
+        FakeDownloadServer server;
+        server.install();
+        if (failure == QLatin1String("unreachable"))
+            ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"), closedPortUrl());
+        else if (failure == QLatin1String("503"))
+            server.feedStatus = 503;
+        else if (failure == QLatin1String("garbage"))
+            server.feedGarbage = "\x89PNG\r\n<html>Wartungsarbeiten";
+        else
+            server.currentBeta.clear();
+        BetaDialog dialog(nullptr, nullptr);
+        dialog.loadUpdates();
+        const QString shown = label(dialog);
+        QVERIFY2(shown.startsWith(QLatin1String("Die neueste Beta konnte nicht abgefragt werden. ")), qPrintable(shown));
+        QVERIFY2(shown.contains(cause), qPrintable(shown));
+        QVERIFY(!shown.contains(QLatin1String("aktuelle Beta")));
+        QCOMPARE(okText(dialog), QStringLiteral("Installieren"));
+        if (downloadCause.isEmpty())
+            return;
+        MessageBoxRecorder boxes;
+        dialog.accept();
+        QTRY_COMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(QLatin1String("Die Beta konnte nicht heruntergeladen werden: ")),
+                 qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(downloadCause), qPrintable(boxes.last().text));
+        QCOMPARE(dialog.result(), 0);
+        QDir(dialog.downloadFolder()).removeRecursively();
     }
 
     void notesHeadings()
@@ -133,13 +190,15 @@ private slots:
     {
         QTest::addColumn<bool>("truncated");
         QTest::addColumn<QString>("announced");
-        QTest::newRow("cut off") << true << "";
-        QTest::newRow("shorter than announced") << false << "999999";
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("cut off") << true << "" << "die Verbindung zum Downloadserver ist abgebrochen";
+        QTest::newRow("shorter than announced") << false << "999999" << "der Installer kam unvollständig an (65536 von 999999";
     }
     void failedDownloadStaysOpen()
     {
         QFETCH(bool, truncated);
         QFETCH(QString, announced);
+        QFETCH(QString, cause);
         FakeDownloadServer server;
         server.install();
         server.truncateInstaller = truncated;
@@ -149,7 +208,8 @@ private slots:
         dialog.loadUpdates();
         dialog.accept();
         QTRY_COMPARE(boxes.count(), 1);
-        QVERIFY(boxes.last().text.startsWith(QLatin1String("Fehler: ")));
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Die Beta konnte nicht heruntergeladen werden: ") + cause),
+                 qPrintable(boxes.last().text));
         QCOMPARE(dialog.result(), 0);
         QVERIFY(dialog.isEnabled());
         QVERIFY(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->isHidden());

@@ -385,6 +385,19 @@ private slots:
             QVERIFY2(why.contains(QStringLiteral("conversationsx")), qPrintable(why));
         on.exec(QStringLiteral("ROLLBACK"));
         QSqlQuery(other->database).exec(QStringLiteral("DROP TRIGGER IF EXISTS hidden_remove"));
+
+        // The triggers set aside are back for every connection: made again
+        // at the end or, where the restore's connection was lost, by the
+        // next connection that works (here the restore's own, reopened).
+        db->selectValue(QStringLiteral("SELECT 1"));
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        QStringList present;
+        QSqlQuery triggers(other->database);
+        QVERIFY(triggers.exec(QStringLiteral("SHOW TRIGGERS")));
+        while (triggers.next())
+            present << triggers.value(0).toString();
+        for (const QString &name : DbSchema::triggerNames(true))
+            QVERIFY2(present.contains(name), qPrintable(name + QStringLiteral(" missing, present: ") + present.join(',')));
         auto check = env.open(QStringLiteral("check"));
         QCOMPARE(allTables(*check), today);
     }

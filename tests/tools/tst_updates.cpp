@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -237,8 +238,6 @@ private slots:
         QTest::newRow("same") << "2.1.046" << false << false;
         QTest::newRow("newer") << "2.1.047" << false << true;
         QTest::newRow("shorter component") << "2.2.0" << false << false;
-        QTest::newRow("no attribute") << "" << false << false;
-        QTest::newRow("feed down") << "2.1.047" << true << false;
     }
     void releaseFound()
     {
@@ -287,6 +286,94 @@ private slots:
         QCOMPARE(balloons.size(), 2);
         QCOMPARE(entries.size(), 2);
         QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM itemshistory WHERE infotype='update'")),
+                 QStringLiteral("2"));
+    }
+
+    // A feed that could not be read is not "no newer version": the activity
+    // list says why (once, until a check reads the feeds again), nothing is
+    // offered or announced, and the check re-arms as usual.
+    void unreadableFeedIsTold_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("unreachable") << "unreachable" << "ist nicht erreichbar";
+        QTest::newRow("server error") << "503" << "abgelehnt (HTTP 503)";
+        QTest::newRow("garbage") << "garbage" << "nicht lesbar";
+        QTest::newRow("no attribute") << "noversion" << "nicht lesbar";
+        QTest::newRow("cut off") << "cut" << "Verbindung abgebrochen";
+        QTest::newRow("beta feed without currentbeta") << "nobeta" << "nicht lesbar";
+    }
+    void unreadableFeedIsTold()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, cause);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        FakeDownloadServer server;
+        server.install();
+        const auto breakFeed = [&] {
+            if (failure == QLatin1String("unreachable")) {
+                QTcpServer probe;
+                QVERIFY(probe.listen(QHostAddress::LocalHost));
+                const quint16 port = probe.serverPort();
+                probe.close();
+                ServiceEndpoints::instance().setUrl(QStringLiteral("makerweb"),
+                                                    QStringLiteral("http://127.0.0.1:%1/dl/").arg(port));
+            } else if (failure == QLatin1String("503")) {
+                server.feedStatus = 503;
+            } else if (failure == QLatin1String("garbage")) {
+                server.feedGarbage = "<html><body>Wartungsarbeiten</body></html>";
+            } else if (failure == QLatin1String("noversion")) {
+                server.releaseVersion.clear();
+            } else if (failure == QLatin1String("cut")) {
+                server.feedDown = true;
+            } else {
+                server.currentBeta.clear();
+            }
+        };
+        const auto mendFeed = [&] {
+            server.install();
+            server.feedStatus = 200;
+            server.feedGarbage.clear();
+            server.releaseVersion = QStringLiteral("2.1.046");
+            server.feedDown = false;
+            server.currentBeta = QStringLiteral("2.1.046.23");
+        };
+        breakFeed();
+        qApp->setProperty("getmebeta", QStringLiteral("1"));
+        UpdateCheck check(db.get());
+        check.setIntervals(quickIntervals());
+        int offers = 0;
+        check.setInstallerOffer([&](const QString &) {
+            ++offers;
+            return false;
+        });
+        QSignalSpy balloons(&check, &UpdateCheck::releaseAnnounced);
+        QSignalSpy entries(&check, &UpdateCheck::newsItemAdded);
+        QSignalSpy wantedDialog(&check, &UpdateCheck::betaDialogWanted);
+
+        check.run();
+        QCOMPARE(offers, 0);
+        QCOMPARE(balloons.size(), 0);
+        QCOMPARE(entries.size(), 1);
+        const NewsItem item = entries.first().at(0).value<NewsItem>();
+        QCOMPARE(item.infotype, QStringLiteral("warning"));
+        QCOMPARE(item.title, QStringLiteral("Die Suche nach Updates war nicht möglich"));
+        QVERIFY2(item.textinfo.contains(cause), qPrintable(item.textinfo));
+        QVERIFY(check.isArmed());
+        QCOMPARE(check.armedMs(), quickIntervals().recheckMs);
+
+        check.run();
+        QCOMPARE(entries.size(), 1);   // told once, not every three hours
+        mendFeed();
+        check.run();
+        QCOMPARE(entries.size(), 1);
+        breakFeed();
+        check.run();
+        QCOMPARE(entries.size(), 2);   // a new failure after a good check
+        QTest::qWait(50);
+        QCOMPARE(wantedDialog.size(), 0);
+        QCOMPARE(db->selectValue(QStringLiteral("SELECT count(*) FROM itemshistory WHERE infotype='warning'")),
                  QStringLiteral("2"));
     }
 

@@ -1,0 +1,148 @@
+#include "AnswerDropRelay.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+bool writeAll(int fd, const char *data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::send(fd, data, size_t(size), MSG_NOSIGNAL);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+int connectTo(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+AnswerDropRelay::AnswerDropRelay(int serverPort)
+    : m_serverPort(serverPort)
+{
+    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(m_listen, 8) != 0
+        || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        ::close(m_listen);
+        m_listen = -1;
+        return;
+    }
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { run(); });
+}
+
+AnswerDropRelay::~AnswerDropRelay()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    for (const Pair &pair : m_pairs) {
+        ::close(pair.client);
+        ::close(pair.server);
+    }
+    for (int fd : m_orphans)
+        ::close(fd);
+    if (m_listen >= 0)
+        ::close(m_listen);
+}
+
+void AnswerDropRelay::run()
+{
+    char buffer[65536];
+    while (!m_stop) {
+        std::vector<pollfd> fds;
+        fds.push_back({ m_listen, POLLIN, 0 });
+        for (const Pair &pair : m_pairs) {
+            fds.push_back({ pair.client, POLLIN, 0 });
+            fds.push_back({ pair.server, POLLIN, 0 });
+        }
+        for (int fd : m_orphans)
+            fds.push_back({ fd, POLLIN, 0 });
+        if (::poll(fds.data(), fds.size(), 50) <= 0)
+            continue;
+        const std::size_t polledOrphans = m_orphans.size();
+        std::vector<int> orphans;
+        std::vector<Pair> kept;
+        std::size_t at = 1;
+        for (const Pair &pair : m_pairs) {
+            const pollfd &fromClient = fds[at++];
+            const pollfd &fromServer = fds[at++];
+            bool open = true;
+            if (fromClient.revents & (POLLIN | POLLHUP | POLLERR)) {
+                const ssize_t got = ::recv(pair.client, buffer, sizeof buffer, 0);
+                // A statement, but not the session check "SELECT 1" a change
+                // may send first.
+                const bool probe = got == 13 && std::memcmp(buffer + 4, "\x03SELECT 1", 9) == 0;
+                const bool statement = got > 4 && (buffer[4] == 0x03 || buffer[4] == 0x17) && !probe;
+                open = got > 0 && writeAll(pair.server, buffer, got);
+                if (open && statement && m_armed.exchange(false)) {
+                    // The server has the statement; its answer goes nowhere.
+                    ++m_dropped;
+                    ::shutdown(pair.client, SHUT_RDWR);
+                    ::close(pair.client);
+                    orphans.push_back(pair.server);
+                    continue;
+                }
+            }
+            if (open && (fromServer.revents & (POLLIN | POLLHUP | POLLERR))) {
+                const ssize_t got = ::recv(pair.server, buffer, sizeof buffer, 0);
+                open = got > 0 && writeAll(pair.client, buffer, got);
+            }
+            if (open) {
+                kept.push_back(pair);
+            } else {
+                ::close(pair.client);
+                ::close(pair.server);
+            }
+        }
+        // A new client after the pairs that were polled.
+        if (fds[0].revents & POLLIN) {
+            const int client = ::accept(m_listen, nullptr, nullptr);
+            const int server = client >= 0 ? connectTo(m_serverPort) : -1;
+            if (server >= 0)
+                kept.push_back({ client, server });
+            else if (client >= 0)
+                ::close(client);
+        }
+        m_pairs.swap(kept);
+        // The cut-off clients' server sides: what comes back is dropped.
+        for (std::size_t i = 0; i < polledOrphans; ++i) {
+            const int fd = m_orphans[i];
+            const pollfd &entry = fds[at++];
+            if ((entry.revents & (POLLIN | POLLHUP | POLLERR)) && ::recv(fd, buffer, sizeof buffer, 0) <= 0) {
+                ::close(fd);
+                continue;
+            }
+            orphans.push_back(fd);
+        }
+        m_orphans.swap(orphans);
+    }
+}

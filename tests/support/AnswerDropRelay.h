@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A TCP relay on 127.0.0.1 in front of a MySQL server (its own thread, so a
+// client that blocks in the driver is still served). Armed, it passes the
+// client's next statement (COM_QUERY other than "SELECT 1", or
+// COM_STMT_EXECUTE) on to the server
+// and then cuts the client off before the answer: the server runs the
+// statement, the client reads "Lost connection" (2013). The server's side
+// stays open until the relay ends, so the statement is not cut short.
+class AnswerDropRelay
+{
+public:
+    explicit AnswerDropRelay(int serverPort);
+    ~AnswerDropRelay();
+    AnswerDropRelay(const AnswerDropRelay &) = delete;
+    AnswerDropRelay &operator=(const AnswerDropRelay &) = delete;
+
+    int port() const { return m_port; }
+    void dropNextAnswer() { m_armed = true; }
+    // Statements passed on and then cut off so far.
+    int dropped() const { return m_dropped; }
+
+private:
+    struct Pair
+    {
+        int client = -1;
+        int server = -1;
+    };
+    void run();
+
+    int m_serverPort = 0;
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic_bool m_stop { false };
+    std::atomic_bool m_armed { false };
+    std::atomic_int m_dropped { 0 };
+    std::vector<Pair> m_pairs;
+    std::vector<int> m_orphans;   // server sides of cut-off clients
+    std::thread m_thread;
+};
