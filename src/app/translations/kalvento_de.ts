@@ -810,78 +810,54 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Es wurd noch keine Kategorie für %1 ausgewählt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für markt.de ausgewählt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für Quoka ausgewählt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Es wurd noch keine Kategorie für gebraucht.de ausgewählt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für shpock ausgewählt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für willhaben ausgewählt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für Locanto ausgewählt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für markt.de ausgewählt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <source>Es wurde noch keine Kategorie für %1 ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für Quoka ausgewählt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für gebraucht.de ausgewählt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für shpock ausgewählt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
+        <location line="+10"/>
         <source>Es wurde noch keine Kategorie für Locanto ausgewählt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-11"/>
+        <location line="+13"/>
         <source>Es wurde noch keine Kategorie für willhaben ausgewählt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>Bitte mindestens für eine Platform Angaben machen</source>
+        <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1098,7 +1074,7 @@ Weiter machen?</source>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+85"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+111"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1325,7 +1301,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Ad Container nicht gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1340,7 +1316,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1426,17 +1402,17 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+234"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Keine Anzeigennummer gefunden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+29"/>
         <source>Bilder konnten nicht hochgeladen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -1452,7 +1428,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Bilder konnten nicht gesetzt werden, Antwort ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1671,8 +1647,8 @@ Weiter machen?</source>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+125"/>
-        <location line="+155"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
+        <location line="+169"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1739,7 +1715,7 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-93"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-107"/>
         <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1759,7 +1735,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Netzwerkfehler - %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1774,29 +1750,29 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+43"/>
         <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Keine gültige Antwort von shpock beim Einstellen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <location line="+8"/>
         <source>shpock hat das Inserat abgelehnt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Unbekannter Fehler! Frag mal den Support :)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Keine Antwort von shpock beim Beenden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1892,7 +1868,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>willhaben scheint Änderungen vorgenommen zu haben, bitte Kalvento Support kontaktieren und prüfen lassen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1902,7 +1878,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Unbekannter Fehler beim inserieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1936,6 +1912,103 @@ Weiter machen?</source>
     </message>
 </context>
 <context>
+    <name>BackupArchiveReader</name>
+    <message>
+        <location filename="../../tools/BackupArchiveReader.cpp" line="+43"/>
+        <location line="+6"/>
+        <source>Ein Eintrag endet mitten in seinem Pfad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Die Länge eines Pfads ist ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ein Eintrag endet vor seinem Inhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Länge eines Inhalts reicht über das Ende der Sicherung hinaus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+40"/>
+        <location line="+51"/>
+        <source>Ein Eintrag endet mitten in seinem Inhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <source>Ein Inhalt hat keine Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die angegebene Größe eines Inhalts ist zu groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+70"/>
+        <source>Kein Eintrag gelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Der Entpacker (zlib) konnte nicht gestartet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+19"/>
+        <source>Ein Inhalt lässt sich nicht entpacken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ein Inhalt ist größer als angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hinter einem gepackten Inhalt stehen weitere Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ein Inhalt ist kleiner als angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Sicherung lässt sich nicht lesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Der Abschlussvermerk passt nicht zur Sicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupArchiveWriter</name>
+    <message>
+        <location filename="../../tools/BackupArchiveWriter.cpp" line="+81"/>
+        <source>Der Packer (zlib) konnte nicht gestartet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+33"/>
+        <source>Die Datei ist zu groß für die Sicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BetaDialog</name>
     <message>
         <location filename="../../tools/BetaDialog.ui" line="+14"/>
@@ -1943,12 +2016,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Benachrichtige mich bei neuen Beta-Versionen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+29"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+30"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1978,7 +2051,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Installiert:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1999,8 +2077,53 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+81"/>
-        <source>Fehler: %1</source>
+        <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+44"/>
+        <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>der Installer konnte nicht gespeichert werden (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>der Downloadserver hat die Verbindung abgelehnt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>der Downloadserver wurde nicht gefunden (keine Internetverbindung?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>der Downloadserver antwortet nicht (Zeitüberschreitung).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>die Verbindung zum Downloadserver ist abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Verbindung zum Downloadserver ist gescheitert (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Beta konnte nicht heruntergeladen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2147,14 +2270,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+139"/>
-        <location line="+184"/>
-        <location line="+114"/>
-        <source>Fehler beim holen der Attribute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-295"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+143"/>
         <source>Attribute für die Kategorie %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2167,12 +2283,12 @@ Weiter machen?</source>
         <location line="+13"/>
         <location line="+58"/>
         <location line="+109"/>
-        <location line="+102"/>
+        <location line="+129"/>
         <source>Bitte wählen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-188"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2234,6 +2350,28 @@ Weiter machen?</source>
     <message>
         <location line="+0"/>
         <source>Gechipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Der Server antwortete mit dem Status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Server hat nicht oder nicht lesbar geantwortet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Attribute konnten nicht geholt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Attribute von %1 konnten nicht geholt werden.
+
+Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2369,12 +2507,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>Privatchat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-63"/>
         <source>Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2382,7 +2520,7 @@ Weiter machen?</source>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+95"/>
+        <location filename="../../community/CommunityThread.cpp" line="+102"/>
         <source>%1 User momentan Online</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2469,7 +2607,7 @@ Weiter machen?</source>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+39"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+53"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2504,7 +2642,17 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+56"/>
+        <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Anzeige ist auf %1 bereits pausiert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2521,6 +2669,11 @@ Weiter machen?</source>
     <message>
         <location line="+1"/>
         <source>Auf %1 lassen sich Anzeigen nicht fortsetzen; dort ändert sich nichts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Anzeige ist weder aktiv noch pausiert; es wurde nichts geändert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4861,7 +5014,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+450"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+463"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5018,7 +5171,7 @@ Weiter machen?</source>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+30"/>
+        <location filename="../../db/DbErrorText.cpp" line="+38"/>
         <source>Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5030,6 +5183,11 @@ Weiter machen?</source>
     <message>
         <location line="+5"/>
         <source>Die Verbindung zum Datenbankserver ist während der Änderung abgebrochen. Nichts davon wurde gespeichert; der Stand in der Datenbank ist der vor der Änderung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Verbindung zum Datenbankserver ist abgebrochen, bevor er die Änderung bestätigt hat. Sie wurde nicht noch einmal gesendet, damit nichts doppelt gespeichert wird; ob sie gespeichert wurde, ist unbekannt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5068,14 +5226,14 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+247"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+248"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-54"/>
         <source>kein vollständiger Pfad</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5090,7 +5248,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5142,7 +5300,7 @@ Sie wird beim nächsten Start wiederholt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+383"/>
+        <location filename="../../db/Dbfunc.cpp" line="+416"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5535,12 +5693,22 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+125"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+146"/>
+        <location line="+62"/>
+        <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5561,19 +5729,20 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
+        <location line="+46"/>
+        <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+136"/>
+        <location line="-71"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+89"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
@@ -5594,20 +5763,20 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+22"/>
+        <location line="+17"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+23"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5617,7 +5786,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-129"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5632,7 +5801,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+113"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5642,7 +5811,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5663,7 +5832,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5718,12 +5887,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5779,7 +5948,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+49"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5808,7 +5977,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayTradingReplies</name>
     <message>
-        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+143"/>
+        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+111"/>
         <source>eBay meldet den Fehler %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6215,7 +6384,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+79"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+81"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6246,7 +6415,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+57"/>
+        <location line="+65"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6254,7 +6423,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-73"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6275,12 +6444,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+1"/>
         <location line="+33"/>
         <source>Die Datenbank konnte nicht kopiert werden: %1</source>
         <translation type="unfinished"></translation>
@@ -6298,12 +6468,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="-10"/>
-        <location line="+109"/>
+        <location line="+121"/>
         <source>Das Programm wurde beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-76"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6318,7 +6488,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Die Wiederherstellung wurde temporär durchgeführt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6353,13 +6523,13 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+67"/>
+        <location line="+12"/>
+        <location line="+76"/>
         <source>Wiederherstellung...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-68"/>
         <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6376,13 +6546,20 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+47"/>
+        <source>%1 kann nicht entfernt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+55"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+9"/>
         <source>%1 konnte nicht entpackt werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6450,14 +6627,22 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Verschiebe Anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Erledigt</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6571,7 +6756,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+477"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+493"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6584,7 +6769,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+196"/>
+        <location filename="../../platforms/IApi.h" line="+202"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7107,9 +7292,27 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
 </context>
 <context>
+    <name>ItemListReader</name>
+    <message>
+        <location filename="../../adlist/ItemListReader.cpp" line="+28"/>
+        <source>Die Verbindung zum Datenbankserver ist nicht offen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Die Datenbank hat die Abfrage ohne Meldung abgelehnt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Datenbank hat die Abfrage abgelehnt (Fehler %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+433"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+442"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7321,7 +7524,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+646"/>
+        <location filename="../MainWindowStartup.cpp" line="+672"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7807,25 +8010,26 @@ Meldung der Datenbank: %1</source>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="-17"/>
+        <location line="+44"/>
         <source>Neuer Ordner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-42"/>
         <source>Suche bearbeiten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+306"/>
+        <location line="+316"/>
         <source>Suchagent aktivieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-304"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-314"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7838,13 +8042,13 @@ Meldung der Datenbank: %1</source>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+292"/>
+        <location line="+302"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-290"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-300"/>
         <source>Suche im Browser anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8119,7 +8323,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-515"/>
+        <location filename="../MainWindowStartup.cpp" line="-539"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8134,12 +8338,12 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Konfiguriere Datenbank...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+63"/>
         <source>Räume Datenbank auf...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8189,8 +8393,8 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+52"/>
+        <location line="+24"/>
+        <location line="+69"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8225,7 +8429,12 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
+        <source>Es gibt kein aktives Konto, das aktualisiert werden könnte. Aktiviere ein Konto in den Einstellungen unter „Konten“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Aktualisierung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8235,8 +8444,18 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Es ist keine aktive Schnittstelle eingerichtet, die synchronisiert werden könnte. Schnittstellen richtest Du in den Einstellungen unter „Schnittstellen“ ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schnittstelle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8245,7 +8464,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+367"/>
+        <location filename="../MainWindowServices.cpp" line="+363"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8338,17 +8557,17 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
-        <source>Kategorie bearbeiten</source>
+        <location filename="../../folders/FolderTreeController.cpp" line="+26"/>
+        <source>Ordner umbenennen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Kategorienname:</source>
+        <source>Ordnername:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location line="+267"/>
         <source>Alle Agenten als gesehen markieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8363,29 +8582,24 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+40"/>
+        <location filename="../MainWindowTools.cpp" line="+42"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Das Backup wird im Hintergrund erstellt, Du erhälst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+77"/>
+        <location line="+90"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+97"/>
-        <location line="+83"/>
+        <location line="-45"/>
+        <location line="+151"/>
+        <location line="+78"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-253"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8410,7 +8624,7 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+221"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8431,7 +8645,7 @@ Meldung der Datenbank: %2</source>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+71"/>
+        <location line="+75"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8446,17 +8660,23 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-310"/>
+        <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+9"/>
         <source>Die Wiederherstellung ist fehlgeschlagen: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8466,7 +8686,7 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8476,13 +8696,30 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+15"/>
+        <source>Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die wiederhergestellte Datenbank kann nicht verwendet werden: %1
+
+Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8499,7 +8736,7 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+128"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8592,6 +8829,11 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <source>Datenbank beschädigt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <source>Die Datenbank konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MakeAnOffer</name>
@@ -8613,6 +8855,29 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
     <message>
         <location line="+12"/>
         <source>Kommentar (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakerFeed</name>
+    <message>
+        <location filename="../../tools/MakerFeed.cpp" line="+20"/>
+        <source>Der Downloadserver %1 ist nicht erreichbar (keine Verbindung oder keine Antwort innerhalb von %2 Sekunden).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Downloadserver %1 hat die Anfrage abgelehnt (HTTP %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Downloadserver %1 hat keine Antwort geschickt (Verbindung abgebrochen oder leere Antwort).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Antwort des Downloadservers %1 ist nicht lesbar: sie enthält keine Versionsangabe.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8904,12 +9169,12 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-177"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation type="unfinished"></translation>
@@ -9283,7 +9548,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>PlatformReset</name>
     <message>
-        <location filename="../../adops/PlatformReset.cpp" line="+62"/>
+        <location filename="../../adops/PlatformReset.cpp" line="+64"/>
         <source>Neu inserieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9305,6 +9570,11 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+1"/>
         <source>Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Das Zurücksetzen konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9539,6 +9809,34 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
 </context>
 <context>
+    <name>RestoredDatabaseCheck</name>
+    <message>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+28"/>
+        <source>Die Sicherung enthält keine Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datenbank der Sicherung ist leer (0 Byte): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>sie enthält keine Tabellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sale</name>
     <message>
         <location filename="../../adops/Sale.cpp" line="+35"/>
@@ -9573,29 +9871,29 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+0"/>
-        <location line="+255"/>
+        <location line="+261"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-124"/>
+        <source>Es gibt keinen Suchagenten, der geleert werden könnte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Räume %1 auf</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+122"/>
+        <location line="+11"/>
+        <location line="+121"/>
         <source>Suchagent aufräumen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-122"/>
-        <source>Der Suchagent wurde geleert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fertig</source>
+        <location line="-121"/>
+        <source>Die Suchagenten wurden geleert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9830,7 +10128,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9851,7 +10149,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+353"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+396"/>
         <source>%1 für %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10409,7 +10707,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+1"/>
-        <source>Niederländisch</source>
+        <source>Italienisch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10448,7 +10746,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>Bezeichnung</source>
         <translation type="unfinished"></translation>
@@ -10509,7 +10807,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Sprache wird beim nächsten Neustart geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11106,12 +11404,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>Du kannst das Konto trotzdem speichern: nimm dazu den Haken bei „Konto ist aktiv“ heraus. Es wird dann inaktiv gespeichert und nicht geprüft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Zugangsdaten wurden nicht verändert und bereits als ungültig zurückgewiesen. Prüfe Deine Eingabe.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11939,7 +12242,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+83"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12173,7 +12476,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+263"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+272"/>
         <source>JSON error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12195,7 +12498,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-153"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-162"/>
         <source>Standard Endkundenpreis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12265,7 +12568,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+56"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12428,7 +12731,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12711,12 +13014,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Meldung von Gambio: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12748,17 +13051,27 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+41"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -12777,7 +13090,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>ShopSetup</name>
     <message>
-        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
+        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+28"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12794,6 +13107,16 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     <message>
         <location line="+19"/>
         <source>Die Adresse beginnt mit http://. Die Zugangsdaten werden damit unverschlüsselt übertragen; verwende nach Möglichkeit https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Unter dieser Adresse wurde kein Shop gefunden, bitte die Adresse überprüfen und erneut probieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12895,7 +13218,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+94"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+95"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12938,7 +13261,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+36"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+11"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+13"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12952,9 +13275,9 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+268"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+476"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+382"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+472"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+386"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12986,10 +13309,10 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+87"/>
+        <location line="+75"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
@@ -13006,7 +13329,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+36"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13042,7 +13365,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+177"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+181"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13127,7 +13450,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <location filename="../../shops/magento/MagentoReplies.cpp" line="+69"/>
         <location line="+81"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+10"/>
-        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+42"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+43"/>
         <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13153,7 +13476,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-250"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-254"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13238,7 +13561,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+30"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+32"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13253,53 +13576,53 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-48"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-147"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-47"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-139"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-27"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
-        <location line="+92"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+99"/>
+        <location line="+104"/>
         <source>der Shop nennt keinen Preis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-354"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-350"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+122"/>
+        <location line="+120"/>
         <source>Die Rückgabe war leer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-115"/>
         <location line="+32"/>
-        <location line="+94"/>
+        <location line="+92"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-88"/>
         <source>Seite %1 der Artikelliste konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>Die Details des Artikels %1 konnten nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+202"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+68"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+70"/>
         <location line="+37"/>
         <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
         <location line="+51"/>
@@ -13326,7 +13649,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-258"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-256"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13418,7 +13741,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../shops/magento/MagentoArticleImport.cpp" line="+49"/>
+        <location filename="../../shops/magento/MagentoArticleImport.cpp" line="+53"/>
         <source>Die Artikelliste des Shops endet nicht (mehr als %n Seiten)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -13426,7 +13749,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Aktualisiere Magento Artikel (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13436,7 +13759,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+58"/>
         <location line="+44"/>
         <source>Der Shop hat eine leere Antwort gesendet</source>
@@ -13448,7 +13771,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+179"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+183"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13816,7 +14139,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../tools/UpdateCheck.cpp" line="+64"/>
+        <location filename="../../tools/UpdateCheck.cpp" line="+75"/>
+        <source>Die Suche nach Updates war nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+5"/>
         <source>Ein neues Update ist verfügbar</source>
         <translation type="unfinished"></translation>
@@ -13932,6 +14260,14 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <message>
         <location line="+2"/>
         <source>Login vollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <location filename="../../common/WriteFailure.cpp" line="+50"/>
+        <source>Der Datenträger %1 ist voll, %2 konnte nicht geschrieben werden. Bitte schaffe dort Platz und versuche es erneut.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

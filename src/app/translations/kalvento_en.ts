@@ -814,78 +814,54 @@ Continue?</translation>
         <translation>Not all required attributes have been filled in: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Es wurd noch keine Kategorie für %1 ausgewählt</source>
-        <translation>No category has been chosen for %1 yet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für markt.de ausgewählt</source>
-        <translation>No category has been chosen for markt.de yet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für Quoka ausgewählt</source>
-        <translation>No category has been chosen for Quoka yet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Es wurd noch keine Kategorie für gebraucht.de ausgewählt</source>
-        <translation>No category has been chosen for gebraucht.de yet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für shpock ausgewählt</source>
-        <translation>No category has been chosen for shpock yet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für willhaben ausgewählt</source>
-        <translation>No category has been chosen for willhaben yet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für Locanto ausgewählt</source>
-        <translation>No category has been chosen for Locanto yet</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt</source>
         <translation>No category has been chosen for eBay Kleinanzeigen yet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für markt.de ausgewählt</source>
         <translation>No category has been chosen for markt.de yet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <source>Es wurde noch keine Kategorie für %1 ausgewählt</source>
+        <translation>No category has been chosen for %1 yet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für Quoka ausgewählt</source>
         <translation>No category has been chosen for Quoka yet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für gebraucht.de ausgewählt</source>
         <translation>No category has been chosen for gebraucht.de yet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für shpock ausgewählt</source>
         <translation>No category has been chosen for shpock yet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
+        <location line="+10"/>
         <source>Es wurde noch keine Kategorie für Locanto ausgewählt</source>
         <translation>No category has been chosen for Locanto yet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-11"/>
+        <location line="+13"/>
         <source>Es wurde noch keine Kategorie für willhaben ausgewählt</source>
         <translation>No category has been chosen for willhaben yet</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>Bitte mindestens für eine Platform Angaben machen</source>
+        <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Please fill in the details for at least one platform</translation>
     </message>
     <message>
@@ -1102,7 +1078,7 @@ Continue?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+85"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+111"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>The reply from %1 is not valid</translation>
     </message>
@@ -1329,7 +1305,7 @@ Continue?</translation>
         <translation>The folder for the ad pictures cannot be created</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Ad Container nicht gefunden</source>
         <translation>Ad container not found</translation>
     </message>
@@ -1344,7 +1320,7 @@ Continue?</translation>
         <translation>The reply to the upload seems to be faulty, reply: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
         <translation>The ad was deleted on eBay Kl. and cannot be updated</translation>
     </message>
@@ -1430,17 +1406,17 @@ Continue?</translation>
         <translation>The messages of the conversation could not be read, invalid reply</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+234"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Ad could not be sent, invalid reply</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Keine Anzeigennummer gefunden</source>
         <translation>No ad number found</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+29"/>
         <source>Bilder konnten nicht hochgeladen werden: %1</source>
         <translation>Pictures could not be uploaded: %1</translation>
@@ -1456,7 +1432,7 @@ Continue?</translation>
         <translation>Ad could not be activated, invalid reply</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Bilder konnten nicht gesetzt werden, Antwort ungültig</source>
         <translation>Pictures could not be set, invalid reply</translation>
     </message>
@@ -1675,8 +1651,8 @@ Continue?</translation>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+125"/>
-        <location line="+155"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
+        <location line="+169"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Logging in to shpock failed</translation>
     </message>
@@ -1743,7 +1719,7 @@ Continue?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-93"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-107"/>
         <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
         <translation>Address not found, please check the account settings</translation>
     </message>
@@ -1763,7 +1739,7 @@ Continue?</translation>
         <translation>The picture (%1) %2 could not be loaded: %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Netzwerkfehler - %1: %2</source>
         <translation>Network error - %1: %2</translation>
     </message>
@@ -1778,29 +1754,29 @@ Continue?</translation>
         <translation>Enter your address in the account settings</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+43"/>
         <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
         <translation>An error unknown to us occurred. Please contact support</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Keine gültige Antwort von shpock beim Einstellen</source>
         <translation>No valid reply from shpock when publishing</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <location line="+8"/>
         <source>shpock hat das Inserat abgelehnt</source>
         <translation>shpock refused the listing</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Unbekannter Fehler! Frag mal den Support :)</source>
         <translation>Unknown error! Ask support :)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Keine Antwort von shpock beim Beenden</source>
         <translation>No reply from shpock when ending</translation>
     </message>
@@ -1896,7 +1872,7 @@ Continue?</translation>
         <translation>An error occurred while sending the basic details</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>willhaben scheint Änderungen vorgenommen zu haben, bitte Kalvento Support kontaktieren und prüfen lassen</source>
         <translation>willhaben seems to have changed something; please contact Kalvento support to have it checked</translation>
     </message>
@@ -1906,7 +1882,7 @@ Continue?</translation>
         <translation>Received no AdId</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Unbekannter Fehler beim inserieren</source>
         <translation>Unknown error while publishing</translation>
     </message>
@@ -1940,6 +1916,103 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>BackupArchiveReader</name>
+    <message>
+        <location filename="../../tools/BackupArchiveReader.cpp" line="+43"/>
+        <location line="+6"/>
+        <source>Ein Eintrag endet mitten in seinem Pfad</source>
+        <translation>An entry ends in the middle of its path</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Die Länge eines Pfads ist ungültig</source>
+        <translation>The length of a path is invalid</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ein Eintrag endet vor seinem Inhalt</source>
+        <translation>An entry ends before its content</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Länge eines Inhalts reicht über das Ende der Sicherung hinaus</source>
+        <translation>The length of a content reaches beyond the end of the backup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+40"/>
+        <location line="+51"/>
+        <source>Ein Eintrag endet mitten in seinem Inhalt</source>
+        <translation>An entry ends in the middle of its content</translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <source>Ein Inhalt hat keine Daten</source>
+        <translation>A content has no data</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die angegebene Größe eines Inhalts ist zu groß</source>
+        <translation>The stated size of a content is too large</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+70"/>
+        <source>Kein Eintrag gelesen</source>
+        <translation>No entry read</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Der Entpacker (zlib) konnte nicht gestartet werden</source>
+        <translation>The decompressor (zlib) could not be started</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+19"/>
+        <source>Ein Inhalt lässt sich nicht entpacken</source>
+        <translation>A content cannot be decompressed</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ein Inhalt ist größer als angegeben</source>
+        <translation>A content is larger than stated</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hinter einem gepackten Inhalt stehen weitere Bytes</source>
+        <translation>There are further bytes after a compressed content</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ein Inhalt ist kleiner als angegeben</source>
+        <translation>A content is smaller than stated</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Sicherung lässt sich nicht lesen</source>
+        <translation>The backup cannot be read</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Der Abschlussvermerk passt nicht zur Sicherung</source>
+        <translation>The closing note does not match the backup</translation>
+    </message>
+</context>
+<context>
+    <name>BackupArchiveWriter</name>
+    <message>
+        <location filename="../../tools/BackupArchiveWriter.cpp" line="+81"/>
+        <source>Der Packer (zlib) konnte nicht gestartet werden</source>
+        <translation>The compressor (zlib) could not be started</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+33"/>
+        <source>Die Datei ist zu groß für die Sicherung</source>
+        <translation>The file is too large for the backup</translation>
+    </message>
+</context>
+<context>
     <name>BetaDialog</name>
     <message>
         <location filename="../../tools/BetaDialog.ui" line="+14"/>
@@ -1947,12 +2020,12 @@ Continue?</translation>
         <translation>Beta</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Benachrichtige mich bei neuen Beta-Versionen</source>
         <translation>Notify me about new beta versions</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+29"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+30"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Looking for information on the beta...</translation>
     </message>
@@ -1982,7 +2055,12 @@ Continue?</translation>
         <translation>The day before yesterday, %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
+        <translation>The newest beta could not be looked up. %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Installiert:</source>
         <translation>Installed:</translation>
     </message>
@@ -2003,9 +2081,54 @@ Continue?</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+81"/>
-        <source>Fehler: %1</source>
-        <translation>Error: %1</translation>
+        <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
+        <translation>the installer&apos;s address is not a secure address (https).</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+44"/>
+        <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
+        <translation>the download server refused the request (HTTP %1).</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
+        <translation>the installer arrived incomplete (%1 of %2 bytes).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>der Installer konnte nicht gespeichert werden (%1).</source>
+        <translation>the installer could not be saved (%1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>der Downloadserver hat die Verbindung abgelehnt.</source>
+        <translation>the download server refused the connection.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>der Downloadserver wurde nicht gefunden (keine Internetverbindung?).</source>
+        <translation>the download server was not found (no internet connection?).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>der Downloadserver antwortet nicht (Zeitüberschreitung).</source>
+        <translation>the download server does not answer (time-out).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>die Verbindung zum Downloadserver ist abgebrochen.</source>
+        <translation>the connection to the download server broke off.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Verbindung zum Downloadserver ist gescheitert (%1).</source>
+        <translation>the connection to the download server failed (%1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Beta konnte nicht heruntergeladen werden: %1</source>
+        <translation>The beta could not be downloaded: %1</translation>
     </message>
 </context>
 <context>
@@ -2152,14 +2275,7 @@ Continue?</translation>
         <translation>Suggested categories</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+139"/>
-        <location line="+184"/>
-        <location line="+114"/>
-        <source>Fehler beim holen der Attribute</source>
-        <translation>Error fetching the attributes</translation>
-    </message>
-    <message>
-        <location line="-295"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+143"/>
         <source>Attribute für die Kategorie %1</source>
         <translation>Attributes for the category %1</translation>
     </message>
@@ -2172,12 +2288,12 @@ Continue?</translation>
         <location line="+13"/>
         <location line="+58"/>
         <location line="+109"/>
-        <location line="+102"/>
+        <location line="+129"/>
         <source>Bitte wählen</source>
         <translation>Please choose</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-188"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Contact name (not visible) *&lt;/b&gt;</translation>
     </message>
@@ -2240,6 +2356,30 @@ Continue?</translation>
         <location line="+0"/>
         <source>Gechipt</source>
         <translation>Microchipped</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Der Server antwortete mit dem Status %1.</source>
+        <translation>The server answered with status %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Server hat nicht oder nicht lesbar geantwortet.</source>
+        <translation>The server did not answer, or its answer could not be read.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Attribute konnten nicht geholt werden: %1</source>
+        <translation>The attributes could not be fetched: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Attribute von %1 konnten nicht geholt werden.
+
+Grund: %2</source>
+        <translation>The attributes of %1 could not be fetched.
+
+Reason: %2</translation>
     </message>
     <message>
         <location filename="../../categories/CategoriesCrawlers.cpp" line="+70"/>
@@ -2374,12 +2514,12 @@ Continue?</translation>
         <translation>The connection to the chat server was lost. Kalvento connects again later.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>Privatchat</source>
         <translation>Private chat</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-63"/>
         <source>Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut.</source>
         <translation>The chat server cannot be reached. Kalvento tries again later.</translation>
     </message>
@@ -2387,7 +2527,7 @@ Continue?</translation>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+95"/>
+        <location filename="../../community/CommunityThread.cpp" line="+102"/>
         <source>%1 User momentan Online</source>
         <translation>%1 users online now</translation>
     </message>
@@ -2474,7 +2614,7 @@ Continue?</translation>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+39"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+53"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The ad&apos;s account no longer exists</translation>
     </message>
@@ -2509,7 +2649,17 @@ Continue?</translation>
         <translation>was resumed manually on %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+56"/>
+        <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
+        <translation>The ad&apos;s new state could not be saved: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt.</source>
+        <translation>The ad is not paused or active on any platform; nothing was resumed.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Anzeige ist auf %1 bereits pausiert.</source>
         <translation>The ad is already paused on %1.</translation>
     </message>
@@ -2527,6 +2677,11 @@ Continue?</translation>
         <location line="+1"/>
         <source>Auf %1 lassen sich Anzeigen nicht fortsetzen; dort ändert sich nichts.</source>
         <translation>Ads cannot be resumed on %1; nothing changes there.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Anzeige ist weder aktiv noch pausiert; es wurde nichts geändert.</source>
+        <translation>The ad is neither active nor paused; nothing was changed.</translation>
     </message>
 </context>
 <context>
@@ -4870,7 +5025,7 @@ Continue?</translation>
         <translation>Import finished</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+450"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+463"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Serious error! The number of columns of row %1 does not match the header row.</translation>
     </message>
@@ -5027,7 +5182,7 @@ Continue?</translation>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+30"/>
+        <location filename="../../db/DbErrorText.cpp" line="+38"/>
         <source>Meldung der Datenbank: %1</source>
         <translation>Database message: %1</translation>
     </message>
@@ -5040,6 +5195,11 @@ Continue?</translation>
         <location line="+5"/>
         <source>Die Verbindung zum Datenbankserver ist während der Änderung abgebrochen. Nichts davon wurde gespeichert; der Stand in der Datenbank ist der vor der Änderung.</source>
         <translation>The connection to the database server broke off during the change. None of it was saved; the database holds what it held before the change.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Verbindung zum Datenbankserver ist abgebrochen, bevor er die Änderung bestätigt hat. Sie wurde nicht noch einmal gesendet, damit nichts doppelt gespeichert wird; ob sie gespeichert wurde, ist unbekannt.</source>
+        <translation>The connection to the database server broke off before it confirmed the change. It was not sent again, so that nothing is stored twice; whether it was stored is unknown.</translation>
     </message>
 </context>
 <context>
@@ -5077,14 +5237,14 @@ Continue?</translation>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+247"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+248"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>%1 cannot be created, error %2</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-54"/>
         <source>kein vollständiger Pfad</source>
         <translation>not a full path</translation>
     </message>
@@ -5099,7 +5259,7 @@ Continue?</translation>
         <translation>The data could not be read completely from the database, the export was cancelled: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>The ads could not be sent to %1</translation>
     </message>
@@ -5152,7 +5312,7 @@ It will be tried again at the next start.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+383"/>
+        <location filename="../../db/Dbfunc.cpp" line="+416"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>A change is already in progress.</translation>
     </message>
@@ -5553,12 +5713,22 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+125"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+146"/>
+        <location line="+62"/>
+        <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Publishing interrupted: this ad&apos;s publication record is gone (database restored, data folder replaced or record damaged), so it cannot be checked whether it is already online on %1. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
+        <translation>%1 – The ad may be online all the same. This is being checked; it will only be sent again if it is missing there.</translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
@@ -5579,19 +5749,20 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
+        <location line="+46"/>
+        <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+136"/>
+        <location line="-71"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+89"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
@@ -5612,20 +5783,20 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Ad could not be updated, something went wrong</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+22"/>
+        <location line="+17"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+23"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation>Ad could not be published, something went wrong</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
         <translation>was published on eBay Kleinanzeigen (ad no.: %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
@@ -5635,7 +5806,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-129"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5650,7 +5821,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+113"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Login expired: edit the account in the settings and save it</translation>
     </message>
@@ -5660,7 +5831,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>CAPTCHA! I&apos;ll wait 2 minutes and then publish...</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>No category was set for willhaben</translation>
     </message>
@@ -5681,7 +5852,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
@@ -5736,12 +5907,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -5797,7 +5968,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was published on %1 under the number %2, but the number could not be saved. The number has now been taken over; please check the ad and release it (Cancel listing).</translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+49"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Publication interrupted, being checked</translation>
     </message>
@@ -5826,7 +5997,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayTradingReplies</name>
     <message>
-        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+143"/>
+        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+111"/>
         <source>eBay meldet den Fehler %1</source>
         <translation>eBay reports error %1</translation>
     </message>
@@ -6241,7 +6412,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+79"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+81"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -6272,7 +6443,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+57"/>
+        <location line="+65"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6280,7 +6451,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Starting backup...</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-73"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>The file %1 cannot be created: %2</translation>
     </message>
@@ -6301,12 +6472,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The tables of the MySQL database could not be read completely</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
         <translation>There is no temporary folder for the copy of the database</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+1"/>
         <location line="+33"/>
         <source>Die Datenbank konnte nicht kopiert werden: %1</source>
         <translation>The database could not be copied: %1</translation>
@@ -6324,12 +6496,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="-10"/>
-        <location line="+109"/>
+        <location line="+121"/>
         <source>Das Programm wurde beendet</source>
         <translation>The program was closed</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-76"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation>%1 could not be read: %2</translation>
     </message>
@@ -6344,7 +6516,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Die Wiederherstellung wurde temporär durchgeführt</source>
         <translation>The restore was carried out temporarily</translation>
     </message>
@@ -6379,13 +6551,13 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The backup %1 cannot be read: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+67"/>
+        <location line="+12"/>
+        <location line="+76"/>
         <source>Wiederherstellung...</source>
         <translation>Restoring...</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-68"/>
         <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
         <translation>The backup is incomplete or damaged: %1</translation>
     </message>
@@ -6402,13 +6574,20 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The backup contains an invalid path: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+47"/>
+        <source>%1 kann nicht entfernt werden</source>
+        <translation>%1 cannot be removed</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+55"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>%1 cannot be created: %2</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+9"/>
         <source>%1 konnte nicht entpackt werden: %2</source>
         <translation>%1 could not be unpacked: %2</translation>
     </message>
@@ -6476,14 +6655,19 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Moving ads</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Erledigt</source>
         <translation>Done</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
+        <translation><numerusform>Only active ads can be moved into a folder below “Active”. %n ad was therefore not moved.</numerusform><numerusform>Only active ads can be moved into a folder below “Active”. %n ads were therefore not moved.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -6597,7 +6781,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+477"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+493"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -6610,7 +6794,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+196"/>
+        <location filename="../../platforms/IApi.h" line="+202"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation>Pausing is not supported by this platform.</translation>
     </message>
@@ -7133,9 +7317,27 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
 </context>
 <context>
+    <name>ItemListReader</name>
+    <message>
+        <location filename="../../adlist/ItemListReader.cpp" line="+28"/>
+        <source>Die Verbindung zum Datenbankserver ist nicht offen.</source>
+        <translation>The connection to the database server is not open.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Die Datenbank hat die Abfrage ohne Meldung abgelehnt.</source>
+        <translation>The database refused the query without a message.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Datenbank hat die Abfrage abgelehnt (Fehler %1).</source>
+        <translation>The database refused the query (error %1).</translation>
+    </message>
+</context>
+<context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+433"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+442"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7349,7 +7551,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+646"/>
+        <location filename="../MainWindowStartup.cpp" line="+672"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -7835,25 +8037,26 @@ Message of the database: %1</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="-17"/>
+        <location line="+44"/>
         <source>Neuer Ordner</source>
         <translation>New folder</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-42"/>
         <source>Suche bearbeiten</source>
         <translation>Edit search</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+306"/>
+        <location line="+316"/>
         <source>Suchagent aktivieren</source>
         <translation>Resume search agent</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-304"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-314"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Resume all agents in the folder</translation>
     </message>
@@ -7866,13 +8069,13 @@ Message of the database: %1</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+292"/>
+        <location line="+302"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Mark this agent as seen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-290"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-300"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Show search in browser</translation>
     </message>
@@ -8147,7 +8350,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-515"/>
+        <location filename="../MainWindowStartup.cpp" line="-539"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -8162,12 +8365,12 @@ Message of the database: %1</translation>
         <translation>Loading basic settings...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Konfiguriere Datenbank...</source>
         <translation>Configuring database...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+63"/>
         <source>Räume Datenbank auf...</source>
         <translation>Cleaning up database...</translation>
     </message>
@@ -8217,8 +8420,8 @@ Message of the database: %1</translation>
         <translation>Here we go...</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+52"/>
+        <location line="+24"/>
+        <location line="+69"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>No connection to the database could be made %1</translation>
     </message>
@@ -8253,7 +8456,12 @@ Message of the database: %1</translation>
         <translation>Synchronise shop interface (running...)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
+        <source>Es gibt kein aktives Konto, das aktualisiert werden könnte. Aktiviere ein Konto in den Einstellungen unter „Konten“.</source>
+        <translation>There is no active account to refresh. Activate an account in the settings under “Accounts”.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Aktualisierung</source>
         <translation>Refresh</translation>
     </message>
@@ -8263,9 +8471,19 @@ Message of the database: %1</translation>
         <translation>All accounts are now being refreshed completely</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Es ist keine aktive Schnittstelle eingerichtet, die synchronisiert werden könnte. Schnittstellen richtest Du in den Einstellungen unter „Schnittstellen“ ein.</source>
+        <translation>No active interface is set up that could be synchronised. You set up interfaces in the settings under “Interfaces”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schnittstelle</source>
+        <translation>Interface</translation>
     </message>
     <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
@@ -8273,7 +8491,7 @@ Message of the database: %1</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+367"/>
+        <location filename="../MainWindowServices.cpp" line="+363"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
@@ -8373,17 +8591,17 @@ Meldung der Datenbank: %2</source>
 Message of the database: %2</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
-        <source>Kategorie bearbeiten</source>
-        <translation>Edit category</translation>
+        <location filename="../../folders/FolderTreeController.cpp" line="+26"/>
+        <source>Ordner umbenennen</source>
+        <translation>Rename folder</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Kategorienname:</source>
-        <translation>Category name:</translation>
+        <source>Ordnername:</source>
+        <translation>Folder name:</translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location line="+267"/>
         <source>Alle Agenten als gesehen markieren</source>
         <translation>Mark all agents as seen</translation>
     </message>
@@ -8398,29 +8616,24 @@ Message of the database: %2</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+40"/>
+        <location filename="../MainWindowTools.cpp" line="+42"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Das Backup wird im Hintergrund erstellt, Du erhälst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
-        <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
-    </message>
-    <message>
-        <location line="+77"/>
+        <location line="+90"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+97"/>
-        <location line="+83"/>
+        <location line="-45"/>
+        <location line="+151"/>
+        <location line="+78"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-253"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -8445,7 +8658,7 @@ Message of the database: %2</translation>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+221"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
@@ -8466,7 +8679,7 @@ Message of the database: %2</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+71"/>
+        <location line="+75"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -8481,17 +8694,23 @@ Message of the database: %2</translation>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-310"/>
+        <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
+        <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation>Nothing was changed; work continues with the previous data.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+9"/>
         <source>Die Wiederherstellung ist fehlgeschlagen: %1</source>
         <translation>The restore failed: %1</translation>
     </message>
@@ -8501,7 +8720,7 @@ Message of the database: %2</translation>
         <translation>The restore could not be scheduled for the next start: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
     </message>
@@ -8511,13 +8730,32 @@ Message of the database: %2</translation>
         <translation>The last restore was not completed, and the previous data could not be put back in their place %1. Please check manually what to do; which folders were swapped is written in %2.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+15"/>
+        <source>Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
+        <translation>A restore was interrupted while unpacking, the program ended in the middle. The incompletely unpacked folder %1 was removed; nothing was changed in your data. Please repeat the restore.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
+        <translation>The restored database cannot be used (%1), and the previous data could not be put back. Please check manually what to do.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die wiederhergestellte Datenbank kann nicht verwendet werden: %1
+
+Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.</source>
+        <translation>The restored database cannot be used: %1
+
+Nothing was changed, the program continues with the previous data. The unpacked backup is in %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Restoring the tables of the MySQL database...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>The tables of the MySQL database were not restored (%1), and the previous data could not be put back from %2. Please check manually what to do.</translation>
     </message>
@@ -8536,7 +8774,7 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>The tables of the MySQL database were restored. These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+128"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Pictures no longer used are being cleaned up in the background. Meanwhile avoid creating or importing new ads.</translation>
     </message>
@@ -8632,6 +8870,11 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <source>Datenbank beschädigt</source>
         <translation>Database damaged</translation>
     </message>
+    <message>
+        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <source>Die Datenbank konnte nicht gelesen werden.</source>
+        <translation>The database could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>MakeAnOffer</name>
@@ -8654,6 +8897,29 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <location line="+12"/>
         <source>Kommentar (optional)</source>
         <translation>Comment (optional)</translation>
+    </message>
+</context>
+<context>
+    <name>MakerFeed</name>
+    <message>
+        <location filename="../../tools/MakerFeed.cpp" line="+20"/>
+        <source>Der Downloadserver %1 ist nicht erreichbar (keine Verbindung oder keine Antwort innerhalb von %2 Sekunden).</source>
+        <translation>The download server %1 cannot be reached (no connection or no answer within %2 seconds).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Downloadserver %1 hat die Anfrage abgelehnt (HTTP %2).</source>
+        <translation>The download server %1 refused the request (HTTP %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Downloadserver %1 hat keine Antwort geschickt (Verbindung abgebrochen oder leere Antwort).</source>
+        <translation>The download server %1 sent no answer (connection broken off or empty answer).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Antwort des Downloadservers %1 ist nicht lesbar: sie enthält keine Versionsangabe.</source>
+        <translation>The answer of the download server %1 cannot be read: it contains no version.</translation>
     </message>
 </context>
 <context>
@@ -8944,12 +9210,12 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>The tables %1 of the MySQL database use a storage engine without transactions (such as MyISAM or Aria): an aborted restore would leave them half reset. Please convert them to InnoDB (ALTER TABLE &lt;table&gt; ENGINE=InnoDB) and then repeat the restore.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
         <translation>The triggers %1 of the MySQL database could not be set aside; they would change the restored rows. Please give the database user the TRIGGER privilege and then repeat the restore.</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-177"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Restoring table %1</translation>
@@ -9327,7 +9593,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>PlatformReset</name>
     <message>
-        <location filename="../../adops/PlatformReset.cpp" line="+62"/>
+        <location filename="../../adops/PlatformReset.cpp" line="+64"/>
         <source>Neu inserieren</source>
         <translation>List again</translation>
     </message>
@@ -9350,6 +9616,11 @@ They may already be online on the platform named. Check there before you release
         <location line="+1"/>
         <source>Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?</source>
         <translation>Shall the ad be resumed and listed again after the reset?</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Das Zurücksetzen konnte nicht gespeichert werden: %1</source>
+        <translation>The reset could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -9596,6 +9867,34 @@ They may already be online on the platform named. Check there before you release
     </message>
 </context>
 <context>
+    <name>RestoredDatabaseCheck</name>
+    <message>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+28"/>
+        <source>Die Sicherung enthält keine Datenbank</source>
+        <translation>The backup contains no database</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datenbank der Sicherung ist leer (0 Byte): %1</source>
+        <translation>The backup&apos;s database is empty (0 bytes): %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>sie enthält keine Tabellen</source>
+        <translation>it contains no tables</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
+        <translation>The backup&apos;s database (%1) cannot be used: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
+        <translation>The backup comes from a newer Kalvento version: its database has version %1, this program knows up to version %2. Please install the latest Kalvento version first and then restore the backup.</translation>
+    </message>
+</context>
+<context>
     <name>Sale</name>
     <message>
         <location filename="../../adops/Sale.cpp" line="+35"/>
@@ -9630,30 +9929,30 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+0"/>
-        <location line="+255"/>
+        <location line="+261"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation>The new search results follow with the next update</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-124"/>
+        <source>Es gibt keinen Suchagenten, der geleert werden könnte.</source>
+        <translation>There is no search agent that could be emptied.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Räume %1 auf</source>
         <translation>Cleaning up %1</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+122"/>
+        <location line="+11"/>
+        <location line="+121"/>
         <source>Suchagent aufräumen</source>
         <translation>Clean up search agent</translation>
     </message>
     <message>
-        <location line="-122"/>
-        <source>Der Suchagent wurde geleert</source>
-        <translation>The search agent was emptied</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fertig</source>
-        <translation>Done</translation>
+        <location line="-121"/>
+        <source>Die Suchagenten wurden geleert</source>
+        <translation>The search agents have been emptied</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -9887,7 +10186,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
@@ -9908,7 +10207,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+353"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+396"/>
         <source>%1 für %2</source>
         <translation>%1 for %2</translation>
     </message>
@@ -10466,8 +10765,8 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+1"/>
-        <source>Niederländisch</source>
-        <translation>Dutch</translation>
+        <source>Italienisch</source>
+        <translation>Italian</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10505,7 +10804,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Display scaling of the system</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>Bezeichnung</source>
         <translation>Name</translation>
@@ -10566,7 +10865,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Own browser</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Sprache wird beim nächsten Neustart geändert</source>
         <translation>The language changes at the next restart</translation>
     </message>
@@ -11163,12 +11462,17 @@ They may already be online on the platform named. Check there before you release
         <translation>The signature was changed. Shall all active ads be put in the outbox and updated on the platforms?</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
         <translation>The login details could not be checked.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>Du kannst das Konto trotzdem speichern: nimm dazu den Haken bei „Konto ist aktiv“ heraus. Es wird dann inaktiv gespeichert und nicht geprüft.</source>
+        <translation>You can still save the account: untick “Account is active”. It is then saved as inactive and not checked.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Zugangsdaten wurden nicht verändert und bereits als ungültig zurückgewiesen. Prüfe Deine Eingabe.</source>
         <translation>The login details were not changed and have already been refused as invalid. Check your entry.</translation>
     </message>
@@ -11996,7 +12300,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown field</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+83"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>The account does not seem to be valid: %1</translation>
     </message>
@@ -12230,7 +12534,7 @@ They may already be online on the platform named. Check there before you release
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+263"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+272"/>
         <source>JSON error: %1</source>
         <translation>JSON error: %1</translation>
     </message>
@@ -12252,7 +12556,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price types could not be retrieved, is the token valid?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-153"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-162"/>
         <source>Standard Endkundenpreis</source>
         <translation>Standard retail price</translation>
     </message>
@@ -12322,7 +12626,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Unknown client</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+56"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>The check failed, please check your details</translation>
     </message>
@@ -12485,7 +12789,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Ignore stock, end ads when the status is inactive</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>The account does not seem to be valid: %1</translation>
     </message>
@@ -12768,12 +13072,12 @@ They may already be online on the platform named. Check there before you release
         <translation>Shall I reset the change date of all ads so that they are updated? With &quot;No&quot; the change applies only to newly read articles</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Meldung von Gambio: %1</source>
         <translation>Message from Gambio: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>The credentials seem to be wrong, please check them and try again</translation>
     </message>
@@ -12805,17 +13109,27 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+41"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>The selected items will be synchronised through the external shop interface at the next import</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
+        <translation>None of the selected ads comes from an interface. Nothing was reset.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>The shop interface is now being synchronised</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Schnittstelle</source>
+        <translation>Interface</translation>
+    </message>
     <message numerus="yes">
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>The operation was completed successfully, %n item was updated</numerusform>
@@ -12834,7 +13148,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ShopSetup</name>
     <message>
-        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
+        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+28"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation>The interface could not be created: %1</translation>
     </message>
@@ -12852,6 +13166,16 @@ They may already be online on the platform named. Check there before you release
         <location line="+19"/>
         <source>Die Adresse beginnt mit http://. Die Zugangsdaten werden damit unverschlüsselt übertragen; verwende nach Möglichkeit https://.</source>
         <translation>The address begins with http://. The credentials are then sent unencrypted; use https:// where possible.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Unter dieser Adresse wurde kein Shop gefunden, bitte die Adresse überprüfen und erneut probieren</source>
+        <translation>No shop was found at this address, please check the address and try again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
+        <translation>The credentials seem to be wrong, please check them and try again</translation>
     </message>
 </context>
 <context>
@@ -12952,7 +13276,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The ad could not be found</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+94"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+95"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation>Updating JTL stock (%1/%2)</translation>
     </message>
@@ -12995,7 +13319,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+36"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+11"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+13"/>
         <source>Fertig</source>
         <translation>Finished</translation>
     </message>
@@ -13009,9 +13333,9 @@ They may already be online on the platform named. Check there before you release
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+268"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+476"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+382"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+472"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+386"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
@@ -13043,10 +13367,10 @@ They may already be online on the platform named. Check there before you release
         <translation>Afterbuy: page(s) %1 arrived incomplete; their remaining articles will be read at the next sync.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+87"/>
+        <location line="+75"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
@@ -13063,7 +13387,7 @@ They may already be online on the platform named. Check there before you release
         <translation>JTL stock levels (%1/%2)</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+36"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correcting categories (%1/%2)</translation>
     </message>
@@ -13099,7 +13423,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The reply could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+177"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+181"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation>The new token of the interface %1 could not be saved, please generate it again in the settings.</translation>
     </message>
@@ -13184,7 +13508,7 @@ They may already be online on the platform named. Check there before you release
         <location filename="../../shops/magento/MagentoReplies.cpp" line="+69"/>
         <location line="+81"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+10"/>
-        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+42"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+43"/>
         <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
         <translation>The reply could not be read, it has no success element</translation>
     </message>
@@ -13210,7 +13534,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Reading categories (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-250"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-254"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -13295,7 +13619,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The synchronisation was stopped because the program is closing.</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+30"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+32"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>The article &quot;%1&quot; (no. %2) is not taken over: %3</translation>
     </message>
@@ -13310,53 +13634,53 @@ They may already be online on the platform named. Check there before you release
         <translation>The import was stopped because the program is closing</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-48"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-147"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-47"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-139"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-27"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
-        <location line="+92"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+99"/>
+        <location line="+104"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>the shop gives no price</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-354"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-350"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>The article list could not be read: %1</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+122"/>
+        <location line="+120"/>
         <source>Die Rückgabe war leer</source>
         <translation>The reply was empty</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-115"/>
         <location line="+32"/>
-        <location line="+94"/>
+        <location line="+92"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>The reply was not successful</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-88"/>
         <source>Seite %1 der Artikelliste konnte nicht gelesen werden: %2</source>
         <translation>Page %1 of the article list could not be read: %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>Die Details des Artikels %1 konnten nicht gelesen werden: %2</source>
         <translation>The details of article %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+202"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>its category %1 has no folder</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+68"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+70"/>
         <location line="+37"/>
         <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
         <location line="+51"/>
@@ -13383,7 +13707,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-258"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-256"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
     </message>
@@ -13475,7 +13799,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The feed server refused the feed (HTTP %1).</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../shops/magento/MagentoArticleImport.cpp" line="+49"/>
+        <location filename="../../shops/magento/MagentoArticleImport.cpp" line="+53"/>
         <source>Die Artikelliste des Shops endet nicht (mehr als %n Seiten)</source>
         <translation>
             <numerusform>The shop&apos;s article list does not end (more than %n page</numerusform>
@@ -13483,7 +13807,7 @@ They may already be online on the platform named. Check there before you release
         </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Aktualisiere Magento Artikel (%1/%2)</source>
         <translation>Updating Magento articles (%1/%2)</translation>
     </message>
@@ -13493,7 +13817,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Invalid shop address: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+58"/>
         <location line="+44"/>
         <source>Der Shop hat eine leere Antwort gesendet</source>
@@ -13505,7 +13829,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Magento sync - database error: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+179"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+183"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Plenty synchronisation - database error: %1</translation>
     </message>
@@ -13873,7 +14197,12 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../tools/UpdateCheck.cpp" line="+64"/>
+        <location filename="../../tools/UpdateCheck.cpp" line="+75"/>
+        <source>Die Suche nach Updates war nicht möglich</source>
+        <translation>Checking for updates was not possible</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+5"/>
         <source>Ein neues Update ist verfügbar</source>
         <translation>A new update is available</translation>
@@ -13994,6 +14323,14 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+2"/>
         <source>Login vollständig</source>
         <translation>Login complete</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <location filename="../../common/WriteFailure.cpp" line="+50"/>
+        <source>Der Datenträger %1 ist voll, %2 konnte nicht geschrieben werden. Bitte schaffe dort Platz und versuche es erneut.</source>
+        <translation>The drive %1 is full, %2 could not be written. Please free some space there and try again.</translation>
     </message>
 </context>
 <context>

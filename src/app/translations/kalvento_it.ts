@@ -814,78 +814,54 @@ Continuare?</translation>
         <translation>Non sono stati compilati tutti gli attributi obbligatori: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Es wurd noch keine Kategorie für %1 ausgewählt</source>
-        <translation>Non è ancora stata scelta una categoria per %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für markt.de ausgewählt</source>
-        <translation>Non è ancora stata scelta una categoria per markt.de</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für Quoka ausgewählt</source>
-        <translation>Non è ancora stata scelta una categoria per Quoka</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Es wurd noch keine Kategorie für gebraucht.de ausgewählt</source>
-        <translation>Non è ancora stata scelta una categoria per gebraucht.de</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für shpock ausgewählt</source>
-        <translation>Non è ancora stata scelta una categoria per shpock</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für willhaben ausgewählt</source>
-        <translation>Non è ancora stata scelta una categoria per willhaben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Es wurd noch keine Kategorie für Locanto ausgewählt</source>
-        <translation>Non è ancora stata scelta una categoria per Locanto</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+31"/>
         <source>Es wurde noch keine Kategorie für eBay Kleinanzeigen ausgewählt</source>
         <translation>Non è ancora stata scelta una categoria per eBay Kleinanzeigen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für markt.de ausgewählt</source>
         <translation>Non è ancora stata scelta una categoria per markt.de</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <source>Es wurde noch keine Kategorie für %1 ausgewählt</source>
+        <translation>Non è ancora stata scelta una categoria per %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für Quoka ausgewählt</source>
         <translation>Non è ancora stata scelta una categoria per Quoka</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für gebraucht.de ausgewählt</source>
         <translation>Non è ancora stata scelta una categoria per gebraucht.de</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>Es wurde noch keine Kategorie für shpock ausgewählt</source>
         <translation>Non è ancora stata scelta una categoria per shpock</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
+        <location line="+10"/>
         <source>Es wurde noch keine Kategorie für Locanto ausgewählt</source>
         <translation>Non è ancora stata scelta una categoria per Locanto</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-11"/>
+        <location line="+13"/>
         <source>Es wurde noch keine Kategorie für willhaben ausgewählt</source>
         <translation>Non è ancora stata scelta una categoria per willhaben</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>Bitte mindestens für eine Platform Angaben machen</source>
+        <source>Bitte mindestens für eine Plattform Angaben machen</source>
         <translation>Compila i dati per almeno una piattaforma</translation>
     </message>
     <message>
@@ -1102,7 +1078,7 @@ Continuare?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+85"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+111"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>La risposta di %1 non è valida</translation>
     </message>
@@ -1329,7 +1305,7 @@ Continuare?</translation>
         <translation>Impossibile creare la cartella delle immagini dell&apos;annuncio</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Ad Container nicht gefunden</source>
         <translation>Ad Container non trovato</translation>
     </message>
@@ -1344,7 +1320,7 @@ Continuare?</translation>
         <translation>La risposta al caricamento sembra errata, risposta: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Die Anzeige wurde auf eBay Kl. gelöscht und kann nicht aktualisiert werden</source>
         <translation>L&apos;annuncio è stato eliminato su eBay Kl. e non può essere aggiornato</translation>
     </message>
@@ -1430,17 +1406,17 @@ Continuare?</translation>
         <translation>Impossibile leggere i messaggi della conversazione, risposta non valida</translation>
     </message>
     <message>
-        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+232"/>
+        <location filename="../../platforms/marktde/Api_MarktDePublishing.cpp" line="+234"/>
         <source>Anzeige konnte nicht gesendet werden, Antwort ungültig</source>
         <translation>Impossibile inviare l&apos;annuncio, risposta non valida</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Keine Anzeigennummer gefunden</source>
         <translation>Nessun numero di annuncio trovato</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+29"/>
         <source>Bilder konnten nicht hochgeladen werden: %1</source>
         <translation>Impossibile caricare le immagini: %1</translation>
@@ -1456,7 +1432,7 @@ Continuare?</translation>
         <translation>Impossibile attivare l&apos;annuncio, risposta non valida</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Bilder konnten nicht gesetzt werden, Antwort ungültig</source>
         <translation>Impossibile impostare le immagini, risposta non valida</translation>
     </message>
@@ -1675,8 +1651,8 @@ Continuare?</translation>
         <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+125"/>
-        <location line="+155"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
+        <location line="+169"/>
         <source>Die Anmeldung bei shpock ist fehlgeschlagen</source>
         <translation>Accesso a shpock non riuscito</translation>
     </message>
@@ -1743,7 +1719,7 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-93"/>
+        <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="-107"/>
         <source>Adresse nicht gefunden, bitte Kontoeinstellungen prüfen</source>
         <translation>Indirizzo non trovato, controlla le impostazioni dell&apos;account</translation>
     </message>
@@ -1763,7 +1739,7 @@ Continuare?</translation>
         <translation>Impossibile caricare l&apos;immagine (%1) %2: %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Netzwerkfehler - %1: %2</source>
         <translation>Errore di rete - %1: %2</translation>
     </message>
@@ -1778,29 +1754,29 @@ Continuare?</translation>
         <translation>Inserisci il tuo indirizzo nelle impostazioni dell&apos;account</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+43"/>
         <source>Ein uns unbekannter Fehler ist aufgetreten. Bitte den Support kontaktieren</source>
         <translation>Si è verificato un errore sconosciuto. Contatta l&apos;assistenza</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Keine gültige Antwort von shpock beim Einstellen</source>
         <translation>Nessuna risposta valida da shpock durante la pubblicazione</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <location line="+8"/>
         <source>shpock hat das Inserat abgelehnt</source>
         <translation>shpock ha rifiutato l&apos;inserzione</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Unbekannter Fehler! Frag mal den Support :)</source>
         <translation>Errore sconosciuto! Chiedi all&apos;assistenza :)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Keine Antwort von shpock beim Beenden</source>
         <translation>Nessuna risposta da shpock durante la chiusura</translation>
     </message>
@@ -1896,7 +1872,7 @@ Continuare?</translation>
         <translation>Si è verificato un errore durante l&apos;invio dei dati di base</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>willhaben scheint Änderungen vorgenommen zu haben, bitte Kalvento Support kontaktieren und prüfen lassen</source>
         <translation>Sembra che willhaben abbia apportato delle modifiche, contatta l&apos;assistenza Kalvento per una verifica</translation>
     </message>
@@ -1906,7 +1882,7 @@ Continuare?</translation>
         <translation>Nessun AdId ricevuto</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Unbekannter Fehler beim inserieren</source>
         <translation>Errore sconosciuto durante la pubblicazione</translation>
     </message>
@@ -1940,6 +1916,103 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>BackupArchiveReader</name>
+    <message>
+        <location filename="../../tools/BackupArchiveReader.cpp" line="+43"/>
+        <location line="+6"/>
+        <source>Ein Eintrag endet mitten in seinem Pfad</source>
+        <translation>Una voce termina a metà del suo percorso</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Die Länge eines Pfads ist ungültig</source>
+        <translation>La lunghezza di un percorso non è valida</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ein Eintrag endet vor seinem Inhalt</source>
+        <translation>Una voce termina prima del suo contenuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Länge eines Inhalts reicht über das Ende der Sicherung hinaus</source>
+        <translation>La lunghezza di un contenuto va oltre la fine del backup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+40"/>
+        <location line="+51"/>
+        <source>Ein Eintrag endet mitten in seinem Inhalt</source>
+        <translation>Una voce termina a metà del suo contenuto</translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <source>Ein Inhalt hat keine Daten</source>
+        <translation>Un contenuto non ha dati</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die angegebene Größe eines Inhalts ist zu groß</source>
+        <translation>La dimensione indicata di un contenuto è troppo grande</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+70"/>
+        <source>Kein Eintrag gelesen</source>
+        <translation>Nessuna voce letta</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Der Entpacker (zlib) konnte nicht gestartet werden</source>
+        <translation>Impossibile avviare il decompressore (zlib)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+19"/>
+        <source>Ein Inhalt lässt sich nicht entpacken</source>
+        <translation>Non è possibile decomprimere un contenuto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ein Inhalt ist größer als angegeben</source>
+        <translation>Un contenuto è più grande di quanto indicato</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hinter einem gepackten Inhalt stehen weitere Bytes</source>
+        <translation>Dopo un contenuto compresso ci sono altri byte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ein Inhalt ist kleiner als angegeben</source>
+        <translation>Un contenuto è più piccolo di quanto indicato</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Sicherung lässt sich nicht lesen</source>
+        <translation>Non è possibile leggere il backup</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Der Abschlussvermerk passt nicht zur Sicherung</source>
+        <translation>La nota di chiusura non corrisponde al backup</translation>
+    </message>
+</context>
+<context>
+    <name>BackupArchiveWriter</name>
+    <message>
+        <location filename="../../tools/BackupArchiveWriter.cpp" line="+81"/>
+        <source>Der Packer (zlib) konnte nicht gestartet werden</source>
+        <translation>Impossibile avviare il compressore (zlib)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+33"/>
+        <source>Die Datei ist zu groß für die Sicherung</source>
+        <translation>Il file è troppo grande per il backup</translation>
+    </message>
+</context>
+<context>
     <name>BetaDialog</name>
     <message>
         <location filename="../../tools/BetaDialog.ui" line="+14"/>
@@ -1947,12 +2020,12 @@ Continuare?</translation>
         <translation>Beta</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Benachrichtige mich bei neuen Beta-Versionen</source>
         <translation>Avvisami delle nuove versioni beta</translation>
     </message>
     <message>
-        <location filename="../../tools/BetaDialog.cpp" line="+29"/>
+        <location filename="../../tools/BetaDialog.cpp" line="+30"/>
         <source>Suche nach Informationen zur Beta...</source>
         <translation>Cerco informazioni sulla beta...</translation>
     </message>
@@ -1982,7 +2055,12 @@ Continuare?</translation>
         <translation>L&apos;altro ieri, %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
+        <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
+        <translation>Non è stato possibile verificare la beta più recente. %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Installiert:</source>
         <translation>Installata:</translation>
     </message>
@@ -2003,9 +2081,54 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+81"/>
-        <source>Fehler: %1</source>
-        <translation>Errore: %1</translation>
+        <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
+        <translation>l&apos;indirizzo del programma di installazione non è un indirizzo sicuro (https).</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+44"/>
+        <source>der Downloadserver hat die Anfrage abgelehnt (HTTP %1).</source>
+        <translation>il server di download ha rifiutato la richiesta (HTTP %1).</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>der Installer kam unvollständig an (%1 von %2 Byte).</source>
+        <translation>il programma di installazione è arrivato incompleto (%1 di %2 byte).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>der Installer konnte nicht gespeichert werden (%1).</source>
+        <translation>non è stato possibile salvare il programma di installazione (%1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>der Downloadserver hat die Verbindung abgelehnt.</source>
+        <translation>il server di download ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>der Downloadserver wurde nicht gefunden (keine Internetverbindung?).</source>
+        <translation>il server di download non è stato trovato (nessuna connessione a Internet?).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>der Downloadserver antwortet nicht (Zeitüberschreitung).</source>
+        <translation>il server di download non risponde (timeout).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>die Verbindung zum Downloadserver ist abgebrochen.</source>
+        <translation>la connessione al server di download si è interrotta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Verbindung zum Downloadserver ist gescheitert (%1).</source>
+        <translation>la connessione al server di download non è riuscita (%1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Beta konnte nicht heruntergeladen werden: %1</source>
+        <translation>Non è stato possibile scaricare la beta: %1</translation>
     </message>
 </context>
 <context>
@@ -2152,14 +2275,7 @@ Continuare?</translation>
         <translation>Categorie suggerite</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+139"/>
-        <location line="+184"/>
-        <location line="+114"/>
-        <source>Fehler beim holen der Attribute</source>
-        <translation>Errore durante il recupero degli attributi</translation>
-    </message>
-    <message>
-        <location line="-295"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+143"/>
         <source>Attribute für die Kategorie %1</source>
         <translation>Attributi per la categoria %1</translation>
     </message>
@@ -2172,12 +2288,12 @@ Continuare?</translation>
         <location line="+13"/>
         <location line="+58"/>
         <location line="+109"/>
-        <location line="+102"/>
+        <location line="+129"/>
         <source>Bitte wählen</source>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-188"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Nome di contatto (non visibile) *&lt;/b&gt;</translation>
     </message>
@@ -2240,6 +2356,30 @@ Continuare?</translation>
         <location line="+0"/>
         <source>Gechipt</source>
         <translation>Microchip</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Der Server antwortete mit dem Status %1.</source>
+        <translation>Il server ha risposto con lo stato %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Der Server hat nicht oder nicht lesbar geantwortet.</source>
+        <translation>Il server non ha risposto o la sua risposta non era leggibile.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Attribute konnten nicht geholt werden: %1</source>
+        <translation>Non è stato possibile recuperare gli attributi: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Attribute von %1 konnten nicht geholt werden.
+
+Grund: %2</source>
+        <translation>Non è stato possibile recuperare gli attributi di %1.
+
+Motivo: %2</translation>
     </message>
     <message>
         <location filename="../../categories/CategoriesCrawlers.cpp" line="+70"/>
@@ -2374,12 +2514,12 @@ Continuare?</translation>
         <translation>La connessione al server della chat si è interrotta. Kalvento si ricollega più tardi.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>Privatchat</source>
         <translation>Chat privata</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-63"/>
         <source>Der Chat-Server ist nicht erreichbar. Kalvento versucht es später erneut.</source>
         <translation>Il server della chat non è raggiungibile. Kalvento riprova più tardi.</translation>
     </message>
@@ -2387,7 +2527,7 @@ Continuare?</translation>
 <context>
     <name>CommunityThread</name>
     <message>
-        <location filename="../../community/CommunityThread.cpp" line="+95"/>
+        <location filename="../../community/CommunityThread.cpp" line="+102"/>
         <source>%1 User momentan Online</source>
         <translation>%1 utenti online ora</translation>
     </message>
@@ -2474,7 +2614,7 @@ Continuare?</translation>
 <context>
     <name>ConversationPause</name>
     <message>
-        <location filename="../../adops/ConversationPause.cpp" line="+39"/>
+        <location filename="../../adops/ConversationPause.cpp" line="+53"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -2509,7 +2649,17 @@ Continuare?</translation>
         <translation>è stato ripreso manualmente su %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+56"/>
+        <source>Der neue Stand der Anzeige konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare il nuovo stato dell&apos;annuncio: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Anzeige ist auf keiner Plattform pausiert oder aktiv; es wurde nichts fortgesetzt.</source>
+        <translation>L&apos;annuncio non è in pausa né attivo su alcuna piattaforma; non è stato ripreso nulla.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Die Anzeige ist auf %1 bereits pausiert.</source>
         <translation>L&apos;annuncio è già in pausa su %1.</translation>
     </message>
@@ -2527,6 +2677,11 @@ Continuare?</translation>
         <location line="+1"/>
         <source>Auf %1 lassen sich Anzeigen nicht fortsetzen; dort ändert sich nichts.</source>
         <translation>Su %1 gli annunci non si possono riprendere; lì non cambia nulla.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Die Anzeige ist weder aktiv noch pausiert; es wurde nichts geändert.</source>
+        <translation>L&apos;annuncio non è né attivo né in pausa; non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -4870,7 +5025,7 @@ Continuare?</translation>
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location filename="../../io/CsvImportRun.cpp" line="+450"/>
+        <location filename="../../io/CsvImportRun.cpp" line="+463"/>
         <source>Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.</source>
         <translation>Errore grave! Il numero di colonne della riga %1 non corrisponde alla riga di intestazione.</translation>
     </message>
@@ -5027,7 +5182,7 @@ Continuare?</translation>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+30"/>
+        <location filename="../../db/DbErrorText.cpp" line="+38"/>
         <source>Meldung der Datenbank: %1</source>
         <translation>Messaggio del database: %1</translation>
     </message>
@@ -5040,6 +5195,11 @@ Continuare?</translation>
         <location line="+5"/>
         <source>Die Verbindung zum Datenbankserver ist während der Änderung abgebrochen. Nichts davon wurde gespeichert; der Stand in der Datenbank ist der vor der Änderung.</source>
         <translation>La connessione al server del database si è interrotta durante la modifica. Non è stato salvato nulla; il database contiene lo stato precedente alla modifica.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Verbindung zum Datenbankserver ist abgebrochen, bevor er die Änderung bestätigt hat. Sie wurde nicht noch einmal gesendet, damit nichts doppelt gespeichert wird; ob sie gespeichert wurde, ist unbekannt.</source>
+        <translation>La connessione al server del database si è interrotta prima che confermasse la modifica. Non è stata inviata di nuovo, per non salvare nulla due volte; non si sa se sia stata salvata.</translation>
     </message>
 </context>
 <context>
@@ -5077,14 +5237,14 @@ Continuare?</translation>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
     <message>
-        <location filename="../../db/DbfuncExport.cpp" line="+247"/>
+        <location filename="../../db/DbfuncExport.cpp" line="+248"/>
         <location line="+7"/>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>%1 kann nicht erstellt werden, Fehler %2</source>
         <translation>Impossibile creare %1, errore %2</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-54"/>
         <source>kein vollständiger Pfad</source>
         <translation>percorso non completo</translation>
     </message>
@@ -5099,7 +5259,7 @@ Continuare?</translation>
         <translation>Non è stato possibile leggere completamente i dati dal database, l’esportazione è stata annullata: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Die Anzeigen konnten nicht an %1 gesendet werden</source>
         <translation>Impossibile inviare gli annunci a %1</translation>
     </message>
@@ -5152,7 +5312,7 @@ Verrà ripetuto al prossimo avvio.</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <location filename="../../db/Dbfunc.cpp" line="+383"/>
+        <location filename="../../db/Dbfunc.cpp" line="+416"/>
         <source>Es ist schon eine Änderung in Arbeit.</source>
         <translation>Una modifica è già in corso.</translation>
     </message>
@@ -5553,12 +5713,22 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+125"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+146"/>
+        <location line="+62"/>
+        <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Pubblicazione interrotta: la registrazione della pubblicazione di questo annuncio non c&apos;è più (database ripristinato, cartella dati sostituita o registrazione danneggiata), quindi non si può verificare se è già online su %1. Controllalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
+        <translation>%1 – L’annuncio potrebbe essere comunque online. Viene verificato; verrà inviato di nuovo solo se lì manca.</translation>
+    </message>
+    <message>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
@@ -5579,19 +5749,20 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
+        <location line="+46"/>
+        <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+136"/>
+        <location line="-71"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+89"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
         <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
@@ -5612,20 +5783,20 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Impossibile aggiornare l&apos;annuncio, qualcosa è andato storto</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+22"/>
+        <location line="+17"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+23"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation>Impossibile pubblicare l&apos;annuncio, qualcosa è andato storto</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>wurde auf eBay Kleinanzeigen inseriert (AnzNr: %1)</source>
         <translation>è stato pubblicato su eBay Kleinanzeigen (n. annuncio: %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-50"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
@@ -5635,7 +5806,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-129"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5650,7 +5821,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+113"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Accesso scaduto: modifica l&apos;account nelle impostazioni e salvalo</translation>
     </message>
@@ -5660,7 +5831,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>CAPTCHA! Attendo 2 minuti e poi pubblico...</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>Non è stata impostata alcuna categoria per willhaben</translation>
     </message>
@@ -5681,7 +5852,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+48"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
@@ -5736,12 +5907,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -5797,7 +5968,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato pubblicato su %1 con il numero %2, ma non è stato possibile salvare il numero. Ora il numero è stato acquisito; controlla l&apos;annuncio e sbloccalo (Annulla pubblicazione).</translation>
     </message>
     <message>
-        <location filename="../../workers/PublicationMatch.cpp" line="+49"/>
+        <location filename="../../workers/PublicationMatch.cpp" line="+73"/>
         <source>Veröffentlichung unterbrochen, wird geprüft</source>
         <translation>Pubblicazione interrotta, in verifica</translation>
     </message>
@@ -5826,7 +5997,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayTradingReplies</name>
     <message>
-        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+143"/>
+        <location filename="../../platforms/ebay/EbayTradingReplies.cpp" line="+111"/>
         <source>eBay meldet den Fehler %1</source>
         <translation>eBay segnala l&apos;errore %1</translation>
     </message>
@@ -6241,7 +6412,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+79"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+81"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -6272,7 +6443,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+57"/>
+        <location line="+65"/>
         <location line="+4"/>
         <location line="+2"/>
         <location line="+9"/>
@@ -6280,7 +6451,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Avvio del backup...</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-73"/>
         <source>Die Datei %1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare il file %1: %2</translation>
     </message>
@@ -6301,12 +6472,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile leggere completamente le tabelle del database MySQL</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Für die Kopie der Datenbank fehlt ein temporärer Ordner</source>
         <translation>Manca una cartella temporanea per la copia del database</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+1"/>
         <location line="+33"/>
         <source>Die Datenbank konnte nicht kopiert werden: %1</source>
         <translation>Non è stato possibile copiare il database: %1</translation>
@@ -6324,12 +6496,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="-10"/>
-        <location line="+109"/>
+        <location line="+121"/>
         <source>Das Programm wurde beendet</source>
         <translation>Il programma è stato chiuso</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-76"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation>Non è stato possibile leggere %1: %2</translation>
     </message>
@@ -6344,7 +6516,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Die Wiederherstellung wurde temporär durchgeführt</source>
         <translation>Il ripristino è stato eseguito temporaneamente</translation>
     </message>
@@ -6379,13 +6551,13 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il backup %1 non è leggibile: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+67"/>
+        <location line="+12"/>
+        <location line="+76"/>
         <source>Wiederherstellung...</source>
         <translation>Ripristino in corso...</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-68"/>
         <source>Die Sicherung ist unvollständig oder beschädigt: %1</source>
         <translation>Il backup è incompleto o danneggiato: %1</translation>
     </message>
@@ -6402,13 +6574,20 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il backup contiene un percorso non consentito: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+47"/>
+        <source>%1 kann nicht entfernt werden</source>
+        <translation>Impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+55"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
         <translation>Impossibile creare %1: %2</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+9"/>
         <source>%1 konnte nicht entpackt werden: %2</source>
         <translation>Impossibile estrarre %1: %2</translation>
     </message>
@@ -6476,14 +6655,19 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Spostamento annunci</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Erledigt</source>
         <translation>Fatto</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
+        <translation><numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annuncio non è stato spostato.</numerusform><numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annunci non sono stati spostati.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -6597,7 +6781,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+477"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+493"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -6610,7 +6794,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+196"/>
+        <location filename="../../platforms/IApi.h" line="+202"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation>Questa piattaforma non supporta la messa in pausa.</translation>
     </message>
@@ -7133,9 +7317,27 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
 </context>
 <context>
+    <name>ItemListReader</name>
+    <message>
+        <location filename="../../adlist/ItemListReader.cpp" line="+28"/>
+        <source>Die Verbindung zum Datenbankserver ist nicht offen.</source>
+        <translation>La connessione al server del database non è aperta.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Die Datenbank hat die Abfrage ohne Meldung abgelehnt.</source>
+        <translation>Il database ha rifiutato la query senza messaggio.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Datenbank hat die Abfrage abgelehnt (Fehler %1).</source>
+        <translation>Il database ha rifiutato la query (errore %1).</translation>
+    </message>
+</context>
+<context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+433"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+442"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7349,7 +7551,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+646"/>
+        <location filename="../MainWindowStartup.cpp" line="+672"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -7835,25 +8037,26 @@ Messaggio del database: %1</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="-17"/>
+        <location line="+44"/>
         <source>Neuer Ordner</source>
         <translation>Nuova cartella</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-42"/>
         <source>Suche bearbeiten</source>
         <translation>Modifica ricerca</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+1"/>
-        <location line="+306"/>
+        <location line="+316"/>
         <source>Suchagent aktivieren</source>
         <translation>Attiva agente di ricerca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-304"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-314"/>
         <source>Alle Agenten im Ordner aktivieren</source>
         <translation>Attiva tutti gli agenti nella cartella</translation>
     </message>
@@ -7866,13 +8069,13 @@ Messaggio del database: %1</translation>
     <message>
         <location line="+1"/>
         <location filename="../../folders/FolderTreeController.cpp" line="+2"/>
-        <location line="+292"/>
+        <location line="+302"/>
         <source>Diesen Agenten als gesehen markieren</source>
         <translation>Segna questo agente come visto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../folders/FolderTreeController.cpp" line="-290"/>
+        <location filename="../../folders/FolderTreeController.cpp" line="-300"/>
         <source>Suche im Browser anzeigen</source>
         <translation>Mostra la ricerca nel browser</translation>
     </message>
@@ -8147,7 +8350,7 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-515"/>
+        <location filename="../MainWindowStartup.cpp" line="-539"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -8162,12 +8365,12 @@ Messaggio del database: %1</translation>
         <translation>Caricamento impostazioni di base...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Konfiguriere Datenbank...</source>
         <translation>Configurazione database...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+63"/>
         <source>Räume Datenbank auf...</source>
         <translation>Pulizia database...</translation>
     </message>
@@ -8217,8 +8420,8 @@ Messaggio del database: %1</translation>
         <translation>Si parte...</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+52"/>
+        <location line="+24"/>
+        <location line="+69"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>Impossibile connettersi al database %1</translation>
     </message>
@@ -8253,7 +8456,12 @@ Messaggio del database: %1</translation>
         <translation>Sincronizza interfaccia negozio (in corso...)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
+        <source>Es gibt kein aktives Konto, das aktualisiert werden könnte. Aktiviere ein Konto in den Einstellungen unter „Konten“.</source>
+        <translation>Non c&apos;è nessun account attivo da aggiornare. Attiva un account nelle impostazioni alla voce “Account”.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Aktualisierung</source>
         <translation>Aggiornamento</translation>
     </message>
@@ -8263,9 +8471,19 @@ Messaggio del database: %1</translation>
         <translation>Tutti gli account vengono ora aggiornati completamente</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Es ist keine aktive Schnittstelle eingerichtet, die synchronisiert werden könnte. Schnittstellen richtest Du in den Einstellungen unter „Schnittstellen“ ein.</source>
+        <translation>Non è configurata nessuna interfaccia attiva da sincronizzare. Le interfacce si configurano nelle impostazioni alla voce “Interfacce”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schnittstelle</source>
+        <translation>Interfaccia</translation>
     </message>
     <message>
         <location filename="../ActivityReactions.cpp" line="+326"/>
@@ -8273,7 +8491,7 @@ Messaggio del database: %1</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+367"/>
+        <location filename="../MainWindowServices.cpp" line="+363"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
@@ -8373,17 +8591,17 @@ Meldung der Datenbank: %2</source>
 Messaggio del database: %2</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeController.cpp" line="+24"/>
-        <source>Kategorie bearbeiten</source>
-        <translation>Modifica categoria</translation>
+        <location filename="../../folders/FolderTreeController.cpp" line="+26"/>
+        <source>Ordner umbenennen</source>
+        <translation>Rinomina cartella</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Kategorienname:</source>
-        <translation>Nome categoria:</translation>
+        <source>Ordnername:</source>
+        <translation>Nome della cartella:</translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location line="+267"/>
         <source>Alle Agenten als gesehen markieren</source>
         <translation>Segna tutti gli agenti come visti</translation>
     </message>
@@ -8398,29 +8616,24 @@ Messaggio del database: %2</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+40"/>
+        <location filename="../MainWindowTools.cpp" line="+42"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Das Backup wird im Hintergrund erstellt, Du erhälst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
-        <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
-    </message>
-    <message>
-        <location line="+77"/>
+        <location line="+90"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+97"/>
-        <location line="+83"/>
+        <location line="-45"/>
+        <location line="+151"/>
+        <location line="+78"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-253"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -8445,7 +8658,7 @@ Messaggio del database: %2</translation>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+221"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
@@ -8466,7 +8679,7 @@ Messaggio del database: %2</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location line="+71"/>
+        <location line="+75"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -8481,17 +8694,23 @@ Messaggio del database: %2</translation>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-310"/>
+        <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
+        <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>Es wurde nichts verändert, es geht mit den bisherigen Daten weiter.</source>
         <translation>Non è stato modificato nulla; si continua con i dati precedenti.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+9"/>
         <source>Die Wiederherstellung ist fehlgeschlagen: %1</source>
         <translation>Il ripristino non è riuscito: %1</translation>
     </message>
@@ -8501,7 +8720,7 @@ Messaggio del database: %2</translation>
         <translation>Non è stato possibile programmare il ripristino per il prossimo avvio: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>L&apos;ultimo ripristino non è stato completato; il programma si è chiuso a metà. I dati precedenti sono di nuovo al loro posto; il backup estratto si trova in %1.</translation>
     </message>
@@ -8511,13 +8730,32 @@ Messaggio del database: %2</translation>
         <translation>L&apos;ultimo ripristino non è stato completato e non è stato possibile rimettere i dati precedenti al loro posto %1. Verifica manualmente cosa fare; quali cartelle sono state scambiate è scritto in %2.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+15"/>
+        <source>Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
+        <translation>Un ripristino è stato interrotto durante l&apos;estrazione, il programma si è chiuso a metà. La cartella estratta in modo incompleto %1 è stata rimossa; i tuoi dati non sono stati modificati. Ripeti il ripristino.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
+        <translation>Il database ripristinato non può essere usato (%1) e non è stato possibile rimettere a posto i dati precedenti. Verifica manualmente cosa fare.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die wiederhergestellte Datenbank kann nicht verwendet werden: %1
+
+Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.</source>
+        <translation>Il database ripristinato non può essere usato: %1
+
+Non è stato modificato nulla, si continua con i dati precedenti. Il backup estratto si trova in %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+6"/>
         <source>Stelle die Tabellen der MySQL Datenbank wieder her...</source>
         <translation>Ripristino delle tabelle del database MySQL...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+27"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt (%1), und die bisherigen Daten konnten nicht aus %2 zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>Le tabelle del database MySQL non sono state ripristinate (%1) e non è stato possibile rimettere i dati precedenti da %2. Verifica manualmente cosa fare.</translation>
     </message>
@@ -8536,7 +8774,7 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Le tabelle del database MySQL sono state ripristinate. Queste immagini non sono state rimesse nella cartella immagini condivisa %1: %2. Si trovano in %3.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+128"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Le immagini non più utilizzate vengono eliminate in background. Nel frattempo evita di creare o importare nuovi annunci.</translation>
     </message>
@@ -8632,6 +8870,11 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <source>Datenbank beschädigt</source>
         <translation>Database danneggiato</translation>
     </message>
+    <message>
+        <location filename="../MainWindowActivity.cpp" line="+245"/>
+        <source>Die Datenbank konnte nicht gelesen werden.</source>
+        <translation>Non è stato possibile leggere il database.</translation>
+    </message>
 </context>
 <context>
     <name>MakeAnOffer</name>
@@ -8654,6 +8897,29 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <location line="+12"/>
         <source>Kommentar (optional)</source>
         <translation>Commento (facoltativo)</translation>
+    </message>
+</context>
+<context>
+    <name>MakerFeed</name>
+    <message>
+        <location filename="../../tools/MakerFeed.cpp" line="+20"/>
+        <source>Der Downloadserver %1 ist nicht erreichbar (keine Verbindung oder keine Antwort innerhalb von %2 Sekunden).</source>
+        <translation>Il server di download %1 non è raggiungibile (nessuna connessione o nessuna risposta entro %2 secondi).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Der Downloadserver %1 hat die Anfrage abgelehnt (HTTP %2).</source>
+        <translation>Il server di download %1 ha rifiutato la richiesta (HTTP %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Der Downloadserver %1 hat keine Antwort geschickt (Verbindung abgebrochen oder leere Antwort).</source>
+        <translation>Il server di download %1 non ha inviato alcuna risposta (connessione interrotta o risposta vuota).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Antwort des Downloadservers %1 ist nicht lesbar: sie enthält keine Versionsangabe.</source>
+        <translation>La risposta del server di download %1 non è leggibile: non contiene alcuna versione.</translation>
     </message>
 </context>
 <context>
@@ -8944,12 +9210,12 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Le tabelle %1 del database MySQL usano un motore di archiviazione senza transazioni (ad esempio MyISAM o Aria): un ripristino interrotto le lascerebbe ripristinate a metà. Convertile in InnoDB (ALTER TABLE &lt;tabella&gt; ENGINE=InnoDB) e poi ripeti il ripristino.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Die Trigger %1 der MySQL Datenbank konnten nicht beiseitegelegt werden, sie würden die wiederhergestellten Zeilen verändern. Bitte gib dem Benutzer der Datenbank das Recht TRIGGER und wiederhole dann die Wiederherstellung.</source>
         <translation>Non è stato possibile mettere da parte i trigger %1 del database MySQL; modificherebbero le righe ripristinate. Concedi all&apos;utente del database il privilegio TRIGGER e poi ripeti il ripristino.</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-177"/>
         <location line="+61"/>
         <source>Stelle Tabelle %1 wieder her</source>
         <translation>Ripristino della tabella %1</translation>
@@ -9327,7 +9593,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>PlatformReset</name>
     <message>
-        <location filename="../../adops/PlatformReset.cpp" line="+62"/>
+        <location filename="../../adops/PlatformReset.cpp" line="+64"/>
         <source>Neu inserieren</source>
         <translation>Pubblica di nuovo</translation>
     </message>
@@ -9350,6 +9616,11 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+1"/>
         <source>Soll die Anzeige nach dem Zurücksetzen wieder aktiviert und neu inseriert werden?</source>
         <translation>Dopo la reimpostazione, riattivare l&apos;annuncio e pubblicarlo di nuovo?</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Das Zurücksetzen konnte nicht gespeichert werden: %1</source>
+        <translation>Non è stato possibile salvare il ripristino: %1</translation>
     </message>
 </context>
 <context>
@@ -9596,6 +9867,34 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
 </context>
 <context>
+    <name>RestoredDatabaseCheck</name>
+    <message>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+28"/>
+        <source>Die Sicherung enthält keine Datenbank</source>
+        <translation>Il backup non contiene alcun database</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datenbank der Sicherung ist leer (0 Byte): %1</source>
+        <translation>Il database del backup è vuoto (0 byte): %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>sie enthält keine Tabellen</source>
+        <translation>non contiene tabelle</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
+        <translation>Il database del backup (%1) non può essere usato: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Sicherung stammt von einer neueren Kalvento-Version: ihre Datenbank hat die Version %1, dieses Programm kennt bis Version %2. Bitte installiere zuerst die neueste Kalvento-Version und stelle die Sicherung dann wieder her.</source>
+        <translation>Il backup proviene da una versione più recente di Kalvento: il suo database ha la versione %1, questo programma conosce fino alla versione %2. Installa prima l&apos;ultima versione di Kalvento e poi ripristina il backup.</translation>
+    </message>
+</context>
+<context>
     <name>Sale</name>
     <message>
         <location filename="../../adops/Sale.cpp" line="+35"/>
@@ -9630,30 +9929,30 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+0"/>
-        <location line="+255"/>
+        <location line="+261"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation>I nuovi risultati arriveranno con il prossimo aggiornamento</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-124"/>
+        <source>Es gibt keinen Suchagenten, der geleert werden könnte.</source>
+        <translation>Non c&apos;è nessun agente di ricerca da svuotare.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Räume %1 auf</source>
         <translation>Pulizia di %1</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+122"/>
+        <location line="+11"/>
+        <location line="+121"/>
         <source>Suchagent aufräumen</source>
         <translation>Pulisci agente di ricerca</translation>
     </message>
     <message>
-        <location line="-122"/>
-        <source>Der Suchagent wurde geleert</source>
-        <translation>L&apos;agente di ricerca è stato svuotato</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fertig</source>
-        <translation>Fatto</translation>
+        <location line="-121"/>
+        <source>Die Suchagenten wurden geleert</source>
+        <translation>Gli agenti di ricerca sono stati svuotati</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -9887,7 +10186,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
@@ -9908,7 +10207,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+353"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+396"/>
         <source>%1 für %2</source>
         <translation>%1 per %2</translation>
     </message>
@@ -10466,8 +10765,8 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+1"/>
-        <source>Niederländisch</source>
-        <translation>Olandese</translation>
+        <source>Italienisch</source>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10505,7 +10804,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Scala di visualizzazione del sistema</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>Bezeichnung</source>
         <translation>Nome</translation>
@@ -10566,7 +10865,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Browser personale</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Sprache wird beim nächsten Neustart geändert</source>
         <translation>La lingua verrà cambiata al prossimo riavvio</translation>
     </message>
@@ -11163,12 +11462,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La firma è stata modificata. Mettere tutti gli annunci attivi in uscita e aggiornarli sulle piattaforme?</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Die Zugangsdaten konnten nicht geprüft werden.</source>
         <translation>Impossibile verificare le credenziali.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>Du kannst das Konto trotzdem speichern: nimm dazu den Haken bei „Konto ist aktiv“ heraus. Es wird dann inaktiv gespeichert und nicht geprüft.</source>
+        <translation>Puoi comunque salvare l&apos;account: togli la spunta a “Account attivo”. Verrà salvato come inattivo e non verificato.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Die Zugangsdaten wurden nicht verändert und bereits als ungültig zurückgewiesen. Prüfe Deine Eingabe.</source>
         <translation>Le credenziali non sono cambiate e sono già state rifiutate come non valide. Controlla i dati inseriti.</translation>
     </message>
@@ -11996,7 +12300,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Campo sconosciuto</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+83"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>L&apos;account non sembra essere valido: %1</translation>
     </message>
@@ -12230,7 +12534,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     <message>
         <location line="+25"/>
         <location filename="../../shops/setup/PlentySetupPrices.cpp" line="+22"/>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+263"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="+272"/>
         <source>JSON error: %1</source>
         <translation>Errore JSON: %1</translation>
     </message>
@@ -12252,7 +12556,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile ottenere i tipi di prezzo, il token è valido?</translation>
     </message>
     <message>
-        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-153"/>
+        <location filename="../../shops/setup/SetupPlentymarkets.cpp" line="-162"/>
         <source>Standard Endkundenpreis</source>
         <translation>Prezzo al dettaglio standard</translation>
     </message>
@@ -12322,7 +12626,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Mandante sconosciuto</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+56"/>
         <source>Prüfung war nicht erfolgreich, bitte Angaben überprüfen</source>
         <translation>Verifica non riuscita, controlla i dati</translation>
     </message>
@@ -12485,7 +12789,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Ignora le giacenze, termina gli annunci con stato inattivo</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+92"/>
         <source>Das Konto scheint nicht gültig zu sein: %1</source>
         <translation>L&apos;account non sembra essere valido: %1</translation>
     </message>
@@ -12768,12 +13072,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Devo azzerare la data di modifica di tutti gli annunci affinché vengano aggiornati? Con &quot;No&quot; la modifica vale solo per gli articoli letti di nuovo</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Meldung von Gambio: %1</source>
         <translation>Messaggio da Gambio: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
     </message>
@@ -12805,17 +13109,27 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ShopInterfaceActions</name>
     <message>
-        <location filename="../../adops/ShopInterfaceActions.cpp" line="+40"/>
+        <location filename="../../adops/ShopInterfaceActions.cpp" line="+41"/>
         <source>Die ausgewählten Artikel werden mit der nächsten Einlesung über die externe Schnittstelle synchronisiert</source>
         <translation>Gli articoli selezionati verranno sincronizzati alla prossima lettura tramite l&apos;interfaccia negozio</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>Keine der ausgewählten Anzeigen stammt aus einer Schnittstelle. Es wurde nichts zurückgesetzt.</source>
+        <translation>Nessuno degli annunci selezionati proviene da un&apos;interfaccia. Non è stato reimpostato nulla.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Die Schnittstelle wird nun synchronisiert</source>
         <translation>L&apos;interfaccia negozio viene ora sincronizzata</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Schnittstelle</source>
+        <translation>Interfaccia</translation>
+    </message>
     <message numerus="yes">
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Der Vorgang wurde erfolgreich abgeschlossen, %n wurden aktualisiert</source>
         <translation>
             <numerusform>L&apos;operazione è stata completata con successo, %n annuncio è stato aggiornato</numerusform>
@@ -12834,7 +13148,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ShopSetup</name>
     <message>
-        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+27"/>
+        <location filename="../../shops/setup/ShopSetupSupport.cpp" line="+28"/>
         <source>Schnittstelle konnte nicht angelegt werden: %1</source>
         <translation>Non è stato possibile creare l&apos;interfaccia: %1</translation>
     </message>
@@ -12852,6 +13166,16 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location line="+19"/>
         <source>Die Adresse beginnt mit http://. Die Zugangsdaten werden damit unverschlüsselt übertragen; verwende nach Möglichkeit https://.</source>
         <translation>L&apos;indirizzo inizia con http://. Le credenziali vengono così trasmesse senza cifratura; usa https:// se possibile.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Unter dieser Adresse wurde kein Shop gefunden, bitte die Adresse überprüfen und erneut probieren</source>
+        <translation>A questo indirizzo non è stato trovato alcun negozio, controlla l&apos;indirizzo e riprova</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
+        <translation>Le credenziali sembrano errate, controllale e riprova</translation>
     </message>
 </context>
 <context>
@@ -12952,7 +13276,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile trovare l&apos;annuncio cercato</translation>
     </message>
     <message>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+94"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+95"/>
         <source>Aktualisiere JTL Lager (%1/%2)</source>
         <translation>Aggiornamento magazzino JTL (%1/%2)</translation>
     </message>
@@ -12995,7 +13319,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+36"/>
-        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+11"/>
+        <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+13"/>
         <source>Fertig</source>
         <translation>Finito</translation>
     </message>
@@ -13009,9 +13333,9 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+111"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+268"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+476"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+382"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+472"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+386"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
@@ -13043,10 +13367,10 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Afterbuy: la/le pagina/e %1 sono arrivate incomplete; i loro articoli restanti verranno letti alla prossima sincronizzazione.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+87"/>
+        <location line="+75"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-165"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
         <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-106"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
@@ -13063,7 +13387,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Giacenze JTL (%1/%2)</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+36"/>
         <source>Korrigiere Kategorien (%1/%2)</source>
         <translation>Correzione delle categorie (%1/%2)</translation>
     </message>
@@ -13099,7 +13423,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile leggere la risposta: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+177"/>
+        <location filename="../../shops/plentymarkets/PlentyClient.cpp" line="+181"/>
         <source>Der neue Token der Schnittstelle %1 konnte nicht gespeichert werden, bitte in den Einstellungen neu generieren.</source>
         <translation>Non è stato possibile salvare il nuovo token dell&apos;interfaccia %1, generalo di nuovo nelle impostazioni.</translation>
     </message>
@@ -13184,7 +13508,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location filename="../../shops/magento/MagentoReplies.cpp" line="+69"/>
         <location line="+81"/>
         <location filename="../../shops/shopware/ShopwareCategoryImport.cpp" line="+10"/>
-        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+42"/>
+        <location filename="../../shops/shopware/ShopwareRest.cpp" line="+43"/>
         <source>Die Rückgabe konnte nicht gelesen werden, kein Erfolgselement vorhanden</source>
         <translation>Impossibile leggere la risposta, manca l&apos;elemento di successo</translation>
     </message>
@@ -13210,7 +13534,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Lettura delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-250"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-254"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -13295,7 +13619,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>La sincronizzazione è stata interrotta alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../shops/ShopNotice.cpp" line="+30"/>
+        <location filename="../../shops/ShopNotice.cpp" line="+32"/>
         <source>Der Artikel &quot;%1&quot; (Nr. %2) wird nicht übernommen: %3</source>
         <translation>L&apos;articolo &quot;%1&quot; (n. %2) non viene ripreso: %3</translation>
     </message>
@@ -13310,53 +13634,53 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;importazione è stata interrotta alla chiusura del programma</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-48"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-147"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-47"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-139"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-27"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+107"/>
-        <location line="+92"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+99"/>
+        <location line="+104"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>il negozio non indica un prezzo</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-354"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-350"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
     </message>
     <message>
         <location line="-3"/>
-        <location line="+122"/>
+        <location line="+120"/>
         <source>Die Rückgabe war leer</source>
         <translation>La risposta era vuota</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-115"/>
         <location line="+32"/>
-        <location line="+94"/>
+        <location line="+92"/>
         <source>Die Rückgabe war nicht erfolgreich</source>
         <translation>La risposta non è andata a buon fine</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-88"/>
         <source>Seite %1 der Artikelliste konnte nicht gelesen werden: %2</source>
         <translation>Impossibile leggere la pagina %1 dell&apos;elenco degli articoli: %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>Die Details des Artikels %1 konnten nicht gelesen werden: %2</source>
         <translation>Non è stato possibile leggere i dettagli dell&apos;articolo %1: %2</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+202"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>la sua categoria %1 non ha una cartella</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+68"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleImport.cpp" line="+70"/>
         <location line="+37"/>
         <location filename="../../shops/plentymarkets/PlentyStockPass.cpp" line="+30"/>
         <location line="+51"/>
@@ -13383,7 +13707,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-258"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-256"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
@@ -13475,7 +13799,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il server dei feed ha rifiutato il feed (HTTP %1).</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../shops/magento/MagentoArticleImport.cpp" line="+49"/>
+        <location filename="../../shops/magento/MagentoArticleImport.cpp" line="+53"/>
         <source>Die Artikelliste des Shops endet nicht (mehr als %n Seiten)</source>
         <translation>
             <numerusform>L&apos;elenco articoli del negozio non finisce (più di %n pagina</numerusform>
@@ -13483,7 +13807,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Aktualisiere Magento Artikel (%1/%2)</source>
         <translation>Aggiornamento articoli Magento (%1/%2)</translation>
     </message>
@@ -13493,7 +13817,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Indirizzo del negozio non valido: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+58"/>
         <location line="+44"/>
         <source>Der Shop hat eine leere Antwort gesendet</source>
@@ -13505,7 +13829,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Sincronizzazione Magento - errore del database: %1</translation>
     </message>
     <message>
-        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+179"/>
+        <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+183"/>
         <source>Plenty-Abgleich - Datenbankfehler: %1</source>
         <translation>Sincronizzazione Plenty - errore del database: %1</translation>
     </message>
@@ -13873,7 +14197,12 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../tools/UpdateCheck.cpp" line="+64"/>
+        <location filename="../../tools/UpdateCheck.cpp" line="+75"/>
+        <source>Die Suche nach Updates war nicht möglich</source>
+        <translation>Non è stato possibile cercare aggiornamenti</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+5"/>
         <source>Ein neues Update ist verfügbar</source>
         <translation>È disponibile un nuovo aggiornamento</translation>
@@ -13994,6 +14323,14 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+2"/>
         <source>Login vollständig</source>
         <translation>Accesso completato</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <location filename="../../common/WriteFailure.cpp" line="+50"/>
+        <source>Der Datenträger %1 ist voll, %2 konnte nicht geschrieben werden. Bitte schaffe dort Platz und versuche es erneut.</source>
+        <translation>L&apos;unità %1 è piena, non è stato possibile scrivere %2. Libera spazio e riprova.</translation>
     </message>
 </context>
 <context>
