@@ -74,12 +74,12 @@ QVector<Piece> pieces(const QString &text)
     }
     // A closing tag closes the nearest open tag of its element before it: an
     // opening tag without one after it ("Größe <S>" behind "<s>…</s>") is text.
-    QHash<QString, QVector<int>> open;
+    QHash<QString, QVector<int>> unclosed;
     for (int i = 0; i < brackets.size(); ++i) {
         Bracket &b = brackets[i];
         if (b.name.isEmpty() || !elements().contains(b.name) || !b.match.captured(4).isEmpty())
             continue;
-        QVector<int> &stack = open[b.name];
+        QVector<int> &stack = unclosed[b.name];
         if (!b.closing)
             stack.append(i);
         else if (!stack.isEmpty())
