@@ -71,10 +71,7 @@ SearchAgentResults WillhabenResultReader::read(const QString &address, int pageL
         if (isAppDown() || waitDown(1))
             return results;
         m_context.hasNextPage = false;
-        QString text = adapter->getPage(current, entry, true);
-        // An error page is no result page.
-        if (adapter->httpStatus() >= 400)
-            text.clear();
+        const QString text = adapter->getPage(current, entry, true);
         notePage(page, text);
         if (text.isEmpty()) {
             waitDown(2);
