@@ -5,7 +5,9 @@
 #include "WorkerWait.h"
 
 #include <QEventLoop>
+#include <QNetworkReply>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -13,15 +15,54 @@
 
 namespace {
 
+// A lane's connection: once the application goes down, its running
+// requests are aborted and a new one fails at once, so a stalled host does
+// not keep the lane (and the thread waiting for it) past the shutdown.
+class LaneSession : public MyNetworkAccessManager
+{
+public:
+    LaneSession()
+    {
+        m_watch.setInterval(kWatchMs);
+        QObject::connect(&m_watch, &QTimer::timeout, this, [this] {
+            if (isAppDown())
+                abortRunning();
+        });
+        m_watch.start();
+    }
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override
+    {
+        QNetworkReply *reply = MyNetworkAccessManager::createRequest(op, request, outgoingData);
+        if (isAppDown())
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        return reply;
+    }
+
+private:
+    static constexpr int kWatchMs = 50;
+
+    void abortRunning()
+    {
+        const auto replies = findChildren<QNetworkReply *>();
+        for (QNetworkReply *reply : replies)
+            if (reply->isRunning())
+                reply->abort();
+    }
+
+    QTimer m_watch;
+};
+
 // One lane: takes the next job until none is left, over a connection of
 // its own. It writes only the entries of the jobs it took.
 void runLane(const QList<FileDownload> &jobs, std::atomic<int> &next, std::vector<char> &written)
 {
-    MyNetworkAccessManager session;
+    LaneSession session;
     for (int i = next++; i < jobs.size(); i = next++) {
-        if (isAppDown())
-            return;
         for (const QString &url : jobs.at(i).urls) {
+            if (isAppDown())
+                return;
             if (downloadToFile(url, jobs.at(i).target, true, QString(), &session, jobs.at(i).sync)) {
                 written[size_t(i)] = 1;
                 break;

@@ -19,6 +19,7 @@ struct FileDownload
 // Downloads the files, up to `parallel` at a time, each as downloadToFile()
 // does it (a target is replaced only after a good reply). Each lane has a
 // thread and a connection of its own; the calling thread keeps handling its
-// events while it waits. No new download starts once the application goes
-// down. True at a job's index when its file was written.
+// events while it waits. Once the application goes down (setAppDown) the
+// lanes' running requests are aborted and no new download starts. True at
+// a job's index when its file was written.
 QVector<bool> downloadFiles(const QList<FileDownload> &jobs, int parallel = 4);

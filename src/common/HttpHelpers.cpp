@@ -433,9 +433,18 @@ bool downloadToFile(const QString &urlText, const QString &targetPath, bool over
             return false;
         }
 
-        const QByteArray data = ex.gzipped() ? gunzip(ex.body) : ex.body;
+        const QByteArray data = ex.gzipped() ? gunzip(ex.body, kMaxInflatedDownloadBytes) : ex.body;
         if (ex.gzipped() && data.isEmpty() && !ex.body.isEmpty()) {
             qWarning() << "Error while downloading " << urlForLog(current) << ", return: broken gzip body";
+            return false;
+        }
+        if (data.size() > kMaxInflatedDownloadBytes) {
+            qWarning() << "Error while downloading " << urlForLog(current) << ", return: gzip body too large";
+            return false;
+        }
+        // An empty answer is no file: the caller tries its next address.
+        if (data.isEmpty()) {
+            qWarning() << "Error while downloading " << urlForLog(current) << ", return: empty body";
             return false;
         }
         if (!replaceFile(targetPath, data, sync)) {

@@ -50,9 +50,14 @@ QString httpJsonRequest(const QString &url, const QString &body,
 // of any size is never held whole); answer and statusCode as above.
 QString httpJsonPost(const QString &url, QIODevice *body, int timeoutSeconds = 30, int *statusCode = nullptr);
 
-// Downloads to targetPath, replacing it only after a 2xx reply (temporary
-// file, then rename). With overwrite false an existing file is kept and no
-// request is made. True when the file holds the download (or was kept).
+// The most a download's gzip body may inflate to.
+constexpr qsizetype kMaxInflatedDownloadBytes = qsizetype(256) * 1024 * 1024;
+
+// Downloads to targetPath, replacing it only after a 2xx reply with a body
+// (temporary file, then rename); an empty body, or a gzip body inflating
+// past kMaxInflatedDownloadBytes, is a failed download. With overwrite false
+// an existing file is kept and no request is made. True when the file holds
+// the download (or was kept).
 // A caller fetching many files in a row passes one manager of its own
 // (session): connections and TLS sessions are reused; cookies are neither
 // sent nor kept. sync: whether the file waits for the disk (see DiskSync).

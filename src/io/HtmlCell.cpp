@@ -1,5 +1,6 @@
 #include "HtmlCell.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
@@ -59,10 +60,31 @@ QVector<Piece> pieces(const QString &text)
     static const QRegularExpression bracket(
         QStringLiteral("<!--.*?-->|<![^<>]*>|<\\s*(/)?\\s*([A-Za-z][A-Za-z0-9]*)(\\s[^<>]*)?(/)?\\s*>"),
         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression closer(QStringLiteral("<\\s*/\\s*([A-Za-z][A-Za-z0-9]*)\\s*>"));
-    QSet<QString> closed;
-    for (auto it = closer.globalMatch(text); it.hasNext();)
-        closed.insert(it.next().captured(1).toLower());
+    struct Bracket
+    {
+        QRegularExpressionMatch match;
+        QString name;
+        bool closing = false;
+        bool paired = false;
+    };
+    QVector<Bracket> brackets;
+    for (auto it = bracket.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        brackets.append(Bracket{ m, m.captured(2).toLower(), !m.captured(1).isEmpty(), false });
+    }
+    // A closing tag closes the nearest open tag of its element before it: an
+    // opening tag without one after it ("Größe <S>" behind "<s>…</s>") is text.
+    QHash<QString, QVector<int>> unclosed;
+    for (int i = 0; i < brackets.size(); ++i) {
+        Bracket &b = brackets[i];
+        if (b.name.isEmpty() || !elements().contains(b.name) || !b.match.captured(4).isEmpty())
+            continue;
+        QVector<int> &stack = unclosed[b.name];
+        if (!b.closing)
+            stack.append(i);
+        else if (!stack.isEmpty())
+            brackets[stack.takeLast()].paired = true;
+    }
 
     QVector<Piece> out;
     const auto addText = [&out](const QString &part) {
@@ -74,20 +96,18 @@ QVector<Piece> pieces(const QString &text)
             out.append(Piece{ false, part, QString(), false });
     };
     int at = 0;
-    for (auto it = bracket.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
+    for (const Bracket &b : qAsConst(brackets)) {
+        const QRegularExpressionMatch &m = b.match;
         addText(text.mid(at, m.capturedStart() - at));
         at = m.capturedEnd();
-        const QString name = m.captured(2).toLower();
-        bool isTag = name.isEmpty();   // comment or declaration
-        const bool closing = !m.captured(1).isEmpty();
-        if (!isTag && elements().contains(name)) {
+        bool isTag = b.name.isEmpty();   // comment or declaration
+        if (!isTag && elements().contains(b.name)) {
             const bool attributes = !m.captured(3).trimmed().isEmpty();
             const bool selfClosing = !m.captured(4).isEmpty();
-            isTag = closing || attributes || selfClosing || standalone().contains(name) || closed.contains(name);
+            isTag = b.closing || attributes || selfClosing || standalone().contains(b.name) || b.paired;
         }
         if (isTag)
-            out.append(Piece{ true, m.captured(0), name, closing });
+            out.append(Piece{ true, m.captured(0), b.name, b.closing });
         else
             addText(m.captured(0));
     }

@@ -7,7 +7,7 @@ class QTextDocument;
 // The markup of a description cell of an imported file. A tag counts only
 // when it is one: a closing tag of an HTML element, or an element's opening
 // tag that has attributes, closes itself, needs no closing tag (br, p, li,
-// …) or is closed later in the text. Anything else in angle brackets
+// …) or is closed by a closing tag after it. Anything else in angle brackets
 // ("Größe <S> oder <M>") is text.
 class HtmlCell
 {

@@ -57,8 +57,12 @@ QString EbayKlResultReader::fetch(const QString &address) const
         return fetchPage(address);
     const QString relay = ApiRequest::joinUrl(ServiceEndpoints::instance().url(QStringLiteral("kvapiurl")),
                                               QStringLiteral("agents.php"));
-    return httpJsonRequest(relay, QString::fromUtf8(relayForm(address, m_syncSteps)),
-                           { { QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded") } }, 30);
+    int status = 0;
+    const QString page = httpJsonRequest(relay, QString::fromUtf8(relayForm(address, m_syncSteps)),
+                                         { { QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded") } },
+                                         30, nullptr, &status);
+    // The relay's error page is no result page.
+    return status >= 200 && status < 300 ? page : QString();
 }
 
 QString EbayKlResultReader::nextPage(const QString &page)
@@ -83,6 +87,7 @@ SearchAgentResults EbayKlResultReader::read(const QString &address, int pageLimi
             return results;
         m_context.hasNextPage = false;
         const QString text = fetch(current);
+        notePage(page, text);
         const QString next = nextPage(text);
         if (!next.isEmpty()) {
             m_context.hasNextPage = true;

@@ -17,7 +17,9 @@ SearchAgentResults EbayResultReader::read(const QString &address, int pageLimit,
     if (pageLimit <= 1 || isAppDown())
         return {};
     pauseMs(1000);
-    return parsePage(fetchPage(address));
+    const QString page = fetchPage(address);
+    notePage(1, page);
+    return parsePage(page);
 }
 
 SearchAgentResults EbayResultReader::parsePage(const QString &fullPage)

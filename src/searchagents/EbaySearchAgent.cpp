@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlError>
+#include <QUrl>
 
 #include <exception>
 
@@ -255,6 +256,7 @@ void EbaySearchAgent::runAgent(const SearchAgentRow &agent)
             continue;
         bool blocked = false;
         emit SetSearchAgentBlockMode(agent.folder(), 2);
+        m_reader.unreachable = false;
         const SearchAgentResults results = readAddress(address, agent, firstRun, blocked);
         if (blocked) {
             emit SetSearchAgentBlockMode(agent.folder(), 1);
@@ -265,9 +267,45 @@ void EbaySearchAgent::runAgent(const SearchAgentRow &agent)
         }
         if (isAppDown())
             return;
+        noteReach(agent, address, m_reader.unreachable);
         filer.file(results, agent);
         noteRunTime(agent.id);
     }
+}
+
+void EbaySearchAgent::noteReach(const SearchAgentRow &agent, const QString &address, bool unreachable)
+{
+    const QString key = QString::number(agent.id) + QLatin1Char('\n') + address;
+    if (!unreachable) {
+        m_unreachable.remove(key);
+        return;
+    }
+    if (m_unreachable.contains(key))
+        return;
+    const QUrl url(address);
+    qWarning().noquote() << "Search agent" << agent.id << "could not read" << RelayPagePass::forLog(url);
+    Dbfunc *db = database();
+    const QVariantMap record{
+        { QStringLiteral("price"), 0 },
+        { QStringLiteral("pricetype"), 0 },
+        { QStringLiteral("indate"), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) },
+        { QStringLiteral("textinfo"),
+          tr("Die Suche bei %1 konnte nicht gelesen werden (keine oder eine fehlerhafte Antwort). Der Suchagent "
+             "versucht es bei jedem Lauf weiter.")
+              .arg(url.host()) },
+        { QStringLiteral("title"), agent.title },
+        { QStringLiteral("platform"), QString() },
+        { QStringLiteral("infotype"), QStringLiteral("xfail") },
+        { QStringLiteral("itemid"), QStringLiteral("0") },
+    };
+    const int rowId = db->insertRecord(record, QStringLiteral("itemshistory"));
+    // Not stored: the next failing run tries again.
+    if (rowId < 1)
+        return;
+    m_unreachable.insert(key);
+    const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
+    if (!rows.isEmpty() && m_filing.addNews)
+        m_filing.addNews(rows.first(), QString::number(agent.folder()));
 }
 
 void EbaySearchAgent::deleteQueuedFiles()

@@ -16,6 +16,12 @@ bool ResultPageReader::waitDown(int seconds)
     return down;
 }
 
+void ResultPageReader::notePage(int page, const QString &text)
+{
+    if (page == 1 && text.isEmpty())
+        m_context.unreachable = true;
+}
+
 SearchAgentResults ResultPageReader::readLinkedPages(const QString &address, int pageLimit, NextLinkParser parse)
 {
     SearchAgentResults results;
@@ -26,7 +32,9 @@ SearchAgentResults ResultPageReader::readLinkedPages(const QString &address, int
         pauseMs(1000);
         QString next;
         bool end = false;
-        results += parse(fetchPage(current), &next, &end);
+        const QString text = fetchPage(current);
+        notePage(page, text);
+        results += parse(text, &next, &end);
         if (end || next.isEmpty())
             return results;
         current = next;

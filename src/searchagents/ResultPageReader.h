@@ -7,14 +7,18 @@
 class Dbfunc;
 
 // The worker state a result-page reader works with: the worker's wake flag
-// (the readers' waits end early on it), the paging state and the worker's
-// own connection (the willhaben reader's adapter).
+// (the readers' waits end early on it), the paging state, the worker's own
+// connection (the willhaben reader's adapter) and whether the source could
+// be reached.
 struct ReaderContext
 {
     bool *wake = nullptr;
     bool hasNextPage = false;
     QString nextPageUrl;
     Dbfunc *db = nullptr;
+    // Set by a reader when the first page of its address gave nothing (no
+    // answer, a time-out, an error status): the search could not be read.
+    bool unreachable = false;
 };
 
 // One marketplace's reader of search result pages. A reader numbers its
@@ -38,6 +42,8 @@ protected:
     static QString fetchPage(const QString &address);
     // The worker's wait with its wake flag; true when the program goes down.
     bool waitDown(int seconds);
+    // Notes a page as read: an empty first page leaves the source unreachable.
+    void notePage(int page, const QString &text);
 
     // A page parser of the sites that link their next page: the page's
     // records; next receives the next page's address, endOfResults is set on
@@ -45,7 +51,7 @@ protected:
     using NextLinkParser = SearchAgentResults (*)(const QString &page, QString *next, bool *endOfResults);
     // Reads pages from address on, a second apart, following each page's
     // next link while the page number stays below pageLimit.
-    static SearchAgentResults readLinkedPages(const QString &address, int pageLimit, NextLinkParser parse);
+    SearchAgentResults readLinkedPages(const QString &address, int pageLimit, NextLinkParser parse);
 
     ReaderContext &m_context;
 };

@@ -31,6 +31,7 @@ SearchAgentResults ShpockResultReader::read(const QString &address, int pageLimi
         return {};
     m_context.hasNextPage = false;
     const QString page = fetchPage(address);
+    notePage(1, page);
     if (page.isEmpty()) {
         waitDown(2);
         blocked = true;

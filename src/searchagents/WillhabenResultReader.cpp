@@ -72,6 +72,7 @@ SearchAgentResults WillhabenResultReader::read(const QString &address, int pageL
             return results;
         m_context.hasNextPage = false;
         const QString text = adapter->getPage(current, entry, true);
+        notePage(page, text);
         if (text.isEmpty()) {
             waitDown(2);
             blocked = true;

@@ -1,6 +1,5 @@
 #include "OwnAdsReader.h"
 
-#include "PagedListing.h"
 #include "adsync/EbayKlAdRecord.h"
 #include "adsync/MarktDeAdRecord.h"
 
@@ -8,6 +7,7 @@
 #include "db/Dbfunc.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/ListPageShape.h"
+#include "platforms/PagedListing.h"
 #include "platforms/ebaykl/Api_Ebay_Kleinanzeigen.h"
 #include "platforms/marktde/Api_MarktDe.h"
 

@@ -5,12 +5,14 @@
 #include "common/HttpHelpers.h"
 #include "common/MyNetworkAccessManager.h"
 #include "common/ServiceEndpoints.h"
+#include "common/WorkerWait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QTimer>
 #include <QNetworkCookieJar>
 #include <QtTest>
 
@@ -325,6 +327,41 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ "bild.jpg" });
     }
 
+    // A good status without a file is a failed download: the target keeps
+    // what it held and the job goes on with its next address.
+    void downloadRefusesReplyWithoutFile_data()
+    {
+        QTest::addColumn<QByteArray>("body");   // as sent
+        QTest::addColumn<bool>("gzip");
+        QTest::newRow("empty body") << QByteArray() << false;
+        QTest::newRow("gzip of nothing") << FakeHttpServer::gzipCompress(QByteArray()) << true;
+        QTest::newRow("gzip past the cap")
+            << FakeHttpServer::gzipOfZeros(int(kMaxInflatedDownloadBytes / (1024 * 1024)) + 1) << true;
+    }
+    void downloadRefusesReplyWithoutFile()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, gzip);
+        TestDataDir dir;
+        FakeHttpServer &server = *m_server;
+        FakeHttpServer::Reply bad = reply(200, body);
+        if (gzip)
+            bad.headers << qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip"));
+        server.on("GET", "/ohne", bad);
+        server.on("GET", "/gut", 200, "GUT", "image/jpeg");
+        const QString target = dir.filePath("bild.jpg");
+        writeFile(target, "ALT");
+        QVERIFY(!downloadToFile(server.url("/ohne"), target));
+        QCOMPARE(readFile(target), QByteArray("ALT"));
+        const QVector<bool> written = downloadFiles({ FileDownload{ { server.url("/ohne"), server.url("/gut") }, target },
+                                                      FileDownload{ { server.url("/ohne") }, dir.filePath("neu.jpg") } },
+                                                    2);
+        QCOMPARE(written, (QVector<bool>{ true, false }));
+        QCOMPARE(readFile(target), QByteArray("GUT"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("neu.jpg")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ "bild.jpg" });
+    }
+
     // Downloads through one session: a cookie the first reply set is
     // neither kept nor sent with the second.
     void downloadSessionKeepsNoCookies()
@@ -387,6 +424,46 @@ private slots:
         std::sort(arrivals.begin(), arrivals.end());
         QVERIFY2(arrivals.at(3) - arrivals.at(0) < delay,
                  qPrintable(QStringLiteral("fourth request %1 ms after the first").arg(arrivals.at(3) - arrivals.at(0))));
+    }
+
+    // Shutdown aborts the lanes' requests to a stalled host at once (the
+    // thread waiting for them is not held until the stall guard gives up),
+    // starts no further download and replaces no file.
+    void downloadFilesStopAtShutdown_data()
+    {
+        QTest::addColumn<int>("parallel");
+        QTest::newRow("four lanes") << 4;
+        QTest::newRow("one lane on the calling thread") << 1;
+    }
+    void downloadFilesStopAtShutdown()
+    {
+        QFETCH(int, parallel);
+        TestDataDir dir;
+        FakeHttpServer &server = *m_server;
+        FakeHttpServer::Reply stalled = reply(200, QByteArray(64 * 1024, 'S'));
+        stalled.neverFinish = true;
+        server.on("GET", "/haengt", stalled);
+        server.on("GET", "/gut", 200, "GUT");
+        ServiceEndpoints::instance().setTimeoutMs("httpstall", 8000);
+        writeFile(dir.filePath("alt.jpg"), "ALT");
+        QList<FileDownload> jobs;
+        for (int i = 0; i < parallel; ++i)
+            jobs << FileDownload{ { server.url("/haengt"), server.url("/gut") },
+                                  i == 0 ? dir.filePath("alt.jpg") : dir.filePath(QStringLiteral("h%1.jpg").arg(i)) };
+        jobs << FileDownload{ { server.url("/gut") }, dir.filePath("danach.jpg") };
+        QTimer::singleShot(300, [] { setAppDown(true); });
+        QElapsedTimer clock;
+        clock.start();
+        const QVector<bool> written = downloadFiles(jobs, parallel);
+        const qint64 took = clock.elapsed();
+        setAppDown(false);
+        ServiceEndpoints::instance().setTimeoutMs("httpstall", 300000);
+        QVERIFY2(took < 3000, qPrintable(QStringLiteral("downloads ended %1 ms after the start").arg(took)));
+        QCOMPARE(written, QVector<bool>(jobs.size(), false));
+        QCOMPARE(readFile(dir.filePath("alt.jpg")), QByteArray("ALT"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("danach.jpg")));
+        QCOMPARE(server.requestCount("/gut"), 0);
+        QCOMPARE(server.requestCount("/haengt"), parallel);
     }
 
     void gunzipStreams_data()

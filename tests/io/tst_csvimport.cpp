@@ -708,6 +708,10 @@ private slots:
                                                << "Größe <S> oder <M>\nfett & mehr";
         QTest::newRow("source lines between blocks") << "<p>Absatz</p>\n<p>Zwei</p>\n" << "Absatz\nZwei";
         QTest::newRow("closed strike tag") << "alt <s>teuer</s> billig" << "alt teuer billig";
+        // A closing tag before a bracket, or one that closes a later tag, does not make it a tag.
+        QTest::newRow("size behind a closed strike tag") << "alt <s>teuer</s> billig\nGröße <S>"
+                                                         << "alt teuer billig\nGröße <S>";
+        QTest::newRow("size before a closed strike tag") << "Größe <S> oder <s>teuer</s>" << "Größe <S> oder teuer";
     }
     void htmlOnlyForMarkup()
     {

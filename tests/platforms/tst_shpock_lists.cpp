@@ -66,6 +66,68 @@ private slots:
                      50);
     }
 
+    // A list whose pages do not add up to the total they report (a page
+    // short, an item moved on to the next page or off it while the pages
+    // were read, a total that changed) is incomplete: the items read come
+    // with an error text, so the caller marks nothing vanished. Sold items
+    // count in the total without being returned.
+    void pagesMustAddUpToTheTotal_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("soldEvery");
+        QTest::addColumn<int>("total");       // reported; -1: the count
+        QTest::addColumn<QByteArray>("second");   // the second page instead of the fake's
+        QTest::addColumn<bool>("shift");      // the first item goes after the first page was read
+        QTest::addColumn<int>("returned");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("sold items on both pages") << 60 << 3 << -1 << QByteArray() << false << 40 << true;
+        QTest::newRow("total above the items") << 60 << 3 << 61 << QByteArray() << false << 40 << false;
+        QTest::newRow("second page empty") << 60 << 0 << -1
+                                           << QByteArray("{\"data\":{\"watchList\":{\"total\":60,\"items\":[]}}}")
+                                           << false << 50 << false;
+        QTest::newRow("first item again on the second page")
+            << 51 << 0 << -1 << QByteArray("{\"data\":{\"watchList\":{\"total\":51,\"items\":[{\"id\":\"it0\"}]}}}")
+            << false << 51 << false;
+        QTest::newRow("sold item again on the second page")
+            << 51 << 0 << -1
+            << QByteArray("{\"data\":{\"watchList\":{\"total\":51,\"items\":[{\"id\":\"it0\",\"isSold\":true}]}}}")
+            << false << 50 << false;
+        QTest::newRow("an item gone between two pages") << 100 << 0 << -1 << QByteArray() << true << 99 << false;
+    }
+    void pagesMustAddUpToTheTotal()
+    {
+        QFETCH(int, count);
+        QFETCH(int, soldEvery);
+        QFETCH(int, total);
+        QFETCH(QByteArray, second);
+        QFETCH(bool, shift);
+        QFETCH(int, returned);
+        QFETCH(bool, complete);
+        ShpockFixture f;
+        f.fake.items = items(count, soldEvery);
+        f.fake.reportedTotal = total;
+        QStringList known;
+        for (const FakeShpock::Item &i : qAsConst(f.fake.items))
+            known << i.id;
+        if (!second.isEmpty())
+            f.fake.overrideReply(QStringLiteral("WatchList"), second, -1, 200, 1);
+        int lists = 0;
+        if (shift)
+            f.fake.onOperation = [&](const QString &operation) {
+                if (operation == QLatin1String("WatchList") && ++lists == 2)
+                    f.fake.items.removeFirst();
+            };
+        auto api = f.adapter(f.privateAccount);
+        QList<AdItem> ads;
+        QCOMPARE(static_cast<IApi *>(api.get())->getAdList(known, ads), complete);
+        QCOMPARE(api->lastError().isEmpty(), complete);
+        if (!complete)
+            QVERIFY2(api->lastError().startsWith(QStringLiteral("Die Artikelliste von shpock ist unvollständig")),
+                     qPrintable(api->lastError()));
+        QCOMPARE(ads.size(), returned);
+        QCOMPARE(f.fake.operations(QStringLiteral("WatchList")).size(), 2);
+    }
+
     void unknownItemsGetTheirPage()
     {
         ShpockFixture f;

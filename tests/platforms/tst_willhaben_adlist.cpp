@@ -138,11 +138,55 @@ private slots:
     void exactlyFiftyFullPagesAreComplete()
     {
         WillhabenFixture f;
-        f.fake.totalOverride = 2500;
+        addAds(f.fake, 2500);
         auto api = f.adapter();
-        api->getAdList({});
+        api->getAdList(ids(f.fake));
         QCOMPARE(api->lastError(), QString());
         QCOMPARE(f.fake.requests(QStringLiteral("/webapi/myatz/atverz/showpagedadsfromuser")).size(), 50);
+    }
+
+    // A list whose pages do not add up to the total they report (a page
+    // short, an ad moved on to the next page or off it while the pages were
+    // read, a total that changed) is incomplete: the ads read come with an
+    // error text, so the caller marks nothing vanished. Entries left out of
+    // the result (drafts, unknown deleted ads) count towards the total.
+    void pagesMustAddUpToTheTotal_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("total");       // reported; -1: the count
+        QTest::addColumn<int>("shiftAfter");  // the first ad goes after this page was read; 0: none
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("two pages") << 60 << -1 << 0 << true;
+        QTest::newRow("total above the ads") << 60 << 61 << 0 << false;
+        QTest::newRow("total below the ads") << 60 << 55 << 0 << false;
+        QTest::newRow("an ad gone between two pages") << 120 << -1 << 1 << false;
+    }
+    void pagesMustAddUpToTheTotal()
+    {
+        QFETCH(int, count);
+        QFETCH(int, total);
+        QFETCH(int, shiftAfter);
+        QFETCH(bool, complete);
+        WillhabenFixture f;
+        addAds(f.fake, count);
+        f.fake.ads[3].statusId = 10;                      // a draft: counted, not listed
+        f.fake.ads[count - 1].statusId = 80;              // unknown and deleted: counted, not listed
+        f.fake.totalOverride = total;
+        const QStringList known = ids(f.fake).mid(0, count - 1);
+        int pages = 0;
+        f.fake.onRequest = [&](const FakeHttpServer::Request &request) {
+            if (request.path == QLatin1String("/webapi/myatz/atverz/showpagedadsfromuser") && ++pages == shiftAfter + 1
+                && shiftAfter > 0)
+                f.fake.ads.removeFirst();
+        };
+        auto api = f.adapter();
+        QList<AdItem> ads;
+        QCOMPARE(static_cast<IApi *>(api.get())->getAdList(known, ads), complete);
+        QCOMPARE(api->lastError().isEmpty(), complete);
+        if (!complete)
+            QVERIFY2(api->lastError().startsWith(QStringLiteral("Die Anzeigenliste von willhaben ist unvollständig")),
+                     qPrintable(api->lastError()));
+        QCOMPARE(ads.size(), shiftAfter > 0 ? count - 3 : count - 2);
     }
 
     // Replies that are no listing: the error text is set, so the caller

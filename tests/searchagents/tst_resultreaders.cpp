@@ -424,17 +424,30 @@ private slots:
         QCOMPARE(results.at(1).title, QStringLiteral("Regal"));
         QVERIFY(m_context.hasNextPage);
         QCOMPARE(m_context.nextPageUrl, fake.server().url("/iad/seite2?a=1&b=2"));
+        QVERIFY(!m_context.unreachable);
     }
 
-    void willhabenEmptyPageIsBlocked()
+    // An empty page or an error page is no result page: the site is
+    // blocked and could not be read.
+    void willhabenPageWithoutResultsIsBlocked_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty page") << 200 << QByteArray();
+        QTest::newRow("error page") << 503 << QByteArray("<html><h1>Wartung</h1></html>");
+    }
+    void willhabenPageWithoutResultsIsBlocked()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
         FakeWillhaben fake;
         fake.install();
-        fake.server().on("GET", "/iad/leer", 200, QByteArray());
+        fake.server().on("GET", "/iad/leer", status, body);
         bool blocked = false;
         WillhabenResultReader reader(m_context);
         QVERIFY(reader.read(fake.server().url("/iad/leer"), 2, blocked).isEmpty());
         QVERIFY(blocked);
+        QVERIFY(m_context.unreachable);
     }
 
     void shutdownReturnsAtOnce()

@@ -124,6 +124,64 @@ private slots:
         QCOMPARE(f.db->selectValue("SELECT lastexecute FROM searchquery"), stamp(Clock::now()));
     }
 
+    // An address whose site gives no result page (here a 503 error page)
+    // leaves one activity entry per outage: when it starts failing, none
+    // while it keeps failing, a new one when it fails again after a good read.
+    void unreachableSourceOncePerOutage_data()
+    {
+        QTest::addColumn<int>("site");
+        QTest::addColumn<bool>("relay");
+        QTest::newRow("markt.de") << int(FakeResultPages::MarktDe) << false;
+        QTest::newRow("Shpock") << int(FakeResultPages::Shpock) << false;
+        QTest::newRow("eBay Kleinanzeigen page") << int(FakeResultPages::EbayKl) << false;
+        QTest::newRow("eBay Kleinanzeigen through the relay") << int(FakeResultPages::EbayKl) << true;
+    }
+    void unreachableSourceOncePerOutage()
+    {
+        QFETCH(int, site);
+        QFETCH(bool, relay);
+        DbTestEngine env(QStringLiteral("sqlite"));
+        AgentFixture f(env);
+        const auto where = FakeResultPages::Site(site);
+        const QString address = f.sites.url(where, "/suche");
+        const QByteArray good = f.sites.page(where, { Listing{ "7", "Tisch", "5 €", "", "10115 Berlin", "Heute, 10:00", "" } });
+        bool down = true;
+        f.sites.server(where).on("GET", "/suche", [&down, good](const FakeHttpServer::Request &) {
+            FakeHttpServer::Reply r;
+            r.status = down ? 503 : 200;
+            r.body = down ? QByteArray("<html><h1>Wartung</h1></html>") : good;
+            return r;
+        });
+        f.relay.setAgentPage(address, good);
+        // A later run reads eBay Kleinanzeigen through the relay.
+        const int id = f.addAgent(address, 1, relay ? "2026-12-16 11:00:00" : "2001-01-01 00:00:00");
+        const SearchAgentRow agent = SearchAgentRow::fromRecord(f.db->selectRows("SELECT * FROM searchquery").first());
+        EbaySearchAgent worker;
+        worker.setDatabase(f.db.get());
+        QSignalSpy news(&worker, &EbaySearchAgent::sendaddNewsItem);
+        QList<int> entries;
+        for (const bool failing : { true, true, false, true, true }) {
+            down = failing;
+            f.relay.setAgentPageDown(address, failing);
+            news.clear();
+            worker.runAgent(agent);
+            int failures = 0;
+            for (const QList<QVariant> &call : qAsConst(news)) {
+                const NewsItem entry = call.at(0).value<NewsItem>();
+                if (entry.infotype != QLatin1String("xfail"))
+                    continue;
+                ++failures;
+                QCOMPARE(entry.title, QStringLiteral("Fahrräder"));
+                QVERIFY2(entry.textinfo.contains(QUrl(address).host()), qPrintable(entry.textinfo));
+                QCOMPARE(call.at(1).toString(), QString::number(id - 999));
+            }
+            entries << failures;
+        }
+        QCOMPARE(entries, (QList<int>{ 1, 0, 0, 1, 0 }));
+        QCOMPARE(f.db->countRows("SELECT id FROM itemshistory WHERE infotype = 'xfail'"), 2);
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE folder = %1").arg(id - 999)), 1);
+    }
+
     // A pass stores the run time of every agent it ran, and only of those.
     void passStoresTheRunTimes()
     {
@@ -227,6 +285,25 @@ private slots:
         QVERIFY(!f.relay.returnedPages().contains("h7"));
         QCOMPARE(other.requests().size(), 0);
         QCOMPARE(f.sites.server(FakeResultPages::Shpock).requests().size(), RelayPagePass::kMaxPages - 2);
+    }
+
+    // A page small on the wire that would inflate to gigabytes is inflated
+    // only up to its cap and then refused; the pass goes on.
+    void relayPageInflatesOnlyToItsCap()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        AgentFixture f(env);
+        FakeHttpServer::Reply bomb;
+        bomb.body = FakeHttpServer::gzipOfZeros(3 * 1024);
+        QVERIFY(bomb.body.size() < RelayPagePass::kMaxPageBytes);
+        bomb.headers << qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip"));
+        f.sites.server(FakeResultPages::Quoka).on("GET", QStringLiteral("/bombe"), bomb);
+        f.sites.setPage(FakeResultPages::EbayKl, "/s-rad/k0", "<html>Seite</html>");
+        f.relay.setPageOrders({ { f.sites.url(FakeResultPages::Quoka, "/bombe"), "h1" },
+                                { f.sites.url(FakeResultPages::EbayKl, "/s-rad/k0"), "h2" } });
+        QCOMPARE(RelayPagePass::run(), 1);
+        QVERIFY(!f.relay.returnedPages().contains("h1"));
+        QCOMPARE(f.relay.returnedPages().value("h2"), QByteArray("<html>Seite</html>"));
     }
 
     // A page that keeps coming is given up once it is too large, while it

@@ -113,6 +113,40 @@ QByteArray FakeHttpServer::gzipCompress(const QByteArray &data)
     return out;
 }
 
+QByteArray FakeHttpServer::gzipOfZeros(int mebibytes)
+{
+    // Deflated with a full window of zeros behind it, one MiB of zeros ends
+    // byte-aligned (sync flush) and can be repeated as it is.
+    const QByteArray chunk(1024 * 1024, '\0');
+    z_stream zs {};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    const auto flushed = [&zs, &chunk] {
+        QByteArray out(int(deflateBound(&zs, uLong(chunk.size()))) + 64, '\0');
+        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(chunk.constData()));
+        zs.avail_in = uInt(chunk.size());
+        zs.next_out = reinterpret_cast<Bytef *>(out.data());
+        zs.avail_out = uInt(out.size());
+        deflate(&zs, Z_SYNC_FLUSH);
+        out.resize(out.size() - int(zs.avail_out));
+        return out;
+    };
+    QByteArray stream = flushed();   // the gzip header and the first MiB
+    const QByteArray repeated = flushed();
+    deflateEnd(&zs);
+    const uLong chunkCrc = crc32(0, reinterpret_cast<const Bytef *>(chunk.constData()), uInt(chunk.size()));
+    uLong crc = chunkCrc;
+    for (int i = 1; i < mebibytes; ++i) {
+        stream += repeated;
+        crc = crc32_combine(crc, chunkCrc, chunk.size());
+    }
+    stream += QByteArray("\x03\x00", 2);   // an empty last block
+    const quint32 size = quint32(quint64(mebibytes) * 1024 * 1024);
+    for (const quint32 word : { quint32(crc), size })
+        for (int shift = 0; shift < 32; shift += 8)
+            stream += char((word >> shift) & 0xff);
+    return stream;
+}
+
 void FakeHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {

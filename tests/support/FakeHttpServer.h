@@ -92,6 +92,9 @@ public:
     int requestCount(const QString &path) const;
 
     static QByteArray gzipCompress(const QByteArray &data);
+    // A well-formed gzip stream of mebibytes MiB of zero bytes, about a
+    // thousandth of that on the wire (built without holding the zeros).
+    static QByteArray gzipOfZeros(int mebibytes);
 
 private:
     void onNewConnection();

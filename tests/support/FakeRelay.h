@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 // The relay service of the eBay Kleinanzeigen adapter, faked on 127.0.0.1
@@ -180,6 +181,14 @@ public:
     void setPageOrders(const QList<PageOrder> &orders) { m_pageOrders = orders; }
     const QMap<QString, QByteArray> &returnedPages() const { return m_returnedPages; }
     void setAgentPage(const QString &address, const QByteArray &html) { m_agentPages.insert(address, html); }
+    // While down, the search address's page is a 503 error page.
+    void setAgentPageDown(const QString &address, bool down)
+    {
+        if (down)
+            m_agentPagesDown.insert(address);
+        else
+            m_agentPagesDown.remove(address);
+    }
     const QList<AgentMail> &agentMails() const { return m_agentMails; }
 
     int challengeWindowSeconds = 120;
@@ -225,6 +234,7 @@ private:
     QList<PageOrder> m_pageOrders;
     QMap<QString, QByteArray> m_returnedPages;
     QHash<QString, QByteArray> m_agentPages;
+    QSet<QString> m_agentPagesDown;
     QList<AgentMail> m_agentMails;
     qint64 m_nextAdId = 3000000001LL;
 };

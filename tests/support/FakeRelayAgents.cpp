@@ -46,6 +46,8 @@ void FakeRelay::addAgentScripts()
         formValue(r.body, QStringLiteral("agents_interval")).toInt(&numeric);
         if (!numeric || hash != QString::fromLatin1(QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Md5).toHex()))
             return plain("bad request", 400);
+        if (m_agentPagesDown.contains(address))
+            return plain("<html><h1>Service Unavailable</h1></html>", 503);
         return m_agentPages.contains(address) ? plain(m_agentPages.value(address)) : plain("", 404);
     });
     m_server.on("POST", QStringLiteral("/v2/emailnotify.php"), [this](const FakeHttpServer::Request &r) {

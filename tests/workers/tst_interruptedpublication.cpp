@@ -566,6 +566,91 @@ private slots:
         QCOMPARE(willhaben.willhaben->ads.size(), 1);
     }
 
+    // Shpock and willhaben through their adapters: the program ends while
+    // the marketplace makes the listing, and the list then reports one ad
+    // more than its pages hold. Read so, it is not whole: the
+    // synchronisation marks no stored ad of the account vanished, and the
+    // recovery neither sends the ad again nor decides but holds it. The
+    // next whole read links the listing and lets the synchronisation mark
+    // the stored ad that is really gone.
+    void platformListingNotAddingUpHoldsTheAd_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("shpock") << QStringLiteral("shpock");
+        QTest::newRow("willhaben.at") << QStringLiteral("willhaben.at");
+    }
+    void platformListingNotAddingUpHoldsTheAd()
+    {
+        QFETCH(QString, platform);
+        ListerFixture f;
+        PlatformFake fake(f, platform);
+        const int gone = f.item({ { "folder", -9 }, { "title", "Verkauft" } });
+        f.platformRow(gone, platform, fake.account, { { "ip_itemid", "weg1" }, { "ip_state", "ACTIVE" } });
+        HardEnd end(f);
+        if (fake.shpock)
+            fake.shpock->onOperation = [&](const QString &operation) {
+                if (operation.startsWith(QLatin1String("ListItem")))
+                    end.snapshot();
+            };
+        else
+            fake.willhaben->onRequest = [&](const FakeHttpServer::Request &request) {
+                if (request.path.startsWith(QLatin1String("/iad/anzeigenaufgabe")))
+                    end.snapshot();
+            };
+        f.worker.publishAd(QString::number(fake.ad));
+        if (fake.shpock)
+            fake.shpock->onOperation = nullptr;
+        else
+            fake.willhaben->onRequest = nullptr;
+        end.restore();
+        const auto setTotalOff = [&](int more) {
+            if (fake.shpock)
+                fake.shpock->reportedTotal = more == 0 ? -1 : fake.shpock->items.size() + more;
+            else
+                fake.willhaben->totalOverride = more == 0 ? -1 : fake.willhaben->ads.size() + more;
+        };
+        const auto sent = [&] {
+            return fake.shpock ? fake.shpock->operations(QStringLiteral("ListItemNEW")).size()
+                                     + fake.shpock->operations(QStringLiteral("ListItem_Plus")).size()
+                               : fake.willhaben->requests(QStringLiteral("/iad/anzeigenaufgabe/marktplatz")).size();
+        };
+        const auto synchronise = [&] {
+            EbayKl_Ads sync;
+            if (fake.shpock)
+                sync.RefreshAdsShpock(f.db.get());
+            else
+                sync.RefreshAdsWillhaben(f.db.get());
+        };
+
+        setTotalOff(1);
+        synchronise();
+        QCOMPARE(f.value(gone, "folder"), QStringLiteral("-9"));
+        QCOMPARE(fake.stored(gone), QStringLiteral("weg1/ACTIVE"));
+        {
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            fresh.recoverInterruptedAds();
+            fresh.runPass();
+        }
+        QCOMPARE(f.value(fake.ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
+        QCOMPARE(f.db->countRows(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(fake.ad)), 0);
+        QCOMPARE(sent(), 1);
+
+        setTotalOff(0);
+        {
+            EbayKl_Lister fresh;
+            fresh.setDatabase(f.db.get());
+            fresh.recoverInterruptedAds();
+            fresh.runPass();
+        }
+        const int copy = f.db->selectValue(QStringLiteral("SELECT id FROM items WHERE parentad = %1").arg(fake.ad)).toInt();
+        QVERIFY2(copy > 0, qPrintable(f.value(fake.ad, "lasterror")));
+        QCOMPARE(fake.stored(copy).section(QLatin1Char('/'), 0, 0), fake.marketplaceId());
+        QCOMPARE(sent(), 1);
+        synchronise();
+        QCOMPARE(fake.stored(gone), QStringLiteral("weg1/DELETED"));
+    }
+
     // While an ad of the account waits claimed without an id, the
     // synchronisation holds back only the listing that matches it, also
     // when the relay gives its text with numeric entities, other blanks or

@@ -2,6 +2,7 @@
 #include "ShpockTemplate.h"
 
 #include "platforms/ApiRequest.h"
+#include "platforms/PagedListing.h"
 
 #include "common/AppProperties.h"
 #include "common/ServiceEndpoints.h"
@@ -51,6 +52,8 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
     }
     const QSet<QString> known(knownIds.cbegin(), knownIds.cend());
     const QString images = ServiceEndpoints::instance().url(QStringLiteral("shpockimages"));
+    // The total counts the sold items too: they are counted, not returned.
+    PagedListing read;
     int offset = 0;
     for (int page = 0;; ++page) {
         if (page >= kMaxPages) {
@@ -70,10 +73,13 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
             errorText = tr("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1").arg(reply.left(2000));
             return result;
         }
+        read.addPage(JsonNumbers::wholeInt(total, -1));
         for (const QJsonValue &value : items.toArray()) {
             const QJsonObject entry = value.toObject();
-            if (entry.value(QStringLiteral("isSold")).toBool(false))
+            if (entry.value(QStringLiteral("isSold")).toBool(false)) {
+                read.addId(JsonNumbers::idText(entry.value(QStringLiteral("id"))));
                 continue;
+            }
             AdItem ad;
             // An id may come as text or as a number.
             ad.adid = JsonNumbers::idText(entry.value(QStringLiteral("id")));
@@ -86,6 +92,7 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
                 errorText = tr("Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1").arg(reply.left(2000));
                 return result;
             }
+            read.addId(ad.adid);
             if (!known.contains(ad.adid)) {
                 const QJsonDocument pageDoc = QJsonDocument::fromJson(getItemPage(ad.adid).toUtf8());
                 if (pageDoc.isObject()) {
@@ -115,7 +122,13 @@ QList<AdItem> Api_Shpock::getAdList(const QStringList &knownIds)
             }
             result << ad;
         }
-        if (JsonNumbers::wholeInt(total) <= offset)
+        if (JsonNumbers::wholeInt(total) <= offset) {
+            // An item that moved between two pages was read twice or not at
+            // all: nothing may be taken as gone from such a list.
+            if (!read.complete())
+                errorText = tr("Die Artikelliste von shpock ist unvollständig, sie hat sich beim Lesen geändert oder "
+                               "eine Seite fehlt");
             return result;
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include "common/ServiceEndpoints.h"
 #include "common/JsonNumbers.h"
 #include "common/TimeHelpers.h"
+#include "platforms/PagedListing.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -49,6 +50,14 @@ void appendImages(const QJsonObject &record, QStringList &pictures)
     }
 }
 
+// Every entry of the page counts, also those left out of the list.
+void countIds(const QJsonObject &page, PagedListing &read)
+{
+    for (const QJsonValue &vertical : page.value(QStringLiteral("verticalList")).toArray())
+        for (const QJsonValue &entry : vertical.toObject().value(QStringLiteral("advertDetails")).toArray())
+            read.addId(JsonNumbers::idText(entry.toObject().value(QStringLiteral("id"))));
+}
+
 } // namespace
 
 QDateTime Api_Willhaben::parseListDate(const QString &text)
@@ -80,6 +89,7 @@ QList<AdItem> Api_Willhaben::getAdList(const QStringList &knownIds)
             m_error = tr("Die Anmeldung bei willhaben ist fehlgeschlagen");
         return ads;
     }
+    PagedListing read;
     for (int page = 1; page <= kMaxPages; ++page) {
         const QByteArray csrf = csrfToken(webUrl(QString()));
         const QString referer = webUrl(QStringLiteral("/iad/myprofile/myadverts"));
@@ -113,9 +123,20 @@ QList<AdItem> Api_Willhaben::getAdList(const QStringList &knownIds)
         }
         if (!readListPage(object, knownIds, address, csrf, ads))
             return ads;
+        // A total missing from a later page is unknown, not 0.
+        read.addPage(JsonNumbers::wholeIntOrText(object.value(QStringLiteral("totalNumberOfAdvertDetails")), -1));
+        countIds(object, read);
         const bool more = page * kRowsPerPage < total;
-        if (!more)
+        if (!more) {
+            // An ad that moved between two pages was read twice or not at
+            // all: nothing may be taken as gone from such a list.
+            if (!read.complete()) {
+                m_error = tr("Die Anzeigenliste von willhaben ist unvollständig, sie hat sich beim Lesen geändert "
+                             "oder eine Seite fehlt");
+                qWarning() << "willhaben ad list incomplete:" << read.distinctIds() << "ids of" << read.reportedCount();
+            }
             return ads;
+        }
         if (page == kMaxPages) {
             m_error = tr("Das willhaben-Konto hat mehr als %1 Anzeigen; die Liste wurde nach %2 Seiten abgebrochen "
                          "und nicht übernommen")

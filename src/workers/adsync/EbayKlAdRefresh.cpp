@@ -6,7 +6,7 @@
 #include "SyncRound.h"
 
 #include "workers/OwnAdsReader.h"
-#include "workers/PagedListing.h"
+#include "platforms/PagedListing.h"
 #include "workers/PublicationMatch.h"
 
 #include "common/HtmlEntities.h"

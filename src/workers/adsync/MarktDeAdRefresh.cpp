@@ -10,7 +10,7 @@
 #include "platforms/ApiFactory.h"
 #include "platforms/marktde/Api_MarktDe.h"
 #include "workers/OwnAdsReader.h"
-#include "workers/PagedListing.h"
+#include "platforms/PagedListing.h"
 #include "workers/PublicationMatch.h"
 
 #include <QDebug>
