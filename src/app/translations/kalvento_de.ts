@@ -1644,7 +1644,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+45"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
@@ -1658,14 +1658,19 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Die Artikelliste von shpock hat mehr als %1 Seiten und wurde abgebrochen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Die Artikelliste von shpock ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1807,20 +1812,25 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+80"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+89"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+11"/>
         <location line="+6"/>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-26"/>
+        <source>Die Anzeigenliste von willhaben ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Das willhaben-Konto hat mehr als %1 Anzeigen; die Liste wurde nach %2 Seiten abgebrochen und nicht übernommen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5964,13 +5974,18 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+207"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+208"/>
         <source>Neues Suchergebnis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Die Suche bei %1 konnte nicht gelesen werden (keine oder eine fehlerhafte Antwort). Der Suchagent versucht es bei jedem Lauf weiter.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6756,7 +6771,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+493"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+502"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>

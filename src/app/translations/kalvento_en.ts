@@ -1648,7 +1648,7 @@ Continue?</translation>
         <translation>The login details are invalid</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+45"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
@@ -1662,15 +1662,20 @@ Continue?</translation>
         <translation>The query definitions for shpock are missing</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Die Artikelliste von shpock hat mehr als %1 Seiten und wurde abgebrochen</source>
         <translation>The item list from shpock has more than %1 pages and was abandoned</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
         <translation>The reply when fetching the items seems to be faulty, reply: %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Die Artikelliste von shpock ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
+        <translation>The shpock item list is incomplete: it changed while it was read, or a page is missing</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="-89"/>
@@ -1811,20 +1816,25 @@ Continue?</translation>
         <translation>Login not possible: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+80"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+89"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Logging in to willhaben failed</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+11"/>
         <location line="+6"/>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>The reply could not be read</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-26"/>
+        <source>Die Anzeigenliste von willhaben ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
+        <translation>The willhaben ad list is incomplete: it changed while it was read, or a page is missing</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Das willhaben-Konto hat mehr als %1 Anzeigen; die Liste wurde nach %2 Seiten abgebrochen und nicht übernommen</source>
         <translation>The willhaben account has more than %1 ads; the list was abandoned after %2 pages and not taken over</translation>
     </message>
@@ -5984,7 +5994,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+207"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+208"/>
         <source>Neues Suchergebnis</source>
         <translation>New search result</translation>
     </message>
@@ -5992,6 +6002,11 @@ If you cancel, they are put back into their original folder and not listed again
         <location line="+4"/>
         <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
         <translation>Several new search results were found</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Die Suche bei %1 konnte nicht gelesen werden (keine oder eine fehlerhafte Antwort). Der Suchagent versucht es bei jedem Lauf weiter.</source>
+        <translation>The search on %1 could not be read (no reply or a faulty one). The search agent keeps trying on every run.</translation>
     </message>
 </context>
 <context>
@@ -6667,7 +6682,10 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     <message numerus="yes">
         <location line="+13"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
-        <translation><numerusform>Only active ads can be moved into a folder below “Active”. %n ad was therefore not moved.</numerusform><numerusform>Only active ads can be moved into a folder below “Active”. %n ads were therefore not moved.</numerusform></translation>
+        <translation>
+            <numerusform>Only active ads can be moved into a folder below “Active”. %n ad was therefore not moved.</numerusform>
+            <numerusform>Only active ads can be moved into a folder below “Active”. %n ads were therefore not moved.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6781,7 +6799,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+493"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+502"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>

@@ -1648,7 +1648,7 @@ Continuare?</translation>
         <translation>Le credenziali non sono valide</translation>
     </message>
     <message>
-        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+44"/>
+        <location filename="../../platforms/shpock/Api_ShpockAds.cpp" line="+45"/>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="+122"/>
         <location line="+24"/>
         <location filename="../../platforms/shpock/Api_ShpockPublishing.cpp" line="+126"/>
@@ -1662,15 +1662,20 @@ Continuare?</translation>
         <translation>Le definizioni delle richieste per shpock non sono presenti</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Die Artikelliste von shpock hat mehr als %1 Seiten und wurde abgebrochen</source>
         <translation>L&apos;elenco articoli di shpock ha più di %1 pagine ed è stato interrotto</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Die Antwort beim Artikel abrufen scheint fehlerhaft zu sein, reply: %1</source>
         <translation>La risposta al recupero degli articoli sembra errata, risposta: %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Die Artikelliste von shpock ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
+        <translation>L&apos;elenco degli articoli di shpock è incompleto: è cambiato durante la lettura oppure manca una pagina</translation>
     </message>
     <message>
         <location filename="../../platforms/shpock/Api_ShpockConversations.cpp" line="-89"/>
@@ -1811,20 +1816,25 @@ Continuare?</translation>
         <translation>Accesso non possibile: %1</translation>
     </message>
     <message>
-        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+80"/>
+        <location filename="../../platforms/willhaben/Api_WillhabenAdList.cpp" line="+89"/>
         <source>Die Anmeldung bei willhaben ist fehlgeschlagen</source>
         <translation>Accesso a willhaben non riuscito</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+11"/>
         <location line="+6"/>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>Die Rückgabe konnte nicht gelesen werden</source>
         <translation>Impossibile leggere la risposta</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-26"/>
+        <source>Die Anzeigenliste von willhaben ist unvollständig, sie hat sich beim Lesen geändert oder eine Seite fehlt</source>
+        <translation>L&apos;elenco degli annunci di willhaben è incompleto: è cambiato durante la lettura oppure manca una pagina</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Das willhaben-Konto hat mehr als %1 Anzeigen; die Liste wurde nach %2 Seiten abgebrochen und nicht übernommen</source>
         <translation>L&apos;account willhaben ha più di %1 annunci; l&apos;elenco è stato interrotto dopo %2 pagine e non è stato acquisito</translation>
     </message>
@@ -5984,7 +5994,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+207"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+208"/>
         <source>Neues Suchergebnis</source>
         <translation>Nuovo risultato di ricerca</translation>
     </message>
@@ -5992,6 +6002,11 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <location line="+4"/>
         <source>Es wurden mehrere neue Suchergebnisse gefunden</source>
         <translation>Sono stati trovati diversi nuovi risultati di ricerca</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Die Suche bei %1 konnte nicht gelesen werden (keine oder eine fehlerhafte Antwort). Der Suchagent versucht es bei jedem Lauf weiter.</source>
+        <translation>Impossibile leggere la ricerca su %1 (nessuna risposta o una risposta errata). L&apos;agente di ricerca riprova a ogni esecuzione.</translation>
     </message>
 </context>
 <context>
@@ -6667,7 +6682,10 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     <message numerus="yes">
         <location line="+13"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
-        <translation><numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annuncio non è stato spostato.</numerusform><numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annunci non sono stati spostati.</numerusform></translation>
+        <translation>
+            <numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annuncio non è stato spostato.</numerusform>
+            <numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annunci non sono stati spostati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6781,7 +6799,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+493"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+502"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
