@@ -157,33 +157,18 @@ private slots:
         QTest::newRow("made, title longer than sent")
             << QString() << false << false << QStringLiteral("Stehlampe aus Messing mit Schirm aus Leinen, 160 cm hoch, dimmbar, sehr gut")
             << 0 << QString() << false;
-        if (answer.isEmpty()) {
-            endWhileListing(f, relay, ad);
-            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kPublishing));
-        } else {
-            const QString upload = QStringLiteral("ebaykl.upload");
-            const int uploadMs = ServiceEndpoints::instance().timeoutMs(upload, 60000);
-            const auto restore = qScopeGuard([&] { ServiceEndpoints::instance().setTimeoutMs(upload, uploadMs); });
-            ServiceEndpoints::instance().setTimeoutMs(upload, 300);
-            if (answer == QLatin1String("late")) {
-                relay.relay.setDelay(QStringLiteral("/listad.php"), 1500);
-            } else {
-                FakeHttpServer::Reply noId;
-                noId.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-                noId.body = "{\"ad\":{\"value\":{}}}";
-                relay.relay.overrideScript(QStringLiteral("/listad.php"), noId);
-            }
-            f.worker.publishAd(QString::number(ad));
-            relay.relay.setDelay(QStringLiteral("/listad.php"), 0);
-            relay.relay.clearOverrides();
-            QCOMPARE(relay.relay.requests(QStringLiteral("/listad.php")).size(), 1);
-            QCOMPARE(f.value(ad, "is_edit"), QString::number(ListerSql::kBeingChecked));
-            QVERIFY2(f.value(ad, "lasterror").startsWith(QLatin1String("eBay Kl: ")), qPrintable(f.value(ad, "lasterror")));
-            QFile journal(f.db->dataPath() + PublicationJournal::fileName());
-            QVERIFY(journal.open(QIODevice::ReadOnly));
-            QVERIFY(journal.readAll().contains("\"claim\""));
-        }
-        relay.relay.freeAdsLeft = -1;
+        QTest::newRow("refused, older listing named at +14:00") << QString() << true << true << lampe << 14 << QString() << false;
+        QTest::newRow("refused, older listing named at -11:00") << QString() << true << true << lampe << -11 << QString() << false;
+        QTest::newRow("made, zu verschenken") << QString() << false << false << lampe << 0 << QStringLiteral("zu verschenken") << false;
+        QTest::newRow("made, footer changed since") << QString() << false << false << lampe << 0 << QStringLiteral("footer changed") << false;
+        QTest::newRow("made, footer changed before the post")
+            << QString() << false << false << lampe << 0 << QStringLiteral("footer changed before the post") << false;
+        QTest::newRow("made after an error on markt.de") << QString() << false << false << lampe << 0 << QString() << true;
+        QTest::newRow("refused after an error on markt.de") << QString() << true << false << lampe << 0 << QString() << true;
+        QTest::newRow("made, answer after the time-out, program runs on")
+            << QStringLiteral("late") << false << false << lampe << 0 << QString() << false;
+        QTest::newRow("answer without an id, nothing made, program runs on")
+            << QStringLiteral("no id") << false << false << lampe << 0 << QString() << false;
     }
 
     void relayPublicationCutOff()
