@@ -309,6 +309,10 @@ function(kv_place_qt_translations target)
                      COMMAND ${CMAKE_COMMAND} -E copy ${_files} ${_dest}
                      DEPENDS ${_files}
                      COMMENT "Placing Qt's translations beside ${target}")
-  add_custom_target(${target}_qt_translations DEPENDS ${_outs})
-  add_dependencies(${target} ${target}_qt_translations)
+  # One target per folder placed into, so that one program may have several.
+  string(MAKE_C_IDENTIFIER "${_dest}" _tag)
+  string(MD5 _tag "${_tag}")
+  string(SUBSTRING "${_tag}" 0 8 _tag)
+  add_custom_target(${target}_qt_translations_${_tag} DEPENDS ${_outs})
+  add_dependencies(${target} ${target}_qt_translations_${_tag})
 endfunction()

@@ -124,6 +124,7 @@ ItemListControls::~ItemListControls()
     delete compact;
     delete sort;
     delete filter;
+    delete marker;
     delete itemMenu;
 }
 

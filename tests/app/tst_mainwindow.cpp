@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "ProgramHome.h"
+#include "MessageBoxRecorder.h"
 
 #include "adlist/ItemListWidget.h"
 #include "community/CommunityWidget.h"
@@ -433,9 +434,17 @@ void TestMainWindow::interfaceSyncFromTheFolderMenu()
     QCOMPARE(sync, child<QAction>(*w_, "actionSchnittstelle_synchronisieren"));
     QSignalSpy shop(w, &MainWindow::DoShopwareNow);
     QSignalSpy ebay(w, &MainWindow::DoEbayNow);
-    sync->trigger();
-    QCOMPARE(shop.count(), 1);
-    QCOMPARE(ebay.count(), 1);
+    {
+        // This window has no interface: the action says so and wakes no
+        // worker (with one it wakes both, see tst_mainwindow_agents).
+        MessageBoxRecorder boxes;
+        sync->trigger();
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es ist keine aktive Schnittstelle eingerichtet")),
+                 qPrintable(boxes.last().text));
+    }
+    QCOMPARE(shop.count(), 0);
+    QCOMPARE(ebay.count(), 0);
 
     w->setIsInSyncState(true);
     QCOMPARE(sync->text(), QStringLiteral("Schnittstelle synchronisieren (läuft...)"));
