@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 #include "ProgramHome.h"
-#include "MessageBoxRecorder.h"
 
 #include "adlist/ItemListWidget.h"
 #include "community/CommunityWidget.h"
@@ -434,15 +433,13 @@ void TestMainWindow::interfaceSyncFromTheFolderMenu()
     QCOMPARE(sync, child<QAction>(*w_, "actionSchnittstelle_synchronisieren"));
     QSignalSpy shop(w, &MainWindow::DoShopwareNow);
     QSignalSpy ebay(w, &MainWindow::DoEbayNow);
-    {
-        // This window has no interface: the action says so and wakes no
-        // worker (with one it wakes both, see tst_mainwindow_agents).
-        MessageBoxRecorder boxes;
-        sync->trigger();
-        QCOMPARE(boxes.count(), 1);
-        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Es ist keine aktive Schnittstelle eingerichtet")),
-                 qPrintable(boxes.last().text));
-    }
+    // This window has no interface: the action says so and wakes no worker
+    // (with one it wakes both, see tst_mainwindow_agents).
+    m_messages.clear();
+    sync->trigger();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().startsWith(QStringLiteral("Es ist keine aktive Schnittstelle eingerichtet")),
+             qPrintable(m_messages.first()));
     QCOMPARE(shop.count(), 0);
     QCOMPARE(ebay.count(), 0);
 
