@@ -33,7 +33,15 @@ PrivateMariaDb *PrivateMariaDb::shared(QString *error)
     static QString failure;
     if (!server && failure.isEmpty()) {
         std::unique_ptr<PrivateMariaDb> made(new PrivateMariaDb);
-        if (made->install(&failure) && made->start())
+        bool started = made->install(&failure) && made->start();
+        // The free port may have been taken between the look and the start
+        // (other tests run beside this one): once more on another port.
+        if (!started && failure.isEmpty()) {
+            made->stop();
+            made->m_port = freePort();
+            started = made->m_port != 0 && made->start();
+        }
+        if (started)
             server = std::move(made);
         else if (failure.isEmpty())
             failure = QStringLiteral("the private MariaDB server did not start");
@@ -87,7 +95,9 @@ bool PrivateMariaDb::start()
         return false;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 30000) {
+    // A loaded machine (the sanitizer tests and fuzz drivers beside it) can
+    // take long over the first start.
+    while (clock.elapsed() < 60000) {
         if (answers())
             return true;
         if (m_server->state() == QProcess::NotRunning)
