@@ -5,7 +5,9 @@ set -euo pipefail
 cmd="$1"; DIR="$2"
 case "$cmd" in
 start)
-  rm -rf "$DIR"; mkdir -p "$DIR/data"
+  # Temporary tables in a folder of their own, apart from the tests' private
+  # servers (with a shared /tmp the server crashed in schema queries under load).
+  rm -rf "$DIR"; mkdir -p "$DIR/data" "$DIR/tmp"
   mariadb-install-db --no-defaults --datadir="$DIR/data" --auth-root-authentication-method=normal \
       --skip-test-db >"$DIR/install.log" 2>&1
   while :; do
@@ -13,7 +15,7 @@ start)
     (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null || break
   done
   mariadbd --no-defaults --datadir="$DIR/data" --socket="$DIR/mysql.sock" --port="$PORT" \
-      --bind-address=127.0.0.1 --user=root --pid-file="$DIR/mysqld.pid" \
+      --bind-address=127.0.0.1 --user=root --pid-file="$DIR/mysqld.pid" --tmpdir="$DIR/tmp" \
       --character-set-server=latin1 --skip-name-resolve --innodb-buffer-pool-size=64M \
       --log-error="$DIR/error.log" >/dev/null 2>&1 &
   for _ in $(seq 1 100); do

@@ -70,6 +70,9 @@ bool PrivateMariaDb::install(QString *error)
         *error = QStringLiteral("mariadb-install-db failed: ") + QString::fromLocal8Bit(installer.readAllStandardError());
         return false;
     }
+    // Temporary tables in a folder of its own, apart from other servers'
+    // (with a shared /tmp the test server crashed in schema queries under load).
+    QDir(m_dir.path()).mkpath(QStringLiteral("tmp"));
     m_port = freePort();
     if (m_port == 0) {
         *error = QStringLiteral("no free port for the private MariaDB server");
@@ -88,6 +91,7 @@ bool PrivateMariaDb::start()
     m_server->start(QStringLiteral("mariadbd"),
                     { QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
                       QStringLiteral("--socket=") + m_dir.filePath(QStringLiteral("mysql.sock")),
+                      QStringLiteral("--tmpdir=") + m_dir.filePath(QStringLiteral("tmp")),
                       QStringLiteral("--port=") + QString::number(m_port), QStringLiteral("--bind-address=127.0.0.1"),
                       QStringLiteral("--user=root"), QStringLiteral("--skip-name-resolve"),
                       QStringLiteral("--innodb-buffer-pool-size=32M"), QStringLiteral("--character-set-server=latin1") });
