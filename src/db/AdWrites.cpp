@@ -52,7 +52,10 @@ bool assignments(const AdValues &values, QString *sql, QVariantList *bound)
                                : QStringLiteral("%1 = %2").arg(value.first, from.column));
         } else {
             parts << value.first + QStringLiteral(" = ?");
-            *bound << value.second;
+            // A null QString is an empty text here (the columns are NOT NULL
+            // with '' defaults); QVariant() writes NULL.
+            const bool emptyText = value.second.userType() == QMetaType::QString && value.second.toString().isNull();
+            *bound << (emptyText ? QVariant(QStringLiteral("")) : value.second);
         }
     }
     *sql = parts.join(QStringLiteral(", "));
