@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+class QSystemTrayIcon;
+
 // The text every sender hands to the desktop notification: title, "§§§",
 // message, and optionally "§§§" and the path of a sound file.
 struct NotificationText
@@ -27,6 +29,14 @@ struct NotificationText
     // lie), links resolved; anything else is refused.
     static bool isAllowedSound(const QString &path, const QStringList &allowedFiles,
                                const QStringList &allowedFolders = QStringList());
+
+    // Shows a desktop notification. Title and message carry outside text
+    // (buyer names, first lines of messages, search results, peers' errors)
+    // and some notification servers read markup in them: both go out
+    // escaped, so every tag arrives as its characters. Tests install their
+    // own shower, which gets the texts as the server would.
+    static void show(QSystemTrayIcon *tray, const QString &title, const QString &message, int ms);
+    static void setShower(std::function<void(const QString &title, const QString &message)> shower);
 
     // Plays a sound file once, fire and forget; tests install their own player.
     static void playSound(const QString &path);

@@ -1,4 +1,5 @@
 #include "PickerFixture.h"
+#include "ShownText.h"
 
 #include "categories/AttributeForm.h"
 #include "common/Clock.h"
@@ -6,6 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -108,6 +112,35 @@ private slots:
         QVERIFY(waitLoaded(again));
         QCOMPARE(sources.script.count("attributeDescription(111)"), 1);
         QCOMPARE(relay->requestCount("/v2/marktdecats.json"), 1);   // the file of today is read again
+    }
+
+    // markt.de's labels are outside text: mandatory or not, a caption
+    // shows their characters, never markup.
+    void hostileCaptionsStayText_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const QString &text : hostileTexts())
+            QTest::newRow(qPrintable(text)) << text;
+    }
+    void hostileCaptionsStayText()
+    {
+        QFETCH(QString, label);
+        Setup setup;
+        const QJsonArray attributes{
+            QJsonObject{ { "type", "INTEGER" }, { "paramName", "attr_a" }, { "label", label }, { "mandatory", true } },
+            QJsonObject{ { "type", "STRING" }, { "paramName", "attr_b" }, { "label", label } } };
+        const QJsonObject description{ { "result", QJsonObject{ { "genericAttributes", attributes } } } };
+        setup.sources.script.descriptions.insert("111", QString::fromUtf8(QJsonDocument(description).toJson()));
+        serveFile("marktdecats.json", treeJson());
+        Categories picker(setup.db.get(), "111", "", "markt.de", nullptr);
+        QVERIFY(waitLoaded(picker));
+        QStringList shown;
+        QVBoxLayout *layout = picker.attributeLayout();
+        for (int i = 0; i < layout->count(); ++i) {
+            if (auto *caption = qobject_cast<QLabel *>(layout->itemAt(i)->widget()))
+                shown << shownText(caption);
+        }
+        QCOMPARE(shown, (QStringList{ label + "*", label }));
     }
 
     void selectionKeepsValuesPerEntry()
