@@ -539,12 +539,12 @@ QString ItemListWidget::totalsText() const
 {
     refreshListTotal();
     const int listTotal = listState ? listState->listPriceTotal : 0;
-    const int selectedTotal = this->selectedTotal();
+    const int selectedSum = selectedTotal();
     return tr("%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€")
         .arg(topLevelItemCount())
         .arg(selectedItems().size())
         .arg(listTotal)
-        .arg(selectedTotal);
+        .arg(selectedSum);
 }
 
 void ItemListWidget::showItemTotals()
