@@ -81,10 +81,21 @@ bool NotificationText::isAllowedSound(const QString &path, const QStringList &al
     return false;
 }
 
+QString NotificationText::forServer(const QString &text)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // The system's balloons show their texts as plain text.
+    return text;
+#else
+    // The desktop's notification service may read markup in them.
+    return text.toHtmlEscaped();
+#endif
+}
+
 void NotificationText::show(QSystemTrayIcon *tray, const QString &title, const QString &message, int ms)
 {
-    const QString shownTitle = title.toHtmlEscaped();
-    const QString shownMessage = message.toHtmlEscaped();
+    const QString shownTitle = forServer(title);
+    const QString shownMessage = forServer(message);
     if (shower())
         shower()(shownTitle, shownMessage);
     else if (tray)

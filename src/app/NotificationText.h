@@ -32,10 +32,13 @@ struct NotificationText
 
     // Shows a desktop notification. Title and message carry outside text
     // (buyer names, first lines of messages, search results, peers' errors)
-    // and some notification servers read markup in them: both go out
-    // escaped, so every tag arrives as its characters. Tests install their
-    // own shower, which gets the texts as the server would.
+    // and the desktop's notification service (freedesktop notifications)
+    // may read markup in them: there both go out escaped (forServer), so
+    // every tag arrives as its characters. Windows and macOS show their
+    // balloons as plain text and get the texts as they are. Tests install
+    // their own shower, which gets the texts as the service would.
     static void show(QSystemTrayIcon *tray, const QString &title, const QString &message, int ms);
+    static QString forServer(const QString &text);
     static void setShower(std::function<void(const QString &title, const QString &message)> shower);
 
     // Plays a sound file once, fire and forget; tests install their own player.

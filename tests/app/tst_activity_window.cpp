@@ -197,14 +197,10 @@ private slots:
     }
 
     // Outside text never arrives as markup: a desktop notification's title
-    // and body reach the notification server escaped (it may read markup),
-    // and the activity list's tool tip shows its entry's title as it is.
-    void hostileTitlesStayText_data()
-    {
-        QTest::addColumn<QString>("text");
-        for (const QString &text : hostileTexts())
-            QTest::newRow(qPrintable(text)) << text;
-    }
+    // and body reach the desktop's notification service escaped (it may
+    // read markup), and the activity list's tool tip shows its entry's
+    // title as it is.
+    void hostileTitlesStayText_data() { addHostileTextRows("text"); }
     void hostileTitlesStayText()
     {
         QFETCH(QString, text);
@@ -213,8 +209,13 @@ private slots:
         w->sendNotification(NotificationText::compose(text, QStringLiteral("Erste Zeile: ") + text));
         NotificationText::setShower({});
         QCOMPARE(shown.size(), 2);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+        // Balloons of plain text: the texts as they are.
+        QCOMPARE(shown, (QStringList{ text, QStringLiteral("Erste Zeile: ") + text }));
+#else
         QCOMPARE(shownText(shown.at(0), Qt::RichText), text);
         QCOMPARE(shownText(shown.at(1), Qt::RichText), QStringLiteral("Erste Zeile: ") + text);
+#endif
 
         NewsItem news = entry(0, QStringLiteral("newaderror"));
         news.title = text;

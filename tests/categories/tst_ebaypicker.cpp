@@ -1,5 +1,4 @@
 #include "PickerFixture.h"
-#include "ShownText.h"
 
 #include "categories/AttributeForm.h"
 #include "common/CategoryMatchItem.h"
@@ -58,18 +57,6 @@ QString jsonText(const QString &text)
 {
     const QString array = QString::fromUtf8(QJsonDocument(QJsonArray{ text }).toJson(QJsonDocument::Compact));
     return array.mid(1, array.size() - 2);
-}
-
-// The characters every caption of the form shows, in layout order.
-QStringList shownCaptions(const Categories &picker)
-{
-    QStringList list;
-    QVBoxLayout *layout = picker.attributeLayout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto *label = qobject_cast<QLabel *>(layout->itemAt(i)->widget()))
-            list << shownText(label);
-    }
-    return list;
 }
 
 QString today()
@@ -209,12 +196,7 @@ private slots:
     // Labels of the marketplace's attribute description are outside text:
     // mandatory or not, as a group heading or as a dependent list's label,
     // they show their characters, never markup.
-    void hostileCaptionsStayText_data()
-    {
-        QTest::addColumn<QString>("label");
-        for (const QString &text : hostileTexts())
-            QTest::newRow(qPrintable(text)) << text;
-    }
+    void hostileCaptionsStayText_data() { addHostileTextRows("label"); }
     void hostileCaptionsStayText()
     {
         QFETCH(QString, label);

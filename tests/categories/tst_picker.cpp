@@ -1,5 +1,4 @@
 #include "PickerFixture.h"
-#include "ShownText.h"
 
 #include "categories/AttributeForm.h"
 #include "common/Clock.h"
@@ -116,12 +115,7 @@ private slots:
 
     // markt.de's labels are outside text: mandatory or not, a caption
     // shows their characters, never markup.
-    void hostileCaptionsStayText_data()
-    {
-        QTest::addColumn<QString>("label");
-        for (const QString &text : hostileTexts())
-            QTest::newRow(qPrintable(text)) << text;
-    }
+    void hostileCaptionsStayText_data() { addHostileTextRows("label"); }
     void hostileCaptionsStayText()
     {
         QFETCH(QString, label);
@@ -134,13 +128,7 @@ private slots:
         serveFile("marktdecats.json", treeJson());
         Categories picker(setup.db.get(), "111", "", "markt.de", nullptr);
         QVERIFY(waitLoaded(picker));
-        QStringList shown;
-        QVBoxLayout *layout = picker.attributeLayout();
-        for (int i = 0; i < layout->count(); ++i) {
-            if (auto *caption = qobject_cast<QLabel *>(layout->itemAt(i)->widget()))
-                shown << shownText(caption);
-        }
-        QCOMPARE(shown, (QStringList{ label + "*", label }));
+        QCOMPARE(shownCaptions(picker), (QStringList{ label + "*", label }));
     }
 
     void selectionKeepsValuesPerEntry()

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QTest>
 #include <QTextDocument>
 
 // The characters a text shows: rich text (by its format, or by Qt's guess
@@ -33,4 +34,13 @@ inline QStringList hostileTexts()
     return { QStringLiteral("<b style=color:red>Rot</b> reduziert"), QStringLiteral("Sofa <img src=x.png> neu"),
              QStringLiteral("<a href=file:///etc/passwd>Hier klicken</a>"), QStringLiteral("<u>Max</u> & Moritz"),
              QStringLiteral("Größe <S> oder <M> <script>x</script>") };
+}
+
+// The rows of a data function: one text column of that name, a row per
+// hostile text.
+inline void addHostileTextRows(const char *column)
+{
+    QTest::addColumn<QString>(column);
+    for (const QString &text : hostileTexts())
+        QTest::newRow(qPrintable(text)) << text;
 }
