@@ -100,6 +100,14 @@ public slots:
     }
 };
 
+// "/slow" is asked for and never answered.
+static void answerSlowPathNever(FakeHttpServer &server)
+{
+    FakeHttpServer::Reply stall;
+    stall.neverFinish = true;
+    server.on("GET", QStringLiteral("/slow"), stall);
+}
+
 class TestShutdown : public QObject
 {
     Q_OBJECT
@@ -138,9 +146,7 @@ private slots:
     void abortsRunningReplies()
     {
         FakeHttpServer server;
-        FakeHttpServer::Reply stall;
-        stall.neverFinish = true;
-        server.on("GET", QStringLiteral("/slow"), stall);
+        answerSlowPathNever(server);
 
         auto *worker = new HangingRequest;
         worker->url = server.url(QStringLiteral("/slow"));
@@ -172,9 +178,7 @@ private slots:
     {
         QFETCH(bool, adapter);
         FakeHttpServer server;
-        FakeHttpServer::Reply stall;
-        stall.neverFinish = true;
-        server.on("GET", QStringLiteral("/slow"), stall);
+        answerSlowPathNever(server);
         auto *worker = new LongRequest;
         worker->url = server.url(QStringLiteral("/slow"));
         worker->adapter = adapter;
