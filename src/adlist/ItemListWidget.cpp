@@ -462,7 +462,7 @@ void ItemListWidget::endReload()
 
     if (controls.searchEdit && !controls.searchEdit->text().isEmpty()) {
         if (controls.filterWidgetText)
-            controls.filterWidgetText->setText(tr("Die Ansicht gefiltert nach %1 und ergab %2 Treffer")
+            controls.filterWidgetText->setText(tr("Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer")
                                                    .arg(controls.searchEdit->text().trimmed(),
                                                         QString::number(topLevelItemCount())));
         setVisibleIf(controls.filterWidget, true);
@@ -520,16 +520,31 @@ void ItemListWidget::refreshListTotal() const
     listState->listPriceTotal = total;
 }
 
+// The sum of the rows selected now. Not kept from the last selection
+// signal: rows taken out or selected while the list's signals are blocked
+// (an ad operation freezes the list) change the selection without one.
+int ItemListWidget::selectedTotal() const
+{
+    if (!listState)
+        return 0;
+    const bool saleStage = ItemListFilter::isSaleStageFolder(listState->currentFolder);
+    int total = 0;
+    for (const QTreeWidgetItem *row : selectedItems())
+        total += rowPrice(row, saleStage);
+    listState->selectedPriceTotal = total;
+    return total;
+}
+
 QString ItemListWidget::totalsText() const
 {
     refreshListTotal();
     const int listTotal = listState ? listState->listPriceTotal : 0;
-    const int selectedTotal = listState ? listState->selectedPriceTotal : 0;
+    const int selectedSum = selectedTotal();
     return tr("%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€")
         .arg(topLevelItemCount())
         .arg(selectedItems().size())
         .arg(listTotal)
-        .arg(selectedTotal);
+        .arg(selectedSum);
 }
 
 void ItemListWidget::showItemTotals()
@@ -549,11 +564,7 @@ void ItemListWidget::on_itemlist_itemSelectionChanged()
             emit doSetReaded(first->data(0, IdRole).toString(), first->data(0, FolderRole).toInt());
         }
     }
-    const bool saleStage = ItemListFilter::isSaleStageFolder(listState->currentFolder);
-    int total = 0;
-    for (QTreeWidgetItem *row : selected)
-        total += rowPrice(row, saleStage);
-    listState->selectedPriceTotal = total;
+    selectedTotal();
     emit updateButtonsRequested();
     showItemTotals();
 }

@@ -230,8 +230,7 @@ bool MainWindow::AddFullNews(QString typ, QString title, QString message, QStrin
 void MainWindow::announce(const QString &title, const QString &text)
 {
     updateStatusBar(text, 100, 100);
-    if (trayIcon)
-        trayIcon->showMessage(title, text, QSystemTrayIcon::Information, 10000);
+    NotificationText::show(trayIcon, title, text, 10000);
 }
 
 bool MainWindow::findsAnyOrTells(const QString &statement, const QString &noneText)
@@ -254,8 +253,7 @@ void MainWindow::sendNotification(QString what)
     if (db && db->getOption(QStringLiteral("ShowDesktopNoti"), QStringLiteral("1")) != QLatin1String("1"))
         return;
     const NotificationText text = NotificationText::parse(what);
-    if (trayIcon)
-        trayIcon->showMessage(text.title, text.message, QSystemTrayIcon::Information, 5000);
+    NotificationText::show(trayIcon, text.title, text.message, 5000);
     if (text.soundPath.isEmpty())
         return;
     qInfo() << "Try to play" << text.soundPath;

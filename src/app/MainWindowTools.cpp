@@ -129,7 +129,7 @@ void MainWindow::on_actionDatenbank_wiederherstellen_triggered()
                     2);
         return;
     }
-    showMessage(this, tr("Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.")
+    showMessage(this, tr("Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.")
                           .arg(QCoreApplication::applicationName()),
                 0);
     // The normal way out: windows close, workers stop, then the event loop ends.

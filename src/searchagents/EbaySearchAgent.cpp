@@ -11,8 +11,10 @@
 
 #include "common/AppFlags.h"
 #include "common/Clock.h"
+#include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
 #include "db/Dbfunc.h"
+#include "db/OutageNote.h"
 
 #include <QDebug>
 #include <QDir>
@@ -275,16 +277,17 @@ void EbaySearchAgent::runAgent(const SearchAgentRow &agent)
 
 void EbaySearchAgent::noteReach(const SearchAgentRow &agent, const QString &address, bool unreachable)
 {
-    const QString key = QString::number(agent.id) + QLatin1Char('\n') + address;
+    Dbfunc *db = database();
+    // One note per agent and address, kept across program starts.
+    OutageNote outage(db, QStringLiteral("agentoutage_%1_%2").arg(agent.id).arg(md5Hex(address)));
     if (!unreachable) {
-        m_unreachable.remove(key);
+        outage.end();
         return;
     }
-    if (m_unreachable.contains(key))
+    if (outage.told())
         return;
     const QUrl url(address);
     qWarning().noquote() << "Search agent" << agent.id << "could not read" << RelayPagePass::forLog(url);
-    Dbfunc *db = database();
     const QVariantMap record{
         { QStringLiteral("price"), 0 },
         { QStringLiteral("pricetype"), 0 },
@@ -302,7 +305,7 @@ void EbaySearchAgent::noteReach(const SearchAgentRow &agent, const QString &addr
     // Not stored: the next failing run tries again.
     if (rowId < 1)
         return;
-    m_unreachable.insert(key);
+    outage.noteTold();
     const QList<NewsItem> rows = db->loadItemHistory(QStringLiteral("id=") + QString::number(rowId));
     if (!rows.isEmpty() && m_filing.addNews)
         m_filing.addNews(rows.first(), QString::number(agent.folder()));

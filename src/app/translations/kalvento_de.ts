@@ -6046,17 +6046,17 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     <name>EditCategory</name>
     <message>
         <location filename="../../categories/EditCategory.ui" line="+14"/>
-        <source>Kategorie bearbeiten</source>
+        <source>Neuer Ordner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Kategorienname:</source>
+        <source>Ordnername:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../categories/EditCategory.cpp" line="+11"/>
-        <source>Kategorie umbenennen</source>
+        <source>Ordner umbenennen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7335,7 +7335,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+23"/>
-        <source>Die Ansicht gefiltert nach %1 und ergab %2 Treffer</source>
+        <source>Die Ansicht wurde nach %1 gefiltert und ergab %2 Treffer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8420,7 +8420,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutze das Standardverzeichnis und setze die Einstellung zurück</source>
+        <source>Der hinterlegte Datenpfad &quot;%1&quot; ist nicht vorhanden. Klicke auf Wiederholen, um die Verbindung erneut herzustellen. Ein Klick auf &quot;Abbrechen&quot; nutzt das Standardverzeichnis und setzt die Einstellung zurück</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8603,7 +8603,7 @@ Meldung der Datenbank: %2</source>
     </message>
     <message>
         <location line="+90"/>
-        <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
+        <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10828,12 +10828,12 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+20"/>
-        <source>Starte den Kalvento neu, um die MySQL Datenbank zu nutzen</source>
+        <source>Starte Kalvento neu, um die MySQL Datenbank zu nutzen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Starte den Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
+        <source>Starte Kalvento neu, um zurück auf die lokale Datenbank zu wechseln</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11646,7 +11646,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+0"/>
-        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch den Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
+        <source>Für einen neuen Token führe beide Schritte durch. Mit Schritt 1 öffnet sich Dein Webbrowser. Logge Dich bei eBay ein und akzeptiere die Nutzung durch Kalvento. Komm dann zurück und führe Schritt 2 aus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13025,7 +13025,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+1"/>
-        <source>Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenene Artikel</source>
+        <source>Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert werden? Bei &quot;Nein&quot; gilt die Änderung nur für neu eingelesenen Artikel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -240,8 +240,8 @@ void SetupWooCommerce::accept()
     // of this interface to reset.
     if (interfaceId != 0 && !interfaceUid.isEmpty() && ui->OverwriteData->isChecked() && rulesChanged
         && askQuestion(this, tr("Änderungsabgleich"),
-                       tr("Soll ich das Änderungsdatum aller Anzeigene zurücksetzen, damit diese aktualisiert "
-                          "werden? Bei \"Nein\" gilt die Änderung nur für neu eingelesenene Artikel")))
+                       tr("Soll ich das Änderungsdatum aller Anzeigen zurücksetzen, damit diese aktualisiert "
+                          "werden? Bei \"Nein\" gilt die Änderung nur für neu eingelesenen Artikel")))
         ShopInterface::resetChangeDates(*db, interfaceUid, interfaceId, false);
     done(QDialog::Accepted);
 }
