@@ -1,5 +1,6 @@
 #include "AdHold.h"
 
+#include "AdWrites.h"
 #include "Dbfunc.h"
 #include "FolderSql.h"
 
@@ -85,7 +86,9 @@ int AdHold::releaseBySeller(Dbfunc *db, qlonglong id, int seenFolder, const QLis
             return -1;
         sets << name + QStringLiteral(" = ?");
     }
-    QVariantList bound = values;
+    QVariantList bound;
+    for (const QVariant &value : values)
+        bound << AdWrites::boundValue(value);
     QStringList states;
     for (int state : from) {
         if (kindOf(state) == Kind::None)

@@ -53,7 +53,7 @@ bool assignments(const AdValues &values, QString *sql, QVariantList *bound)
                                : QStringLiteral("`%1` = `%2`").arg(value.first, from.column));
         } else {
             parts << QLatin1Char('`') + value.first + QStringLiteral("` = ?");
-            *bound << value.second;
+            *bound << AdWrites::boundValue(value.second);
         }
     }
     *sql = parts.join(QStringLiteral(", "));
@@ -129,6 +129,12 @@ AdWriteResult AdWrites::writeCounters(const AdSelection &ads, const AdValues &it
 AdWriteResult AdWrites::writeOwnRun(const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
 {
     return write(Gate::OwnRun, ads, items, platformRows);
+}
+
+QVariant AdWrites::boundValue(const QVariant &value)
+{
+    const bool emptyText = value.userType() == QMetaType::QString && value.toString().isNull();
+    return emptyText ? QVariant(QStringLiteral("")) : value;
 }
 
 QVariant AdWrites::fromColumn(const QString &column)
