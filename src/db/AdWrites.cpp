@@ -48,14 +48,12 @@ bool assignments(const AdValues &values, QString *sql, QVariantList *bound)
             const AdColumnValue from = value.second.value<AdColumnValue>();
             if (!isPlainColumn(from.column))
                 return false;
-            parts << (from.add ? QStringLiteral("%1 = COALESCE(%2, 0) + %3").arg(value.first, from.column).arg(from.amount)
-                               : QStringLiteral("%1 = %2").arg(value.first, from.column));
+            // Quoted: some columns are SQL words ("desc").
+            parts << (from.add ? QStringLiteral("`%1` = COALESCE(`%2`, 0) + %3").arg(value.first, from.column).arg(from.amount)
+                               : QStringLiteral("`%1` = `%2`").arg(value.first, from.column));
         } else {
-            parts << value.first + QStringLiteral(" = ?");
-            // A null QString is an empty text here (the columns are NOT NULL
-            // with '' defaults); QVariant() writes NULL.
-            const bool emptyText = value.second.userType() == QMetaType::QString && value.second.toString().isNull();
-            *bound << (emptyText ? QVariant(QStringLiteral("")) : value.second);
+            parts << QLatin1Char('`') + value.first + QStringLiteral("` = ?");
+            *bound << AdWrites::boundValue(value.second);
         }
     }
     *sql = parts.join(QStringLiteral(", "));
@@ -131,6 +129,12 @@ AdWriteResult AdWrites::writeCounters(const AdSelection &ads, const AdValues &it
 AdWriteResult AdWrites::writeOwnRun(const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
 {
     return write(Gate::OwnRun, ads, items, platformRows);
+}
+
+QVariant AdWrites::boundValue(const QVariant &value)
+{
+    const bool emptyText = value.userType() == QMetaType::QString && value.toString().isNull();
+    return emptyText ? QVariant(QStringLiteral("")) : value;
 }
 
 QVariant AdWrites::fromColumn(const QString &column)
@@ -355,11 +359,16 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
             }
         }
         if (!part.changed.isEmpty() && (removing || !platformRows.isEmpty())) {
+            const bool someRows = !removing && !ads.platformCondition.isEmpty();
             const QString statement = removing
                 ? QStringLiteral("DELETE FROM ip_items_platforms WHERE ip_parentid IN (%1)").arg(idsText(part.changed))
                 : QStringLiteral("UPDATE ip_items_platforms SET ") + platformSql
-                    + QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idsText(part.changed));
-            if (FolderSql::execCounted(m_db, statement, removing ? QVariantList() : platformBound) < 0) {
+                    + QStringLiteral(" WHERE ip_parentid IN (%1)").arg(idsText(part.changed))
+                    + (someRows ? QStringLiteral(" AND (") + ads.platformCondition + QLatin1Char(')') : QString());
+            if (FolderSql::execCounted(m_db, statement,
+                                       removing ? QVariantList()
+                                                : (someRows ? platformBound + ads.platformConditionValues : platformBound))
+                < 0) {
                 fail();
                 break;
             }

@@ -79,6 +79,10 @@ public:
     // A value that adds to the column's own ("messagecount + 1").
     static QVariant addTo(const QString &column, qlonglong amount);
 
+    // The value as it is bound: a null QString is an empty text (it would
+    // bind as NULL); NULL itself is asked for by an invalid QVariant.
+    static QVariant boundValue(const QVariant &value);
+
     // Rows per statement.
     static constexpr int kBatch = 500;
 
