@@ -6,6 +6,7 @@
 #include "ItemListRole.h"
 #include "ItemListRow.h"
 #include "ThumbnailQueue.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/StoreProblem.h"
@@ -613,33 +614,20 @@ bool ItemListWidget::setSelectionMarker(int marker)
     const QList<QTreeWidgetItem *> selected = selectedItems();
     if (selected.isEmpty())
         return true;
-    QVariantList ids;
+    QList<qlonglong> ids;
     for (QTreeWidgetItem *row : selected)
         ids << row->data(0, IdRole).toString().toLongLong();
 
-    // One statement for the whole selection, in chunks of bound ids, all in
-    // one transaction: a session lost on the way takes every chunk with it.
+    // One statement per batch of ids, all in one transaction: a session lost
+    // on the way takes every batch with it.
     FolderTransaction transaction(db);
+    AdWriteResult written;
     bool ok = transaction.isOpen();
-    const int chunk = 500;
-    for (int at = 0; at < ids.size() && ok; at += chunk) {
-        const QVariantList part = ids.mid(at, chunk);
-        QStringList marks;
-        for (int i = 0; i < part.size(); ++i)
-            marks << QStringLiteral("?");
-        QSqlQuery q(db->database);
-        ok = q.prepare(QStringLiteral("UPDATE items SET marker=? WHERE id IN (") + marks.join(QLatin1Char(','))
-                       + QLatin1Char(')'));
-        if (ok) {
-            q.addBindValue(marker);
-            for (const QVariant &id : part)
-                q.addBindValue(id);
-            ok = q.exec();
-        }
-        if (!ok) {
-            db->noteFailure(q.lastError());
-            db->lastError = q.lastError().text();
-        }
+    if (ok) {
+        written = AdWrites(db).setStates(AdSelection::of(ids), { { QStringLiteral("marker"), marker } });
+        ok = written.ok();
+        if (!ok)
+            db->lastError = written.error;
     }
     if (ok)
         ok = transaction.commit();
@@ -650,14 +638,21 @@ bool ItemListWidget::setSelectionMarker(int marker)
         return false;
     }
 
+    QList<QTreeWidgetItem *> marked;
+    for (QTreeWidgetItem *row : selected) {
+        if (written.changed.contains(row->data(0, IdRole).toString().toLongLong()))
+            marked << row;
+    }
     setUpdatesEnabled(false);
     const bool blocked = blockSignals(true);
-    for (QTreeWidgetItem *row : selected)
+    for (QTreeWidgetItem *row : qAsConst(marked))
         row->setData(0, MarkerRole, marker);
     blockSignals(blocked);
     setUpdatesEnabled(true);
-    for (QTreeWidgetItem *row : selected)
+    for (QTreeWidgetItem *row : qAsConst(marked))
         emit markerChanged(row->data(0, IdRole).toString(), marker);
+    if (written.leftAlone() > 0)
+        showMessage(this, written.leftAloneText());
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/BrowserPath.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
@@ -504,7 +505,7 @@ void MainWindow::on_newslist_doubleClicked(const QModelIndex &index)
         const QString seourl = rows.first().value(QStringLiteral("seourl")).toString().trimmed();
         if (seourl.isEmpty())
             return;
-        db->execSql(QStringLiteral("UPDATE items SET messageunread=0 WHERE id = %1").arg(adId));
+        AdWrites(db).writeCounters(AdSelection::one(adId), { { QStringLiteral("messageunread"), 0 } });
         if (folderModel)
             folderModel->ChangeFolderCount(rows.first().value(QStringLiteral("folder")).toInt(), -1, false, false);
         if (QTreeWidgetItem *row = list->findRowById(item.itemid))

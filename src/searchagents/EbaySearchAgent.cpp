@@ -13,6 +13,7 @@
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/OutageNote.h"
 
@@ -345,12 +346,10 @@ void EbaySearchAgent::addFileToDelete(QString filename)
 
 void EbaySearchAgent::doSetReaded(QString id, int fromFolder)
 {
-    Dbfunc *db = database();
-    QSqlQuery query(db->database);
     // Only a row that was unread lowers the folder's count.
-    if (!query.prepare(QStringLiteral("UPDATE items SET messageunread = 0 WHERE id = ? AND messageunread = 1")))
-        return;
-    query.addBindValue(id.toLongLong());
-    if (query.exec() && query.numRowsAffected() > 0)
+    const AdWriteResult read = AdWrites(database()).writeCounters(
+        AdSelection::one(id.toLongLong()).where(QStringLiteral("messageunread = 1")),
+        { { QStringLiteral("messageunread"), 0 } });
+    if (!read.changed.isEmpty())
         emit ChangeFolderCount(fromFolder, -1, false);
 }

@@ -6881,6 +6881,10 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ImageCleaner</name>
     <message>
+        <source>Plattformkategorien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
@@ -8957,6 +8961,10 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 </context>
 <context>
     <name>MarkerEdit</name>
+    <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>

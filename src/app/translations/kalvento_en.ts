@@ -6909,6 +6909,10 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
+        <source>Plattformkategorien</source>
+        <translation>Platform categories</translation>
+    </message>
+    <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
@@ -9001,6 +9005,10 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 </context>
 <context>
     <name>MarkerEdit</name>
+    <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation>The marker was not deleted.</translation>
+    </message>
     <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>

@@ -6909,6 +6909,10 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
+        <source>Plattformkategorien</source>
+        <translation>Categorie delle piattaforme</translation>
+    </message>
+    <message>
         <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
         <location line="+9"/>
         <source>Suche Dubletten...</source>
@@ -9001,6 +9005,10 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 </context>
 <context>
     <name>MarkerEdit</name>
+    <message>
+        <source>Der Marker wurde nicht gelöscht.</source>
+        <translation>Il marcatore non è stato eliminato.</translation>
+    </message>
     <message>
         <location filename="../../settings/MarkerEdit.ui" line="+9"/>
         <source>Marker bearbeiten</source>
