@@ -46,7 +46,8 @@ QString joinUrl(const QString &base, const QString &path);
 // open), the statements would run one by one and nothing could be undone:
 // isOpen() is false, the caller writes nothing, and commit() refuses with
 // error() ("Datensatz konnte nicht gespeichert werden: ...", also in
-// db->lastError).
+// db->lastError). A commit whose answer was lost is told apart
+// (answerLost()): it may have stood.
 class FolderTransaction
 {
     Q_DECLARE_TR_FUNCTIONS(FolderTransaction)
@@ -67,6 +68,9 @@ public:
     bool commit();
     void rollback();
     QString error() const { return m_error; }
+    // The commit's answer was lost: what it wrote may stand (error() says
+    // so); the caller rereads before it tells the seller anything else.
+    bool answerLost() const;
     // The database's own words (error() without its lead-in).
     QString reason() const { return m_reason; }
 

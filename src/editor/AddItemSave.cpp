@@ -363,6 +363,15 @@ QList<QPair<QString, QVariant>> AddItem::pictureAssignments(const QStringList &n
 
 bool AddItem::failSave(const QString &text, const QString &driverText)
 {
+    if (DbErrorText::saysAnswerLost(driverText)) {
+        // Never "not saved": the server may have stored it.
+        showMessage(this,
+                    driverText + QStringLiteral("\n\n")
+                        + tr("Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die "
+                             "Änderung gespeichert ist, bevor Du erneut speicherst."),
+                    2);
+        return false;
+    }
     QString german = text;
     // The form keeps what was typed: the seller saves again later.
     if (db && db->isMySql && DbErrorText::isConnectionLoss(db->lastErrorCode(), driverText))
@@ -374,22 +383,129 @@ bool AddItem::failSave(const QString &text, const QString &driverText)
 }
 
 // ---------------------------------------------------------------------------
+// A save whose COMMIT got no answer
+
+AddItem::Stored AddItem::findUnconfirmed()
+{
+    bool ok = false;
+    const QVariantMap row = itemRow(db, m_unconfirmed.id, &ok);
+    if (!ok)
+        return Stored::Unknown;
+    if (row.isEmpty())
+        return Stored::No;
+    for (auto it = m_unconfirmed.written.constBegin(); it != m_unconfirmed.written.constEnd(); ++it) {
+        if (row.value(it.key()).toString() != it.value().toString())
+            return Stored::No;
+    }
+    return Stored::Yes;
+}
+
+bool AddItem::settleUnconfirmed(const QString &failed, PictureStore &store, const QStringList &pictures)
+{
+    const QString unknown = DbErrorText::answerLost();
+    switch (findUnconfirmed()) {
+    case Stored::Yes: {
+        store.keepCopies();
+        const UnconfirmedSave found = m_unconfirmed;
+        m_unconfirmed = UnconfirmedSave();
+        finishSaved(found.id, found.newAd, pictures);
+        return true;
+    }
+    case Stored::No:
+        m_unconfirmed = UnconfirmedSave();
+        showMessage(this,
+                    failed + QLatin1Char(' ')
+                        + tr("Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; "
+                             "nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem "
+                             "Fenster, speichere erneut."),
+                    2);
+        return false;
+    case Stored::Unknown:
+        break;
+    }
+    // The stored row may name the picture copies.
+    store.keepCopies();
+    showMessage(this,
+                DbErrorText::withDriverText(
+                    unknown + QLatin1Char(' ')
+                        + tr("Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst "
+                             "nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt."),
+                    db->lastError),
+                1);
+    return false;
+}
+
+bool AddItem::checkUnconfirmed(bool *done)
+{
+    *done = false;
+    if (m_unconfirmed.id == 0)
+        return true;
+    switch (findUnconfirmed()) {
+    case Stored::Unknown:
+        showMessage(this,
+                    DbErrorText::withDriverText(
+                        DbErrorText::answerLost() + QLatin1Char(' ')
+                            + tr("Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht "
+                                 "doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem "
+                                 "Fenster, versuche es gleich noch einmal."),
+                        db->lastError),
+                    1);
+        return false;
+    case Stored::No:
+        m_unconfirmed = UnconfirmedSave();
+        return true;
+    case Stored::Yes:
+        break;
+    }
+    const UnconfirmedSave found = m_unconfirmed;
+    m_unconfirmed = UnconfirmedSave();
+    if (found.newAd) {
+        // The new ad is stored: what the form holds now goes into that row.
+        itemIds = QStringList{ QString::number(found.id) };
+        m_newAdFound = true;
+        *done = saveOneItem();
+        return false;
+    }
+    // A price changed by an amount or a percentage stood once: not again.
+    if (PriceFormula::parse(ui->price->text()).isRelative()) {
+        finishSaved(found.id, false, {});
+        *done = true;
+        return false;
+    }
+    return true;
+}
+
+void AddItem::finishSaved(qint64 id, bool newAd, const QStringList &pictures)
+{
+    writeThumbnail(pictures);
+    savedItemId = int(id);
+    if (newAd || m_newAdFound)
+        emit neueanzeige(savedItemId, currentFolder);
+    finish(QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------------------
 // A new ad
 
 bool AddItem::saveNewItem()
 {
     if (!db)
         return false;
+    bool done = false;
+    if (!checkUnconfirmed(&done))
+        return done;
     PictureStore store(db->adImagesPath(), Clock::now());
     QStringList names;
     QString thumb;
     if (!collectPictures(store, &names, &thumb))
         return false;
 
+    const QString title = ui->title->text().trimmed();
+    const QString readin = FolderSql::nowText();
     QList<Assignment> columns = {
         { QStringLiteral("image_thumb"), thumb },
         { QStringLiteral("folder"), targetFolder },
-        { QStringLiteral("title"), ui->title->text().trimmed() },
+        { QStringLiteral("title"), title },
         { QStringLiteral("keywords"), ui->TrackingEdit->text() },
         { QStringLiteral("categoryid"), ebayCategoryId },
         { QStringLiteral("category"), ebayCategoryText },
@@ -404,7 +520,7 @@ bool AddItem::saveNewItem()
         { QStringLiteral("sale_on"), saleMode ? ui->city->currentText() : QString() },
         { QStringLiteral("sku"), ui->sku->text().trimmed() },
         { QStringLiteral("marker"), ui->Marker->currentData().toInt() },
-        { QStringLiteral("readin"), FolderSql::nowText() },
+        { QStringLiteral("readin"), readin },
     };
     columns << formAssignments() << optionAssignments() << pictureAssignments(names);
 
@@ -443,14 +559,16 @@ bool AddItem::saveNewItem()
     }
     if (!EditorSql::exec(db, QStringLiteral("UPDATE items SET do_update = 1 WHERE id = ?"), { id }))
         return failSave(tr("Datensatz konnte nicht gespeichert werden."), db->lastError);
-    if (!transaction.commit())
-        return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
+    if (!transaction.commit()) {
+        if (!transaction.answerLost())
+            return failSave(tr("Datensatz konnte nicht gespeichert werden."), transaction.reason());
+        // The row, if it stands, has this id, title and time.
+        m_unconfirmed = { id, true, { { QStringLiteral("title"), title }, { QStringLiteral("readin"), readin } } };
+        return settleUnconfirmed(tr("Datensatz konnte nicht gespeichert werden."), store, names);
+    }
 
     store.keepCopies();
-    writeThumbnail(names);
-    savedItemId = int(id);
-    emit neueanzeige(savedItemId, currentFolder);
-    finish(QDialog::Accepted);
+    finishSaved(id, true, names);
     return true;
 }
 
@@ -463,6 +581,9 @@ bool AddItem::saveOneItem()
     if (!db || numeric.isEmpty())
         return false;
     const qint64 id = numeric.first().toLongLong();
+    bool done = false;
+    if (!checkUnconfirmed(&done))
+        return done;
 
     PictureStore store(db->adImagesPath(), Clock::now());
     QStringList names;
@@ -563,13 +684,20 @@ bool AddItem::saveOneItem()
                      accountValue(ui->account_willhaben), ui->willhaben_active->isChecked(), QString() },
                    generalChanged))
         return failSave(tr("Die Daten für willhaben konnten nicht gespeichert werden."), db->lastError);
-    if (!transaction.commit())
-        return failSave(failed, transaction.reason());
+    if (!transaction.commit()) {
+        if (!transaction.answerLost())
+            return failSave(failed, transaction.reason());
+        // What the save left in the row, to be found there if it stands.
+        QVariantMap written;
+        for (const Assignment &c : qAsConst(columns))
+            written.insert(c.first, after.value(c.first));
+        written.insert(priceColumn, after.value(priceColumn));
+        m_unconfirmed = { id, false, written };
+        return settleUnconfirmed(failed, store, names);
+    }
 
     store.keepCopies();
-    writeThumbnail(names);
-    savedItemId = int(id);
-    finish(QDialog::Accepted);
+    finishSaved(id, false, names);
     return true;
 }
 

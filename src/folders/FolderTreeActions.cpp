@@ -5,9 +5,11 @@
 #include "db/FolderSql.h"
 #include "FolderTreeController.h"
 #include "FolderTreeItem.h"
+#include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -16,6 +18,30 @@ namespace {
 QString idText(const FolderTreeItem *node)
 {
     return QString::number(node->id);
+}
+
+// The ids of the folders of this name below parent in module; *ok is false
+// when they could not be read.
+QList<int> folderIdsNamed(Dbfunc *db, const QString &name, int parent, int module, bool *ok)
+{
+    const DbRows rows = db->selectRows(
+        QStringLiteral("SELECT id FROM folders WHERE foldername = ? AND folderparentid = ? AND modul = ?"),
+        { name, parent, module });
+    *ok = !rows.isEmpty() || db->lastError.isEmpty();
+    QList<int> ids;
+    for (const DbRow &row : rows)
+        ids << row.value(QStringLiteral("id")).toInt();
+    return ids;
+}
+
+// A change of the folder table whose answer was lost and whose reread failed.
+QString unknownFolderChange(const QString &reason, const QString &name)
+{
+    return reason + QStringLiteral("\n\n")
+        + QCoreApplication::translate("FolderTreeController", "Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den "
+             "gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht "
+             "doppelt gibt.")
+              .arg(name);
 }
 
 } // namespace
@@ -37,7 +63,31 @@ void FolderTreeController::on_actionNeuer_Ordner_triggered()
         record.insert(QStringLiteral("foldername"), name);
         record.insert(QStringLiteral("folderparentid"), parentId);
         record.insert(QStringLiteral("modul"), module);
-        const int id = db->insertRecord(record, QStringLiteral("folders"));
+        int id = db->insertRecord(record, QStringLiteral("folders"));
+        const QString reason = db->lastError;
+        if (id == 0 && DbErrorText::saysAnswerLost(reason)) {
+            // Stored after all when a folder of that name is there that the
+            // tree does not show yet.
+            bool reread = false;
+            QList<int> made = folderIdsNamed(db, name, parentId, module, &reread);
+            made.erase(std::remove_if(made.begin(), made.end(), [this](int f) { return folderModel->findFolder(f); }),
+                       made.end());
+            if (!reread)
+                dlg.message(window, unknownFolderChange(reason, name), 2);
+            else if (!made.isEmpty())
+                id = *std::max_element(made.cbegin(), made.cend());
+            else
+                dlg.message(window,
+                            tr("Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, "
+                               "nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.")
+                                .arg(name),
+                            2);
+        } else if (id == 0) {
+            dlg.message(window,
+                        DbErrorText::withDriverText(tr("Der Ordner „%1“ konnte nicht angelegt werden.").arg(name),
+                                                    reason),
+                        2);
+        }
         if (id > 0) {
             folderModel->addUserFolder(name, id, parentIndex, module, true);
             if (treeView)
@@ -60,7 +110,28 @@ void FolderTreeController::on_actionUmbenennen_triggered()
     if (ok && node) {
         QVariantMap record;
         record.insert(QStringLiteral("foldername"), name);
-        if (db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=") + idText(node))) {
+        bool renamed = db->updateRecord(record, QStringLiteral("folders"), QStringLiteral("id=") + idText(node));
+        const QString reason = db->lastError;
+        if (!renamed && DbErrorText::saysAnswerLost(reason)) {
+            // The rename may have stood: the stored name tells.
+            const DbRows rows =
+                db->selectRows(QStringLiteral("SELECT foldername FROM folders WHERE id = ?"), { node->id });
+            if (rows.isEmpty() && !db->lastError.isEmpty())
+                dlg.message(window, unknownFolderChange(reason, name), 2);
+            else if (!(renamed = !rows.isEmpty() && rows.first().value(QStringLiteral("foldername")).toString() == name))
+                dlg.message(window,
+                            tr("Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, "
+                               "nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.")
+                                .arg(node->name),
+                            2);
+        } else if (!renamed) {
+            dlg.message(window,
+                        DbErrorText::withDriverText(tr("Der Ordner „%1“ konnte nicht umbenannt werden.").arg(node->name),
+                                                    reason),
+                        2);
+        }
+        node = folderModel->nodeFromIndex(index);
+        if (renamed && node) {
             node->name = name;
             folderModel->renameFolderNode(index);
         }
@@ -209,9 +280,9 @@ void FolderTreeController::deleteNode(FolderTreeItem *node)
                                ? QCoreApplication::translate("MainWindow", "die Änderung wurde zurückgenommen")
                                : db->lastError;
     dlg.message(window,
-                QCoreApplication::translate("MainWindow", "Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt "
-                                                          "unverändert erhalten.\n\nMeldung der Datenbank: %2")
-                    .arg(node->name, reason),
+                DbErrorText::withDriverText(
+                    tr("Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.").arg(node->name),
+                    reason),
                 2);
 }
 

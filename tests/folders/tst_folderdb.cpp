@@ -1,7 +1,9 @@
+#include "AnswerDropRelay.h"
 #include "DbTestEngine.h"
 #include "LockedSessionKiller.h"
 #include "MessageBoxRecorder.h"
 
+#include "db/MySqlSettings.h"
 #include "folders/AdListState.h"
 #include "db/FolderCategories.h"
 #include "folders/FolderModel.h"
@@ -375,6 +377,87 @@ private slots:
         QCOMPARE(model->findFolder(into)->count, intoCount);
         const QString column = active ? "folderactive" : "folder";
         QCOMPARE(value(*db, QString("SELECT count(*) FROM items WHERE %1=%2").arg(column).arg(fromNode)), QString("10"));
+    }
+
+    // A change of the folder tree whose answer the connection lost on the
+    // way back (the server stored it) is looked up before anything is told:
+    // the new folder shows in the tree, once; the new name is taken.
+    void lostAnswerOfAFolderChangeIsLookedUp_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("new folder") << "create";
+        QTest::newRow("rename") << "rename";
+    }
+    void lostAnswerOfAFolderChangeIsLookedUp()
+    {
+        QFETCH(QString, change);
+        KV_REQUIRE_MARIADB();
+        DbTestEngine env(QStringLiteral("mysql"));
+        QVERIFY(env.isValid());
+        auto direct = env.openMain();
+        const int old = insertFolder(*direct, "Sommerware", -10, -10);
+        AnswerDropRelay relay(env.mysqlSettings().port);
+        QVERIFY(relay.port() > 0);
+        MySqlSettings relayed = env.mysqlSettings();
+        relayed.port = relay.port();
+        relayed.publish();
+        Dbfunc db(QStringLiteral("relayed"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError));
+
+        QTreeView view;
+        QTreeWidget adList;
+        AdListState state;
+        FolderTreeController controller(&db, &view, &adList, &state, nullptr);
+        controller.loadFolderStructure();
+        FolderModel *model = controller.model();
+        QStringList told;
+        controller.dialogs().message = [&](QWidget *, const QString &text, int) { told << text; };
+        controller.dialogs().askName = [&](QWidget *, const QString &, QString &name) {
+            name = change == "create" ? "Sommerware" : "Winterware";
+            return true;
+        };
+        view.setCurrentIndex(model->indexForNode(model->findFolder(change == "create" ? -10 : old)));
+        relay.dropNextAnswer();
+        if (change == "create")
+            controller.on_actionNeuer_Ordner_triggered();
+        else
+            controller.on_actionUmbenennen_triggered();
+        QCOMPARE(relay.dropped(), 1);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        if (change == "create") {
+            QCOMPARE(value(*direct, "SELECT count(*) FROM folders WHERE foldername='Sommerware'"), QString("2"));
+            const int made = value(*direct, "SELECT max(id) FROM folders WHERE foldername='Sommerware'").toInt();
+            QVERIFY(made != old);
+            QVERIFY(model->findFolder(made));
+            QCOMPARE(model->findFolder(made)->parent->id, -10);
+        } else {
+            QCOMPARE(value(*direct, "SELECT foldername FROM folders WHERE id=" + QString::number(old)), QString("Winterware"));
+            QCOMPARE(model->findFolder(old)->name, QString("Winterware"));
+        }
+
+        // The server not reachable for the look-up: no "not stored", the
+        // seller reads that it is unknown, nothing is shown that may not be.
+        told.clear();
+        relay.dropNextAnswer();
+        relay.refuseNewClients(true);
+        const int before = model->findFolder(-10)->childCount();
+        view.setCurrentIndex(model->indexForNode(model->findFolder(change == "create" ? -10 : old)));
+        controller.dialogs().askName = [&](QWidget *, const QString &, QString &name) {
+            name = "Herbstware";
+            return true;
+        };
+        if (change == "create")
+            controller.on_actionNeuer_Ordner_triggered();
+        else
+            controller.on_actionUmbenennen_triggered();
+        QCOMPARE(relay.dropped(), 2);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains("ist unbekannt") && !told.first().contains("nicht angelegt")
+                     && !told.first().contains("nicht umbenannt"),
+                 qPrintable(told.first()));
+        QCOMPARE(model->findFolder(-10)->childCount(), before);
+        if (change == "rename")
+            QCOMPARE(model->findFolder(old)->name, QString("Winterware"));
     }
 
     // A message that opens while the seller holds the mouse on a folder (a
