@@ -62,7 +62,10 @@ bool WriteFailure::isDiskFull(const QIODevice *device)
             return true;
     }
     // A write cut short part-way: Qt has no reason of the system's to keep.
-    return reason.isEmpty() || reason == QCoreApplication::translate("QIODevice", "Unknown error");
+    // (Qt's own text, in whatever language Qt's catalogue gives.)
+    static const char *const qtContext = "QIODevice";
+    static const char *const qtUnknown = "Unknown error";
+    return reason.isEmpty() || reason == QCoreApplication::translate(qtContext, qtUnknown);
 }
 
 QString WriteFailure::describe(const QIODevice *device, const QString &path)

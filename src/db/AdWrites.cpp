@@ -48,10 +48,11 @@ bool assignments(const AdValues &values, QString *sql, QVariantList *bound)
             const AdColumnValue from = value.second.value<AdColumnValue>();
             if (!isPlainColumn(from.column))
                 return false;
-            parts << (from.add ? QStringLiteral("%1 = COALESCE(%2, 0) + %3").arg(value.first, from.column).arg(from.amount)
-                               : QStringLiteral("%1 = %2").arg(value.first, from.column));
+            // Quoted: some columns are words of SQL ("desc").
+            parts << (from.add ? QStringLiteral("`%1` = COALESCE(`%2`, 0) + %3").arg(value.first, from.column).arg(from.amount)
+                               : QStringLiteral("`%1` = `%2`").arg(value.first, from.column));
         } else {
-            parts << value.first + QStringLiteral(" = ?");
+            parts << QLatin1Char('`') + value.first + QStringLiteral("` = ?");
             *bound << value.second;
         }
     }

@@ -71,6 +71,14 @@ int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values
     return affected;
 }
 
+QList<qlonglong> itemIdsWhere(Dbfunc *db, const QString &condition, const QVariantList &values, bool *ok)
+{
+    QList<qlonglong> ids;
+    for (const QVariantMap &row : selectBound(db, QStringLiteral("SELECT id FROM items WHERE ") + condition, values, ok))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    return ids;
+}
+
 QString nowText()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -26,6 +26,11 @@ int execCounted(Dbfunc *db, const QString &statement, const QVariantList &values
 QList<QVariantMap> selectBound(Dbfunc *db, const QString &statement, const QVariantList &values,
                                bool *ok = nullptr);
 
+// The ids of the ads (items rows) that meet condition, with its positional
+// bound values: the selection of a set-based write through AdWrites. Empty
+// on failure, then *ok is false.
+QList<qlonglong> itemIdsWhere(Dbfunc *db, const QString &condition, const QVariantList &values, bool *ok);
+
 // The current local time as stored in the database.
 QString nowText();
 

@@ -16,7 +16,7 @@
 #include "categories/Categories.h"
 #include "common/Clock.h"
 #include "common/Thumbnails.h"
-#include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
@@ -65,40 +65,6 @@ qint64 insertRow(Dbfunc *db, const QString &table, const QList<Assignment> &colu
                               EditorSql::notNull(values)))
         return 0;
     return query.lastInsertId().toLongLong();
-}
-
-// The ad's row, unless it is held for the publishing worker (AdHold):
-// *held tells that case from a failed statement.
-bool updateRow(Dbfunc *db, qint64 id, const QList<Assignment> &columns, const QString &extraSet,
-               const QVariantList &extraValues, bool *held)
-{
-    QStringList sets;
-    QVariantList values;
-    for (const Assignment &c : columns) {
-        sets << QStringLiteral("`%1` = ?").arg(c.first);
-        values << c.second;
-    }
-    if (!extraSet.isEmpty()) {
-        sets << extraSet;
-        values << extraValues;
-    }
-    values << id;
-    *held = false;
-    const int written = FolderSql::execCounted(
-        db,
-        QStringLiteral("UPDATE items SET %1 WHERE id = ? AND ").arg(sets.join(QStringLiteral(", ")))
-            + AdHold::freeCondition(QString(), AdHold::Change::Texts),
-        EditorSql::notNull(values));
-    if (written != 0)
-        return written > 0;
-    // Nothing written: the values were the same, or the ad is held.
-    bool ok = false;
-    *held = !EditorSql::select(db,
-                               QStringLiteral("SELECT id FROM items WHERE id = ? AND ")
-                                   + AdHold::heldCondition(QString(), AdHold::Change::Texts),
-                               { id }, &ok)
-                 .isEmpty();
-    return ok && !*held;
 }
 
 QVariantMap itemRow(Dbfunc *db, qint64 id, bool *ok)
@@ -557,7 +523,7 @@ bool AddItem::saveNewItem()
         if (!rows.save(QLatin1String(p.code), id, p.values, false))
             return failSave(tr(p.failure), db->lastError);
     }
-    if (!EditorSql::exec(db, QStringLiteral("UPDATE items SET do_update = 1 WHERE id = ?"), { id }))
+    if (!AdWrites(db).setStates(AdSelection::one(id), { { QStringLiteral("do_update"), 1 } }).ok())
         return failSave(tr("Datensatz konnte nicht gespeichert werden."), db->lastError);
     if (!transaction.commit()) {
         if (!transaction.answerLost())
@@ -613,9 +579,7 @@ bool AddItem::saveOneItem()
             << Assignment(QStringLiteral("marktdecatattr"), marktdeAttributes);
 
     const QString priceColumn = saleMode ? QStringLiteral("sale_price") : QStringLiteral("price");
-    QVariantList priceValues;
-    const QString priceSet = priceColumn + QStringLiteral(" = ")
-        + PriceFormula::parse(ui->price->text()).assignment(priceColumn, db->isMySql, priceValues);
+    const PriceFormula price = PriceFormula::parse(ui->price->text());
 
     const QString failed = tr("Datensatz konnte nicht gespeichert werden.");
     FolderTransaction transaction(db);
@@ -629,10 +593,25 @@ bool AddItem::saveOneItem()
         showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
         return false;
     }
-    bool held = false;
-    if (!updateRow(db, id, columns, priceSet, priceValues, &held)) {
-        if (!held)
-            return failSave(failed, db->lastError);
+    // Unless the ad is held for the publishing worker (AdHold); a change of
+    // the price counts from the price just read.
+    const AdWriteResult written =
+        EditorSql::writeTexts(db, { id }, columns, priceColumn, &price,
+                              { { id, before.value(priceColumn).toLongLong() } });
+    if (!written.ok())
+        return failSave(failed, db->lastError.isEmpty() ? written.error : db->lastError);
+    if (!written.gone.isEmpty()) {
+        showMessage(this, tr("Der Datensatz ist nicht mehr vorhanden"), 0);
+        return false;
+    }
+    if (!written.unmatched.isEmpty()) {
+        showMessage(this,
+                    tr("Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht "
+                       "gespeichert; das Fenster bleibt offen, speichere sie erneut."),
+                    1);
+        return false;
+    }
+    if (!written.held.isEmpty()) {
         // The window stays open with what was typed: saved once the run has ended.
         showMessage(this,
                     tr("Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden "
@@ -659,11 +638,12 @@ bool AddItem::saveOneItem()
         if (!ok)
             return failSave(failed, db->lastError);
         if (!articles.isEmpty()
-            && !EditorSql::exec(db,
-                                QStringLiteral("UPDATE items SET quantity = ?, externalid = ?, external_change = "
-                                               "'2001-01-01 00:00:00' WHERE id = ?"),
-                                { articles.first().value(QStringLiteral("quantity")),
-                                  articles.first().value(QStringLiteral("externalid")), id }))
+            && !EditorSql::writeTexts(db, { id },
+                                      { { QStringLiteral("quantity"), articles.first().value(QStringLiteral("quantity")) },
+                                        { QStringLiteral("externalid"),
+                                          articles.first().value(QStringLiteral("externalid")) },
+                                        { QStringLiteral("external_change"), QStringLiteral("2001-01-01 00:00:00") } })
+                    .ok())
             return failSave(failed, db->lastError);
     }
 

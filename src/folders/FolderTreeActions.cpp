@@ -5,6 +5,7 @@
 #include "db/FolderSql.h"
 #include "FolderTreeController.h"
 #include "FolderTreeItem.h"
+#include "db/AdWrites.h"
 #include "db/DbErrorText.h"
 #include "db/Dbfunc.h"
 
@@ -286,6 +287,24 @@ void FolderTreeController::deleteNode(FolderTreeItem *node)
                 2);
 }
 
+bool FolderTreeController::removeAdsOf(int folder, AdWriteResult *leftAlone)
+{
+    bool read = false;
+    const QList<qlonglong> ads = FolderSql::itemIdsWhere(db, QStringLiteral("folder = ?"), { folder }, &read);
+    if (!read)
+        return false;
+    const AdWriteResult removed = AdWrites(db).remove(AdSelection::seenIn(ads, folder));
+    leftAlone->add(removed);
+    return removed.ok();
+}
+
+void FolderTreeController::tellLeftAlone(const AdWriteResult &result)
+{
+    const QString text = result.leftAloneText();
+    if (!text.isEmpty())
+        dlg.message(window, text, 1);
+}
+
 void FolderTreeController::afterRemoval()
 {
     if (treeView && treeView->currentIndex().isValid())
@@ -305,17 +324,19 @@ bool FolderTreeController::deleteShopFolder(FolderTreeItem *node)
 bool FolderTreeController::deleteSearchAgent(FolderTreeItem *node)
 {
     const int id = node->id;
+    AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
         if (!transaction.isOpen())
             return false;
         if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(id + 999)))
             return false;
-        if (!db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(id)))
+        if (!removeAdsOf(id, &leftAlone))
             return false;
         if (!transaction.commit())
             return false;
     }
+    tellLeftAlone(leftAlone);
     if (id == state->currentFolder && adList)
         adList->clear();
     folderModel->ChangeFolderCount(id, 0, true, false);
@@ -325,6 +346,7 @@ bool FolderTreeController::deleteSearchAgent(FolderTreeItem *node)
 bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
 {
     const QString id = idText(node);
+    AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
         if (!transaction.isOpen())
@@ -335,7 +357,7 @@ bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
         for (const QVariantMap &agent : agents) {
             const int agentId = agent.value(QStringLiteral("id")).toInt();
             if (!db->execSql(QStringLiteral("DELETE FROM searchquery WHERE id=") + QString::number(agentId))
-                || !db->execSql(QStringLiteral("DELETE FROM items WHERE folder=") + QString::number(agentId - 999)))
+                || !removeAdsOf(agentId - 999, &leftAlone))
                 return false;
         }
         if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
@@ -343,23 +365,34 @@ bool FolderTreeController::deleteSearchAgentFolder(FolderTreeItem *node)
         if (!transaction.commit())
             return false;
     }
+    tellLeftAlone(leftAlone);
     return folderModel->removeFolderRow(folderModel->indexForNode(node));
 }
 
 bool FolderTreeController::deleteActiveSubfolder(FolderTreeItem *node)
 {
     const QString id = idText(node);
+    AdWriteResult leftAlone;
     {
         FolderTransaction transaction(db);
         if (!transaction.isOpen())
             return false;
-        if (!db->execSql(QStringLiteral("UPDATE items SET folderactive=0 WHERE folderactive=") + id))
+        // Its ads go back to "Aktiv" itself.
+        bool read = false;
+        const QString inFolder = QStringLiteral("folderactive = ?");
+        const QList<qlonglong> ads = FolderSql::itemIdsWhere(db, inFolder, { node->id }, &read);
+        if (!read)
+            return false;
+        leftAlone = AdWrites(db).setStates(AdSelection::of(ads).where(inFolder, { node->id }),
+                                           { { QStringLiteral("folderactive"), 0 } });
+        if (!leftAlone.ok())
             return false;
         if (!db->execSql(QStringLiteral("DELETE FROM folders WHERE id=") + id))
             return false;
         if (!transaction.commit())
             return false;
     }
+    tellLeftAlone(leftAlone);
     const int count =
         db->selectValue(QStringLiteral("SELECT count(id) FROM items WHERE folder=-9 AND folderactive=0")).toInt();
     folderModel->ChangeFolderCount(-9, count, true, false);

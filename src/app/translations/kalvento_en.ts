@@ -44,6 +44,40 @@
     </message>
 </context>
 <context>
+    <name>AdWriteResult</name>
+    <message numerus="yes">
+        <location filename="../../db/AdWriteResult.cpp" line="+31"/>
+        <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AdWrites</name>
+    <message>
+        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location line="+26"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+11"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddItem</name>
     <message>
         <location filename="../../editor/AddItem.ui" line="+14"/>
@@ -476,7 +510,8 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+508"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
     </message>
@@ -537,7 +572,7 @@
         <translation>Save pictures in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+100"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Please enter a whole amount as the price or a price change such as +5, -3 or -10%</translation>
     </message>
@@ -723,7 +758,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-211"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -761,13 +796,14 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+116"/>
+        <location line="+28"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+2"/>
-        <location line="+52"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+51"/>
         <location line="+3"/>
         <source>Datensatz konnte nicht gespeichert werden.</source>
         <translation>The record could not be saved.</translation>
@@ -783,7 +819,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-361"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -876,11 +912,31 @@ Continue?</translation>
     </message>
     <message>
         <location line="+74"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; speichere erneut, sobald der Server wieder erreichbar ist.</source>
         <translation>The connection to the database server is interrupted. Your entries stay in this window; save again as soon as the server can be reached.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>wurde neu erstellt</source>
         <translation>was created</translation>
     </message>
@@ -891,33 +947,43 @@ Continue?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+131"/>
+        <location line="+150"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation>The data for shpock could not be saved.</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+133"/>
+        <location line="-147"/>
+        <location line="+152"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation>The data for willhaben could not be saved.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-149"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation>The data for Locanto could not be saved.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+92"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>The ad is being published or checked on the platform right now. Your changes were not saved; the window stays open, save them once publishing has finished.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+55"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>The price is not a whole amount</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+160"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>wurde gebündelt geändert</source>
         <translation>was changed in a bulk edit</translation>
     </message>
@@ -1060,6 +1126,11 @@ Continue?</translation>
         <location line="+1"/>
         <source>Separater Titel für %1 wurde geändert</source>
         <translation>Separate title for %1 was changed</translation>
+    </message>
+    <message>
+        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <source>Der neue Preis ist zu groß</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5192,7 +5263,12 @@ Reason: %2</translation>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+38"/>
+        <location filename="../../db/DbErrorText.cpp" line="+46"/>
+        <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Meldung der Datenbank: %1</source>
         <translation>Database message: %1</translation>
     </message>
@@ -6423,11 +6499,16 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <source>willhaben</source>
         <translation>willhaben</translation>
     </message>
+    <message>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
+        <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+81"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+89"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -6511,12 +6592,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="-10"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Das Programm wurde beendet</source>
         <translation>The program was closed</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation>%1 could not be read: %2</translation>
     </message>
@@ -6566,7 +6647,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The backup %1 cannot be read: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+76"/>
         <source>Wiederherstellung...</source>
         <translation>Restoring...</translation>
@@ -6589,12 +6670,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The backup contains an invalid path: %1</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>%1 kann nicht entfernt werden</source>
-        <translation>%1 cannot be removed</translation>
-    </message>
-    <message>
-        <location line="-97"/>
+        <location line="-50"/>
         <location line="+55"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
@@ -6665,22 +6741,27 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+270"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+18"/>
+        <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Moving ads</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Erledigt</source>
         <translation>Done</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation>
             <numerusform>Only active ads can be moved into a folder below “Active”. %n ad was therefore not moved.</numerusform>
@@ -6691,12 +6772,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+121"/>
+        <location filename="../../db/FolderSql.cpp" line="+130"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
         <translation>The record could not be saved: %1</translation>
@@ -6794,6 +6875,39 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <location line="+2"/>
         <source>Suchagent</source>
         <translation>Search agent</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTreeController</name>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht umbenannt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7055,47 +7169,47 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-373"/>
+        <location line="+373"/>
         <source>Besucher</source>
         <translation>Visitors</translation>
     </message>
     <message>
-        <location line="-371"/>
-        <location line="+371"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Beobachter</source>
         <translation>Watchers</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-371"/>
         <source>Anzeigentitel</source>
         <translation>Ad title</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+23"/>
         <source>Markierung</source>
         <translation>Marker</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Erstelldatum</source>
         <translation>Creation date</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Anfragen</source>
         <translation>Enquiries</translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-373"/>
         <source>Startzeitplanung</source>
         <translation>Start time planning</translation>
     </message>
@@ -7210,7 +7324,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Select all</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Ascending (A..Z)</translation>
     </message>
@@ -7569,7 +7683,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+672"/>
+        <location filename="../MainWindowStartup.cpp" line="+676"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8368,7 +8482,7 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-539"/>
+        <location filename="../MainWindowStartup.cpp" line="-543"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
@@ -8438,7 +8552,7 @@ Message of the database: %1</translation>
         <translation>Here we go...</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+69"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>No connection to the database could be made %1</translation>
@@ -8535,7 +8649,7 @@ Message of the database: %1</translation>
         <translation>Reset all filters</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-127"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation>The results of these search agents lie in a folder that is already in use and cannot be deleted without deleting other ads:
@@ -8600,15 +8714,6 @@ Please move or delete them first</translation>
         <translation>the change was undone</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.
-
-Meldung der Datenbank: %2</source>
-        <translation>The folder “%1” could not be deleted, it stays as it was.
-
-Message of the database: %2</translation>
-    </message>
-    <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+26"/>
         <source>Ordner umbenennen</source>
         <translation>Rename folder</translation>
@@ -8634,24 +8739,24 @@ Message of the database: %2</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+42"/>
+        <location filename="../MainWindowTools.cpp" line="+43"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+151"/>
-        <location line="+78"/>
+        <location line="-49"/>
+        <location line="+180"/>
+        <location line="+90"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-294"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -8676,28 +8781,43 @@ Message of the database: %2</translation>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+109"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Was es angefangen hatte, wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+18"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
         <translation>The restored data seem to be gone, I will go on as normal; please repeat the restore</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+75"/>
+        <location line="-68"/>
+        <location line="+104"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -8707,17 +8827,17 @@ Message of the database: %2</translation>
         <translation>Could not rename the current folder, the restore is cancelled</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1</source>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-369"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -8738,7 +8858,7 @@ Message of the database: %2</translation>
         <translation>The restore could not be scheduled for the next start: %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
     </message>
@@ -8748,17 +8868,12 @@ Message of the database: %2</translation>
         <translation>The last restore was not completed, and the previous data could not be put back in their place %1. Please check manually what to do; which folders were swapped is written in %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
-        <translation>A restore was interrupted while unpacking, the program ended in the middle. The incompletely unpacked folder %1 was removed; nothing was changed in your data. Please repeat the restore.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+50"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>The restored database cannot be used (%1), and the previous data could not be put back. Please check manually what to do.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden: %1
 
 Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.</source>
@@ -8778,7 +8893,7 @@ Nothing was changed, the program continues with the previous data. The unpacked 
         <translation>The tables of the MySQL database were not restored (%1), and the previous data could not be put back from %2. Please check manually what to do.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1
 
 Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die Wiederherstellung, oder wende Dich an den Support.</source>
@@ -8792,7 +8907,17 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>The tables of the MySQL database were restored. These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+17"/>
+        <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Der Datenbankserver ist nicht erreichbar, die Wiederherstellung wurde nicht durchgeführt. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %1; bitte stelle die Sicherung erneut wieder her, sobald der Server erreichbar ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Pictures no longer used are being cleaned up in the background. Meanwhile avoid creating or importing new ads.</translation>
     </message>
@@ -9887,7 +10012,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+28"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+67"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>The backup contains no database</translation>
     </message>
@@ -9897,12 +10022,17 @@ They may already be online on the platform named. Check there before you release
         <translation>The backup&apos;s database is empty (0 bytes): %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>sie enthält keine Tabellen</source>
         <translation>it contains no tables</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>The backup&apos;s database (%1) cannot be used: %2</translation>
     </message>
@@ -14052,7 +14182,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>StoreProblem</name>
     <message>
-        <location filename="../../db/StoreProblem.cpp" line="+38"/>
+        <location filename="../../db/StoreProblem.cpp" line="+39"/>
         <source>Der Datenträger mit der Datenbank %1 ist voll, Kalvento kann nichts speichern. Bitte schaffe Platz auf dem Datenträger und starte Kalvento erneut.</source>
         <translation>The drive holding the database %1 is full, Kalvento cannot save anything. Please free some space on the drive and start Kalvento again.</translation>
     </message>
@@ -14077,12 +14207,7 @@ They may already be online on the platform named. Check there before you release
         <translation>No connection to the database could be made %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Meldung der Datenbank: %1</source>
-        <translation>Message of the database: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
         <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to</translation>
     </message>
@@ -14346,7 +14471,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>WriteFailure</name>
     <message>
-        <location filename="../../common/WriteFailure.cpp" line="+50"/>
+        <location filename="../../common/WriteFailure.cpp" line="+82"/>
         <source>Der Datenträger %1 ist voll, %2 konnte nicht geschrieben werden. Bitte schaffe dort Platz und versuche es erneut.</source>
         <translation>The drive %1 is full, %2 could not be written. Please free some space there and try again.</translation>
     </message>

@@ -44,6 +44,40 @@
     </message>
 </context>
 <context>
+    <name>AdWriteResult</name>
+    <message numerus="yes">
+        <location filename="../../db/AdWriteResult.cpp" line="+31"/>
+        <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AdWrites</name>
+    <message>
+        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location line="+26"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+11"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddItem</name>
     <message>
         <location filename="../../editor/AddItem.ui" line="+14"/>
@@ -476,7 +510,8 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+508"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
     </message>
@@ -537,7 +572,7 @@
         <translation>Salva immagini in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+100"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Indica come prezzo un importo intero o una variazione come +5, -3 o -10%</translation>
     </message>
@@ -723,7 +758,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-211"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -761,13 +796,14 @@ Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+116"/>
+        <location line="+28"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+2"/>
-        <location line="+52"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+51"/>
         <location line="+3"/>
         <source>Datensatz konnte nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare il record.</translation>
@@ -783,7 +819,7 @@ Continuare?</translation>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-361"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -876,11 +912,31 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+74"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; speichere erneut, sobald der Server wieder erreichbar ist.</source>
         <translation>La connessione al server del database è interrotta. I tuoi dati restano in questa finestra; salva di nuovo appena il server è raggiungibile.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>wurde neu erstellt</source>
         <translation>è stato creato</translation>
     </message>
@@ -891,33 +947,43 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+131"/>
+        <location line="+150"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per shpock.</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+133"/>
+        <location line="-147"/>
+        <location line="+152"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per willhaben.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-149"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per Locanto.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+92"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>L&apos;annuncio è in fase di pubblicazione o di verifica sulla piattaforma. Le tue modifiche non sono state salvate; la finestra resta aperta, salvale al termine della pubblicazione.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+55"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+160"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>wurde gebündelt geändert</source>
         <translation>è stato modificato in blocco</translation>
     </message>
@@ -1060,6 +1126,11 @@ Continuare?</translation>
         <location line="+1"/>
         <source>Separater Titel für %1 wurde geändert</source>
         <translation>Titolo separato per %1 modificato</translation>
+    </message>
+    <message>
+        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <source>Der neue Preis ist zu groß</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5192,7 +5263,12 @@ Motivo: %2</translation>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+38"/>
+        <location filename="../../db/DbErrorText.cpp" line="+46"/>
+        <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Meldung der Datenbank: %1</source>
         <translation>Messaggio del database: %1</translation>
     </message>
@@ -6423,11 +6499,16 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <source>willhaben</source>
         <translation>willhaben</translation>
     </message>
+    <message>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
+        <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+81"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+89"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -6511,12 +6592,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="-10"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Das Programm wurde beendet</source>
         <translation>Il programma è stato chiuso</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation>Non è stato possibile leggere %1: %2</translation>
     </message>
@@ -6566,7 +6647,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il backup %1 non è leggibile: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+76"/>
         <source>Wiederherstellung...</source>
         <translation>Ripristino in corso...</translation>
@@ -6589,12 +6670,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il backup contiene un percorso non consentito: %1</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>%1 kann nicht entfernt werden</source>
-        <translation>Impossibile rimuovere %1</translation>
-    </message>
-    <message>
-        <location line="-97"/>
+        <location line="-50"/>
         <location line="+55"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
@@ -6665,22 +6741,27 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+270"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+18"/>
+        <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Spostamento annunci</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Erledigt</source>
         <translation>Fatto</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation>
             <numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annuncio non è stato spostato.</numerusform>
@@ -6691,12 +6772,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+121"/>
+        <location filename="../../db/FolderSql.cpp" line="+130"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare il record: %1</translation>
@@ -6794,6 +6875,39 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <location line="+2"/>
         <source>Suchagent</source>
         <translation>Agente di ricerca</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTreeController</name>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht umbenannt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7055,47 +7169,47 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-373"/>
+        <location line="+373"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="-371"/>
-        <location line="+371"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-371"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+23"/>
         <source>Markierung</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Erstelldatum</source>
         <translation>Data di creazione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-373"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
@@ -7210,7 +7324,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Crescente (A..Z)</translation>
     </message>
@@ -7569,7 +7683,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+672"/>
+        <location filename="../MainWindowStartup.cpp" line="+676"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8368,7 +8482,7 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-539"/>
+        <location filename="../MainWindowStartup.cpp" line="-543"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
@@ -8438,7 +8552,7 @@ Messaggio del database: %1</translation>
         <translation>Si parte...</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+69"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>Impossibile connettersi al database %1</translation>
@@ -8535,7 +8649,7 @@ Messaggio del database: %1</translation>
         <translation>Reimposta tutti i filtri</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-127"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation>I risultati di questi agenti di ricerca si trovano in una cartella già occupata e non possono essere eliminati senza eliminare altri annunci:
@@ -8600,15 +8714,6 @@ Spostali o eliminali prima</translation>
         <translation>la modifica è stata annullata</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.
-
-Meldung der Datenbank: %2</source>
-        <translation>Impossibile eliminare la cartella «%1», rimane invariata.
-
-Messaggio del database: %2</translation>
-    </message>
-    <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+26"/>
         <source>Ordner umbenennen</source>
         <translation>Rinomina cartella</translation>
@@ -8634,24 +8739,24 @@ Messaggio del database: %2</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+42"/>
+        <location filename="../MainWindowTools.cpp" line="+43"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte den %1 neu.</source>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+151"/>
-        <location line="+78"/>
+        <location line="-49"/>
+        <location line="+180"/>
+        <location line="+90"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-294"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -8676,28 +8781,43 @@ Messaggio del database: %2</translation>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+109"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Was es angefangen hatte, wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+18"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
         <translation>I dati ripristinati sembrano non esserci più, continuo normalmente; ripeti il ripristino</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
         <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+75"/>
+        <location line="-68"/>
+        <location line="+104"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -8707,17 +8827,17 @@ Messaggio del database: %2</translation>
         <translation>Impossibile rinominare la cartella attuale, il ripristino viene annullato</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1</source>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-369"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -8738,7 +8858,7 @@ Messaggio del database: %2</translation>
         <translation>Non è stato possibile programmare il ripristino per il prossimo avvio: %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>L&apos;ultimo ripristino non è stato completato; il programma si è chiuso a metà. I dati precedenti sono di nuovo al loro posto; il backup estratto si trova in %1.</translation>
     </message>
@@ -8748,17 +8868,12 @@ Messaggio del database: %2</translation>
         <translation>L&apos;ultimo ripristino non è stato completato e non è stato possibile rimettere i dati precedenti al loro posto %1. Verifica manualmente cosa fare; quali cartelle sono state scambiate è scritto in %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
-        <translation>Un ripristino è stato interrotto durante l&apos;estrazione, il programma si è chiuso a metà. La cartella estratta in modo incompleto %1 è stata rimossa; i tuoi dati non sono stati modificati. Ripeti il ripristino.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+50"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>Il database ripristinato non può essere usato (%1) e non è stato possibile rimettere a posto i dati precedenti. Verifica manualmente cosa fare.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden: %1
 
 Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.</source>
@@ -8778,7 +8893,7 @@ Non è stato modificato nulla, si continua con i dati precedenti. Il backup estr
         <translation>Le tabelle del database MySQL non sono state ripristinate (%1) e non è stato possibile rimettere i dati precedenti da %2. Verifica manualmente cosa fare.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1
 
 Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die Wiederherstellung, oder wende Dich an den Support.</source>
@@ -8792,7 +8907,17 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Le tabelle del database MySQL sono state ripristinate. Queste immagini non sono state rimesse nella cartella immagini condivisa %1: %2. Si trovano in %3.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+17"/>
+        <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Der Datenbankserver ist nicht erreichbar, die Wiederherstellung wurde nicht durchgeführt. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %1; bitte stelle die Sicherung erneut wieder her, sobald der Server erreichbar ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Le immagini non più utilizzate vengono eliminate in background. Nel frattempo evita di creare o importare nuovi annunci.</translation>
     </message>
@@ -9887,7 +10012,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+28"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+67"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>Il backup non contiene alcun database</translation>
     </message>
@@ -9897,12 +10022,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il database del backup è vuoto (0 byte): %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>sie enthält keine Tabellen</source>
         <translation>non contiene tabelle</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>Il database del backup (%1) non può essere usato: %2</translation>
     </message>
@@ -14052,7 +14182,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>StoreProblem</name>
     <message>
-        <location filename="../../db/StoreProblem.cpp" line="+38"/>
+        <location filename="../../db/StoreProblem.cpp" line="+39"/>
         <source>Der Datenträger mit der Datenbank %1 ist voll, Kalvento kann nichts speichern. Bitte schaffe Platz auf dem Datenträger und starte Kalvento erneut.</source>
         <translation>L’unità che contiene il database %1 è piena, Kalvento non può salvare nulla. Libera spazio sull’unità e riavvia Kalvento.</translation>
     </message>
@@ -14077,12 +14207,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile connettersi al database %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Meldung der Datenbank: %1</source>
-        <translation>Messaggio del database: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
         <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a</translation>
     </message>
@@ -14346,7 +14471,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>WriteFailure</name>
     <message>
-        <location filename="../../common/WriteFailure.cpp" line="+50"/>
+        <location filename="../../common/WriteFailure.cpp" line="+82"/>
         <source>Der Datenträger %1 ist voll, %2 konnte nicht geschrieben werden. Bitte schaffe dort Platz und versuche es erneut.</source>
         <translation>L&apos;unità %1 è piena, non è stato possibile scrivere %2. Libera spazio e riprova.</translation>
     </message>
