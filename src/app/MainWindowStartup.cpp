@@ -384,6 +384,10 @@ bool MainWindow::runStartup()
         QTimer::singleShot(UpdateCheck::defaultIntervals().firstMs, this, &MainWindow::InitUpdater);
     } else {
         splash.close();
+        // What the schema pass found (a missing TRIGGER right, say) is told
+        // now, while the seller sets up, not only once workers start.
+        db->showErrors();
+        db->notices.clear();
         QTimer::singleShot(500, this, &MainWindow::on_actionEinstellungen_triggered);
     }
     StartupPhases::mark(QStringLiteral("workers"));

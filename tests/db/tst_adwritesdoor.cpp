@@ -42,12 +42,6 @@ class TestAdWritesDoor : public QObject
     static QStringList notYetMoved()
     {
         return {
-            QStringLiteral("src/editor/AddItemSave.cpp"),
-            QStringLiteral("src/editor/BulkItemEdit.cpp"),
-            QStringLiteral("src/editor/ItemChangeLog.cpp"),
-            QStringLiteral("src/folders/FolderCategorySet.cpp"),
-            QStringLiteral("src/folders/FolderModelDrops.cpp"),
-            QStringLiteral("src/folders/FolderTreeActions.cpp"),
             QStringLiteral("src/io/CsvImport.cpp"),
             QStringLiteral("src/io/CsvImportRun.cpp"),
             QStringLiteral("src/io/ImportPictures.cpp"),
