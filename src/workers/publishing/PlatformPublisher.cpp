@@ -9,6 +9,7 @@
 #include "common/HttpHelpers.h"
 #include "common/ServiceEndpoints.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "platforms/ApiFactory.h"
@@ -190,11 +191,7 @@ void PlatformPublisher::run(PublishRun &run)
             lister.reportError(tr("CAPTCHA! Ich warte 2 Minuten und inseriere dann..."), run.itemId, run.expandedTitle);
             // Back into the queue, held back for a while; the other ads go on.
             // (Not when an earlier platform's id could not be stored.)
-            ListerSql::exec(db,
-                            QStringLiteral("UPDATE items SET is_edit = 0, lasterror = ? WHERE id = ? AND is_edit = ? AND "
-                                           "pcname = ?"),
-                            { ListerSql::queuedText(), run.itemId.toLongLong(), ListerSql::kPublishing,
-                              db->workstationName() });
+            AdHold::requeueAfterCaptcha(db, run.itemId.toLongLong(), db->workstationName(), ListerSql::queuedText());
             lister.holdBack(run.itemId.toLongLong(), EbayKl_Lister::kCaptchaHoldSeconds);
             run.stopped = true;
             return;

@@ -10,6 +10,7 @@
 #include "PublicationJournal.h"
 
 #include "common/WorkerWait.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/ItemHelpers.h"
 #include "db/FolderSql.h"
@@ -74,11 +75,7 @@ void PublishOneAd::run(const QString &itemId)
     // back meanwhile. A failed statement or an ad gone ends the run.
     // The claim holds the ad by its own state until the run ends, whatever
     // error an earlier platform leaves on the way.
-    if (ListerSql::exec(db,
-                        QStringLiteral("UPDATE items SET lasterror = '', is_edit = ? WHERE id = ? AND is_edit = 0 AND "
-                                       "folder = -2 AND pcname = ?"),
-                        { ListerSql::kPublishing, id, db->workstationName() })
-        != 1)
+    if (AdHold::claim(db, id, db->workstationName()) != 1)
         return;
     // At the end the ad is an ended attempt (is_edit 1), unless a block
     // gave it another state; a run stopped for the closing program stays
@@ -94,11 +91,7 @@ void PublishOneAd::run(const QString &itemId)
         {
             bool written = true;
             if (claimed)
-                written = ListerSql::exec(db,
-                                          QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = ? AND is_edit = ? AND "
-                                                         "pcname = ?"),
-                                          { id, ListerSql::kPublishing, db->workstationName() })
-                    >= 0;
+                written = AdHold::endRun(db, id, db->workstationName()) >= 0;
             claimed = false;
             return written;
         }
@@ -245,7 +238,7 @@ int PublishOneAd::copyAd(const QString &itemId)
     if (ListerSql::count(db, platformRows, { copyId }) != ListerSql::count(db, platformRows, { itemId.toLongLong() }))
         return 0;
     // The run's claim is the ad's, not the copy's.
-    if (ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = 1 WHERE id = ?"), { copyId }) != 1)
+    if (AdHold::endRun(db, copyId, db->workstationName()) != 1)
         return 0;
     return copyId;
 }

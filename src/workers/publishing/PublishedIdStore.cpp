@@ -5,6 +5,7 @@
 #include "PublicationJournal.h"
 
 #include "common/ServiceEndpoints.h"
+#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiRequest.h"
@@ -163,9 +164,7 @@ bool PublishedIdStore::holdWithIds(qint64 itemId, const QList<PublishedId> &ids,
     }
     text = texts.join(QLatin1Char(' '));
     if (ok && !texts.isEmpty())
-        ok = ListerSql::exec(db, QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ?"),
-                             { ListerSql::kIdNotStored, text, itemId })
-            >= 0;
+        ok = AdHold::holdUnstoredId(db, itemId, text) >= 0;
     if (!ok || !transaction.commit()) {
         transaction.rollback();
         return false;
@@ -213,7 +212,7 @@ QSet<qint64> PublishedIdStore::settle()
             continue;
         qInfo() << "publication journal: ids of ad" << it.key() << "stored, the ad is held";
         const QString title = db->selectValue(QStringLiteral("SELECT title FROM items WHERE id = ") + QString::number(it.key()));
-        lister.reportError(text, QString::number(it.key()), title);
+        lister.tell(text, QString::number(it.key()), title);
     }
     if (!gone.isEmpty() || damaged > 0)
         journal.remove(gone);
