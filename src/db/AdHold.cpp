@@ -3,6 +3,7 @@
 #include "Dbfunc.h"
 #include "FolderSql.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -88,7 +89,10 @@ int AdHold::move(Dbfunc *db, qlonglong id, const QList<int> &from, const QString
     QVariantList bound{ to };
     for (const QString &name : columns)
         sets << name + QStringLiteral(" = ?");
-    bound << values;
+    // A text never becomes NULL: the columns are NOT NULL.
+    for (const QVariant &value : values)
+        bound << (value.userType() == QMetaType::QString && value.toString().isNull() ? QVariant(QStringLiteral(""))
+                                                                                       : value);
     QStringList marks;
     for (int state : from) {
         marks << QStringLiteral("?");
@@ -150,6 +154,24 @@ int AdHold::holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text)
         return -1;
     return FolderSql::execCounted(db, QStringLiteral("UPDATE items SET is_edit = ?, lasterror = ? WHERE id = ?"),
                                   { kIdNotStored, text, id });
+}
+
+int AdHold::storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList sets;
+    for (const QString &name : columns) {
+        if (!plain.match(name).hasMatch() || name.compare(QLatin1String("is_edit"), Qt::CaseInsensitive) == 0)
+            return -1;
+        sets << name + QStringLiteral(" = ?");
+    }
+    if (!db || sets.isEmpty() || columns.size() != values.size())
+        return -1;
+    QVariantList bound = values;
+    bound << id;
+    return FolderSql::execCounted(db, QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
+                                          + QStringLiteral(" WHERE id = ?"),
+                                  bound);
 }
 
 int AdHold::release(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text)

@@ -85,6 +85,10 @@ public:
     // Online on the marketplace with an id that could not be stored: held
     // for good until the seller releases it (any state -> 2, text).
     static int holdUnstoredId(Dbfunc *db, qlonglong id, const QString &text);
+    // The marketplace id of a publication made, with its dates and state
+    // (columns of items), into its ad whatever holds it: the marketplace
+    // has it under that id, a hold must not keep it out.
+    static int storeId(Dbfunc *db, qlonglong id, const QStringList &columns, const QVariantList &values);
     // The seller releases a refused check after the question: the ad waits
     // in the workstation's queue (5 -> 0, pcname workstation, text).
     static int release(Dbfunc *db, qlonglong id, const QString &workstation, const QString &text);

@@ -120,14 +120,6 @@ class TestAdWritesDoor : public QObject
             QStringLiteral("src/workers/adsync/WillhabenAdRefresh.cpp"),
             QStringLiteral("src/workers/conversations/ConversationRound.cpp"),
             QStringLiteral("src/workers/conversations/EbayKlConversations.cpp"),
-            QStringLiteral("src/workers/publishing/EbayKlPublisher.cpp"),
-            QStringLiteral("src/workers/publishing/EbayKl_Lister.cpp"),
-            QStringLiteral("src/workers/publishing/InterruptedPublications.cpp"),
-            QStringLiteral("src/workers/publishing/ListerRound.cpp"),
-            QStringLiteral("src/workers/publishing/PlatformPublisher.cpp"),
-            QStringLiteral("src/workers/publishing/PublishOneAd.cpp"),
-            QStringLiteral("src/workers/publishing/PublishedIdStore.cpp"),
-            QStringLiteral("src/workers/publishing/QueuedStateChanges.cpp"),
         };
     }
 

@@ -291,8 +291,7 @@ void EbayKl_Lister::publishAd(const QString &itemId)
 void EbayKl_Lister::reportError(const QString &message, const QString &itemId, const QString &title)
 {
     // The run's own ad: written while it is still claimed here.
-    ListerSql::exec(m_db, QStringLiteral("UPDATE items SET lasterror = ? WHERE id = ? AND is_edit = ? AND pcname = ?"),
-                    { message, itemId.toLongLong(), ListerSql::kPublishing, m_db->workstationName() });
+    ListerSql::ownRun(m_db, itemId.toLongLong(), { { QStringLiteral("lasterror"), message } });
     tell(message, itemId, title);
 }
 

@@ -165,8 +165,8 @@ void PlatformPublisher::run(PublishRun &run)
         if (!firstPublication) {
             const QString state = folderOld == -7 ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
             if (kind == MarktDe)
-                ListerSql::exec(db, QStringLiteral("UPDATE items SET marktdestate = ?, do_update_marktde = 0 WHERE id = ?"),
-                                { state, run.itemId.toLongLong() });
+                ListerSql::ownRun(db, run.itemId.toLongLong(),
+                                  { { QStringLiteral("marktdestate"), state }, { QStringLiteral("do_update_marktde"), 0 } });
             else
                 ListerSql::exec(db, QStringLiteral("UPDATE ip_items_platforms SET ip_state = ?, ip_do_update = 0 WHERE ip_id = ?"),
                                 { state, row.value(QStringLiteral("ip_id")).toLongLong() });
