@@ -69,14 +69,6 @@ class TestAdWritesDoor : public QObject
             QStringLiteral("src/shops/setup/SetupAfterbuy.cpp"),
             QStringLiteral("src/shops/shopware/ShopwareArticleImport.cpp"),
             QStringLiteral("src/shops/woocommerce/WooCommerceProductImport.cpp"),
-            QStringLiteral("src/workers/publishing/EbayKlPublisher.cpp"),
-            QStringLiteral("src/workers/publishing/EbayKl_Lister.cpp"),
-            QStringLiteral("src/workers/publishing/InterruptedPublications.cpp"),
-            QStringLiteral("src/workers/publishing/ListerRound.cpp"),
-            QStringLiteral("src/workers/publishing/PlatformPublisher.cpp"),
-            QStringLiteral("src/workers/publishing/PublishOneAd.cpp"),
-            QStringLiteral("src/workers/publishing/PublishedIdStore.cpp"),
-            QStringLiteral("src/workers/publishing/QueuedStateChanges.cpp"),
         };
     }
 
