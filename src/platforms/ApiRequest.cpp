@@ -2,6 +2,7 @@
 
 #include "ReplyTimeout.h"
 
+#include "common/Clock.h"
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
 #include "common/ReplyWait.h"
@@ -285,4 +286,20 @@ QStringList ApiRequest::headersForLog(const ApiReply &reply)
                 + (secret ? QStringLiteral("<hidden>") : QString::fromUtf8(header.second));
     }
     return lines;
+}
+
+std::optional<qint64> ApiRequest::clockOffsetSeconds(const ApiReply &reply)
+{
+    for (const auto &header : reply.headers) {
+        if (header.first.compare("Date", Qt::CaseInsensitive) != 0)
+            continue;
+        // "Sun, 06 Nov 1994 08:49:37 GMT": always in English and in GMT.
+        QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(header.second).trimmed(),
+                                                 QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+        if (!date.isValid())
+            return std::nullopt;
+        date.setTimeSpec(Qt::UTC);
+        return Clock::now().secsTo(date);
+    }
+    return std::nullopt;
 }

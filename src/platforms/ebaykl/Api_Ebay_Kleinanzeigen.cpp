@@ -146,6 +146,13 @@ void Api_Ebay_Kleinanzeigen::storeStatus(const ApiReply &reply)
 {
     if (reply.httpStatus > 0)
         httpStatus = reply.httpStatus;
+    if (const std::optional<qint64> offset = ApiRequest::clockOffsetSeconds(reply))
+        relayClockOffset = offset;
+}
+
+std::optional<qint64> Api_Ebay_Kleinanzeigen::clockOffsetSeconds() const
+{
+    return relayClockOffset;
 }
 
 ApiReply Api_Ebay_Kleinanzeigen::relayCall(const QString &scriptAndQuery, const QByteArray *postBody, int timeoutMs)
