@@ -13210,6 +13210,21 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Shopware</name>

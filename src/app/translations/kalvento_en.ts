@@ -13271,6 +13271,21 @@ They may already be online on the platform named. Check there before you release
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>The credentials seem to be wrong, please check them and try again</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation>No answer came in the time allowed, please try again later</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation>The server reports an error (HTTP %1), please try again later</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation>The Kalvento server through which the shop is reached cannot be reached, please try again later</translation>
+    </message>
 </context>
 <context>
     <name>Shopware</name>

@@ -13271,6 +13271,21 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
+        <translation>Nessuna risposta nel tempo previsto, riprova più tardi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
+        <translation>Il server segnala un errore (HTTP %1), riprova più tardi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
+        <translation>Il server Kalvento tramite il quale si raggiunge lo shop non è raggiungibile, riprova più tardi</translation>
+    </message>
 </context>
 <context>
     <name>Shopware</name>
