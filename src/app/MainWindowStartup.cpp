@@ -151,6 +151,7 @@ bool MainWindow::runStartup()
     QSplashScreen splash(QPixmap(QStringLiteral(":/image32/images32/loadload.jpg")));
     splash.show();
     showStep(splash, tr("Warte kurz, Kalvento startet..."));
+    StartupPhases::mark(QStringLiteral("splash"));
 
     // 2. Process-wide settings
     QCoreApplication *app = QCoreApplication::instance();
@@ -169,7 +170,7 @@ bool MainWindow::runStartup()
     installUrlRefusalMessage();
     Dbfunc::setMessageSink([](int kind, const QString &text) { showMessage(nullptr, text, kind); });
     Categories::registerAsFolderPicker();
-    StartupPhases::mark(QStringLiteral("splash and settings"));
+    StartupPhases::mark(QStringLiteral("settings"));
 
     // 5. SSL
     if (!logSslSupport()) {
@@ -354,8 +355,10 @@ bool MainWindow::runStartup()
     showStep(splash, tr("Starte Timer..."));
     setSort(listState.sortWay, true);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::showHide);
-    // The first fill shows its first rows while the rest is still read.
-    QTimer::singleShot(400, this, [this] {
+    // The first fill starts as soon as the event loop runs, beside the
+    // window's first paint: its reader thread answers the first rows from
+    // the index of the list's order and the rows follow in batches.
+    QTimer::singleShot(0, this, [this] {
         ui->itemlist->startReload();
         UpdateButtons();
     });
