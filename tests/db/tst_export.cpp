@@ -211,7 +211,8 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::newRow("equals") << "=HYPERLINK(\"http://x\";\"y\")" << "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"";
         QTest::newRow("plus") << "+49 171" << "\"'+49 171\"";
-        QTest::newRow("minus") << "-5" << "\"'-5\"";
+        QTest::newRow("minus sign before text") << "-5 Stück" << "\"'-5 Stück\"";
+        QTest::newRow("negative number") << "-5" << "\"-5\"";
         QTest::newRow("at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
         QTest::newRow("tab") << "\tx" << "\"'\tx\"";
         QTest::newRow("carriage return") << "\rx" << "\"'\nx\"";

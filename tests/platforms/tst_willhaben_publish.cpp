@@ -303,7 +303,8 @@ private slots:
         QVERIFY(!api->postAd(m, adId));
         QCOMPARE(api->lastError(), error);
         QCOMPARE(adId, QStringLiteral("before"));
-        QCOMPARE(api->currentAdId(), QString());
+        // A lost pay-and-publish answer keeps the id the picture step named, for the check.
+        QCOMPARE(api->currentAdId(), what == QLatin1String("pay late") ? QStringLiteral("777") : QString());
         QCOMPARE(api->publishRefusal() == PublishRefusal::MaybePublished, what == QLatin1String("pay late"));
         if (what == QLatin1String("token"))
             QVERIFY(f.fake.posted.isEmpty());

@@ -22,7 +22,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+108"/>
+        <location filename="../../db/AdHold.cpp" line="+111"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -70,7 +70,7 @@
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location filename="../../db/AdWrites.cpp" line="+259"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
         <translation type="unfinished"></translation>
@@ -515,7 +515,8 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+508"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -576,7 +577,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+100"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,7 +763,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-211"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,13 +797,14 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+116"/>
+        <location line="+28"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+2"/>
-        <location line="+52"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+51"/>
         <location line="+3"/>
         <source>Datensatz konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
@@ -818,7 +820,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-361"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -911,11 +913,31 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+74"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; speichere erneut, sobald der Server wieder erreichbar ist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>wurde neu erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -926,33 +948,43 @@ Weiter machen?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+131"/>
+        <location line="+150"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+133"/>
+        <location line="-147"/>
+        <location line="+152"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-149"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+92"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+55"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+160"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>wurde gebündelt geändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1096,6 +1128,11 @@ Weiter machen?</source>
         <source>Separater Titel für %1 wurde geändert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <source>Der neue Preis ist zu groß</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ApiFactory</name>
@@ -1113,7 +1150,7 @@ Weiter machen?</source>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+111"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+113"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1133,7 +1170,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1262,7 +1299,7 @@ Weiter machen?</source>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+174"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+186"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -2100,12 +2137,12 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Installiert:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2125,7 +2162,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2319,25 +2356,25 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+143"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+144"/>
         <source>Attribute für die Kategorie %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Datumsformat nicht erkannt: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
-        <location line="+109"/>
+        <location line="+59"/>
+        <location line="+110"/>
         <location line="+129"/>
         <source>Bitte wählen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-189"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2347,7 +2384,7 @@ Weiter machen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Format 01.01.2020</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5230,7 +5267,12 @@ Grund: %2</source>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+38"/>
+        <location filename="../../db/DbErrorText.cpp" line="+46"/>
+        <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5253,7 +5295,7 @@ Grund: %2</source>
 <context>
     <name>Dbfunc</name>
     <message>
-        <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+36"/>
         <location line="+12"/>
         <location line="+51"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
@@ -5280,7 +5322,7 @@ Grund: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+239"/>
+        <location filename="../../db/DbSchema.cpp" line="+245"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5588,7 +5630,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+218"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5620,7 +5662,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+83"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+187"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+188"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
@@ -5647,15 +5689,15 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Änderungen von eBay Kl. übernommen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
-        <location line="+79"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-81"/>
+        <location line="+80"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -5690,7 +5732,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+71"/>
+        <location line="+80"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -5714,12 +5756,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         </translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-81"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -5757,27 +5799,27 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5793,21 +5835,21 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+13"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
+        <location line="-72"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+111"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5817,7 +5859,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5828,7 +5870,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+23"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+25"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5839,18 +5881,18 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+313"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5865,7 +5907,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+122"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5875,7 +5917,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5890,18 +5932,58 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
-        <source>Anmeldung fehlgeschlagen</source>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-123"/>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
-        <source>wurde auf %1 inseriert (AnzNr: %2)</source>
+        <location line="+4"/>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+18"/>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Anmeldung fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
+        <source>wurde auf %1 inseriert (AnzNr: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-160"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5911,7 +5993,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+28"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5951,12 +6033,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5971,7 +6053,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-163"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6001,7 +6083,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation type="unfinished"></translation>
@@ -6028,7 +6110,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+208"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
         <source>Neues Suchergebnis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6038,7 +6120,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Die Suche bei %1 konnte nicht gelesen werden (keine oder eine fehlerhafte Antwort). Der Suchagent versucht es bei jedem Lauf weiter.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6454,11 +6536,16 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <source>willhaben</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
+        <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+81"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+89"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6542,12 +6629,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="-10"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Das Programm wurde beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6597,7 +6684,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+76"/>
         <source>Wiederherstellung...</source>
         <translation type="unfinished"></translation>
@@ -6620,12 +6707,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>%1 kann nicht entfernt werden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-97"/>
+        <location line="-50"/>
         <location line="+55"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
@@ -6696,22 +6778,27 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+270"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+18"/>
+        <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Verschiebe Anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Erledigt</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -6722,12 +6809,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+121"/>
+        <location filename="../../db/FolderSql.cpp" line="+130"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
@@ -6828,9 +6915,42 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
 </context>
 <context>
+    <name>FolderTreeController</name>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht umbenannt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+502"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+506"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6843,7 +6963,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+202"/>
+        <location filename="../../platforms/IApi.h" line="+213"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6881,73 +7001,75 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ImageCleaner</name>
     <message>
+        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
         <source>Plattformkategorien</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
-        <location line="+9"/>
+        <location line="-137"/>
+        <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+101"/>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
+        <location line="+21"/>
+        <location line="+103"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+4"/>
+        <location line="-101"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Dubletten-Finder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-5"/>
         <source>%1 Anzeigen sind mögliche Dubletten, rufe den Filter &quot;Mögliche Dubletten&quot; auf und prüfe die Ergebnisse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Es wurden keine Dubletten gefunden, alles in Ordnung!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+35"/>
+        <location line="+24"/>
         <source>Stelle Verbindungen her...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+1"/>
+        <location line="+23"/>
+        <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Suche Ordnerzuweisungen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Korrigiere...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
-        <location line="+48"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+94"/>
+        <location line="+53"/>
         <source>Fertig</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-51"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6957,7 +7079,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6967,7 +7089,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="-111"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-107"/>
         <location line="+30"/>
         <location line="+11"/>
         <location line="+45"/>
@@ -7014,7 +7136,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Suche Dateien...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7024,7 +7146,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>%1 Anzeigen mit fehlenden Bildern wurden &quot;GELB&quot; markiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7390,7 +7512,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+442"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+443"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7402,7 +7524,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+78"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7421,7 +7543,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+240"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7602,7 +7724,7 @@ Meldung der Datenbank: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+672"/>
+        <location filename="../MainWindowStartup.cpp" line="+691"/>
         <source>Alle Konten aktualisieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8401,12 +8523,12 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-539"/>
+        <location filename="../MainWindowStartup.cpp" line="-546"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Die SSL Unterstützung ist nicht verfügbar, bitte wende Dich an den Support</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8461,7 +8583,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Trete Community bei...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8471,7 +8593,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+69"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation type="unfinished"></translation>
@@ -8542,12 +8664,12 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+363"/>
+        <location filename="../MainWindowServices.cpp" line="+364"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+319"/>
+        <location line="+321"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8568,7 +8690,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-127"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation type="unfinished"></translation>
@@ -8628,13 +8750,6 @@ Bitte zuvor verschieben oder löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.
-
-Meldung der Datenbank: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+26"/>
         <source>Ordner umbenennen</source>
         <translation type="unfinished"></translation>
@@ -8660,24 +8775,24 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+42"/>
+        <location filename="../MainWindowTools.cpp" line="+43"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+151"/>
-        <location line="+78"/>
+        <location line="-49"/>
+        <location line="+180"/>
+        <location line="+90"/>
         <source>Wiederherstellung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-294"/>
         <source>Backup wurde erstellt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8702,28 +8817,43 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+221"/>
-        <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
+        <location line="+109"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Was es angefangen hatte, wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+75"/>
+        <location line="-68"/>
+        <location line="+104"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8733,17 +8863,17 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-369"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8764,7 +8894,7 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8774,17 +8904,12 @@ Meldung der Datenbank: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+50"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden: %1
 
 Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.</source>
@@ -8802,7 +8927,7 @@ Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpack
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1
 
 Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die Wiederherstellung, oder wende Dich an den Support.</source>
@@ -8814,7 +8939,17 @@ Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisher
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+17"/>
+        <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Der Datenbankserver ist nicht erreichbar, die Wiederherstellung wurde nicht durchgeführt. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %1; bitte stelle die Sicherung erneut wieder her, sobald der Server erreichbar ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8962,6 +9097,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
 <context>
     <name>MarkerEdit</name>
     <message>
+        <location filename="../../settings/MarkerEdit.cpp" line="+181"/>
         <source>Der Marker wurde nicht gelöscht.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8996,7 +9132,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/MarkerEdit.cpp" line="+54"/>
+        <location filename="../../settings/MarkerEdit.cpp" line="-126"/>
         <location line="+39"/>
         <source>Der Marker konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
@@ -9048,7 +9184,7 @@ Anzeigen oder Nachrichten auf diesen Seiten können fehlen, und was dort gespeic
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+119"/>
+        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+120"/>
         <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation type="unfinished"></translation>
@@ -9481,13 +9617,13 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+8"/>
-        <location line="+14"/>
-        <location line="+5"/>
+        <location line="+19"/>
+        <location line="+6"/>
         <location line="+24"/>
         <location line="+15"/>
         <location line="+6"/>
-        <location line="+5"/>
-        <location line="+17"/>
+        <location line="+6"/>
+        <location line="+19"/>
         <source>Die Anzeigenliste ist unvollständig</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9857,7 +9993,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+43"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+44"/>
         <source>Anfrage zu %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9887,7 +10023,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <location line="+11"/>
         <location line="+11"/>
         <source>Nachricht konnte nicht gesendet werden</source>
@@ -9902,7 +10038,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+28"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+67"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9912,12 +10048,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>sie enthält keine Tabellen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9951,7 +10092,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>SearchAgentActions</name>
     <message>
-        <location filename="../SearchAgentActions.cpp" line="+106"/>
+        <location filename="../SearchAgentActions.cpp" line="+107"/>
         <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9962,7 +10103,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+0"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10034,7 +10175,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>SearchAgentIds</name>
     <message>
-        <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
+        <location filename="../../db/SearchAgentIds.cpp" line="+69"/>
         <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10219,7 +10360,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+152"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10232,7 +10373,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         </translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10240,7 +10381,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+396"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+402"/>
         <source>%1 für %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10544,7 +10685,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+271"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation type="unfinished"></translation>
@@ -10958,7 +11099,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+136"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+137"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -10981,7 +11122,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Konto wurde nicht gelöscht: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11007,7 +11148,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Konnte die Ordner nicht löschen, ich breche ab: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11027,7 +11168,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Die Schnittstelle wurde gelöscht. Solltest Du diese neu einrichten, kannst Du über Hilfe, Wartung, SKU Verbindungen herstellen die aktiven Artikel wieder mit den neu eingelesenen verbinden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13110,7 +13251,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13118,7 +13259,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>ShopInterface</name>
     <message>
-        <location filename="../../db/ShopInterface.cpp" line="+254"/>
+        <location filename="../../db/ShopInterface.cpp" line="+255"/>
         <source>Die Zugangsdaten können nicht gespeichert werden, weil kein Schlüssel zum Verschlüsseln eingerichtet ist. Es wurde nichts geändert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13211,17 +13352,17 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13382,8 +13523,8 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+472"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+386"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+479"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+399"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13415,8 +13556,8 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
+        <location line="+81"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+98"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
@@ -13582,7 +13723,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-254"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13682,19 +13823,19 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-47"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-139"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-53"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-158"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+99"/>
-        <location line="+104"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+108"/>
+        <location line="+108"/>
         <source>der Shop nennt keinen Preis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-350"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation type="unfinished"></translation>
@@ -13723,7 +13864,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+209"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13755,7 +13896,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-256"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14082,7 +14223,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
 <context>
     <name>StoreProblem</name>
     <message>
-        <location filename="../../db/StoreProblem.cpp" line="+38"/>
+        <location filename="../../db/StoreProblem.cpp" line="+39"/>
         <source>Der Datenträger mit der Datenbank %1 ist voll, Kalvento kann nichts speichern. Bitte schaffe Platz auf dem Datenträger und starte Kalvento erneut.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14107,12 +14248,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Meldung der Datenbank: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14250,7 +14386,7 @@ Sie können auf der genannten Plattform schon online sein. Prüfe das dort, bevo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+5"/>
         <source>Ein neues Update ist verfügbar</source>
         <translation type="unfinished"></translation>
@@ -14343,12 +14479,12 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Geänderter Preis von willhaben wurde übernommen</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf willhaben</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -14372,7 +14508,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
 <context>
     <name>WriteFailure</name>
     <message>
-        <location filename="../../common/WriteFailure.cpp" line="+50"/>
+        <location filename="../../common/WriteFailure.cpp" line="+82"/>
         <source>Der Datenträger %1 ist voll, %2 konnte nicht geschrieben werden. Bitte schaffe dort Platz und versuche es erneut.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -22,7 +22,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+108"/>
+        <location filename="../../db/AdHold.cpp" line="+111"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n ad is being published or checked on the platform right now and was not changed. Change it once publishing has finished.</numerusform>
@@ -53,33 +53,33 @@
     <message numerus="yes">
         <location filename="../../db/AdWriteResult.cpp" line="+31"/>
         <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ad was moved to another folder meanwhile and was not changed. Look at it in its new folder.</numerusform>
+            <numerusform>%n ads were moved to another folder meanwhile and were not changed. Look at them in their new folder.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ad no longer exists; it was deleted meanwhile.</numerusform>
+            <numerusform>%n ads no longer exist; they were deleted meanwhile.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location filename="../../db/AdWrites.cpp" line="+259"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads could not be saved: the change is not allowed.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+11"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ads could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -515,7 +515,8 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+508"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>The record no longer exists</translation>
     </message>
@@ -576,7 +577,7 @@
         <translation>Save pictures in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+100"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Please enter a whole amount as the price or a price change such as +5, -3 or -10%</translation>
     </message>
@@ -762,7 +763,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-211"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Could not copy picture %1</translation>
     </message>
@@ -800,13 +801,14 @@ Continue?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+116"/>
+        <location line="+28"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+2"/>
-        <location line="+52"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+51"/>
         <location line="+3"/>
         <source>Datensatz konnte nicht gespeichert werden.</source>
         <translation>The record could not be saved.</translation>
@@ -822,7 +824,7 @@ Continue?</translation>
         <translation>These ads no longer exist and were skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-361"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Please enter a title for the ad</translation>
     </message>
@@ -915,11 +917,31 @@ Continue?</translation>
     </message>
     <message>
         <location line="+74"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
+        <translation>Your entries stay in this window. Please check in the ad list whether the change was saved before you save again.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; speichere erneut, sobald der Server wieder erreichbar ist.</source>
         <translation>The connection to the database server is interrupted. Your entries stay in this window; save again as soon as the server can be reached.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation>The connection to the database server broke before it confirmed the save; checked: the ad was not saved. Your entries stay in this window, save again.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt.</source>
+        <translation>Your entries stay in this window. When you save next, Kalvento first checks whether the ad was saved and does not save it twice.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation>It cannot be checked yet whether the ad was saved; so that it is not saved twice, nothing was written. Your entries stay in this window, try again in a moment.</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>wurde neu erstellt</source>
         <translation>was created</translation>
     </message>
@@ -930,33 +952,43 @@ Continue?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+131"/>
+        <location line="+150"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation>The data for shpock could not be saved.</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+133"/>
+        <location line="-147"/>
+        <location line="+152"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation>The data for willhaben could not be saved.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-149"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation>The data for Locanto could not be saved.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+92"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
+        <translation>The ad&apos;s price was just changed elsewhere. Your changes were not saved; the window stays open, save them again.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>The ad is being published or checked on the platform right now. Your changes were not saved; the window stays open, save them once publishing has finished.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+55"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>The price is not a whole amount</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+160"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
+        <translation>The ad&apos;s price was just changed elsewhere</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>wurde gebündelt geändert</source>
         <translation>was changed in a bulk edit</translation>
     </message>
@@ -1100,6 +1132,11 @@ Continue?</translation>
         <source>Separater Titel für %1 wurde geändert</source>
         <translation>Separate title for %1 was changed</translation>
     </message>
+    <message>
+        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <source>Der neue Preis ist zu groß</source>
+        <translation>The new price is too large</translation>
+    </message>
 </context>
 <context>
     <name>ApiFactory</name>
@@ -1117,7 +1154,7 @@ Continue?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+111"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+113"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>The reply from %1 is not valid</translation>
     </message>
@@ -1137,7 +1174,7 @@ Continue?</translation>
         <translation>Invalid address: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 did not reply within %2 s</translation>
     </message>
@@ -1266,7 +1303,7 @@ Continue?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+174"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+186"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -2104,12 +2141,12 @@ Continue?</translation>
         <translation>The day before yesterday, %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
         <translation>The newest beta could not be looked up. %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Installiert:</source>
         <translation>Installed:</translation>
     </message>
@@ -2129,7 +2166,7 @@ Continue?</translation>
         <translation>Install</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
         <translation>the installer&apos;s address is not a secure address (https).</translation>
     </message>
@@ -2324,25 +2361,25 @@ Continue?</translation>
         <translation>Suggested categories</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+143"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+144"/>
         <source>Attribute für die Kategorie %1</source>
         <translation>Attributes for the category %1</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Datumsformat nicht erkannt: </source>
         <translation>Date format not recognised: </translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
-        <location line="+109"/>
+        <location line="+59"/>
+        <location line="+110"/>
         <location line="+129"/>
         <source>Bitte wählen</source>
         <translation>Please choose</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-189"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Contact name (not visible) *&lt;/b&gt;</translation>
     </message>
@@ -2352,7 +2389,7 @@ Continue?</translation>
         <translation>&lt;b&gt;Contact address (not visible) *&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Format 01.01.2020</source>
         <translation>Format 01.01.2020</translation>
     </message>
@@ -5241,7 +5278,12 @@ Reason: %2</translation>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+38"/>
+        <location filename="../../db/DbErrorText.cpp" line="+46"/>
+        <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
+        <translation>The database or the drive is full (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Meldung der Datenbank: %1</source>
         <translation>Database message: %1</translation>
     </message>
@@ -5264,7 +5306,7 @@ Reason: %2</translation>
 <context>
     <name>Dbfunc</name>
     <message>
-        <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+36"/>
         <location line="+12"/>
         <location line="+51"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
@@ -5291,7 +5333,7 @@ Reason: %2</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+239"/>
+        <location filename="../../db/DbSchema.cpp" line="+245"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>The database triggers could not be created because the MySQL user lacks the TRIGGER privilege. Counters, update marks and published copies of the ads are then not kept up to date automatically. Please grant the user the TRIGGER privilege for this database and restart the program.</translation>
     </message>
@@ -5608,7 +5650,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+218"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation>The ad was extended on %1</translation>
     </message>
@@ -5640,7 +5682,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+83"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+187"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+188"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
@@ -5667,15 +5709,15 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Category</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Änderungen von eBay Kl. übernommen</source>
         <translation>Changes taken over from eBay Kl.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
-        <location line="+79"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-81"/>
+        <location line="+80"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -5710,7 +5752,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Updating statistics from %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+71"/>
+        <location line="+80"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
         <translation>
             <numerusform>The ad has %n new visitor on eBay Kleinanzeigen</numerusform>
@@ -5734,12 +5776,12 @@ If you cancel, they are put back into their original folder and not listed again
         </translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-81"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>The ad was extended on markt.de</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation>
             <numerusform>The ad has %n new visitor on markt.de</numerusform>
@@ -5777,27 +5819,27 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: this ad&apos;s publication record is gone (database restored, data folder replaced or record damaged), so it cannot be checked whether it is already online on %1. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
         <translation>%1 – The ad may be online all the same. This is being checked; it will only be sent again if it is missing there.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>The eBay Kl. account is deactivated. Check the status of the account in the settings.</translation>
     </message>
@@ -5813,21 +5855,21 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+13"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
+        <location line="-72"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+111"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -5837,7 +5879,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>eBay Kl: </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
         <translation>was updated on eBay Kleinanzeigen (ad no.: %1)</translation>
     </message>
@@ -5848,7 +5890,7 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+23"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+25"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation>Ad could not be published, something went wrong</translation>
     </message>
@@ -5859,18 +5901,18 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+313"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5885,7 +5927,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+122"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Login expired: edit the account in the settings and save it</translation>
     </message>
@@ -5895,7 +5937,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>CAPTCHA! I&apos;ll wait 2 minutes and then publish...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>No category was set for willhaben</translation>
     </message>
@@ -5910,18 +5952,58 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-123"/>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Publication interrupted: since %1 it could not be settled whether the ad is already online on %2, because %3. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation>the check reached no result</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation>Checked: the ad is not online; it is not in the outbox and was not sent again.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation>Checked: the ad is online on %1, its number is stored.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Log-in failed</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation>the list of your own ads there was incomplete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation>the list of your own ads there could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
+    </message>
+    <message>
         <location line="+44"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation>%1 (last on %2: %3)</translation>
+    </message>
+    <message>
+        <location line="-160"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -5931,7 +6013,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>was updated on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+28"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>The ad was published successfully on markt.de</translation>
     </message>
@@ -5971,12 +6053,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -5991,7 +6073,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No changes needed</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-163"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>The ad was paused on %1</translation>
     </message>
@@ -6021,7 +6103,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad could not be ended on %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>The ad you are looking for could not be found</translation>
@@ -6048,7 +6130,7 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+208"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
         <source>Neues Suchergebnis</source>
         <translation>New search result</translation>
     </message>
@@ -6058,7 +6140,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>Several new search results were found</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Die Suche bei %1 konnte nicht gelesen werden (keine oder eine fehlerhafte Antwort). Der Suchagent versucht es bei jedem Lauf weiter.</source>
         <translation>The search on %1 could not be read (no reply or a faulty one). The search agent keeps trying on every run.</translation>
     </message>
@@ -6482,11 +6564,16 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <source>willhaben</source>
         <translation>willhaben</translation>
     </message>
+    <message>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
+        <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
+        <translation>The presets were saved but not applied to the folder&apos;s ads.</translation>
+    </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+81"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+89"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -6570,12 +6657,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="-10"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Das Programm wurde beendet</source>
         <translation>The program was closed</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation>%1 could not be read: %2</translation>
     </message>
@@ -6625,7 +6712,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The backup %1 cannot be read: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+76"/>
         <source>Wiederherstellung...</source>
         <translation>Restoring...</translation>
@@ -6648,12 +6735,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The backup contains an invalid path: %1</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>%1 kann nicht entfernt werden</source>
-        <translation>%1 cannot be removed</translation>
-    </message>
-    <message>
-        <location line="-97"/>
+        <location line="-50"/>
         <location line="+55"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
@@ -6724,22 +6806,27 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Shop interfaces</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+270"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>The ads could not be moved. Nothing was moved; the list and the folders show what is stored.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+18"/>
+        <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
+        <translation>Whether the ads were moved cannot be checked right now. The list and folders show the state before the move until they are reloaded; please move again only after that.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Moving ads</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Erledigt</source>
         <translation>Done</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation>
             <numerusform>Only active ads can be moved into a folder below “Active”. %n ad was therefore not moved.</numerusform>
@@ -6750,12 +6837,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+121"/>
+        <location filename="../../db/FolderSql.cpp" line="+130"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>no connection to the database</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
         <translation>The record could not be saved: %1</translation>
@@ -6856,9 +6943,42 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
 </context>
 <context>
+    <name>FolderTreeController</name>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
+        <translation>Whether the folder “%1” was saved cannot be checked right now. The folder tree shows the stored state after a restart; change the folder again only after that, so that it does not exist twice.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
+        <translation>The folder “%1” was not created: the connection to the database server broke, checked: it is not stored. Please create it again.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation>The folder “%1” could not be created.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
+        <translation>The folder “%1” was not renamed: the connection to the database server broke, checked: the name is not stored. Please rename it again.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht umbenannt werden.</source>
+        <translation>The folder “%1” could not be renamed.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
+        <translation>The folder “%1” could not be deleted; it stays as it was.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+502"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+506"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>The response could not be read: %1</translation>
     </message>
@@ -6871,7 +6991,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+202"/>
+        <location filename="../../platforms/IApi.h" line="+213"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation>Pausing is not supported by this platform.</translation>
     </message>
@@ -6909,73 +7029,75 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ImageCleaner</name>
     <message>
+        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
         <source>Plattformkategorien</source>
         <translation>Platform categories</translation>
     </message>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
-        <location line="+9"/>
+        <location line="-137"/>
+        <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Looking for duplicates...</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+101"/>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
+        <location line="+21"/>
+        <location line="+103"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+4"/>
+        <location line="-101"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Dubletten-Finder</source>
         <translation>Duplicate finder</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-5"/>
         <source>%1 Anzeigen sind mögliche Dubletten, rufe den Filter &quot;Mögliche Dubletten&quot; auf und prüfe die Ergebnisse</source>
         <translation>%1 ads are possible duplicates, open the filter &quot;Possible duplicates&quot; and check the results</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Es wurden keine Dubletten gefunden, alles in Ordnung!</source>
         <translation>No duplicates were found, all is well!</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+35"/>
+        <location line="+24"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creating links...</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+1"/>
+        <location line="+23"/>
+        <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation>Linking finished</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
         <translation>%1 ad(s) were linked successfully</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Suche Ordnerzuweisungen...</source>
         <translation>Looking for folder assignments...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Korrigiere...</source>
         <translation>Correcting...</translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
-        <location line="+48"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+94"/>
+        <location line="+53"/>
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-51"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation>There is no active account</translation>
     </message>
@@ -6985,7 +7107,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Checking %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
         <translation>%1 of the selected ads could not be checked, their state stays unchanged</translation>
     </message>
@@ -6995,7 +7117,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>All selected ads were checked for being up to date</translation>
     </message>
     <message>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="-111"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-107"/>
         <location line="+30"/>
         <location line="+11"/>
         <location line="+45"/>
@@ -7042,7 +7164,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>%1 unneeded files were moved to Kalvento_Trash on your desktop</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Suche Dateien...</source>
         <translation>Looking for files...</translation>
     </message>
@@ -7052,7 +7174,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Ad marking</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>%1 Anzeigen mit fehlenden Bildern wurden &quot;GELB&quot; markiert</source>
         <translation>%1 ads with missing pictures were marked &quot;YELLOW&quot;</translation>
     </message>
@@ -7418,7 +7540,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+442"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+443"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7432,7 +7554,7 @@ Message of the database: %1</translation>
         <translation>The view was filtered by %1 and gave %2 hits</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+78"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 ad(s), %2 selected  |  total value: %3€, selected: %4€</translation>
     </message>
@@ -7451,7 +7573,7 @@ Message of the database: %1</translation>
         <translation>read in: %1</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+240"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Enquired on %1 from account %2</translation>
     </message>
@@ -7632,7 +7754,7 @@ Message of the database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+672"/>
+        <location filename="../MainWindowStartup.cpp" line="+691"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Refresh all accounts</translation>
     </message>
@@ -8431,12 +8553,12 @@ Message of the database: %1</translation>
         <translation>That is too small, hardly readable any more</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-539"/>
+        <location filename="../MainWindowStartup.cpp" line="-546"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>One moment, Kalvento is starting...</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Die SSL Unterstützung ist nicht verfügbar, bitte wende Dich an den Support</source>
         <translation>SSL support is not available, please contact support</translation>
     </message>
@@ -8491,7 +8613,7 @@ Message of the database: %1</translation>
         <translation>Starting timers...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Trete Community bei...</source>
         <translation>Joining community...</translation>
     </message>
@@ -8501,7 +8623,7 @@ Message of the database: %1</translation>
         <translation>Here we go...</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+69"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>No connection to the database could be made %1</translation>
@@ -8572,12 +8694,12 @@ Message of the database: %1</translation>
         <translation>Ad is currently being edited...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+363"/>
+        <location filename="../MainWindowServices.cpp" line="+364"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>This needs at least one account; click Settings and add one</translation>
     </message>
     <message>
-        <location line="+319"/>
+        <location line="+321"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>The active ads could not be put in the outbox: %1</translation>
     </message>
@@ -8598,7 +8720,7 @@ Message of the database: %1</translation>
         <translation>Reset all filters</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-127"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation>The results of these search agents lie in a folder that is already in use and cannot be deleted without deleting other ads:
@@ -8663,15 +8785,6 @@ Please move or delete them first</translation>
         <translation>the change was undone</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.
-
-Meldung der Datenbank: %2</source>
-        <translation>The folder “%1” could not be deleted, it stays as it was.
-
-Message of the database: %2</translation>
-    </message>
-    <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+26"/>
         <source>Ordner umbenennen</source>
         <translation>Rename folder</translation>
@@ -8697,24 +8810,24 @@ Message of the database: %2</translation>
         <translation>Pause search agent</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+42"/>
+        <location filename="../MainWindowTools.cpp" line="+43"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>The backup path &quot;%1&quot; could not be created</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation>The data were restored temporarily, please restart %1.</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+151"/>
-        <location line="+78"/>
+        <location line="-49"/>
+        <location line="+180"/>
+        <location line="+90"/>
         <source>Wiederherstellung</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-294"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup created</translation>
     </message>
@@ -8739,28 +8852,43 @@ Message of the database: %2</translation>
         <translation>This backup has no closing record: it comes from an older version or was not written to the end. Whether it is complete cannot be checked; whatever it lacks is lost after the restore. Only restore it if you are sure that the backup was completed successfully at the time. Restore anyway?</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+109"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation>A backup was not written to the end; the program ended in the middle of it. The incomplete archive %1 was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Was es angefangen hatte, wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation>A backup was not written to the end; the program ended in the middle of it. What it had started was removed; your data and earlier backups are unchanged. Please create the backup again.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
+        <translation>A restore was interrupted before it was recorded for the next start; the program ended in the middle of it. The unpacked folder %1 was removed; nothing of your data was changed. Please repeat the restore.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>The previous data of the data folder are in %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+18"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>I will now restore the data, may I begin?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
         <translation>The restored data seem to be gone, I will go on as normal; please repeat the restore</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
         <translation>The backup of the MySQL database is incomplete (%1). Nothing was restored; the program goes on with the previous data. Please restore a complete backup; the unpacked backup is in %2.</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+75"/>
+        <location line="-68"/>
+        <location line="+104"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>The restore was successful. The previous data were moved to %1</translation>
     </message>
@@ -8770,17 +8898,17 @@ Message of the database: %2</translation>
         <translation>Could not rename the current folder, the restore is cancelled</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1</source>
         <translation>The restored data could not be put in place, the program goes on with the previous data. The restored data remain in %1</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>There was a problem renaming the folder %1 to %2, please check manually what needs to be done</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-369"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>The backup is being created in the background, you will get a message once it has finished.</translation>
     </message>
@@ -8801,7 +8929,7 @@ Message of the database: %2</translation>
         <translation>The restore could not be scheduled for the next start: %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>The last restore was not completed; the program ended in the middle of it. The previous data are back in place; the unpacked backup is in %1.</translation>
     </message>
@@ -8811,17 +8939,12 @@ Message of the database: %2</translation>
         <translation>The last restore was not completed, and the previous data could not be put back in their place %1. Please check manually what to do; which folders were swapped is written in %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
-        <translation>A restore was interrupted while unpacking, the program ended in the middle. The incompletely unpacked folder %1 was removed; nothing was changed in your data. Please repeat the restore.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+50"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>The restored database cannot be used (%1), and the previous data could not be put back. Please check manually what to do.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden: %1
 
 Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.</source>
@@ -8841,7 +8964,7 @@ Nothing was changed, the program continues with the previous data. The unpacked 
         <translation>The tables of the MySQL database were not restored (%1), and the previous data could not be put back from %2. Please check manually what to do.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1
 
 Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die Wiederherstellung, oder wende Dich an den Support.</source>
@@ -8855,7 +8978,17 @@ Nothing was changed; all tables and the data folder kept their previous content.
         <translation>The tables of the MySQL database were restored. These pictures could not be put back into the shared picture folder %1: %2. They are in %3.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+17"/>
+        <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
+        <translation>The recorded restore cannot be read; nothing was restored. It will be offered again at the next start.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Der Datenbankserver ist nicht erreichbar, die Wiederherstellung wurde nicht durchgeführt. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %1; bitte stelle die Sicherung erneut wieder her, sobald der Server erreichbar ist.</source>
+        <translation>The database server cannot be reached; the restore was not carried out. Nothing was changed; work goes on with the previous data. The unpacked backup is in %1; please restore the backup again once the server can be reached.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Pictures no longer used are being cleaned up in the background. Meanwhile avoid creating or importing new ads.</translation>
     </message>
@@ -9006,6 +9139,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
 <context>
     <name>MarkerEdit</name>
     <message>
+        <location filename="../../settings/MarkerEdit.cpp" line="+181"/>
         <source>Der Marker wurde nicht gelöscht.</source>
         <translation>The marker was not deleted.</translation>
     </message>
@@ -9040,7 +9174,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>Delete selection</translation>
     </message>
     <message>
-        <location filename="../../settings/MarkerEdit.cpp" line="+54"/>
+        <location filename="../../settings/MarkerEdit.cpp" line="-126"/>
         <location line="+39"/>
         <source>Der Marker konnte nicht gespeichert werden.</source>
         <translation>The marker could not be saved.</translation>
@@ -9092,7 +9226,7 @@ Ads or messages on these pages may be missing, and what is saved there may be lo
         <translation>%1 (last checked %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+119"/>
+        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+120"/>
         <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation>(login invalid)</translation>
@@ -9529,13 +9663,13 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+8"/>
-        <location line="+14"/>
-        <location line="+5"/>
+        <location line="+19"/>
+        <location line="+6"/>
         <location line="+24"/>
         <location line="+15"/>
         <location line="+6"/>
-        <location line="+5"/>
-        <location line="+17"/>
+        <location line="+6"/>
+        <location line="+19"/>
         <source>Die Anzeigenliste ist unvollständig</source>
         <translation>The list of ads is incomplete</translation>
     </message>
@@ -9918,7 +10052,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Your phone number</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+43"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+44"/>
         <source>Anfrage zu %1</source>
         <translation>Enquiry about %1</translation>
     </message>
@@ -9948,7 +10082,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The selected account no longer exists</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <location line="+11"/>
         <location line="+11"/>
         <source>Nachricht konnte nicht gesendet werden</source>
@@ -9963,7 +10097,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+28"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+67"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>The backup contains no database</translation>
     </message>
@@ -9973,12 +10107,17 @@ They may already be online on the platform named. Check there before you release
         <translation>The backup&apos;s database is empty (0 bytes): %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>sie enthält keine Tabellen</source>
         <translation>it contains no tables</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
+        <translation>it is not a Kalvento database; missing: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>The backup&apos;s database (%1) cannot be used: %2</translation>
     </message>
@@ -10012,7 +10151,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SearchAgentActions</name>
     <message>
-        <location filename="../SearchAgentActions.cpp" line="+106"/>
+        <location filename="../SearchAgentActions.cpp" line="+107"/>
         <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
         <translation>For a search agent you need an active account on any classifieds platform</translation>
     </message>
@@ -10023,7 +10162,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+0"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation>The new search results follow with the next update</translation>
     </message>
@@ -10095,7 +10234,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SearchAgentIds</name>
     <message>
-        <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
+        <location filename="../../db/SearchAgentIds.cpp" line="+69"/>
         <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
         <translation>No more search agents can be created: all %1 slots are taken. First delete a search agent you no longer need.</translation>
     </message>
@@ -10280,7 +10419,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The price of the ad %1 would then not be a whole number: %2</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+152"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>The change could not be saved: %1</translation>
     </message>
@@ -10293,7 +10432,7 @@ They may already be online on the platform named. Check there before you release
         </translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>was changed by search and replace, field %1</translation>
     </message>
@@ -10301,7 +10440,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+396"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+402"/>
         <source>%1 für %2</source>
         <translation>%1 for %2</translation>
     </message>
@@ -10605,7 +10744,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+271"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Deactivate</translation>
@@ -11019,7 +11158,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Edit account</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+136"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+137"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -11042,7 +11181,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Attention! The existing ads of - %1 - are moved to the deleted ones and the account is removed. Delete anyway?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Konto wurde nicht gelöscht: %1</source>
         <translation>The account was not deleted: %1</translation>
     </message>
@@ -11068,7 +11207,7 @@ They may already be online on the platform named. Check there before you release
         <translation>I will delete the interface and all imported articles (not the active ones). The links of the active ads are cut. Shall I continue?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Konnte die Ordner nicht löschen, ich breche ab: %1</source>
         <translation>Could not delete the folders, stopping: %1</translation>
     </message>
@@ -11088,7 +11227,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The interface was not deleted: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Die Schnittstelle wurde gelöscht. Solltest Du diese neu einrichten, kannst Du über Hilfe, Wartung, SKU Verbindungen herstellen die aktiven Artikel wieder mit den neu eingelesenen verbinden</source>
         <translation>The interface was deleted. Should you set it up again, you can link the active articles with the newly imported ones through Help, Maintenance, Create SKU links</translation>
     </message>
@@ -13171,7 +13310,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Message from Gambio: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>The credentials seem to be wrong, please check them and try again</translation>
     </message>
@@ -13179,7 +13318,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>ShopInterface</name>
     <message>
-        <location filename="../../db/ShopInterface.cpp" line="+254"/>
+        <location filename="../../db/ShopInterface.cpp" line="+255"/>
         <source>Die Zugangsdaten können nicht gespeichert werden, weil kein Schlüssel zum Verschlüsseln eingerichtet ist. Es wurde nichts geändert.</source>
         <translation>The credentials cannot be saved because no encryption key is set up. Nothing was changed.</translation>
     </message>
@@ -13272,17 +13411,17 @@ They may already be online on the platform named. Check there before you release
         <translation>The credentials seem to be wrong, please check them and try again</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation>No answer came in the time allowed, please try again later</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
         <translation>The server reports an error (HTTP %1), please try again later</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
         <translation>The Kalvento server through which the shop is reached cannot be reached, please try again later</translation>
     </message>
@@ -13443,8 +13582,8 @@ They may already be online on the platform named. Check there before you release
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+472"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+386"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+479"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+399"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>The article was imported anew</translation>
     </message>
@@ -13476,8 +13615,8 @@ They may already be online on the platform named. Check there before you release
         <translation>Afterbuy: page(s) %1 arrived incomplete; their remaining articles will be read at the next sync.</translation>
     </message>
     <message>
-        <location line="+75"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
+        <location line="+81"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+98"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
@@ -13643,7 +13782,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Reading categories (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-254"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>The reply is not a list</translation>
     </message>
@@ -13743,19 +13882,19 @@ They may already be online on the platform named. Check there before you release
         <translation>The import was stopped because the program is closing</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-47"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-139"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-53"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-158"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+99"/>
-        <location line="+104"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+108"/>
+        <location line="+108"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>the shop gives no price</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-350"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>The article list could not be read: %1</translation>
@@ -13784,7 +13923,7 @@ They may already be online on the platform named. Check there before you release
         <translation>The details of article %1 could not be read: %2</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+209"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>its category %1 has no folder</translation>
     </message>
@@ -13816,7 +13955,7 @@ They may already be online on the platform named. Check there before you release
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-256"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articles (%2/%3)</translation>
     </message>
@@ -14143,7 +14282,7 @@ They may already be online on the platform named. Check there before you release
 <context>
     <name>StoreProblem</name>
     <message>
-        <location filename="../../db/StoreProblem.cpp" line="+38"/>
+        <location filename="../../db/StoreProblem.cpp" line="+39"/>
         <source>Der Datenträger mit der Datenbank %1 ist voll, Kalvento kann nichts speichern. Bitte schaffe Platz auf dem Datenträger und starte Kalvento erneut.</source>
         <translation>The drive holding the database %1 is full, Kalvento cannot save anything. Please free some space on the drive and start Kalvento again.</translation>
     </message>
@@ -14168,12 +14307,7 @@ They may already be online on the platform named. Check there before you release
         <translation>No connection to the database could be made %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Meldung der Datenbank: %1</source>
-        <translation>Message of the database: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
         <translation>The database is damaged. I am opening the file manager: right-click kalventov2.sqlite and choose Send to -&gt; ZIP. Send it as an attachment to</translation>
     </message>
@@ -14311,7 +14445,7 @@ They may already be online on the platform named. Check there before you release
         <translation>Checking for updates was not possible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+5"/>
         <source>Ein neues Update ist verfügbar</source>
         <translation>A new update is available</translation>
@@ -14408,12 +14542,12 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>The ads from willhaben could not be read</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Geänderter Preis von willhaben wurde übernommen</source>
         <translation>Changed price from willhaben was taken over</translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf willhaben</source>
         <translation>
             <numerusform>The ad has %n new visitor on willhaben</numerusform>
@@ -14437,7 +14571,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
 <context>
     <name>WriteFailure</name>
     <message>
-        <location filename="../../common/WriteFailure.cpp" line="+50"/>
+        <location filename="../../common/WriteFailure.cpp" line="+82"/>
         <source>Der Datenträger %1 ist voll, %2 konnte nicht geschrieben werden. Bitte schaffe dort Platz und versuche es erneut.</source>
         <translation>The drive %1 is full, %2 could not be written. Please free some space there and try again.</translation>
     </message>

@@ -22,7 +22,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+108"/>
+        <location filename="../../db/AdHold.cpp" line="+111"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione o di verifica sulla piattaforma e non è stato modificato. Modificalo al termine della pubblicazione.</numerusform>
@@ -53,33 +53,33 @@
     <message numerus="yes">
         <location filename="../../db/AdWriteResult.cpp" line="+31"/>
         <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annuncio è stato spostato nel frattempo in un&apos;altra cartella e non è stato modificato. Guardalo nella sua nuova cartella.</numerusform>
+            <numerusform>%n annunci sono stati spostati nel frattempo in un&apos;altra cartella e non sono stati modificati. Guardali nella loro nuova cartella.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annuncio non esiste più; nel frattempo è stato eliminato.</numerusform>
+            <numerusform>%n annunci non esistono più; nel frattempo sono stati eliminati.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>AdWrites</name>
     <message>
-        <location filename="../../db/AdWrites.cpp" line="+250"/>
+        <location filename="../../db/AdWrites.cpp" line="+259"/>
         <location line="+26"/>
         <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare gli annunci: la modifica non è consentita.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+11"/>
         <source>Die Anzeigen konnten nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare gli annunci.</translation>
     </message>
 </context>
 <context>
@@ -515,7 +515,8 @@
     </message>
     <message>
         <location filename="../../editor/AddItemLoad.cpp" line="+107"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+508"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+593"/>
+        <location line="+11"/>
         <source>Der Datensatz ist nicht mehr vorhanden</source>
         <translation>Il record non esiste più</translation>
     </message>
@@ -576,7 +577,7 @@
         <translation>Salva immagini in...</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemBulk.cpp" line="+100"/>
+        <location filename="../../editor/AddItemBulk.cpp" line="+101"/>
         <source>Bitte als Preis einen vollen Betrag oder eine Preisanpassung wie +5, -3 oder -10% angeben</source>
         <translation>Indica come prezzo un importo intero o una variazione come +5, -3 o -10%</translation>
     </message>
@@ -762,7 +763,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../editor/AddItemSave.cpp" line="-211"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-341"/>
         <source>Konnte Bild %1 nicht kopieren</source>
         <translation>Impossibile copiare l&apos;immagine %1</translation>
     </message>
@@ -800,13 +801,14 @@ Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location filename="../../editor/AddItemSave.cpp" line="+116"/>
+        <location line="+28"/>
+        <location filename="../../editor/AddItemSave.cpp" line="+232"/>
         <location line="+3"/>
         <location line="+3"/>
         <location line="+26"/>
-        <location line="+2"/>
-        <location line="+52"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+51"/>
         <location line="+3"/>
         <source>Datensatz konnte nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare il record.</translation>
@@ -822,7 +824,7 @@ Continuare?</translation>
         <translation>Questi annunci non esistono più e sono stati saltati: %1</translation>
     </message>
     <message>
-        <location filename="../../editor/AddItemSave.cpp" line="-361"/>
+        <location filename="../../editor/AddItemSave.cpp" line="-480"/>
         <source>Bitte einen Titel für die Anzeige angeben</source>
         <translation>Indica un titolo per l&apos;annuncio</translation>
     </message>
@@ -915,11 +917,31 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+74"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Bitte sieh in der Anzeigenliste nach, ob die Änderung gespeichert ist, bevor Du erneut speicherst.</source>
+        <translation>I tuoi dati restano in questa finestra. Controlla nell&apos;elenco degli annunci se la modifica è stata salvata prima di salvare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Die Verbindung zum Datenbankserver ist unterbrochen. Deine Eingaben bleiben in diesem Fenster; speichere erneut, sobald der Server wieder erreichbar ist.</source>
         <translation>La connessione al server del database è interrotta. I tuoi dati restano in questa finestra; salva di nuovo appena il server è raggiungibile.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
+        <source>Die Verbindung zum Datenbankserver brach ab, bevor er das Speichern bestätigt hat; nachgesehen: die Anzeige wurde nicht gespeichert. Deine Eingaben bleiben in diesem Fenster, speichere erneut.</source>
+        <translation>La connessione al server del database si è interrotta prima che confermasse il salvataggio; verificato: l&apos;annuncio non è stato salvato. I tuoi dati restano in questa finestra, salva di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deine Eingaben bleiben in diesem Fenster. Beim nächsten Speichern sieht Kalvento zuerst nach, ob die Anzeige gespeichert ist, und speichert sie nicht doppelt.</source>
+        <translation>I tuoi dati restano in questa finestra. Al prossimo salvataggio Kalvento controlla prima se l&apos;annuncio è stato salvato e non lo salva due volte.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Es lässt sich noch nicht nachsehen, ob die Anzeige gespeichert ist; damit sie nicht doppelt gespeichert wird, wurde nichts geschrieben. Deine Eingaben bleiben in diesem Fenster, versuche es gleich noch einmal.</source>
+        <translation>Non è ancora possibile verificare se l&apos;annuncio è stato salvato; per non salvarlo due volte non è stato scritto nulla. I tuoi dati restano in questa finestra, riprova tra poco.</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>wurde neu erstellt</source>
         <translation>è stato creato</translation>
     </message>
@@ -930,33 +952,43 @@ Continuare?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+131"/>
+        <location line="+150"/>
         <source>Die Daten für shpock konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per shpock.</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+133"/>
+        <location line="-147"/>
+        <location line="+152"/>
         <source>Die Daten für willhaben konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per willhaben.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-149"/>
         <source>Die Daten für Locanto konnten nicht gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati per Locanto.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+92"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie erneut.</source>
+        <translation>Il prezzo dell&apos;annuncio è appena stato modificato altrove. Le tue modifiche non sono state salvate; la finestra resta aperta, salvale di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Die Anzeige wird gerade inseriert oder auf der Plattform geprüft. Deine Änderungen wurden nicht gespeichert; das Fenster bleibt offen, speichere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>L&apos;annuncio è in fase di pubblicazione o di verifica sulla piattaforma. Le tue modifiche non sono state salvate; la finestra resta aperta, salvale al termine della pubblicazione.</translation>
     </message>
     <message>
-        <location filename="../../editor/BulkItemEdit.cpp" line="+55"/>
+        <location filename="../../editor/BulkItemEdit.cpp" line="+50"/>
         <source>Der Preis ist kein voller Betrag</source>
         <translation>Il prezzo non è un importo intero</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+160"/>
+        <source>Der Preis der Anzeige wurde eben an anderer Stelle geändert</source>
+        <translation>Il prezzo dell&apos;annuncio è appena stato modificato altrove</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>wurde gebündelt geändert</source>
         <translation>è stato modificato in blocco</translation>
     </message>
@@ -1100,6 +1132,11 @@ Continuare?</translation>
         <source>Separater Titel für %1 wurde geändert</source>
         <translation>Titolo separato per %1 modificato</translation>
     </message>
+    <message>
+        <location filename="../../editor/EditorSql.cpp" line="+133"/>
+        <source>Der neue Preis ist zu groß</source>
+        <translation>Il nuovo prezzo è troppo alto</translation>
+    </message>
 </context>
 <context>
     <name>ApiFactory</name>
@@ -1117,7 +1154,7 @@ Continuare?</translation>
 <context>
     <name>ApiRequest</name>
     <message>
-        <location filename="../../platforms/ApiRequest.cpp" line="+111"/>
+        <location filename="../../platforms/ApiRequest.cpp" line="+113"/>
         <source>Die Antwort von %1 ist ungültig</source>
         <translation>La risposta di %1 non è valida</translation>
     </message>
@@ -1137,7 +1174,7 @@ Continuare?</translation>
         <translation>Indirizzo non valido: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Zeitüberschreitung: %1 hat nach %2 s nicht geantwortet</source>
         <translation>Timeout: %1 non ha risposto entro %2 s</translation>
     </message>
@@ -1266,7 +1303,7 @@ Continuare?</translation>
 <context>
     <name>Api_Ebay_Kleinanzeigen</name>
     <message>
-        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+174"/>
+        <location filename="../../platforms/ebaykl/Api_Ebay_Kleinanzeigen.cpp" line="+186"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenCategories.cpp" line="+25"/>
         <location filename="../../platforms/ebaykl/Api_Ebay_KleinanzeigenConversations.cpp" line="+23"/>
         <source>eBay Kleinanzeigen hat eine leere Antwort geschickt</source>
@@ -2104,12 +2141,12 @@ Continuare?</translation>
         <translation>L&apos;altro ieri, %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Die neueste Beta konnte nicht abgefragt werden. %1</source>
         <translation>Non è stato possibile verificare la beta più recente. %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Installiert:</source>
         <translation>Installata:</translation>
     </message>
@@ -2129,7 +2166,7 @@ Continuare?</translation>
         <translation>Installa</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>die Adresse des Installers ist keine sichere Adresse (https).</source>
         <translation>l&apos;indirizzo del programma di installazione non è un indirizzo sicuro (https).</translation>
     </message>
@@ -2324,25 +2361,25 @@ Continuare?</translation>
         <translation>Categorie suggerite</translation>
     </message>
     <message>
-        <location filename="../../categories/CategoriesAttributes.cpp" line="+143"/>
+        <location filename="../../categories/CategoriesAttributes.cpp" line="+144"/>
         <source>Attribute für die Kategorie %1</source>
         <translation>Attributi per la categoria %1</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Datumsformat nicht erkannt: </source>
         <translation>Formato data non riconosciuto: </translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
-        <location line="+109"/>
+        <location line="+59"/>
+        <location line="+110"/>
         <location line="+129"/>
         <source>Bitte wählen</source>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-189"/>
         <source>&lt;b&gt;Kontakt Name (nicht sichtbar) *&lt;/b&gt;</source>
         <translation>&lt;b&gt;Nome di contatto (non visibile) *&lt;/b&gt;</translation>
     </message>
@@ -2352,7 +2389,7 @@ Continuare?</translation>
         <translation>&lt;b&gt;Indirizzo di contatto (non visibile) *&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Format 01.01.2020</source>
         <translation>Formato 01.01.2020</translation>
     </message>
@@ -5241,7 +5278,12 @@ Motivo: %2</translation>
 <context>
     <name>DbErrorText</name>
     <message>
-        <location filename="../../db/DbErrorText.cpp" line="+38"/>
+        <location filename="../../db/DbErrorText.cpp" line="+46"/>
+        <source>Die Datenbank oder der Datenträger ist voll (%1)</source>
+        <translation>Il database o il disco è pieno (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Meldung der Datenbank: %1</source>
         <translation>Messaggio del database: %1</translation>
     </message>
@@ -5264,7 +5306,7 @@ Motivo: %2</translation>
 <context>
     <name>Dbfunc</name>
     <message>
-        <location filename="../../db/DbfuncMaintenance.cpp" line="+34"/>
+        <location filename="../../db/DbfuncMaintenance.cpp" line="+36"/>
         <location line="+12"/>
         <location line="+51"/>
         <source>Die Datenbank konnte nicht aufgeräumt werden</source>
@@ -5291,7 +5333,7 @@ Motivo: %2</translation>
         <translation>Eliminato</translation>
     </message>
     <message>
-        <location filename="../../db/DbSchema.cpp" line="+239"/>
+        <location filename="../../db/DbSchema.cpp" line="+245"/>
         <source>Die Datenbank-Trigger konnten nicht angelegt werden, weil dem MySQL-Benutzer das Recht TRIGGER fehlt. Zähler, Aktualisierungsmarken und veröffentlichte Kopien der Anzeigen werden dann nicht automatisch nachgeführt. Bitte gib dem Benutzer das Recht TRIGGER für diese Datenbank und starte das Programm neu.</source>
         <translation>Non è stato possibile creare i trigger del database perché all&apos;utente MySQL manca il privilegio TRIGGER. Contatori, indicatori di aggiornamento e copie pubblicate degli annunci non vengono quindi aggiornati automaticamente. Concedi all&apos;utente il privilegio TRIGGER per questo database e riavvia il programma.</translation>
     </message>
@@ -5608,7 +5650,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Ads</name>
     <message>
-        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+218"/>
+        <location filename="../../workers/adsync/EbayKl_Ads.cpp" line="+220"/>
         <source>Die Anzeige wurde auf %1 verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su %1</translation>
     </message>
@@ -5640,7 +5682,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+83"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+187"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="+188"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="+147"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+109"/>
         <source>Neue Anzeige eingelesen</source>
@@ -5667,15 +5709,15 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Categoria</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Änderungen von eBay Kl. übernommen</source>
         <translation>Modifiche di eBay Kl. acquisite</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+50"/>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
-        <location line="+79"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-81"/>
+        <location line="+80"/>
         <location filename="../../workers/adsync/PlatformRowRefresh.cpp" line="-1"/>
         <location filename="../../workers/adsync/QuokaAdRefresh.cpp" line="+66"/>
         <source>Aktualisiere Anzeige %1</source>
@@ -5710,7 +5752,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Aggiornamento statistiche di %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+71"/>
+        <location line="+80"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf eBay Kleinanzeigen</source>
         <translation>
             <numerusform>L&apos;annuncio ha %n nuovo visitatore su eBay Kleinanzeigen</numerusform>
@@ -5734,12 +5776,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         </translation>
     </message>
     <message>
-        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-80"/>
+        <location filename="../../workers/adsync/MarktDeAdRefresh.cpp" line="-81"/>
         <source>Die Anzeige wurde auf markt.de verlängert</source>
         <translation>L&apos;annuncio è stato prolungato su markt.de</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf markt.de</source>
         <translation>
             <numerusform>L&apos;annuncio ha %n nuovo visitatore su markt.de</numerusform>
@@ -5777,27 +5819,27 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: la registrazione della pubblicazione di questo annuncio non c&apos;è più (database ripristinato, cartella dati sostituita o registrazione danneggiata), quindi non si può verificare se è già online su %1. Controllalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
         <translation>%1 – L’annuncio potrebbe essere comunque online. Viene verificato; verrà inviato di nuovo solo se lì manca.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>L&apos;account eBay Kl. è disattivato. Controlla lo stato dell&apos;account nelle impostazioni.</translation>
     </message>
@@ -5813,21 +5855,21 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+13"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
+        <location line="-72"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+111"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -5837,7 +5879,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>eBay Kl: </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
         <translation>è stato aggiornato su eBay Kleinanzeigen (n. annuncio: %1)</translation>
     </message>
@@ -5848,7 +5890,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+23"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+25"/>
         <source>Anzeige konnte nicht inseriert werden, irgendwas ging schief</source>
         <translation>Impossibile pubblicare l&apos;annuncio, qualcosa è andato storto</translation>
     </message>
@@ -5859,18 +5901,18 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+313"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-54"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-150"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5885,7 +5927,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>markt.de: %1</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+122"/>
         <source>Login abgelaufen, Konto in den Einstellungen bearbeiten und speichern</source>
         <translation>Accesso scaduto: modifica l&apos;account nelle impostazioni e salvalo</translation>
     </message>
@@ -5895,7 +5937,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>CAPTCHA! Attendo 2 minuti e poi pubblico...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>Non è stata impostata alcuna categoria per willhaben</translation>
     </message>
@@ -5910,18 +5952,58 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-123"/>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l'annuncio è già online su %2, perché %3. Controlla lì e poi sblocca l'annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation>la verifica non ha dato alcun risultato</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation>Verificato: l&apos;annuncio non è online; non è nella posta in uscita e non è stato inviato di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è salvato.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Accesso non riuscito</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation>l&apos;elenco dei tuoi annunci lì era incompleto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation>non è stato possibile leggere l&apos;elenco dei tuoi annunci lì: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation>un annuncio corrispondente lì non indica l&apos;ora di inizio e quindi non si distingue da uno più vecchio</translation>
+    </message>
+    <message>
         <location line="+44"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+51"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
+    </message>
+    <message>
+        <location line="-160"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -5931,7 +6013,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>è stato aggiornato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+28"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>L&apos;annuncio è stato pubblicato con successo su markt.de</translation>
     </message>
@@ -5971,12 +6053,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -5991,7 +6073,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Nessuna modifica necessaria</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-163"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
     </message>
@@ -6021,7 +6103,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Impossibile terminare l&apos;annuncio su %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>L&apos;annuncio cercato non è stato trovato</translation>
@@ -6048,7 +6130,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbaySearchAgent</name>
     <message>
-        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+208"/>
+        <location filename="../../searchagents/EbaySearchAgent.cpp" line="+211"/>
         <source>Neues Suchergebnis</source>
         <translation>Nuovo risultato di ricerca</translation>
     </message>
@@ -6058,7 +6140,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Sono stati trovati diversi nuovi risultati di ricerca</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Die Suche bei %1 konnte nicht gelesen werden (keine oder eine fehlerhafte Antwort). Der Suchagent versucht es bei jedem Lauf weiter.</source>
         <translation>Impossibile leggere la ricerca su %1 (nessuna risposta o una risposta errata). L&apos;agente di ricerca riprova a ogni esecuzione.</translation>
     </message>
@@ -6482,11 +6564,16 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <source>willhaben</source>
         <translation>willhaben</translation>
     </message>
+    <message>
+        <location filename="../../folders/FolderCategorySet.cpp" line="+150"/>
+        <source>Die Vorgaben wurden gespeichert, aber nicht auf die Anzeigen des Ordners übertragen.</source>
+        <translation>Le impostazioni predefinite sono state salvate, ma non applicate agli annunci della cartella.</translation>
+    </message>
 </context>
 <context>
     <name>FolderCompressor</name>
     <message>
-        <location filename="../../tools/FolderCompressor.cpp" line="+81"/>
+        <location filename="../../tools/FolderCompressor.cpp" line="+89"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -6570,12 +6657,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="-10"/>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Das Programm wurde beendet</source>
         <translation>Il programma è stato chiuso</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>%1 konnte nicht gelesen werden: %2</source>
         <translation>Non è stato possibile leggere %1: %2</translation>
     </message>
@@ -6625,7 +6712,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il backup %1 non è leggibile: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+76"/>
         <source>Wiederherstellung...</source>
         <translation>Ripristino in corso...</translation>
@@ -6648,12 +6735,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Il backup contiene un percorso non consentito: %1</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>%1 kann nicht entfernt werden</source>
-        <translation>Impossibile rimuovere %1</translation>
-    </message>
-    <message>
-        <location line="-97"/>
+        <location line="-50"/>
         <location line="+55"/>
         <location filename="../../tools/MySqlTableDump.cpp" line="+90"/>
         <source>%1 kann nicht angelegt werden: %2</source>
@@ -6724,22 +6806,27 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Interfacce negozio</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderModelDrops.cpp" line="+270"/>
+        <location filename="../../folders/FolderModelDrops.cpp" line="+304"/>
         <source>Die Anzeigen konnten nicht verschoben werden. Es wurde nichts verschoben; Liste und Ordner zeigen den gespeicherten Stand.</source>
         <translation>Non è stato possibile spostare gli annunci. Non è stato spostato nulla; elenco e cartelle mostrano lo stato salvato.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+18"/>
+        <source>Ob die Anzeigen verschoben wurden, lässt sich gerade nicht nachsehen. Liste und Ordner zeigen den Stand vor dem Verschieben, bis sie neu geladen werden; bitte verschiebe erst danach erneut.</source>
+        <translation>Al momento non è possibile verificare se gli annunci sono stati spostati. Elenco e cartelle mostrano lo stato precedente allo spostamento finché non vengono ricaricati; sposta di nuovo solo dopo.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Verschiebe Anzeigen</source>
         <translation>Spostamento annunci</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Erledigt</source>
         <translation>Fatto</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Nur aktive Anzeigen können in einen Ordner unter „Aktiv“ verschoben werden. %n Anzeige(n) wurden deshalb nicht verschoben.</source>
         <translation>
             <numerusform>Solo gli annunci attivi possono essere spostati in una cartella sotto “Attivi”. Per questo %n annuncio non è stato spostato.</numerusform>
@@ -6750,12 +6837,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>FolderTransaction</name>
     <message>
-        <location filename="../../db/FolderSql.cpp" line="+121"/>
+        <location filename="../../db/FolderSql.cpp" line="+130"/>
         <source>keine Verbindung zur Datenbank</source>
         <translation>nessuna connessione al database</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <location line="+33"/>
         <source>Datensatz konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare il record: %1</translation>
@@ -6856,9 +6943,42 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
 </context>
 <context>
+    <name>FolderTreeController</name>
+    <message>
+        <location filename="../../folders/FolderTreeActions.cpp" line="+42"/>
+        <source>Ob der Ordner „%1“ gespeichert ist, lässt sich gerade nicht nachsehen. Der Ordnerbaum zeigt den gespeicherten Stand nach einem Neustart; ändere den Ordner erst danach erneut, damit es ihn nicht doppelt gibt.</source>
+        <translation>Al momento non è possibile verificare se la cartella “%1” è stata salvata. L&apos;albero delle cartelle mostra lo stato salvato dopo un riavvio; modifica di nuovo la cartella solo dopo, così non esisterà due volte.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Der Ordner „%1“ wurde nicht angelegt: die Verbindung zum Datenbankserver brach ab, nachgesehen: er ist nicht gespeichert. Bitte lege ihn erneut an.</source>
+        <translation>La cartella “%1” non è stata creata: la connessione al server del database si è interrotta, verificato: non è salvata. Creala di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation>Non è stato possibile creare la cartella “%1”.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Der Ordner „%1“ wurde nicht umbenannt: die Verbindung zum Datenbankserver brach ab, nachgesehen: der Name ist nicht gespeichert. Bitte benenne ihn erneut um.</source>
+        <translation>La cartella “%1” non è stata rinominata: la connessione al server del database si è interrotta, verificato: il nome non è salvato. Rinominala di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Der Ordner „%1“ konnte nicht umbenannt werden.</source>
+        <translation>Non è stato possibile rinominare la cartella “%1”.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.</source>
+        <translation>Non è stato possibile eliminare la cartella “%1”; resta invariata.</translation>
+    </message>
+</context>
+<context>
     <name>HttpHelpers</name>
     <message>
-        <location filename="../../common/HttpHelpers.cpp" line="+502"/>
+        <location filename="../../common/HttpHelpers.cpp" line="+506"/>
         <source>Die Rückgabe konnte nicht gelesen werden: %1</source>
         <translation>Non è stato possibile leggere la risposta: %1</translation>
     </message>
@@ -6871,7 +6991,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>IApi</name>
     <message>
-        <location filename="../../platforms/IApi.h" line="+202"/>
+        <location filename="../../platforms/IApi.h" line="+213"/>
         <source>Pausieren wird von dieser Plattform nicht unterstützt.</source>
         <translation>Questa piattaforma non supporta la messa in pausa.</translation>
     </message>
@@ -6909,73 +7029,75 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ImageCleaner</name>
     <message>
+        <location filename="../../tools/AdDataJobs.cpp" line="+173"/>
         <source>Plattformkategorien</source>
         <translation>Categorie delle piattaforme</translation>
     </message>
     <message>
-        <location filename="../../tools/AdDataJobs.cpp" line="+43"/>
-        <location line="+9"/>
+        <location line="-137"/>
+        <location line="+14"/>
         <source>Suche Dubletten...</source>
         <translation>Ricerca dei duplicati...</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+101"/>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="+247"/>
+        <location line="+21"/>
+        <location line="+103"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="+244"/>
         <source>Suche beendet</source>
         <translation>Ricerca terminata</translation>
     </message>
     <message>
-        <location line="-98"/>
-        <location line="+4"/>
+        <location line="-101"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Dubletten-Finder</source>
         <translation>Ricerca duplicati</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-5"/>
         <source>%1 Anzeigen sind mögliche Dubletten, rufe den Filter &quot;Mögliche Dubletten&quot; auf und prüfe die Ergebnisse</source>
         <translation>%1 annunci sono possibili duplicati, apri il filtro &quot;Possibili duplicati&quot; e controlla i risultati</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Es wurden keine Dubletten gefunden, alles in Ordnung!</source>
         <translation>Nessun duplicato trovato, tutto a posto!</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+35"/>
+        <location line="+24"/>
         <source>Stelle Verbindungen her...</source>
         <translation>Creazione dei collegamenti...</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+1"/>
+        <location line="+23"/>
+        <location line="+3"/>
         <source>Zuordnung beendet</source>
         <translation>Collegamento terminato</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>%1 Anzeige(n) wurden erfolgreich zugeordnet</source>
         <translation>%1 annuncio/i collegati correttamente</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Suche Ordnerzuweisungen...</source>
         <translation>Ricerca delle assegnazioni alle cartelle...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Korrigiere...</source>
         <translation>Correzione in corso...</translation>
     </message>
     <message>
-        <location filename="../../tools/OnlineAdCheck.cpp" line="+93"/>
-        <location line="+48"/>
+        <location filename="../../tools/OnlineAdCheck.cpp" line="+94"/>
+        <location line="+53"/>
         <source>Fertig</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-51"/>
         <source>Es ist kein aktives Konto vorhanden</source>
         <translation>Non è presente alcun account attivo</translation>
     </message>
@@ -6985,7 +7107,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Controllo di %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>%1 der ausgewählten Anzeigen konnten nicht geprüft werden, ihr Zustand bleibt unverändert</source>
         <translation>%1 degli annunci selezionati non è stato possibile controllarli, il loro stato resta invariato</translation>
     </message>
@@ -6995,7 +7117,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Tutti gli annunci selezionati sono stati controllati</translation>
     </message>
     <message>
-        <location filename="../../tools/PictureCleanupJobs.cpp" line="-111"/>
+        <location filename="../../tools/PictureCleanupJobs.cpp" line="-107"/>
         <location line="+30"/>
         <location line="+11"/>
         <location line="+45"/>
@@ -7042,7 +7164,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>%1 file non necessari sono stati spostati in Kalvento_Trash sul desktop</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Suche Dateien...</source>
         <translation>Ricerca dei file...</translation>
     </message>
@@ -7052,7 +7174,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Contrassegno degli annunci</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>%1 Anzeigen mit fehlenden Bildern wurden &quot;GELB&quot; markiert</source>
         <translation>%1 annunci con immagini mancanti sono stati contrassegnati in &quot;GIALLO&quot;</translation>
     </message>
@@ -7418,7 +7540,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>ItemListWidget</name>
     <message>
-        <location filename="../../adlist/ItemListWidget.cpp" line="+442"/>
+        <location filename="../../adlist/ItemListWidget.cpp" line="+443"/>
         <source>Die Anzeigen konnten nicht aus der Datenbank gelesen werden, die Liste ist deshalb leer oder unvollständig. Es wurde nichts gelöscht.
 
 Meldung der Datenbank: %1</source>
@@ -7432,7 +7554,7 @@ Messaggio del database: %1</translation>
         <translation>La vista è stata filtrata per %1 e ha dato %2 risultati</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+78"/>
         <source>%1 Anzeige(n), %2 markiert  |  Gesamtwert: %3€, markiert: %4€</source>
         <translation>%1 annuncio/i, %2 selezionati  |  valore totale: %3€, selezionati: %4€</translation>
     </message>
@@ -7451,7 +7573,7 @@ Messaggio del database: %1</translation>
         <translation>acquisito: %1</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+240"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Richiesto il %1 dall&apos;account %2</translation>
     </message>
@@ -7632,7 +7754,7 @@ Messaggio del database: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../MainWindowStartup.cpp" line="+672"/>
+        <location filename="../MainWindowStartup.cpp" line="+691"/>
         <source>Alle Konten aktualisieren</source>
         <translation>Aggiorna tutti gli account</translation>
     </message>
@@ -8431,12 +8553,12 @@ Messaggio del database: %1</translation>
         <translation>È troppo piccolo, quasi illeggibile</translation>
     </message>
     <message>
-        <location filename="../MainWindowStartup.cpp" line="-539"/>
+        <location filename="../MainWindowStartup.cpp" line="-546"/>
         <source>Warte kurz, Kalvento startet...</source>
         <translation>Un attimo, Kalvento si sta avviando...</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Die SSL Unterstützung ist nicht verfügbar, bitte wende Dich an den Support</source>
         <translation>Il supporto SSL non è disponibile, contatta l&apos;assistenza</translation>
     </message>
@@ -8491,7 +8613,7 @@ Messaggio del database: %1</translation>
         <translation>Avvio timer...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Trete Community bei...</source>
         <translation>Accesso alla community...</translation>
     </message>
@@ -8501,7 +8623,7 @@ Messaggio del database: %1</translation>
         <translation>Si parte...</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+69"/>
         <source>Es konnte keine Verbindung zur Datenbank hergestellt werden %1</source>
         <translation>Impossibile connettersi al database %1</translation>
@@ -8572,12 +8694,12 @@ Messaggio del database: %1</translation>
         <translation>Annuncio in fase di modifica...</translation>
     </message>
     <message>
-        <location filename="../MainWindowServices.cpp" line="+363"/>
+        <location filename="../MainWindowServices.cpp" line="+364"/>
         <source>Für diese Funktion muss mindestens ein Konto angelegt werden, klicke auf Einstellungen und füge eins hinzu</source>
         <translation>Per questa funzione serve almeno un account; fai clic su Impostazioni e aggiungine uno</translation>
     </message>
     <message>
-        <location line="+319"/>
+        <location line="+321"/>
         <source>Die aktiven Anzeigen konnten nicht in den Ausgang gelegt werden: %1</source>
         <translation>Impossibile mettere in uscita gli annunci attivi: %1</translation>
     </message>
@@ -8598,7 +8720,7 @@ Messaggio del database: %1</translation>
         <translation>Reimposta tutti i filtri</translation>
     </message>
     <message>
-        <location filename="../../folders/FolderTreeActions.cpp" line="+86"/>
+        <location filename="../../folders/FolderTreeActions.cpp" line="-127"/>
         <source>Die Ergebnisse dieser Suchagenten liegen in einem bereits belegten Ordner und können nicht gelöscht werden, ohne andere Anzeigen zu löschen:
 %1</source>
         <translation>I risultati di questi agenti di ricerca si trovano in una cartella già occupata e non possono essere eliminati senza eliminare altri annunci:
@@ -8663,15 +8785,6 @@ Spostali o eliminali prima</translation>
         <translation>la modifica è stata annullata</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Der Ordner „%1“ konnte nicht gelöscht werden, er bleibt unverändert erhalten.
-
-Meldung der Datenbank: %2</source>
-        <translation>Impossibile eliminare la cartella «%1», rimane invariata.
-
-Messaggio del database: %2</translation>
-    </message>
-    <message>
         <location filename="../../folders/FolderTreeController.cpp" line="+26"/>
         <source>Ordner umbenennen</source>
         <translation>Rinomina cartella</translation>
@@ -8697,24 +8810,24 @@ Messaggio del database: %2</translation>
         <translation>Disattiva agente di ricerca</translation>
     </message>
     <message>
-        <location filename="../MainWindowTools.cpp" line="+42"/>
+        <location filename="../MainWindowTools.cpp" line="+43"/>
         <source>Der Backuppfad &quot;%1&quot; konnte nicht angelegt werden</source>
         <translation>Impossibile creare il percorso di backup &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>Die Daten wurden temporär wieder hergestellt, bitte starte %1 neu.</source>
         <translation>I dati sono stati ripristinati temporaneamente, riavvia %1.</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+151"/>
-        <location line="+78"/>
+        <location line="-49"/>
+        <location line="+180"/>
+        <location line="+90"/>
         <source>Wiederherstellung</source>
         <translation>Ripristino</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-294"/>
         <source>Backup wurde erstellt</source>
         <translation>Backup creato</translation>
     </message>
@@ -8739,28 +8852,43 @@ Messaggio del database: %2</translation>
         <translation>Questo backup non ha una registrazione di chiusura: proviene da una versione precedente oppure non è stato scritto fino alla fine. Non è possibile verificare se è completo; ciò che manca andrà perso dopo il ripristino. Ripristinalo solo se sei sicuro che il backup sia stato completato con successo. Ripristinare comunque?</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+109"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Das unvollständige Archiv %1 wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation>Un backup non è stato scritto fino alla fine; il programma si è chiuso a metà. L&apos;archivio incompleto %1 è stato rimosso; i tuoi dati e i backup precedenti sono invariati. Crea di nuovo il backup.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ein Backup wurde nicht zu Ende geschrieben, das Programm endete mittendrin. Was es angefangen hatte, wurde entfernt; Deine Daten und frühere Backups sind unverändert. Bitte erstelle das Backup erneut.</source>
+        <translation>Un backup non è stato scritto fino alla fine; il programma si è chiuso a metà. Ciò che aveva iniziato è stato rimosso; i tuoi dati e i backup precedenti sono invariati. Crea di nuovo il backup.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Eine Wiederherstellung wurde unterbrochen, bevor sie für den nächsten Start vorgemerkt war, das Programm endete mittendrin. Der entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
+        <translation>Un ripristino è stato interrotto prima di essere registrato per il prossimo avvio; il programma si è chiuso a metà. La cartella estratta %1 è stata rimossa; i tuoi dati non sono stati modificati. Ripeti il ripristino.</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Die bisherigen Daten des Datenordners liegen in %1.</source>
         <translation>I dati precedenti della cartella dei dati si trovano in %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+18"/>
         <source>Ich stelle nun die Daten wieder her, kann ich beginnen?</source>
         <translation>Ora ripristino i dati, posso iniziare?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+25"/>
         <source>Die Wiederherstellung scheint nicht mehr vorhanden zu sein, ich arbeite normal weiter, wiederhole die Rücksicherung</source>
         <translation>I dati ripristinati sembrano non esserci più, continuo normalmente; ripeti il ripristino</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Die Sicherung der MySQL Datenbank ist unvollständig (%1). Es wurde nichts wiederhergestellt, es geht mit den bisherigen Daten weiter. Bitte stelle eine vollständige Sicherung wieder her; die entpackte Sicherung liegt in %2.</source>
         <translation>Il backup del database MySQL è incompleto (%1). Non è stato ripristinato nulla; il programma continua con i dati precedenti. Ripristina un backup completo; il backup estratto si trova in %2.</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+75"/>
+        <location line="-68"/>
+        <location line="+104"/>
         <source>Die Wiederherstellung war erfolgreich. Die bisherigen Daten wurden nach %1 verschoben</source>
         <translation>Il ripristino è riuscito. I dati precedenti sono stati spostati in %1</translation>
     </message>
@@ -8770,17 +8898,17 @@ Messaggio del database: %2</translation>
         <translation>Impossibile rinominare la cartella attuale, il ripristino viene annullato</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Die wiederhergestellten Daten konnten nicht an ihren Platz gebracht werden, es geht mit den bisherigen Daten weiter. Die Wiederherstellung liegt weiter in %1</source>
         <translation>Non è stato possibile mettere al loro posto i dati ripristinati, si continua con i dati precedenti. I dati ripristinati restano in %1</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>Es gab ein Problem beim umbenennen des Ordners %1 in %2, bitte prüfe manuell, was zu tun ist</source>
         <translation>Si è verificato un problema nel rinominare la cartella %1 in %2, verifica manualmente cosa fare</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-369"/>
         <source>Das Backup wird im Hintergrund erstellt, Du erhältst eine Nachricht, sobald der Vorgang abgeschlossen wurde.</source>
         <translation>Il backup viene creato in background, riceverai un messaggio al termine dell&apos;operazione.</translation>
     </message>
@@ -8801,7 +8929,7 @@ Messaggio del database: %2</translation>
         <translation>Non è stato possibile programmare il ripristino per il prossimo avvio: %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Die letzte Wiederherstellung wurde nicht abgeschlossen, das Programm endete mittendrin. Die bisherigen Daten sind wieder an ihrem Platz; die entpackte Sicherung liegt in %1.</source>
         <translation>L&apos;ultimo ripristino non è stato completato; il programma si è chiuso a metà. I dati precedenti sono di nuovo al loro posto; il backup estratto si trova in %1.</translation>
     </message>
@@ -8811,17 +8939,12 @@ Messaggio del database: %2</translation>
         <translation>L&apos;ultimo ripristino non è stato completato e non è stato possibile rimettere i dati precedenti al loro posto %1. Verifica manualmente cosa fare; quali cartelle sono state scambiate è scritto in %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Eine Wiederherstellung wurde beim Entpacken unterbrochen, das Programm endete mittendrin. Der unvollständig entpackte Ordner %1 wurde entfernt; an Deinen Daten wurde nichts verändert. Bitte wiederhole die Wiederherstellung.</source>
-        <translation>Un ripristino è stato interrotto durante l&apos;estrazione, il programma si è chiuso a metà. La cartella estratta in modo incompleto %1 è stata rimossa; i tuoi dati non sono stati modificati. Ripeti il ripristino.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+50"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden (%1), und die bisherigen Daten konnten nicht zurückgelegt werden. Bitte prüfe manuell, was zu tun ist.</source>
         <translation>Il database ripristinato non può essere usato (%1) e non è stato possibile rimettere a posto i dati precedenti. Verifica manualmente cosa fare.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die wiederhergestellte Datenbank kann nicht verwendet werden: %1
 
 Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %2.</source>
@@ -8841,7 +8964,7 @@ Non è stato modificato nulla, si continua con i dati precedenti. Il backup estr
         <translation>Le tabelle del database MySQL non sono state ripristinate (%1) e non è stato possibile rimettere i dati precedenti da %2. Verifica manualmente cosa fare.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Die Tabellen der MySQL Datenbank wurden nicht wiederhergestellt: %1
 
 Es wurde nichts verändert, alle Tabellen und der Datenordner haben ihren bisherigen Inhalt behalten. Die entpackte Sicherung liegt in %2. Bitte behebe die Ursache und wiederhole dann die Wiederherstellung, oder wende Dich an den Support.</source>
@@ -8855,7 +8978,17 @@ Non è stato modificato nulla; tutte le tabelle e la cartella dei dati hanno man
         <translation>Le tabelle del database MySQL sono state ripristinate. Queste immagini non sono state rimesse nella cartella immagini condivisa %1: %2. Si trovano in %3.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+17"/>
+        <source>Die vorgemerkte Wiederherstellung kann nicht gelesen werden, es wurde nichts wiederhergestellt. Sie wird beim nächsten Start erneut angeboten.</source>
+        <translation>Il ripristino registrato non può essere letto; non è stato ripristinato nulla. Verrà proposto di nuovo al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Der Datenbankserver ist nicht erreichbar, die Wiederherstellung wurde nicht durchgeführt. Es wurde nichts verändert, es geht mit den bisherigen Daten weiter. Die entpackte Sicherung liegt in %1; bitte stelle die Sicherung erneut wieder her, sobald der Server erreichbar ist.</source>
+        <translation>Il server del database non è raggiungibile; il ripristino non è stato eseguito. Non è stato modificato nulla; si continua con i dati precedenti. Il backup estratto si trova in %1; ripristina di nuovo il backup appena il server è raggiungibile.</translation>
+    </message>
+    <message>
+        <location line="+121"/>
         <source>Die nicht mehr genutzten Bilder werden im Hintergrund aufgeräumt. Vermeide es solange, neue Anzeigen anzulegen oder zu importieren.</source>
         <translation>Le immagini non più utilizzate vengono eliminate in background. Nel frattempo evita di creare o importare nuovi annunci.</translation>
     </message>
@@ -9006,6 +9139,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
 <context>
     <name>MarkerEdit</name>
     <message>
+        <location filename="../../settings/MarkerEdit.cpp" line="+181"/>
         <source>Der Marker wurde nicht gelöscht.</source>
         <translation>Il marcatore non è stato eliminato.</translation>
     </message>
@@ -9040,7 +9174,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>Elimina selezione</translation>
     </message>
     <message>
-        <location filename="../../settings/MarkerEdit.cpp" line="+54"/>
+        <location filename="../../settings/MarkerEdit.cpp" line="-126"/>
         <location line="+39"/>
         <source>Der Marker konnte nicht gespeichert werden.</source>
         <translation>Impossibile salvare il marcatore.</translation>
@@ -9092,7 +9226,7 @@ Annunci o messaggi in queste pagine possono mancare, e ciò che vi viene salvato
         <translation>%1 (ultimo controllo %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+119"/>
+        <location filename="../../workers/conversations/EbayKlConversations.cpp" line="+120"/>
         <location line="+66"/>
         <source>(Zugang ungültig)</source>
         <translation>(accesso non valido)</translation>
@@ -9529,13 +9663,13 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+8"/>
-        <location line="+14"/>
-        <location line="+5"/>
+        <location line="+19"/>
+        <location line="+6"/>
         <location line="+24"/>
         <location line="+15"/>
         <location line="+6"/>
-        <location line="+5"/>
-        <location line="+17"/>
+        <location line="+6"/>
+        <location line="+19"/>
         <source>Die Anzeigenliste ist unvollständig</source>
         <translation>L&apos;elenco degli annunci è incompleto</translation>
     </message>
@@ -9918,7 +10052,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il tuo numero di telefono</translation>
     </message>
     <message>
-        <location filename="../../messages/QuestionDialog.cpp" line="+43"/>
+        <location filename="../../messages/QuestionDialog.cpp" line="+44"/>
         <source>Anfrage zu %1</source>
         <translation>Richiesta su %1</translation>
     </message>
@@ -9948,7 +10082,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;account selezionato non esiste più</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <location line="+11"/>
         <location line="+11"/>
         <source>Nachricht konnte nicht gesendet werden</source>
@@ -9963,7 +10097,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>RestoredDatabaseCheck</name>
     <message>
-        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+28"/>
+        <location filename="../../tools/RestoredDatabaseCheck.cpp" line="+67"/>
         <source>Die Sicherung enthält keine Datenbank</source>
         <translation>Il backup non contiene alcun database</translation>
     </message>
@@ -9973,12 +10107,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il database del backup è vuoto (0 byte): %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>sie enthält keine Tabellen</source>
         <translation>non contiene tabelle</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>sie ist keine Datenbank von Kalvento, es fehlt: %1</source>
+        <translation>non è un database di Kalvento; manca: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Die Datenbank der Sicherung (%1) lässt sich nicht verwenden: %2</source>
         <translation>Il database del backup (%1) non può essere usato: %2</translation>
     </message>
@@ -10012,7 +10151,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SearchAgentActions</name>
     <message>
-        <location filename="../SearchAgentActions.cpp" line="+106"/>
+        <location filename="../SearchAgentActions.cpp" line="+107"/>
         <source>Für einen Suchagenten benötigst Du ein aktives Konto auf einer beliebigen Kleinanzeigen Plattform</source>
         <translation>Per un agente di ricerca ti serve un account attivo su una qualsiasi piattaforma di annunci</translation>
     </message>
@@ -10023,7 +10162,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+0"/>
-        <location line="+261"/>
+        <location line="+266"/>
         <source>Die neuen Suchergebnisse folgen mit der nächsten Aktualisierung</source>
         <translation>I nuovi risultati arriveranno con il prossimo aggiornamento</translation>
     </message>
@@ -10095,7 +10234,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SearchAgentIds</name>
     <message>
-        <location filename="../../db/SearchAgentIds.cpp" line="+55"/>
+        <location filename="../../db/SearchAgentIds.cpp" line="+69"/>
         <source>Es können keine weiteren Suchagenten angelegt werden: alle %1 Plätze sind belegt. Lösche zuerst einen Suchagenten, den Du nicht mehr brauchst.</source>
         <translation>Non è possibile creare altri agenti di ricerca: tutti i %1 posti sono occupati. Elimina prima un agente di ricerca che non ti serve più.</translation>
     </message>
@@ -10280,7 +10419,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Il prezzo dell&apos;annuncio %1 non sarebbe più un numero intero: %2</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+152"/>
         <source>Die Änderung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la modifica: %1</translation>
     </message>
@@ -10293,7 +10432,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         </translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-26"/>
         <source>wurde per Suchen und Ersetzen geändert, Feld %1</source>
         <translation>è stato modificato con Cerca e sostituisci, campo %1</translation>
     </message>
@@ -10301,7 +10440,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>SearchResultFiler</name>
     <message>
-        <location filename="../../searchagents/SearchResultFiler.cpp" line="+396"/>
+        <location filename="../../searchagents/SearchResultFiler.cpp" line="+402"/>
         <source>%1 für %2</source>
         <translation>%1 per %2</translation>
     </message>
@@ -10605,7 +10744,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../settings/SetupInterfaces.cpp" line="+271"/>
+        <location filename="../../settings/SetupInterfaces.cpp" line="+272"/>
         <location line="+56"/>
         <source>Deaktivieren</source>
         <translation>Disattiva</translation>
@@ -11019,7 +11158,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Modifica account</translation>
     </message>
     <message>
-        <location filename="../../settings/SetupAccounts.cpp" line="+136"/>
+        <location filename="../../settings/SetupAccounts.cpp" line="+137"/>
         <location filename="../../settings/SetupInterfaces.cpp" line="-44"/>
         <location filename="../../settings/SetupLists.cpp" line="+114"/>
         <location line="+48"/>
@@ -11042,7 +11181,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Attenzione! Gli annunci esistenti di - %1 - vengono spostati tra quelli eliminati e l&apos;account viene rimosso. Eliminare comunque?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Konto wurde nicht gelöscht: %1</source>
         <translation>L&apos;account non è stato eliminato: %1</translation>
     </message>
@@ -11068,7 +11207,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Elimino l&apos;interfaccia e tutti gli articoli importati (non quelli attivi). I collegamenti degli annunci attivi vengono separati. Procedo?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Konnte die Ordner nicht löschen, ich breche ab: %1</source>
         <translation>Impossibile eliminare le cartelle, interrompo: %1</translation>
     </message>
@@ -11088,7 +11227,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;interfaccia non è stata eliminata: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Die Schnittstelle wurde gelöscht. Solltest Du diese neu einrichten, kannst Du über Hilfe, Wartung, SKU Verbindungen herstellen die aktiven Artikel wieder mit den neu eingelesenen verbinden</source>
         <translation>L&apos;interfaccia è stata eliminata. Se la configuri di nuovo, puoi ricollegare gli articoli attivi a quelli importati tramite Aiuto, Manutenzione, Crea collegamenti SKU</translation>
     </message>
@@ -13171,7 +13310,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Messaggio da Gambio: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Die Zugangsdaten scheinen nicht richtig zu sein, bitte überprüfen und erneut probieren</source>
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
     </message>
@@ -13179,7 +13318,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>ShopInterface</name>
     <message>
-        <location filename="../../db/ShopInterface.cpp" line="+254"/>
+        <location filename="../../db/ShopInterface.cpp" line="+255"/>
         <source>Die Zugangsdaten können nicht gespeichert werden, weil kein Schlüssel zum Verschlüsseln eingerichtet ist. Es wurde nichts geändert.</source>
         <translation>Le credenziali non possono essere salvate perché non è configurata alcuna chiave di cifratura. Non è stato modificato nulla.</translation>
     </message>
@@ -13272,17 +13411,17 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Le credenziali sembrano errate, controllale e riprova</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Es kam keine Antwort in der vorgesehenen Zeit, bitte später erneut probieren</source>
         <translation>Nessuna risposta nel tempo previsto, riprova più tardi</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Der Server meldet einen Fehler (HTTP %1), bitte später erneut probieren</source>
         <translation>Il server segnala un errore (HTTP %1), riprova più tardi</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>Der Kalvento-Server, über den der Shop erreicht wird, ist nicht erreichbar, bitte später erneut probieren</source>
         <translation>Il server Kalvento tramite il quale si raggiunge lo shop non è raggiungibile, riprova più tardi</translation>
     </message>
@@ -13443,8 +13582,8 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+139"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="+181"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="+272"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+472"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+386"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+479"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+399"/>
         <source>Der Artikel wurde neu eingelesen</source>
         <translation>L&apos;articolo è stato importato di nuovo</translation>
     </message>
@@ -13476,8 +13615,8 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Afterbuy: la/le pagina/e %1 sono arrivate incomplete; i loro articoli restanti verranno letti alla prossima sincronizzazione.</translation>
     </message>
     <message>
-        <location line="+75"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+79"/>
+        <location line="+81"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="+98"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="+70"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-167"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-114"/>
@@ -13643,7 +13782,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Lettura delle categorie (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-254"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="-267"/>
         <source>Die Rückgabe ist keine Liste</source>
         <translation>La risposta non è un elenco</translation>
     </message>
@@ -13743,19 +13882,19 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>L&apos;importazione è stata interrotta alla chiusura del programma</translation>
     </message>
     <message>
-        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-47"/>
-        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-139"/>
+        <location filename="../../shops/afterbuy/AfterbuyProductImport.cpp" line="-53"/>
+        <location filename="../../shops/bridge/BridgeArticleWrites.cpp" line="-158"/>
         <location filename="../../shops/jtl/JtlArticleImport.cpp" line="-156"/>
         <location filename="../../shops/magento/MagentoNewItem.cpp" line="-75"/>
         <location filename="../../shops/plentymarkets/PlentyArticleRecords.cpp" line="-29"/>
         <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="+66"/>
-        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+99"/>
-        <location line="+104"/>
+        <location filename="../../shops/woocommerce/WooCommerceProductImport.cpp" line="+108"/>
+        <location line="+108"/>
         <source>der Shop nennt keinen Preis</source>
         <translation>il negozio non indica un prezzo</translation>
     </message>
     <message>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-350"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-357"/>
         <location line="+4"/>
         <source>Die Artikelliste konnte nicht gelesen werden: %1</source>
         <translation>Impossibile leggere l&apos;elenco degli articoli: %1</translation>
@@ -13784,7 +13923,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Non è stato possibile leggere i dettagli dell&apos;articolo %1: %2</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+209"/>
         <source>seine Kategorie %1 hat keinen Ordner</source>
         <translation>la sua categoria %1 non ha una cartella</translation>
     </message>
@@ -13816,7 +13955,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-256"/>
+        <location filename="../../shops/shopware/ShopwareArticleImport.cpp" line="-263"/>
         <source>%1 Artikel (%2/%3)</source>
         <translation>%1 articoli (%2/%3)</translation>
     </message>
@@ -14143,7 +14282,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
 <context>
     <name>StoreProblem</name>
     <message>
-        <location filename="../../db/StoreProblem.cpp" line="+38"/>
+        <location filename="../../db/StoreProblem.cpp" line="+39"/>
         <source>Der Datenträger mit der Datenbank %1 ist voll, Kalvento kann nichts speichern. Bitte schaffe Platz auf dem Datenträger und starte Kalvento erneut.</source>
         <translation>L’unità che contiene il database %1 è piena, Kalvento non può salvare nulla. Libera spazio sull’unità e riavvia Kalvento.</translation>
     </message>
@@ -14168,12 +14307,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Impossibile connettersi al database %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Meldung der Datenbank: %1</source>
-        <translation>Messaggio del database: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Die Datenbank ist defekt. Ich öffne den Explorer, klicke die kalventov2.sqlite mit rechts an und wähle Senden an -&gt; ZIP. Schicke diese als Anhang an</source>
         <translation>Il database è danneggiato. Apro il file manager: fai clic destro su kalventov2.sqlite e scegli Invia a -&gt; ZIP. Invialo come allegato a</translation>
     </message>
@@ -14311,7 +14445,7 @@ Potrebbero essere già online sulla piattaforma indicata. Controlla lì prima di
         <translation>Non è stato possibile cercare aggiornamenti</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+5"/>
         <source>Ein neues Update ist verfügbar</source>
         <translation>È disponibile un nuovo aggiornamento</translation>
@@ -14408,12 +14542,12 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Impossibile leggere gli annunci di willhaben</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Geänderter Preis von willhaben wurde übernommen</source>
         <translation>Prezzo modificato su willhaben acquisito</translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Die Anzeige hat %n neue(n) Besucher auf willhaben</source>
         <translation>
             <numerusform>L&apos;annuncio ha %n nuovo visitatore su willhaben</numerusform>
@@ -14437,7 +14571,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
 <context>
     <name>WriteFailure</name>
     <message>
-        <location filename="../../common/WriteFailure.cpp" line="+50"/>
+        <location filename="../../common/WriteFailure.cpp" line="+82"/>
         <source>Der Datenträger %1 ist voll, %2 konnte nicht geschrieben werden. Bitte schaffe dort Platz und versuche es erneut.</source>
         <translation>L&apos;unità %1 è piena, non è stato possibile scrivere %2. Libera spazio e riprova.</translation>
     </message>
