@@ -1,4 +1,5 @@
 #include "Ebay.h"
+#include "ShopItems.h"
 
 #include "common/Clock.h"
 #include "common/HttpHelpers.h"
@@ -6,6 +7,7 @@
 #include "common/TextRules.h"
 #include "common/Thumbnails.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderCategories.h"
 #include "db/FolderSql.h"
@@ -215,7 +217,7 @@ void Ebay::completeAd(const AdItem &item, const QString &adId, int folderId, con
         update.insert(QLatin1String(t.active), account >= 1 ? 1 : 0);
     }
     update.insert(QStringLiteral("external_change"), FolderSql::nowText());
-    m_db->updateRecord(update, QStringLiteral("items"), QStringLiteral("id=") + adId);
+    AdWrites(m_db).setStates(AdSelection::one(adId.toLongLong()), ShopItems::valuesOf(update));
 
     static const char *const kPlatformRows[][2] = {
         { "extapis_account_gebrauchtde", "gebraucht.de" },
@@ -272,8 +274,10 @@ void Ebay::getQuantityOnly(QList<AdItem> articles, QString externalid)
             if (row.value(QStringLiteral("quantity")).toInt() == item.quantity)
                 continue;
             qInfo() << "Update quantity to" << item.quantity << "for" << item.adid;
-            FolderSql::execCounted(m_db, QStringLiteral("UPDATE items SET quantity=?, external_change=? WHERE id=?"),
-                                   { item.quantity, now, row.value(QStringLiteral("id")) });
+            // The listing's stock, as the shop's: no hold keeps it.
+            AdWrites(m_db).writeCounters(AdSelection::one(row.value(QStringLiteral("id")).toLongLong()),
+                                         { { QStringLiteral("quantity"), item.quantity },
+                                           { QStringLiteral("external_change"), now } });
         }
     }
     if (transaction.isOpen())

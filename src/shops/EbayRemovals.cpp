@@ -2,6 +2,7 @@
 #include "StockAction.h"
 
 #include "common/Clock.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "platforms/ebay/Api_Ebay.h"
@@ -59,11 +60,14 @@ bool Ebay::soldPass(Api_Ebay &api, const QString &uid, bool stopSoldAds)
         const QString externalId = uid + QLatin1Char('_') + id;
         const QList<QVariantMap> rows = FolderSql::selectBound(
             m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=?"), { externalId });
-        for (const QVariantMap &row : rows)
+        QList<qlonglong> ids;
+        for (const QVariantMap &row : rows) {
+            ids << row.value(QStringLiteral("id")).toLongLong();
             if (isOnlineFolder(row.value(QStringLiteral("folder")).toInt()))
                 applyStockAction(m_db, 3, row.value(QStringLiteral("id")).toString());
-        FolderSql::execCounted(m_db, QStringLiteral("DELETE FROM items WHERE externalid=? AND folder > 0"),
-                               { externalId });
+        }
+        if (!ids.isEmpty())
+            AdWrites(m_db).remove(AdSelection::of(ids).where(QStringLiteral("folder > 0")));
     }
     return true;
 }
@@ -123,14 +127,14 @@ void Ebay::vanishedSearch(Api_Ebay &api, const QString &uid)
                 }
             }
             if (folder < 1) {
-                FolderSql::execCounted(
-                    m_db, QStringLiteral("UPDATE items SET quantity=0, externalid='', external_change='' WHERE id=?"),
-                    { id.toLongLong() });
+                AdWrites(m_db).setStates(AdSelection::one(id.toLongLong()),
+                                         { { QStringLiteral("quantity"), 0 }, { QStringLiteral("externalid"), QStringLiteral("") },
+                                           { QStringLiteral("external_change"), QStringLiteral("") } });
             } else {
                 addHistoryNews(m_db, QStringLiteral("removeitem"), title,
                                tr("ist nicht mehr bei eBay aktiv und wurde gelöscht"), id);
-                FolderSql::execCounted(m_db, QStringLiteral("DELETE FROM items WHERE id=?"), { id.toLongLong() });
-                emit ChangeFolderCount(folder, -1, false);
+                if (AdWrites(m_db).remove(AdSelection::one(id.toLongLong())).changed.contains(id.toLongLong()))
+                    emit ChangeFolderCount(folder, -1, false);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "ShopNewItem.h"
 
+#include "ShopItems.h"
+
 #include "db/Dbfunc.h"
 #include "db/FolderCategories.h"
 #include "db/ShopInterface.h"
@@ -19,7 +21,7 @@ void ShopNewItem::applyTargets(Dbfunc &db, int itemId, const ShopTargetAccounts 
             update.insert(QLatin1String(t.column), t.account);
         update.insert(QLatin1String(t.active), t.account >= 1 ? 1 : 0);
     }
-    db.updateRecord(update, QStringLiteral("items"), QStringLiteral("id=") + itemText);
+    AdWrites(&db).setStates(AdSelection::one(itemId), ShopItems::valuesOf(update));
     const struct { int account; const char *platform; } platforms[] = {
         { targets.shpock, "shpock" },
         { targets.willhaben, "willhaben.at" },

@@ -1,13 +1,16 @@
 #include "ShopNotice.h"
 
 #include "Shopware.h"
+#include "ShopItems.h"
 
 #include "common/Clock.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
 
 bool ShopNotice::writtenToday(Dbfunc &db, const QString &kind, const QString &title, const QString &text)
@@ -50,29 +53,27 @@ bool ShopNotice::queueForUpdate(Shopware &worker, Dbfunc &db, qint64 itemId, con
 int ShopNotice::writeContents(Shopware &worker, Dbfunc &db, const QVariantMap &columns, const QString &where,
                               const QVariantList &values)
 {
-    const QList<QVariantMap> held = FolderSql::selectBound(
-        &db,
-        QStringLiteral("SELECT title FROM items WHERE (") + where + QStringLiteral(") AND ")
-            + AdHold::heldCondition(QString(), AdHold::Change::Texts) + QStringLiteral(" ORDER BY id"),
-        values);
-    if (!columns.isEmpty()) {
-        QStringList assignments;
-        QVariantList bound;
-        for (auto it = columns.constBegin(); it != columns.constEnd(); ++it) {
-            assignments << QLatin1Char('`') + it.key() + QStringLiteral("`=?");
-            // As Dbfunc::updateRecord: no NULL for a value the shop left empty.
-            bound << (it.value().isNull() ? QVariant(QStringLiteral("")) : it.value());
-        }
-        bound << values;
-        if (FolderSql::execCounted(&db,
-                                   QStringLiteral("UPDATE items SET ") + assignments.join(QStringLiteral(", "))
-                                       + QStringLiteral(" WHERE (") + where + QStringLiteral(") AND ")
-                                       + AdHold::freeCondition(QString(), AdHold::Change::Texts),
-                                   bound)
-            < 0)
-            return -1;
+    bool read = false;
+    const QList<QVariantMap> rows = FolderSql::selectBound(
+        &db, QStringLiteral("SELECT id, title FROM items WHERE (") + where + QStringLiteral(") ORDER BY id"), values, &read);
+    if (!read)
+        return -1;
+    QList<qlonglong> ids;
+    QHash<qlonglong, QString> titles;
+    for (const QVariantMap &row : rows) {
+        const qlonglong id = row.value(QStringLiteral("id")).toLongLong();
+        ids << id;
+        titles.insert(id, row.value(QStringLiteral("title")).toString());
     }
-    for (const QVariantMap &row : held)
-        ShopNotice::held(worker, db, ShopOutbox::heldNotice(row.value(QStringLiteral("title")).toString()));
+    const AdValues assignments = ShopItems::valuesOf(columns);
+    if (assignments.isEmpty() || ids.isEmpty())
+        return 0;
+    // The door leaves alone what a hold keeps from its texts.
+    const AdWriteResult result = AdWrites(&db).writeTexts(AdSelection::of(ids), assignments);
+    if (!result.ok())
+        return -1;
+    const QList<qlonglong> &held = result.held;
+    for (qlonglong id : held)
+        ShopNotice::held(worker, db, ShopOutbox::heldNotice(titles.value(id)));
     return held.size();
 }

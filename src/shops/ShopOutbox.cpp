@@ -1,7 +1,10 @@
 #include "ShopOutbox.h"
 
+#include "ShopItems.h"
+
 #include "common/HttpHelpers.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -69,23 +72,22 @@ bool ShopOutbox::queueForUpdate(Dbfunc &db, qint64 itemId, const QString &waitin
     const bool online = folder == -9 || folder == -7
         || (queued && (outboxNumber(row, "folderold") == -9 || outboxNumber(row, "folderold") == -7));
 
-    QVariantMap columns = extra;
-    columns.insert(QStringLiteral("folder"), -2);
+    AdValues columns = ShopItems::valuesOf(extra);
     if (!queued)
-        columns.insert(QStringLiteral("folderold"), folder);
-    columns.insert(QStringLiteral("lasterror"), QStringLiteral("WILLSEND") + waitingText);
-    columns.insert(QStringLiteral("is_edit"), 0);
-    columns.insert(QStringLiteral("pcname"), localHostName());
+        columns << qMakePair(QStringLiteral("folderold"), QVariant(folder));
+    columns << qMakePair(QStringLiteral("lasterror"), QVariant(QStringLiteral("WILLSEND") + waitingText));
+    columns << qMakePair(QStringLiteral("pcname"), QVariant(localHostName()));
     if (online) {
-        columns.insert(QStringLiteral("do_update"), 0);
+        columns << qMakePair(QStringLiteral("do_update"), QVariant(0));
         for (const OutboxMarketplace &m : kOutboxMarketplaces) {
             if (outboxNumber(row, m.active) == 1)
-                columns.insert(QLatin1String(m.flag), 1);
+                columns << qMakePair(QString::fromLatin1(m.flag), QVariant(1));
         }
     }
-    bool stored = db.updateRecord(columns, QStringLiteral("items"),
-                                  QStringLiteral("id=") + QString::number(itemId) + QStringLiteral(" AND ")
-                                      + AdHold::freeCondition());
+    const AdWriteResult result = AdWrites(&db).queue(AdSelection::one(itemId), columns);
+    if (!result.held.isEmpty() && held)
+        *held = true;
+    bool stored = result.ok() && result.changed.contains(itemId);
     if (stored && online)
         stored = FolderSql::execCounted(&db,
                                         QStringLiteral("UPDATE ip_items_platforms SET ip_do_update=1 "

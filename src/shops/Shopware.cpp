@@ -4,6 +4,7 @@
 
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -156,9 +157,17 @@ void Shopware::buildPlentyFolderTree(const QList<ShopCategory> &categories, qint
 
 void Shopware::markAllChanged(Dbfunc &db, const QString &uid)
 {
-    // Items of this interface only: "ab_1" begins with "a" as well.
-    FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET external_change='2001-01-01 00:00:00' WHERE externalid LIKE ? ESCAPE '!'"),
-                           { uid + QStringLiteral("!_%") });
+    // Items of this interface only: "ab_1" begins with "a" as well. The
+    // change mark goes with the contents: an ad a hold keeps from its texts
+    // keeps it (the importers read it again after the hold).
+    QList<qlonglong> ids;
+    for (const QVariantMap &row : FolderSql::selectBound(
+             &db, QStringLiteral("SELECT id FROM items WHERE externalid LIKE ? ESCAPE '!' ORDER BY id"),
+             { uid + QStringLiteral("!_%") }))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    if (!ids.isEmpty())
+        AdWrites(&db).writeTexts(AdSelection::of(ids),
+                                 { { QStringLiteral("external_change"), QStringLiteral("2001-01-01 00:00:00") } });
 }
 
 void Shopware::RefreshArticles(QString extid)

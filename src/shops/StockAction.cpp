@@ -2,6 +2,8 @@
 
 #include "common/Clock.h"
 #include "db/AccountDatabase.h"
+#include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "db/ItemHelpers.h"
@@ -147,6 +149,14 @@ bool StockAction::apply(int action, const QString &itemId)
             m_hooks.itemMissing(QCoreApplication::translate(m_options.trContext, kNoItem));
         return false;
     }
+    // An ad the publishing worker holds (being published or checked, an id
+    // not stored) is left to it: its action stays owed and is carried out
+    // by the first cycle after the hold, so no state is written that the
+    // run does not know of.
+    if (AdHold::kindOf(cellInt(rows.first(), "is_edit")) != AdHold::Kind::None) {
+        qInfo() << "Stock action on item" << id << "waits for its hold";
+        return true;
+    }
     // Nothing paused, nothing to resume: the importers ask this of every
     // active item with stock (a pause may have reached only some of its
     // ads), so it costs no account look-up.
@@ -272,28 +282,39 @@ bool StockAction::apply(int action, const QString &itemId)
             });
             done = true;
 
-            const QString table = columns.platformRow ? QStringLiteral("ip_items_platforms") : QStringLiteral("items");
-            const QString key = columns.platformRow ? QStringLiteral("ip_id") : QStringLiteral("id");
-            const QVariant keyValue = columns.platformRow ? QVariant(platformRowId) : QVariant(id);
-            if (action == End) {
+            const int parent = cellInt(row, "parentad");
+            if (columns.platformRow) {
+                // One platform row of the item: its own statement (the door
+                // writes every platform row of an ad alike).
+                if (action == End) {
+                    pending.write([this, now, platformRowId] {
+                        FolderSql::execCounted(&m_db,
+                                               QStringLiteral("UPDATE ip_items_platforms SET ip_enddate=?, "
+                                                              "ip_state='DELETED', ip_itemid='', ip_active=0 WHERE ip_id=?"),
+                                               { now, platformRowId });
+                    });
+                } else {
+                    const QString state = action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
+                    pending.write([this, state, platformRowId] {
+                        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE ip_items_platforms SET ip_state=? WHERE ip_id=?"),
+                                               { state, platformRowId });
+                    });
+                }
+            } else if (action == End) {
                 // The marketplace's "on" mark goes with its id: an ad ended
                 // here is no first publication the outbox still owes it.
-                const QString statement = QStringLiteral("UPDATE %1 SET %2=?, %3='DELETED', %4='', %5=0 WHERE %6=?")
-                                              .arg(table, QLatin1String(columns.endDate), QLatin1String(columns.state),
-                                                   QLatin1String(columns.id), QLatin1String(columns.active), key);
-                const int parent = cellInt(row, "parentad");
-                pending.write([this, statement, now, keyValue, parent] {
-                    FolderSql::execCounted(&m_db, statement, { now, keyValue });
-                    FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"), { parent });
-                });
+                const AdValues ended{ { QLatin1String(columns.endDate), now },
+                                      { QLatin1String(columns.state), QStringLiteral("DELETED") },
+                                      { QLatin1String(columns.id), QStringLiteral("") },
+                                      { QLatin1String(columns.active), 0 } };
+                pending.write([this, id, ended] { AdWrites(&m_db).clearIds(AdSelection::one(id), ended, {}); });
             } else {
-                const QString statement = QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
-                                              .arg(table, QLatin1String(columns.state), key);
-                const QString state = action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");
-                pending.write([this, statement, state, keyValue] {
-                    FolderSql::execCounted(&m_db, statement, { state, keyValue });
-                });
+                const AdValues state{ { QLatin1String(columns.state),
+                                        action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE") } };
+                pending.write([this, id, state] { AdWrites(&m_db).setStates(AdSelection::one(id), state); });
             }
+            if (action == End)
+                pending.write([this, parent] { noCopyOnline(parent); });
         }
     }
 
@@ -311,18 +332,17 @@ bool StockAction::apply(int action, const QString &itemId)
     const bool move = done && everyTarget && targetFolder != 0 && folder != targetFolder && !queued;
     if (done && everyTarget && targetFolder != 0 && queued && cellInt(first, "folderold") != targetFolder) {
         pending.write([this, targetFolder, id] {
-            FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folderold=? WHERE id=? AND folder=-2"),
-                                   { targetFolder, id });
+            AdWrites(&m_db).setStates(AdSelection::seenIn({ id }, -2), { { QStringLiteral("folderold"), targetFolder } });
         });
     }
     if (move) {
         const int parent = cellInt(first, "parentad");
         pending.write([this, targetFolder, id, action, parent] {
-            FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), { targetFolder, id });
+            AdWrites(&m_db).moveToFolder(AdSelection::one(id), targetFolder);
             // Once more now that the copy has left the online folders (the
             // template's own count of online copies sees it only now).
             if (action == End)
-                FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET hasonline=0 WHERE id=?"), { parent });
+                noCopyOnline(parent);
         });
     }
     store(pending);
@@ -335,6 +355,12 @@ bool StockAction::apply(int action, const QString &itemId)
         m_hooks.changeFolderCount(ShopOutbox::countedFolder(targetFolder, folderActive), +1);
     }
     return true;
+}
+
+void StockAction::noCopyOnline(int parent)
+{
+    if (parent > 0)
+        AdWrites(&m_db).setStates(AdSelection::one(parent), { { QStringLiteral("hasonline"), 0 } });
 }
 
 StockAction::Rule StockAction::ruleOf(int code, int pauseCode, int endCode)

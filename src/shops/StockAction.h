@@ -139,6 +139,8 @@ private:
         void history(const QString &kind, const QString &title, const QString &text, const QString &platform);
     };
     void store(const Pending &pending);
+    // The template the copy was published from has none online any more.
+    void noCopyOnline(int parent);
     IApi *adapterFor(int accountId, const QString &platform, const DbRow &account);
     QString text(const char *source, const QString &platform) const;
     // True when the history already holds this entry (the platform field

@@ -209,6 +209,10 @@ private slots:
                                                        << QStringList() << -9 << Counts();
         QTest::newRow("unknown action") << 7 << online << "eBay Kleinanzeigen" << QStringList() << QStringList() << -9
                                         << Counts();
+        // The publishing worker holds it: nothing is asked or written, the
+        // action stays owed until the hold ends.
+        QTest::newRow("held for a check") << 1 << with(online, "is_edit", 3) << "eBay Kleinanzeigen" << QStringList()
+                                          << QStringList() << -9 << Counts();
         // An update waiting in the outbox stays queued and goes out from the
         // paused folder; an ended ad has nothing left to update.
         QTest::newRow("pause in the outbox keeps the update queued")

@@ -3,6 +3,7 @@
 #include "AfterbuyNewItem.h"
 #include "AfterbuyRequest.h"
 
+#include "shops/ShopItems.h"
 #include "shops/ShopNotice.h"
 #include "shops/ShopPaging.h"
 #include "shops/Shopware.h"
@@ -148,8 +149,7 @@ void AfterbuyProductImport::refresh(const AfterbuyProduct &product, const QStrin
         if (!price.isEmpty())
             columns.insert(QStringLiteral("price"), price);
         if (stockKnown)
-            m_db.updateRecord({ { QStringLiteral("quantity"), quantity } }, QStringLiteral("items"),
-                              QStringLiteral("id=") + QString::number(id.toLongLong()));
+            ShopItems::writeQuantity(m_db, id.toLongLong(), quantity);
         // A held item keeps its price and its change mark: the run after
         // the hold takes the change.
         ShopNotice::writeContents(m_worker, m_db, columns, QStringLiteral("id=?"), { id.toLongLong() });

@@ -9,6 +9,7 @@
 #include "shops/Shopware.h"
 
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -152,9 +153,8 @@ bool BridgeArticleImport::removeVanished(const QSet<QString> &seen)
             &m_db, QStringLiteral("SELECT id, folderold FROM items WHERE externalid=? AND folder=-2"), { externalId });
         for (const QVariantMap &item : queued) {
             const int old = item.value(QStringLiteral("folderold")).toInt();
-            if (FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE id=?"),
-                                       { old, item.value(QStringLiteral("id")) })
-                > 0) {
+            const qlonglong id = item.value(QStringLiteral("id")).toLongLong();
+            if (AdWrites(&m_db).moveToFolder(AdSelection::seenIn({ id }, -2), old).changed.contains(id)) {
                 count(-2, -1);
                 count(old, 1);
             }
@@ -178,14 +178,16 @@ bool BridgeArticleImport::removeVanished(const QSet<QString> &seen)
                 qWarning().noquote() << "Item" << id << "of a vanished shop article could not be ended; it stays linked";
                 continue;
             }
-            FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET externalid='', quantity=0 WHERE id=?"), { id });
+            AdWrites(&m_db).setStates(AdSelection::one(id.toLongLong()),
+                                      { { QStringLiteral("externalid"), QStringLiteral("") }, { QStringLiteral("quantity"), 0 } });
         }
         // The article's own items go.
         const QList<QVariantMap> own = FolderSql::selectBound(
             &m_db, QStringLiteral("SELECT id, folder FROM items WHERE externalid=? AND (folder>0 OR folder=-3)"),
             { externalId });
         for (const QVariantMap &item : own) {
-            if (FolderSql::execCounted(&m_db, QStringLiteral("DELETE FROM items WHERE id=?"), { item.value(QStringLiteral("id")) }) > 0)
+            const qlonglong id = item.value(QStringLiteral("id")).toLongLong();
+            if (AdWrites(&m_db).remove(AdSelection::one(id)).changed.contains(id))
                 count(item.value(QStringLiteral("folder")).toInt(), -1);
         }
     }

@@ -4,12 +4,14 @@
 
 #include "BridgeArticle.h"
 
+#include "shops/ShopItems.h"
 #include "shops/ShopNewItem.h"
 #include "shops/ShopNotice.h"
 #include "shops/Shopware.h"
 
 #include "common/Thumbnails.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -143,8 +145,7 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article)
     const std::optional<int> stock = article.quantity();
     const int quantity = stock.value_or(0);
     if (stock)
-        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"),
-                               { quantity, externalId });
+        ShopItems::writeQuantity(m_db, externalId, quantity);
 
     // The stock rule on every item with ads, wherever it stands (online, in
     // the outbox for its update, held), before any update.
@@ -208,9 +209,9 @@ void BridgeArticleImport::takeKnown(const BridgeArticle &article)
         // change mark (the seller is told).
         if (ShopNotice::writeContents(m_worker, m_db, columns, staleItems, { externalId }) < 0)
             return;
-        FolderSql::execCounted(&m_db,
-                               QStringLiteral("UPDATE items SET folder=? WHERE externalid=? AND (folder>0 OR folder=-3)"),
-                               { mainFolder.toInt(), externalId });
+        AdWrites(&m_db).moveToFolder(
+            AdSelection::of(ShopItems::of(m_db, externalId)).where(QStringLiteral("folder>0 OR folder=-3")),
+            mainFolder.toInt());
         if (!transaction.commit()) {
             qWarning().noquote() << "Items of" << externalId << "could not be rewritten:" << transaction.error();
             return;

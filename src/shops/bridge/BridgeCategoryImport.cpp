@@ -6,6 +6,7 @@
 #include "shops/ShopRequest.h"
 #include "shops/Shopware.h"
 
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -37,8 +38,12 @@ void BridgeCategoryImport::removeFolder(const QString &externalId)
             continue;
         // The items of the folder are not lost with it: the root folder
         // takes them.
-        const int moved = FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE folder=?"),
-                                                 { m_root, id });
+        QList<qlonglong> filed;
+        for (const QVariantMap &row :
+             FolderSql::selectBound(&m_db, QStringLiteral("SELECT id FROM items WHERE folder=? ORDER BY id"), { id }))
+            filed << row.value(QStringLiteral("id")).toLongLong();
+        const int moved =
+            filed.isEmpty() ? 0 : int(AdWrites(&m_db).moveToFolder(AdSelection::seenIn(filed, id), m_root).changed.size());
         if (moved > 0) {
             emit m_worker.ChangeFolderCount(id, -moved, false);
             emit m_worker.ChangeFolderCount(m_root, moved, false);

@@ -3,6 +3,7 @@
 #include "FeedFile.h"
 #include "FeedUpload.h"
 
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "shops/Shopware.h"
@@ -48,11 +49,13 @@ void stampFeedChanges(Dbfunc &db, const QStringList &ids, const QString &stamp)
     if (ids.isEmpty())
         return;
     FolderTransaction transaction(&db, FolderTransaction::Lock::Immediate);
-    for (int at = 0; at < ids.size(); at += 500) {
-        db.updateRecord({ { QStringLiteral("external_change"), stamp } }, QStringLiteral("items"),
-                        QStringLiteral("id IN (") + ids.mid(at, 500).join(QLatin1Char(','))
-                            + QStringLiteral(") AND (external_change IS NULL OR external_change='')"));
-    }
+    QList<qlonglong> items;
+    for (const QString &id : ids)
+        items << id.toLongLong();
+    // The stamp goes with the contents: an ad a hold keeps from its texts
+    // is stamped by a later feed.
+    AdWrites(&db).writeTexts(AdSelection::of(items).where(QStringLiteral("external_change IS NULL OR external_change=''")),
+                             { { QStringLiteral("external_change"), stamp } });
     if (!transaction.commit())
         qWarning().noquote() << "Feed change stamps not stored:" << transaction.error();
 }

@@ -3,7 +3,9 @@
 #include "JtlCategoryTree.h"
 #include "JtlDatabase.h"
 
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "shops/Shopware.h"
 
 #include <QStringList>
@@ -30,8 +32,12 @@ void JtlCategoryImport::removeVanished(const QStringList &allIds, int rootId)
         const QString id = row.value(QStringLiteral("id")).toString();
         m_db.execSql(QStringLiteral("DELETE FROM folders WHERE externalid=") + Dbfunc::quoteSql(externalId));
         m_db.execSql(QStringLiteral("DELETE FROM itemstofolders WHERE folder_id=") + Dbfunc::quoteSql(externalId));
-        m_db.execSql(QStringLiteral("UPDATE items SET folder=") + QString::number(rootId) + QStringLiteral(" WHERE folder=")
-                     + QString::number(id.toInt()));
+        QList<qlonglong> filed;
+        for (const QVariantMap &item : FolderSql::selectBound(
+                 &m_db, QStringLiteral("SELECT id FROM items WHERE folder=? ORDER BY id"), { id.toInt() }))
+            filed << item.value(QStringLiteral("id")).toLongLong();
+        if (!filed.isEmpty())
+            AdWrites(&m_db).moveToFolder(AdSelection::seenIn(filed, id.toInt()), int(rootId));
         emit m_worker.removeFolderWithExternalId(externalId);
     }
 }

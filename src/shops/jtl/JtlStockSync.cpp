@@ -4,8 +4,10 @@
 #include "JtlTransaction.h"
 
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "shops/Shopware.h"
+#include "shops/ShopItems.h"
 
 #include <QDebug>
 #include <QHash>
@@ -37,7 +39,7 @@ void JtlStockSync::reconcile(const QMap<int, int> &stock)
         const int q = stock.value(article);
         const QString id = QString::number(item.value(QStringLiteral("id")).toInt());
         if (q != item.value(QStringLiteral("quantity")).toInt())
-            m_db.execSql(QStringLiteral("UPDATE items SET quantity = ") + QString::number(q) + QStringLiteral(" WHERE id=") + id);
+            ShopItems::writeQuantity(m_db, id.toLongLong(), q);
         const int folder = item.value(QStringLiteral("folder")).toInt();
         if (folder == -9 || folder == -7)
             m_worker.followStock(m_db, rule, q, id);
@@ -77,8 +79,7 @@ void JtlStockSync::repairCategories()
                 const QString folderExternal = uid + QLatin1Char('_') + c;
                 const QString folder = folderIds.value(folderExternal);
                 if (!found && !folder.isEmpty()) {
-                    ok = ok && m_db.execSql(QStringLiteral("UPDATE items SET folder=") + QString::number(folder.toInt())
-                                            + QStringLiteral(" WHERE id=") + id);
+                    ok = ok && AdWrites(&m_db).moveToFolder(AdSelection::one(id.toLongLong()), folder.toInt()).ok();
                     found = true;
                     continue;
                 }

@@ -4,12 +4,12 @@
 #include "MagentoNewItem.h"
 #include "MagentoPictures.h"
 
+#include "shops/ShopItems.h"
 #include "shops/ShopNotice.h"
 #include "shops/Shopware.h"
 
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
-#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -140,8 +140,7 @@ void MagentoArticleImport::refreshKnown(MagentoClient &client, AdItem &product, 
     // (with an entry), and the run keeps its date, so the next one reads the
     // product again.
     MagentoPictures::store(m_db, m_worker.current.interfaceUid, product.pictures, MagentoPictures::Mode::KnownItem,
-                           QStringLiteral("externalid=? AND ") + AdHold::freeCondition(QString(), AdHold::Change::Texts),
-                           externalId);
+                           QStringLiteral("externalid=?"), externalId);
     if (ShopNotice::writeContents(m_worker, m_db, contents, QStringLiteral("externalid=?"), { externalId }) != 0)
         m_leftAlone = true;
     if (!stockKnown)
@@ -150,10 +149,7 @@ void MagentoArticleImport::refreshKnown(MagentoClient &client, AdItem &product, 
     // each online item follows the stock rule by its own ads (an item in
     // a user folder found first must not keep its online copy from pausing).
     const int q = product.quantity;
-    FolderSql::execCounted(&m_db,
-                           QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
-                                          "(quantity IS NULL OR quantity<>?)"),
-                           { q, externalId, q });
+    ShopItems::writeQuantity(m_db, externalId, q);
     applyStockRule(externalId, q);
 }
 

@@ -6,6 +6,7 @@
 #include "common/HttpHelpers.h"
 #include "common/Thumbnails.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
@@ -64,14 +65,17 @@ int MagentoPictures::store(Dbfunc &db, const QString &uid, const QStringList &pi
     }
     if (columns.isEmpty())
         return 0;
-    QStringList assignments;
-    for (const QString &column : qAsConst(columns))
-        assignments << column + QStringLiteral("=?");
-    assignments << QStringLiteral("image_thumb=?");
-    names << loadImageWithThumbnail(firstPath, db.thumbnailsPath());
-    names << target;
-    FolderSql::execCounted(&db, QStringLiteral("UPDATE items SET ") + assignments.join(QLatin1Char(',')) +
-                               QStringLiteral(" WHERE ") + condition,
-                           names);
+    AdValues values;
+    for (int n = 0; n < columns.size(); ++n)
+        values << qMakePair(columns.at(n), names.at(n));
+    values << qMakePair(QStringLiteral("image_thumb"), QVariant(loadImageWithThumbnail(firstPath, db.thumbnailsPath())));
+    QList<qlonglong> ids;
+    for (const QVariantMap &row :
+         FolderSql::selectBound(&db, QStringLiteral("SELECT id FROM items WHERE ") + condition, { target }))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    // Pictures are the ad's contents: an ad a hold keeps from its texts
+    // keeps them.
+    if (!ids.isEmpty())
+        AdWrites(&db).writeTexts(AdSelection::of(ids), values);
     return columns.size();
 }

@@ -4,6 +4,7 @@
 #include "PlentyReplies.h"
 #include "PlentyStockPass.h"
 
+#include "shops/ShopItems.h"
 #include "shops/ShopNotice.h"
 #include "shops/ShopPaging.h"
 #include "shops/Shopware.h"
@@ -221,8 +222,7 @@ bool PlentyArticleImport::takeArticle(const QJsonObject &article)
     for (const QJsonValue &v : article.value(QStringLiteral("variations")).toArray())
         active = active || v.toObject().value(QStringLiteral("isActive")).toBool(false);
     if (!active) {
-        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=0 WHERE externalid=?"),
-                               { c.interfaceUid + QLatin1Char('_') + id });
+        ShopItems::writeQuantity(m_db, c.interfaceUid + QLatin1Char('_') + id, 0);
         return true;
     }
 

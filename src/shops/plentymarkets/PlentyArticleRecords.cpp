@@ -1,5 +1,6 @@
 #include "PlentyArticleRecords.h"
 
+#include "shops/ShopItems.h"
 #include "shops/ShopJson.h"
 #include "shops/ShopNewItem.h"
 #include "shops/ShopNotice.h"
@@ -125,7 +126,7 @@ void PlentyArticleRecords::refresh(const PlentyVariationContent::Result &v, cons
             } else if (found.toInt() != folder) {
                 count(folder, -1);
                 count(found.toInt(), 1);
-                FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE id=?"), { found.toInt(), id });
+                AdWrites(&m_db).moveToFolder(AdSelection::one(id), found.toInt());
                 folder = found.toInt();
             }
         }
@@ -172,8 +173,7 @@ void PlentyArticleRecords::refresh(const PlentyVariationContent::Result &v, cons
     const bool stockMoves = c.stockAction == -9
         && ((quantity > 0 && firstFolder == -7) || (quantity <= 0 && firstFolder == -9));
     if (differs || stockMoves)
-        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET quantity=? WHERE externalid=?"),
-                               { quantity, v.externalId });
+        ShopItems::writeQuantity(m_db, v.externalId, quantity);
 }
 
 QStringList PlentyArticleRecords::pictures(const QString &key, const QJsonObject &variation, const QJsonObject &article)

@@ -3,6 +3,7 @@
 #include "PlentyClient.h"
 #include "PlentyReplies.h"
 
+#include "shops/ShopItems.h"
 #include "shops/ShopPaging.h"
 #include "shops/Shopware.h"
 
@@ -121,10 +122,7 @@ bool PlentyStockPass::run()
         emit m_worker.getStatus(tr("%1 Mengen aktualisieren (%2/%3)")
                                     .arg(c.interfaceName, QString::number(index), QString::number(sums.size())),
                                 sums.size(), index);
-        FolderSql::execCounted(&m_db,
-                               QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
-                                              "(quantity IS NULL OR quantity<>?)"),
-                               { it.value(), c.interfaceUid + QLatin1Char('_') + it.key(), it.value() });
+        ShopItems::writeQuantity(m_db, c.interfaceUid + QLatin1Char('_') + it.key(), it.value());
     }
     if (transaction.isOpen() && !transaction.commit()) {
         m_worker.lastError = transaction.error();

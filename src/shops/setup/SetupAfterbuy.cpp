@@ -6,7 +6,9 @@
 #include "TargetAccountBoxes.h"
 
 #include "db/AccountDatabase.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
+#include "db/FolderSql.h"
 #include "db/InterfaceRemoval.h"
 #include "db/ShopInterface.h"
 #include "shops/CurrentShopInterface.h"
@@ -232,14 +234,27 @@ void SetupAfterbuy::resetArticles()
     // Only this interface's own articles ("<uid>_…"); ads in the virtual
     // folders (online, outbox) stay.
     Dbfunc db(connectionName());
-    if (!db.execSql(QStringLiteral("DELETE FROM items WHERE folder > 0 AND ")
-                    + InterfaceRemoval::matchesUid(QStringLiteral("externalid"), interfaceUid, false))) {
-        showMessage(this, tr("Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1").arg(db.lastError), 2);
+    bool read = false;
+    QList<qlonglong> ids;
+    for (const QVariantMap &row : FolderSql::selectBound(
+             &db,
+             QStringLiteral("SELECT id FROM items WHERE folder > 0 AND ")
+                 + InterfaceRemoval::matchesUid(QStringLiteral("externalid"), interfaceUid, false),
+             {}, &read))
+        ids << row.value(QStringLiteral("id")).toLongLong();
+    const AdWriteResult removed = read ? AdWrites(&db).remove(AdSelection::of(ids)) : AdWriteResult();
+    if (!read || !removed.ok()) {
+        showMessage(this,
+                    tr("Die Artikel der Schnittstelle konnten nicht gelöscht werden: %1")
+                        .arg(read ? removed.error : db.lastError),
+                    2);
         return;
     }
+    const QString leftAlone = removed.leftAloneText();
     showMessage(this,
                 tr("Alle Artikel der Schnittstelle wurden gelöscht, bitte starte das Programm neu und warte den "
-                   "nächsten Sync ab"),
+                   "nächsten Sync ab")
+                    + (leftAlone.isEmpty() ? QString() : QLatin1Char('\n') + leftAlone),
                 0);
     done(QDialog::Rejected);
 }

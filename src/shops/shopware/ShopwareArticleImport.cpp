@@ -2,6 +2,7 @@
 
 #include "ShopwareArticleContent.h"
 
+#include "shops/ShopItems.h"
 #include "shops/ShopNewItem.h"
 #include "shops/ShopNotice.h"
 #include "shops/ShopPaging.h"
@@ -323,13 +324,11 @@ void ShopwareArticleImport::refresh(Article &article, const QString &itemId, boo
             stock = listStock;
         const qint64 id = row.value(QStringLiteral("id")).toLongLong();
         if (stock)
-            m_db.updateRecord({ { QStringLiteral("quantity"), *stock } }, QStringLiteral("items"),
-                              QStringLiteral("id=%1").arg(id));
+            ShopItems::writeQuantity(m_db, id, *stock);
         if (isOnline && !markedOnline) {
-            FolderSql::execCounted(&m_db,
-                                   QStringLiteral("UPDATE items SET hasonline=1, hasonlinesince=? WHERE externalid=? "
-                                                  "AND folder>0"),
-                                   { row.value(QStringLiteral("starttime")), externalId });
+            AdWrites(&m_db).setStates(AdSelection::of(ShopItems::of(m_db, externalId)).where(QStringLiteral("folder>0")),
+                                      { { QStringLiteral("hasonline"), 1 },
+                                        { QStringLiteral("hasonlinesince"), row.value(QStringLiteral("starttime")) } });
             markedOnline = true;
         }
         // The stock action before any update (none on a stock the shop did

@@ -3,6 +3,7 @@
 #include "WooCommerceProductContent.h"
 
 #include "shops/InterfaceFolders.h"
+#include "shops/ShopItems.h"
 #include "shops/ShopNewItem.h"
 #include "shops/ShopNotice.h"
 #include "shops/ShopJson.h"
@@ -17,6 +18,7 @@
 #include "common/TextFiles.h"
 #include "common/Thumbnails.h"
 #include "common/WorkerWait.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/ShopInterface.h"
 #include "db/FolderSql.h"
@@ -185,10 +187,7 @@ QSet<qint64> WooCommerceProductImport::refreshStock(const QJsonObject &product, 
     if (!stock)
         return {}; // unknown: no quantity, no stock action on a guess
     // Only items whose quantity differs are written.
-    FolderSql::execCounted(&m_db,
-                           QStringLiteral("UPDATE items SET quantity=? WHERE externalid=? AND "
-                                          "(quantity IS NULL OR quantity<>?)"),
-                           { *stock, externalId, *stock });
+    ShopItems::writeQuantity(m_db, externalId, *stock);
     bool managed = false;
     const std::optional<int> quantity = content.managedQuantity(&managed);
     if (!managed || !quantity)
@@ -298,8 +297,8 @@ void WooCommerceProductImport::rewrite(const QJsonObject &product, const QString
         QStringLiteral("externalid=? AND id IN (") + stale.join(QLatin1Char(',')) + QLatin1Char(')');
     {
         FolderTransaction transaction(&m_db);
-        FolderSql::execCounted(&m_db, QStringLiteral("UPDATE items SET folder=? WHERE externalid=? AND folder>0"),
-                               { mainFolder.toInt(), externalId });
+        AdWrites(&m_db).moveToFolder(AdSelection::of(ShopItems::of(m_db, externalId)).where(QStringLiteral("folder>0")),
+                                     mainFolder.toInt());
         // An item held for the publishing worker keeps its texts and its
         // change mark (told by the gate).
         ShopNotice::writeContents(m_worker, m_db, columns, staleItems, { externalId });
