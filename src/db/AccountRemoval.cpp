@@ -183,8 +183,18 @@ bool remove(Dbfunc &db, int accountId, QString *platform, QString *userName, QSt
             *error = db.lastError;
         return false;
     }
-    if (written)
+    if (written) {
+        // An ad left alone by two of the writes is named once.
+        for (QList<qlonglong> *ids : { &detached.held, &detached.moved, &detached.gone }) {
+            QList<qlonglong> once;
+            for (qlonglong id : qAsConst(*ids)) {
+                if (!once.contains(id))
+                    once << id;
+            }
+            *ids = once;
+        }
         *written = detached;
+    }
     return true;
 }
 

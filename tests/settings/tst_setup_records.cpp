@@ -218,7 +218,8 @@ private slots:
                                            "(4, 'eBay Kleinanzeigen', 'kim@example.org', 'Kim', 1)")));
         QVERIFY(db->execSql(QStringLiteral("INSERT INTO items (id, folder, account, itemid, state, marktdestate, quokastate, "
                                            "is_edit) VALUES (1, -9, 4, 'e1', 'ACTIVE', '', '', %1), "
-                                           "(2, -2, 4, '', '', '', '', %2), (3, -9, 4, 'e3', 'ACTIVE', '', '', 0)")
+                                           "(2, -2, 4, '', '', '', '', %2), (3, -9, 4, 'e3', 'ACTIVE', '', '', 0), "
+                                           "(4, -9, 4, 'e4', 'DELETED', '', '', %1)")
                                 .arg(AdHold::kBeingChecked)
                                 .arg(AdHold::kPublishing)));
         MessageBoxRecorder boxes;
@@ -226,8 +227,9 @@ private slots:
         Setup setup;
         child<QPushButton>(&setup, "deleteButton")->click();
         QCOMPARE(count(*db, QStringLiteral("SELECT COUNT(*) FROM accounts")), 0);
-        QCOMPARE(boxes.last().text, AdHold::leftAloneMessage(2));
-        for (int held : { 1, 2 })
+        // Held ad 4 is live nowhere: both the detaching and the ending leave it alone.
+        QCOMPARE(boxes.last().text, AdHold::leftAloneMessage(3));
+        for (int held : { 1, 2, 4 })
             QCOMPARE(count(*db, QStringLiteral("SELECT account FROM items WHERE id=%1").arg(held)), 4);
         QCOMPARE(db->selectValue(QStringLiteral("SELECT state FROM items WHERE id=1")), QStringLiteral("ACTIVE"));
         QCOMPARE(count(*db, QStringLiteral("SELECT folder FROM items WHERE id=1")), -9);

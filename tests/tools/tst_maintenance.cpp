@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/WorkerWait.h"
+#include "db/AdHold.h"
 #include "tools/AdDataJobs.h"
 #include "tools/ImageCleaner.h"
 #include "tools/PictureCleanupJobs.h"
@@ -246,6 +247,23 @@ private slots:
         QCOMPARE(column(*db, p1, QStringLiteral("paypal")), QStringLiteral("0"));
         QCOMPARE(column(*db, p2, QStringLiteral("paypal")), QStringLiteral("0"));
         QCOMPARE(column(*db, a, QStringLiteral("paypal")), QStringLiteral("5"));
+    }
+
+    // An ad a publishing run holds keeps its mark; the notification names it.
+    void heldDuplicateIsNamed()
+    {
+        DbTestEngine env(QStringLiteral("sqlite"));
+        auto db = env.openMain();
+        const int free = addItem(*db, { { QStringLiteral("title"), QStringLiteral("Lampe") }, { QStringLiteral("account"), 1 },
+                                        { QStringLiteral("folder"), -9 } });
+        const int held = addItem(*db, { { QStringLiteral("title"), QStringLiteral("Lampe") }, { QStringLiteral("account"), 1 },
+                                        { QStringLiteral("folder"), -9 }, { QStringLiteral("is_edit"), AdHold::kBeingChecked } });
+        ImageCleaner job(ImageCleaner::FindDuplicates, QString());
+        QCOMPARE(notifications(job), QStringList{ QStringLiteral(
+            "Dubletten-Finder§§§1 Anzeigen sind mögliche Dubletten, rufe den Filter \"Mögliche Dubletten\" auf und prüfe die "
+            "Ergebnisse\n") + AdHold::leftAloneMessage(1) });
+        QCOMPARE(column(*db, free, QStringLiteral("paypal")), QStringLiteral("5"));
+        QCOMPARE(column(*db, held, QStringLiteral("paypal")), QStringLiteral("0"));
     }
 
     void noDuplicates()

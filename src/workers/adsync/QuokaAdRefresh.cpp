@@ -187,8 +187,8 @@ bool QuokaAdRefresh::updateRow(const DbRow &row, const AdItem &ad, bool extended
         m_sql.setStates(byId, { { QStringLiteral("quokaidmod"), ad.adref } });
 
     if (extended) {
-        if (!m_sql.setStates(byId, { { QStringLiteral("quokaenddate"), newEnd } }).changed.isEmpty())
-            addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
+        m_sql.setStates(byId, { { QStringLiteral("quokaenddate"), newEnd } });
+        addEntry(QStringLiteral("extend"), tr("Die Anzeige wurde auf Quoka verlängert"), title, id);
     }
 
     const int views = row.value(QStringLiteral("quokaviewcount")).toInt();
