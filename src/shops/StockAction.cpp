@@ -284,14 +284,16 @@ bool StockAction::apply(int action, const QString &itemId)
 
             const int parent = cellInt(row, "parentad");
             if (columns.platformRow) {
-                // One platform row of the item: its own statement (the door
-                // writes every platform row of an ad alike).
+                // One platform row of the item: the door writes only that row.
                 if (action == End) {
-                    pending.write([this, now, platformRowId] {
-                        FolderSql::execCounted(&m_db,
-                                               QStringLiteral("UPDATE ip_items_platforms SET ip_enddate=?, "
-                                                              "ip_state='DELETED', ip_itemid='', ip_active=0 WHERE ip_id=?"),
-                                               { now, platformRowId });
+                    const AdValues ended{ { QStringLiteral("ip_enddate"), now },
+                                          { QStringLiteral("ip_state"), QStringLiteral("DELETED") },
+                                          { QStringLiteral("ip_itemid"), QStringLiteral("") },
+                                          { QStringLiteral("ip_active"), 0 } };
+                    pending.write([this, id, platformRowId, ended] {
+                        AdWrites(&m_db).clearIds(AdSelection::one(id).wherePlatformRows(QStringLiteral("ip_id = ?"),
+                                                                                        { platformRowId }),
+                                                 {}, ended);
                     });
                 } else {
                     const QString state = action == Pause ? QStringLiteral("PAUSED") : QStringLiteral("ACTIVE");

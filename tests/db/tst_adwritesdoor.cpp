@@ -46,7 +46,6 @@ class TestAdWritesDoor : public QObject
             QStringLiteral("src/io/CsvImportRun.cpp"),
             QStringLiteral("src/io/ImportPictures.cpp"),
             QStringLiteral("src/io/StateCommands.cpp"),
-            QStringLiteral("src/shops/StockAction.cpp"),
             QStringLiteral("src/shops/jtl/JtlArticleImport.cpp"),
         };
     }
