@@ -993,8 +993,8 @@ private slots:
         }
     }
 
-    // A whole batch of different keys is still one read (SQLite takes no
-    // more than 500 selects in one statement).
+    // A whole batch of different keys takes one read on SQLite (it takes
+    // no more than 500 selects in one statement), five on MySQL.
     void fullBatchOneRead_data()
     {
         DbTestEngine::addRows();
@@ -1009,7 +1009,7 @@ private slots:
             rows << QStringList{ QStringLiteral("K%1").arg(i), QStringLiteral("neu") };
         CsvImportRun run(db.get(), keySettings(*db, 1), {});
         QCOMPARE(run.run(rows), CsvImportRun::Outcome::Finished);
-        QCOMPARE(run.keyReads(), 1);
+        QCOMPARE(run.keyReads(), CsvImportRun::kBatchRows / CsvImportRun::keysPerRead(db->isMySql));
         QCOMPARE(run.updated(), 1);
         QCOMPARE(itemValue(*db, existing, "title"), QStringLiteral("neu"));
     }
