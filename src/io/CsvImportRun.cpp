@@ -772,6 +772,7 @@ bool CsvImportRun::writeTogether(const QList<PendingRow> &rows, QVector<qlonglon
             }
         }
         const AdWriteResult result = door.writeEach(AdWrites::Gate::Queue, ids, it.key(), values);
+        ++m_rowWrites;
         if (!result.ok())
             return false;
         for (qlonglong id : result.held)
@@ -810,6 +811,7 @@ bool CsvImportRun::insertMany(const QList<PendingRow> &rows, const QList<int> &w
         }
         // Not kept prepared: the number of rows differs from batch to batch.
         QSqlQuery query(m_db->database);
+        ++m_rowWrites;
         if (!FolderSql::execBound(m_db, query,
                                   QStringLiteral("INSERT INTO items (") + quoted.join(QStringLiteral(", "))
                                       + QStringLiteral(") VALUES ") + tuples.join(QStringLiteral(", ")),
@@ -841,6 +843,7 @@ bool CsvImportRun::insertNow(const PendingRow &row, qlonglong *id)
         return prepared(QStringLiteral("INSERT INTO items (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                         + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
     });
+    ++m_rowWrites;
     if (!execPrepared(query, bound))
         return false;
     const QVariant newId = query->numRowsAffected() == 0 ? QVariant() : query->lastInsertId();
@@ -859,6 +862,7 @@ bool CsvImportRun::updateNow(const PendingRow &row, QSet<qlonglong> *held)
     QList<QVariantList> values;
     for (int i = 0; i < row.ids.size(); ++i)
         values << rowValues;
+    ++m_rowWrites;
     const AdWriteResult result = AdWrites(m_db).writeEach(AdWrites::Gate::Queue, row.ids, row.record.keys(), values);
     for (qlonglong id : result.held)
         held->insert(id);

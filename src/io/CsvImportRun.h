@@ -98,6 +98,9 @@ public:
     // Reads of items by key so far: one per keysPerRead() keys of a batch,
     // plus one per key that the batch's read could not answer.
     int keyReads() const { return m_keyReads; }
+    // Statements that wrote rows of the file so far (an insert, or a write
+    // of many ads' values through AdWrites).
+    int rowWrites() const { return m_rowWrites; }
     // Moves one ad to the outbox when it still qualifies (online on eBay
     // Kleinanzeigen, active or paused); emits the folder counts.
     bool moveToOutboxIfOnline(int id);
@@ -223,6 +226,7 @@ private:
     int m_skipped = 0;
     int m_rowCounter = 0;   // data rows handled so far
     int m_keyReads = 0;
+    int m_rowWrites = 0;
     LastStatement m_keyRead;   // shape: the number of keys
     LastStatement m_insertStatement;
     std::unique_ptr<QTextDocument> m_document;
