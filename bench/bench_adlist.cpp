@@ -83,7 +83,10 @@ void fillAds(Dbfunc &db, int count)
     db.database.commit();
 }
 
-double rawSelect(Dbfunc &db, const ItemListQuery &query)
+// Milliseconds to read the statement's rows, every column as text; with
+// ads above 0 only until the rows of that many ads are in (an ad's
+// platform rows come one after the other).
+double rawSelect(Dbfunc &db, const ItemListQuery &query, int ads = 0)
 {
     QElapsedTimer t;
     t.start();
@@ -94,8 +97,17 @@ double rawSelect(Dbfunc &db, const ItemListQuery &query)
         q.addBindValue(v);
     q.exec();
     const int columns = q.record().count();
+    const int id = q.record().indexOf(QStringLiteral("id"));
+    int seen = 0;
+    QVariant last;
     qint64 sink = 0;
     while (q.next()) {
+        if (ads > 0) {
+            const QVariant current = q.value(id);
+            if (current != last && ++seen > ads)
+                break;
+            last = current;
+        }
         for (int c = 0; c < columns; ++c)
             sink += q.value(c).toString().size();
     }
@@ -131,6 +143,8 @@ KV_BENCH("adlist")
 
     const double raw = rawSelect(db, query);
     BenchRegistry::report(QStringLiteral("adlist raw select of the same columns"), raw, QStringLiteral("ms"));
+    BenchRegistry::report(QStringLiteral("adlist raw select of the first page (200 ads) in the list's order"),
+                          rawSelect(db, query, 200), QStringLiteral("ms"));
 
     ItemListWidget list;
     list.setDatabase(&db);

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -115,6 +117,98 @@ void importRun(const QString &engine, int rows, bool update)
         BenchRegistry::report(QStringLiteral("CSV import on %1: %2 items after the run (error)").arg(engine).arg(items), 1, "");
 }
 
+// The same update-or-create as the import's, written straight to the
+// engine without the program's rules: per batch of 500 rows one read of the
+// keys, one multi-row UPDATE (a CASE per column) and one multi-row INSERT,
+// all in one transaction. Rows per second.
+double rawUpsert(Dbfunc &db, int rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!db.database.transaction())
+        return 0;
+    const int batch = 500;
+    for (int from = 0; from < rows; from += batch) {
+        const int to = qMin(rows, from + batch);
+        QStringList skus;
+        for (int i = from; i < to; ++i)
+            skus << QStringLiteral("SKU%1").arg(i % 2 == 0 ? i : rows + i);
+        QSqlQuery read(db.database);
+        QStringList marks;
+        for (int k = 0; k < skus.size(); ++k)
+            marks << QStringLiteral("?");
+        read.prepare(QStringLiteral("SELECT id, sku FROM items WHERE sku IN (%1)").arg(marks.join(',')));
+        for (const QString &sku : skus)
+            read.addBindValue(sku);
+        if (!read.exec())
+            return 0;
+        QHash<QString, qlonglong> found;
+        while (read.next())
+            found.insert(read.value(1).toString(), read.value(0).toLongLong());
+        QList<qlonglong> updated;
+        QList<QVariantList> updateValues;   // title, price, desc of each updated ad
+        QStringList tuples;
+        QVariantList insertValues;
+        for (int i = from; i < to; ++i) {
+            const QString sku = skus.at(i - from);
+            const QVariantList values{ QStringLiteral("Neu %1").arg(i), QStringLiteral("13"), QStringLiteral("Text %1").arg(i) };
+            if (found.contains(sku)) {
+                updated << found.value(sku);
+                updateValues << values;
+            } else {
+                tuples << QStringLiteral("(?, ?, ?, ?, 1, 7)");
+                insertValues << sku << values;
+            }
+        }
+        if (!updated.isEmpty()) {
+            QStringList sets;
+            QStringList ids;
+            QVariantList bound;
+            const char *columns[] = { "title", "price", "`desc`" };
+            for (int c = 0; c < 3; ++c) {
+                sets << QLatin1String(columns[c]) + QStringLiteral(" = CASE id")
+                        + QStringLiteral(" WHEN ? THEN ?").repeated(updated.size()) + QStringLiteral(" END");
+                for (int k = 0; k < updated.size(); ++k)
+                    bound << updated.at(k) << updateValues.at(k).at(c);
+            }
+            for (qlonglong id : updated)
+                ids << QString::number(id);
+            QSqlQuery update(db.database);
+            update.prepare(QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE id IN (") + ids.join(',') + QLatin1Char(')'));
+            for (const QVariant &v : bound)
+                update.addBindValue(v);
+            if (!update.exec())
+                return 0;
+        }
+        if (!tuples.isEmpty()) {
+            QSqlQuery insert(db.database);
+            insert.prepare(QStringLiteral("INSERT INTO items (sku, title, price, `desc`, account, folder) VALUES ")
+                           + tuples.join(QStringLiteral(", ")));
+            for (const QVariant &v : insertValues)
+                insert.addBindValue(v);
+            if (!insert.exec())
+                return 0;
+        }
+    }
+    if (!db.database.commit())
+        return 0;
+    return rows / qMax(timer.nsecsElapsed() / 1e9, 1e-6);
+}
+
+void rawUpsertRun(const QString &engine, int rows)
+{
+    DbTestEngine env(engine);
+    if (!env.isValid())
+        return;
+    auto db = env.openMain();
+    if (!fillAds(*db, rows))
+        return;
+    const double perSecond = rawUpsert(*db, rows);
+    BenchRegistry::report(QStringLiteral("raw multi-row upsert of the same %1 rows per second on %2").arg(rows).arg(engine),
+                          perSecond, perSecond > 0 ? QStringLiteral("rows/s") : QStringLiteral("rows/s (error)"));
+}
+
 // An http peer that reads each POST and forgets it, then answers 200: the
 // export is then all that grows in this process (FakeHttpServer keeps every
 // request it was sent).
@@ -205,9 +299,11 @@ KV_BENCH("csvimport")
     const int rows = envInt("KV_BENCH_CSV_ROWS", 2000);
     for (const bool update : { false, true })
         importRun(QStringLiteral("sqlite"), rows, update);
+    rawUpsertRun(QStringLiteral("sqlite"), rows);
     if (MariaDbFixture::fromEnvironment().available()) {
         for (const bool update : { false, true })
             importRun(QStringLiteral("mysql"), rows, update);
+        rawUpsertRun(QStringLiteral("mysql"), rows);
     } else {
         BenchRegistry::report("CSV import on MySQL skipped: no MariaDB server (KV_MYSQL_*)", 0, "");
     }

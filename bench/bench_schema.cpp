@@ -78,7 +78,7 @@ KV_BENCH("schema_create_sqlite")
 {
     QuietLog quiet;
     ensureAccountKey();
-    const int objects = DbSchema::tableNames().size() + DbSchema::indexNames().size()
+    const int objects = DbSchema::tableNames().size() + DbSchema::indexNames(false).size()
         + DbSchema::triggerNames(false).size();
     QTemporaryDir dir;
     const double s = secondsToOpen(dir);

@@ -252,6 +252,36 @@ private:
 
 } // namespace
 
+namespace {
+
+// The failed statement's text in the result (or that its answer was lost).
+void noteFailure(Dbfunc *db, AdWriteResult *result)
+{
+    if (DbErrorText::isAnswerLost(db->lastErrorCode(), db->lastError)) {
+        result->answerLost = true;
+        result->error = DbErrorText::answerLost();
+    } else {
+        result->error = DbErrorText::withDriverText(AdWrites::tr("Die Anzeigen konnten nicht gespeichert werden."),
+                                                    db->lastError);
+    }
+}
+
+// Ends a write's own transaction: all of it, or nothing changed.
+void endOwnTransaction(Dbfunc *db, AdWriteResult *result)
+{
+    if (!result->ok()) {
+        db->rollbackTransaction();
+        if (!result->answerLost)
+            result->changed.clear();
+    } else if (!db->commitTransaction()) {
+        noteFailure(db, result);
+        if (!result->answerLost)
+            result->changed.clear();
+    }
+}
+
+} // namespace
+
 AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows)
 {
     if (items.isEmpty() && platformRows.isEmpty()) {
@@ -260,6 +290,102 @@ AdWriteResult AdWrites::write(Gate gate, const AdSelection &ads, const AdValues 
         return nothing;
     }
     return apply(gate, ads, items, platformRows, false);
+}
+
+AdWriteResult AdWrites::writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
+                                  const QList<QVariantList> &values)
+{
+    AdWriteResult result;
+    // Every value as write() would get it, to be refused as write() refuses.
+    AdValues asWritten;
+    bool fits = !columns.isEmpty() && values.size() == ids.size() && m_db
+        && QSet<qlonglong>(ids.cbegin(), ids.cend()).size() == ids.size();
+    for (const QString &column : columns) {
+        fits = fits && isPlainColumn(column);
+        asWritten << qMakePair(column, QVariant(0));
+    }
+    for (const QVariantList &row : values) {
+        fits = fits && row.size() == columns.size();
+        for (int c = 0; fits && c < row.size(); ++c) {
+            fits = row.at(c).userType() != qMetaTypeId<AdColumnValue>();
+            asWritten << qMakePair(columns.at(c), row.at(c));
+        }
+    }
+    if (!fits || setsHold(asWritten)
+        || (gate == Gate::Counters
+            && touches(asWritten, { QStringLiteral("folder"), QStringLiteral("is_edit"), QStringLiteral("pcname") }))) {
+        qWarning() << "AdWrites: refused a write of" << columns.size() << "columns for each of" << ids.size() << "ads";
+        result.error = tr("Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.");
+        return result;
+    }
+    if (ids.isEmpty())
+        return result;
+
+    // Ads per statement: a pair of bound values per column and one id each.
+    const int perStatement = qBound(1, boundPerStatement(m_db->isMySql) / (2 * int(columns.size()) + 1), kBatch);
+    const bool ownTransaction = !m_db->inTransaction() && ids.size() > perStatement;
+    if (ownTransaction && !m_db->beginTransaction()) {
+        result.error = DbErrorText::withDriverText(tr("Die Anzeigen konnten nicht gespeichert werden."), m_db->lastError);
+        return result;
+    }
+    QHash<qlonglong, int> rowOf;
+    for (int i = 0; i < ids.size(); ++i)
+        rowOf.insert(ids.at(i), i);
+    const AdSelection all = AdSelection::of(ids);
+    const AdWriteBatch batch(m_db, gate, all);
+    auto fail = [&]() { noteFailure(m_db, &result); };
+    for (int start = 0; start < ids.size() && result.ok(); start += perStatement) {
+        const QList<qlonglong> chunk = ids.mid(start, perStatement);
+        QList<qlonglong> candidates;
+        AdWriteResult part;
+        if (!batch.classify(chunk, &candidates, &part)) {
+            fail();
+            break;
+        }
+        if (!candidates.isEmpty()) {
+            QStringList sets;
+            QVariantList bound;
+            for (int c = 0; c < columns.size(); ++c) {
+                // Quoted: a column may be a word of SQL ("desc").
+                QString cases = QLatin1Char('`') + columns.at(c) + QStringLiteral("` = CASE id");
+                for (qlonglong id : candidates) {
+                    cases += QStringLiteral(" WHEN ? THEN ?");
+                    bound << id << boundValue(values.at(rowOf.value(id)).at(c));
+                }
+                sets << cases + QStringLiteral(" END");
+            }
+            const QString cond = batch.condition(&bound);
+            const QString statement = QStringLiteral("UPDATE items SET ") + sets.join(QStringLiteral(", "))
+                + QStringLiteral(" WHERE id IN (%1)").arg(idsText(candidates))
+                + (cond.isEmpty() ? QString() : QStringLiteral(" AND ") + cond);
+            const int affected = FolderSql::execCounted(m_db, statement, bound);
+            if (affected < 0) {
+                fail();
+                break;
+            }
+            if (affected < candidates.size()) {
+                // Changed between the look and the write, or MySQL counted
+                // only rows whose values changed: look again.
+                QList<qlonglong> still;
+                AdWriteResult again;
+                if (!batch.classify(candidates, &still, &again)) {
+                    fail();
+                    break;
+                }
+                part.changed += still;
+                part.held += again.held;
+                part.moved += again.moved;
+                part.gone += again.gone;
+                part.unmatched += again.unmatched;
+            } else {
+                part.changed += candidates;
+            }
+        }
+        result.add(part);
+    }
+    if (ownTransaction)
+        endOwnTransaction(m_db, &result);
+    return result;
 }
 
 AdWriteResult AdWrites::remove(const AdSelection &ads)
@@ -305,15 +431,7 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
     }
 
     const AdWriteBatch batch(m_db, gate, ads);
-    auto fail = [&]() {
-        if (DbErrorText::isAnswerLost(m_db->lastErrorCode(), m_db->lastError)) {
-            result.answerLost = true;
-            result.error = DbErrorText::answerLost();
-        } else {
-            result.error =
-                DbErrorText::withDriverText(tr("Die Anzeigen konnten nicht gespeichert werden."), m_db->lastError);
-        }
-    };
+    auto fail = [&]() { noteFailure(m_db, &result); };
     for (int start = 0; start < ids.size() && result.ok(); start += kBatch) {
         const QList<qlonglong> chunk = ids.mid(start, kBatch);
         QList<qlonglong> candidates;
@@ -379,16 +497,7 @@ AdWriteResult AdWrites::apply(Gate gate, const AdSelection &ads, const AdValues 
         result.add(part);
     }
 
-    if (ownTransaction) {
-        if (!result.ok()) {
-            m_db->rollbackTransaction();
-            if (!result.answerLost)
-                result.changed.clear();
-        } else if (!m_db->commitTransaction()) {
-            fail();
-            if (!result.answerLost)
-                result.changed.clear();
-        }
-    }
+    if (ownTransaction)
+        endOwnTransaction(m_db, &result);
     return result;
 }

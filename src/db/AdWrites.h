@@ -75,6 +75,14 @@ public:
     // The general form behind the methods above.
     AdWriteResult write(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows = {});
 
+    // Values of their own for each ad: row i of values (one value per
+    // column, bound) goes to ids.at(i), the columns the same for every ad.
+    // One statement per batch writes them all (a CASE on the id per
+    // column), with the gate's condition as write() has it; the ids must be
+    // distinct.
+    AdWriteResult writeEach(Gate gate, const QList<qlonglong> &ids, const QStringList &columns,
+                            const QList<QVariantList> &values);
+
     // A value that copies another column of the same row ("folder =
     // folderold").
     static QVariant fromColumn(const QString &column);
@@ -87,6 +95,9 @@ public:
 
     // Rows per statement.
     static constexpr int kBatch = 500;
+    // Bound values one statement of many rows may carry: SQLite's oldest
+    // limit, and well below MySQL's 65 535.
+    static int boundPerStatement(bool mySql) { return mySql ? 30000 : 999; }
 
 private:
     AdWriteResult apply(Gate gate, const AdSelection &ads, const AdValues &items, const AdValues &platformRows,

@@ -342,11 +342,13 @@ QStringList DbSchema::tableNames()
     return names;
 }
 
-QStringList DbSchema::indexNames()
+QStringList DbSchema::indexNames(bool mysql)
 {
     QStringList names;
-    for (const IndexDef &index : kIndexes)
-        names << QLatin1String(index.name);
+    for (const IndexDef &index : kIndexes) {
+        if (!mysql || !index.sqliteOnly)
+            names << QLatin1String(index.name);
+    }
     return names;
 }
 

@@ -25,7 +25,8 @@ public:
 
     // All table names in creation order (34 tables).
     static QStringList tableNames();
-    // Names of all indexes and of the triggers of the connection's engine.
-    static QStringList indexNames();
+    // Names of the indexes and of the triggers of the connection's engine
+    // (MySQL has no index on an expression).
+    static QStringList indexNames(bool mysql);
     static QStringList triggerNames(bool mysql);
 };

@@ -12,6 +12,7 @@
 #include "common/BrowserOpener.h"
 #include "common/HttpHelpers.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WidgetHelpers.h"
@@ -493,7 +494,12 @@ QString CsvImport::refusalReason(const QList<QStringList> &rows) const
 
 QString CsvImport::finishCommitted(CsvImportRun &run)
 {
-    db->execSql(QStringLiteral("UPDATE items SET folderactive=0 WHERE folderactive IS NULL"));
+    QList<qlonglong> unfiled;
+    for (const DbRow &row : db->selectRows(QStringLiteral("SELECT id FROM items WHERE folderactive IS NULL")))
+        unfiled << row.value(QStringLiteral("id")).toLongLong();
+    if (!unfiled.isEmpty())
+        AdWrites(db).setStates(AdSelection::of(unfiled).where(QStringLiteral("folderactive IS NULL")),
+                               { { QStringLiteral("folderactive"), 0 } });
     applyStateCommands(run.commands());
     for (int id : run.deferredOutbox())
         run.moveToOutboxIfOnline(id);

@@ -8,10 +8,12 @@
 #include "common/PriceHelpers.h"
 #include "common/TextBetween.h"
 #include "db/AdHold.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlError>
@@ -85,9 +87,7 @@ QString foldedKey(const QString &key)
     return folded;
 }
 
-// All keys of a batch in one read.
-constexpr int kKeysPerRead = CsvImportRun::kBatchRows;
-static_assert(kKeysPerRead <= 500, "SQLite takes at most 500 selects in one compound statement");
+static_assert(CsvImportRun::kBatchRows <= 500, "SQLite takes at most 500 selects in one compound statement");
 
 } // namespace
 
@@ -99,6 +99,13 @@ CsvImportRun::CsvImportRun(Dbfunc *db, CsvImportSettings settings, Hooks hooks)
 }
 
 CsvImportRun::~CsvImportRun() = default;
+
+int CsvImportRun::keysPerRead(bool mySql)
+{
+    // MySQL opens the table once per branch of the statement: the first
+    // read of 500 branches costs it more than five of 100 do.
+    return mySql ? 100 : kBatchRows;
+}
 
 QStringList CsvImportRun::itemColumns(Dbfunc *db)
 {
@@ -174,7 +181,6 @@ QList<QVariantMap> CsvImportRun::selectBound(const QString &statement, const QVa
 
 bool CsvImportRun::begin()
 {
-    m_rowsInBatch = 0;
     m_transaction = std::make_unique<FolderTransaction>(m_db, FolderTransaction::Lock::Immediate);
     if (!m_transaction->isOpen())
         m_transaction.reset();   // rows then go in one by one
@@ -192,7 +198,6 @@ bool CsvImportRun::commit()
     }
     Batch batch = std::move(m_batch);
     m_batch = Batch();
-    m_rowsInBatch = 0;
     if (!ok) {
         // Nothing of the batch stays; what it knew of keys is gone too.
         m_skipped += batch.imported + batch.updated + batch.planned;
@@ -290,8 +295,9 @@ CsvImportRun::KeyedItem CsvImportRun::keyedItem(const QSqlQuery &query, int firs
 
 bool CsvImportRun::lookUpKeys(const QStringList &keys)
 {
-    for (int from = 0; from < keys.size(); from += kKeysPerRead) {
-        const QStringList part = keys.mid(from, kKeysPerRead);
+    const int perRead = keysPerRead(m_db->isMySql);
+    for (int from = 0; from < keys.size(); from += perRead) {
+        const QStringList part = keys.mid(from, perRead);
         // One branch per key, each the single key's own "key = ?" through
         // the column's index: what matches is exactly what a read of that
         // key alone finds (affinity, collation, trailing blanks), and the
@@ -414,7 +420,7 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
         }
     }
     const int headerCount = rows.isEmpty() ? 0 : rows.first().size();
-    int rowCounter = 0;
+    m_rowCounter = 0;
     int at = 0;
     if (m_settings.firstHeaders && !rows.isEmpty()) {
         if (m_hooks.rowStarted)
@@ -458,10 +464,12 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
             QStringList values;
             for (const auto &assignment : assignments) {
                 if (assignment.first > row.size() - 1) {
+                    if (flush() == Flushed::Stop)
+                        return Outcome::Finished;
                     commit();
                     if (m_hooks.fatal) {
                         m_hooks.fatal(tr("Schwerer Fehler! Die Spaltenanzahl der Zeile %1 stimmen nicht mit der Kopfzeile überein.")
-                                          .arg(rowCounter)
+                                          .arg(m_rowCounter)
                                       + QLatin1Char('\n')
                                       + tr("Spalten Zeile: %1, Zugriffsversuch auf Spalte: %2, Spalten Kopf: %3")
                                             .arg(row.size())
@@ -479,8 +487,11 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
             QString key;
             if (byKey) {
                 key = values.at(names.indexOf(m_settings.keyColumn));
-                if (!key.trimmed().isEmpty())
+                if (!key.trimmed().isEmpty()) {
+                    if (mustFlushBefore(key) && flush() == Flushed::Stop)
+                        return Outcome::Finished;
                     keyRead = keyMatches(key, &matches);
+                }
             }
             const int itemIdField = indexOfField(names, QStringLiteral("itemid"));
             if (itemIdField >= 0) {
@@ -503,17 +514,21 @@ CsvImportRun::Outcome CsvImportRun::run(const QList<QStringList> &rows)
 
             if (!ok) {
                 const QString error = m_db->lastError;
-                if (stopAfter(rowCounter, error))
+                if (flush() == Flushed::Stop || stopAfter(m_rowCounter, error))
                     return Outcome::Finished;
                 ++m_skipped;
                 begin();
             } else if (!wrote) {
                 ++m_skipped;
             }
-            ++rowCounter;
-            ++m_rowsInBatch;
+            ++m_rowCounter;
+            // Without a transaction each row is written at once.
+            if (!m_transaction && flush() == Flushed::Stop)
+                return Outcome::Finished;
         }
-        if (!commit() && m_hooks.stopAfterFailure && m_hooks.stopAfterFailure(rowCounter, m_db->lastError))
+        if (flush() == Flushed::Stop)
+            return Outcome::Finished;
+        if (!commit() && m_hooks.stopAfterFailure && m_hooks.stopAfterFailure(m_rowCounter, m_db->lastError))
             return Outcome::Finished;
         // Between batches, with no transaction open.
         if (at < rows.size() && m_hooks.processEvents)
@@ -563,48 +578,12 @@ bool CsvImportRun::insertRow(QStringList names, QStringList values, const QStrin
     if (record.contains(QStringLiteral("price")))
         record.insert(QStringLiteral("price"), parsePriceText(record.value(QStringLiteral("price")).toString(), false, true));
 
-    QVariantList bound;
-    bound.reserve(record.size());
-    for (auto it = record.constBegin(); it != record.constEnd(); ++it)
-        bound << boundText(it.value());
-    QSqlQuery *query = m_insertStatement.of(record.keys(), [this](const QStringList &names) {
-        QStringList columns;
-        QStringList marks;
-        for (const QString &name : names) {
-            columns << quotedColumn(name);
-            marks << QStringLiteral("?");
-        }
-        return prepared(QStringLiteral("INSERT INTO items (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    });
-    if (!execPrepared(query, bound))
-        return false;
-    const QVariant newId = query->numRowsAffected() == 0 ? QVariant() : query->lastInsertId();
-    query->finish();
-    const int id = newId.isNull() ? 0 : newId.toInt();
-    if (id <= 0)
-        return false;
-    if (namesPictures(record))
-        m_batch.pictures << qMakePair(id, record);
-    if (record.value(QStringLiteral("planning")).toString().isEmpty())
-        ++m_batch.imported;
-    else
-        ++m_batch.planned;
-    if (!key.trimmed().isEmpty()) {
-        // Another spelling of what the new ad holds in the key column may
-        // name it (a case-insensitive engine): those keys are read again.
-        const QString written = record.value(m_settings.keyColumn).toString();
-        readAgain(written);
-        if (written == key) {
-            // A later row of this batch may name the new ad.
-            KeyedItem item;
-            item.id = id;
-            item.row = record;
-            item.row.insert(QStringLiteral("id"), id);
-            m_keyed[key] << item;
-            markLookedUp(key);
-        }
-    }
+    PendingRow pending;
+    pending.insert = true;
+    pending.rowCounter = m_rowCounter;
+    pending.key = key;
+    pending.record = record;
+    defer(std::move(pending));
     return true;
 }
 
@@ -628,58 +607,310 @@ bool CsvImportRun::updateRows(const QStringList &names, const QStringList &value
     dropHeld(key, items);
     if (items.isEmpty())
         return true;   // gone meanwhile or held: nothing to change
-    if (!record.isEmpty()) {
-        // The items the key's read found, by their ids: in this transaction
-        // the ones "key = ?" finds, at a third of its time on MySQL.
-        QVariantList bound;
-        bound.reserve(record.size() + items.size());
-        for (auto it = record.constBegin(); it != record.constEnd(); ++it)
-            bound << boundText(it.value());
-        for (const KeyedItem &item : items)
-            bound << item.id;
-        QStringList shape = record.keys();
-        shape << QString::number(items.size());
-        QSqlQuery *query = m_updateStatement.of(shape, [this](QStringList names) {
-            const int ids = names.takeLast().toInt();
-            QStringList assignments;
-            for (const QString &name : names)
-                assignments << quotedColumn(name) + QStringLiteral(" = ?");
-            QStringList marks;
-            for (int i = 0; i < ids; ++i)
-                marks << QStringLiteral("?");
-            return prepared(QStringLiteral("UPDATE items SET ") + assignments.join(QStringLiteral(", "))
-                            + QStringLiteral(" WHERE id IN (") + marks.join(QStringLiteral(", ")) + QStringLiteral(") AND ")
-                            + AdHold::freeCondition());
-        });
-        if (!execPrepared(query, bound))
-            return false;
-        const int updatedRows = query->numRowsAffected();
-        query->finish();
-        // Ads held for the publishing worker keep every column (fewer rows
-        // written; MySQL also counts rows whose values stayed as none).
-        if (updatedRows < items.size()) {
-            QVariantList ids;
-            for (const KeyedItem &item : items)
-                ids << item.id;
-            QStringList marks;
-            for (int i = 0; i < ids.size(); ++i)
-                marks << QStringLiteral("?");
-            QSet<int> held;
-            QSqlQuery check(m_db->database);
-            if (!FolderSql::execBound(m_db, check,
-                                      QStringLiteral("SELECT id FROM items WHERE id IN (") + marks.join(QStringLiteral(", "))
-                                          + QStringLiteral(") AND ") + AdHold::heldCondition(),
-                                      ids))
-                return false;
-            while (check.next())
-                held << check.value(0).toInt();
-            check.finish();
-            // Held for the rest of the file, whatever the worker does meanwhile.
-            m_heldIds.unite(held);
-            dropHeld(key, items);
-            if (items.isEmpty())
-                return true;
+    PendingRow pending;
+    pending.rowCounter = m_rowCounter;
+    pending.key = key;
+    pending.record = record;
+    for (const KeyedItem &item : items)
+        pending.ids << item.id;
+    defer(std::move(pending));
+    return true;
+}
+
+void CsvImportRun::defer(PendingRow row)
+{
+    if (!row.key.trimmed().isEmpty())
+        m_pendingKeys.insert(foldedKey(row.key));
+    // What the row writes into the key column may be what a later key names.
+    const auto written = row.record.constFind(m_settings.keyColumn);
+    if (!m_settings.keyColumn.isEmpty() && written != row.record.constEnd())
+        m_pendingKeys.insert(foldedKey(written.value().toString()));
+    for (qlonglong id : row.ids)
+        m_pendingIds.insert(id);
+    m_pending << std::move(row);
+}
+
+bool CsvImportRun::mustFlushBefore(const QString &key) const
+{
+    if (m_pending.isEmpty())
+        return false;
+    if (m_pendingKeys.contains(foldedKey(key)) || !m_lookedUp.contains(key))
+        return true;
+    for (const KeyedItem &item : m_keyed.value(key)) {
+        if (m_pendingIds.contains(item.id))
+            return true;
+    }
+    return false;
+}
+
+bool CsvImportRun::savepoint(const char *command)
+{
+    QSqlQuery query(m_db->database);
+    if (query.exec(QLatin1String(command)))
+        return true;
+    m_db->lastError = query.lastError().text();
+    qWarning() << "SQL Error: " << m_db->lastError << " from query: " << command;
+    return false;
+}
+
+int CsvImportRun::insertedIdStep()
+{
+    if (m_idStep < 0) {
+        // MySQL gives a multi-row insert consecutive ids (the first one as
+        // the insert id, each next one the increment further) while its
+        // auto-increment lock mode is "traditional" or "consecutive" (0, 1);
+        // "interleaved" (2) may mix them with other inserts. SQLite is
+        // written row by row: in this process that costs little.
+        m_idStep = 0;
+        if (m_db->isMySql) {
+            const QList<QVariantMap> rows = selectBound(
+                QStringLiteral("SELECT @@innodb_autoinc_lock_mode AS kv_mode, @@auto_increment_increment AS kv_step"), {});
+            if (!rows.isEmpty()) {
+                bool modeRead = false;
+                const int mode = rows.first().value(QStringLiteral("kv_mode")).toInt(&modeRead);
+                const int step = rows.first().value(QStringLiteral("kv_step")).toInt();
+                if (modeRead && (mode == 0 || mode == 1) && step >= 1)
+                    m_idStep = step;
+            }
         }
+    }
+    return m_idStep;
+}
+
+CsvImportRun::Flushed CsvImportRun::flush()
+{
+    if (m_pending.isEmpty())
+        return Flushed::Written;
+    const QList<PendingRow> rows = std::move(m_pending);
+    m_pending.clear();
+    m_pendingKeys.clear();
+    m_pendingIds.clear();
+
+    if (m_transaction && rows.size() > 1 && savepoint("SAVEPOINT kv_rows")) {
+        QVector<qlonglong> newIds(rows.size(), 0);
+        QSet<qlonglong> held;
+        if (writeTogether(rows, &newIds, &held)) {
+            savepoint("RELEASE SAVEPOINT kv_rows");
+            for (int i = 0; i < rows.size(); ++i) {
+                const PendingRow &row = rows.at(i);
+                if (row.insert) {
+                    finishInsert(row, newIds.at(i));
+                } else if (!finishUpdate(row, held)) {
+                    if (stopAfter(row.rowCounter, m_db->lastError))
+                        return Flushed::Stop;
+                    ++m_skipped;
+                    begin();
+                }
+            }
+            return Flushed::Written;
+        }
+        // One statement failed: none of them stays, each row goes alone.
+        savepoint("ROLLBACK TO SAVEPOINT kv_rows");
+    }
+    for (const PendingRow &row : rows) {
+        bool ok = false;
+        if (row.insert) {
+            qlonglong id = 0;
+            ok = insertNow(row, &id);
+            if (ok)
+                finishInsert(row, id);
+        } else {
+            QSet<qlonglong> held;
+            ok = updateNow(row, &held) && finishUpdate(row, held);
+        }
+        if (!ok) {
+            if (stopAfter(row.rowCounter, m_db->lastError))
+                return Flushed::Stop;
+            ++m_skipped;
+            begin();
+        }
+    }
+    return Flushed::Written;
+}
+
+bool CsvImportRun::writeTogether(const QList<PendingRow> &rows, QVector<qlonglong> *newIds, QSet<qlonglong> *held)
+{
+    // Inserts: runs of rows with the same columns, in the order of the file.
+    QList<int> run;
+    QStringList shape;
+    const auto insertRun = [&]() {
+        if (run.isEmpty())
+            return true;
+        const bool ok = insertMany(rows, run, newIds);
+        run.clear();
+        return ok;
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).insert)
+            continue;
+        const QStringList columns = rows.at(i).record.keys();
+        if (!run.isEmpty() && columns != shape && !insertRun())
+            return false;
+        shape = columns;
+        run << i;
+    }
+    if (!insertRun())
+        return false;
+
+    // Updates: one write through the door per set of columns.
+    QMap<QStringList, QList<int>> byShape;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).insert && !rows.at(i).record.isEmpty())
+            byShape[rows.at(i).record.keys()] << i;
+    }
+    AdWrites door(m_db);
+    for (auto it = byShape.constBegin(); it != byShape.constEnd(); ++it) {
+        QList<qlonglong> ids;
+        QList<QVariantList> values;
+        for (int i : it.value()) {
+            QVariantList rowValues;
+            for (const QString &column : it.key())
+                rowValues << boundText(rows.at(i).record.value(column));
+            for (qlonglong id : rows.at(i).ids) {
+                ids << id;
+                values << rowValues;
+            }
+        }
+        const AdWriteResult result = door.writeEach(AdWrites::Gate::Queue, ids, it.key(), values);
+        ++m_rowWrites;
+        if (!result.ok())
+            return false;
+        for (qlonglong id : result.held)
+            held->insert(id);
+    }
+    return true;
+}
+
+bool CsvImportRun::insertMany(const QList<PendingRow> &rows, const QList<int> &which, QVector<qlonglong> *newIds)
+{
+    const QStringList columns = rows.at(which.first()).record.keys();
+    const int step = insertedIdStep();
+    if (step <= 0 || columns.isEmpty()) {
+        for (int i : which) {
+            if (!insertNow(rows.at(i), &(*newIds)[i]))
+                return false;
+        }
+        return true;
+    }
+    QStringList quoted;
+    QStringList marks;
+    for (const QString &name : columns) {
+        quoted << quotedColumn(name);
+        marks << QStringLiteral("?");
+    }
+    const QString tuple = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const int perStatement = qBound(1, AdWrites::boundPerStatement(m_db->isMySql) / int(columns.size()), kBatchRows);
+    for (int from = 0; from < which.size(); from += perStatement) {
+        const QList<int> part = which.mid(from, perStatement);
+        QStringList tuples;
+        QVariantList bound;
+        for (int i : part) {
+            tuples << tuple;
+            for (const QString &name : columns)
+                bound << boundText(rows.at(i).record.value(name));
+        }
+        // Not kept prepared: the number of rows differs from batch to batch.
+        QSqlQuery query(m_db->database);
+        ++m_rowWrites;
+        if (!FolderSql::execBound(m_db, query,
+                                  QStringLiteral("INSERT INTO items (") + quoted.join(QStringLiteral(", "))
+                                      + QStringLiteral(") VALUES ") + tuples.join(QStringLiteral(", ")),
+                                  bound))
+            return false;
+        const qlonglong first = query.lastInsertId().toLongLong();
+        if (first <= 0 || query.numRowsAffected() != part.size())
+            return false;
+        for (int n = 0; n < part.size(); ++n)
+            (*newIds)[part.at(n)] = first + qlonglong(n) * step;
+    }
+    return true;
+}
+
+bool CsvImportRun::insertNow(const PendingRow &row, qlonglong *id)
+{
+    const QVariantMap &record = row.record;
+    QVariantList bound;
+    bound.reserve(record.size());
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+        bound << boundText(it.value());
+    QSqlQuery *query = m_insertStatement.of(record.keys(), [this](const QStringList &names) {
+        QStringList columns;
+        QStringList marks;
+        for (const QString &name : names) {
+            columns << quotedColumn(name);
+            marks << QStringLiteral("?");
+        }
+        return prepared(QStringLiteral("INSERT INTO items (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    });
+    ++m_rowWrites;
+    if (!execPrepared(query, bound))
+        return false;
+    const QVariant newId = query->numRowsAffected() == 0 ? QVariant() : query->lastInsertId();
+    query->finish();
+    *id = newId.isNull() ? 0 : newId.toLongLong();
+    return *id > 0;
+}
+
+bool CsvImportRun::updateNow(const PendingRow &row, QSet<qlonglong> *held)
+{
+    if (row.record.isEmpty())
+        return true;
+    QVariantList rowValues;
+    for (auto it = row.record.constBegin(); it != row.record.constEnd(); ++it)
+        rowValues << boundText(it.value());
+    QList<QVariantList> values;
+    for (int i = 0; i < row.ids.size(); ++i)
+        values << rowValues;
+    ++m_rowWrites;
+    const AdWriteResult result = AdWrites(m_db).writeEach(AdWrites::Gate::Queue, row.ids, row.record.keys(), values);
+    for (qlonglong id : result.held)
+        held->insert(id);
+    return result.ok();
+}
+
+void CsvImportRun::finishInsert(const PendingRow &row, qlonglong id)
+{
+    const QVariantMap &record = row.record;
+    if (namesPictures(record))
+        m_batch.pictures << qMakePair(int(id), record);
+    if (record.value(QStringLiteral("planning")).toString().isEmpty())
+        ++m_batch.imported;
+    else
+        ++m_batch.planned;
+    const QString &key = row.key;
+    if (!key.trimmed().isEmpty()) {
+        // Another spelling of what the new ad holds in the key column may
+        // name it (a case-insensitive engine): those keys are read again.
+        const QString written = record.value(m_settings.keyColumn).toString();
+        readAgain(written);
+        if (written == key) {
+            // A later row of this batch may name the new ad.
+            KeyedItem item;
+            item.id = int(id);
+            item.row = record;
+            item.row.insert(QStringLiteral("id"), int(id));
+            m_keyed[key] << item;
+            markLookedUp(key);
+        }
+    }
+}
+
+bool CsvImportRun::finishUpdate(const PendingRow &row, const QSet<qlonglong> &held)
+{
+    const QString &key = row.key;
+    const QVariantMap &record = row.record;
+    QList<KeyedItem> &items = m_keyed[key];
+    if (!record.isEmpty()) {
+        // Ads held for the publishing worker kept every column; they stay
+        // held for the rest of the file, whatever the worker does meanwhile.
+        for (qlonglong id : row.ids) {
+            if (held.contains(id))
+                m_heldIds.insert(int(id));
+        }
+        dropHeld(key, items);
+        if (items.isEmpty())
+            return true;
         // A second mapping of the key column may write another key: the
         // items now answer to that one, so both are read again.
         const auto written = record.constFind(m_settings.keyColumn);
@@ -746,14 +977,12 @@ bool CsvImportRun::moveToOutbox(const QVariantMap &row, Batch &batch)
 {
     const int folder = row.value(QStringLiteral("folder")).toInt();
     const int id = row.value(QStringLiteral("id")).toInt();
-    const int moved = FolderSql::execCounted(m_db,
-                                             QStringLiteral("UPDATE items SET folder = -2, pcname = ?, folderold = ?, "
-                                                            "do_update_ebay = 1, is_edit = 0 WHERE id = ? AND ")
-                                                 + AdHold::freeCondition(),
-                                             { m_db->workstationName(), folder, id });
-    if (moved < 0)
+    const AdWriteResult moved = AdWrites(m_db).queue(AdSelection::one(id), { { QStringLiteral("pcname"), m_db->workstationName() },
+                                                                             { QStringLiteral("folderold"), folder },
+                                                                             { QStringLiteral("do_update_ebay"), 1 } });
+    if (!moved.ok())
         return false;
-    if (moved == 0) {
+    if (moved.changed.isEmpty()) {
         m_heldIds.insert(id);   // held meanwhile: stays where it is
         return true;
     }

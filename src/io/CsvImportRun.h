@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QVector>
 
 #include <QHash>
 #include <QSet>
@@ -41,9 +42,12 @@ struct CsvImportSettings
 // waits in an event loop holds the database's write lock.
 //
 // Statements are prepared once per column set and reused; the keys of a
-// batch are looked up with one read, each key through the column's index
-// and the same "=" as a read of that key alone, so what matches keeps the
-// engine's own meaning.
+// batch are looked up with one read (five on MySQL), each key through the
+// column's index and the same "=" as a read of that key alone, so what
+// matches keeps the engine's own meaning. The rows' writes wait until a
+// row depends on them or the batch ends: then the batch's updates go
+// through AdWrites::writeEach (one statement for many ads, the hold gate
+// in it) and, on MySQL, its inserts in multi-row statements.
 class CsvImportRun
 {
     Q_DECLARE_TR_FUNCTIONS(CsvImport)
@@ -89,9 +93,14 @@ public:
     // command: moved to the outbox only after the command was served, so
     // the command still finds the ad in its folder.
     QList<int> deferredOutbox() const { return m_deferredOutbox; }
-    // Reads of items by key so far: one per batch, plus one per key that
-    // the batch's read could not answer.
+    // Keys one read looks up: a batch's on SQLite, a fifth of it on MySQL.
+    static int keysPerRead(bool mySql);
+    // Reads of items by key so far: one per keysPerRead() keys of a batch,
+    // plus one per key that the batch's read could not answer.
     int keyReads() const { return m_keyReads; }
+    // Statements that wrote rows of the file so far (an insert, or a write
+    // of many ads' values through AdWrites).
+    int rowWrites() const { return m_rowWrites; }
     // Moves one ad to the outbox when it still qualifies (online on eBay
     // Kleinanzeigen, active or paused); emits the folder counts.
     bool moveToOutboxIfOnline(int id);
@@ -124,8 +133,40 @@ private:
         QVariantMap row;
     };
 
+    // A row whose write waits for the statements of its batch. The rows of
+    // one flush never depend on each other: a row whose key may name what a
+    // pending row writes, or whose ads a pending row updates, or whose key
+    // needs a read of its own, flushes them first.
+    struct PendingRow
+    {
+        bool insert = false;
+        int rowCounter = 0;
+        QString key;
+        QVariantMap record;
+        QList<qlonglong> ids;   // the ads an update writes
+    };
+    enum class Flushed { Written, Stop };
+
     bool begin();
     bool commit();
+    // Writes the pending rows: an update-or-create batch's inserts and
+    // updates in multi-row statements inside a savepoint; when one fails,
+    // the savepoint is rolled back and each row is written alone, a failing
+    // one asking as before. Stop: the user ended the run.
+    Flushed flush();
+    bool mustFlushBefore(const QString &key) const;
+    void defer(PendingRow row);
+    bool writeTogether(const QList<PendingRow> &rows, QVector<qlonglong> *newIds, QSet<qlonglong> *held);
+    bool insertMany(const QList<PendingRow> &rows, const QList<int> &which, QVector<qlonglong> *newIds);
+    bool insertNow(const PendingRow &row, qlonglong *id);
+    bool updateNow(const PendingRow &row, QSet<qlonglong> *held);
+    bool savepoint(const char *command);
+    // What follows a row's write: counts, pictures, keys, outbox moves.
+    void finishInsert(const PendingRow &row, qlonglong id);
+    bool finishUpdate(const PendingRow &row, const QSet<qlonglong> &held);
+    // How far apart the ids of one multi-row insert lie; 0: rows are
+    // inserted one by one.
+    int insertedIdStep();
     // Stops the run after a failure when the user says so; a failed commit
     // of the rows before asks instead of the row's own error, never both.
     bool stopAfter(int rowCounter, const QString &rowError);
@@ -174,22 +215,26 @@ private:
         }
     };
 
+    QList<PendingRow> m_pending;
+    QSet<QString> m_pendingKeys;   // folded keys the pending rows write or look at
+    QSet<qlonglong> m_pendingIds;  // ads the pending updates write
+    int m_idStep = -1;             // insertedIdStep(), -1 not asked yet
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     QHash<QString, QList<KeyedItem>> m_keyed;   // keys of the batch (and inserted ones)
     QSet<QString> m_lookedUp;
     QHash<QString, QStringList> m_foldIndex;   // looked-up keys by their case-folded form
     int m_skipped = 0;
+    int m_rowCounter = 0;   // data rows handled so far
     int m_keyReads = 0;
+    int m_rowWrites = 0;
     LastStatement m_keyRead;   // shape: the number of keys
     LastStatement m_insertStatement;
-    LastStatement m_updateStatement;
     std::unique_ptr<QTextDocument> m_document;
 
     Dbfunc *m_db;
     CsvImportSettings m_settings;
     Hooks m_hooks;
     std::unique_ptr<FolderTransaction> m_transaction;
-    int m_rowsInBatch = 0;
     Batch m_batch;
     int m_imported = 0;
     int m_updated = 0;

@@ -4,8 +4,8 @@
 #include "common/HttpHelpers.h"
 #include "common/LogFile.h"
 #include "common/Thumbnails.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
-#include "db/FolderSql.h"
 
 #include <QDebug>
 #include <QDir>
@@ -129,17 +129,16 @@ void ImportPictures::import(int itemId, const QVariantMap &record)
         progressText(QString());
     if (columns.isEmpty())
         return;
-    QStringList assignments;
-    QVariantList values;
-    for (int i = 0; i < columns.size(); ++i) {
-        assignments << QLatin1Char('`') + columns.at(i) + QStringLiteral("` = ?");
-        values << names.at(i);
+    AdValues pictures;
+    for (int i = 0; i < columns.size(); ++i)
+        pictures << qMakePair(columns.at(i), QVariant(names.at(i)));
+    AdWrites door(m_db);
+    const AdWriteResult written = door.writeTexts(AdSelection::one(itemId), pictures);
+    if (!written.ok() || written.changed.isEmpty()) {
+        // Held meanwhile or gone: its own pictures stay as they were.
+        qWarning() << "Pictures of ad" << itemId << "not stored:" << written.error << written.leftAloneText();
+        return;
     }
-    values << itemId;
-    QSqlQuery query(m_db->database);
-    FolderSql::execBound(m_db, query, QStringLiteral("UPDATE items SET ") + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE id = ?"),
-                         values);
     const QString thumb = loadImageWithThumbnail(folder + firstPicture, m_db->thumbnailsPath());
-    QSqlQuery thumbQuery(m_db->database);
-    FolderSql::execBound(m_db, thumbQuery, QStringLiteral("UPDATE items SET image_thumb = ? WHERE id = ?"), { thumb, itemId });
+    door.writeTexts(AdSelection::one(itemId), { { QStringLiteral("image_thumb"), thumb } });
 }

@@ -4,12 +4,14 @@
 #include "common/Clock.h"
 #include "common/TextFiles.h"
 #include "db/AccountDatabase.h"
+#include "db/AdWrites.h"
 #include "db/Dbfunc.h"
 #include "db/FolderSql.h"
 #include "platforms/ApiFactory.h"
 #include "platforms/IApi.h"
 #include "workers/adsync/ReconcileItemStates.h"
 
+#include <QDebug>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -200,10 +202,10 @@ void StateCommands::serve(const QVariantMap &item)
             ++m_successes;
             m_db->logWorkAction(QString::number(entry.account), entry.adId, texts.action,
                                 Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            FolderSql::execCounted(m_db,
-                                   QStringLiteral("UPDATE items SET `") + QLatin1String(entry.column->state)
-                                       + QStringLiteral("` = ? WHERE id = ?"),
-                                   { texts.state, id.toLongLong() });
+            const AdWriteResult stored = AdWrites(m_db).setStates(
+                AdSelection::one(id.toLongLong()), { { QLatin1String(entry.column->state), texts.state } });
+            if (!stored.complete())
+                qWarning() << "State of ad" << id << "not stored:" << stored.error << stored.leftAloneText();
             writeHistory(texts.okText, texts.okKind, title, id, account.platform);
         } else {
             ++m_failures;
@@ -234,10 +236,11 @@ void StateCommands::run(const QStringList &ids)
         const int code = item.value(QStringLiteral("canextend")).toInt();
         if (code < 10)
             continue;
-        // Claim the request; whoever changed the row serves it.
-        if (FolderSql::execCounted(m_db, QStringLiteral("UPDATE items SET canextend = 0 WHERE id = ? AND canextend = ?"),
-                                   { id, code })
-            != 1)
+        // Claim the request; whoever changed the row serves it (an ad held
+        // for publishing keeps its request for later).
+        const AdWriteResult claimed = AdWrites(m_db).setStates(
+            AdSelection::one(id).where(QStringLiteral("canextend = ?"), { code }), { { QStringLiteral("canextend"), 0 } });
+        if (claimed.changed.size() != 1)
             continue;
         serve(item);
     }

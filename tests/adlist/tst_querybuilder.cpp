@@ -120,6 +120,36 @@ private slots:
         QCOMPARE(run(f), QStringList());
     }
 
+    // The list's default order (newest start first) comes from an index:
+    // SQLite hands out the first rows without sorting the folder first.
+    void defaultOrderFromIndex_data()
+    {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<QString>("allActive");
+        QTest::newRow("active") << -9 << "0";
+        QTest::newRow("active, all folders") << -9 << "1";
+        QTest::newRow("paused") << -7 << "0";
+        QTest::newRow("ended") << -8 << "0";
+    }
+    void defaultOrderFromIndex()
+    {
+        QFETCH(int, folder);
+        QFETCH(QString, allActive);
+        TestDataDir dir;
+        qApp->setProperty("datadir", dir.path());
+        Dbfunc db(dir.path(), nullptr);
+        db.setOption(QStringLiteral("AllFoldersActive"), allActive);
+        AdListState state;
+        state.currentFolder = folder;
+        const ItemListQuery query = ItemListQueryBuilder::build(state, ItemListFilter(), db, FolderIdLookup());
+        QVERIFY(query.sql.contains(QStringLiteral("ORDER BY datetime(starttime) DESC, items.id")));
+        QStringList plan;
+        for (const DbRow &row : db.selectRows(QStringLiteral("EXPLAIN QUERY PLAN ") + query.sql, query.values))
+            plan << row.value(QStringLiteral("detail")).toString();
+        QVERIFY2(!plan.isEmpty(), qPrintable(db.lastError));
+        QVERIFY2(!plan.join(QLatin1Char('\n')).contains(QLatin1String("TEMP B-TREE")), qPrintable(plan.join(QLatin1Char('\n'))));
+    }
+
     void statementText()
     {
         TestDataDir dir;

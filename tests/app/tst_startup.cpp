@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 // Builds the real main window on a fresh data directory (a private
@@ -129,6 +130,36 @@ private slots:
             QVERIFY(!again.startupFailed());
             QCOMPARE(qApp->property("appUID").toString(), uid.toUpper());
         }
+    }
+
+    // The ad list's first rows follow the window at once, without a fixed
+    // wait before the first fill.
+    void firstRowsWithoutWaiting()
+    {
+        answerTerms(true);
+        {
+            // A start that makes the data directory (and takes the terms).
+            MainWindow first;
+            QVERIFY(!first.startupFailed());
+        }
+        Dbfunc::removeAllConnections();
+        {
+            Dbfunc db(m_dataDir, nullptr);
+            QVERIFY(db.insertRecord({ { "title", "Sofa" }, { "folder", -9 }, { "folderactive", 0 },
+                                      { "starttime", "2024-03-01 10:00:00" } },
+                                    QStringLiteral("items"))
+                    > 0);
+        }
+        Dbfunc::removeAllConnections();
+        MainWindow w;
+        QVERIFY(!w.startupFailed());
+        w.show();
+        auto *list = w.findChild<QTreeWidget *>(QStringLiteral("itemlist"));
+        QVERIFY(list);
+        // Before the fixed 400 ms the earlier start waited for.
+        QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItemCount() == 1, 300);
+        Dbfunc db(m_dataDir, nullptr);
+        db.execSql(QStringLiteral("DELETE FROM items"));
     }
 
     void temporaryPicturesAreRemovedAtMost1001PerStart()

@@ -175,6 +175,45 @@ private slots:
         QVERIFY(unmatched.leftAloneText().isEmpty());
     }
 
+    // Values of their own for each ad in few statements (more ads than one
+    // statement carries on SQLite): every free ad gets its row, a held one
+    // keeps its values and is named; what write() refuses is refused here.
+    void writeEachRow_data() { DbTestEngine::addRows(); }
+    void writeEachRow()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        QList<qlonglong> ids;
+        QList<QVariantList> values;
+        for (int i = 0; i < 250; ++i) {
+            ids << ad(db.get(), 7);
+            values << QVariantList{ QStringLiteral("Titel %1").arg(i), QStringLiteral("Text %1").arg(i) };
+        }
+        const qlonglong held = ad(db.get(), 7, AdHold::kPublishing, db->workstationName());
+        ids.insert(100, held);
+        values.insert(100, QVariantList{ QStringLiteral("nicht"), QStringLiteral("nicht") });
+        AdWrites writes(db.get());
+        const QStringList columns{ QStringLiteral("title"), QStringLiteral("desc") };
+        QVERIFY(db->beginTransaction());
+        const AdWriteResult result = writes.writeEach(AdWrites::Gate::Queue, ids, columns, values);
+        QVERIFY(db->commitTransaction());
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.changed.size(), 250);
+        QCOMPARE(result.held, QList<qlonglong>{ held });
+        for (int i : { 0, 99, 101, 250 }) {
+            QCOMPARE(column(db.get(), ids.at(i), "title"), values.at(i).at(0).toString());
+            QCOMPARE(column(db.get(), ids.at(i), "`desc`"), values.at(i).at(1).toString());
+        }
+        QCOMPARE(column(db.get(), held, "title"), QStringLiteral("Sofa"));
+
+        const qlonglong one = ids.first();
+        QVERIFY(!writes.writeEach(AdWrites::Gate::Queue, { one, one }, { "title" }, { { "a" }, { "b" } }).ok());
+        QVERIFY(!writes.writeEach(AdWrites::Gate::Queue, { one }, { "is_edit" }, { { AdHold::kBeingChecked } }).ok());
+        QVERIFY(!writes.writeEach(AdWrites::Gate::Queue, { one }, { "title", "price" }, { { "a" } }).ok());
+        QVERIFY(!writes.writeEach(AdWrites::Gate::Counters, { one }, { "folder" }, { { 5 } }).ok());
+        QCOMPARE(column(db.get(), one, "title"), QStringLiteral("Titel 0"));
+    }
+
     // Columns that are SQL words ("desc") are written; platform-row values
     // go only to the rows the selection names.
     void wordColumnsAndSomePlatformRows_data() { DbTestEngine::addRows(); }

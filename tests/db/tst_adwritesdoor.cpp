@@ -42,10 +42,6 @@ class TestAdWritesDoor : public QObject
     static QStringList notYetMoved()
     {
         return {
-            QStringLiteral("src/io/CsvImport.cpp"),
-            QStringLiteral("src/io/CsvImportRun.cpp"),
-            QStringLiteral("src/io/ImportPictures.cpp"),
-            QStringLiteral("src/io/StateCommands.cpp"),
             QStringLiteral("src/shops/jtl/JtlArticleImport.cpp"),
         };
     }

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(tables, expected);
 
         const QStringList indexes = indexesOf(*db);
-        for (const QString &name : DbSchema::indexNames())
+        for (const QString &name : DbSchema::indexNames(db->isMySql))
             QVERIFY2(indexes.contains(name), qPrintable(name));
         QStringList triggers = triggersOf(*db);
         triggers.sort();
@@ -109,7 +109,7 @@ private slots:
         QVERIFY2(second->lastError.isEmpty(), qPrintable(second->lastError));
         // Every index was found, so the pass ran no index statement and none
         // was doubled; the data is untouched.
-        for (const QString &name : DbSchema::indexNames())
+        for (const QString &name : DbSchema::indexNames(second->isMySql))
             QVERIFY2(second->existingIndexes.contains(name) || !second->isMySql, qPrintable(name));
         QCOMPARE(second->selectValue(QStringLiteral("SELECT title FROM items")), QStringLiteral("bleibt"));
         QCOMPARE(DbUpgrade::columnsOf(*second, QStringLiteral("items")).size(), 149);

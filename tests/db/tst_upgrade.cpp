@@ -119,7 +119,7 @@ private slots:
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("accounts"), QStringLiteral("extendad")));
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("conversationsx"), QStringLiteral("ratingDoneWith")));
         QVERIFY(DbUpgrade::hasColumn(*db, QStringLiteral("extapis"), QStringLiteral("extapis_do_vb")));
-        for (const QString &index : DbSchema::indexNames()) {
+        for (const QString &index : DbSchema::indexNames(db->isMySql)) {
             const QString found = db->isMySql
                 ? db->selectValue(QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.STATISTICS WHERE "
                                                  "INDEX_SCHEMA = DATABASE() AND INDEX_NAME = '%1'").arg(index))

@@ -996,8 +996,8 @@ private slots:
         }
     }
 
-    // A whole batch of different keys is still one read (SQLite takes no
-    // more than 500 selects in one statement).
+    // A whole batch of different keys takes one read on SQLite (it takes
+    // no more than 500 selects in one statement), five on MySQL.
     void fullBatchOneRead_data()
     {
         DbTestEngine::addRows();
@@ -1012,9 +1012,46 @@ private slots:
             rows << QStringList{ QStringLiteral("K%1").arg(i), QStringLiteral("neu") };
         CsvImportRun run(db.get(), keySettings(*db, 1), {});
         QCOMPARE(run.run(rows), CsvImportRun::Outcome::Finished);
-        QCOMPARE(run.keyReads(), 1);
+        QCOMPARE(run.keyReads(), CsvImportRun::kBatchRows / CsvImportRun::keysPerRead(db->isMySql));
         QCOMPARE(run.updated(), 1);
         QCOMPARE(itemValue(*db, existing, "title"), QStringLiteral("neu"));
+    }
+
+    // A batch of update-or-create rows is written in a few statements: its
+    // updates in one write through AdWrites, its inserts in multi-row
+    // statements on MySQL (one by one on SQLite, in this process); what it
+    // stores is what row by row stored.
+    void batchWritesFewStatements_data()
+    {
+        DbTestEngine::addRows();
+    }
+    void batchWritesFewStatements()
+    {
+        KV_DB_ENGINE(env);
+        auto db = env.openMain();
+        const int half = CsvImportRun::kBatchRows / 2;
+        QList<int> existing;
+        for (int i = 0; i < half; ++i)
+            existing << addItem(*db, { { "sku", QStringLiteral("A%1").arg(i) }, { "title", "alt" }, { "folder", 7 } });
+        QList<QStringList> rows;
+        for (int i = 0; i < half; ++i) {
+            rows << QStringList{ QStringLiteral("A%1").arg(i), QStringLiteral("neu %1").arg(i) };
+            rows << QStringList{ QStringLiteral("B%1").arg(i), QStringLiteral("angelegt %1").arg(i) };
+        }
+        CsvImportRun run(db.get(), keySettings(*db, 2), {});
+        QCOMPARE(run.run(rows), CsvImportRun::Outcome::Finished);
+        QCOMPARE(run.updated(), half);
+        QCOMPARE(run.imported(), half);
+        QVERIFY2(run.rowWrites() <= (db->isMySql ? 2 : 1 + half), qPrintable(QString::number(run.rowWrites())));
+        for (int i : { 0, half - 1 })
+            QCOMPARE(itemValue(*db, existing.at(i), "title"), QStringLiteral("neu %1").arg(i));
+        // The new ads in the order of the file, each with its own row.
+        const DbRows created = db->selectRows(QStringLiteral("SELECT id, sku, title FROM items WHERE sku LIKE 'B%' ORDER BY id"));
+        QCOMPARE(created.size(), half);
+        for (int i : { 0, half / 2, half - 1 }) {
+            QCOMPARE(created.at(i).value(QStringLiteral("sku")).toString(), QStringLiteral("B%1").arg(i));
+            QCOMPARE(created.at(i).value(QStringLiteral("title")).toString(), QStringLiteral("angelegt %1").arg(i));
+        }
     }
 
     // A key that an earlier row of the same batch created under another
