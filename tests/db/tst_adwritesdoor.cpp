@@ -42,7 +42,6 @@ class TestAdWritesDoor : public QObject
     static QStringList notYetMoved()
     {
         return {
-            QStringLiteral("src/shops/jtl/JtlArticleImport.cpp"),
         };
     }
 

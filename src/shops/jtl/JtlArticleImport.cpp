@@ -13,9 +13,9 @@
 #include "common/TextBetween.h"
 #include "common/Thumbnails.h"
 #include "common/WorkerWait.h"
-#include "db/AdHold.h"
 #include "db/Dbfunc.h"
 #include "db/FolderCategories.h"
+#include "shops/ShopItems.h"
 #include "shops/ShopNotice.h"
 #include "shops/ShopPicture.h"
 #include "shops/Shopware.h"
@@ -204,15 +204,15 @@ bool JtlArticleImport::addImages(JtlArticle &a)
     return true;
 }
 
-QString JtlArticleImport::pictureColumns(const QStringList &files, bool fillUp)
+AdValues JtlArticleImport::pictureColumns(const QStringList &files, bool fillUp)
 {
     QStringList list = files.mid(0, 19);
     while (fillUp && list.size() < 19)
         list << QString();
     const QString thumb = loadImageWithThumbnail(m_pictures + list.first(), m_thumbs);
-    QString set = QStringLiteral("image_thumb=") + q(thumb) + QStringLiteral(",image=") + q(list.first());
+    AdValues set{ { QStringLiteral("image_thumb"), thumb }, { QStringLiteral("image"), list.first() } };
     for (int n = 2; n <= list.size(); ++n)
-        set += QStringLiteral(",image") + QString::number(n) + QLatin1Char('=') + q(list.at(n - 1));
+        set.append({ QStringLiteral("image") + QString::number(n), list.at(n - 1) });
     return set;
 }
 
@@ -269,21 +269,22 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
         if (id < 1)
             return false;
         linked = replaceLinks(externalId, a.extraCategoryIds);
-        const QString where = QStringLiteral(" WHERE id=") + QString::number(id);
-        if (!a.pictureFiles.isEmpty())
-            m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, false) + where);
-        QStringList set;
+        AdWrites writes(&m_db);
+        if (!a.pictureFiles.isEmpty() && !writes.writeTexts(AdSelection::one(id), pictureColumns(a.pictureFiles, false)).ok())
+            return false;
+        AdValues set;
         const auto account = [&set](int value, const char *column, const char *active) {
             if (value >= 1)
-                set << QLatin1String(column) + QLatin1Char('=') + QString::number(value) << QLatin1String(active) + QStringLiteral("=1");
+                set << qMakePair(QString::fromLatin1(column), QVariant(value)) << qMakePair(QString::fromLatin1(active), QVariant(1));
             else
-                set << QLatin1String(active) + QStringLiteral("=0");
+                set << qMakePair(QString::fromLatin1(active), QVariant(0));
         };
         account(targets.ebay, "account", "ebay_active");
         account(targets.marktde, "account_marktde", "marktde_active");
         account(targets.quoka, "account_quoka", "quoka_active");
         account(targets.kalaydo, "account_kalaydo", "kalaydo_active");
-        m_db.execSql(QStringLiteral("UPDATE items SET ") + set.join(QLatin1Char(',')) + where);
+        if (!writes.setStates(AdSelection::one(id), set).ok())
+            return false;
         const auto platformRow = [&](int value, const char *type) {
             if (value >= 1)
                 m_db.insertRecord({ { QStringLiteral("ip_platformtype"), QLatin1String(type) },
@@ -341,8 +342,7 @@ bool JtlArticleImport::insertNew(JtlArticle &a, const QString &description, cons
 void JtlArticleImport::updateKnown(JtlArticle &a, const QString &description, const QString &externalId,
                                    const QString &mainFolder, const DbRows &rows)
 {
-    m_db.execSql(QStringLiteral("UPDATE items SET quantity=") + QString::number(a.quantity) + QStringLiteral(" WHERE externalid=")
-                 + q(externalId));
+    ShopItems::writeQuantity(m_db, externalId, a.quantity);
     for (const DbRow &row : rows) {
         for (const DbRow &link : m_db.selectRows(QStringLiteral("SELECT folder_id FROM itemstofolders WHERE item_id=") + q(externalId))) {
             const QString folder = folderId(link.value(QStringLiteral("folder_id")).toString());
@@ -355,8 +355,7 @@ void JtlArticleImport::updateKnown(JtlArticle &a, const QString &description, co
         if (!mainFolder.isEmpty() && folder != mainFolder.toInt()) {
             emit m_worker.ChangeFolderCount(folder, -1, false);
             emit m_worker.ChangeFolderCount(mainFolder.toInt(), 1, false);
-            m_db.execSql(QStringLiteral("UPDATE items SET folder=") + QString::number(mainFolder.toInt())
-                         + QStringLiteral(" WHERE id=") + QString::number(row.value(QStringLiteral("id")).toInt()));
+            AdWrites(&m_db).moveToFolder(AdSelection::one(row.value(QStringLiteral("id")).toLongLong()), mainFolder.toInt());
             qInfo() << "Hauptordner korrigiert";
         }
         if (m_worker.current.overwriteAll == 1)
@@ -386,8 +385,7 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
             return;
         // A held item keeps its pictures as its texts (below).
         if (!a.pictureFiles.isEmpty())
-            m_db.execSql(QStringLiteral("UPDATE items SET ") + pictureColumns(a.pictureFiles, true) + QStringLiteral(" WHERE id=") + id
-                         + QStringLiteral(" AND ") + AdHold::freeCondition(QString(), AdHold::Change::Texts));
+            AdWrites(&m_db).writeTexts(AdSelection::one(id.toLongLong()), pictureColumns(a.pictureFiles, true));
         int folder = item.value(QStringLiteral("folder")).toInt();
         // The stock rule first: once queued, the item is no longer where the
         // reconciliation looks for ads to pause or end.
@@ -409,6 +407,6 @@ void JtlArticleImport::updateItem(JtlArticle &a, const QString &description, con
         if (ShopNotice::writeContents(m_worker, m_db, columns, QStringLiteral("id=?"), { id.toLongLong() }) != 0)
             m_leftAlone = true;
     } else {
-        m_db.updateRecord(columns, QStringLiteral("items"), QStringLiteral("id=") + id);
+        AdWrites(&m_db).writeTexts(AdSelection::one(id.toLongLong()), ShopItems::valuesOf(columns));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/AdWrites.h"
+
 #include "JtlArticle.h"
 
 #include "db/DbRow.h"
@@ -40,7 +42,7 @@ private:
     // The article's pictures into a.pictureFiles; false (the article noted
     // as not read whole) when JTL-Wawi's picture statement failed.
     bool addImages(JtlArticle &a);
-    QString pictureColumns(const QStringList &files, bool fillUp);
+    AdValues pictureColumns(const QStringList &files, bool fillUp);
     QList<int> replaceLinks(const QString &externalId, const QList<int> &categories);
     QString folderId(const QString &externalId) const { return m_folderIds.value(externalId); }
 
