@@ -17,7 +17,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <location filename="../../db/AdHold.cpp" line="+78"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -40,6 +40,40 @@
     <message>
         <location line="+14"/>
         <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdWriteResult</name>
+    <message numerus="yes">
+        <location filename="../../db/AdWriteResult.cpp" line="+31"/>
+        <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AdWrites</name>
+    <message>
+        <location filename="../../db/AdWrites.cpp" line="+249"/>
+        <location line="+26"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+11"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5703,27 +5737,27 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5739,21 +5773,21 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+13"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
+        <location line="-72"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+102"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5763,7 +5797,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5785,18 +5819,18 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+284"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-141"/>
         <source>willhaben: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5821,7 +5855,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5836,18 +5870,58 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-105"/>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+2"/>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-142"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5857,7 +5931,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+28"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5897,12 +5971,12 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5917,7 +5991,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-163"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5947,7 +6021,7 @@ Wenn Du abbrichst, werden sie wieder in ihren ursprünglichen Ordner gelegt und 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation type="unfinished"></translation>
@@ -7027,47 +7101,47 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Preis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-373"/>
+        <location line="+373"/>
+        <source>Besucher</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-372"/>
         <location line="+372"/>
-        <source>Besucher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-371"/>
-        <location line="+371"/>
         <source>Beobachter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-371"/>
         <source>Anzeigentitel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+23"/>
         <source>Markierung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Erstelldatum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Anfragen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-373"/>
         <source>Startzeitplanung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7182,7 +7256,7 @@ Prüfe auf der Plattform, ob die Anzeige dort online ist. Mit &quot;Inserieren a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Aufsteigend (A..Z)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7358,7 +7432,7 @@ Meldung der Datenbank: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+240"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation type="unfinished"></translation>
     </message>

@@ -17,7 +17,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <location filename="../../db/AdHold.cpp" line="+78"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n ad is being published or checked on the platform right now and was not changed. Change it once publishing has finished.</numerusform>
@@ -41,6 +41,40 @@
         <location line="+14"/>
         <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
         <translation>Several ads are already assigned to a %1 account</translation>
+    </message>
+</context>
+<context>
+    <name>AdWriteResult</name>
+    <message numerus="yes">
+        <location filename="../../db/AdWriteResult.cpp" line="+31"/>
+        <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AdWrites</name>
+    <message>
+        <location filename="../../db/AdWrites.cpp" line="+249"/>
+        <location line="+26"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+11"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5723,27 +5757,27 @@ If you cancel, they are put back into their original folder and not listed again
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Ad is being edited right now</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: this ad&apos;s publication record is gone (database restored, data folder replaced or record damaged), so it cannot be checked whether it is already online on %1. Check it there, then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
         <translation>%1 – The ad may be online all the same. This is being checked; it will only be sent again if it is missing there.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Shipping details missing: edit the ad, open eBay Kl. and choose the attribute</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>The eBay Kl. account is deactivated. Check the status of the account in the settings.</translation>
     </message>
@@ -5759,21 +5793,21 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+13"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
+        <location line="-72"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>The ad is already online with the same title and price</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+102"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>The account of the ad no longer exists</translation>
     </message>
@@ -5783,7 +5817,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>eBay Kl: </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
         <translation>was updated on eBay Kleinanzeigen (ad no.: %1)</translation>
     </message>
@@ -5805,18 +5839,18 @@ If you cancel, they are put back into their original folder and not listed again
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+284"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>The ad is online (ad no.: %1), but its number could not be saved: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Will be published/updated shortly...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-141"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5841,7 +5875,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>CAPTCHA! I&apos;ll wait 2 minutes and then publish...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>No category was set for willhaben</translation>
     </message>
@@ -5856,18 +5890,58 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No category was set for markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-105"/>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Publishing interrupted: since %1 it could not be established whether the ad is already online on %2, because %3. Check this there and then release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation>the check came to no result</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation>Checked: the ad is not online; it is not in the outbox and was not sent again.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation>Checked: the ad is online on %1, its number is stored.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Log-in failed</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+2"/>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation>the list of your own ads there was incomplete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation>the list of your own ads there could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation>a matching ad there names no start time and so cannot be told from an older one</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>was published on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation>%1 (last on %2: %3)</translation>
+    </message>
+    <message>
+        <location line="-142"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Publishing interrupted: on %1 it cannot be checked whether the ad is already online (%2). Edit the account in the settings, or release the ad with &quot;Erneut probieren&quot; or &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -5877,7 +5951,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>was updated on %1 (ad no.: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+28"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>The ad was published successfully on markt.de</translation>
     </message>
@@ -5917,12 +5991,12 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad was updated successfully on willhaben.at</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>The publication could not be recorded (data folder not writable); the ad was not sent.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>The ad is online, but its copy for the &quot;Active&quot; folder could not be created. The ad stays in the outbox with its ad numbers: %1</translation>
     </message>
@@ -5937,7 +6011,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>No changes needed</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-163"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>The ad was paused on %1</translation>
     </message>
@@ -5967,7 +6041,7 @@ If you cancel, they are put back into their original folder and not listed again
         <translation>The ad could not be ended on %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>The ad you are looking for could not be found</translation>
@@ -7055,47 +7129,47 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Preis</source>
         <translation>Price</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-373"/>
+        <location line="+373"/>
         <source>Besucher</source>
         <translation>Visitors</translation>
     </message>
     <message>
-        <location line="-371"/>
-        <location line="+371"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Beobachter</source>
         <translation>Watchers</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-371"/>
         <source>Anzeigentitel</source>
         <translation>Ad title</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+23"/>
         <source>Markierung</source>
         <translation>Marker</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Erstelldatum</source>
         <translation>Creation date</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Anfragen</source>
         <translation>Enquiries</translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-373"/>
         <source>Startzeitplanung</source>
         <translation>Start time planning</translation>
     </message>
@@ -7210,7 +7284,7 @@ Check on the platform whether the ad is online there. With &quot;Cancel listing&
         <translation>Select all</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Ascending (A..Z)</translation>
     </message>
@@ -7388,7 +7462,7 @@ Message of the database: %1</translation>
         <translation>read in: %1</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+240"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Enquired on %1 from account %2</translation>
     </message>

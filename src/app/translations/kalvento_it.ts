@@ -17,7 +17,7 @@
 <context>
     <name>AdHold</name>
     <message numerus="yes">
-        <location filename="../../db/AdHold.cpp" line="+77"/>
+        <location filename="../../db/AdHold.cpp" line="+78"/>
         <source>%n Anzeige(n) werden gerade inseriert oder auf der Plattform geprüft und wurden nicht geändert. Ändere sie, wenn das Inserieren abgeschlossen ist.</source>
         <translation>
             <numerusform>%n annuncio è in fase di pubblicazione o di verifica sulla piattaforma e non è stato modificato. Modificalo al termine della pubblicazione.</numerusform>
@@ -41,6 +41,40 @@
         <location line="+14"/>
         <source>Mehrere Anzeigen sind bereits einem %1 Konto zugeordnet</source>
         <translation>Più annunci sono già assegnati a un account %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdWriteResult</name>
+    <message numerus="yes">
+        <location filename="../../db/AdWriteResult.cpp" line="+31"/>
+        <source>%n Anzeige(n) wurden inzwischen in einen anderen Ordner verschoben und nicht geändert. Sieh sie dir in ihrem neuen Ordner an.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n Anzeige(n) gibt es nicht mehr; sie wurden inzwischen gelöscht.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AdWrites</name>
+    <message>
+        <location filename="../../db/AdWrites.cpp" line="+249"/>
+        <location line="+26"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden: die Änderung ist nicht zulässig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+11"/>
+        <source>Die Anzeigen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5723,27 +5757,27 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
 <context>
     <name>EbayKl_Lister</name>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+158"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="+159"/>
         <source>Anzeige wird gerade bearbeitet</source>
         <translation>Annuncio in fase di modifica</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Veröffentlichung unterbrochen: für diese Anzeige ist keine Vormerkung mehr da (Datenbank zurückgespielt, Datenverzeichnis ersetzt oder Vormerkung beschädigt), daher kann nicht geprüft werden, ob sie auf %1 schon online ist. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: la registrazione della pubblicazione di questo annuncio non c&apos;è più (database ripristinato, cartella dati sostituita o registrazione danneggiata), quindi non si può verificare se è già online su %1. Controllalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>%1 – Die Anzeige ist vielleicht trotzdem online. Das wird geprüft; gesendet wird sie erst wieder, wenn sie dort fehlt.</source>
         <translation>%1 – L’annuncio potrebbe essere comunque online. Viene verificato; verrà inviato di nuovo solo se lì manca.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+148"/>
+        <location filename="../../workers/publishing/EbayKlPublisher.cpp" line="+149"/>
         <source>Versandangabe fehlt, Anzeige bearbeiten, eBay Kl. und Merkmal auswählen</source>
         <translation>Manca l&apos;indicazione di spedizione: modifica l&apos;annuncio, scegli eBay Kl. e la caratteristica</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Das eBay Kl. Konto ist deaktiviert. Prüfe in den Einstellungen den Status des Kontos.</source>
         <translation>L&apos;account eBay Kl. è disattivato. Controlla lo stato dell&apos;account nelle impostazioni.</translation>
     </message>
@@ -5759,21 +5793,21 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+13"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+25"/>
         <source>eBay Kl: %1</source>
         <translation>eBay Kl: %1</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+143"/>
+        <location line="-72"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+144"/>
         <source>Die Anzeige ist bereits mit identischem Titel und Preis online</source>
         <translation>L&apos;annuncio è già online con lo stesso titolo e prezzo</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+106"/>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+199"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+102"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="+206"/>
         <source>Das Konto zur Anzeige ist nicht mehr vorhanden</source>
         <translation>L&apos;account dell&apos;annuncio non esiste più</translation>
     </message>
@@ -5783,7 +5817,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>eBay Kl: </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>wurde auf eBay Kleinanzeigen aktualisiert (AnzNr: %1)</source>
         <translation>è stato aggiornato su eBay Kleinanzeigen (n. annuncio: %1)</translation>
     </message>
@@ -5805,18 +5839,18 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+206"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="+284"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-52"/>
         <source>Die Anzeige ist online (AnzNr: %1), ihre Nummer konnte aber nicht gespeichert werden: %2</source>
         <translation>L&apos;annuncio è online (n. annuncio: %1), ma non è stato possibile salvarne il numero: %2</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/ListerSql.cpp" line="+49"/>
+        <location filename="../../workers/publishing/ListerSql.cpp" line="+70"/>
         <source>Wird demnächst inseriert/aktualisiert...</source>
         <translation>Sarà pubblicato/aggiornato a breve...</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-145"/>
+        <location filename="../../workers/publishing/PlatformPublisher.cpp" line="-141"/>
         <source>willhaben: %1</source>
         <translation>willhaben: %1</translation>
     </message>
@@ -5841,7 +5875,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>CAPTCHA! Attendo 2 minuti e poi pubblico...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+47"/>
         <source>Für willhaben wurde keine Kategorie hinterlegt</source>
         <translation>Non è stata impostata alcuna categoria per willhaben</translation>
     </message>
@@ -5856,18 +5890,58 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Non è stata impostata alcuna categoria per markt.de</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-29"/>
+        <location filename="../../workers/publishing/InterruptedPublications.cpp" line="-105"/>
+        <source>Veröffentlichung unterbrochen: seit %1 konnte nicht geklärt werden, ob die Anzeige auf %2 schon online ist, denn %3. Prüfe das dort und gib die Anzeige dann mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
+        <translation>Pubblicazione interrotta: dal %1 non è stato possibile chiarire se l&apos;annuncio è già online su %2, perché %3. Verificalo lì e poi sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>die Prüfung kam zu keinem Ergebnis</source>
+        <translation>la verifica non ha dato alcun risultato</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Geprüft: die Anzeige ist nicht online; sie liegt nicht im Postausgang und wurde nicht erneut gesendet.</source>
+        <translation>Verificato: l&apos;annuncio non è online; non si trova negli annunci in uscita e non è stato inviato di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geprüft: die Anzeige ist auf %1 online, ihre Nummer ist gespeichert.</source>
+        <translation>Verificato: l&apos;annuncio è online su %1, il suo numero è memorizzato.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Anmeldung fehlgeschlagen</source>
         <translation>Accesso non riuscito</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+2"/>
+        <source>die Liste der eigenen Anzeigen dort war unvollständig</source>
+        <translation>l&apos;elenco dei propri annunci lì era incompleto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>die Liste der eigenen Anzeigen dort konnte nicht gelesen werden: %1</source>
+        <translation>non è stato possibile leggere l&apos;elenco dei propri annunci lì: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>eine passende Anzeige dort nennt keine Startzeit und ist so nicht von einer älteren zu unterscheiden</source>
+        <translation>un annuncio corrispondente lì non indica un orario di inizio e quindi non si distingue da uno più vecchio</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <location filename="../../workers/publishing/PlatformPublisher.cpp" line="+49"/>
         <source>wurde auf %1 inseriert (AnzNr: %2)</source>
         <translation>è stato pubblicato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <source>%1 (zuletzt auf %2: %3)</source>
+        <translation>%1 (l&apos;ultima volta su %2: %3)</translation>
+    </message>
+    <message>
+        <location line="-142"/>
         <source>Veröffentlichung unterbrochen: auf %1 kann nicht geprüft werden, ob die Anzeige schon online ist (%2). Bearbeite das Konto in den Einstellungen, oder gib die Anzeige mit &quot;Erneut probieren&quot; oder &quot;Inserieren abbrechen&quot; frei.</source>
         <translation>Pubblicazione interrotta: su %1 non è possibile verificare se l&apos;annuncio è già online (%2). Modifica l&apos;account nelle impostazioni, oppure sblocca l&apos;annuncio con &quot;Erneut probieren&quot; o &quot;Inserieren abbrechen&quot;.</translation>
     </message>
@@ -5877,7 +5951,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>è stato aggiornato su %1 (n. annuncio: %2)</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+27"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+28"/>
         <source>Die Anzeige wurde erfolgreich auf markt.de inseriert</source>
         <translation>L&apos;annuncio è stato pubblicato con successo su markt.de</translation>
     </message>
@@ -5917,12 +5991,12 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>L&apos;annuncio è stato aggiornato con successo su willhaben.at</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-221"/>
+        <location filename="../../workers/publishing/EbayKl_Lister.cpp" line="-226"/>
         <source>Die Veröffentlichung konnte nicht vorgemerkt werden (Datenverzeichnis nicht beschreibbar); die Anzeige wurde nicht gesendet.</source>
         <translation>Non è stato possibile registrare la pubblicazione (cartella dati non scrivibile); l&apos;annuncio non è stato inviato.</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+257"/>
+        <location filename="../../workers/publishing/PublishOneAd.cpp" line="+250"/>
         <source>Die Anzeige ist online, aber ihre Kopie für den Ordner &quot;Aktiv&quot; konnte nicht angelegt werden. Die Anzeige bleibt mit ihren Anzeigennummern im Postausgang: %1</source>
         <translation>L&apos;annuncio è online, ma non è stato possibile creare la sua copia per la cartella &quot;Attivi&quot;. L&apos;annuncio resta negli annunci in uscita con i suoi numeri di annuncio: %1</translation>
     </message>
@@ -5937,7 +6011,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Nessuna modifica necessaria</translation>
     </message>
     <message>
-        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-157"/>
+        <location filename="../../workers/publishing/QueuedStateChanges.cpp" line="-163"/>
         <source>Die Anzeige wurde auf %1 pausiert</source>
         <translation>L&apos;annuncio è stato messo in pausa su %1</translation>
     </message>
@@ -5967,7 +6041,7 @@ Se annulli, verranno rimessi nella loro cartella originale e non verranno pubbli
         <translation>Impossibile terminare l&apos;annuncio su %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+8"/>
         <source>Die gesuchte Anzeige konnte nicht gefunden werden</source>
         <translation>L&apos;annuncio cercato non è stato trovato</translation>
@@ -7055,47 +7129,47 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Preis</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location line="-372"/>
-        <location line="+372"/>
+        <location line="-373"/>
+        <location line="+373"/>
         <source>Besucher</source>
         <translation>Visitatori</translation>
     </message>
     <message>
-        <location line="-371"/>
-        <location line="+371"/>
+        <location line="-372"/>
+        <location line="+372"/>
         <source>Beobachter</source>
         <translation>Osservatori</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-371"/>
         <source>Anzeigentitel</source>
         <translation>Titolo annuncio</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+118"/>
+        <location line="+119"/>
         <location line="+23"/>
         <source>Markierung</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Erstelldatum</source>
         <translation>Data di creazione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+373"/>
+        <location line="+374"/>
         <source>Anfragen</source>
         <translation>Richieste</translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-373"/>
         <source>Startzeitplanung</source>
         <translation>Pianificazione ora di inizio</translation>
     </message>
@@ -7210,7 +7284,7 @@ Controlla sulla piattaforma se l&apos;annuncio è online. Con &quot;Annulla pubb
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Aufsteigend (A..Z)</source>
         <translation>Crescente (A..Z)</translation>
     </message>
@@ -7388,7 +7462,7 @@ Messaggio del database: %1</translation>
         <translation>acquisito: %1</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+240"/>
         <source>Angefragt am %1 vom Konto %2</source>
         <translation>Richiesto il %1 dall&apos;account %2</translation>
     </message>
